@@ -1,0 +1,70 @@
+#pragma once
+// The EDS file reader. One pass over the file turns it into rows: one per section header,
+// one per keyword entry and one per field, each with the comment before and the comment after
+// it, plus the comment after the last item (the end comment). The reader knows nothing of the
+// meaning of sections or keywords; the document and the sections read the file only through
+// the lookups below.
+//
+// Section arguments are names without brackets, compared with the names as read without
+// regard to case; keywords are compared without regard to case too. List lookups answer a
+// new list, or null when there is nothing to list.
+
+#include "model/NewEDSFields.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Host;
+
+class NewEDSParser {
+public:
+    explicit NewEDSParser(Host& host);
+    ~NewEDSParser();
+    NewEDSParser(const NewEDSParser&) = delete;
+    NewEDSParser& operator=(const NewEDSParser&) = delete;
+
+    // Reads one file. False after a failure that has been told to the user through the host.
+    bool ReadFile(const std::string& path);
+    // Reads the bytes of a file already in memory, with the same rules and messages.
+    bool ReadText(std::string_view text);
+
+    // One item per section in file order: the name without its brackets, the comment before
+    // the header and the comment after it.
+    std::unique_ptr<NewEDSFields> GetSectionList() const;
+    bool SectionExists(const std::string& section) const;
+    int GetEntryCount(const std::string& section) const;
+    // One item per entry of the section in file order: keyword, comment before the keyword,
+    // comment after its "=".
+    std::unique_ptr<NewEDSFields> GetSectionEntries(const std::string& section) const;
+    bool KeywordExists(const std::string& section, const std::string& keyword) const;
+    // The fields of the occurrence-th entry (from 1) of the section with that keyword: field
+    // text, comment before, comment after.
+    std::unique_ptr<NewEDSFields> GetEntryFields(const std::string& section, const std::string& keyword,
+                                                 int occurrence = 1) const;
+    // The fields of the position-th entry (from 1) of the section, whatever its keyword.
+    std::unique_ptr<NewEDSFields> GetEntryFieldsAt(const std::string& section, int position) const;
+    int GetFieldCount(const std::string& section, const std::string& keyword) const;
+    // The text of field index (from 0) of the first entry with that keyword. False, and text
+    // unchanged, when there is no such entry or field.
+    bool GetField(int index, const std::string& section, const std::string& keyword, std::string& text) const;
+    std::string GetEndComment() const;
+
+    // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
+    // "no Selection" (also "Selection") for the entries outside every block.
+    std::unique_ptr<NewEDSFields> GetSectionEntriesInSelection(const std::string& section,
+                                                               const std::string& selection) const;
+    std::unique_ptr<NewEDSFields> GetVariantIOSelectionEntries(const std::string& selection) const;
+    std::unique_ptr<NewEDSFields> GetEntryFieldsInSelection(const std::string& section, const std::string& selection,
+                                                            const std::string& keyword, int occurrence = 1) const;
+    std::unique_ptr<NewEDSFields> GetVariantIOSelectionEntryFields(const std::string& selection,
+                                                                   const std::string& keyword,
+                                                                   int occurrence = 1) const;
+    bool VariantIOSelectionKeywordExists(const std::string& selection, const std::string& keyword) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    Host* m_pHost;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Brace-grouped values and STRINGI values: splitting them into fields with their comments,
+// and writing them back as EDS text.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CErrorLog;
+class CTARNODoc;
+class EDSComplexDataFieldSets;
+class EDSSTRINGIData;
+class Host;
+class NewEDSFields;
+
+struct ComplexValues {
+    // Splits a value into its top-level fields; null when the value is unreadable. The notes
+    // about removed comments, ";" separators and UNICODE strings go through the host;
+    // unicodeNoteOff silences the last one (inner language groups of STRINGI).
+    static std::unique_ptr<EDSComplexDataFieldSets> ParseComplexData(std::string_view text, bool unicodeNoteOff,
+                                                                     Host& host);
+    // Writes a field list as EDS value text.
+    static std::string FormatComplexData(const NewEDSFields& fields);
+    // Writes a STRINGI value; every line is indented by indent blanks.
+    static std::string WriteSTRINGIValue(const EDSSTRINGIData& value, int indent);
+    // Places a comment in value text as the section writer places it in a file.
+    static void WriteValueComments(int startColumn, int indent, std::string_view comment, std::string& out);
+    // Escapes a string value for writing between quotes.
+    static std::string EscapeForWrite(std::string_view text, int indent);
+    // Checks a STRINGI value; normalises its structure and character set texts in place.
+    static void CheckSTRINGI(CErrorLog* log, CTARNODoc* doc, EDSSTRINGIData& value, const std::string& prefix);
+};

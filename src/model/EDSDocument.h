@@ -1,0 +1,50 @@
+#pragma once
+// What the model knows of the document it works in: the section table, the network type and
+// Safety flag, the vendor id for default names, the modified flag and the host. The document
+// of the application (CTARNODoc) builds on it with loading, checking and saving.
+
+#include "model/Host.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class EDSItem;
+class Section;
+
+class EDSDocument {
+public:
+    explicit EDSDocument(Host& host);
+    virtual ~EDSDocument();
+    EDSDocument(const EDSDocument&) = delete;
+    EDSDocument& operator=(const EDSDocument&) = delete;
+
+    Host& GetHost() const { return *m_pHost; }
+
+    // The first section of that kind and instance number, or null.
+    Section* FindSection(int kind, int instance = 0) const;
+    // Puts a section into the table, sorted by section kind and then instance number; a
+    // section of equal kind and instance goes after the ones present. Returns it.
+    Section* InsertSection(std::unique_ptr<Section> section);
+    // Removes and destroys a section of the table; false when it is not there.
+    bool RemoveSection(Section* section);
+
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool IsModified() const { return m_bModified; }
+
+    // Called just before a section or entry of this document is destroyed, so that whatever
+    // remembers it (a form, the copy buffer, a list row) can drop it.
+    virtual void OnItemDestroyed(EDSItem* item) {}
+
+    // Sorted by section kind, then instance number.
+    std::vector<std::unique_ptr<Section>> m_sections;
+    // -1 not set, 0 CompoNet, 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
+    int m_nEDSType = -1;
+    bool m_bSafety = false;
+    // The vendor id of default keywords and section names.
+    int m_nVendorID = 0;
+
+private:
+    Host* m_pHost;
+    bool m_bModified = false;
+};

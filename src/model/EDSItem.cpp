@@ -1,0 +1,13 @@
+#include "model/EDSItem.h"
+
+void EDSItem::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
+{
+    if (!source)
+        return;
+    m_dwKind = source->m_dwKind;
+    m_nInstance = source->m_nInstance;
+}
+
+void EDSItem::Validate(CErrorLog* /*log*/, CTARNODoc* /*doc*/)
+{
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Root of every section and every keyword entry. The kind word, not the class, is what the
+// rest of the program tests: it says which section an item is or belongs to, what kind of
+// entry it is and how a section behaves.
+//
+// The value functions (number parsing, the field value checker, dates and times, complex
+// values) need no item state; they are reachable as EDSItem::ParseUInt32 and so on.
+
+#include "model/ComplexValues.h"
+#include "model/DateTimeValues.h"
+#include "model/FieldValueChecker.h"
+#include "model/ItemKind.h"
+#include "model/NumberParsing.h"
+
+class CErrorLog;
+class CTARNODoc;
+
+class EDSItem : public NumberParsing, public FieldValueChecker, public DateTimeValues, public ComplexValues {
+public:
+    EDSItem() = default;
+    virtual ~EDSItem() = default;
+    EDSItem(const EDSItem&) = delete;
+    EDSItem& operator=(const EDSItem&) = delete;
+
+    // Copies kind word and instance number of source (an item of the same class). The tree
+    // handle is not copied: the copy gets its own node.
+    virtual void Copy(const EDSItem* source, CTARNODoc* doc);
+    // Checks the item and adds its findings to log. The base checks nothing.
+    virtual void Validate(CErrorLog* log, CTARNODoc* doc);
+
+    int GetSectionKind() const { return SectionKindOf(m_dwKind); }
+    int GetEntryKindValue() const { return EntryKindValueOf(m_dwKind); }
+    bool IsSection() const { return IsSectionWord(m_dwKind); }
+    bool IsVendorSpecific() const { return IsVendorSpecificWord(m_dwKind); }
+    bool HasTrait(uint32_t trait) const { return ::HasTrait(m_dwKind, trait); }
+    bool IsClosedSection() const { return IsClosedSectionWord(m_dwKind); }
+
+    // The N of a numbered section ([Connection ManagerN]); a connection entry carries the N
+    // of its connection manager section; 0 otherwise.
+    int m_nInstance = 0;
+    // The navigation tree's node of this item, null until the tree inserts it. Opaque here.
+    void* m_hTreeItem = nullptr;
+    ItemKind m_dwKind = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// Base of every keyword entry of a section: keyword stem and number N, descriptive name,
+// the entries linked to it, and the service descriptions of a section's keyword entry.
+
+#include "model/EDSItem.h"
+#include "model/ServiceDescription.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Host;
+
+class Entry : public EDSItem {
+public:
+    Entry() = default;
+    // Unlinks this entry from every entry in its link list, so that none keeps a pointer to it.
+    ~Entry() override;
+
+    // Copies name and kind word. Number, stem, links and service descriptions are set by the
+    // receiving section; each entry class copies its own fields.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+
+    virtual bool IsEqual(const Entry* other) const;
+    // "Param3 - Speed", "Param3 - <No Name>", or the keyword alone for kinds without names.
+    virtual std::string GetDisplayName() const;
+    // Stem and N: "Param12"; also "Param0" for N 0.
+    virtual std::string GetKeyword() const;
+    // Appends entry to the link list; a second link to the same entry is added again.
+    virtual void AddLink(Entry* entry);
+    // Removes at most count occurrences of entry from the link list, front to back; -1 all.
+    // Entry classes that hold references clear their own references to entry first.
+    virtual void RemoveLink(Entry* entry, int count);
+    // Set by connection entries that are default safety connections.
+    virtual bool IsDefaultSafetyConnection() const { return false; }
+
+    // -1 when the keyword is a valid entry keyword, else 0 with message set to
+    // " - " + keyword + " - Invalid Entry Keyword.".
+    static int CheckEntryKeyword(const std::string& keyword, std::string& message, bool allowLeadingDigit);
+    // -1 when valid, 0 for an error, 1 for a warning, with message set.
+    static int CheckFieldKeyword(const std::string& keyword, std::string& message);
+    // The note after a default safety connection was pasted.
+    static void NotePasteSafety(const Entry* entry, Host& host);
+
+    // The 1-based position in the section, stored by the tree before it sorts
+    // [Internationalization]; nothing else reads it.
+    int m_nTreePosition = 0;
+    std::string m_strName;
+    // The N of KeywordN; 0 for an unnumbered keyword.
+    uint32_t m_nNumber = 0;
+    // The entries linked to this one; owns nothing.
+    std::vector<Entry*> m_links;
+    std::string m_strKeywordStem;
+    // The Service_DescriptionN records of a section's keyword entry; owned here alone.
+    std::vector<std::unique_ptr<ServiceDescription>> m_serviceDescriptions;
+    // 1 when this [Internationalization] entry translates a service description.
+    int m_nServiceDescriptionMark = 0;
+    // With the mark: the position of the translated record in the service description list
+    // of the first entry of the link list.
+    int m_nServiceDescriptionIndex = -1;
+    // Set by a section reader that gave this entry another number than the file did.
+    bool m_bRenumbered = false;
+};
+
+// The pair with which a section numbers and types a new entry: N and the entry kind in its
+// shifted form (0x200 for Normal).
+struct EntryId {
+    int m_nNumber = 0;
+    int m_nKind = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The one judge of a single field text against its data type.
+
+#include <string>
+#include <string_view>
+
+// The type argument of the checker: CIP elementary type codes 0xC1 to 0xDE, and the
+// program's own text formats 0xF0 to 0xF5 and 0xFF.
+using CheckTypeCode = int;
+
+struct FieldValueChecker {
+    // -1 when the text is valid (message empty), else the severity (0 error, 1 warning) of
+    // the one message written into message.
+    static int CheckFieldValue(std::string_view text, CheckTypeCode type, std::string& message);
+};

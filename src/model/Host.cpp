@@ -1,0 +1,21 @@
+#include "model/Host.h"
+
+#include <fmt/printf.h>
+
+int Host::MessageBox(const std::string& text, const std::string& caption, unsigned type, int defaultAnswer)
+{
+    if (Settings().expertMode != 0)
+        return defaultAnswer;
+    return ShowBox(text, caption, type);
+}
+
+int Host::ShowMessage(const std::string& text, unsigned type, const std::string& caption)
+{
+    return ShowBox(text, caption, type);
+}
+
+void Host::ShowError(const std::string& text, int code)
+{
+    std::string shown = code != 0 ? fmt::sprintf("%s - %d", text, code) : text;
+    ShowBox(shown, kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,137 @@
+#pragma once
+// Base of every bracketed section. A section owns an ordered list of entries, keeps the
+// counters with which numbered entries are numbered, finds entries by kind and number or by
+// keyword, and declares the operations through which the document reads, checks, writes and
+// copies every section alike. The shared writing layout and reading operations are here too.
+
+#include "model/EDSItem.h"
+#include "model/Entry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EDSDocument;
+class EDSSTRINGIData;
+class NewEDSParser;
+class NewVendSpecEntry;
+class TextWriter;
+
+class Section : public EDSItem {
+public:
+    // A section belongs to one document from its construction on: it reaches the document's
+    // sections, settings and host through it.
+    explicit Section(EDSDocument& document);
+    ~Section() override;
+
+    EDSDocument& GetDocument() const { return *m_pDocument; }
+    Host& GetHost() const;
+
+    // ---- Operations every section class may replace ----
+
+    // Copies kind word, instance number, keyword and stem and recreates every entry of
+    // source through this section's AddEntry and the entries' own Copy.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The base check: entries check themselves, vendor-specific entries are judged against
+    // the section's public keywords, and [Device Classification] gets its requirements.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // Appends a vendor-specific entry (a new empty one when entry is null).
+    virtual Entry* AddVendSpecEntry(std::unique_ptr<Entry> entry);
+    // Writes the section in the shared layout. The base has no writer and says so.
+    virtual void DumpEDS(TextWriter* file);
+    // Reads the section from the reader's rows; false ends the load. The base reads nothing.
+    virtual bool Parse(NewEDSParser* parser, CTARNODoc* doc);
+    // Removes and destroys entry; false when it is not in this section.
+    virtual bool RemoveEntry(Entry* entry);
+    // The sorted insertion with refusal of duplicate numbers. Concrete sections override it
+    // as their entry factory: given no entry they create the right class for id. Returns the
+    // entry added, or null (a refused entry is destroyed).
+    virtual Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id);
+    virtual bool DeleteAllEntries();
+    // The first gap in the run 1, 2, 3 ... of the leading entries.
+    virtual int GetNextEntryNumber();
+    // The lowest free number for entries of one kind (shifted kind value).
+    virtual int GetNextEntryNumberOfKind(int kind);
+    // The first entry whose keyword equals keyword without regard to case.
+    virtual Entry* FindEntryByKeyword(const std::string& keyword);
+    virtual bool RenumberEntries();
+
+    // ---- Entry list ----
+
+    // The entry at index, or null outside the list.
+    Entry* GetEntry(int index) const;
+    int GetEntryListSize() const { return static_cast<int>(m_entries.size()); }
+    // The first entry of that kind value and N; its position goes to index when given.
+    Entry* FindEntry(int kind, int n, int* index = nullptr) const;
+    // Position of entry in the list, or -1.
+    int IndexOfEntry(const Entry* entry) const;
+
+    // ---- Writing layout ----
+
+    // Writes a comment before an item (startColumn 0) or behind it (startColumn = length of
+    // the item's line) and ends that line.
+    static void WriteComment(int startColumn, int indent, std::string_view comment, TextWriter* file);
+    // One keyword with its field triples (comment before, value, comment behind per field).
+    static void WriteFields(TextWriter* file, const std::vector<std::string>& fields, const std::string& keyword,
+                            const std::string& commentBefore, const std::string& commentBehind);
+    // One vendor-specific entry.
+    static void WriteEntry(TextWriter* file, const NewVendSpecEntry* entry);
+    // Cuts a long text into quoted slices of width characters, one per line.
+    static std::string WrapText(std::string_view text, int indent, int width);
+    // The Object_Name and Object_Class_Code lines.
+    void WriteObjectHeader(TextWriter* file) const;
+    // Every Service_DescriptionN of a list, numbered from 1.
+    static void WriteServiceDescriptions(TextWriter* file,
+                                         const std::vector<std::unique_ptr<ServiceDescription>>& list);
+    // The vendor-specific entries in list order, those whose keyword begins with a digit last.
+    void WriteVendSpecEntries(TextWriter* file) const;
+    static std::string FormatBinary(uint32_t value, int minDigits);
+    static std::string MaskBinary(const std::string& bits, uint32_t mask);
+    static bool ParseBinaryMask(const std::string& text, int maxBits, std::string* out, uint32_t* mask);
+
+    // ---- Reading operations ----
+
+    // The comments of the header line of the section named sectionName.
+    void GetKeywordComments(NewEDSParser* parser, const std::string& sectionName, std::string* before,
+                            std::string* behind) const;
+    // Keeps a keyword the section does not know as a vendor-specific entry with its fields and
+    // comments. position is the 1-based place of the entry among the section's (or the
+    // selection's) entries as the reader lists them; with 0 the next occurrence of the keyword
+    // not yet kept as a vendor-specific entry of this section is taken. A keyword repeated in a
+    // section (A, B, A) so gives each entry its own fields and comments.
+    NewVendSpecEntry* AddVendSpecEntryFromParser(NewEDSParser* parser, const std::string& keyword,
+                                                 const std::string& selection, int position = 0);
+    // The same with the general selection lookups ([Internationalization]).
+    NewVendSpecEntry* AddVendSpecEntryFromParserEx(NewEDSParser* parser, const std::string& sectionName,
+                                                   const std::string& keyword, const std::string& selection,
+                                                   int position = 0);
+    // Turns the text of a STRINGI field into a value; null when it is unreadable. Repairs and
+    // problems are told through the host, each message behind prefix.
+    std::unique_ptr<EDSSTRINGIData> ReadStringI(const std::string& text, const std::string& prefix);
+    // Judges the name of a vendor-specific section: -1 valid, 0 error, 1 warning.
+    static int CheckSectionKeyword(const std::string& name, std::string* message);
+
+    // ---- Data ----
+
+    // The section's single keyword entry where it has one; owned by the list like any other.
+    Entry* m_pClassEntry = nullptr;
+    int m_nEntryCount = 0;
+    int m_nProxiedCount = 0;
+    int m_nProxyCount = 0;
+    int m_nNormalCount = 0;
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::string m_strKeywordStem;
+    // The name between the brackets, as written.
+    std::string m_strSectionKeyword;
+    std::string m_strObjectName;
+    std::string m_strObjectClassCode;
+
+protected:
+    // Inserts entry at its place by kind value and N, as AddEntry places it.
+    static size_t SortedInsertPosition(const std::vector<std::unique_ptr<Entry>>& list, const Entry* entry);
+
+private:
+    EDSDocument* m_pDocument;
+};

@@ -1,0 +1,151 @@
+#include "model/TextUtil.h"
+
+bool IsWhiteSpace(char c)
+{
+    return kWhiteSpace.find(c) != std::string_view::npos;
+}
+
+std::string Trim(std::string_view text)
+{
+    size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    size_t last = text.find_last_not_of(kWhiteSpace);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string TrimLeft(std::string_view text)
+{
+    size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first));
+}
+
+std::string TrimRight(std::string_view text)
+{
+    size_t last = text.find_last_not_of(kWhiteSpace);
+    if (last == std::string_view::npos)
+        return {};
+    return std::string(text.substr(0, last + 1));
+}
+
+char ToUpperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char ToLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = ToUpperAscii(c);
+    return out;
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = ToLowerAscii(c);
+    return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ToUpperAscii(a[i]) != ToUpperAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+size_t FindNoCase(std::string_view text, std::string_view needle, size_t from)
+{
+    if (needle.empty())
+        return from <= text.size() ? from : std::string_view::npos;
+    for (size_t i = from; i + needle.size() <= text.size(); ++i)
+        if (EqualsNoCase(text.substr(i, needle.size()), needle))
+            return i;
+    return std::string_view::npos;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with)
+{
+    if (what.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (;;) {
+        size_t hit = text.find(what, pos);
+        if (hit == std::string_view::npos)
+            break;
+        out.append(text.substr(pos, hit - pos));
+        out.append(with);
+        pos = hit + what.size();
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool ContainsOnly(int mode, std::string_view text, std::string_view extra)
+{
+    for (char c : text) {
+        bool inClass = (mode == 1) ? IsLetter(c) : IsDigit(c);
+        if (!inClass && extra.find(c) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    for (;;) {
+        size_t hit = text.find("\r\n", pos);
+        if (hit == std::string_view::npos) {
+            lines.emplace_back(text.substr(pos));
+            return lines;
+        }
+        lines.emplace_back(text.substr(pos, hit - pos));
+        pos = hit + 2;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A section whose name the document does not know: a vendor-specific (or unknown) section.
+// Every keyword in it is kept as a vendor-specific entry and written back with its comments.
+
+#include "model/Section.h"
+
+#include <string>
+
+class VendSpecSection : public Section {
+public:
+    // A new section named "%d_Vendor_Section" with the document's vendor id.
+    explicit VendSpecSection(EDSDocument& document);
+
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void DumpEDS(TextWriter* file) override;
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // Every entry added here is a vendor-specific entry appended at the end; id is ignored.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+
+    std::string m_strCommentBehind;
+    std::string m_strCommentBefore;
+};
