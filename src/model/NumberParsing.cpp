@@ -28,11 +28,6 @@ bool IsRealSpecialWord(std::string_view upperText)
     return false;
 }
 
-bool IsDecimalDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Writes the failure into ok and hands back the 0 that every failed parse returns.
 template <typename T>
 T Fail(bool& ok)
@@ -150,7 +145,7 @@ double ParseRealText(std::string_view input, const RealLimits& limits, bool& ok)
     bool seenExponent = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (IsDecimalDigit(c)) {
+        if (IsDigit(c)) {
             ++(seenExponent ? exponentDigits : mantissaDigits);
             continue;
         }
@@ -170,7 +165,7 @@ double ParseRealText(std::string_view input, const RealLimits& limits, bool& ok)
             if (i + 2 >= text.size())
                 return Fail<double>(ok);
             ++i;
-        } else if (!IsDecimalDigit(next)) {
+        } else if (!IsDigit(next)) {
             return Fail<double>(ok);
         }
     }
@@ -288,9 +283,9 @@ std::string NumberParsing::FormatReal(std::string_view text, bool& ok)
 
     point = copy.find('.');
     if (point != std::string::npos) {
-        if (point + 1 >= copy.size() || !IsDecimalDigit(copy[point + 1]))
+        if (point + 1 >= copy.size() || !IsDigit(copy[point + 1]))
             copy.insert(point + 1, "0");
-        if (point > 0 && !IsDecimalDigit(copy[point - 1])) {
+        if (point > 0 && !IsDigit(copy[point - 1])) {
             copy.insert(point, "0");
             ++point;
         }
