@@ -267,6 +267,65 @@ int CheckReal(const RealRule& rule, const std::string& text, std::string& messag
 }
 
 // ---------------------------------------------------------------------------------------
+// CIP dates and times: a number, or the readable text form of the type
+
+constexpr const char* kDateOutOfRange = "Field value is out of range (0 to 65535 or 0x0 to 0xFFFF).";
+constexpr const char* kTimeOfDayOutOfRange = "Field value is out of range (0 to 86399999 or 0x0 to 0x05265BFF).";
+
+// Numbers of DATE and TIME_OF_DAY are read unsigned, so a negative one is out of range.
+int CheckDayNumberOrText(const std::string& text, uint32_t max, const char* outOfRange,
+                         uint32_t (*checkText)(std::string_view, bool&, std::string&), std::string& message)
+{
+    bool ok = true;
+    uint32_t number = static_cast<uint32_t>(NumberParsing::ParseInt32(text, ok));
+    if (ok) {
+        if (number <= max)
+            return kValid;
+        message = outOfRange;
+        return ES_Error;
+    }
+    checkText(text, ok, message);
+    return ok ? kValid : ES_Error;
+}
+
+// Durations of any number within the parser's range are valid.
+template <typename Number, typename Parsed>
+int CheckDurationNumberOrText(const std::string& text, Parsed (*parse)(std::string_view, bool&),
+                              Number (*checkText)(std::string_view, bool&, std::string&), std::string& message)
+{
+    bool ok = true;
+    parse(text, ok);
+    if (ok)
+        return kValid;
+    checkText(text, ok, message);
+    return ok ? kValid : ES_Error;
+}
+
+int CheckDateAndTimeValue(const std::string& text, std::string& message)
+{
+    if (ReplaceAll(text, " ", "") == "{,}") {
+        message = DateTimeValues::kDateAndTimeOutOfRangeMessage;
+        return ES_Error;
+    }
+    bool ok = true;
+    uint32_t date = 0;
+    uint32_t timeOfDay = 0;
+    DateTimeValues::CheckDateAndTimeStruct(text, ok, message, date, timeOfDay);
+    if (ok) {
+        if (date <= DateTimeValues::kLastDate && timeOfDay <= DateTimeValues::kLastTimeOfDay)
+            return kValid;
+        message = DateTimeValues::kDateAndTimeOutOfRangeMessage;
+        return ES_Error;
+    }
+    std::string pairMessage = message;
+    DateTimeValues::CheckDateAndTime(text, ok, message, date, timeOfDay);
+    if (ok)
+        return kValid;
+    message = pairMessage + " OR: " + message;
+    return ES_Error;
+}
+
+// ---------------------------------------------------------------------------------------
 // Strings
 
 // The escape sequences a string may hold, removed in this order; what is left of a
@@ -319,18 +378,12 @@ int CheckBase64(std::string_view text, std::string& message)
 // ---------------------------------------------------------------------------------------
 // The dates, times, revisions and network update times of the program's own sections
 
-constexpr const char* kDateNoSpaces = "Field value is invalid. It shall not include spaces.";
 constexpr const char* kFileDateForm = "Field value is invalid. It must be mm-dd-yy or mm-dd-yyyy.";
 constexpr const char* kFileDateMonth = "Field value is invalid (mm = 01 through 12).";
 constexpr const char* kFileDateShortYear = "Field value is invalid (yy = 94 through 99).";
 constexpr const char* kFileDateLongYear = "Field value is invalid (yyyy = 1994 through 9999).";
 constexpr const char* kFileDateDay = "Field value is invalid (dd = 01 through 31 (depending upon the month and year)).";
 constexpr const char* kFileDateFourDigits = "Four digit year is recommended.";
-
-bool ContainsWhiteSpace(std::string_view text)
-{
-    return text.find_first_of(kWhiteSpace) != std::string_view::npos;
-}
 
 // Reads a fixed-position part; a part that does not parse reads as a value no range holds.
 uint32_t ReadPart(std::string_view text, size_t at, size_t length, bool& ok)
@@ -345,8 +398,8 @@ int CheckFileDate(const std::string& text, std::string& message)
         message = kFileDateForm;
         return ES_Error;
     }
-    if (ContainsWhiteSpace(text)) {
-        message = kDateNoSpaces;
+    if (DateTimeValues::ContainsBlank(text)) {
+        message = DateTimeValues::kNoSpacesMessage;
         return ES_Error;
     }
     if (text[2] != '-' || text[5] != '-') {
@@ -391,8 +444,8 @@ int CheckFileTime(const std::string& text, std::string& message)
         message = kFileTimeForm;
         return ES_Error;
     }
-    if (ContainsWhiteSpace(text)) {
-        message = kDateNoSpaces;
+    if (DateTimeValues::ContainsBlank(text)) {
+        message = DateTimeValues::kNoSpacesMessage;
         return ES_Error;
     }
     if (text[2] != ':' || text[5] != ':') {
@@ -550,6 +603,20 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
         return CheckString(value, message);
     case 0xDD:
         return CheckEngUnit(text, message);
+    case 0xCD: // DATE
+        return CheckDayNumberOrText(text, DateTimeValues::kLastDate, kDateOutOfRange, DateTimeValues::CheckDate, message);
+    case 0xCE: // TIME_OF_DAY
+        return CheckDayNumberOrText(text, DateTimeValues::kLastTimeOfDay, kTimeOfDayOutOfRange, DateTimeValues::CheckTimeOfDay, message);
+    case 0xCF:
+        return CheckDateAndTimeValue(text, message);
+    case 0xD6:
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckFTIME, message);
+    case 0xD7:
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt64, DateTimeValues::CheckLTIME, message);
+    case 0xD8:
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt16, DateTimeValues::CheckITIME, message);
+    case 0xDB:
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckTIME, message);
     case 0xDE: // STRINGI values have their own check
         return kValid;
     case 0xF0:
