@@ -19,7 +19,7 @@ constexpr std::array<uint32_t, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 3
 // smallest fraction and millisecond parts as "0").
 enum class Wording { Item, Editor };
 
-// A message whose editor wording differs, or null when both read the same.
+// A message in the data model's wording and, where the editors word it differently, in theirs.
 struct Text {
     const char* item = nullptr;
     const char* editor = nullptr;
@@ -386,7 +386,7 @@ uint32_t DateTimeValues::CheckTimeOfDay(std::string_view input, bool& ok, std::s
 }
 
 void DateTimeValues::CheckDateAndTime(std::string_view input, bool& ok, std::string& message, uint32_t& day,
-                          uint32_t& milliseconds)
+                                      uint32_t& milliseconds)
 {
     ok = true;
     message.clear();
@@ -397,12 +397,12 @@ void DateTimeValues::CheckDateAndTime(std::string_view input, bool& ok, std::str
         Fail<int>(ok, message, kDateAndTimeForm);
         return;
     }
-    uint32_t date = DateTimeValues::CheckDate(std::string_view(text).substr(0, 10), ok, message);
+    uint32_t date = CheckDate(std::string_view(text).substr(0, 10), ok, message);
     if (!ok) {
         message = ReplaceAll(message, "Field", "DATE");
         return;
     }
-    uint32_t time = DateTimeValues::CheckTimeOfDay(std::string_view(text).substr(11), ok, message);
+    uint32_t time = CheckTimeOfDay(std::string_view(text).substr(11), ok, message);
     if (!ok) {
         message = ReplaceAll(message, "Field", "TIME_OF_DAY");
         return;
@@ -412,7 +412,7 @@ void DateTimeValues::CheckDateAndTime(std::string_view input, bool& ok, std::str
 }
 
 void DateTimeValues::CheckDateAndTimeStruct(std::string_view input, bool& ok, std::string& message, uint32_t& date,
-                                uint32_t& timeOfDay)
+                                            uint32_t& timeOfDay)
 {
     ok = true;
     message.clear();
@@ -430,7 +430,10 @@ void DateTimeValues::CheckDateAndTimeStruct(std::string_view input, bool& ok, st
     }
     std::string_view view = text;
     bool parsed = true;
-    uint32_t dateValue = static_cast<uint32_t>(NumberParsing::ParseInt32(view.substr(comma + 1, close - comma - 1), parsed));
+    // Both numbers are read as signed 32-bit texts and held to their ranges unsigned, so a
+    // negative one is out of range.
+    uint32_t dateValue =
+        static_cast<uint32_t>(NumberParsing::ParseInt32(view.substr(comma + 1, close - comma - 1), parsed));
     if (!parsed) {
         Fail<int>(ok, message, kPairDateWrongType);
         return;
