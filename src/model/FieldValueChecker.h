@@ -12,4 +12,7 @@ struct FieldValueChecker {
     // -1 when the text is valid (message empty), else the severity (0 error, 1 warning) of
     // the one message written into message.
     static int CheckFieldValue(std::string_view text, CheckTypeCode type, std::string& message);
+    // 1 to 16 pairs of hexadecimal digits separated by one blank each ("0A 1B 2C"), as the
+    // generic module ids are written. ok is false and message set when the text is not.
+    static void CheckHexPairs(std::string_view text, bool& ok, std::string& message);
 };

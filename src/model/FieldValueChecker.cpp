@@ -1,0 +1,574 @@
+#include "model/FieldValueChecker.h"
+
+#include "model/DateTimeValues.h"
+#include "model/ErrorLogMessage.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+
+#include <array>
+#include <cfloat>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+constexpr int kValid = -1;
+
+// ---------------------------------------------------------------------------------------
+// Integers
+
+enum class IntegerParser { UInt32, Int32, Int64, UInt64 };
+
+// How a parsed integer is held against the type's range.
+enum class IntegerRange {
+    None,         // the parser's own range is the type's range
+    UnsignedMax,  // at most `max`
+    SignedWidth,  // decimal within the signed range of `bits`, "0x" text within its unsigned pattern
+    NoMinus,      // the parser reads "-1" as a bit pattern; the type has no sign
+};
+
+struct IntegerRule {
+    CheckTypeCode type;
+    IntegerParser parser;
+    bool refusesBinary;
+    IntegerRange range;
+    uint64_t max;  // UnsignedMax: the largest value; SignedWidth: the width in bits
+    const char* wrongType;
+    const char* outOfRange;     // for SignedWidth: the decimal text's message
+    const char* hexOutOfRange;  // SignedWidth only
+};
+
+constexpr std::array<IntegerRule, 14> kIntegerRules = {{
+    {0xC1, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 1,
+     "Field value has wrong data type (0 to 1 or 0x0 to 0x1).", "Field value is out of range (0-1).", nullptr},
+    {0xC2, IntegerParser::Int32, false, IntegerRange::SignedWidth, 8,
+     "Field value has wrong data type (-128 to 127 or 0x80 to 0x7F).", "Field value is out of range (-128 to 127).",
+     "Field value is out of range (0x80 to 0x7F)."},
+    {0xC3, IntegerParser::Int32, false, IntegerRange::SignedWidth, 16,
+     "Field value has wrong data type (-32768 to 32767 or 0x8000 to 0x7FFF).",
+     "Field value is out of range (-32768 to 32767).", "Field value is out of range (0x8000 to 0x7FFF)."},
+    {0xC4, IntegerParser::Int32, false, IntegerRange::None, 0,
+     "Field value has wrong data type (-2147483648 to 2147483647 or 0x80000000 to 0x7FFFFFFF).", nullptr, nullptr},
+    {0xCC, IntegerParser::Int32, false, IntegerRange::None, 0,
+     "Field value has wrong data type (-2147483648 to 2147483647 or 0x80000000 to 0x7FFFFFFF).", nullptr, nullptr},
+    {0xC5, IntegerParser::Int64, false, IntegerRange::None, 0,
+     "Field value has wrong data type (-9223372036854775808 to 9223372036854775807 or 0x8000000000000000 to "
+     "0x7FFFFFFFFFFFFFFF).",
+     nullptr, nullptr},
+    {0xC6, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 255,
+     "Field value has wrong data type (0 to 255 or 0x0 to 0xFF).", "Field value is out of range (0-255).", nullptr},
+    {0xC7, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 65535,
+     "Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF).", "Field value is out of range (0-65535).",
+     nullptr},
+    {0xC8, IntegerParser::UInt32, true, IntegerRange::None, 0,
+     "Field value has wrong data type (0 to 4294967295 or 0x0 to 0xFFFFFFFF).", nullptr, nullptr},
+    {0xC9, IntegerParser::UInt64, true, IntegerRange::NoMinus, 0,
+     "Field value has wrong data type (0-18446744073709551615 or 0x0 to 0xFFFFFFFFFFFFFFFF).",
+     "Field value is out of range (0-18446744073709551615).", nullptr},
+    {0xD1, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 255, "Field value has wrong data type (0-255).",
+     "Field value is out of range (0-255).", nullptr},
+    {0xD2, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 65535,
+     "Field value has wrong data type (0-65535).", "Field value is out of range (0-65535).", nullptr},
+    {0xD3, IntegerParser::UInt32, false, IntegerRange::None, 0, "Field value has wrong data type (0-4294967295).",
+     nullptr, nullptr},
+    {0xD4, IntegerParser::UInt64, false, IntegerRange::NoMinus, 0,
+     "Field value has wrong data type (0-18446744073709551615).",
+     "Field value is out of range (0-18446744073709551615).", nullptr},
+}};
+
+// The small integer of the port routing capabilities.
+constexpr IntegerRule kSmallIntegerRule = {0xF5, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 127,
+                                           "Field value has wrong data type (0-127).",
+                                           "Field value is out of range (0-127).", nullptr};
+
+const IntegerRule* FindIntegerRule(CheckTypeCode type)
+{
+    if (type == kSmallIntegerRule.type)
+        return &kSmallIntegerRule;
+    for (const IntegerRule& rule : kIntegerRules)
+        if (rule.type == type)
+            return &rule;
+    return nullptr;
+}
+
+bool HasPrefix(std::string_view text, char lower)
+{
+    return text.size() >= 2 && text[0] == '0' && (text[1] == lower || text[1] == ToUpperAscii(lower));
+}
+
+// The parsed value as the range tests see it: the unsigned parsers' result, or the signed
+// parsers' result widened with its sign.
+struct ParsedInteger {
+    bool ok = true;
+    uint64_t bits = 0;
+    int64_t value = 0;
+};
+
+ParsedInteger ParseInteger(IntegerParser parser, std::string_view text)
+{
+    ParsedInteger result;
+    switch (parser) {
+    case IntegerParser::UInt32:
+        result.bits = NumberParsing::ParseUInt32(text, result.ok);
+        result.value = static_cast<int64_t>(result.bits);
+        break;
+    case IntegerParser::UInt64:
+        result.bits = NumberParsing::ParseUInt64(text, result.ok);
+        result.value = static_cast<int64_t>(result.bits);
+        break;
+    case IntegerParser::Int32: {
+        int32_t value = NumberParsing::ParseInt32(text, result.ok);
+        result.value = value;
+        result.bits = static_cast<uint32_t>(value);
+        break;
+    }
+    case IntegerParser::Int64:
+        result.value = NumberParsing::ParseInt64(text, result.ok);
+        result.bits = static_cast<uint64_t>(result.value);
+        break;
+    }
+    return result;
+}
+
+int CheckInteger(const IntegerRule& rule, const std::string& text, std::string& message)
+{
+    ParsedInteger parsed = ParseInteger(rule.parser, text);
+    if (!parsed.ok) {
+        message = rule.wrongType;
+        return ES_Error;
+    }
+    if (rule.range == IntegerRange::NoMinus && !text.empty() && text[0] == '-') {
+        message = rule.outOfRange;
+        return ES_Error;
+    }
+    if (rule.refusesBinary && HasPrefix(text, 'b')) {
+        message = rule.wrongType;
+        return ES_Error;
+    }
+    switch (rule.range) {
+    case IntegerRange::UnsignedMax:
+        if (parsed.bits > rule.max) {
+            message = rule.outOfRange;
+            return ES_Error;
+        }
+        break;
+    case IntegerRange::SignedWidth: {
+        int64_t half = int64_t{1} << (rule.max - 1);
+        if (HasPrefix(text, 'x')) {
+            if (parsed.bits >= uint64_t{1} << rule.max) {
+                message = rule.hexOutOfRange;
+                return ES_Error;
+            }
+        } else if (parsed.value < -half || parsed.value >= half) {
+            message = rule.outOfRange;
+            return ES_Error;
+        }
+        break;
+    }
+    case IntegerRange::None:
+    case IntegerRange::NoMinus:
+        break;
+    }
+    return kValid;
+}
+
+// ---------------------------------------------------------------------------------------
+// Engineering units
+
+constexpr const char* kEngUnitWrongType = "Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF).";
+constexpr const char* kEngUnitOutOfRange = "Field value is out of range (0-65535).";
+constexpr const char* kEngUnitSemi =
+    "Specified Engineering Unit is reserved to prevent overlap with the SEMI Standard.";
+constexpr const char* kEngUnitVendor = "Specified Engineering Unit is reserved for vendor specific enumerations.";
+constexpr const char* kEngUnitFuture = "Specified Engineering Unit is reserved for future standardization.";
+
+// The assigned unit codes of each group of 256 from 0x1000 to 0x2FFF run from the group's
+// first code up to (not including) this low byte; the rest of the group is reserved.
+constexpr uint16_t kFirstEngUnitGroup = 0x10;
+constexpr std::array<uint8_t, 32> kFirstReservedEngUnitLowByte = {
+    0x08, 0x0A, 0x08, 0x0E, 0x15, 0x05, 0x02, 0x06,  // 0x10 - 0x17
+    0x07, 0x07, 0x08, 0x06, 0x0B, 0x11, 0x05, 0x12,  // 0x18 - 0x1F
+    0x07, 0x02, 0x11, 0x05, 0x03, 0x07, 0x0F, 0x08,  // 0x20 - 0x27
+    0x0A, 0x08, 0x09, 0x08, 0x03, 0x0A, 0x0E, 0x13,  // 0x28 - 0x2F
+};
+
+bool IsEngUnitReservedForStandard(uint32_t code)
+{
+    if (code >= 0x3000 || code == 0x2E00 || code == 0x2F00)
+        return true;
+    uint32_t group = code >> 8;
+    uint32_t lowByte = code & 0xFF;
+    return lowByte >= kFirstReservedEngUnitLowByte[group - kFirstEngUnitGroup];
+}
+
+int CheckEngUnit(const std::string& text, std::string& message)
+{
+    bool ok = true;
+    uint32_t code = NumberParsing::ParseUInt32(text, ok);
+    if (!ok || HasPrefix(text, 'b')) {
+        message = kEngUnitWrongType;
+        return ES_Error;
+    }
+    if (code > 0xFFFF) {
+        message = kEngUnitOutOfRange;
+        return ES_Error;
+    }
+    if (code < 0x800)
+        message = kEngUnitSemi;
+    else if (code < 0x1000)
+        message = kEngUnitVendor;
+    else if (IsEngUnitReservedForStandard(code))
+        message = kEngUnitFuture;
+    else
+        return kValid;
+    return ES_Warning;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reals. The texts are 8-bit Windows-1252 like every text of the program: "\xB1" is the
+// plus-minus sign.
+
+struct RealRule {
+    double (*parse)(std::string_view, bool&);
+    double largest;
+    const char* wrongType;
+    const char* outOfRange;
+};
+
+constexpr RealRule kRealRule = {
+    NumberParsing::ParseReal, FLT_MAX,
+    "Field value has wrong data type (-16777216 to 16777216, 0.0 to \xB1"
+    "999999999999999.9 (16 digits) or -3.4028234663E+38 to 3.4028234663E+38).",
+    "Field value is out of range (\xB1"
+    "3.4028234663E+38).",
+};
+
+constexpr RealRule kLRealRule = {
+    NumberParsing::ParseLReal, DBL_MAX,
+    "Field value has wrong data type (-9007199254740992 to 9007199254740992, 0.0 to \xB1"
+    "999999999999999.9 (16 digits) or -1.797693134862315E+308 to 1.797693134862315E+308).",
+    "Field value is out of range (\xB1"
+    "1.797693134862315E+308).",
+};
+
+int CheckReal(const RealRule& rule, const std::string& text, std::string& message)
+{
+    bool ok = true;
+    double value = rule.parse(text, ok);
+    if (!ok) {
+        message = rule.wrongType;
+        return ES_Error;
+    }
+    if (value > rule.largest || value < -rule.largest) {
+        message = rule.outOfRange;
+        return ES_Error;
+    }
+    return kValid;
+}
+
+// ---------------------------------------------------------------------------------------
+// Strings
+
+// The escape sequences a string may hold, removed in this order; what is left of a
+// backslash afterwards stands alone.
+constexpr std::array<std::string_view, 14> kStringEscapes = {
+    "\\\\", "\\n", "\\t", "\\v", "\\b", "\\r", "\\f", "\\a", "\\?", "\\0", "\\\"", "\\'", "\\x", "\\u",
+};
+
+constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
+
+int CheckString(std::string_view text, std::string& message)
+{
+    std::string rest(text);
+    for (std::string_view escape : kStringEscapes)
+        rest = ReplaceAll(rest, escape, "");
+    if (rest.find('\\') == std::string::npos)
+        return kValid;
+    message = kLoneBackslash;
+    return ES_Warning;
+}
+
+constexpr const char* kCannotCheck = "Field value cannot be checked by this version of TARNO.";
+
+// ---------------------------------------------------------------------------------------
+// Base64
+
+constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr const char* kBase64Length =
+    "The encoded data is invalid. It does not consist of a multiple of 4 characters.";
+constexpr const char* kBase64Characters = "The encoded data is invalid. It includes illegal characters.";
+
+int CheckBase64(std::string_view text, std::string& message)
+{
+    if (text.size() % 4 != 0) {
+        message = kBase64Length;
+        return ES_Error;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (kBase64Alphabet.find(text[i]) != std::string_view::npos)
+            continue;
+        // Padding: one or two "=" that end the text.
+        if (text[i] == '=' && text.back() == '=' && i + 2 >= text.size())
+            return kValid;
+        message = kBase64Characters;
+        return ES_Error;
+    }
+    return kValid;
+}
+
+// ---------------------------------------------------------------------------------------
+// The dates, times, revisions and network update times of the program's own sections
+
+constexpr const char* kDateNoSpaces = "Field value is invalid. It shall not include spaces.";
+constexpr const char* kFileDateForm = "Field value is invalid. It must be mm-dd-yy or mm-dd-yyyy.";
+constexpr const char* kFileDateMonth = "Field value is invalid (mm = 01 through 12).";
+constexpr const char* kFileDateShortYear = "Field value is invalid (yy = 94 through 99).";
+constexpr const char* kFileDateLongYear = "Field value is invalid (yyyy = 1994 through 9999).";
+constexpr const char* kFileDateDay = "Field value is invalid (dd = 01 through 31 (depending upon the month and year)).";
+constexpr const char* kFileDateFourDigits = "Four digit year is recommended.";
+
+bool ContainsWhiteSpace(std::string_view text)
+{
+    return text.find_first_of(kWhiteSpace) != std::string_view::npos;
+}
+
+// Reads a fixed-position part; a part that does not parse reads as a value no range holds.
+uint32_t ReadPart(std::string_view text, size_t at, size_t length, bool& ok)
+{
+    return NumberParsing::ParseUDecimal(text.substr(at, length), ok);
+}
+
+int CheckFileDate(const std::string& text, std::string& message)
+{
+    const bool shortYear = text.size() == 8;
+    if (!shortYear && text.size() != 10) {
+        message = kFileDateForm;
+        return ES_Error;
+    }
+    if (ContainsWhiteSpace(text)) {
+        message = kDateNoSpaces;
+        return ES_Error;
+    }
+    if (text[2] != '-' || text[5] != '-') {
+        message = kFileDateForm;
+        return ES_Error;
+    }
+    bool ok = true;
+    uint32_t month = ReadPart(text, 0, 2, ok);
+    if (!ok || month < 1 || month > 12) {
+        message = kFileDateMonth;
+        return ES_Error;
+    }
+    uint32_t year = ReadPart(text, 6, shortYear ? 2 : 4, ok);
+    if (shortYear && (!ok || year < 94 || year > 99)) {
+        message = kFileDateShortYear;
+        return ES_Error;
+    }
+    if (!shortYear && (!ok || year < 1994)) {
+        message = kFileDateLongYear;
+        return ES_Error;
+    }
+    uint32_t day = ReadPart(text, 3, 2, ok);
+    uint32_t fullYear = shortYear ? 1900 + year : year;
+    if (!ok || day < 1 || day > DateTimeValues::DaysInMonth(fullYear, month)) {
+        message = kFileDateDay;
+        return ES_Error;
+    }
+    if (!shortYear)
+        return kValid;
+    message = kFileDateFourDigits;
+    return ES_Warning;
+}
+
+constexpr const char* kFileTimeForm = "Field value is invalid. It must be hh:mm:ss.";
+constexpr const char* kFileTimeHours = "Field value is invalid (hh = 00 through 23).";
+constexpr const char* kFileTimeMinutes = "Field value is invalid (mm = 00 through 59).";
+constexpr const char* kFileTimeSeconds = "Field value is invalid (ss = 00 through 59).";
+
+int CheckFileTime(const std::string& text, std::string& message)
+{
+    if (text.size() != 8) {
+        message = kFileTimeForm;
+        return ES_Error;
+    }
+    if (ContainsWhiteSpace(text)) {
+        message = kDateNoSpaces;
+        return ES_Error;
+    }
+    if (text[2] != ':' || text[5] != ':') {
+        message = kFileTimeForm;
+        return ES_Error;
+    }
+    struct Part {
+        size_t at;
+        uint32_t max;
+        const char* message;
+    };
+    constexpr Part parts[] = {{0, 23, kFileTimeHours}, {3, 59, kFileTimeMinutes}, {6, 59, kFileTimeSeconds}};
+    for (const Part& part : parts) {
+        bool ok = true;
+        uint32_t value = ReadPart(text, part.at, 2, ok);
+        if (!ok || value > part.max) {
+            message = part.message;
+            return ES_Error;
+        }
+    }
+    return kValid;
+}
+
+constexpr const char* kRevisionNonNumeric = "Revision contains non-numeric characters.";
+constexpr const char* kMajorRevisionMissing = "Major Revision is missing.";
+constexpr const char* kMinorRevisionMissing = "Minor Revision is missing.";
+constexpr const char* kMajorRevisionInvalid = "Major Revision is invalid.";
+constexpr const char* kMajorRevisionRange = "Major Revision is out of range (0 to 255).";
+constexpr const char* kMinorRevisionInvalid = "Minor Revision is invalid.";
+constexpr const char* kMinorRevisionRange = "Minor Revision is out of range (0 to 255).";
+constexpr const char* kRevisionZero = "Revision 0.0 is not allowed.";
+
+int CheckRevision(const std::string& text, std::string& message)
+{
+    auto fail = [&message](const char* text) {
+        message = text;
+        return ES_Error;
+    };
+    if (!ContainsOnly(0, text, "."))
+        return fail(kRevisionNonNumeric);
+    size_t point = text.find('.');
+    if (point == std::string::npos)
+        return fail(kMinorRevisionMissing);
+    if (point == 0)
+        return fail(kMajorRevisionMissing);
+    if (point == text.size() - 1)
+        return fail(kMinorRevisionMissing);
+    bool ok = true;
+    uint32_t major = NumberParsing::ParseUDecimal(text.substr(0, point), ok);
+    if (!ok)
+        return fail(kMajorRevisionInvalid);
+    if (major > 255)
+        return fail(kMajorRevisionRange);
+    uint32_t minor = NumberParsing::ParseUDecimal(text.substr(point + 1), ok);
+    if (!ok)
+        return fail(kMinorRevisionInvalid);
+    if (minor > 255)
+        return fail(kMinorRevisionRange);
+    if (major == 0 && minor == 0)
+        return fail(kRevisionZero);
+    return kValid;
+}
+
+constexpr const char* kNutWrongType = "Field value has wrong data type.";
+constexpr const char* kNutNonNumeric = "NUT contains non-numeric characters.";
+constexpr const char* kNutOutOfRange = "NUT is out of range (2.00 to 100.00).";
+constexpr const char* kNutFraction = "NUT is invalid (2.xx to 100.xx).";
+constexpr const char* kNutInvalid = "NUT is invalid.";
+
+int CheckNetworkUpdateTime(const std::string& text, std::string& message)
+{
+    auto fail = [&message](const char* text) {
+        message = text;
+        return ES_Error;
+    };
+    size_t point = text.find('.');
+    if (point != std::string::npos && text.find('.', point + 1) != std::string::npos)
+        return fail(kNutWrongType);
+    if (!ContainsOnly(0, text, "."))
+        return fail(kNutNonNumeric);
+    if (point == 0)
+        return fail(kNutOutOfRange);
+    std::string padded = text;
+    if (point == std::string::npos) {
+        point = padded.size();
+        padded += ".00";
+    }
+    size_t fractionDigits = padded.size() - point - 1;
+    if (fractionDigits > 2)
+        return fail(kNutFraction);
+    padded.append(2 - fractionDigits, '0');
+    bool ok = true;
+    uint32_t whole = NumberParsing::ParseUDecimal(padded.substr(0, point), ok);
+    if (!ok)
+        return fail(kNutInvalid);
+    if (whole < 2 || whole > 100 || (whole == 100 && padded != "100.00"))
+        return fail(kNutOutOfRange);
+    return kValid;
+}
+
+constexpr const char* kHexPairCount =
+    "The number of hexadecimal pairs (separated by spaces) shall range between 1 and 16.";
+constexpr const char* kHexPairForm =
+    "Field value shall be represented as groups of two adjacent hexadecimal characters separated by spaces.";
+
+bool IsHexPairAt(std::string_view text, size_t at)
+{
+    return at + 2 <= text.size() && NumberParsing::HexDigitValue(text[at]) >= 0 &&
+           NumberParsing::HexDigitValue(text[at + 1]) >= 0;
+}
+
+} // namespace
+
+void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::string& message)
+{
+    ok = true;
+    message.clear();
+    if (text.size() < 2 || text.size() > 47) {
+        ok = false;
+        message = kHexPairCount;
+        return;
+    }
+    for (size_t at = 0;; at += 3) {
+        if (!IsHexPairAt(text, at))
+            break;
+        size_t end = at + 2;
+        if (end == text.size())
+            return;
+        if (text[end] != ' ')
+            break;
+    }
+    ok = false;
+    message = kHexPairForm;
+}
+
+int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message)
+{
+    message.clear();
+    // Numbers, dates, times, revisions and update times ignore white space around them;
+    // strings, base64 data and hexadecimal pairs are judged as they stand.
+    const std::string text = Trim(value);
+
+    if (const IntegerRule* rule = FindIntegerRule(type))
+        return CheckInteger(*rule, text, message);
+
+    switch (type) {
+    case 0xCA:
+        return CheckReal(kRealRule, text, message);
+    case 0xCB:
+        return CheckReal(kLRealRule, text, message);
+    case 0xD0: // STRING
+    case 0xD5: // STRING2
+    case 0xDA: // SHORT_STRING
+    case 0xDC: // EPATH
+        return CheckString(value, message);
+    case 0xDD:
+        return CheckEngUnit(text, message);
+    case 0xDE: // STRINGI values have their own check
+        return kValid;
+    case 0xF0:
+        return CheckFileDate(text, message);
+    case 0xF1:
+        return CheckFileTime(text, message);
+    case 0xF2:
+        return CheckRevision(text, message);
+    case 0xF3:
+        return CheckNetworkUpdateTime(text, message);
+    case 0xF4: {
+        bool ok = true;
+        CheckHexPairs(value, ok, message);
+        return ok ? kValid : ES_Error;
+    }
+    case 0xFF:
+        return CheckBase64(value, message);
+    default:
+        message = kCannotCheck;
+        return ES_Warning;
+    }
+}
