@@ -1,9 +1,90 @@
 #include "model/ComplexValues.h"
 
+#include "model/ComplexDataScanner.h"
+#include "model/EDSComplexDataFieldSets.h"
+#include "model/EDSSTRINGIData.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+
+#include <algorithm>
 #include <string>
+
+#include <fmt/printf.h>
+
+namespace {
+
+// The writers lay values out with this indent and shift the result afterwards.
+constexpr int kFieldIndent = 16;
+const std::string kFieldPrefix(kFieldIndent, ' ');
+
+// A composed line is written without carriage returns; the writer makes the line ends.
+std::string WithoutCarriageReturns(std::string line)
+{
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    return line;
+}
+
+// The text of one field as written: a quoted string with its inside escaped, else as is.
+std::string FieldForWrite(const std::string& stored)
+{
+    std::string text = Trim(stored);
+    if (text.empty() || text.front() != '"' || text.back() != '"')
+        return text;
+    text.pop_back();
+    if (!text.empty())
+        text.erase(0, 1);
+    return "\"" + ComplexValues::EscapeForWrite(text, kFieldIndent) + "\"";
+}
+
+// Appends a composed line and the comment behind it.
+void AppendLine(std::string& out, const std::string& line, const std::string& commentBehind)
+{
+    std::string written = WithoutCarriageReturns(line);
+    out += written;
+    ComplexValues::WriteValueComments(static_cast<int>(written.size()), 40, commentBehind, out);
+}
+
+} // namespace
+
+std::unique_ptr<EDSComplexDataFieldSets> ComplexValues::ParseComplexData(std::string_view text, bool unicodeNoteOff,
+                                                                         Host& host)
+{
+    try {
+        return ComplexDataScanner(text, unicodeNoteOff, host).Run();
+    } catch (...) {
+        // Outside input must never escape as an exception: a value that cannot be split
+        // is unreadable.
+        return nullptr;
+    }
+}
+
+std::string ComplexValues::FormatComplexData(const NewEDSFields& fields)
+{
+    std::string out;
+    int count = fields.GetCount();
+    if (count == 1) {
+        WriteValueComments(0, kFieldIndent, fields.GetCommentBefore(1), out);
+        AppendLine(out, kFieldPrefix + FieldForWrite(fields.GetText(1)), fields.GetCommentAfter(1));
+        return out;
+    }
+    if (count < 1)
+        return out;
+    out += kFieldPrefix + "{";
+    for (int n = 1; n <= count; ++n) {
+        // The first comment follows the opening brace on its line, or ends that line.
+        WriteValueComments(n == 1 ? kFieldIndent : 0, kFieldIndent, fields.GetCommentBefore(n), out);
+        std::string line = kFieldPrefix + FieldForWrite(fields.GetText(n));
+        if (n < count)
+            line += ',';
+        AppendLine(out, line, fields.GetCommentAfter(n));
+    }
+    out += kFieldPrefix + "}";
+    return out;
+}
 
 void ComplexValues::WriteValueComments(int startColumn, int indent, std::string_view comment, std::string& out)
 {
+    startColumn = std::max(startColumn, 0);
     if (indent < startColumn)
         indent = startColumn + 4;
     if (comment.empty()) {
@@ -60,4 +141,55 @@ std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
         }
     }
     return result;
+}
+
+std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)
+{
+    std::string out = kFieldPrefix + "{";
+    WriteValueComments(kFieldIndent, kFieldIndent, value.GetHeader0(), out);
+    int languages = value.GetLanguageCount();
+    AppendLine(out, kFieldPrefix + fmt::sprintf("%u,", languages), value.GetHeader1());
+
+    for (int n = 1; n <= languages; ++n) {
+        WriteValueComments(0, kFieldIndent, value.GetLangField1(n), out);
+        out += kFieldPrefix + "{";
+        bool ok = false;
+        bool wide = NumberParsing::ParseUInt32(value.GetLangField7(n), ok) == 0xD5 && ok;
+        const char* quote = wide ? "L\"" : "\"";
+        bool compact = value.GetLangField3(n).empty() && value.GetLangField5(n).empty() &&
+                       value.GetLangField6(n).empty() && value.GetLangField8(n).empty() &&
+                       value.GetLangField9(n).empty() && value.GetLangField11(n).empty() &&
+                       value.GetLangField12(n).empty() && value.GetLangField14(n).empty();
+        if (compact) {
+            // The string starts at column 30 of the group's one line.
+            out += WithoutCarriageReturns("\"" + value.GetLangField4(n) + "\"," + value.GetLangField7(n) + "," +
+                                          value.GetLangField10(n) + "," + quote +
+                                          EscapeForWrite(value.GetLangField13(n), 30) + "\"}");
+        } else {
+            WriteValueComments(kFieldIndent, kFieldIndent, value.GetLangField3(n), out);
+            AppendLine(out, kFieldPrefix + "\"" + value.GetLangField4(n) + "\",", value.GetLangField5(n));
+            WriteValueComments(0, kFieldIndent, value.GetLangField6(n), out);
+            AppendLine(out, kFieldPrefix + value.GetLangField7(n) + ",", value.GetLangField8(n));
+            WriteValueComments(0, kFieldIndent, value.GetLangField9(n), out);
+            AppendLine(out, kFieldPrefix + value.GetLangField10(n) + ",", value.GetLangField11(n));
+            WriteValueComments(0, kFieldIndent, value.GetLangField12(n), out);
+            AppendLine(out, kFieldPrefix + quote + EscapeForWrite(value.GetLangField13(n), kFieldIndent) + "\"",
+                       value.GetLangField14(n));
+            out += kFieldPrefix + "}";
+        }
+        if (n < languages)
+            out += ",";
+        // Start column 41 puts the "$" four blanks behind the group's last character.
+        WriteValueComments(41, 40, value.GetLangField2(n), out);
+    }
+    out += kFieldPrefix + "}";
+
+    indent = std::max(indent, 0);
+    if (indent == kFieldIndent)
+        return out;
+    // Every line moves by the same number of columns, comment and continuation lines too.
+    out = ReplaceAll(out, "\n" + kFieldPrefix, "\n" + std::string(static_cast<size_t>(indent), ' '));
+    if (indent < kFieldIndent)
+        return out.substr(static_cast<size_t>(kFieldIndent - indent));
+    return std::string(static_cast<size_t>(indent - kFieldIndent), ' ') + out;
 }

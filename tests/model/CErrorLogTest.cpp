@@ -1,0 +1,166 @@
+#include "model/CErrorLog.h"
+#include "support/RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+namespace {
+
+const std::string kHeader = "TARNO Version 3.40.20261008 Generated Log File\n"
+                            "10-08-2026, 14:03:07\n"
+                            "\n"
+                            "Verification of the EDS file results in the following errors and warnings:\n"
+                            "\n"
+                            "\n";
+
+// A directory of its own for each test that writes files, removed afterwards.
+class TempDir {
+public:
+    TempDir()
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_path = std::filesystem::temp_directory_path() /
+                 (std::string("tarno-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempDir()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST(CErrorLogTest, ExpertOptionKeepsOnlyErrors)
+{
+    CErrorLog log(1);
+    log.AddMessage(ES_Warning, "w1");
+    log.AddMessage(ES_Error, "e1");
+    log.AddMessage(ES_Warning, "w2");
+    log.AddMessage(ES_Error, "e2", 7);
+    log.AddMessage(ES_Warning, "w3");
+    EXPECT_EQ(log.GetCount(ES_Error), 2);
+    EXPECT_EQ(log.GetCount(ES_Warning), 0);
+    EXPECT_EQ(log.GetCount(3), 2);
+    ASSERT_NE(log.GetAt(1), nullptr);
+    EXPECT_EQ(log.GetAt(1)->m_strText, "e2");
+    EXPECT_EQ(log.GetAt(1)->m_nCode, 7);
+    EXPECT_EQ(log.GetAt(2), nullptr);
+    EXPECT_EQ(log.GetAt(-1), nullptr);
+}
+
+TEST(CErrorLogTest, KeepsEveryMessageInOrder)
+{
+    CErrorLog log;
+    log.AddMessage(ES_Warning, "w1");
+    log.AddMessage(ES_Error, "e1");
+    log.AddMessage(5, "other");
+    EXPECT_EQ(log.GetCount(3), 3);
+    EXPECT_EQ(log.GetCount(ES_Warning), 1);
+    EXPECT_EQ(log.GetCount(5), 1);
+    EXPECT_EQ(log.GetAt(0)->m_strText, "w1");
+    EXPECT_EQ(log.GetAt(2)->m_nSeverity, 5);
+    EXPECT_EQ(log.GetAt(3), nullptr);
+    EXPECT_EQ(log.m_nMode, 0);
+}
+
+TEST(CErrorLogTest, ShowsItsDialogThroughTheHost)
+{
+    RecordingHost host;
+    host.errorDialogAnswer = IDCANCEL;
+    CErrorLog log;
+    log.AddMessage(ES_Error, "e1");
+    EXPECT_EQ(log.ShowDialog(host), IDCANCEL);
+    EXPECT_EQ(host.errorDialogCount, 1);
+}
+
+TEST(CErrorLogTest, LogFileText)
+{
+    CErrorLog one;
+    one.AddMessage(ES_Warning, "[Device] - VendCode - x");
+    EXPECT_EQ(one.FormatLogFile("10-08-2026", "14:03:07"), kHeader + "Warning: [Device] - VendCode - x\n");
+
+    CErrorLog mixed;
+    mixed.AddMessage(ES_Error, "[File] - DescText - a");
+    mixed.AddMessage(2, "[File] - CreateDate - not for the file");
+    mixed.AddMessage(-1, "[File] - CreateTime - nor this");
+    mixed.AddMessage(ES_Warning, "[Device] - ProdName - b");
+    EXPECT_EQ(mixed.FormatLogFile("10-08-2026", "14:03:07"),
+              kHeader + "Error:   [File] - DescText - a\nWarning: [Device] - ProdName - b\n");
+
+    EXPECT_EQ(CErrorLog().FormatLogFile("10-08-2026", "14:03:07"), kHeader);
+}
+
+TEST(CErrorLogTest, WritesLogFileWithCrLf)
+{
+    TempDir dir;
+    RecordingHost host;
+    CErrorLog log;
+    log.AddMessage(ES_Error, "[Device] - VendCode - x");
+    std::string logPath = "stale";
+    EXPECT_TRUE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
+    EXPECT_TRUE(host.boxes.empty());
+    const auto expectedPath = dir.Path() / "TARNO.log";
+    EXPECT_EQ(std::filesystem::path(logPath), std::filesystem::absolute(expectedPath));
+
+    std::string bytes = ReadBytes(expectedPath);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(bytes, match,
+                                 std::regex("TARNO Version 3\\.40\\.20261008 Generated Log File\r\n"
+                                            "(\\d\\d-\\d\\d-\\d{4}), (\\d\\d:\\d\\d:\\d\\d)\r\n"
+                                            "\r\n"
+                                            "Verification of the EDS file results in the following errors and "
+                                            "warnings:\r\n\r\n\r\n"
+                                            "Error:   \\[Device\\] - VendCode - x\r\n")))
+        << bytes;
+
+    // Every verification rewrites the file.
+    CErrorLog empty;
+    EXPECT_TRUE(empty.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
+    EXPECT_EQ(ReadBytes(expectedPath).find("Error:"), std::string::npos);
+}
+
+TEST(CErrorLogTest, WritesIntoCurrentDirectoryByDefault)
+{
+    TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    RecordingHost host;
+    std::string logPath;
+    bool written = CErrorLog().WriteLogFile("", logPath, host);
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(std::filesystem::equivalent(logPath, dir.Path() / "TARNO.log"));
+}
+
+TEST(CErrorLogTest, OpenFailureIsToldAndLeavesNoPath)
+{
+    TempDir dir;
+    RecordingHost host;
+    CErrorLog log;
+    log.AddMessage(ES_Error, "e");
+    std::string logPath = "stale";
+    EXPECT_FALSE(log.WriteLogFile("device.eds", logPath, host, (dir.Path() / "missing").string()));
+    EXPECT_EQ(logPath, "");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Error opening log file for write");
+    EXPECT_EQ(host.boxes[0].type & kMessageBoxButtonsMask, MB_OK);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+}
