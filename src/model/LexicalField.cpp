@@ -15,6 +15,12 @@ bool IsReaderBlank(char c)
     return c == ' ' || c == '\t' || IsLineBreak(c);
 }
 
+// A backslash inside a string keeps the character after it, which must be on the same line.
+bool IsReadableEscape(std::string_view text, size_t backslash)
+{
+    return backslash + 1 < text.size() && !IsLineBreak(text[backslash + 1]);
+}
+
 // A quoted string whose closing quote is the last character. A backslash keeps the next
 // character, so an escaped quote does not close it; a line break cannot be written inside.
 bool IsQuotedString(std::string_view text)
@@ -24,7 +30,7 @@ bool IsQuotedString(std::string_view text)
         if (IsLineBreak(c))
             return false;
         if (c == '\\') {
-            if (i + 1 >= text.size() || IsLineBreak(text[i + 1]))
+            if (!IsReadableEscape(text, i))
                 return false;
             ++i;
             continue;
@@ -49,7 +55,7 @@ bool IsBraceGroup(std::string_view text)
             if (IsLineBreak(c))
                 return false;
             if (c == '\\') {
-                if (i + 1 >= text.size() || IsLineBreak(text[i + 1]))
+                if (!IsReadableEscape(text, i))
                     return false;
                 ++i;
             } else if (c == '"') {

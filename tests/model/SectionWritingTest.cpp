@@ -7,14 +7,6 @@
 
 namespace {
 
-// The bytes of a file whose lines are given with "\n".
-std::string Crlf(const std::string& text)
-{
-    TextWriter writer;
-    writer.Write(text);
-    return writer.Data();
-}
-
 std::string Fields(const std::vector<std::string>& triples, const std::string& keyword = "Key",
                    const std::string& before = {}, const std::string& behind = {})
 {

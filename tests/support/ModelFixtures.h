@@ -6,6 +6,7 @@
 #include "model/EDSDocument.h"
 #include "model/Entry.h"
 #include "model/Section.h"
+#include "model/TextWriter.h"
 #include "support/RecordingHost.h"
 
 #include <string>
@@ -105,4 +106,12 @@ inline std::vector<std::string> LogTexts(const CErrorLog& log)
     for (int i = 0; log.GetAt(i); ++i)
         texts.push_back(log.GetAt(i)->m_strText);
     return texts;
+}
+
+// The bytes of a written file whose lines are given with "\n".
+inline std::string Crlf(const std::string& text)
+{
+    TextWriter writer;
+    writer.Write(text);
+    return writer.Data();
 }

@@ -28,13 +28,6 @@ protected:
     RecordingDocument doc{host};
 };
 
-std::string Crlf(const std::string& text)
-{
-    TextWriter writer;
-    writer.Write(text);
-    return writer.Data();
-}
-
 }  // namespace
 
 TEST_F(VendSpecSectionTest, NewSectionTakesTheVendorIdAndOnlyVendorEntries)
