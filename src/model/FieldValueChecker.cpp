@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kValid = -1;
 
+// Writes the one message of a check and hands back its severity.
+int Report(std::string& message, const char* text, int severity = ES_Error)
+{
+    message = text;
+    return severity;
+}
+
 // ---------------------------------------------------------------------------------------
 // Integers
 
@@ -133,36 +140,24 @@ ParsedInteger ParseInteger(IntegerParser parser, std::string_view text)
 int CheckInteger(const IntegerRule& rule, const std::string& text, std::string& message)
 {
     ParsedInteger parsed = ParseInteger(rule.parser, text);
-    if (!parsed.ok) {
-        message = rule.wrongType;
-        return ES_Error;
-    }
-    if (rule.range == IntegerRange::NoMinus && !text.empty() && text[0] == '-') {
-        message = rule.outOfRange;
-        return ES_Error;
-    }
-    if (rule.refusesBinary && HasPrefix(text, 'b')) {
-        message = rule.wrongType;
-        return ES_Error;
-    }
+    if (!parsed.ok)
+        return Report(message, rule.wrongType);
+    if (rule.range == IntegerRange::NoMinus && !text.empty() && text[0] == '-')
+        return Report(message, rule.outOfRange);
+    if (rule.refusesBinary && HasPrefix(text, 'b'))
+        return Report(message, rule.wrongType);
     switch (rule.range) {
     case IntegerRange::UnsignedMax:
-        if (parsed.bits > rule.max) {
-            message = rule.outOfRange;
-            return ES_Error;
-        }
+        if (parsed.bits > rule.max)
+            return Report(message, rule.outOfRange);
         break;
     case IntegerRange::SignedWidth: {
+        // "0x" text is the type's bit pattern, decimal text its signed value.
+        if (HasPrefix(text, 'x'))
+            return parsed.bits >> rule.max ? Report(message, rule.hexOutOfRange) : kValid;
         int64_t half = int64_t{1} << (rule.max - 1);
-        if (HasPrefix(text, 'x')) {
-            if (parsed.bits >= uint64_t{1} << rule.max) {
-                message = rule.hexOutOfRange;
-                return ES_Error;
-            }
-        } else if (parsed.value < -half || parsed.value >= half) {
-            message = rule.outOfRange;
-            return ES_Error;
-        }
+        if (parsed.value < -half || parsed.value >= half)
+            return Report(message, rule.outOfRange);
         break;
     }
     case IntegerRange::None:
@@ -205,23 +200,17 @@ int CheckEngUnit(const std::string& text, std::string& message)
 {
     bool ok = true;
     uint32_t code = NumberParsing::ParseUInt32(text, ok);
-    if (!ok || HasPrefix(text, 'b')) {
-        message = kEngUnitWrongType;
-        return ES_Error;
-    }
-    if (code > 0xFFFF) {
-        message = kEngUnitOutOfRange;
-        return ES_Error;
-    }
+    if (!ok || HasPrefix(text, 'b'))
+        return Report(message, kEngUnitWrongType);
+    if (code > 0xFFFF)
+        return Report(message, kEngUnitOutOfRange);
     if (code < 0x800)
-        message = kEngUnitSemi;
-    else if (code < 0x1000)
-        message = kEngUnitVendor;
-    else if (IsEngUnitReservedForStandard(code))
-        message = kEngUnitFuture;
-    else
-        return kValid;
-    return ES_Warning;
+        return Report(message, kEngUnitSemi, ES_Warning);
+    if (code < 0x1000)
+        return Report(message, kEngUnitVendor, ES_Warning);
+    if (IsEngUnitReservedForStandard(code))
+        return Report(message, kEngUnitFuture, ES_Warning);
+    return kValid;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -255,15 +244,61 @@ int CheckReal(const RealRule& rule, const std::string& text, std::string& messag
 {
     bool ok = true;
     double value = rule.parse(text, ok);
-    if (!ok) {
-        message = rule.wrongType;
-        return ES_Error;
-    }
-    if (value > rule.largest || value < -rule.largest) {
-        message = rule.outOfRange;
-        return ES_Error;
-    }
+    if (!ok)
+        return Report(message, rule.wrongType);
+    if (value > rule.largest || value < -rule.largest)
+        return Report(message, rule.outOfRange);
     return kValid;
+}
+
+// ---------------------------------------------------------------------------------------
+// CIP dates and times: a number, or the readable text form of the type
+
+constexpr const char* kDateOutOfRange = "Field value is out of range (0 to 65535 or 0x0 to 0xFFFF).";
+constexpr const char* kTimeOfDayOutOfRange = "Field value is out of range (0 to 86399999 or 0x0 to 0x05265BFF).";
+
+// Numbers of DATE and TIME_OF_DAY are read unsigned, so a negative one is out of range.
+int CheckDayNumberOrText(const std::string& text, uint32_t max, const char* outOfRange,
+                         uint32_t (*checkText)(std::string_view, bool&, std::string&), std::string& message)
+{
+    bool ok = true;
+    uint32_t number = static_cast<uint32_t>(NumberParsing::ParseInt32(text, ok));
+    if (ok)
+        return number <= max ? kValid : Report(message, outOfRange);
+    checkText(text, ok, message);
+    return ok ? kValid : ES_Error;
+}
+
+// Durations of any number within the parser's range are valid.
+template <typename Number, typename Parsed>
+int CheckDurationNumberOrText(const std::string& text, Parsed (*parse)(std::string_view, bool&),
+                              Number (*checkText)(std::string_view, bool&, std::string&), std::string& message)
+{
+    bool ok = true;
+    parse(text, ok);
+    if (ok)
+        return kValid;
+    checkText(text, ok, message);
+    return ok ? kValid : ES_Error;
+}
+
+int CheckDateAndTimeField(const std::string& text, std::string& message)
+{
+    if (ReplaceAll(text, " ", "") == "{,}")
+        return Report(message, DateTimeValues::kDateAndTimeOutOfRangeMessage);
+    bool ok = true;
+    uint32_t date = 0;
+    uint32_t timeOfDay = 0;
+    // The pair check holds the pair to the ranges of DATE and TIME_OF_DAY itself.
+    DateTimeValues::CheckDateAndTimeStruct(text, ok, message, date, timeOfDay);
+    if (ok)
+        return kValid;
+    std::string pairMessage = message;
+    DateTimeValues::CheckDateAndTime(text, ok, message, date, timeOfDay);
+    if (ok)
+        return kValid;
+    message = pairMessage + " OR: " + message;
+    return ES_Error;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -284,8 +319,7 @@ int CheckString(std::string_view text, std::string& message)
         rest = ReplaceAll(rest, escape, "");
     if (rest.find('\\') == std::string::npos)
         return kValid;
-    message = kLoneBackslash;
-    return ES_Warning;
+    return Report(message, kLoneBackslash, ES_Warning);
 }
 
 constexpr const char* kCannotCheck = "Field value cannot be checked by this version of TARNO.";
@@ -300,18 +334,15 @@ constexpr const char* kBase64Characters = "The encoded data is invalid. It inclu
 
 int CheckBase64(std::string_view text, std::string& message)
 {
-    if (text.size() % 4 != 0) {
-        message = kBase64Length;
-        return ES_Error;
-    }
+    if (text.size() % 4 != 0)
+        return Report(message, kBase64Length);
     for (size_t i = 0; i < text.size(); ++i) {
         if (kBase64Alphabet.find(text[i]) != std::string_view::npos)
             continue;
         // Padding: one or two "=" that end the text.
         if (text[i] == '=' && text.back() == '=' && i + 2 >= text.size())
             return kValid;
-        message = kBase64Characters;
-        return ES_Error;
+        return Report(message, kBase64Characters);
     }
     return kValid;
 }
@@ -319,7 +350,6 @@ int CheckBase64(std::string_view text, std::string& message)
 // ---------------------------------------------------------------------------------------
 // The dates, times, revisions and network update times of the program's own sections
 
-constexpr const char* kDateNoSpaces = "Field value is invalid. It shall not include spaces.";
 constexpr const char* kFileDateForm = "Field value is invalid. It must be mm-dd-yy or mm-dd-yyyy.";
 constexpr const char* kFileDateMonth = "Field value is invalid (mm = 01 through 12).";
 constexpr const char* kFileDateShortYear = "Field value is invalid (yy = 94 through 99).";
@@ -327,12 +357,7 @@ constexpr const char* kFileDateLongYear = "Field value is invalid (yyyy = 1994 t
 constexpr const char* kFileDateDay = "Field value is invalid (dd = 01 through 31 (depending upon the month and year)).";
 constexpr const char* kFileDateFourDigits = "Four digit year is recommended.";
 
-bool ContainsWhiteSpace(std::string_view text)
-{
-    return text.find_first_of(kWhiteSpace) != std::string_view::npos;
-}
-
-// Reads a fixed-position part; a part that does not parse reads as a value no range holds.
+// Reads the decimal digits of a part at a fixed position.
 uint32_t ReadPart(std::string_view text, size_t at, size_t length, bool& ok)
 {
     return NumberParsing::ParseUDecimal(text.substr(at, length), ok);
@@ -341,43 +366,28 @@ uint32_t ReadPart(std::string_view text, size_t at, size_t length, bool& ok)
 int CheckFileDate(const std::string& text, std::string& message)
 {
     const bool shortYear = text.size() == 8;
-    if (!shortYear && text.size() != 10) {
-        message = kFileDateForm;
-        return ES_Error;
-    }
-    if (ContainsWhiteSpace(text)) {
-        message = kDateNoSpaces;
-        return ES_Error;
-    }
-    if (text[2] != '-' || text[5] != '-') {
-        message = kFileDateForm;
-        return ES_Error;
-    }
+    if (!shortYear && text.size() != 10)
+        return Report(message, kFileDateForm);
+    if (DateTimeValues::ContainsBlank(text))
+        return Report(message, DateTimeValues::kNoSpacesMessage);
+    if (text[2] != '-' || text[5] != '-')
+        return Report(message, kFileDateForm);
     bool ok = true;
     uint32_t month = ReadPart(text, 0, 2, ok);
-    if (!ok || month < 1 || month > 12) {
-        message = kFileDateMonth;
-        return ES_Error;
-    }
+    if (!ok || month < 1 || month > 12)
+        return Report(message, kFileDateMonth);
     uint32_t year = ReadPart(text, 6, shortYear ? 2 : 4, ok);
-    if (shortYear && (!ok || year < 94 || year > 99)) {
-        message = kFileDateShortYear;
-        return ES_Error;
-    }
-    if (!shortYear && (!ok || year < 1994)) {
-        message = kFileDateLongYear;
-        return ES_Error;
-    }
+    if (shortYear && (!ok || year < 94 || year > 99))
+        return Report(message, kFileDateShortYear);
+    if (!shortYear && (!ok || year < 1994))
+        return Report(message, kFileDateLongYear);
     uint32_t day = ReadPart(text, 3, 2, ok);
     uint32_t fullYear = shortYear ? 1900 + year : year;
-    if (!ok || day < 1 || day > DateTimeValues::DaysInMonth(fullYear, month)) {
-        message = kFileDateDay;
-        return ES_Error;
-    }
+    if (!ok || day < 1 || day > DateTimeValues::DaysInMonth(fullYear, month))
+        return Report(message, kFileDateDay);
     if (!shortYear)
         return kValid;
-    message = kFileDateFourDigits;
-    return ES_Warning;
+    return Report(message, kFileDateFourDigits, ES_Warning);
 }
 
 constexpr const char* kFileTimeForm = "Field value is invalid. It must be hh:mm:ss.";
@@ -387,18 +397,12 @@ constexpr const char* kFileTimeSeconds = "Field value is invalid (ss = 00 throug
 
 int CheckFileTime(const std::string& text, std::string& message)
 {
-    if (text.size() != 8) {
-        message = kFileTimeForm;
-        return ES_Error;
-    }
-    if (ContainsWhiteSpace(text)) {
-        message = kDateNoSpaces;
-        return ES_Error;
-    }
-    if (text[2] != ':' || text[5] != ':') {
-        message = kFileTimeForm;
-        return ES_Error;
-    }
+    if (text.size() != 8)
+        return Report(message, kFileTimeForm);
+    if (DateTimeValues::ContainsBlank(text))
+        return Report(message, DateTimeValues::kNoSpacesMessage);
+    if (text[2] != ':' || text[5] != ':')
+        return Report(message, kFileTimeForm);
     struct Part {
         size_t at;
         uint32_t max;
@@ -408,10 +412,8 @@ int CheckFileTime(const std::string& text, std::string& message)
     for (const Part& part : parts) {
         bool ok = true;
         uint32_t value = ReadPart(text, part.at, 2, ok);
-        if (!ok || value > part.max) {
-            message = part.message;
-            return ES_Error;
-        }
+        if (!ok || value > part.max)
+            return Report(message, part.message);
     }
     return kValid;
 }
@@ -427,32 +429,28 @@ constexpr const char* kRevisionZero = "Revision 0.0 is not allowed.";
 
 int CheckRevision(const std::string& text, std::string& message)
 {
-    auto fail = [&message](const char* text) {
-        message = text;
-        return ES_Error;
-    };
     if (!ContainsOnly(0, text, "."))
-        return fail(kRevisionNonNumeric);
+        return Report(message, kRevisionNonNumeric);
     size_t point = text.find('.');
     if (point == std::string::npos)
-        return fail(kMinorRevisionMissing);
+        return Report(message, kMinorRevisionMissing);
     if (point == 0)
-        return fail(kMajorRevisionMissing);
+        return Report(message, kMajorRevisionMissing);
     if (point == text.size() - 1)
-        return fail(kMinorRevisionMissing);
+        return Report(message, kMinorRevisionMissing);
     bool ok = true;
     uint32_t major = NumberParsing::ParseUDecimal(text.substr(0, point), ok);
     if (!ok)
-        return fail(kMajorRevisionInvalid);
+        return Report(message, kMajorRevisionInvalid);
     if (major > 255)
-        return fail(kMajorRevisionRange);
+        return Report(message, kMajorRevisionRange);
     uint32_t minor = NumberParsing::ParseUDecimal(text.substr(point + 1), ok);
     if (!ok)
-        return fail(kMinorRevisionInvalid);
+        return Report(message, kMinorRevisionInvalid);
     if (minor > 255)
-        return fail(kMinorRevisionRange);
+        return Report(message, kMinorRevisionRange);
     if (major == 0 && minor == 0)
-        return fail(kRevisionZero);
+        return Report(message, kRevisionZero);
     return kValid;
 }
 
@@ -464,17 +462,13 @@ constexpr const char* kNutInvalid = "NUT is invalid.";
 
 int CheckNetworkUpdateTime(const std::string& text, std::string& message)
 {
-    auto fail = [&message](const char* text) {
-        message = text;
-        return ES_Error;
-    };
     size_t point = text.find('.');
     if (point != std::string::npos && text.find('.', point + 1) != std::string::npos)
-        return fail(kNutWrongType);
+        return Report(message, kNutWrongType);
     if (!ContainsOnly(0, text, "."))
-        return fail(kNutNonNumeric);
+        return Report(message, kNutNonNumeric);
     if (point == 0)
-        return fail(kNutOutOfRange);
+        return Report(message, kNutOutOfRange);
     std::string padded = text;
     if (point == std::string::npos) {
         point = padded.size();
@@ -482,14 +476,14 @@ int CheckNetworkUpdateTime(const std::string& text, std::string& message)
     }
     size_t fractionDigits = padded.size() - point - 1;
     if (fractionDigits > 2)
-        return fail(kNutFraction);
+        return Report(message, kNutFraction);
     padded.append(2 - fractionDigits, '0');
     bool ok = true;
     uint32_t whole = NumberParsing::ParseUDecimal(padded.substr(0, point), ok);
     if (!ok)
-        return fail(kNutInvalid);
+        return Report(message, kNutInvalid);
     if (whole < 2 || whole > 100 || (whole == 100 && padded != "100.00"))
-        return fail(kNutOutOfRange);
+        return Report(message, kNutOutOfRange);
     return kValid;
 }
 
@@ -539,36 +533,51 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
         return CheckInteger(*rule, text, message);
 
     switch (type) {
-    case 0xCA:
+    case 0xCA: // REAL
         return CheckReal(kRealRule, text, message);
-    case 0xCB:
+    case 0xCB: // LREAL
         return CheckReal(kLRealRule, text, message);
+    case 0xCD: // DATE
+        return CheckDayNumberOrText(text, DateTimeValues::kLastDate, kDateOutOfRange, DateTimeValues::CheckDate,
+                                    message);
+    case 0xCE: // TIME_OF_DAY
+        return CheckDayNumberOrText(text, DateTimeValues::kLastTimeOfDay, kTimeOfDayOutOfRange,
+                                    DateTimeValues::CheckTimeOfDay, message);
+    case 0xCF: // DATE_AND_TIME
+        return CheckDateAndTimeField(text, message);
     case 0xD0: // STRING
     case 0xD5: // STRING2
     case 0xDA: // SHORT_STRING
     case 0xDC: // EPATH
         return CheckString(value, message);
-    case 0xDD:
+    case 0xD6: // FTIME
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckFTIME, message);
+    case 0xD7: // LTIME
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt64, DateTimeValues::CheckLTIME, message);
+    case 0xD8: // ITIME
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt16, DateTimeValues::CheckITIME, message);
+    case 0xDB: // TIME
+        return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckTIME, message);
+    case 0xDD: // ENGUNIT
         return CheckEngUnit(text, message);
     case 0xDE: // STRINGI values have their own check
         return kValid;
-    case 0xF0:
+    case 0xF0: // date of [File]
         return CheckFileDate(text, message);
-    case 0xF1:
+    case 0xF1: // time of [File]
         return CheckFileTime(text, message);
-    case 0xF2:
+    case 0xF2: // revision "major.minor"
         return CheckRevision(text, message);
-    case 0xF3:
+    case 0xF3: // network update time
         return CheckNetworkUpdateTime(text, message);
-    case 0xF4: {
+    case 0xF4: { // hexadecimal byte pairs
         bool ok = true;
         CheckHexPairs(value, ok, message);
         return ok ? kValid : ES_Error;
     }
-    case 0xFF:
+    case 0xFF: // base64
         return CheckBase64(value, message);
     default:
-        message = kCannotCheck;
-        return ES_Warning;
+        return Report(message, kCannotCheck, ES_Warning);
     }
 }

@@ -158,6 +158,57 @@ TEST(FieldValueCheckerTest, EngineeringUnits)
     });
 }
 
+TEST(FieldValueCheckerTest, DatesAndTimesAsNumbersOrTexts)
+{
+    const std::string dateRange = "Field value is out of range (0 to 65535 or 0x0 to 0xFFFF).";
+    const std::string timeOfDayRange = "Field value is out of range (0 to 86399999 or 0x0 to 0x05265BFF).";
+    const std::string pairRange = "Field value is out of range ({0, 0} to {86399999, 65535} or "
+                                  "{0x00000000, 0x0000} to {0x05265BFF, 0xFFFF}).";
+    const std::string pairWrongType = "Field value has wrong data type ({0, 0} to {86399999, 65535} or "
+                                      "{0x00000000, 0x0000} to {0x05265BFF, 0xFFFF}).";
+    const std::string textForm = "Field value is invalid. It must be yyyy-mm-dd-hh:nn:ss.iii.";
+    ExpectCases({
+        {"65535", 0xCD, kValid, ""},
+        {"0xFFFF", 0xCD, kValid, ""},
+        {" 2151-06-06 ", 0xCD, kValid, ""},
+        {"65536", 0xCD, kError, dateRange},
+        {"-1", 0xCD, kError, dateRange},
+        {"2151-06-07", 0xCD, kError, "Field value is invalid (dd = 01 through 06 in June 2151)."},
+        {"2100-02-29", 0xCD, kError, "Field value is invalid (dd = 01 through 28)."},
+
+        {"86399999", 0xCE, kValid, ""},
+        {"23:59:59.999", 0xCE, kValid, ""},
+        {"86400000", 0xCE, kError, timeOfDayRange},
+        {"24:00:00.000", 0xCE, kError, "Field value is invalid (hh = 00 through 23)."},
+
+        {"{86399999, 65535}", 0xCF, kValid, ""},
+        {"2000-02-29-12:00:00.000", 0xCF, kValid, ""},
+        {"{,}", 0xCF, kError, pairRange},
+        {"{ , }", 0xCF, kError, pairRange},
+        {"{5,}", 0xCF, kValid, ""},
+        {"{86400000, 0}", 0xCF, kError, pairRange + " OR: " + textForm},
+        {"tomorrow", 0xCF, kError, pairWrongType + " OR: " + textForm},
+        {"2000-02-30-12:00:00.000", 0xCF, kError,
+         pairWrongType + " OR: DATE value is invalid (dd = 01 through 29)."},
+
+        {"-2147483648", 0xD6, kValid, ""},
+        {"35m47.483647s", 0xD6, kValid, ""},
+        {"35m47.483648s", 0xD6, kError,
+         "Field value is invalid (xxmyy.yyyyyys: yyyyyy = 000000 through 483647 if xxmyy = 35m47)."},
+        {"-9223372036854775808", 0xD7, kValid, ""},
+        {"-106751991d04h00m54.775808s", 0xD7, kValid, ""},
+        {"1d", 0xD7, kError, "Field value is invalid. It must be aaaaaaaaadbbhccmdd.dddddds."},
+        {"-32768", 0xD8, kValid, ""},
+        {"0xFFFF", 0xD8, kValid, ""},
+        {"32768", 0xD8, kError, "Field value is invalid. It must be xxsyyyms."},
+        {"1s5ms", 0xD8, kValid, ""},
+        {"2147483647", 0xDB, kValid, ""},
+        {"24d20h31m23.647s", 0xDB, kValid, ""},
+        {"24d21h0m0.0s", 0xDB, kError,
+         "Field value is invalid (xxdyyhzzmaa.aaas: yy = 0 through 20 if xx = \xB1" "24)."},
+    });
+}
+
 TEST(FieldValueCheckerTest, StringsAllowBackslashOnlyInEscapes)
 {
     const std::string lone = "Do not use \\ as a simple character, but only in String Escape Sequences.";
@@ -320,8 +371,6 @@ TEST(FieldValueCheckerTest, EmptyText)
 {
     // Whether a field may be empty is the caller's business; here an empty number is 0.
     for (int type = 0xC1; type <= 0xDE; ++type) {
-        if ((type >= 0xCD && type <= 0xCF) || (type >= 0xD6 && type <= 0xD8) || type == 0xDB)
-            continue;  // PENDING-DATES
         std::string message;
         int answer = EDSItem::CheckFieldValue("", type, message);
         if (type == 0xDD) {

@@ -10,14 +10,14 @@
 namespace {
 
 template <typename T>
-struct IntCase {
+struct Case {
     std::string text;
     bool ok;
     T value;
 };
 
 template <typename T, typename Parser>
-void ExpectCases(const char* name, Parser parse, std::initializer_list<IntCase<T>> cases)
+void ExpectCases(const char* name, Parser parse, std::initializer_list<Case<T>> cases)
 {
     for (const auto& c : cases) {
         bool ok = !c.ok;  // the parser must set the flag either way
@@ -32,30 +32,14 @@ void ExpectCases(const char* name, Parser parse, std::initializer_list<IntCase<T
 TEST(NumberParsingTest, EmptyAndBlankTextIsZero)
 {
     for (const char* text : {"", "   ", "\t\r\n"}) {
-        bool ok = false;
-        EXPECT_EQ(EDSItem::ParseUDecimal(text, ok), 0u);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseInt16(text, ok), 0);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseInt32(text, ok), 0);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseInt64(text, ok), 0);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseUInt32(text, ok), 0u);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseUInt64(text, ok), 0u);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseReal(text, ok), 0.0);
-        EXPECT_TRUE(ok);
-        ok = false;
-        EXPECT_EQ(EDSItem::ParseLReal(text, ok), 0.0);
-        EXPECT_TRUE(ok);
+        ExpectCases<uint32_t>("ParseUDecimal", EDSItem::ParseUDecimal, {{text, true, 0}});
+        ExpectCases<int16_t>("ParseInt16", EDSItem::ParseInt16, {{text, true, 0}});
+        ExpectCases<int32_t>("ParseInt32", EDSItem::ParseInt32, {{text, true, 0}});
+        ExpectCases<int64_t>("ParseInt64", EDSItem::ParseInt64, {{text, true, 0}});
+        ExpectCases<uint32_t>("ParseUInt32", EDSItem::ParseUInt32, {{text, true, 0}});
+        ExpectCases<uint64_t>("ParseUInt64", EDSItem::ParseUInt64, {{text, true, 0}});
+        ExpectCases<double>("ParseReal", EDSItem::ParseReal, {{text, true, 0}});
+        ExpectCases<double>("ParseLReal", EDSItem::ParseLReal, {{text, true, 0}});
     }
 }
 
@@ -181,69 +165,45 @@ TEST(NumberParsingTest, FreeFunctionsShareTheParsers)
 
 TEST(NumberParsingTest, ParseReal)
 {
-    struct Case {
-        const char* text;
-        bool ok;
-        double value;
-    };
-    const Case cases[] = {
-        {"16777216", true, 16777216.0},
-        {"-16777216", true, -16777216.0},
-        {"16777217", false, 0},
-        {"16777217.0", true, 16777217.0},
-        {"1.5E+38", true, 1.5e38},
-        {"1.5e38", true, 1.5e38},
-        {"1E39", true, 1e39},
-        {"1E100", false, 0},
-        {"12345678901.5E2", false, 0},      // 12 mantissa digits with an exponent
-        {"1234567890.5E2", true, 123456789050.0},
-        {"1234567890123456.0", false, 0},   // 17 digits
-        {"123456789012345.6", true, 123456789012345.6},
-        {"quiet-nan", true, 0.0},
-        {" -Infinity ", true, 0.0},
-        {"+INFINITY", true, 0.0},
-        {"1.2.3", false, 0},
-        {"E5", false, 0},
-        {"1E5E5", false, 0},
-        {"+1.5", false, 0},
-        {"1,5", false, 0},
-        {".5", true, 0.5},
-        {"-.5", true, -0.5},
-        {"-2.5e-3", true, -0.0025},
-        {"1.5E+00", true, 1.5},
-        {"1.0E+", true, 1.0},
-        {"1.0E-", true, 1.0},
-    };
-    for (const Case& c : cases) {
-        bool ok = !c.ok;
-        double value = EDSItem::ParseReal(c.text, ok);
-        EXPECT_EQ(ok, c.ok) << c.text;
-        EXPECT_DOUBLE_EQ(value, c.ok ? c.value : 0.0) << c.text;
-    }
-}
-
-TEST(NumberParsingTest, ParseLReal)
-{
-    struct Case {
-        const char* text;
-        bool ok;
-        double value;
-    };
-    const Case cases[] = {
-        {"9007199254740992", true, 9007199254740992.0},
-        {"-9007199254740993", false, 0},
-        {"1.797693134862315E+308", true, 1.797693134862315e308},
-        {"1.7976931348623157E+308", false, 0},  // 17 mantissa digits
-        {"1E1000", false, 0},
-        {"123456789012.5E+10", true, 123456789012.5e10},
-        {"12345678901234567.0", false, 0},
-    };
-    for (const Case& c : cases) {
-        bool ok = !c.ok;
-        double value = EDSItem::ParseLReal(c.text, ok);
-        EXPECT_EQ(ok, c.ok) << c.text;
-        EXPECT_DOUBLE_EQ(value, c.ok ? c.value : 0.0) << c.text;
-    }
+    ExpectCases<double>("ParseReal", EDSItem::ParseReal,
+                        {
+                            {"16777216", true, 16777216.0},
+                            {"-16777216", true, -16777216.0},
+                            {"16777217", false, 0},
+                            {"16777217.0", true, 16777217.0},
+                            {"1.5E+38", true, 1.5e38},
+                            {"1.5e38", true, 1.5e38},
+                            {"1E39", true, 1e39},
+                            {"1E100", false, 0},
+                            {"12345678901.5E2", false, 0},  // 12 mantissa digits with an exponent
+                            {"1234567890.5E2", true, 123456789050.0},
+                            {"1234567890123456.0", false, 0},  // 17 digits
+                            {"123456789012345.6", true, 123456789012345.6},
+                            {"quiet-nan", true, 0.0},
+                            {" -Infinity ", true, 0.0},
+                            {"+INFINITY", true, 0.0},
+                            {"1.2.3", false, 0},
+                            {"E5", false, 0},
+                            {"1E5E5", false, 0},
+                            {"+1.5", false, 0},
+                            {"1,5", false, 0},
+                            {".5", true, 0.5},
+                            {"-.5", true, -0.5},
+                            {"-2.5e-3", true, -0.0025},
+                            {"1.5E+00", true, 1.5},
+                            {"1.0E+", true, 1.0},
+                            {"1.0E-", true, 1.0},
+                        });
+    ExpectCases<double>("ParseLReal", EDSItem::ParseLReal,
+                        {
+                            {"9007199254740992", true, 9007199254740992.0},
+                            {"-9007199254740993", false, 0},
+                            {"1.797693134862315E+308", true, 1.797693134862315e308},
+                            {"1.7976931348623157E+308", false, 0},  // 17 mantissa digits
+                            {"1E1000", false, 0},
+                            {"123456789012.5E+10", true, 123456789012.5e10},
+                            {"12345678901234567.0", false, 0},
+                        });
 }
 
 TEST(NumberParsingTest, RealOverflowReadsAsInfinity)
