@@ -1,13 +1,16 @@
 #include "model/ComplexValues.h"
 
+#include "model/CErrorLog.h"
 #include "model/ComplexDataScanner.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSSTRINGIData.h"
+#include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <fmt/printf.h>
 
@@ -192,4 +195,69 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     if (indent < kFieldIndent)
         return out.substr(static_cast<size_t>(kFieldIndent - indent));
     return std::string(static_cast<size_t>(indent - kFieldIndent), ' ') + out;
+}
+
+void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
+{
+    auto report = [&](int severity, const std::string& text) {
+        if (log)
+            log->AddMessage(severity, prefix + text, 0);
+    };
+
+    int languages = value.GetLanguageCount();
+    if (languages == 0)
+        report(ES_Error, "It does not contain any internationalized Strings. (Note: Delete 'Number of "
+                         "Internationalized Strings' comments if you want to remove this field.)");
+
+    std::vector<std::string> codesSeen;
+    for (int n = 1; n <= languages; ++n) {
+        std::string code = value.GetLangField4(n);
+        std::string key = ToUpper(Trim(code));
+        if (std::find(codesSeen.begin(), codesSeen.end(), key) != codesSeen.end())
+            report(ES_Error, fmt::sprintf("Duplicate Language Code (\"%s\").", code));
+        if (!key.empty())
+            codesSeen.push_back(key);
+        if (code.size() != 3 || !ContainsOnly(1, code))
+            report(ES_Error, fmt::sprintf("Language Code (\"%s\") has wrong data type (shall be Common Language Code "
+                                          "from ISO 639-2/T).",
+                                          code));
+
+        std::string structure = value.GetLangField7(n);
+        if (structure.empty()) {
+            report(ES_Error, "Structure of Character String is missing.");
+        } else {
+            bool ok = false;
+            uint32_t number = NumberParsing::ParseUInt32(structure, ok);
+            std::string formatted = fmt::sprintf("0x%02X", number);
+            if (ok)
+                value.SetLangField7(n, formatted);
+            if (formatted == "0xD9")
+                report(ES_Warning, "STRINGN (0xD9) is not supported as Structure of Character String by this "
+                                   "version of TARNO.");
+            else if (formatted != "0xD0" && formatted != "0xD5" && formatted != "0xDA")
+                report(ES_Error, "Structure of Character String is limited to the values 0xD0, 0xD5 and 0xDA.");
+        }
+
+        std::string charset = value.GetLangField10(n);
+        if (charset.empty()) {
+            report(ES_Error, "Character Set is not selected.");
+        } else {
+            bool ok = false;
+            uint32_t number = NumberParsing::ParseUInt32(charset, ok);
+            // Unsigned, so that a value out of range keeps its number when it is stored.
+            if (ok)
+                value.SetLangField10(n, fmt::sprintf("%u", number));
+            bool known = (number >= 4 && number <= 12) || number == 1000 || number == 1001;
+            if (!known)
+                report(ES_Error, "Character Set values are limited to 4-12 and 1000.");
+            if (number == 1001)
+                report(ES_Warning, "ISO-10646-UCS-4 (1001) is not supported as Character Set by this version of "
+                                   "TARNO.");
+        }
+
+        std::string message;
+        int severity = FieldValueChecker::CheckFieldValue(value.GetLangField13(n), 0xD0, message);
+        if (severity >= 0)
+            report(severity, message);
+    }
 }
