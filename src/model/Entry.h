@@ -34,6 +34,11 @@ public:
     virtual void RemoveLink(Entry* entry, int count);
     // Set by connection entries that are default safety connections.
     virtual bool IsDefaultSafetyConnection() const { return false; }
+    // The field array of entry classes that keep their fields as read, in the layout of a
+    // vendor-specific entry: comment before and behind the keyword line, then per field the
+    // comment before, the value and the comment behind. Null for the others. The section
+    // check reads the first field of the [Device Classification] entries through it.
+    virtual const std::vector<std::string>* FieldArray() const { return nullptr; }
 
     // -1 when the keyword is a valid entry keyword, else 0 with message set to
     // " - " + keyword + " - Invalid Entry Keyword.".
@@ -61,6 +66,11 @@ public:
     int m_nServiceDescriptionIndex = -1;
     // Set by a section reader that gave this entry another number than the file did.
     bool m_bRenumbered = false;
+
+private:
+    // The entries whose link lists hold this one (kept by AddLink and RemoveLink), so that a
+    // destroyed entry leaves no pointer behind on either side. Links are made through AddLink.
+    std::vector<Entry*> m_linkedFrom;
 };
 
 // The pair with which a section numbers and types a new entry: N and the entry kind in its

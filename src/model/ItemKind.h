@@ -68,6 +68,12 @@ inline constexpr bool IsVendorSpecificWord(ItemKind w) { return (w & kEntryKindM
 inline constexpr bool HasTrait(ItemKind w, uint32_t trait) { return (w & (trait << 16)) != 0; }
 // A section that takes only vendor-specific entries (traits 0x02 and 0x04 together).
 inline constexpr bool IsClosedSectionWord(ItemKind w) { return (w & 0x60000) == 0x60000; }
+// The word of an entry that takes its section's kind: an object class section's keyword
+// entry and every vendor-specific entry.
+inline constexpr ItemKind EntryWordInSection(ItemKind sectionWord, ItemKind entryWord)
+{
+    return (sectionWord | entryWord) & kEntryWordMask;
+}
 
 // Section kinds with a meaning of their own in the model.
 inline constexpr int kSectionKindConnectionManager = 13;

@@ -1,0 +1,113 @@
+#include "document/EDSRows.h"
+
+#include "model/TextUtil.h"
+
+void EDSRows::Clear()
+{
+    m_pool.clear();
+    m_entries.clear();
+    m_fields.clear();
+    m_sectionsByName.clear();
+    m_endComment = {};
+    m_sections.clear();
+    m_sections.emplace_back();
+}
+
+EDSRows::TextRef EDSRows::Store(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    TextRef ref{m_pool.size(), text.size()};
+    m_pool.append(text);
+    return ref;
+}
+
+size_t EDSRows::AddSection(std::string_view name, std::string_view before)
+{
+    SectionRow& row = m_sections.emplace_back();
+    row.name = Store(name);
+    row.before = Store(before);
+    row.firstEntry = m_entries.size();
+    size_t position = m_sections.size() - 1;
+    m_sectionsByName.emplace(ToUpper(name), position);
+    return position;
+}
+
+size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
+{
+    SectionRow& section = m_sections.back();
+    EntryRow& row = m_entries.emplace_back();
+    row.keyword = Store(keyword);
+    row.before = Store(before);
+    row.firstField = m_fields.size();
+    section.keywords[ToUpper(keyword)].push_back(section.entryCount);
+    ++section.entryCount;
+    return m_entries.size() - 1;
+}
+
+size_t EDSRows::AddField(std::string_view text, std::string_view before)
+{
+    if (m_sections.back().entryCount == 0)
+        AddEntry({}, {});
+    FieldRow& row = m_fields.emplace_back();
+    row.text = Store(text);
+    row.before = Store(before);
+    ++m_entries.back().fieldCount;
+    return m_fields.size() - 1;
+}
+
+void EDSRows::SetSectionCommentAfter(size_t section, std::string_view after)
+{
+    m_sections.at(section).after = Store(after);
+}
+
+void EDSRows::SetEntryCommentAfter(size_t entry, std::string_view after)
+{
+    m_entries.at(entry).after = Store(after);
+}
+
+void EDSRows::SetFieldCommentAfter(size_t field, std::string_view after)
+{
+    m_fields.at(field).after = Store(after);
+}
+
+const EDSRows::SectionRow* EDSRows::FindSectionByName(std::string_view bracketedName) const
+{
+    auto found = m_sectionsByName.find(ToUpper(bracketedName));
+    return found == m_sectionsByName.end() ? nullptr : &m_sections[found->second];
+}
+
+const EDSRows::SectionRow* EDSRows::FindSection(std::string_view section) const
+{
+    std::string name;
+    name.reserve(section.size() + 2);
+    name += '[';
+    name += section;
+    name += ']';
+    return FindSectionByName(name);
+}
+
+const EDSRows::EntryRow* EDSRows::EntryAt(const SectionRow& section, size_t position) const
+{
+    if (position >= section.entryCount)
+        return nullptr;
+    return &m_entries[section.firstEntry + position];
+}
+
+const EDSRows::EntryRow* EDSRows::FindEntry(const SectionRow& section, std::string_view keyword,
+                                            int occurrence) const
+{
+    if (occurrence < 1)
+        return nullptr;
+    auto found = section.keywords.find(ToUpper(keyword));
+    if (found == section.keywords.end() || static_cast<size_t>(occurrence) > found->second.size())
+        return nullptr;
+    return EntryAt(section, found->second[static_cast<size_t>(occurrence) - 1]);
+}
+
+const EDSRows::FieldRow* EDSRows::FieldAt(const EntryRow& entry, size_t index) const
+{
+    if (index >= entry.fieldCount)
+        return nullptr;
+    return &m_fields[entry.firstField + index];
+}

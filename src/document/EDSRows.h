@@ -1,0 +1,85 @@
+#pragma once
+// What an EDS file is read into: sections holding entries holding fields, in file order,
+// each with the comment before it and the comment after it, plus the end comment. All texts
+// live in one pool so that a file of many megabytes costs a few large allocations, and every
+// section keeps an index of its keywords (upper-cased) so that lookups need not scan.
+//
+// Section row 0 holds whatever stands before the first header (stray fields and keywords);
+// it has an empty name and no lookup by name finds it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class EDSRows {
+public:
+    struct TextRef {
+        size_t offset = 0;
+        size_t length = 0;
+    };
+    struct FieldRow {
+        TextRef text;
+        TextRef before;
+        TextRef after;
+    };
+    struct EntryRow {
+        TextRef keyword;
+        TextRef before;
+        TextRef after;
+        size_t firstField = 0;
+        size_t fieldCount = 0;
+    };
+    struct SectionRow {
+        TextRef name; // as read, brackets included
+        TextRef before;
+        TextRef after;
+        size_t firstEntry = 0;
+        size_t entryCount = 0;
+        // Upper-cased keyword -> positions (within the section, from 0) of its entries.
+        std::unordered_map<std::string, std::vector<size_t>> keywords;
+    };
+
+    EDSRows() { Clear(); }
+
+    void Clear();
+
+    // Building, in file order. An entry goes into the last section, a field into the last
+    // entry (a field before any keyword gets an entry with an empty keyword).
+    size_t AddSection(std::string_view name, std::string_view before);
+    size_t AddEntry(std::string_view keyword, std::string_view before);
+    size_t AddField(std::string_view text, std::string_view before);
+    void SetSectionCommentAfter(size_t section, std::string_view after);
+    void SetEntryCommentAfter(size_t entry, std::string_view after);
+    void SetFieldCommentAfter(size_t field, std::string_view after);
+    void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
+
+    // The section whose bracketed name equals name without regard to case, or null.
+    const SectionRow* FindSectionByName(std::string_view bracketedName) const;
+    // The same for a name given without brackets, as the lookups take it.
+    const SectionRow* FindSection(std::string_view section) const;
+
+    // Sections in file order; the first is the part before the first header.
+    const std::vector<SectionRow>& Sections() const { return m_sections; }
+    // The position-th entry (from 0) of a section; null outside the section.
+    const EntryRow* EntryAt(const SectionRow& section, size_t position) const;
+    // The occurrence-th entry (from 1) of the section with that keyword, or null.
+    const EntryRow* FindEntry(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;
+    const FieldRow* FieldAt(const EntryRow& entry, size_t index) const;
+
+    std::string_view Text(TextRef ref) const { return std::string_view(m_pool).substr(ref.offset, ref.length); }
+    std::string String(TextRef ref) const { return std::string(Text(ref)); }
+    std::string EndComment() const { return String(m_endComment); }
+
+private:
+    TextRef Store(std::string_view text);
+
+    std::string m_pool;
+    std::vector<SectionRow> m_sections;
+    std::vector<EntryRow> m_entries;
+    std::vector<FieldRow> m_fields;
+    // Upper-cased bracketed name -> section position.
+    std::unordered_map<std::string, size_t> m_sectionsByName;
+    TextRef m_endComment;
+};

@@ -1,0 +1,446 @@
+#include "document/EDSTextReader.h"
+
+#include "model/Host.h"
+#include "model/TextUtil.h"
+
+#include <fmt/printf.h>
+
+#include <cstdint>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+constexpr std::string_view kGeneratedLineStart = "$ TARNO ";
+constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet";
+
+} // namespace
+
+EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
+
+char EDSTextReader::Take()
+{
+    char c = m_text[m_pos++];
+    switch (c) {
+    case '\n':
+        m_lineWidth = 0;
+        m_lineIndent = 0;
+        m_lineHasText = false;
+        break;
+    case '\r':
+        break;
+    case '\t':
+        m_lineWidth = (m_lineWidth / 8 + 1) * 8;
+        if (!m_lineHasText)
+            m_lineIndent = m_lineWidth;
+        break;
+    case ' ':
+        ++m_lineWidth;
+        if (!m_lineHasText)
+            m_lineIndent = m_lineWidth;
+        break;
+    default:
+        ++m_lineWidth;
+        m_lineHasText = true;
+        break;
+    }
+    return c;
+}
+
+// A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
+// it runs to the end of its line, line feed included, and the item goes on after it.
+void EDSTextReader::DropRestOfLine()
+{
+    m_commentsRemoved = true;
+    while (!AtEnd()) {
+        if (Take() == '\n')
+            return;
+    }
+}
+
+void EDSTextReader::ShowProgress()
+{
+    if (AtEnd())
+        return;
+    int percent = static_cast<int>(static_cast<uint64_t>(m_pos) * 100 / m_text.size());
+    if (percent == m_shownPercent)
+        return;
+    m_shownPercent = percent;
+    m_host.SetStatusText(fmt::sprintf("Loading EDS... (%d %%)", percent));
+}
+
+bool EDSTextReader::Read(std::string_view text)
+{
+    m_text = text;
+    m_pos = 0;
+    for (;;) {
+        ShowProgress();
+        while (!AtEnd() && IsBlank(Peek())) {
+            if (Take() == '\n') {
+                m_pending.AddEmptyLine();
+                m_firstLine = false;
+            }
+        }
+        if (AtEnd())
+            return Finish();
+
+        char c = Peek();
+        if (c == '$') {
+            ReadCommentLine();
+            continue;
+        }
+        bool ok;
+        if (c == '[' && m_state != State::FieldList) {
+            AttachComments(NextItem::Header, m_lineIndent);
+            ok = ReadHeader();
+        } else if (m_state == State::BetweenEntries) {
+            AttachComments(NextItem::Keyword, m_lineIndent);
+            ok = ReadKeyword();
+        } else {
+            AttachComments(NextItem::Field, m_lineIndent);
+            ok = ReadField();
+        }
+        if (!ok)
+            return false;
+    }
+}
+
+void EDSTextReader::ReadCommentLine()
+{
+    size_t column = m_lineWidth;
+    bool startsLine = m_lineWidth == 0;
+    Take();
+    std::string text;
+    bool lineFeed = false;
+    while (!AtEnd()) {
+        char c = Take();
+        if (c == '\n') {
+            lineFeed = true;
+            break;
+        }
+        if (c != '\r')
+            text += c;
+    }
+    if (!lineFeed) {
+        m_endsInComment = true;
+        m_lastCommentIndent = text.find_first_not_of(" \t");
+        if (m_lastCommentIndent == std::string::npos)
+            m_lastCommentIndent = text.size();
+    }
+
+    size_t end = text.find_last_not_of(" \t\r\n");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+
+    // The line that the program writes at the top of every file it saves is not the user's.
+    bool firstLine = m_firstLine;
+    m_firstLine = false;
+    if (firstLine && lineFeed && startsLine) {
+        std::string line = "$" + text;
+        if (StartsWith(line, kGeneratedLineStart) && EndsWith(line, kGeneratedLineEnd))
+            return;
+    }
+
+    if (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    if (text.empty())
+        text.push_back(' ');
+    m_pending.AddComment(column, std::move(text));
+}
+
+void EDSTextReader::AttachComments(NextItem next, size_t column)
+{
+    m_commentBefore.clear();
+    if (m_pending.Empty())
+        return;
+    bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
+    size_t toItemAbove = 0;
+    if (m_headerRead || !headerOrEnd)
+        toItemAbove = m_pending.CountForItemAbove(column);
+    if (toItemAbove > 0)
+        SetCommentAfterOfItemAbove(m_pending.JoinAfter(toItemAbove));
+    m_commentBefore = m_pending.JoinBefore(toItemAbove, headerOrEnd);
+    m_pending.Clear();
+}
+
+void EDSTextReader::SetCommentAfterOfItemAbove(const std::string& comment)
+{
+    switch (m_itemAbove) {
+    case ItemAbove::None:
+        break;
+    case ItemAbove::Section:
+        m_rows.SetSectionCommentAfter(m_itemAboveRow, comment);
+        break;
+    case ItemAbove::Entry:
+        m_rows.SetEntryCommentAfter(m_itemAboveRow, comment);
+        break;
+    case ItemAbove::Field:
+        m_rows.SetFieldCommentAfter(m_itemAboveRow, comment);
+        break;
+    }
+}
+
+bool EDSTextReader::ReadHeader()
+{
+    std::string name(1, Take());
+    for (;;) {
+        if (AtEnd())
+            return Fail("Error while reading\n\n" + name);
+        char c = Take();
+        if (c == '$') {
+            DropRestOfLine();
+            continue;
+        }
+        name += c;
+        if (c == ']')
+            break;
+    }
+    if (m_rows.FindSectionByName(name))
+        return Fail(name + " - Duplicate section keyword.");
+
+    m_itemAbove = ItemAbove::Section;
+    m_itemAboveRow = m_rows.AddSection(name, m_commentBefore);
+    m_sectionName = std::move(name);
+    m_keyword.clear();
+    m_keywordInSection = false;
+    m_headerRead = true;
+    m_state = State::BetweenEntries;
+    return true;
+}
+
+bool EDSTextReader::ReadKeyword()
+{
+    std::string keyword;
+    bool afterBlank = false;
+    while (!AtEnd()) {
+        char c = Take();
+        if (c == '=') {
+            // A repeated keyword further apart is legal (several entries of one kind); the
+            // same keyword twice in a row is a typing error the file cannot mean.
+            if (m_keywordInSection && EqualsNoCase(m_keyword, keyword))
+                return Fail(m_sectionName + " - " + keyword + " - Duplicate consecutive entry keyword.");
+            m_itemAbove = ItemAbove::Entry;
+            m_itemAboveRow = m_rows.AddEntry(keyword, m_commentBefore);
+            m_keyword = std::move(keyword);
+            m_keywordInSection = true;
+            m_fieldNumber = 1;
+            m_state = State::FieldList;
+            return true;
+        }
+        if (c == '$') {
+            DropRestOfLine();
+            continue;
+        }
+        if (IsBlank(c)) {
+            afterBlank = true;
+            continue;
+        }
+        if (afterBlank)
+            return Fail(Location(keyword));
+        keyword += c;
+    }
+    return Fail(Location(keyword));
+}
+
+bool EDSTextReader::ReadField()
+{
+    m_state = State::FieldList;
+    std::string text;
+    FieldEnd end;
+    char c = Take();
+    if (c == ',') {
+        end = FieldEnd::Comma;
+    } else if (c == ';') {
+        end = FieldEnd::Semicolon;
+    } else if (c == '"') {
+        text = c;
+        end = ReadQuoted(text);
+    } else if (c == '{') {
+        text = c;
+        end = ReadBraceGroup(text);
+    } else {
+        text = c;
+        end = ReadPlain(text);
+    }
+    if (end == FieldEnd::Failed)
+        return false;
+    if (end == FieldEnd::EndOfFile)
+        return Fail(Location(m_keyword) + " = ...");
+
+    m_itemAbove = ItemAbove::Field;
+    m_itemAboveRow = m_rows.AddField(text, m_commentBefore);
+    if (end == FieldEnd::Semicolon) {
+        m_fieldNumber = 1;
+        m_state = State::BetweenEntries;
+    } else {
+        ++m_fieldNumber;
+    }
+    return true;
+}
+
+EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
+{
+    while (!AtEnd()) {
+        char c = Take();
+        if (c == ',')
+            return FieldEnd::Comma;
+        if (c == ';')
+            return FieldEnd::Semicolon;
+        if (c == '$') {
+            DropRestOfLine();
+            continue;
+        }
+        if (IsBlank(c))
+            return ReadAfterValue(text, false);
+        if (c == '"') {
+            if (text != "L")
+                return FailField(text);
+            ShowWideStringNotice();
+            text = c;
+            return ReadQuoted(text);
+        }
+        if (c == '\\')
+            return FailField(text);
+        text += c;
+    }
+    return FieldEnd::EndOfFile;
+}
+
+// text holds the opening quote. Adjacent quoted pieces are joined into one string.
+EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(std::string& text)
+{
+    for (;;) {
+        for (;;) {
+            if (AtEnd())
+                return FieldEnd::EndOfFile;
+            char c = Take();
+            if (c == '"')
+                break;
+            if (c == '\n')
+                return FailField(text);
+            text += c;
+            if (c == '\\' && !AtEnd())
+                text += Take();
+        }
+        FieldEnd end = ReadAfterValue(text, true);
+        if (end == FieldEnd::Quote)
+            continue;
+        if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
+            text += '"';
+        return end;
+    }
+}
+
+// text holds the opening brace. Everything up to the matching brace is kept as written.
+// Braces inside an inner string, or after a "$" on the same line, do not count.
+EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
+{
+    int depth = 1;
+    bool inString = false;
+    bool inComment = false;
+    while (!AtEnd()) {
+        char c = Take();
+        if (inString) {
+            if (c == '\n')
+                return FailField(text);
+            text += c;
+            if (c == '"') {
+                inString = false;
+            } else if (c == '$') {
+                inComment = true;
+            } else if (c == '\\' && !AtEnd()) {
+                char escaped = Take();
+                text += escaped;
+                if (escaped == '\n')
+                    inComment = false;
+            }
+            continue;
+        }
+        if (c == '\\')
+            return FailField(text);
+        text += c;
+        if (c == '"') {
+            inString = true;
+        } else if (c == '\n') {
+            inComment = false;
+        } else if (c == '$') {
+            inComment = true;
+        } else if (!inComment && c == '{') {
+            ++depth;
+        } else if (!inComment && c == '}' && --depth == 0) {
+            return ReadAfterValue(text, false);
+        }
+    }
+    return FailField(text);
+}
+
+// After the value: only blanks and comments (which cannot be kept here) may come before the
+// "," or ";". A quote opens another piece of a quoted string.
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const std::string& text, bool quoteOpensPiece)
+{
+    while (!AtEnd()) {
+        char c = Take();
+        if (IsBlank(c))
+            continue;
+        if (c == '$') {
+            DropRestOfLine();
+            continue;
+        }
+        if (c == ',')
+            return FieldEnd::Comma;
+        if (c == ';')
+            return FieldEnd::Semicolon;
+        if (c == '"' && quoteOpensPiece)
+            return FieldEnd::Quote;
+        return FailField(text);
+    }
+    return FieldEnd::EndOfFile;
+}
+
+// A wide string is read as a normal one; only the string field of a parameter entry may hold
+// one without a notice.
+void EDSTextReader::ShowWideStringNotice()
+{
+    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(m_sectionName, "[Params]") &&
+                           (StartsWithNoCase(m_keyword, "Param") || StartsWithNoCase(m_keyword, "ProxyParam") ||
+                            StartsWithNoCase(m_keyword, "ProxiedParam"));
+    if (parameterString)
+        return;
+    m_host.ShowMessage(fmt::sprintf("UNICODE in field %d of Entry %s of the %s Section\n"
+                                    "will be converted into a normal String.",
+                                    m_fieldNumber, m_keyword, m_sectionName));
+}
+
+bool EDSTextReader::Finish()
+{
+    // Nothing but blanks and comments, or a field list left open.
+    if (m_state != State::BetweenEntries)
+        return Fail(Location(m_keyword) + " = ...");
+
+    AttachComments(NextItem::EndOfFile, m_endsInComment ? m_lastCommentIndent : m_lineIndent);
+    m_rows.SetEndComment(m_commentBefore);
+    m_host.SetStatusText("Loading EDS complete");
+    if (m_commentsRemoved)
+        m_host.ShowMessage("Some Comments have been removed from the EDS.");
+    return true;
+}
+
+std::string EDSTextReader::Location(const std::string& keyword) const
+{
+    return "Error while reading\n\n" + m_sectionName + "\n\t.\n\t.\n\t.\n\t" + keyword;
+}
+
+bool EDSTextReader::Fail(const std::string& message)
+{
+    m_host.ShowMessage(message);
+    m_host.SetStatusText("For Help, press F1");
+    return false;
+}
+
+EDSTextReader::FieldEnd EDSTextReader::FailField(const std::string& text)
+{
+    Fail(Location(m_keyword) + " = ... " + text + "...");
+    return FieldEnd::Failed;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// One pass over the bytes of an EDS file that fills EDSRows. It fixes the lexical form of
+// the format (section headers, keywords, plain, quoted and brace-grouped fields, comments),
+// refuses what it cannot read with one message, and gives every comment line to the item
+// above or below it by its column. Any input is safe: the reader never looks past the end of
+// the bytes and every loop consumes at least one byte.
+
+#include "document/EDSRows.h"
+#include "document/PendingCommentLines.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class Host;
+
+class EDSTextReader {
+public:
+    EDSTextReader(Host& host, EDSRows& rows);
+
+    // True when the whole text was read; false after a failure told through the host.
+    bool Read(std::string_view text);
+
+private:
+    enum class State { Start, BetweenEntries, FieldList };
+    enum class NextItem { Header, Keyword, Field, EndOfFile };
+    enum class FieldEnd { Comma, Semicolon, Quote, EndOfFile, Failed };
+    enum class ItemAbove { None, Section, Entry, Field };
+
+    bool AtEnd() const { return m_pos >= m_text.size(); }
+    char Peek() const { return m_text[m_pos]; }
+    char Take();
+    void DropRestOfLine();
+    void ShowProgress();
+
+    void ReadCommentLine();
+    bool ReadHeader();
+    bool ReadKeyword();
+    bool ReadField();
+    FieldEnd ReadPlain(std::string& text);
+    FieldEnd ReadQuoted(std::string& text);
+    FieldEnd ReadBraceGroup(std::string& text);
+    FieldEnd ReadAfterValue(const std::string& text, bool quoteOpensPiece);
+    void ShowWideStringNotice();
+    bool Finish();
+
+    void AttachComments(NextItem next, size_t column);
+    void SetCommentAfterOfItemAbove(const std::string& comment);
+
+    bool Fail(const std::string& message);
+    FieldEnd FailField(const std::string& text);
+    std::string Location(const std::string& keyword) const;
+
+    Host& m_host;
+    EDSRows& m_rows;
+
+    std::string_view m_text;
+    size_t m_pos = 0;
+    int m_shownPercent = -1;
+
+    // The current line: its width so far (tabs to the next multiple of 8, carriage returns
+    // not counted), the blanks at its start, and whether anything but blanks stood on it.
+    size_t m_lineWidth = 0;
+    size_t m_lineIndent = 0;
+    bool m_lineHasText = false;
+
+    State m_state = State::Start;
+    std::string m_sectionName;
+    std::string m_keyword;
+    bool m_keywordInSection = false;
+    int m_fieldNumber = 1;
+    bool m_headerRead = false;
+
+    PendingCommentLines m_pending;
+    std::string m_commentBefore;
+    ItemAbove m_itemAbove = ItemAbove::None;
+    size_t m_itemAboveRow = 0;
+
+    bool m_firstLine = true;
+    bool m_commentsRemoved = false;
+    // A file that ends in a comment without a line feed: the blanks that start its text.
+    bool m_endsInComment = false;
+    size_t m_lastCommentIndent = 0;
+};

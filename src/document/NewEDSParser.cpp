@@ -1,0 +1,320 @@
+#include "document/NewEDSParser.h"
+
+#include "document/EDSRows.h"
+#include "document/EDSTextReader.h"
+#include "model/Host.h"
+#include "model/TextUtil.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+struct NewEDSParser::Impl {
+    EDSRows rows;
+};
+
+namespace {
+
+using SectionRow = EDSRows::SectionRow;
+using EntryRow = EDSRows::EntryRow;
+
+// Reads the whole file; on failure reason holds the system's explanation.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        reason = std::generic_category().message(errno);
+        return false;
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        size_t read = std::fread(buffer, 1, sizeof buffer, file);
+        bytes.append(buffer, read);
+        if (read < sizeof buffer)
+            break;
+    }
+    bool failed = std::ferror(file) != 0;
+    if (failed)
+        reason = std::generic_category().message(errno);
+    std::fclose(file);
+    return !failed;
+}
+
+std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
+{
+    if (list->GetCount() == 0)
+        return nullptr;
+    return list;
+}
+
+// Builds the field list of one entry, or null when there is no entry.
+std::unique_ptr<NewEDSFields> FieldsOf(const EDSRows& rows, const EntryRow* entry)
+{
+    if (!entry)
+        return nullptr;
+    auto list = std::make_unique<NewEDSFields>();
+    for (size_t i = 0; i < entry->fieldCount; ++i) {
+        const EDSRows::FieldRow& field = *rows.FieldAt(*entry, i);
+        list->AddItem(rows.String(field.text), rows.String(field.before), rows.String(field.after));
+    }
+    return NullIfEmpty(std::move(list));
+}
+
+// How a selection lookup treats the entry that closes the block it is walking.
+enum class BlockEnd {
+    Stops,              // the walk ends there, the entry is not visited
+    StopsAfterVisiting, // the entry is visited, then the walk ends
+    DoesNotStop,        // the walk goes on to the end of the section
+};
+
+bool IsOutsideSelection(const std::string& selection)
+{
+    return selection == "no Selection" || selection == "Selection";
+}
+
+bool OpensBlock(std::string_view keyword)
+{
+    return StartsWithNoCase(keyword, "Selection");
+}
+
+// EndSelection alone or followed by a number.
+bool ClosesBlock(std::string_view keyword)
+{
+    constexpr std::string_view stem = "EndSelection";
+    return StartsWithNoCase(keyword, stem) && (keyword.size() == stem.size() || IsDigit(keyword[stem.size()]));
+}
+
+// The keyword test finds EndSelection anywhere in the keyword.
+bool ClosesBlockLoosely(std::string_view keyword)
+{
+    constexpr std::string_view stem = "ENDSELECTION";
+    size_t at = FindNoCase(keyword, stem);
+    if (at == std::string_view::npos)
+        return false;
+    size_t after = at + stem.size();
+    return after == keyword.size() || IsDigit(keyword[after]);
+}
+
+// Visits, in file order, the entries of a section that a selection lookup considers: in
+// named mode those after the block's opening entry (see BlockEnd), in outside mode those
+// outside every block. visit answers false to end the walk.
+template <class Visit>
+void WalkSelection(const EDSRows& rows, const SectionRow& section, const std::string& selection, BlockEnd blockEnd,
+                   bool looseEnd, Visit visit)
+{
+    auto closes = [looseEnd](std::string_view keyword) {
+        return looseEnd ? ClosesBlockLoosely(keyword) : ClosesBlock(keyword);
+    };
+    if (IsOutsideSelection(selection)) {
+        bool inBlock = false;
+        for (size_t i = 0; i < section.entryCount; ++i) {
+            const EntryRow& entry = *rows.EntryAt(section, i);
+            std::string_view keyword = rows.Text(entry.keyword);
+            if (inBlock) {
+                inBlock = !closes(keyword);
+                continue;
+            }
+            if (OpensBlock(keyword)) {
+                inBlock = true;
+                continue;
+            }
+            if (!visit(entry))
+                return;
+        }
+        return;
+    }
+
+    bool opened = false;
+    for (size_t i = 0; i < section.entryCount; ++i) {
+        const EntryRow& entry = *rows.EntryAt(section, i);
+        std::string_view keyword = rows.Text(entry.keyword);
+        if (!opened) {
+            opened = EqualsNoCase(keyword, selection);
+            continue;
+        }
+        bool closing = blockEnd != BlockEnd::DoesNotStop && closes(keyword);
+        if (closing && blockEnd == BlockEnd::Stops)
+            return;
+        if (!visit(entry) || closing)
+            return;
+    }
+}
+
+} // namespace
+
+NewEDSParser::NewEDSParser(Host& host) : m_impl(std::make_unique<Impl>()), m_pHost(&host) {}
+
+NewEDSParser::~NewEDSParser() = default;
+
+bool NewEDSParser::ReadFile(const std::string& path)
+{
+    std::string bytes;
+    std::string reason;
+    if (!ReadWholeFile(path, bytes, reason)) {
+        m_pHost->ShowMessage(fmt::format("The file {} could not be read:\n{}.", path, reason));
+        return false;
+    }
+    return ReadText(bytes);
+}
+
+bool NewEDSParser::ReadText(std::string_view text)
+{
+    m_impl->rows.Clear();
+    EDSTextReader reader(*m_pHost, m_impl->rows);
+    return reader.Read(text);
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionList() const
+{
+    const EDSRows& rows = m_impl->rows;
+    auto list = std::make_unique<NewEDSFields>();
+    const auto& sections = rows.Sections();
+    // The first row holds what stands before the first header.
+    for (size_t i = 1; i < sections.size(); ++i) {
+        std::string_view name = rows.Text(sections[i].name);
+        std::string shown;
+        for (char c : name.substr(1)) {
+            if (c != ']')
+                shown += c;
+        }
+        list->AddItem(std::move(shown), rows.String(sections[i].before), rows.String(sections[i].after));
+    }
+    return NullIfEmpty(std::move(list));
+}
+
+bool NewEDSParser::SectionExists(const std::string& section) const
+{
+    return m_impl->rows.FindSection(section) != nullptr;
+}
+
+int NewEDSParser::GetEntryCount(const std::string& section) const
+{
+    const SectionRow* row = m_impl->rows.FindSection(section);
+    return row ? static_cast<int>(row->entryCount) : 0;
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntries(const std::string& section) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row)
+        return nullptr;
+    auto list = std::make_unique<NewEDSFields>();
+    for (size_t i = 0; i < row->entryCount; ++i) {
+        const EntryRow& entry = *rows.EntryAt(*row, i);
+        list->AddItem(rows.String(entry.keyword), rows.String(entry.before), rows.String(entry.after));
+    }
+    return NullIfEmpty(std::move(list));
+}
+
+bool NewEDSParser::KeywordExists(const std::string& section, const std::string& keyword) const
+{
+    const SectionRow* row = m_impl->rows.FindSection(section);
+    return row && m_impl->rows.FindEntry(*row, keyword);
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFields(const std::string& section, const std::string& keyword,
+                                                           int occurrence) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    return row ? FieldsOf(rows, rows.FindEntry(*row, keyword, occurrence)) : nullptr;
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFieldsAt(const std::string& section, int position) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row || position < 1)
+        return nullptr;
+    return FieldsOf(rows, rows.EntryAt(*row, static_cast<size_t>(position) - 1));
+}
+
+int NewEDSParser::GetFieldCount(const std::string& section, const std::string& keyword) const
+{
+    const SectionRow* row = m_impl->rows.FindSection(section);
+    const EntryRow* entry = row ? m_impl->rows.FindEntry(*row, keyword) : nullptr;
+    return entry ? static_cast<int>(entry->fieldCount) : 0;
+}
+
+bool NewEDSParser::GetField(int index, const std::string& section, const std::string& keyword,
+                            std::string& text) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    const EntryRow* entry = row ? rows.FindEntry(*row, keyword) : nullptr;
+    if (!entry || index < 0)
+        return false;
+    const EDSRows::FieldRow* field = rows.FieldAt(*entry, static_cast<size_t>(index));
+    if (!field)
+        return false;
+    text = rows.String(field->text);
+    return true;
+}
+
+std::string NewEDSParser::GetEndComment() const
+{
+    return m_impl->rows.EndComment();
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,
+                                                                         const std::string& selection) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row)
+        return nullptr;
+    auto list = std::make_unique<NewEDSFields>();
+    WalkSelection(rows, *row, selection, BlockEnd::Stops, false, [&](const EntryRow& entry) {
+        list->AddItem(rows.String(entry.keyword), rows.String(entry.before), rows.String(entry.after));
+        return true;
+    });
+    return NullIfEmpty(std::move(list));
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetVariantIOSelectionEntries(const std::string& selection) const
+{
+    return GetSectionEntriesInSelection("Variant_IO_Info", selection);
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFieldsInSelection(const std::string& section,
+                                                                      const std::string& selection,
+                                                                      const std::string& keyword,
+                                                                      int occurrence) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row)
+        return nullptr;
+    const EntryRow* found = nullptr;
+    int matches = 0;
+    WalkSelection(rows, *row, selection, BlockEnd::DoesNotStop, false, [&](const EntryRow& entry) {
+        if (EqualsNoCase(rows.Text(entry.keyword), keyword) && ++matches == occurrence)
+            found = &entry;
+        return found == nullptr;
+    });
+    return FieldsOf(rows, found);
+}
+
+std::unique_ptr<NewEDSFields> NewEDSParser::GetVariantIOSelectionEntryFields(const std::string& selection,
+                                                                             const std::string& keyword,
+                                                                             int occurrence) const
+{
+    return GetEntryFieldsInSelection("Variant_IO_Info", selection, keyword, occurrence);
+}
+
+bool NewEDSParser::VariantIOSelectionKeywordExists(const std::string& selection, const std::string& keyword) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection("Variant_IO_Info");
+    if (!row)
+        return false;
+    bool found = false;
+    WalkSelection(rows, *row, selection, BlockEnd::StopsAfterVisiting, true, [&](const EntryRow& entry) {
+        found = EqualsNoCase(rows.Text(entry.keyword), keyword);
+        return !found;
+    });
+    return found;
+}

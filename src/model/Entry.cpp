@@ -1,0 +1,168 @@
+#include "model/Entry.h"
+
+#include "model/ErrorLogMessage.h"
+#include "model/Host.h"
+#include "model/TextUtil.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Removes at most count occurrences of item (all with -1), front to back; answers how many.
+int RemoveOccurrences(std::vector<Entry*>& list, const Entry* item, int count)
+{
+    int removed = 0;
+    for (auto it = list.begin(); it != list.end() && (count < 0 || removed < count);) {
+        if (*it == item) {
+            it = list.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+// Entry kinds whose entries carry no descriptive name: without one they show their keyword.
+constexpr std::array kUnnamedKinds = {EK_Class,         EK_TSpec,   EK_Event,   EK_Symbolic,
+                                      EK_InterfaceType, EK_ENetQCT, EK_ENetQCO, EK_VendorSpecific};
+
+constexpr int kSectionKindVariantIOInfo = 7;
+
+bool HasBlank(std::string_view text)
+{
+    return text.find(' ') != std::string_view::npos;
+}
+
+// Letters, digits and '_' only.
+bool IsWordText(std::string_view text)
+{
+    std::string copy(text);
+    std::replace_if(copy.begin(), copy.end(), IsDigit, '_');
+    return ContainsOnly(1, copy, "_");
+}
+
+}  // namespace
+
+Entry::~Entry()
+{
+    // Each side learns of the end of the link: referrers drop their references to this entry,
+    // and the entries this one is linked to forget it.
+    std::vector<Entry*> linked = m_links;
+    for (Entry* other : linked) {
+        if (other == this)
+            continue;
+        RemoveOccurrences(other->m_linkedFrom, this, -1);
+        other->RemoveLink(this, -1);
+    }
+    std::vector<Entry*> linkedFrom = m_linkedFrom;
+    for (Entry* other : linkedFrom)
+        if (other != this)
+            other->RemoveLink(this, -1);
+    m_links.clear();
+    m_linkedFrom.clear();
+}
+
+void Entry::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
+{
+    const auto* entry = dynamic_cast<const Entry*>(source);
+    if (!entry)
+        return;
+    m_strName = entry->m_strName;
+    m_dwKind = entry->m_dwKind;
+    // A pasted item is copied whole: the service description records go along.
+    m_serviceDescriptions.clear();
+    for (const auto& record : entry->m_serviceDescriptions)
+        if (record)
+            m_serviceDescriptions.push_back(std::make_unique<ServiceDescription>(*record));
+}
+
+bool Entry::IsEqual(const Entry* /*other*/) const
+{
+    return false;
+}
+
+std::string Entry::GetDisplayName() const
+{
+    if (!m_strName.empty())
+        return fmt::sprintf("%s%u - %s", m_strKeywordStem, m_nNumber, m_strName);
+    int entryKind = GetEntryKindValue() >> 8;
+    bool unnamedKind = std::find(kUnnamedKinds.begin(), kUnnamedKinds.end(), entryKind) != kUnnamedKinds.end();
+    if (unnamedKind || (GetSectionKind() == kSectionKindVariantIOInfo && entryKind != 0))
+        return m_nNumber != 0 ? GetKeyword() : m_strKeywordStem;
+    return fmt::sprintf("%s%u - %s", m_strKeywordStem, m_nNumber, "<No Name>");
+}
+
+std::string Entry::GetKeyword() const
+{
+    return fmt::sprintf("%s%u", m_strKeywordStem, m_nNumber);
+}
+
+void Entry::AddLink(Entry* entry)
+{
+    if (!entry)
+        return;
+    m_links.push_back(entry);
+    entry->m_linkedFrom.push_back(this);
+}
+
+void Entry::RemoveLink(Entry* entry, int count)
+{
+    int removed = RemoveOccurrences(m_links, entry, count);
+    if (entry && entry != this)
+        RemoveOccurrences(entry->m_linkedFrom, this, removed);
+}
+
+int Entry::CheckEntryKeyword(const std::string& keyword, std::string& message, bool allowLeadingDigit)
+{
+    message.clear();
+    std::string trimmed = Trim(keyword);
+    bool valid = !trimmed.empty() && !HasBlank(trimmed) && IsWordText(trimmed) &&
+                 (allowLeadingDigit || !IsDigit(trimmed.front()));
+    if (valid)
+        return -1;
+    message = " - " + keyword + " - Invalid Entry Keyword.";
+    return ES_Error;
+}
+
+int Entry::CheckFieldKeyword(const std::string& keyword, std::string& message)
+{
+    message.clear();
+    auto report = [&](const char* text, int severity) {
+        message = " - " + keyword + text;
+        return severity;
+    };
+    std::string trimmed = Trim(keyword);
+    if (trimmed.empty())
+        return report(" - No Field Keyword.", ES_Warning);
+    if (HasBlank(trimmed) || !IsWordText(trimmed))
+        return report(" - Invalid Field Keyword.", ES_Error);
+    // Vendor-specific field keywords are VendorID_Name; anything else is neither public nor
+    // vendor-specific.
+    if (!IsDigit(trimmed.front()))
+        return report(" - Unknown Field Keyword.", ES_Warning);
+    if (trimmed.front() == '0')
+        return report(" - Invalid Vendor Specific Field Keyword.It shall not contain leading zeroes.", ES_Error);
+    size_t underscore = trimmed.find('_');
+    if (underscore == std::string::npos || underscore + 1 == trimmed.size())
+        return report(" - Invalid Vendor Specific Field Keyword.", ES_Error);
+    bool ok = true;
+    uint32_t vendorId = ParseUInt32(std::string_view(trimmed).substr(0, underscore), ok);
+    if (!ok)
+        return report(" - Invalid Vendor Specific Field Keyword.", ES_Error);
+    if (vendorId < 1 || vendorId > 65535)
+        return report(" - Invalid Vendor Specific Field Keyword. VendorID is out of range (1-65535).", ES_Error);
+    return -1;
+}
+
+void Entry::NotePasteSafety(const Entry* entry, Host& host)
+{
+    if (!entry || entry->GetSectionKind() != kSectionKindConnectionManager)
+        return;
+    if (entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || !entry->IsDefaultSafetyConnection())
+        return;
+    host.ShowMessage("NOTE: The connection is not pasted as default safety connection.", MB_OK);
+}

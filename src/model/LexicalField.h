@@ -1,0 +1,14 @@
+#pragma once
+// Whether a field text is exactly one field as the EDS reader reads and stores it: a plain
+// token, one quoted string (escapes kept, no line break), one brace group (nested groups,
+// inner strings, line breaks and comments kept), a quoted string with the L prefix, or
+// nothing. White space at both ends does not count: the writers trim it.
+//
+// The writers put such a text into the file as it is (a quoted string re-escaped, which
+// leaves it unchanged), so reading the file gives the text back. A text that is not one field
+// would be read differently - split at a separator, joined with a neighbour, or refused - and
+// the checks report it instead of letting it be written.
+
+#include <string_view>
+
+bool IsOneLexicalField(std::string_view text);

@@ -1,0 +1,400 @@
+#include "model/Section.h"
+
+#include "model/EDSDocument.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/TextUtil.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// Entries stand in order of kind value and, within one kind, of N; an entry goes before the
+// first entry of a greater kind value, or of equal kind value and greater N.
+template <typename List, typename Get>
+size_t InsertPosition(const List& list, const Entry* entry, Get get)
+{
+    int kind = entry->GetEntryKindValue();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Entry* present = get(list[i]);
+        if (!present)
+            continue;
+        int presentKind = present->GetEntryKindValue();
+        if (presentKind > kind || (presentKind == kind && present->m_nNumber > entry->m_nNumber))
+            return i;
+    }
+    return list.size();
+}
+
+// The counter that numbers entries of one kind, or null for kinds without one.
+int* KindCounter(Section& section, int kind)
+{
+    switch (kind) {
+    case EntryKindValue(EK_Normal):
+        return &section.m_nNormalCount;
+    case EntryKindValue(EK_Proxy):
+        return &section.m_nProxyCount;
+    case EntryKindValue(EK_Proxied):
+        return &section.m_nProxiedCount;
+    default:
+        return nullptr;
+    }
+}
+
+// The refusal of a number already used in this section. AssemN and AssemExaN (and their
+// Proxy and Proxied forms) share one number space, as do Variant and VariantExa.
+std::string DuplicateText(const Entry& entry, const EntryId& id)
+{
+    auto n = static_cast<unsigned>(id.m_nNumber);
+    if (entry.m_strKeywordStem.find("Assem") != std::string::npos) {
+        switch (id.m_nKind) {
+        case EntryKindValue(EK_Normal):
+            return fmt::sprintf("Assem(Exa)%u already exists. It can't be added.", n);
+        case EntryKindValue(EK_Proxy):
+            return fmt::sprintf("ProxyAssem(Exa)%u already exists. It can't be added.", n);
+        case EntryKindValue(EK_Proxied):
+            return fmt::sprintf("ProxiedAssem(Exa)%u already exists. It can't be added.", n);
+        default:
+            break;
+        }
+    }
+    if (id.m_nKind == EntryKindValue(EK_Variant))
+        return fmt::sprintf("Variant(Exa)%u already exists. It can't be added.", n);
+    return fmt::sprintf("%s%u already exists. It can't be added.", entry.m_strKeywordStem, n);
+}
+
+// The request codes of the Exa variants number like the kinds they are stored as.
+int StoredKind(int kind)
+{
+    switch (kind) {
+    case EntryKindValue(EK_AssemExa):
+        return EntryKindValue(EK_Normal);
+    case EntryKindValue(EK_ProxyAssemExa):
+        return EntryKindValue(EK_Proxy);
+    case EntryKindValue(EK_ProxiedAssemExa):
+        return EntryKindValue(EK_Proxied);
+    case EntryKindValue(EK_VariantExa):
+        return EntryKindValue(EK_Variant);
+    default:
+        return kind;
+    }
+}
+
+// The sections whose list begins with their own keyword entry.
+bool ListBeginsWithKeywordEntry(int sectionKind)
+{
+    switch (sectionKind) {
+    case 12:
+    case 13:
+    case 15:
+    case 17:
+    case 22:
+    case 25:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A keyword split into its stem and the number after it ("Param05" -> "Param", 5). False when
+// it does not end in a number that fits.
+bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
+{
+    size_t end = keyword.size();
+    size_t start = end;
+    while (start > 0 && IsDigit(keyword[start - 1]))
+        --start;
+    if (start == end)
+        return false;
+    auto [ptr, ec] = std::from_chars(keyword.data() + start, keyword.data() + end, number);
+    if (ec != std::errc() || ptr != keyword.data() + end)
+        return false;
+    stem = keyword.substr(0, start);
+    return true;
+}
+
+}  // namespace
+
+Section::Section(EDSDocument& document) : m_pDocument(&document)
+{
+}
+
+Section::~Section()
+{
+    Section::DeleteAllEntries();
+}
+
+Host& Section::GetHost() const
+{
+    return m_pDocument->GetHost();
+}
+
+size_t Section::SortedInsertPosition(const std::vector<std::unique_ptr<Entry>>& list, const Entry* entry)
+{
+    return InsertPosition(list, entry, [](const std::unique_ptr<Entry>& e) { return e.get(); });
+}
+
+// ---- Entry list ----
+
+Entry* Section::GetEntry(int index) const
+{
+    if (static_cast<size_t>(static_cast<unsigned>(index)) >= m_entries.size())
+        return nullptr;
+    return m_entries[static_cast<size_t>(index)].get();
+}
+
+Entry* Section::FindEntry(int kind, int n, int* index) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry* entry = m_entries[i].get();
+        if (!entry || entry->GetEntryKindValue() != kind || entry->m_nNumber != static_cast<uint32_t>(n))
+            continue;
+        if (index)
+            *index = static_cast<int>(i);
+        return m_entries[i].get();
+    }
+    return nullptr;
+}
+
+int Section::IndexOfEntry(const Entry* entry) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].get() == entry)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
+{
+    if (!entry)
+        return nullptr;
+    if (id) {
+        std::string refusal;
+        if (FindEntry(id->m_nKind, id->m_nNumber)) {
+            refusal = DuplicateText(*entry, *id);
+        } else {
+            // Sections of one kind ([Connection Manager] and every [Connection ManagerN])
+            // share one number space.
+            ItemKind word = entry->m_dwKind | static_cast<ItemKind>(id->m_nKind);
+            if (EntryKindValueOf(word) != 0) {
+                for (const auto& section : GetDocument().m_sections) {
+                    if (!section || section->GetSectionKind() != SectionKindOf(word))
+                        continue;
+                    if (section->FindEntry(id->m_nKind, id->m_nNumber)) {
+                        refusal = fmt::sprintf("%s%u already exists in [%s]. It can't be added.",
+                                               entry->m_strKeywordStem, static_cast<unsigned>(id->m_nNumber),
+                                               section->m_strSectionKeyword);
+                        break;
+                    }
+                }
+            }
+        }
+        if (!refusal.empty()) {
+            GetHost().ShowMessage(refusal, MB_OK);
+            return nullptr;
+        }
+        entry->m_nNumber = static_cast<uint32_t>(id->m_nNumber);
+        entry->m_dwKind |= static_cast<ItemKind>(id->m_nKind);
+    }
+
+    ++m_nEntryCount;
+    Entry* raw = entry.get();
+    if (raw->IsVendorSpecific()) {
+        m_entries.push_back(std::move(entry));
+        return raw;
+    }
+    if (int* counter = KindCounter(*this, raw->GetEntryKindValue()))
+        ++*counter;
+    size_t pos = SortedInsertPosition(m_entries, raw);
+    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(pos), std::move(entry));
+    return raw;
+}
+
+Entry* Section::AddVendSpecEntry(std::unique_ptr<Entry> entry)
+{
+    if (!entry) {
+        auto created = std::make_unique<NewVendSpecEntry>(GetDocument().m_nVendorID);
+        // No field yet: only the comments of the keyword line.
+        created->m_fields.assign(2, std::string());
+        entry = std::move(created);
+    }
+    entry->m_dwKind = EntryWordInSection(m_dwKind, entry->m_dwKind | EntryKindValue(EK_VendorSpecific));
+    ++m_nEntryCount;
+    Entry* raw = entry.get();
+    m_entries.push_back(std::move(entry));
+    return raw;
+}
+
+bool Section::RemoveEntry(Entry* entry)
+{
+    int index = IndexOfEntry(entry);
+    if (index < 0 || !entry)
+        return false;
+    if (HasTrait(ST_PerKindNumbering))
+        if (int* counter = KindCounter(*this, entry->GetEntryKindValue()))
+            --*counter;
+    --m_nEntryCount;
+    GetDocument().OnItemDestroyed(entry);
+    std::unique_ptr<Entry> owned = std::move(m_entries[static_cast<size_t>(index)]);
+    m_entries.erase(m_entries.begin() + index);
+    if (m_pClassEntry == entry)
+        m_pClassEntry = nullptr;
+    owned.reset();
+    GetDocument().SetModifiedFlag();
+    return true;
+}
+
+bool Section::DeleteAllEntries()
+{
+    // Whoever remembers an entry learns of its end first; the list is emptied so that no
+    // pointer to a destroyed entry stays behind.
+    for (auto& entry : m_entries) {
+        if (!entry)
+            continue;
+        GetDocument().OnItemDestroyed(entry.get());
+        entry.reset();
+    }
+    m_entries.clear();
+    m_pClassEntry = nullptr;
+    m_nEntryCount = 0;
+    m_nNormalCount = 0;
+    m_nProxyCount = 0;
+    m_nProxiedCount = 0;
+    return true;
+}
+
+void Section::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* section = dynamic_cast<const Section*>(source);
+    if (!section)
+        return;
+    EDSItem::Copy(source, doc);
+    m_strSectionKeyword = section->m_strSectionKeyword;
+    m_strKeywordStem = section->m_strKeywordStem;
+    // The factory of this section makes each entry of the right class; the entry copies the
+    // rest itself.
+    size_t count = section->m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Entry* from = section->m_entries[i].get();
+        if (!from)
+            continue;
+        Entry* copy = nullptr;
+        if (from->IsVendorSpecific()) {
+            copy = AddVendSpecEntry(nullptr);
+        } else {
+            EntryId id{static_cast<int>(from->m_nNumber), from->GetEntryKindValue()};
+            copy = AddEntry(nullptr, &id);
+        }
+        if (copy)
+            copy->Copy(from, doc);
+    }
+}
+
+void Section::DumpEDS(TextWriter* /*file*/)
+{
+    GetHost().ShowError("Section::DumpEDS", 0);
+}
+
+bool Section::Parse(NewEDSParser* /*parser*/, CTARNODoc* /*doc*/)
+{
+    return false;
+}
+
+// ---- Numbering and lookup ----
+
+int Section::GetNextEntryNumber()
+{
+    bool keywordEntryFirst = ListBeginsWithKeywordEntry(GetSectionKind());
+    // Whether the run is counted behind a leading keyword entry (N 0), so that the list
+    // position is one ahead of the numbers.
+    bool shifted = false;
+    size_t i = 0;
+    for (; i < m_entries.size(); ++i) {
+        const Entry* entry = m_entries[i].get();
+        if (!entry || entry->IsVendorSpecific())
+            break;
+        if (entry->m_nNumber == i + 1)
+            continue;
+        if (keywordEntryFirst && entry->GetEntryKindValue() != 0 && entry->m_nNumber == i) {
+            if (i == 0)
+                shifted = true;
+            continue;
+        }
+        break;
+    }
+    int next = static_cast<int>(i);
+    return keywordEntryFirst && shifted ? next : next + 1;
+}
+
+int Section::GetNextEntryNumberOfKind(int kind)
+{
+    kind = StoredKind(kind);
+    if (kind == EntryKindValue(EK_Test))
+        return 1;
+
+    // Connection entries other than ConnectionN of the main [Connection Manager] are numbered
+    // across all connection manager sections.
+    std::vector<const Entry*> list;
+    bool acrossSections = GetSectionKind() == kSectionKindConnectionManager && IsSection() &&
+                          !(kind == EntryKindValue(EK_Normal) && m_nInstance == 0);
+    if (acrossSections) {
+        for (const auto& section : GetDocument().m_sections) {
+            if (!section)
+                continue;
+            if (section->GetSectionKind() > kSectionKindConnectionManager)
+                break;
+            if (section->GetSectionKind() != kSectionKindConnectionManager || !section->IsSection())
+                continue;
+            for (const auto& entry : section->m_entries) {
+                if (!entry)
+                    continue;
+                if (entry->IsVendorSpecific()) {
+                    list.push_back(entry.get());
+                    continue;
+                }
+                size_t pos = InsertPosition(list, entry.get(), [](const Entry* e) { return e; });
+                list.insert(list.begin() + static_cast<std::ptrdiff_t>(pos), entry.get());
+            }
+        }
+    } else {
+        for (const auto& entry : m_entries)
+            list.push_back(entry.get());
+    }
+
+    auto first = std::find_if(list.begin(), list.end(),
+                              [&](const Entry* e) { return e && e->GetEntryKindValue() == kind; });
+    int count = 0;
+    for (auto it = first; it != list.end(); ++it) {
+        const Entry* entry = *it;
+        if (!entry || entry->GetEntryKindValue() != kind || entry->m_nNumber != static_cast<uint32_t>(count + 1))
+            break;
+        ++count;
+    }
+    return count + 1;
+}
+
+Entry* Section::FindEntryByKeyword(const std::string& keyword)
+{
+    // An entry is the same whatever its number looks like: Param05 finds Param5.
+    std::string_view wantedStem;
+    uint32_t wantedNumber = 0;
+    bool numbered = SplitNumberedKeyword(keyword, wantedStem, wantedNumber);
+    for (const auto& entry : m_entries) {
+        if (!entry)
+            continue;
+        if (EqualsNoCase(entry->GetKeyword(), keyword))
+            return entry.get();
+        if (numbered && !entry->IsVendorSpecific() && entry->m_nNumber == wantedNumber &&
+            EqualsNoCase(entry->m_strKeywordStem, wantedStem))
+            return entry.get();
+    }
+    return nullptr;
+}
+
+bool Section::RenumberEntries()
+{
+    // The base keeps the numbers its entries were given; [IO_Info] renumbers its own.
+    return true;
+}

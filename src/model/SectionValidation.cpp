@@ -1,0 +1,217 @@
+// The base check of a section and the naming rule of vendor-specific sections.
+
+#include "model/CErrorLog.h"
+#include "model/EDSDocument.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Public keywords by section kind: upper case, each with a blank before and after it.
+constexpr std::string_view kObjectClassKeywords =
+    " REVISION OBJECT_NAME OBJECT_CLASS_CODE MAXINST NUMBER_OF_STATIC_INSTANCES MAX_NUMBER_OF_DYNAMIC_INSTANCES"
+    " CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES CLASS_SERVICES INSTANCE_SERVICES ";
+
+struct PublicKeywords {
+    int sectionKind;
+    std::string_view keywords;
+};
+
+constexpr std::array<PublicKeywords, 9> kPublicKeywords = {{
+    {1, " DESCTEXT CREATEDATE CREATETIME MODDATE MODTIME REVISION HOMEURL EXCLUDE EDSFILECRC "},
+    {2, " CATALOG EXCLUDEFROMADAPTERRACKCONNECTION ICON MAJREV MINREV PRODCODE PRODNAME PRODTYPE PRODTYPESTR"
+        " VENDCODE VENDNAME DNETQC DEVICESTATUSASSEMBLY MODBUSIDENTITYINFO ICONCONTENTS DEVICESTATUSASSEMBLY2 "},
+    {4, " DEVICE_CATEGORY "},
+    {5, " COMPONET_INPUT_INFO COMPONET_OUTPUT_INFO "},
+    {9, " CFGASSEMBLY DESCRIPTOR MAXINST SAFETYCFGASSEMBLY REVISION OBJECT_NAME OBJECT_CLASS_CODE"
+        " NUMBER_OF_STATIC_INSTANCES MAX_NUMBER_OF_DYNAMIC_INSTANCES CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES"
+        " CLASS_SERVICES INSTANCE_SERVICES CFGASSEMBLYEXA "},
+    {16, " DEFINESLOTSINRACK EXTERNALID EXTERNALIDEXACTMATCH GENERICID QUERY SLOTDISPLAYRULE WIDTH "},
+    {17, " CONNOVERHEAD MAXCIPCONNECTIONS MAXIOCONNECTIONS MAXIOCONSUMERS MAXCONSUMERSPERMCAST"
+         " MAXIOMCASTCONSUMERS MAXIOMCASTPRODUCERS MAXIOPRODUCECONSUME MAXIOPRODUCERS MAXMSGCONNECTIONS"
+         " MAXRECEIVELPACKETSPERNUT MAXTRANSMITLPACKETSPERNUT "},
+    {18, " DELAY1 "},
+    {23, " RING_SUPERVISOR_CAPABLE MAXINST REVISION OBJECT_NAME OBJECT_CLASS_CODE NUMBER_OF_STATIC_INSTANCES"
+         " MAX_NUMBER_OF_DYNAMIC_INSTANCES CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES CLASS_SERVICES INSTANCE_SERVICES "},
+}};
+
+constexpr std::string_view kConnectionConfigurationExtra = "MAPPINGFORMAT O2TIMAGES T2OIMAGES REDUNDANTOWNERCONNECTIONS ";
+
+// [Port], [Keeper], [Scheduling], [TCP/IP Interface Class], [Ethernet Link Class] and the
+// object class sections.
+bool HasObjectClassKeywords(int kind)
+{
+    return kind == 15 || kind == 19 || kind == 20 || kind == 24 || kind == 25 || (kind >= 27 && kind <= 93) ||
+           (kind >= 96 && kind <= 101) || (kind >= 103 && kind <= 118);
+}
+
+std::string PublicKeywordList(int sectionKind)
+{
+    if (sectionKind == 22)
+        return std::string(kObjectClassKeywords) + std::string(kConnectionConfigurationExtra);
+    if (HasObjectClassKeywords(sectionKind))
+        return std::string(kObjectClassKeywords);
+    for (const auto& row : kPublicKeywords)
+        if (row.sectionKind == sectionKind)
+            return std::string(row.keywords);
+    return " ";
+}
+
+// Numbered keyword stems by section keyword (compared exactly).
+struct NumberedStems {
+    std::string_view sectionKeyword;
+    std::array<std::string_view, 3> stems;
+};
+
+constexpr std::array<NumberedStems, 10> kNumberedStems = {{
+    {"Capacity", {"TSPEC"}},
+    {"Groups", {"GROUP"}},
+    {"Device Classification", {"CLASS"}},
+    {"Port", {"PORT"}},
+    {"Modular", {"RACK"}},
+    {"EventEnum", {"EVENT"}},
+    {"SymbolicTranslation", {"SYMBOLIC"}},
+    {"Connection Configuration", {"CONNECTIONTARGET"}},
+    {"Ethernet Link Class", {"INTERFACELABEL", "INTERFACETYPE"}},
+    {"TCP/IP Interface Class", {"ENETQCT", "ENETQCO", "IANA_PORT_ADMIN"}},
+}};
+
+// The stem alone, or the stem with a digit right after it.
+bool IsNumberedKeywordOf(std::string_view keyword, std::string_view stem)
+{
+    if (stem.empty() || !StartsWith(keyword, stem))
+        return false;
+    return keyword.size() == stem.size() || IsDigit(keyword[stem.size()]);
+}
+
+bool IsPublicNumberedKeyword(const std::string& sectionKeyword, std::string_view keyword)
+{
+    for (const auto& row : kNumberedStems) {
+        if (row.sectionKeyword != sectionKeyword)
+            continue;
+        for (std::string_view stem : row.stems)
+            if (IsNumberedKeywordOf(keyword, stem))
+                return true;
+    }
+    constexpr std::string_view kServiceDescription = "SERVICE_DESCRIPTION";
+    return StartsWith(keyword, kServiceDescription) && keyword.size() > kServiceDescription.size() &&
+           IsDigit(keyword[kServiceDescription.size()]);
+}
+
+constexpr std::string_view kDeviceClassification = "Device Classification";
+
+// The value of the first field of a [Device Classification] entry, trimmed; false when the
+// entry has no field.
+bool FirstFieldOf(const Entry& entry, std::string& value)
+{
+    const std::vector<std::string>* fields = entry.FieldArray();
+    if (!fields || fields->size() <= 4)
+        return false;
+    value = Trim((*fields)[3]);
+    return true;
+}
+
+}  // namespace
+
+void Section::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (!log)
+        return;
+    std::string publicKeywords;
+    int count = GetEntryListSize();
+    for (int i = 0; i < count; ++i) {
+        if (i == 0)
+            publicKeywords = PublicKeywordList(GetSectionKind());
+        Entry* entry = GetEntry(i);
+        if (!entry)
+            continue;
+        if (!entry->IsVendorSpecific()) {
+            entry->Validate(log, doc);
+            continue;
+        }
+        std::string keyword = entry->GetKeyword();
+        std::string upper = ToUpper(Trim(keyword));
+        std::string prefix = "[" + m_strSectionKeyword + "] - " + keyword;
+        if (publicKeywords.find(" " + upper + " ") != std::string::npos) {
+            log->AddMessage(ES_Error, prefix + " - Duplicate Entry or Public Entry.", 0);
+            continue;
+        }
+        if (IsPublicNumberedKeyword(m_strSectionKeyword, upper)) {
+            log->AddMessage(ES_Error, prefix + " - Public Entry.", 0);
+            continue;
+        }
+        // A later vendor-specific entry of the same keyword is a duplicate.
+        publicKeywords += upper + " ";
+        if (const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry))
+            vendorEntry->ReportUnknownKeyword(log, doc, std::string());
+    }
+
+    if (m_strSectionKeyword != kDeviceClassification)
+        return;
+    const EDSDocument& document = GetDocument();
+    auto anyClass = [&](auto matches) {
+        std::string value;
+        return std::any_of(m_entries.begin(), m_entries.end(), [&](const std::unique_ptr<Entry>& entry) {
+            return entry && !entry->IsVendorSpecific() && FirstFieldOf(*entry, value) && matches(value);
+        });
+    };
+    if (document.m_bSafety && !anyClass([](const std::string& v) { return EqualsNoCase(v, "Safety"); }))
+        log->AddMessage(ES_Error, "[Device Classification] - Required entry \"ClassN = Safety;\" is missing.", 0);
+
+    static constexpr std::array<std::string_view, 4> kNetworkNames = {"CompoNet", "ControlNet", "DeviceNet",
+                                                                       "EtherNetIP"};
+    if (document.m_nEDSType < 0 || document.m_nEDSType >= static_cast<int>(kNetworkNames.size()))
+        return;
+    std::string_view network = kNetworkNames[static_cast<size_t>(document.m_nEDSType)];
+    // A classification naming EtherNetIP anywhere satisfies every network type.
+    bool present = anyClass([&](const std::string& v) {
+        return v.find("EtherNetIP") != std::string::npos || EqualsNoCase(v, network);
+    });
+    if (!present)
+        log->AddMessage(ES_Error,
+                        fmt::sprintf("[Device Classification] - Required entry \"ClassN = %s,...;\" is missing.",
+                                     std::string(network)),
+                        0);
+}
+
+int Section::CheckSectionKeyword(const std::string& name, std::string* message)
+{
+    std::string scratch;
+    std::string& text = message ? *message : scratch;
+    text.clear();
+    auto report = [&](const char* finding, int severity) {
+        text = "[" + name + finding;
+        return severity;
+    };
+    if (name.empty())
+        return report("] - Invalid Section Keyword.", ES_Error);
+    if (name.front() == ' ' || name.back() == ' ')
+        return report("] - Invalid Section Keyword. Spaces may only appear internal to a section name.", ES_Error);
+    if (name.front() == '/' || name.back() == '/')
+        return report("] - Invalid Section Keyword. '/' may only appear internal to a section name.", ES_Error);
+    if (name.front() == '-' || name.back() == '-')
+        return report("] - Invalid Section Keyword. '-' may only appear internal to a section name.", ES_Error);
+
+    std::string copy = name;
+    for (size_t i = 0; i < copy.size(); ++i) {
+        if (name[i] == ' ' && i > 0 && name[i - 1] == ' ')
+            return report("] - Invalid Section Keyword. Multiple sequential spaces are invalid.", ES_Error);
+        if (IsDigit(name[i]) || name[i] == '/' || name[i] == '-' || name[i] == ' ')
+            copy[i] = '_';
+    }
+    if (!ContainsOnly(1, copy, "_"))
+        return report("] - Invalid Section Keyword.", ES_Error);
+
+    if (name.size() <= 12 || !StartsWith(name, "Class") || name.find("Vendor") == std::string::npos)
+        return report("] - Unknown Section Keyword. Vendor Specific Section shall be named ClassN_VendorM, see "
+                      "details in Vol1 7-3.6.1.2",
+                      ES_Warning);
+    return -1;
+}

@@ -1,0 +1,303 @@
+// The shared layout in which every section writes itself: comment placement, keyword lines
+// with one or many fields, quoting of string values, wrapped texts, the object header,
+// service descriptions and bit-mask texts.
+
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kKeywordCommentIndent = 4;
+constexpr int kFieldIndent = 16;
+constexpr int kCommentBehindColumn = 40;
+
+// One field as the writers see it: value text and its two comments.
+struct FieldText {
+    std::string_view commentBefore;
+    std::string_view value;
+    std::string_view commentBehind;
+};
+
+std::string_view At(const std::vector<std::string>& strings, size_t index)
+{
+    return index < strings.size() ? std::string_view(strings[index]) : std::string_view();
+}
+
+// Removes blanks and line breaks between the items of a value, but not inside its quoted
+// strings: "Max Speed" keeps its blank.
+std::string CompactOutsideQuotes(std::string_view value)
+{
+    std::string out;
+    out.reserve(value.size());
+    bool inString = false;
+    for (size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < value.size())
+                out += value[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == ' ' || c == '\r' || c == '\n')
+            continue;
+        if (c == '"')
+            inString = true;
+        out += c;
+    }
+    return out;
+}
+
+// The value as it goes between "= " and ";" (or at the start of a field line): trimmed,
+// compacted when asked, and a quoted string escaped anew with its continuation pieces
+// opening at quoteColumn.
+std::string PrepareValue(std::string_view raw, bool compact, int quoteColumn)
+{
+    std::string value = Trim(raw);
+    if (compact && value.find('$') == std::string::npos)
+        value = CompactOutsideQuotes(value);
+    if (value.empty() || value.front() != '"' || value.back() != '"')
+        return value;
+    value.pop_back();
+    if (!value.empty())
+        value.erase(0, 1);
+    return "\"" + Section::EscapeForWrite(value, quoteColumn) + "\"";
+}
+
+// Writes a composed line without the carriage returns of stored texts; answers its length,
+// the start column of the comment behind it.
+int WriteLine(TextWriter* file, std::string line)
+{
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    file->Write(line);
+    return static_cast<int>(line.size());
+}
+
+void WriteKeyword(TextWriter* file, const std::string& keyword, std::string_view commentBefore,
+                  std::string_view commentBehind, const std::vector<FieldText>& fields, bool compact)
+{
+    Section::WriteComment(0, kKeywordCommentIndent, commentBefore, file);
+    if (fields.empty()) {
+        int length = WriteLine(file, fmt::sprintf("        %s = ;", keyword));
+        Section::WriteComment(length, kCommentBehindColumn, commentBehind, file);
+        return;
+    }
+    if (fields.size() == 1 && commentBehind.empty() && fields.front().commentBefore.empty()) {
+        const FieldText& field = fields.front();
+        int quoteColumn = static_cast<int>(keyword.size()) + 11;
+        std::string value = PrepareValue(field.value, compact, quoteColumn);
+        int length = WriteLine(file, fmt::sprintf("        %s = %s;", keyword, value));
+        Section::WriteComment(length, kCommentBehindColumn, field.commentBehind, file);
+        return;
+    }
+    int length = WriteLine(file, fmt::sprintf("        %s =", keyword));
+    Section::WriteComment(length, kCommentBehindColumn, commentBehind, file);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldText& field = fields[i];
+        Section::WriteComment(0, kFieldIndent, field.commentBefore, file);
+        std::string value = PrepareValue(field.value, compact, kFieldIndent);
+        const char* end = i + 1 < fields.size() ? "," : ";";
+        length = WriteLine(file, fmt::sprintf("                %s%s", value, end));
+        Section::WriteComment(length, kCommentBehindColumn, field.commentBehind, file);
+    }
+}
+
+}  // namespace
+
+void Section::WriteComment(int startColumn, int indent, std::string_view comment, TextWriter* file)
+{
+    if (!file)
+        return;
+    std::string text;
+    WriteValueComments(startColumn, indent, comment, text);
+    file->Write(text);
+}
+
+void Section::WriteFields(TextWriter* file, const std::vector<std::string>& fields, const std::string& keyword,
+                          const std::string& commentBefore, const std::string& commentBehind)
+{
+    if (!file)
+        return;
+    std::vector<FieldText> triples;
+    for (size_t i = 0; i < fields.size(); i += 3)
+        triples.push_back({At(fields, i), At(fields, i + 1), At(fields, i + 2)});
+    WriteKeyword(file, keyword, commentBefore, commentBehind, triples, true);
+}
+
+void Section::WriteEntry(TextWriter* file, const NewVendSpecEntry* entry)
+{
+    if (!file || !entry)
+        return;
+    const std::vector<std::string>& strings = entry->m_fields;
+    std::vector<FieldText> triples;
+    for (int k = 0; k < entry->GetFieldCount(); ++k) {
+        size_t base = 2 + 3 * static_cast<size_t>(k);
+        triples.push_back({At(strings, base), At(strings, base + 1), At(strings, base + 2)});
+    }
+    WriteKeyword(file, entry->GetKeyword(), At(strings, 0), At(strings, 1), triples, false);
+}
+
+std::string Section::WrapText(std::string_view text, int indent, int width)
+{
+    std::string out;
+    if (text.empty())
+        return out;
+    size_t step = width > 0 ? static_cast<size_t>(width) : text.size();
+    std::string blanks(static_cast<size_t>(std::max(indent, 0)), ' ');
+    for (size_t pos = 0; pos < text.size(); pos += step) {
+        if (pos != 0)
+            out += '\n';
+        out += blanks + "\"" + std::string(text.substr(pos, step)) + "\"";
+    }
+    return out;
+}
+
+void Section::WriteObjectHeader(TextWriter* file) const
+{
+    if (!file)
+        return;
+    file->Write(fmt::sprintf("        Object_Name = \"%s\";\n", m_strObjectName));
+    file->Write(fmt::sprintf("        Object_Class_Code = %s;\n", m_strObjectClassCode));
+}
+
+void Section::WriteServiceDescriptions(TextWriter* file,
+                                       const std::vector<std::unique_ptr<ServiceDescription>>& list)
+{
+    if (!file)
+        return;
+    int number = 0;
+    for (const auto& record : list) {
+        ++number;
+        if (!record)
+            continue;
+        const ServiceDescription& sd = *record;
+        WriteComment(0, kKeywordCommentIndent, sd.m_strKeywordCommentBefore, file);
+        std::string line = fmt::sprintf("        Service_Description%d = ", number);
+        file->Write(line);
+        WriteComment(static_cast<int>(line.size()), kCommentBehindColumn, sd.m_strKeywordCommentBehind, file);
+        struct Line {
+            const char* format;
+            const std::string& value;
+            const std::string& before;
+            const std::string& behind;
+        };
+        const Line lines[] = {
+            {"                %s,", sd.m_strServiceCode, sd.m_strServiceCodeCommentBefore,
+             sd.m_strServiceCodeCommentBehind},
+            {"                \"%s\",", sd.m_strServiceName, sd.m_strServiceNameCommentBefore,
+             sd.m_strServiceNameCommentBehind},
+            {"                \"%s\",", sd.m_strServicePath, sd.m_strServicePathCommentBefore,
+             sd.m_strServicePathCommentBehind},
+            {"                %s,", sd.m_strRequestData, sd.m_strRequestDataCommentBefore,
+             sd.m_strRequestDataCommentBehind},
+            {"                %s;", sd.m_strResponseData, sd.m_strResponseDataCommentBefore,
+             sd.m_strResponseDataCommentBehind},
+        };
+        for (const Line& field : lines) {
+            WriteComment(0, kKeywordCommentIndent, field.before, file);
+            std::string text = fmt::sprintf(field.format, field.value);
+            file->Write(text);
+            WriteComment(static_cast<int>(text.size()), kCommentBehindColumn, field.behind, file);
+        }
+    }
+}
+
+void Section::WriteVendSpecEntries(TextWriter* file) const
+{
+    if (!file)
+        return;
+    // Keywords that begin with a digit (VendorID_Name) go after the others.
+    std::vector<const NewVendSpecEntry*> heldBack;
+    for (const auto& entry : m_entries) {
+        const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry.get());
+        if (!vendorEntry || !vendorEntry->IsVendorSpecific())
+            continue;
+        std::string keyword = vendorEntry->GetKeyword();
+        if (!keyword.empty() && IsDigit(keyword.front()))
+            heldBack.push_back(vendorEntry);
+        else
+            WriteEntry(file, vendorEntry);
+    }
+    for (const NewVendSpecEntry* entry : heldBack)
+        WriteEntry(file, entry);
+}
+
+// ---- Bit-mask texts ----
+
+std::string Section::FormatBinary(uint32_t value, int minDigits)
+{
+    std::string digits;
+    for (; value != 0; value >>= 1)
+        digits += (value & 1) != 0 ? '1' : '0';
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.append(static_cast<size_t>(minDigits) - digits.size(), '0');
+    std::reverse(digits.begin(), digits.end());
+    return "0b" + digits;
+}
+
+std::string Section::MaskBinary(const std::string& bits, uint32_t mask)
+{
+    std::string out = bits;
+    if (out.size() <= 2)
+        return out;
+    size_t digits = out.size() - 2;
+    for (size_t i = 0; i < digits && i < 32; ++i)
+        if ((mask >> i) & 1u)
+            out[out.size() - 1 - i] = 'M';
+    return out;
+}
+
+bool Section::ParseBinaryMask(const std::string& text, int maxBits, std::string* out, uint32_t* mask)
+{
+    std::string result;
+    uint32_t bitsSet = 0;
+    bool ok = true;
+    std::string upper = ToUpper(text);
+    maxBits = std::clamp(maxBits, 0, 32);
+    auto finish = [&](bool success) {
+        if (out)
+            *out = result;
+        if (mask)
+            *mask = bitsSet;
+        return success;
+    };
+    auto fail = [&] {
+        result = "0x0000";
+        bitsSet = 0;
+        return finish(false);
+    };
+
+    if (StartsWith(upper, "0B")) {
+        if (upper.size() > 34)
+            return fail();
+        if (upper.find('M') != std::string::npos) {
+            // Bit 0 is the last digit; digits beyond maxBits on the left are dropped.
+            std::string_view digits = std::string_view(upper).substr(2);
+            std::string reversed;
+            for (size_t j = 0; j < digits.size() && j < static_cast<size_t>(maxBits); ++j) {
+                char c = digits[digits.size() - 1 - j];
+                if (c == 'M') {
+                    bitsSet |= 1u << j;
+                    c = '1';
+                } else if (c != '0' && c != '1') {
+                    return fail();
+                }
+                reversed += c;
+            }
+            reversed.resize(static_cast<size_t>(maxBits), '0');
+            std::reverse(reversed.begin(), reversed.end());
+            result = "0b" + reversed;
+            return finish(true);
+        }
+    }
+    uint32_t value = ParseUInt32(text, ok);
+    result = maxBits >= 17 ? fmt::sprintf("0x%08X", value) : fmt::sprintf("0x%04X", value & 0xFFFFu);
+    return finish(ok);
+}

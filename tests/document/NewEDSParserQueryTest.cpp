@@ -1,0 +1,138 @@
+#include "document/ReadEds.h"
+
+#include <gtest/gtest.h>
+
+using Strings = std::vector<std::string>;
+
+TEST(NewEDSParserQueryTest, SectionsAreFoundByTheirWholeNameWithoutRegardToCase)
+{
+    ReadEds eds("[file]\nA = 1;\n[ Params ]\n[Empty]\n");
+    ASSERT_TRUE(eds.ok);
+    EXPECT_EQ(Texts(eds.parser.GetSectionList()), (Strings{"file", " Params ", "Empty"}));
+    EXPECT_TRUE(eds.parser.SectionExists("File"));
+    EXPECT_FALSE(eds.parser.SectionExists(" File"));
+    EXPECT_FALSE(eds.parser.SectionExists("Params"));
+    EXPECT_TRUE(eds.parser.SectionExists(" PARAMS "));
+
+    EXPECT_TRUE(eds.parser.SectionExists("Empty"));
+    EXPECT_EQ(eds.parser.GetEntryCount("Empty"), 0);
+    EXPECT_EQ(eds.parser.GetSectionEntries("Empty"), nullptr);
+    EXPECT_EQ(eds.parser.GetEntryCount("Missing"), 0);
+    EXPECT_EQ(eds.parser.GetSectionEntries("Missing"), nullptr);
+
+    ReadEds none("A = 1;");
+    EXPECT_EQ(none.parser.GetSectionList(), nullptr);
+}
+
+TEST(NewEDSParserQueryTest, RepeatedKeywordsAreEachReachable)
+{
+    ReadEds eds("[S]\nA = 1, 2;\nB = 3;\na = 4;\n[T]\nA = 5;\n");
+    ASSERT_TRUE(eds.ok);
+    EXPECT_EQ(Texts(eds.parser.GetSectionEntries("s")), (Strings{"A", "B", "a"}));
+    EXPECT_EQ(eds.parser.GetEntryCount("S"), 3);
+    EXPECT_TRUE(eds.parser.KeywordExists("S", "b"));
+    EXPECT_FALSE(eds.parser.KeywordExists("T", "B"));
+
+    EXPECT_EQ(eds.Fields("S", "A"), (Strings{"1", "2"}));
+    EXPECT_EQ(eds.Fields("S", "A", 2), Strings{"4"});
+    EXPECT_EQ(eds.parser.GetEntryFields("S", "A", 3), nullptr);
+    EXPECT_EQ(eds.parser.GetEntryFields("S", "A", 0), nullptr);
+    EXPECT_EQ(eds.parser.GetFieldCount("S", "a"), 2);
+    EXPECT_EQ(eds.parser.GetFieldCount("S", "C"), 0);
+
+    EXPECT_EQ(Texts(eds.parser.GetEntryFieldsAt("S", 3)), Strings{"4"});
+    EXPECT_EQ(eds.parser.GetEntryFieldsAt("S", 4), nullptr);
+    EXPECT_EQ(eds.parser.GetEntryFieldsAt("S", 0), nullptr);
+}
+
+// An index outside the entry's fields leaves the text alone instead of reading past them.
+TEST(NewEDSParserQueryTest, GetFieldChecksItsIndex)
+{
+    ReadEds eds("[S]\nA = 1, 2;\nE = ;\n");
+    ASSERT_TRUE(eds.ok);
+    std::string text = "unchanged";
+    EXPECT_TRUE(eds.parser.GetField(1, "S", "A", text));
+    EXPECT_EQ(text, "2");
+    text = "unchanged";
+    for (int index : {2, -1, 32767})
+        EXPECT_FALSE(eds.parser.GetField(index, "S", "A", text));
+    EXPECT_FALSE(eds.parser.GetField(0, "S", "X", text));
+    EXPECT_FALSE(eds.parser.GetField(0, "X", "A", text));
+    EXPECT_EQ(text, "unchanged");
+    EXPECT_TRUE(eds.parser.GetField(0, "S", "E", text));
+    EXPECT_EQ(text, "");
+
+    auto fields = eds.parser.GetEntryFields("S", "A");
+    EXPECT_EQ(fields->GetText(0), "");
+    EXPECT_EQ(fields->GetCommentAfter(3), "");
+}
+
+namespace {
+
+const std::string kVariants = "[Variant_IO_Info]\n"
+                              "Selector = 1;\n"
+                              "Selection1 = 1;\n"
+                              "Default = 11;\n"
+                              "PollInfo = 12;\n"
+                              "EndSelection1 = 1;\n"
+                              "Selection2 = 2;\n"
+                              "Default = 21;\n"
+                              "EndSelection2 = 2;\n";
+
+} // namespace
+
+TEST(NewEDSParserQueryTest, SelectionBlocks)
+{
+    ReadEds eds(kVariants);
+    ASSERT_TRUE(eds.ok);
+    const NewEDSParser& p = eds.parser;
+    EXPECT_EQ(Texts(p.GetVariantIOSelectionEntries("Selection2")), Strings{"Default"});
+    EXPECT_EQ(Texts(p.GetVariantIOSelectionEntries("selection1")), (Strings{"Default", "PollInfo"}));
+    EXPECT_EQ(Texts(p.GetVariantIOSelectionEntries("no Selection")), Strings{"Selector"});
+    EXPECT_EQ(Texts(p.GetVariantIOSelectionEntries("Selection")), Strings{"Selector"});
+    EXPECT_EQ(p.GetVariantIOSelectionEntries("Selection3"), nullptr);
+    EXPECT_EQ(Texts(p.GetVariantIOSelectionEntryFields("Selection2", "Default")), Strings{"21"});
+    EXPECT_EQ(Texts(p.GetVariantIOSelectionEntryFields("no Selection", "Selector")), Strings{"1"});
+    EXPECT_EQ(p.GetVariantIOSelectionEntryFields("no Selection", "Default"), nullptr);
+    EXPECT_EQ(p.GetVariantIOSelectionEntryFields("Selection2", "PollInfo"), nullptr);
+    EXPECT_TRUE(p.VariantIOSelectionKeywordExists("Selection1", "PollInfo"));
+    EXPECT_TRUE(p.VariantIOSelectionKeywordExists("Selection1", "EndSelection1"));
+    EXPECT_FALSE(p.VariantIOSelectionKeywordExists("Selection2", "PollInfo"));
+    EXPECT_FALSE(p.VariantIOSelectionKeywordExists("Selection3", "Selector"));
+    EXPECT_TRUE(p.VariantIOSelectionKeywordExists("no Selection", "Selector"));
+
+    // The field search after the opening entry does not stop at the end of its block.
+    ReadEds third(kVariants + "Selection3 = 3;\nPollInfo = 32;\nEndSelection3 = 3;\n");
+    ASSERT_TRUE(third.ok);
+    EXPECT_EQ(Texts(third.parser.GetVariantIOSelectionEntryFields("Selection2", "PollInfo")), Strings{"32"});
+    EXPECT_FALSE(third.parser.VariantIOSelectionKeywordExists("Selection2", "PollInfo"));
+}
+
+TEST(NewEDSParserQueryTest, SelectionBlockEdges)
+{
+    ReadEds eds("[Internationalization]\n"
+                "Top = 0;\n"
+                "Selection1 = 1;\n"
+                "EndSelection1 = 1;\n"
+                "Selection2 = 2;\n"
+                "Name = a;\n"
+                "EndSelectionX = 1;\n"
+                "Name = b;\n"
+                "EndSelection = 1;\n"
+                "Name = c;\n"
+                "Selection3 = 3;\n"
+                "Name = d;\n");
+    ASSERT_TRUE(eds.ok);
+    const NewEDSParser& p = eds.parser;
+    const std::string section = "Internationalization";
+    EXPECT_EQ(p.GetSectionEntriesInSelection(section, "Selection1"), nullptr);
+    EXPECT_EQ(Texts(p.GetSectionEntriesInSelection(section, "Selection2")), (Strings{"Name", "EndSelectionX", "Name"}));
+    EXPECT_EQ(Texts(p.GetSectionEntriesInSelection(section, "Selection3")), Strings{"Name"});
+    EXPECT_EQ(Texts(p.GetSectionEntriesInSelection(section, "no Selection")), (Strings{"Top", "Name"}));
+    EXPECT_EQ(Texts(p.GetEntryFieldsInSelection(section, "no Selection", "Name")), Strings{"c"});
+    EXPECT_EQ(Texts(p.GetEntryFieldsInSelection(section, "Selection2", "Name", 2)), Strings{"b"});
+    EXPECT_EQ(Texts(p.GetEntryFieldsInSelection(section, "Selection2", "Name", 4)), Strings{"d"});
+    EXPECT_EQ(p.GetEntryFieldsInSelection(section, "Selection2", "Name", 5), nullptr);
+    EXPECT_EQ(p.GetEntryFieldsInSelection(section, "No Selection", "Top"), nullptr);
+    EXPECT_EQ(p.GetEntryFieldsInSelection("Missing", "no Selection", "Top"), nullptr);
+}
