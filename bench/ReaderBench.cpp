@@ -1,11 +1,49 @@
+#include "LargeEds.h"
+#include "SilentHost.h"
+
+#include "document/NewEDSParser.h"
+
 #include <benchmark/benchmark.h>
 
-// Placeholder until the reader lands: keeps the benchmark target building.
-static void BM_Nothing(benchmark::State& state)
+#include <fmt/format.h>
+
+// Reading a file of several megabytes into rows; the throughput is the figure to watch.
+static void BM_ReadLargeEds(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(state.iterations());
+    const std::string text = MakeLargeEds();
+    SilentHost host;
+    for (auto _ : state) {
+        NewEDSParser parser(host);
+        if (!parser.ReadText(text)) {
+            state.SkipWithError("the large EDS did not read");
+            return;
+        }
+        benchmark::DoNotOptimize(parser);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
-BENCHMARK(BM_Nothing);
+BENCHMARK(BM_ReadLargeEds)->Unit(benchmark::kMillisecond);
+
+// The lookups a parameter section makes while it parses: every entry's fields by keyword.
+static void BM_LookUpEveryParam(benchmark::State& state)
+{
+    const LargeEdsCounts counts;
+    const std::string text = MakeLargeEds(counts);
+    SilentHost host;
+    NewEDSParser parser(host);
+    if (!parser.ReadText(text)) {
+        state.SkipWithError("the large EDS did not read");
+        return;
+    }
+    for (auto _ : state) {
+        for (int n = 1; n <= counts.params; ++n) {
+            auto fields = parser.GetEntryFields("Params", fmt::format("Param{}", n));
+            benchmark::DoNotOptimize(fields);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * counts.params);
+}
+BENCHMARK(BM_LookUpEveryParam)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

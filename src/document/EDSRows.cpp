@@ -13,6 +13,15 @@ void EDSRows::Clear()
     m_sections.emplace_back();
 }
 
+void EDSRows::Reserve(std::string_view text)
+{
+    // A guess from the shape of real files (a field every 16 bytes or more, an entry every 64
+    // bytes or more); the vectors still grow when a file is denser.
+    m_pool.reserve(text.size());
+    m_fields.reserve(text.size() / 16);
+    m_entries.reserve(text.size() / 64);
+}
+
 EDSRows::TextRef EDSRows::Store(std::string_view text)
 {
     if (text.empty())

@@ -44,6 +44,9 @@ public:
     EDSRows() { Clear(); }
 
     void Clear();
+    // Makes room for the rows of a text of that size, so that a large file is not copied
+    // around while it is read.
+    void Reserve(std::string_view text);
 
     // Building, in file order. An entry goes into the last section, a field into the last
     // entry (a field before any keyword gets an entry with an empty keyword).

@@ -14,6 +14,20 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+struct CharSet {
+    bool contains[256] = {};
+    constexpr explicit CharSet(std::string_view chars)
+    {
+        for (char c : chars)
+            contains[static_cast<unsigned char>(c)] = true;
+    }
+};
+
+// The bytes that end a run of ordinary characters in each kind of item.
+constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
+constexpr CharSet kQuotedStops(std::string_view("\"\\\n"));
+constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
+
 constexpr std::string_view kGeneratedLineStart = "$ TARNO ";
 constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet";
 
@@ -48,6 +62,19 @@ char EDSTextReader::Take()
         break;
     }
     return c;
+}
+
+void EDSTextReader::TakeRun(const bool (&stops)[256], std::string& text)
+{
+    size_t end = m_pos;
+    while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
+        ++end;
+    if (end == m_pos)
+        return;
+    text.append(m_text.substr(m_pos, end - m_pos));
+    m_lineWidth += end - m_pos;
+    m_lineHasText = true;
+    m_pos = end;
 }
 
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
@@ -113,18 +140,19 @@ void EDSTextReader::ReadCommentLine()
     size_t column = m_lineWidth;
     bool startsLine = m_lineWidth == 0;
     Take();
+    size_t lineEnd = m_text.find('\n', m_pos);
+    bool lineFeed = lineEnd != std::string_view::npos;
+    std::string_view rest = m_text.substr(m_pos, lineFeed ? lineEnd - m_pos : std::string_view::npos);
     std::string text;
-    bool lineFeed = false;
-    while (!AtEnd()) {
-        char c = Take();
-        if (c == '\n') {
-            lineFeed = true;
-            break;
-        }
+    text.reserve(rest.size());
+    for (char c : rest) {
         if (c != '\r')
             text += c;
     }
-    if (!lineFeed) {
+    m_pos += rest.size();
+    if (lineFeed) {
+        Take();
+    } else {
         m_endsInComment = true;
         m_lastCommentIndent = text.find_first_not_of(" \t");
         if (m_lastCommentIndent == std::string::npos)
@@ -215,6 +243,10 @@ bool EDSTextReader::ReadKeyword()
     std::string keyword;
     bool afterBlank = false;
     while (!AtEnd()) {
+        if (!afterBlank)
+            TakeRun(kKeywordStops.contains, keyword);
+        if (AtEnd())
+            break;
         char c = Take();
         if (c == '=') {
             // A repeated keyword further apart is legal (several entries of one kind); the
@@ -282,7 +314,10 @@ bool EDSTextReader::ReadField()
 
 EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
 {
-    while (!AtEnd()) {
+    for (;;) {
+        TakeRun(kPlainStops.contains, text);
+        if (AtEnd())
+            break;
         char c = Take();
         if (c == ',')
             return FieldEnd::Comma;
@@ -313,6 +348,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(std::string& text)
 {
     for (;;) {
         for (;;) {
+            TakeRun(kQuotedStops.contains, text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             char c = Take();

@@ -30,6 +30,8 @@ private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return m_text[m_pos]; }
     char Take();
+    // Appends the bytes up to the first one of stops (or the end) to text and takes them.
+    void TakeRun(const bool (&stops)[256], std::string& text);
     void DropRestOfLine();
     void ShowProgress();
 
@@ -60,6 +62,8 @@ private:
 
     // The current line: its width so far (tabs to the next multiple of 8, carriage returns
     // not counted), the blanks at its start, and whether anything but blanks stood on it.
+    // Only the width of a line that holds nothing but blanks yet is ever asked for: a comment
+    // behind an item always goes to that item, whatever its column.
     size_t m_lineWidth = 0;
     size_t m_lineIndent = 0;
     bool m_lineHasText = false;

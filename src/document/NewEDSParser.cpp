@@ -162,6 +162,7 @@ bool NewEDSParser::ReadFile(const std::string& path)
 bool NewEDSParser::ReadText(std::string_view text)
 {
     m_impl->rows.Clear();
+    m_impl->rows.Reserve(text);
     EDSTextReader reader(*m_pHost, m_impl->rows);
     return reader.Read(text);
 }

@@ -115,9 +115,11 @@ TEST(NewEDSParserReadTest, FailuresNameWhatCouldNotBeRead)
 TEST(NewEDSParserReadTest, AcceptsWhatTheFormatAllows)
 {
     // Blanks before "=", a repeated keyword further apart, the same name in other sections,
-    // names told apart by an inner blank, a file without a final line break.
-    ReadEds eds("[Device]\n[ Device]\n[S]\nA = 1;\nB = 2;\nA = 3;\n[T]\nA \t\n = 4;");
+    // names told apart by an inner blank, a name that holds another name, a file without a
+    // final line break.
+    ReadEds eds("[Device]\n[ Device]\n[a [b]\n[B]\n[S]\nA = 1;\nB = 2;\nA = 3;\n[T]\nA \t\n = 4;");
     ASSERT_TRUE(eds.ok);
+    EXPECT_EQ(Texts(eds.parser.GetSectionList()), (Strings{"Device", " Device", "a [b", "B", "S", "T"}));
     EXPECT_TRUE(eds.host.boxes.empty());
     EXPECT_EQ(eds.Fields("S", "A", 2), Strings{"3"});
     EXPECT_EQ(eds.Fields("T", "a"), Strings{"4"});

@@ -1,0 +1,210 @@
+#include "LargeEds.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+// A small generator of our own, so that the bytes do not depend on the standard library.
+class Sequence {
+public:
+    uint32_t Next(uint32_t bound)
+    {
+        m_state = m_state * 1664525u + 1013904223u;
+        return (m_state >> 8) % bound;
+    }
+
+private:
+    uint32_t m_state = 20261008u;
+};
+
+struct DataType {
+    const char* code;
+    int size;
+    const char* min;
+    const char* max;
+};
+
+constexpr DataType kTypes[] = {
+    {"0xC1", 1, "0", "1"},          {"0xC6", 1, "0", "255"},         {"0xC7", 2, "0", "65535"},
+    {"0xC8", 4, "0", "4294967295"}, {"0xC3", 2, "-32768", "32767"},   {"0xCA", 4, "-1.0e6", "1.0e6"},
+    {"0xD2", 2, "0", "0xFFFF"},     {"0xC4", 4, "-100000", "100000"},
+};
+
+// A line, with a comment from column 40 when there is one.
+void AppendLine(std::string& out, std::string line, std::string_view comment)
+{
+    if (!comment.empty()) {
+        if (line.size() < 40)
+            line.append(40 - line.size(), ' ');
+        line += "$ ";
+        line += comment;
+    }
+    out += line;
+    out += "\r\n";
+}
+
+// One field line of a multi-field entry, indented by 16.
+void Field(std::string& out, std::string_view value, bool last, std::string_view comment = {})
+{
+    AppendLine(out, fmt::format("                {}{}", value, last ? ";" : ","), comment);
+}
+
+void Header(std::string& out, std::string_view name)
+{
+    out += fmt::format("[{}]\r\n", name);
+}
+
+void Line(std::string& out, std::string_view keyword, std::string_view value, std::string_view comment = {})
+{
+    AppendLine(out, fmt::format("        {} = {};", keyword, value), comment);
+}
+
+struct IdentityLine {
+    const char* section;
+    const char* keyword;
+    const char* value;
+    const char* comment;
+};
+
+constexpr IdentityLine kIdentity[] = {
+    {"File", "DescText", "\"Benchmark device with many parameters\"", ""},
+    {"File", "CreateDate", "04-12-2024", "created"},
+    {"File", "CreateTime", "12:00:00", ""},
+    {"File", "ModDate", "10-08-2026", ""},
+    {"File", "ModTime", "08:30:00", ""},
+    {"File", "Revision", "1.2", ""},
+    {"File", "HomeURL", "\"http://www.example.com/eds/bench.eds\"", ""},
+    {"Device", "VendCode", "65535", "vendor id"},
+    {"Device", "VendName", "\"Example Automation\"", ""},
+    {"Device", "ProdType", "12", ""},
+    {"Device", "ProdTypeStr", "\"Communications Adapter\"", ""},
+    {"Device", "ProdCode", "4711", ""},
+    {"Device", "MajRev", "2", ""},
+    {"Device", "MinRev", "1", ""},
+    {"Device", "ProdName", "\"Bench Adapter 4711\"", ""},
+    {"Device", "Catalog", "\"BA-4711\"", ""},
+    {"Device Classification", "Class1", "EtherNetIP", ""},
+};
+
+void Identity(std::string& out)
+{
+    out += "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\r\n\r\n";
+    std::string_view section;
+    for (const IdentityLine& line : kIdentity) {
+        if (line.section != section) {
+            if (!section.empty())
+                out += "\r\n";
+            section = line.section;
+            Header(out, section);
+        }
+        Line(out, line.keyword, line.value, line.comment);
+    }
+    out += "\r\n";
+}
+
+void Params(std::string& out, int count, Sequence& random)
+{
+    Header(out, "Params");
+    for (int n = 1; n <= count; ++n) {
+        const DataType& type = kTypes[random.Next(static_cast<uint32_t>(std::size(kTypes)))];
+        if (n % 50 == 1)
+            out += fmt::format("    $ Parameters {} to {}\r\n", n, n + 49);
+        out += fmt::format("        Param{} =\r\n", n);
+        Field(out, "0", false, "reserved, shall equal 0");
+        Field(out, "6,\"20 0F 24 01 30 01\"", false, "link path size, link path");
+        Field(out, fmt::format("0x{:04X}", random.Next(0x40) & 0x3A), false, "descriptor");
+        Field(out, type.code, false, "data type");
+        Field(out, std::to_string(type.size), false, "data size in bytes");
+        Field(out, fmt::format("\"Parameter {} of group {}\"", n, n / 100), false, "name");
+        Field(out, n % 3 == 0 ? "\"ms\"" : "\"\"", false, "units");
+        Field(out, fmt::format("\"Help for parameter {}: a longer text that a device maker writes\"", n), false,
+              "help string");
+        Field(out, fmt::format("{},{},{}", type.min, type.max, type.min), false, "min, max, default data values");
+        Field(out, "1,1,1,0", false, "mult, div, base, offset scaling");
+        Field(out, ",,,", false, "mult, div, base, offset links");
+        Field(out, std::to_string(random.Next(4)), true, "decimal places");
+    }
+    out += "\r\n";
+
+    Header(out, "EnumPar");
+    for (int n = 10; n <= count; n += 10) {
+        out += fmt::format("        Enum{} =\r\n", n);
+        Field(out, "0,\"Off\"", false);
+        Field(out, "1,\"On\"", false);
+        Field(out, "2,\"Automatic\"", true);
+    }
+    out += "\r\n";
+}
+
+void Assemblies(std::string& out, int count, int params, Sequence& random)
+{
+    Header(out, "Assembly");
+    Line(out, "Object_Name", "\"Assembly Object\"");
+    Line(out, "Object_Class_Code", "0x04");
+    for (int n = 1; n <= count; ++n) {
+        int members = 2 + static_cast<int>(random.Next(10));
+        out += fmt::format("        Assem{} =\r\n", n);
+        Field(out, fmt::format("\"Assembly {}\"", n), false, "name");
+        Field(out, fmt::format("\"20 04 24 {:02X} 30 03\"", n % 256), false, "path");
+        Field(out, std::to_string(members * 2), false, "size");
+        Field(out, "0x0000", false, "descriptor");
+        Field(out, ",", false, "reserved");
+        for (int m = 0; m < members; ++m) {
+            int param = 1 + static_cast<int>(random.Next(static_cast<uint32_t>(params)));
+            Field(out, fmt::format("16,Param{}", param), m + 1 == members);
+        }
+    }
+    out += "\r\n";
+}
+
+void Connections(std::string& out, int assemblies)
+{
+    Header(out, "Connection Manager");
+    Line(out, "Object_Name", "\"Connection Manager Object\"");
+    Line(out, "Object_Class_Code", "0x06");
+    for (int n = 1; n <= 8 && n + 1 <= assemblies; ++n) {
+        out += fmt::format("        Connection{} =\r\n", n);
+        Field(out, "0x04010002", false, "trigger and transport");
+        Field(out, "0x44640405", false, "connection parameters");
+        Field(out, fmt::format(",,Assem{}", n), false, "O=>T RPI, size, format");
+        Field(out, fmt::format(",,Assem{}", n + 1), false, "T=>O RPI, size, format");
+        Field(out, ",", false, "proxy config size, format");
+        Field(out, ",", false, "target config size, format");
+        Field(out, fmt::format("\"Exclusive Owner {}\"", n), false, "connection name");
+        Field(out, "\"\"", false, "help string");
+        Field(out, fmt::format("\"20 04 24 {:02X} 2C {:02X} 2C {:02X}\"", n, n, n + 1), true, "path");
+    }
+    out += "\r\n";
+}
+
+void VendorSections(std::string& out, int count)
+{
+    for (int s = 1; s <= count; ++s) {
+        out += fmt::format("$ Vendor data block {}\r\n", s);
+        Header(out, fmt::format("65535_Vendor Block {}", s));
+        for (int k = 1; k <= 40; ++k) {
+            Line(out, fmt::format("65535_Setting{}", k), fmt::format("{}, \"value {}\", {{ {}, {} }}", k, k, k, k * 2),
+                 k % 4 == 0 ? "vendor note" : "");
+        }
+        out += "\r\n";
+    }
+}
+
+} // namespace
+
+std::string MakeLargeEds(const LargeEdsCounts& counts)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(counts.params) * 1100 + static_cast<size_t>(counts.assemblies) * 500 + 65536);
+    Sequence random;
+    Identity(out);
+    Params(out, counts.params, random);
+    Assemblies(out, counts.assemblies, counts.params, random);
+    Connections(out, counts.assemblies);
+    VendorSections(out, counts.vendorSections);
+    out += "$ End of the benchmark file\r\n";
+    return out;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// A large, well-formed EDS for the benchmarks (load, verify, write): [File], [Device],
+// thousands of parameters with many fields and comments, an enumeration for some of them,
+// thousands of assemblies with member lists, connections and vendor-specific sections.
+// The same counts always give the same bytes.
+
+#include <string>
+
+struct LargeEdsCounts {
+    int params = 6000;
+    int assemblies = 3000;
+    int vendorSections = 4;
+};
+
+std::string MakeLargeEds(const LargeEdsCounts& counts = {});
