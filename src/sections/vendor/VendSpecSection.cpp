@@ -1,5 +1,6 @@
 #include "sections/vendor/VendSpecSection.h"
 
+#include "document/NewEDSParser.h"
 #include "model/CErrorLog.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
@@ -70,9 +71,15 @@ void VendSpecSection::DumpEDS(TextWriter* file)
     file->Write("\n");
 }
 
-bool VendSpecSection::Parse(NewEDSParser* /*parser*/, CTARNODoc* /*doc*/)
+bool VendSpecSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
 {
-    // Reading the section's keywords is not built yet: the section stays empty.
+    if (!parser)
+        return true;
+    GetKeywordComments(parser, m_strSectionKeyword, &m_strCommentBefore, &m_strCommentBehind);
+    // Each entry by its place, so that a keyword written twice keeps both values.
+    auto entries = parser->GetSectionEntries(m_strSectionKeyword);
+    for (int n = 1; entries && n <= entries->GetCount(); ++n)
+        AddVendSpecEntryFromParser(parser, entries->GetText(n), std::string(), n);
     return true;
 }
 
