@@ -116,3 +116,14 @@ NewVendSpecEntry* Section::AddVendSpecEntryFromParserEx(NewEDSParser* parser, co
         rows.fields = parser->GetEntryFieldsInSelection(sectionName, selection, keyword, occurrence);
     return dynamic_cast<NewVendSpecEntry*>(AddVendSpecEntry(MakeEntry(keyword, rows)));
 }
+
+void Section::KeepAllKeywordsFromParser(NewEDSParser* parser, std::string* before, std::string* behind)
+{
+    GetKeywordComments(parser, m_strSectionKeyword, before, behind);
+    if (!parser)
+        return;
+    // Each entry by its place, so that a keyword written twice keeps both values.
+    auto entries = parser->GetSectionEntries(m_strSectionKeyword);
+    for (int n = 1; entries && n <= entries->GetCount(); ++n)
+        AddVendSpecEntryFromParser(parser, entries->GetText(n), std::string(), n);
+}

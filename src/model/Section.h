@@ -114,6 +114,9 @@ public:
     NewVendSpecEntry* AddVendSpecEntryFromParserEx(NewEDSParser* parser, const std::string& sectionName,
                                                    const std::string& keyword, const std::string& selection,
                                                    int position = 0);
+    // Keeps every keyword of the section as the reader has it (under this section's keyword) as
+    // a vendor-specific entry, in file order, and takes the comments of its header line.
+    void KeepAllKeywordsFromParser(NewEDSParser* parser, std::string* before, std::string* behind);
     // Turns the text of a STRINGI field into a value; null when it is unreadable. Repairs and
     // problems are told through the host, each message behind prefix.
     std::unique_ptr<EDSSTRINGIData> ReadStringI(const std::string& text, const std::string& prefix);

@@ -30,7 +30,7 @@ constexpr std::array<KindWord, 17> kKindWords = {{
     {26, 0x0100001A}, {102, 0x01000066},
 }};
 
-ItemKind KindWordOf(const CTARNODoc& doc, int kind)
+ItemKind KindWordOf(const EDSDocument& doc, int kind)
 {
     switch (kind) {
     case 3: {
@@ -76,7 +76,7 @@ NewVendSpecEntry* FindKeptEntry(const Section& section, std::string_view keyword
 
 }  // namespace
 
-PlaceholderSection::PlaceholderSection(CTARNODoc& document, int kind, int n) : Section(document)
+PlaceholderSection::PlaceholderSection(EDSDocument& document, int kind, int n) : Section(document)
 {
     m_dwKind = KindWordOf(document, kind);
     m_strSectionKeyword = std::string(SectionNameMap::NameOf(kind));
@@ -117,25 +117,18 @@ bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
 {
     if (!parser)
         return false;
-    ReadKeywords(parser);
+    KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
     if (GetSectionKind() == 10 && parser->SectionExists("EnumPar")) {
-        m_pEnumPar = std::make_unique<PlaceholderSection>(static_cast<CTARNODoc&>(GetDocument()), 10, 0);
+        m_pEnumPar = std::make_unique<PlaceholderSection>(GetDocument(), 10, 0);
         m_pEnumPar->m_strSectionKeyword = NameInFile(parser, "EnumPar");
-        m_pEnumPar->ReadKeywords(parser);
+        m_pEnumPar->KeepAllKeywordsFromParser(parser, &m_pEnumPar->m_strCommentBefore,
+                                              &m_pEnumPar->m_strCommentBehind);
     }
     if (GetSectionKind() == 1 && doc) {
         if (const NewVendSpecEntry* descText = FindKeptEntry(*this, "DescText"))
             doc->m_strDescription = Unquoted(descText->GetFieldValue(0));
     }
     return true;
-}
-
-void PlaceholderSection::ReadKeywords(NewEDSParser* parser)
-{
-    GetKeywordComments(parser, m_strSectionKeyword, &m_strCommentBefore, &m_strCommentBehind);
-    auto entries = parser->GetSectionEntries(m_strSectionKeyword);
-    for (int n = 1; entries && n <= entries->GetCount(); ++n)
-        AddVendSpecEntryFromParser(parser, entries->GetText(n), std::string(), n);
 }
 
 Entry* PlaceholderSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/)

@@ -9,13 +9,12 @@
 #include <memory>
 #include <string>
 
-class CTARNODoc;
 
 class PlaceholderSection : public Section {
 public:
     // The section of kind (1 to 118, not 14); n is the N of a [Connection ManagerN]. The kind
     // words of [Device Classification] and [CompoNet_Device] follow the document's type.
-    PlaceholderSection(CTARNODoc& document, int kind, int n);
+    PlaceholderSection(EDSDocument& document, int kind, int n);
 
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     // Nothing is checked until the family's own class exists.
@@ -31,7 +30,4 @@ public:
     std::string m_strCommentBehind;
     // [Params] keeps the obsolete [EnumPar] of the file here and writes it after itself.
     std::unique_ptr<PlaceholderSection> m_pEnumPar;
-
-private:
-    void ReadKeywords(NewEDSParser* parser);
 };

@@ -1,5 +1,6 @@
 #include "sections/placeholder/PlaceholderSections.h"
 
+#include "document/CTARNODoc.h"
 #include "document/SectionFactory.h"
 #include "model/ItemKind.h"
 #include "sections/placeholder/PlaceholderSection.h"

@@ -1,6 +1,5 @@
 #include "sections/vendor/VendSpecSection.h"
 
-#include "document/NewEDSParser.h"
 #include "model/CErrorLog.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
@@ -73,13 +72,7 @@ void VendSpecSection::DumpEDS(TextWriter* file)
 
 bool VendSpecSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
 {
-    if (!parser)
-        return true;
-    GetKeywordComments(parser, m_strSectionKeyword, &m_strCommentBefore, &m_strCommentBehind);
-    // Each entry by its place, so that a keyword written twice keeps both values.
-    auto entries = parser->GetSectionEntries(m_strSectionKeyword);
-    for (int n = 1; entries && n <= entries->GetCount(); ++n)
-        AddVendSpecEntryFromParser(parser, entries->GetText(n), std::string(), n);
+    KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
     return true;
 }
 
