@@ -46,6 +46,7 @@ CTARNODoc::~CTARNODoc()
 {
     // The sections go now, while OnItemDestroyed still reaches the host.
     DeleteContents();
+    m_pDocumentHost->OnDocumentDestroyed(*this);
 }
 
 void CTARNODoc::OnItemDestroyed(EDSItem* item)

@@ -62,6 +62,8 @@ public:
     virtual void SetTitle(CTARNODoc& doc, const std::string& title) {}
     // An item of doc is about to be destroyed: whatever remembers it must drop it.
     virtual void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) {}
+    // doc is being destroyed (after its sections): the lists that hold it must drop it.
+    virtual void OnDocumentDestroyed(CTARNODoc& doc) {}
 
     // The folder in which verification writes the log file; empty for the current directory.
     virtual std::string LogDirectory() const { return {}; }

@@ -133,7 +133,7 @@ TEST(CTARNODocLoadTest, AnOpenFileNameIsRefused)
 {
     TempDir dir;
     RecordingHost host;
-    host.openDocuments = {"a.eds"};
+    host.otherOpenNames = {"a.eds"};
     WriteBytes(dir / "a.eds", kMinimalEds);
     EXPECT_EQ(OpenEDS(dir / "a.eds", host), nullptr);
     EXPECT_EQ(host.BoxTexts(), (Strings{"An EDS named a.eds is already opened in TARNO.  EDSs with the same name "
@@ -156,7 +156,7 @@ TEST(CTARNODocLoadTest, OpenedDocumentIsNamedListedAndNotModified)
     EXPECT_FALSE(eds.doc->IsModified());
     EXPECT_EQ(eds.host.titles, (Strings{"My.eds - Test"}));
     EXPECT_EQ(eds.host.recentFiles, (Strings{eds.path}));
-    EXPECT_EQ(eds.host.openDocuments, (Strings{"My.eds"}));
+    EXPECT_EQ(eds.host.openDocuments, (std::vector<CTARNODoc*>{eds.doc.get()}));
     EXPECT_EQ(eds.host.errorDialogCount, 0);
     EXPECT_EQ(eds.host.statusTexts.back(), "Load Complete");
     EXPECT_TRUE(eds.host.boxes.empty());

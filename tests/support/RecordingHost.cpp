@@ -2,6 +2,8 @@
 
 #include "document/CTARNODoc.h"
 
+#include <algorithm>
+
 int RecordingHost::ShowErrorDialog(const CErrorLog& /*log*/)
 {
     ++errorDialogCount;
@@ -51,16 +53,21 @@ bool RecordingHost::AskSavePath(const std::string& proposedName, std::string& ch
 
 bool RecordingHost::IsDocumentOpen(const std::string& name) const
 {
-    for (const auto& open : openDocuments)
-        if (open == name)
+    for (const CTARNODoc* doc : openDocuments)
+        if (doc->m_strEDSName == name)
             return true;
-    return false;
+    return std::find(otherOpenNames.begin(), otherOpenNames.end(), name) != otherOpenNames.end();
 }
 
 void RecordingHost::AddOpenDocument(CTARNODoc& doc)
 {
     if (!IsDocumentOpen(doc.m_strEDSName))
-        openDocuments.push_back(doc.m_strEDSName);
+        openDocuments.push_back(&doc);
+}
+
+void RecordingHost::OnDocumentDestroyed(CTARNODoc& doc)
+{
+    openDocuments.erase(std::remove(openDocuments.begin(), openDocuments.end(), &doc), openDocuments.end());
 }
 
 std::vector<std::string> RecordingHost::BoxTexts() const

@@ -36,6 +36,7 @@ public:
     void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override { viewUpdates.push_back(hint); }
     void SetTitle(CTARNODoc& doc, const std::string& title) override { titles.push_back(title); }
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override { destroyedItems.push_back(item); }
+    void OnDocumentDestroyed(CTARNODoc& doc) override;
     std::string LogDirectory() const override { return logDirectory; }
 
     // The texts of the boxes shown, in order.
@@ -66,8 +67,10 @@ public:
     // The save dialog: the names it proposed; the paths to choose, front first (none: cancel).
     std::vector<std::string> proposedNames;
     std::deque<std::string> savePaths;
-    // The open-documents list by name, the recent files.
-    std::vector<std::string> openDocuments;
+    // The open-documents list: the documents added, compared by their current names, and the
+    // names of documents in other windows. The recent files.
+    std::vector<CTARNODoc*> openDocuments;
+    std::vector<std::string> otherOpenNames;
     std::vector<std::string> recentFiles;
     int saveErrorCount = 0;
     std::vector<std::pair<int, bool>> typeIndicators;
