@@ -231,6 +231,10 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
         host.ShowError("Error while backup EDS file. Changes have not been saved. Please try again.", 0);
         return false;
     }
+    // The new file takes the place, and the permissions, of the old one.
+    auto status = fs::status(target, error);
+    if (!error && fs::is_regular_file(status))
+        fs::permissions(temporary, status.permissions(), error);
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);
