@@ -12,6 +12,13 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failures for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace ModalDriver {
 
