@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
 
 using namespace CommandId;
@@ -276,7 +277,9 @@ void CMainFrame::CreateStatusBar()
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_edsTypePane = new QLabel(bar);
     m_edsTypePane->setObjectName(QStringLiteral("edsTypePane"));
-    m_edsTypePane->setFixedWidth(kEDSTypePaneWidth);
+    // At least the usual width, and wide enough for the longest name in this font.
+    int widest = m_edsTypePane->fontMetrics().horizontalAdvance(QStringLiteral("EtherNet/IP (Safety)")) + 12;
+    m_edsTypePane->setFixedWidth(std::max(kEDSTypePaneWidth, widest));
     m_edsTypePane->setFrameShape(QFrame::Panel);
     m_edsTypePane->setFrameShadow(QFrame::Sunken);
     bar->addWidget(m_messagePane, 1);

@@ -25,6 +25,7 @@ public:
     static constexpr int kMenuDocument = 129;
     // The first id of the window list in the Window menu.
     static constexpr int kFirstWindowId = 0xFF00;
+    // The network-type pane is at least this wide.
     static constexpr int kEDSTypePaneWidth = 100;
 
     explicit CMainFrame(CTARNOApp& app, QWidget* parent = nullptr);

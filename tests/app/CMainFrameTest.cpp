@@ -75,7 +75,8 @@ TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
     auto* type = frame->findChild<QLabel*>(QStringLiteral("edsTypePane"));
     EXPECT_EQ(message->text(), QStringLiteral("For Help, press F1"));
     EXPECT_EQ(type->text(), QString());
-    EXPECT_EQ(type->width(), CMainFrame::kEDSTypePaneWidth);
+    EXPECT_GE(type->width(), CMainFrame::kEDSTypePaneWidth);
+    EXPECT_GE(type->width(), type->fontMetrics().horizontalAdvance(QStringLiteral("EtherNet/IP (Safety)")));
 
     // Without a document integration nothing can be opened or created.
     EXPECT_FALSE(frame->GetAction(FileNew)->isEnabled());
