@@ -55,7 +55,7 @@ void CSplashWnd::ShowSplash()
         move(area.center() - rect().center());
     }
     qApp->installEventFilter(this);
-    m_timer.start(kShowMilliseconds, this);
+    m_timer.start(m_nShowMilliseconds, this);
     show();
     repaint();
 }

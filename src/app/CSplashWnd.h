@@ -14,13 +14,15 @@ public:
     explicit CSplashWnd(QWidget* owner = nullptr);
     ~CSplashWnd() override;
 
-    // Shows the window and starts its timer.
+    // Shows the window and starts its timer of m_nShowMilliseconds.
     void ShowSplash();
     // Closes the window and has it deleted.
     void Hide();
 
     // True for the input that hides the splash: a key press or a mouse button press.
     static bool IsHidingInput(const QEvent* event);
+
+    int m_nShowMilliseconds = kShowMilliseconds;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
