@@ -24,15 +24,8 @@ EDSTypeDlg::EDSTypeDlg(QWidget* parent) : TarnoDialog(parent)
     }
     m_safety = Named(new QCheckBox(QStringLiteral("Safety"), this), kSafetyId);
 
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
-    m_cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(ok, &QPushButton::clicked, this, &EDSTypeDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &EDSTypeDlg::reject);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
+    QVBoxLayout* buttons = MakeOkCancelColumn();
+    m_cancel = Control<QPushButton>(IDCANCEL);
     auto* left = new QVBoxLayout;
     left->addWidget(group);
     left->addWidget(m_safety);

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -31,16 +30,9 @@ NewSecDlg::NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent)
     }
     connect(m_filters, &QButtonGroup::idClicked, this, [this](int) { OnFilterChanged(); });
 
-    QPushButton* add = MakeButton(QStringLiteral("Add"), IDOK, true);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(add, &QPushButton::clicked, this, &NewSecDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &NewSecDlg::reject);
     connect(m_listSections, &QListWidget::itemDoubleClicked, this, &NewSecDlg::accept);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    QVBoxLayout* buttons = MakeOkCancelColumn(QStringLiteral("Add"));
     buttons->addLayout(radios);
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Optional Sections:"), this));

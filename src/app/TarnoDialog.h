@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QVBoxLayout;
 
 class TarnoDialog : public QDialog {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
 
     // A push button named after its id.
     QPushButton* MakeButton(const QString& text, int id, bool isDefault = false);
+    // The usual column of buttons at the right: the default button (IDOK, with okText)
+    // above Cancel (IDCANCEL), then the space that is left.
+    QVBoxLayout* MakeOkCancelColumn(const QString& okText = QStringLiteral("OK"));
 protected:
     virtual void OnInitDialog() {}
 

@@ -6,28 +6,19 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 AuxAddConnManagerNDlg::AuxAddConnManagerNDlg(QWidget* parent) : TarnoDialog(parent)
 {
     setWindowTitle(QStringLiteral("Add [Connection ManagerN] Section"));
     m_ports = Named(new QComboBox(this), kPortListId);
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(ok, &QPushButton::clicked, this, &AuxAddConnManagerNDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &AuxAddConnManagerNDlg::reject);
-
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Select corresponding PortN entry"), this));
     left->addWidget(m_ports);
     left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelColumn());
 }
 
 void AuxAddConnManagerNDlg::OnInitDialog()

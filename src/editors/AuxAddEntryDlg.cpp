@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -53,11 +52,6 @@ AuxAddEntryDlg::AuxAddEntryDlg(Host& host, QWidget* parent) : TarnoDialog(parent
     m_startSpin->SetRange(1, 5000);
     connect(m_types, &QListWidget::currentRowChanged, this, [this](int) { OnTypeChanged(); });
 
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(ok, &QPushButton::clicked, this, &AuxAddEntryDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &AuxAddEntryDlg::reject);
-
     auto* numbers = new QGridLayout;
     numbers->addWidget(new QLabel(QStringLiteral("Items to Add:"), this), 0, 0);
     numbers->addWidget(m_count, 0, 1);
@@ -69,13 +63,9 @@ AuxAddEntryDlg::AuxAddEntryDlg(Host& host, QWidget* parent) : TarnoDialog(parent
     left->addWidget(new QLabel(QStringLiteral("Entry Type"), this));
     left->addWidget(m_types);
     left->addLayout(numbers);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelColumn());
 }
 
 int AuxAddEntryDlg::SelectedCode() const

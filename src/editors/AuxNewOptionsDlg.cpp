@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 AuxNewOptionsDlg::AuxNewOptionsDlg(QWidget* parent) : TarnoDialog(parent)
@@ -19,10 +18,6 @@ AuxNewOptionsDlg::AuxNewOptionsDlg(QWidget* parent) : TarnoDialog(parent)
                                            "are very familiar with EDSs"),
                             this);
     note->setWordWrap(true);
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(ok, &QPushButton::clicked, this, &AuxNewOptionsDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &AuxNewOptionsDlg::reject);
 
     auto* options = new QVBoxLayout;
     options->addWidget(m_expertMode);
@@ -30,13 +25,9 @@ AuxNewOptionsDlg::AuxNewOptionsDlg(QWidget* parent) : TarnoDialog(parent)
     options->addWidget(m_dispDescNames);
     options->addWidget(m_unused);
     options->addStretch();
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(options, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelColumn());
     resize(420, 160);
 }
 
