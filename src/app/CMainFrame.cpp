@@ -223,9 +223,7 @@ void CMainFrame::CreateMenus()
 void CMainFrame::FillWindowList(QMenu* menu)
 {
     // The fixed items, then one checkable item per document window, the active one checked.
-    for (QAction* action : menu->actions())
-        if (action->objectName().toInt() >= kFirstWindowId)
-            action->deleteLater();
+    // The window items belong to the menu, which deletes them when it is cleared.
     menu->clear();
     menu->addAction(m_actions[WindowCascade]);
     menu->addAction(m_actions[WindowTile]);

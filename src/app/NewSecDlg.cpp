@@ -30,7 +30,6 @@ NewSecDlg::NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent)
     }
     connect(m_filters, &QButtonGroup::idClicked, this, [this](int) { OnFilterChanged(); });
 
-    connect(m_listSections, &QListWidget::itemDoubleClicked, this, &NewSecDlg::accept);
 
     QVBoxLayout* buttons = MakeOkCancelColumn(QStringLiteral("Add"));
     buttons->addLayout(radios);
