@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -118,17 +120,33 @@ bool FirstFieldOf(const Entry& entry, std::string& value)
     return true;
 }
 
+std::unordered_set<std::string> SplitKeywordList(std::string_view list)
+{
+    std::unordered_set<std::string> keywords;
+    size_t pos = 0;
+    while (pos < list.size()) {
+        size_t end = list.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = list.size();
+        if (end > pos)
+            keywords.emplace(list.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return keywords;
+}
+
 }  // namespace
 
 void Section::Validate(CErrorLog* log, CTARNODoc* doc)
 {
     if (!log)
         return;
-    std::string publicKeywords;
+    // The section's public keywords, and then every vendor-specific keyword met, upper-cased.
+    std::unordered_set<std::string> publicKeywords;
     int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
         if (i == 0)
-            publicKeywords = PublicKeywordList(GetSectionKind());
+            publicKeywords = SplitKeywordList(PublicKeywordList(GetSectionKind()));
         Entry* entry = GetEntry(i);
         if (!entry)
             continue;
@@ -139,7 +157,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
         std::string keyword = entry->GetKeyword();
         std::string upper = ToUpper(Trim(keyword));
         std::string prefix = "[" + m_strSectionKeyword + "] - " + keyword;
-        if (publicKeywords.find(" " + upper + " ") != std::string::npos) {
+        if (publicKeywords.count(upper) != 0) {
             log->AddMessage(ES_Error, prefix + " - Duplicate Entry or Public Entry.", 0);
             continue;
         }
@@ -148,7 +166,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
             continue;
         }
         // A later vendor-specific entry of the same keyword is a duplicate.
-        publicKeywords += upper + " ";
+        publicKeywords.insert(upper);
         if (const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry))
             vendorEntry->ReportUnknownKeyword(log, doc, std::string());
     }

@@ -8,6 +8,9 @@
 
 #include <fmt/printf.h>
 
+#include <string>
+#include <unordered_set>
+
 namespace {
 
 constexpr ItemKind kVendSpecSectionWord = 0x01000077;
@@ -40,7 +43,7 @@ void VendSpecSection::Validate(CErrorLog* log, CTARNODoc* doc)
         log->AddMessage(severity, message, 0);
 
     // Every keyword here is vendor-specific; only its repetition is judged here.
-    std::string seen = " ";
+    std::unordered_set<std::string> seen;
     std::string sectionName = "[" + m_strSectionKeyword + "]";
     int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
@@ -49,11 +52,10 @@ void VendSpecSection::Validate(CErrorLog* log, CTARNODoc* doc)
             continue;
         std::string keyword = entry->GetKeyword();
         std::string upper = ToUpper(Trim(keyword));
-        if (seen.find(" " + upper + " ") != std::string::npos) {
+        if (!seen.insert(upper).second) {
             log->AddMessage(ES_Error, sectionName + " - " + keyword + " - Duplicate Entry.", 0);
             continue;
         }
-        seen += upper + " ";
         entry->ReportUnknownKeyword(log, doc, sectionName);
     }
 }

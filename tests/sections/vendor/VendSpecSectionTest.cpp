@@ -71,6 +71,17 @@ TEST_F(VendSpecSectionTest, Validate)
                               }));
 }
 
+// Keywords are compared whole: "A B" is not a repetition of A and B standing before it.
+TEST_F(VendSpecSectionTest, KeywordWithBlankIsNoDuplicateOfItsParts)
+{
+    VendSpecSection section(doc);
+    section.m_strSectionKeyword = "Class1_Vendor1";
+    Add(section, "A", {"", "", "", "1", ""});
+    Add(section, "B", {"", "", "", "2", ""});
+    Add(section, "A B", {"", "", "", "3", ""});
+    EXPECT_EQ(Check(section), (std::vector<std::string>{"[Class1_Vendor1] - A B - Invalid Entry Keyword."}));
+}
+
 TEST_F(VendSpecSectionTest, WritesDigitKeywordsLast)
 {
     VendSpecSection section(doc);
