@@ -1,7 +1,7 @@
 #include "sections/identity/DevClassSection.h"
 
 #include "document/CTARNODoc.h"
-#include "document/NewEDSParser.h"
+#include "document/KeywordRows.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -154,13 +154,12 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     SeenKeywords seen;
     // Class1 and Class01 are one entry written twice.
     std::set<uint32_t> numbers;
-    auto keywords = parser->GetSectionEntries(kSection);
-    for (int n = 1; keywords && n <= keywords->GetCount(); ++n) {
-        const std::string keyword = keywords->GetText(n);
+    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+        const std::string& keyword = row.keyword;
         if (!seen.Add(keyword))
             return stop(DuplicateKeywordText(kSection, keyword));
         if (keyword.empty() || IsDigit(keyword.front()) || !IsClassKeyword(keyword)) {
-            AddVendSpecEntryFromParser(parser, keyword, std::string(), n);
+            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
             continue;
         }
         bool ok = true;
@@ -173,10 +172,8 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         auto entry = std::make_unique<DevClassEntry>();
         entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(EK_Class));
         entry->m_nNumber = number;
-        entry->m_fields = {keywords->GetCommentBefore(n), keywords->GetCommentAfter(n)};
-        auto fields = parser->GetEntryFieldsAt(kSection, n);
-        NewEDSFields none;
-        const NewEDSFields& f = fields ? *fields : none;
+        entry->m_fields = {row.comments.before, row.comments.behind};
+        const NewEDSFields& f = row.fields;
         const int count = f.GetCount();
         // A Safety classification keeps field 1; its reserved fields leave only their comments.
         const bool safetyClass = safety && count >= 1 && EqualsNoCase(f.GetText(1), "Safety");

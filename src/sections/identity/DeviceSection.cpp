@@ -1,7 +1,7 @@
 #include "sections/identity/DeviceSection.h"
 
 #include "document/CTARNODoc.h"
-#include "document/NewEDSParser.h"
+#include "document/KeywordRows.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -11,15 +11,12 @@
 
 namespace {
 
-using KeywordLines::JoinComments;
 using KeywordLines::kFieldIndent;
 using KeywordLines::Unquote;
 using KeywordLines::WriteLine;
 
 constexpr const char* kSection = "Device";
 constexpr int kAssemblySectionKind = 12;
-constexpr int kHeaderLength = 8;
-constexpr int kHeaderCommentColumn = 16;
 constexpr int32_t kHARTProductType = 263;
 // Icon contents are written in quoted pieces of this many Base64 characters.
 constexpr int kIconContentsWidth = 60;
@@ -240,28 +237,20 @@ private:
 
 }  // namespace
 
-DeviceSection::DeviceSection(EDSDocument& document) : Section(document)
+DeviceSection::DeviceSection(EDSDocument& document) : KeywordEntrySection(document)
 {
     m_dwKind = 0x010E0002;
     m_strSectionKeyword = kSection;
 }
 
-DeviceEntry* DeviceSection::GetDeviceEntry() const
+std::unique_ptr<DeviceEntry> DeviceSection::MakeKeywordEntry()
 {
-    return dynamic_cast<DeviceEntry*>(m_pClassEntry);
+    return std::make_unique<DeviceEntry>(&GetDocument());
 }
 
-Entry* DeviceSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/)
+void DeviceSection::WriteKeywords(TextWriter* file, const DeviceEntry& entry)
 {
-    if (GetDeviceEntry())
-        return nullptr;
-    if (!entry)
-        entry = std::make_unique<DeviceEntry>(&GetDocument());
-    // Only a DeviceEntry can be the section's own entry.
-    if (!dynamic_cast<DeviceEntry*>(entry.get()))
-        return nullptr;
-    m_pClassEntry = Section::AddEntry(std::move(entry), nullptr);
-    return m_pClassEntry;
+    DeviceWriter(file, entry).Write();
 }
 
 Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
@@ -300,23 +289,19 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         return false;
     };
     SeenKeywords seen;
-    auto keywords = parser->GetSectionEntries(kSection);
-    for (int n = 1; keywords && n <= keywords->GetCount(); ++n) {
-        const std::string keyword = keywords->GetText(n);
+    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+        const std::string& keyword = row.keyword;
         const std::string prefix = "[Device] - " + keyword;
         if (!seen.Add(keyword))
             return stop(DuplicateKeywordText(kSection, keyword));
-        auto fields = parser->GetEntryFieldsAt(kSection, n);
-        NewEDSFields none;
-        const NewEDSFields& f = fields ? *fields : none;
+        const NewEDSFields& f = row.fields;
         const std::string value = f.GetText(1);
-        const CommentPair keywordComments{keywords->GetCommentBefore(n), keywords->GetCommentAfter(n)};
-        const CommentPair comments{JoinComments(keywordComments.before, keywordComments.behind),
-                                   JoinComments(f.GetCommentBefore(1), f.GetCommentAfter(1))};
+        const CommentPair& keywordComments = row.comments;
+        const CommentPair comments = row.JoinedComments();
 
         DeviceKeyword known = KnownKeyword(keyword);
         if (known == DK_Count) {
-            AddVendSpecEntryFromParser(parser, keyword, std::string(), n);
+            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
             continue;
         }
         if (f.GetCount() > FieldLimit(known))
@@ -426,19 +411,4 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
 
     AddEntry(std::move(entry), nullptr);
     return true;
-}
-
-void DeviceSection::DumpEDS(TextWriter* file)
-{
-    if (!file)
-        return;
-    const DeviceEntry* entry = GetDeviceEntry();
-    // The header is written also without an entry, so that the file still reads.
-    WriteComment(0, 0, entry ? entry->m_headerComments.before : std::string(), file);
-    file->Write("[Device]");
-    WriteComment(kHeaderLength, kHeaderCommentColumn, entry ? entry->m_headerComments.behind : std::string(), file);
-    if (entry)
-        DeviceWriter(file, *entry).Write();
-    WriteVendSpecEntries(file);
-    file->Write("\n");
 }

@@ -1,7 +1,7 @@
 #include "sections/identity/FileSection.h"
 
 #include "document/CTARNODoc.h"
-#include "document/NewEDSParser.h"
+#include "document/KeywordRows.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -11,15 +11,11 @@
 
 namespace {
 
-using KeywordLines::JoinComments;
 using KeywordLines::Unquote;
 using KeywordLines::WriteLine;
 
 constexpr const char* kSection = "File";
 constexpr const char* kGeneratedHeader = "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\n\n";
-// The columns of the comment behind the "[File]" header.
-constexpr int kHeaderLength = 6;
-constexpr int kHeaderCommentColumn = 16;
 // The column of the opening quote of DescText and of HomeURL, under which continued pieces of
 // the value line up.
 constexpr int kDescTextQuoteColumn = 19;
@@ -47,55 +43,17 @@ int ExcludeValue(const std::string& text)
     return -1;
 }
 
-void WriteFileEntry(TextWriter* file, const FileEntry& entry, bool safety)
-{
-    auto line = [&](FileKeyword keyword, const std::string& text) {
-        const CommentPair& comments = entry.m_comments[keyword];
-        WriteLine(file, comments.before, text, comments.behind);
-    };
-    line(FK_DescText, fmt::sprintf("        DescText = \"%s\";",
-                                   Section::EscapeForWrite(entry.m_strDescText, kDescTextQuoteColumn)));
-    line(FK_CreateDate, fmt::sprintf("        CreateDate = %s;", entry.m_strCreateDate));
-    line(FK_CreateTime, fmt::sprintf("        CreateTime = %s;", entry.m_strCreateTime));
-    // A modification is written only as the pair of date and time.
-    if (!entry.m_strModDate.empty() && !entry.m_strModTime.empty()) {
-        line(FK_ModDate, fmt::sprintf("        ModDate = %s;", entry.m_strModDate));
-        line(FK_ModTime, fmt::sprintf("        ModTime = %s;", entry.m_strModTime));
-    }
-    line(FK_Revision, fmt::sprintf("        Revision = %s;", entry.m_strRevision));
-    if (!entry.m_strHomeURL.empty())
-        line(FK_HomeURL, fmt::sprintf("        HomeURL = \"%s\";",
-                                      Section::EscapeForWrite(entry.m_strHomeURL, kHomeURLQuoteColumn)));
-    if (entry.m_nExclude >= 0 && entry.m_nExclude < static_cast<int>(kExcludeWords.size()))
-        line(FK_Exclude, fmt::sprintf("        Exclude = %s;", kExcludeWords[static_cast<size_t>(entry.m_nExclude)]));
-    if (safety)
-        line(FK_EDSFileCRC, fmt::sprintf("        EDSFileCRC = %s;", entry.m_strEDSFileCRC));
-}
-
 }  // namespace
 
-FileSection::FileSection(EDSDocument& document) : Section(document)
+FileSection::FileSection(EDSDocument& document) : KeywordEntrySection(document)
 {
     m_dwKind = 0x010E0001;
     m_strSectionKeyword = kSection;
 }
 
-FileEntry* FileSection::GetFileEntry() const
+std::unique_ptr<FileEntry> FileSection::MakeKeywordEntry()
 {
-    return dynamic_cast<FileEntry*>(m_pClassEntry);
-}
-
-Entry* FileSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/)
-{
-    if (GetFileEntry())
-        return nullptr;
-    if (!entry)
-        entry = std::make_unique<FileEntry>();
-    // Only a FileEntry can be the section's own entry.
-    if (!dynamic_cast<FileEntry*>(entry.get()))
-        return nullptr;
-    m_pClassEntry = Section::AddEntry(std::move(entry), nullptr);
-    return m_pClassEntry;
+    return std::make_unique<FileEntry>();
 }
 
 bool FileSection::SetEDSFileCRC(const std::string& crc)
@@ -125,26 +83,19 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         return false;
     };
     SeenKeywords seen;
-    auto keywords = parser->GetSectionEntries(kSection);
-    for (int n = 1; keywords && n <= keywords->GetCount(); ++n) {
-        const std::string keyword = keywords->GetText(n);
+    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+        const std::string& keyword = row.keyword;
         const std::string prefix = "[File] - " + keyword;
-        auto fields = parser->GetEntryFieldsAt(kSection, n);
-        NewEDSFields none;
-        const NewEDSFields& f = fields ? *fields : none;
-        CommentPair comments{JoinComments(keywords->GetCommentBefore(n), keywords->GetCommentAfter(n)),
-                             JoinComments(f.GetCommentBefore(1), f.GetCommentAfter(1))};
-
         if (!seen.Add(keyword))
             return stop(DuplicateKeywordText(kSection, keyword));
         FileKeyword known = KnownKeyword(keyword);
         if (known == FK_Count) {
-            AddVendSpecEntryFromParser(parser, keyword, std::string(), n);
+            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
             continue;
         }
-        if (f.GetCount() > 1)
+        if (row.fields.GetCount() > 1)
             host.ShowMessage(prefix + " - Too many fields. They will be removed.");
-        const std::string value = f.GetText(1);
+        const std::string value = row.fields.GetText(1);
         const std::string quotesMissing = prefix + " - Field value has wrong data type (enclosing double quotes are missing).";
 
         switch (known) {
@@ -162,7 +113,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             }
             break;
         case FK_Exclude:
-            entry->m_comments[known] = comments;
+            entry->m_comments[known] = row.JoinedComments();
             entry->m_nExclude = ExcludeValue(value);
             if (entry->m_nExclude < 0)
                 return stop("Unknown Field Keyword in [File]:\n\n" + keyword + " = " + value + ";");
@@ -188,7 +139,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         default:
             break;
         }
-        entry->m_comments[known] = comments;
+        entry->m_comments[known] = row.JoinedComments();
     }
 
     std::string description = entry->m_strDescText;
@@ -203,13 +154,32 @@ void FileSection::DumpEDS(TextWriter* file)
     if (!file)
         return;
     file->Write(kGeneratedHeader);
-    const FileEntry* entry = GetFileEntry();
-    // The header is written also without an entry, so that the file still reads.
-    WriteComment(0, 0, entry ? entry->m_headerComments.before : std::string(), file);
-    file->Write("[File]");
-    WriteComment(kHeaderLength, kHeaderCommentColumn, entry ? entry->m_headerComments.behind : std::string(), file);
-    if (entry)
-        WriteFileEntry(file, *entry, GetDocument().m_bSafety);
-    WriteVendSpecEntries(file);
-    file->Write("\n");
+    KeywordEntrySection::DumpEDS(file);
 }
+
+void FileSection::WriteKeywords(TextWriter* file, const FileEntry& entry)
+{
+    auto line = [&](FileKeyword keyword, const std::string& text) {
+        const CommentPair& comments = entry.m_comments[keyword];
+        WriteLine(file, comments.before, text, comments.behind);
+    };
+    line(FK_DescText, fmt::sprintf("        DescText = \"%s\";",
+                                   Section::EscapeForWrite(entry.m_strDescText, kDescTextQuoteColumn)));
+    line(FK_CreateDate, fmt::sprintf("        CreateDate = %s;", entry.m_strCreateDate));
+    line(FK_CreateTime, fmt::sprintf("        CreateTime = %s;", entry.m_strCreateTime));
+    // A modification is written only as the pair of date and time.
+    if (!entry.m_strModDate.empty() && !entry.m_strModTime.empty()) {
+        line(FK_ModDate, fmt::sprintf("        ModDate = %s;", entry.m_strModDate));
+        line(FK_ModTime, fmt::sprintf("        ModTime = %s;", entry.m_strModTime));
+    }
+    line(FK_Revision, fmt::sprintf("        Revision = %s;", entry.m_strRevision));
+    if (!entry.m_strHomeURL.empty())
+        line(FK_HomeURL, fmt::sprintf("        HomeURL = \"%s\";",
+                                      Section::EscapeForWrite(entry.m_strHomeURL, kHomeURLQuoteColumn)));
+    if (entry.m_nExclude >= 0 && entry.m_nExclude < static_cast<int>(kExcludeWords.size()))
+        line(FK_Exclude, fmt::sprintf("        Exclude = %s;", kExcludeWords[static_cast<size_t>(entry.m_nExclude)]));
+    // The CRC belongs to a Safety EDS alone.
+    if (GetDocument().m_bSafety)
+        line(FK_EDSFileCRC, fmt::sprintf("        EDSFileCRC = %s;", entry.m_strEDSFileCRC));
+}
+

@@ -3,11 +3,10 @@
 // (and, after it, the keywords it does not know), is written first, and its writer opens every
 // written EDS with the generated header comment.
 
-#include "model/Section.h"
+#include "sections/identity/FileEntry.h"
+#include "sections/identity/KeywordEntrySection.h"
 
-class FileEntry;
-
-class FileSection : public Section {
+class FileSection : public KeywordEntrySection<FileEntry> {
 public:
     explicit FileSection(EDSDocument& document);
 
@@ -16,11 +15,11 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
     // The header comment, then the section.
     void DumpEDS(TextWriter* file) override;
-    // The section's FileEntry: the one given, or a new one when entry is null. Null when the
-    // section has its entry already. id is not used.
-    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     bool SetEDSFileCRC(const std::string& crc) override;
 
-    // The section's own entry (m_pClassEntry), or null before it has one.
-    FileEntry* GetFileEntry() const;
+    FileEntry* GetFileEntry() const { return GetKeywordEntry(); }
+
+protected:
+    std::unique_ptr<FileEntry> MakeKeywordEntry() override;
+    void WriteKeywords(TextWriter* file, const FileEntry& entry) override;
 };

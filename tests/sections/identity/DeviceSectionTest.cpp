@@ -3,6 +3,7 @@
 
 #include "sections/identity/IdentityFixtures.h"
 
+#include "document/DocumentFixtures.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DeviceEntry.h"
@@ -15,15 +16,7 @@ namespace {
 constexpr int kAssemblyKind = 12;
 
 // The keywords of a [Device] that passes the checks.
-const std::string kValidDevice = "[Device]\n"
-                                 "        VendCode = 1;\n"
-                                 "        VendName = \"Vendor\";\n"
-                                 "        ProdType = 12;\n"
-                                 "        ProdTypeStr = \"Adapter\";\n"
-                                 "        ProdCode = 1;\n"
-                                 "        MajRev = 1;\n"
-                                 "        MinRev = 1;\n"
-                                 "        ProdName = \"Product\";\n";
+const std::string kValidDevice = std::string(kMinimalEds).substr(std::string(kMinimalEds).find("[Device]"));
 
 DeviceEntry* EntryOf(const IdentityDoc& d)
 {

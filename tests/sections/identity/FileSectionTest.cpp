@@ -14,17 +14,11 @@ namespace {
 
 constexpr const char* kHeader = "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\n\n";
 
-// The keywords of a [File] that passes the checks, behind a given first keyword line.
+// A [File] that passes the checks, with more keywords after its own.
 std::string ValidFile(const std::string& extra = {})
 {
-    return "[File]\n"
-           "        DescText = \"Test\";\n"
-           "        CreateDate = 01-02-2020;\n"
-           "        CreateTime = 10:00:00;\n"
-           "        ModDate = 01-03-2020;\n"
-           "        ModTime = 11:00:00;\n"
-           "        Revision = 1.0;\n" +
-           extra;
+    std::string minimal = kMinimalEds;
+    return minimal.substr(0, minimal.find("[Device]")) + extra;
 }
 
 FileEntry* EntryOf(const IdentityDoc& d)
