@@ -66,6 +66,8 @@ TEST(IdentityCorpusTest, FindingsKeywordsAndStableWriting)
     int loaded = 0;
     for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
         const std::string name = file.path().filename().string();
+        if (file.path().extension() != ".eds")
+            continue;
         TempDir dir;
         std::string copy = dir / "copy.eds";
         std::filesystem::copy_file(file.path(), copy);
