@@ -27,8 +27,8 @@ bool Unquote(std::string_view field, std::string& text)
     return true;
 }
 
-int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line,
-              std::string_view commentBehind, int commentIndent, int behindColumn)
+int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
+              int commentIndent, int behindColumn)
 {
     if (!file)
         return 0;

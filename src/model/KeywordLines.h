@@ -31,8 +31,7 @@ bool Unquote(std::string_view field, std::string& text);
 
 // Writes the comment before the line (its lines indented by commentIndent), the line, and the
 // comment behind it at behindColumn, which also ends the line. Answers the line's length.
-int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line,
-              std::string_view commentBehind, int commentIndent = kKeywordCommentIndent,
-              int behindColumn = kCommentBehindColumn);
+int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
+              int commentIndent = kKeywordCommentIndent, int behindColumn = kCommentBehindColumn);
 
 }  // namespace KeywordLines

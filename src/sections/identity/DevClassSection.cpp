@@ -187,15 +187,18 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                 if (!text.empty())
                     host.ShowMessage("WARNING: " + std::string(kPrefix) + keyword +
                                      " - The reserved fields shall be empty. The field value is removed from the EDS.");
-                entry->m_strReservedCommentBefore = JoinComments(entry->m_strReservedCommentBefore, f.GetCommentBefore(k));
-                entry->m_strReservedCommentBehind = JoinComments(entry->m_strReservedCommentBehind, f.GetCommentAfter(k));
+                entry->m_strReservedCommentBefore =
+                    JoinComments(entry->m_strReservedCommentBefore, f.GetCommentBefore(k));
+                entry->m_strReservedCommentBehind =
+                    JoinComments(entry->m_strReservedCommentBehind, f.GetCommentAfter(k));
                 continue;
             }
             std::string instance;
             if (!text.empty()) {
                 uint32_t port = ParseUInt32(text, ok);
                 if (!ok)
-                    return stop(kPrefix + keyword + " = Safety,,,... " + text + ", ...; - Port Instance has wrong data type.");
+                    return stop(kPrefix + keyword + " = Safety,,,... " + text +
+                                ", ...; - Port Instance has wrong data type.");
                 instance = fmt::sprintf("%u", port);
             }
             entry->m_portInstances.insert(entry->m_portInstances.end(),

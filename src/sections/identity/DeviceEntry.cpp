@@ -58,8 +58,7 @@ struct DeviceLog {
         Add(ES_Warning, kKeywordNames[keyword], text);
     }
     // The checker's finding on value, behind label (which may be empty).
-    void Check(DeviceKeyword keyword, const std::string& value, CheckTypeCode type,
-               const std::string& label = {}) const
+    void Check(DeviceKeyword keyword, const std::string& value, CheckTypeCode type, const std::string& label = {}) const
     {
         std::string message;
         int severity = EDSItem::CheckFieldValue(value, type, message);

@@ -159,8 +159,8 @@ public:
             Line(DK_HARTManufacturerName,
                  fmt::sprintf("        HARTManufacturerName = \"%s\";", Escaped(e.m_strHARTManufacturerName, 31)));
             if (!e.m_strHARTPrivateLabelName.empty())
-                Line(DK_HARTPrivateLabelName, fmt::sprintf("        HARTPrivateLabelName = \"%s\";",
-                                                           Escaped(e.m_strHARTPrivateLabelName, 31)));
+                Line(DK_HARTPrivateLabelName,
+                     fmt::sprintf("        HARTPrivateLabelName = \"%s\";", Escaped(e.m_strHARTPrivateLabelName, 31)));
         }
     }
 
@@ -216,7 +216,8 @@ private:
     void DNetQC()
     {
         KeywordLine(DK_DNetQC, "        DNetQC =", 24);
-        FieldLine(m_entry.m_dnetQCFieldComments[0], fmt::sprintf("                0x%04X,", m_entry.m_nDNetQCFlags), 32);
+        FieldLine(m_entry.m_dnetQCFieldComments[0], fmt::sprintf("                0x%04X,", m_entry.m_nDNetQCFlags),
+                  32);
         FieldLine(m_entry.m_dnetQCFieldComments[1], fmt::sprintf("                %s;", m_entry.m_strDNetQCTime), 32);
     }
 
@@ -367,7 +368,8 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             }
             Entry* referenced = FindStatusAssembly(assembly, number);
             if (!referenced) {
-                host.ShowMessage(prefix + fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
+                host.ShowMessage(prefix +
+                                 fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
                 break;
             }
             entry->SetStatusAssembly(which, referenced);
@@ -390,8 +392,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             break;
         }
         case DK_ModbusIdentityInfo: {
-            static constexpr const char* kFieldNames[] = {"Vendor Name: ", "Product Code: ",
-                                                          "Major Minor Revision: "};
+            static constexpr const char* kFieldNames[] = {"Vendor Name: ", "Product Code: ", "Major Minor Revision: "};
             entry->m_bModbusIdentityInfo = true;
             entry->m_comments[known] = keywordComments;
             int count = std::min(f.GetCount(), 3);

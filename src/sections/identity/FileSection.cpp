@@ -96,7 +96,8 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         if (row.fields.GetCount() > 1)
             host.ShowMessage(prefix + " - Too many fields. They will be removed.");
         const std::string value = row.fields.GetText(1);
-        const std::string quotesMissing = prefix + " - Field value has wrong data type (enclosing double quotes are missing).";
+        const std::string quotesMissing =
+            prefix + " - Field value has wrong data type (enclosing double quotes are missing).";
 
         switch (known) {
         case FK_DescText:
@@ -182,4 +183,3 @@ void FileSection::WriteKeywords(TextWriter* file, const FileEntry& entry)
     if (GetDocument().m_bSafety)
         line(FK_EDSFileCRC, fmt::sprintf("        EDSFileCRC = %s;", entry.m_strEDSFileCRC));
 }
-

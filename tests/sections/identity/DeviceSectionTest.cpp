@@ -143,7 +143,8 @@ TEST(DeviceSectionTest, EveryKeywordIsWrittenInItsOrder)
     std::string written = d.Write(kDeviceKind);
     EXPECT_EQ(written.find("HART"), std::string::npos);
     EXPECT_NE(written.find("        ProdTypeStr = \"<not specified>\";\r\n"), std::string::npos);
-    EXPECT_NE(written.find("        MajRev = 2;\r\n    $ minor revision\r\n        MinRev = 3;\r\n"), std::string::npos);
+    EXPECT_NE(written.find("        MajRev = 2;\r\n    $ minor revision\r\n        MinRev = 3;\r\n"),
+              std::string::npos);
     EXPECT_NE(written.find("        ExcludeFromAdapterRackConnection = No;\r\n"), std::string::npos);
     entry->m_nProdType = 263;
     entry->m_strHARTManufacturerName.clear();
@@ -321,7 +322,8 @@ TEST(DeviceSectionTest, DeviceRefusedHalfReadLeavesItsAssemblies)
     IdentityDoc d;
     TestSection* assembly = AddAssembly(d.doc);
     Entry* assem5 = assembly->Add(EntryKindValue(EK_Normal), 5, "Assem");
-    EXPECT_FALSE(d.Read(kDeviceKind, "[Device]\nDeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 5;\nVendCode = x;\n"));
+    EXPECT_FALSE(
+        d.Read(kDeviceKind, "[Device]\nDeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 5;\nVendCode = x;\n"));
     EXPECT_EQ(EntryOf(d), nullptr);
     EXPECT_TRUE(assem5->m_links.empty());
 }
@@ -359,7 +361,9 @@ TEST(DeviceSectionTest, Checks)
          {"[Device] - VendName - Do not use \\ as a simple character, but only in String Escape Sequences."}},
         {"Icon = \"dev.ico\";", 3, {}},
         {"Icon = \".ico\";", 3, {}},
-        {"Icon = \"dev.bmp\"; IconContents = \"QUJD\";", 3, {"[Device] - Icon - Shall have the *.ICO MSWindows format."}},
+        {"Icon = \"dev.bmp\"; IconContents = \"QUJD\";",
+         3,
+         {"[Device] - Icon - Shall have the *.ICO MSWindows format."}},
         {"IconContents = \"QUJ*\";", 3,
          {"[Device] - Icon - This conditional field is missing.",
           "[Device] - IconContents - The encoded data is invalid. It includes illegal characters."}},

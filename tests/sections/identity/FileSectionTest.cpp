@@ -219,7 +219,8 @@ TEST(FileSectionTest, TrailingBackslashStillReadsBack)
 TEST(FileSectionTest, CopyAndCRC)
 {
     IdentityDoc d(3, true);
-    ASSERT_TRUE(d.Read(kFileKind, "$ a\n[File] $ b\n" + ValidFile("HomeURL = \"u\"; $ c\nExclude = NONE;\n").substr(7)));
+    const std::string file = ValidFile("HomeURL = \"u\"; $ c\nExclude = NONE;\n");
+    ASSERT_TRUE(d.Read(kFileKind, "$ a\n[File] $ b\n" + file.substr(file.find('\n') + 1)));
     auto* section = dynamic_cast<FileSection*>(d.Get(kFileKind));
     ASSERT_TRUE(section->SetEDSFileCRC("0x0000ABCD"));
 
