@@ -232,7 +232,7 @@ TEST(DeviceSectionTest, ValuesOfAShortDevice)
 {
     IdentityDoc d;
     ASSERT_TRUE(d.Read(kDeviceKind, "[Device]\n1234_Color = 1;\nColor = 2;\nVendCode = 1;\nModbusIdentityInfo = "
-                                    "\"V\", \"P\";\nDNetQC = 0x0000, 500;\nCatalog = \"\";\n"));
+                                    "\"V\", \"P\";\nDNetQC = 0x0000, 70000;\nCatalog = \"\";\n"));
     const DeviceEntry* entry = EntryOf(d);
     EXPECT_EQ(entry->m_nVendCode, 1);
     EXPECT_EQ(entry->m_nProdType, 0);
@@ -241,7 +241,7 @@ TEST(DeviceSectionTest, ValuesOfAShortDevice)
     EXPECT_EQ(entry->m_nMinRev, 0);
     EXPECT_EQ(entry->m_modbusIdentity, (std::array<std::string, 3>{"V", "P", ""}));
     EXPECT_EQ(entry->m_nDNetQCFlags, 0);
-    EXPECT_EQ(entry->m_strDNetQCTime, "500");
+    EXPECT_EQ(entry->m_strDNetQCTime, "70000");
     EXPECT_EQ(d.Write(kDeviceKind), Crlf("[Device]\n"
                                          "        VendCode = 1;\n"
                                          "        VendName = \"\";\n"
