@@ -9,6 +9,8 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "sections/identity/DeviceEntry.h"
+#include "sections/identity/DeviceSection.h"
 
 #include <fmt/printf.h>
 
@@ -74,21 +76,6 @@ bool MoveFile(const fs::path& from, const fs::path& to)
         return false;
     fs::remove(from, error);
     return true;
-}
-
-// A number of the [Device] identity, read from the keyword's first field.
-// TODO(identity): read the DeviceEntry's numbers once [Device] has its own class.
-bool DeviceNumber(const Section& device, const char* keyword, uint32_t& value)
-{
-    for (int i = 0; const Entry* entry = device.GetEntry(i); ++i) {
-        const auto* kept = dynamic_cast<const NewVendSpecEntry*>(entry);
-        if (!kept || !EqualsNoCase(kept->GetKeyword(), keyword))
-            continue;
-        bool ok = true;
-        value = EDSItem::ParseUInt32(kept->GetFieldValue(0), ok);
-        return ok;
-    }
-    return false;
 }
 
 }  // namespace
@@ -182,15 +169,13 @@ std::string CTARNODoc::GetDefaultFileName(int mode) const
 {
     if (mode != 1)
         return m_strEDSName;
-    const Section* device = FindSection(kDevice, 0);
-    uint32_t vendCode = 0;
-    uint32_t prodType = 0;
-    uint32_t prodCode = 0;
-    uint32_t majRev = 0;
-    if (!device || !DeviceNumber(*device, "VendCode", vendCode) || !DeviceNumber(*device, "ProdType", prodType) ||
-        !DeviceNumber(*device, "ProdCode", prodCode) || !DeviceNumber(*device, "MajRev", majRev))
+    const auto* device = dynamic_cast<const DeviceSection*>(FindSection(kDevice, 0));
+    const DeviceEntry* entry = device ? device->GetDeviceEntry() : nullptr;
+    if (!entry)
         return std::string();
-    return fmt::sprintf("%04X%04X%04X%02X00.eds", vendCode, prodType, prodCode, majRev);
+    auto u32 = [](int32_t value) { return static_cast<uint32_t>(value); };
+    return fmt::sprintf("%04X%04X%04X%02X00.eds", u32(entry->m_nVendCode), u32(entry->m_nProdType),
+                        u32(entry->m_nProdCode), u32(entry->m_nMajRev));
 }
 
 bool CTARNODoc::BackupEDSFile(const std::string& path)

@@ -131,6 +131,12 @@ std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
             out += text[i];
         }
     }
+    // An odd run of backslashes at the end would escape the closing quote, and the file
+    // would no longer read: the last one gets its partner.
+    size_t lastOther = out.find_last_not_of('\\');
+    size_t trailing = lastOther == std::string::npos ? out.size() : out.size() - lastOther - 1;
+    if (trailing % 2 != 0)
+        out += '\\';
     // A \n sequence continues the string in a new quoted piece on the next line.
     std::string continuation = "\\n\"\n" + std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + "\"";
     std::string result;

@@ -1,6 +1,7 @@
 // The one place where every section family registers its classes with the section factory.
 
 #include "document/SectionFactory.h"
+#include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
 #include "sections/vendor/VendorSections.h"
@@ -10,6 +11,7 @@ void RegisterSectionFamilies(SectionFactory& factory)
     // Placeholders keep every public section whole until its family exists; a family
     // registered after them replaces its kinds.
     RegisterPlaceholderSections(factory);
+    RegisterIdentitySections(factory);
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
 }

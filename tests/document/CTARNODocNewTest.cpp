@@ -79,7 +79,8 @@ TEST(CTARNODocNewTest, NewGenericDocumentIsWrittenWithTheGeneratedHeader)
     CTARNODoc doc(host);
     doc.OnNewDocument();
     doc.SetEDSType(4);
-    EXPECT_EQ(doc.BuildSaveBytes(), "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\r\n\r\n"
-                                    "[File]\r\n\r\n[Device]\r\n\r\n");
-    EXPECT_EQ(doc.GetDefaultFileName(1), "");
+    std::string bytes = doc.BuildSaveBytes();
+    EXPECT_EQ(bytes.rfind("$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\r\n\r\n[File]\r\n", 0), 0u);
+    EXPECT_NE(bytes.find("\r\n\r\n[Device]\r\n"), std::string::npos);
+    EXPECT_EQ(doc.GetDefaultFileName(1), "0000002B00010100.eds");
 }

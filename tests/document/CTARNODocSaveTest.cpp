@@ -15,11 +15,20 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kDevice = "[File]\n"
                                 "        DescText = \"Device\";\n"
+                                "        CreateDate = 01-02-2020;\n"
+                                "        CreateTime = 10:00:00;\n"
+                                "        ModDate = 01-02-2020;\n"
+                                "        ModTime = 10:00:00;\n"
+                                "        Revision = 1.0;\n"
                                 "[Device]\n"
                                 "        VendCode = 1;\n"
+                                "        VendName = \"Vendor\";\n"
                                 "        ProdType = 12;\n"
+                                "        ProdTypeStr = \"Adapter\";\n"
                                 "        ProdCode = 300;\n"
-                                "        MajRev = 2;\n";
+                                "        MajRev = 2;\n"
+                                "        MinRev = 1;\n"
+                                "        ProdName = \"Product\";\n";
 
 // A Safety EDS: [File] holds an EDSFileCRC.
 const std::string kSafety = std::string("[File]\n        EDSFileCRC = 0x00000000;\n") + (kDevice + 7) +

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -80,7 +82,9 @@ TEST(CTARNODocVerifyTest, DeviceClassificationIsRequiredByTypeOrSafety)
         v.doc.m_bSafety = c.safety;
         EXPECT_EQ(v.Verify(), c.required ? Strings{missing} : Strings{}) << c.type << c.safety;
         v.doc.CreateSection(3);
-        EXPECT_EQ(v.Verify(), Strings{}) << c.type << c.safety;
+        // The empty section has its own findings; the missing section is not one of them.
+        Strings after = v.Verify();
+        EXPECT_EQ(std::find(after.begin(), after.end(), missing), after.end()) << c.type << c.safety;
     }
 }
 

@@ -62,11 +62,23 @@ inline bool Exists(const std::string& path)
     return std::filesystem::exists(path);
 }
 
-// The smallest file that loads.
+// The smallest file that loads and passes the checks.
 inline constexpr const char* kMinimalEds = "[File]\n"
                                            "        DescText = \"Test\";\n"
+                                           "        CreateDate = 01-02-2020;\n"
+                                           "        CreateTime = 10:00:00;\n"
+                                           "        ModDate = 01-02-2020;\n"
+                                           "        ModTime = 10:00:00;\n"
+                                           "        Revision = 1.0;\n"
                                            "[Device]\n"
-                                           "        VendCode = 1;\n";
+                                           "        VendCode = 1;\n"
+                                           "        VendName = \"Vendor\";\n"
+                                           "        ProdType = 12;\n"
+                                           "        ProdTypeStr = \"Adapter\";\n"
+                                           "        ProdCode = 1;\n"
+                                           "        MajRev = 1;\n"
+                                           "        MinRev = 1;\n"
+                                           "        ProdName = \"Product\";\n";
 
 // One EDS text written to a file of the temporary folder and opened.
 struct OpenedEds {

@@ -12,8 +12,8 @@
 
 class PlaceholderSection : public Section {
 public:
-    // The section of kind (1 to 118, not 14); n is the N of a [Connection ManagerN]. The kind
-    // words of [Device Classification] and [CompoNet_Device] follow the document's type.
+    // The section of kind (4 to 118, not 14); n is the N of a [Connection ManagerN]. The kind
+    // word of [CompoNet_Device] follows the document's type.
     PlaceholderSection(EDSDocument& document, int kind, int n);
 
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
@@ -23,8 +23,6 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
     // Only vendor-specific entries can be kept; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
-    // [File] stores the CRC in its EDSFileCRC entry, when it has one.
-    bool SetEDSFileCRC(const std::string& crc) override;
 
     std::string m_strCommentBefore;
     std::string m_strCommentBehind;

@@ -1,0 +1,45 @@
+#include "model/KeywordLines.h"
+
+#include "model/Section.h"
+#include "model/TextWriter.h"
+
+#include <algorithm>
+
+namespace KeywordLines {
+
+std::string JoinComments(std::string_view first, std::string_view second)
+{
+    std::string joined(first);
+    if (!first.empty() && !second.empty())
+        joined += "\r\n";
+    joined += second;
+    return joined;
+}
+
+bool Unquote(std::string_view field, std::string& text)
+{
+    text.clear();
+    if (field.empty())
+        return true;
+    if (field.size() < 2 || field.front() != '"' || field.back() != '"')
+        return false;
+    text = field.substr(1, field.size() - 2);
+    return true;
+}
+
+int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
+              int commentIndent, int behindColumn)
+{
+    if (!file)
+        return 0;
+    Section::WriteComment(0, commentIndent, commentBefore, file);
+    // Carriage returns of stored texts would double the line end the writer makes.
+    std::string text(line);
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    file->Write(text);
+    int length = static_cast<int>(text.size());
+    Section::WriteComment(length, behindColumn, commentBehind, file);
+    return length;
+}
+
+}  // namespace KeywordLines

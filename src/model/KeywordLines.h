@@ -1,0 +1,37 @@
+#pragma once
+// Helpers of the section readers and writers that handle one known keyword at a time: the
+// comments that belong to one line, quoted values and the keyword lines of the shared layout.
+
+#include <string>
+#include <string_view>
+
+class TextWriter;
+
+// The comment lines written before an item and the comment written behind it.
+struct CommentPair {
+    std::string before;
+    std::string behind;
+
+    bool operator==(const CommentPair&) const = default;
+};
+
+namespace KeywordLines {
+
+// Comment columns of the shared layout.
+inline constexpr int kKeywordCommentIndent = 4;
+inline constexpr int kFieldIndent = 16;
+inline constexpr int kCommentBehindColumn = 40;
+
+// first, CR LF when both are non-empty, second: two comments read apart kept as one.
+std::string JoinComments(std::string_view first, std::string_view second);
+
+// The text between the enclosing double quotes of a field. An empty field is an empty text;
+// false for anything else without enclosing quotes (one character, or no quotes at all).
+bool Unquote(std::string_view field, std::string& text);
+
+// Writes the comment before the line (its lines indented by commentIndent), the line, and the
+// comment behind it at behindColumn, which also ends the line. Answers the line's length.
+int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
+              int commentIndent = kKeywordCommentIndent, int behindColumn = kCommentBehindColumn);
+
+}  // namespace KeywordLines

@@ -1,0 +1,111 @@
+#include "sections/identity/DevClassEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <string_view>
+
+namespace {
+
+// The public classifications, upper case, each between blanks. The UDP-only class is listed
+// in both spellings the program offers for it.
+constexpr std::string_view kPublicClassifications =
+    " COMPONET CONTROLNET DEVICENET ETHERNETIP MODBUSTCP MODBUSSL ETHERNETIP_IN_CABINET ETHERNET_UDP_ONLY HART IOLINK"
+    " ETHERNETIP_UDP_ONLY ";
+
+constexpr int kPortSectionKind = 15;
+
+}  // namespace
+
+DevClassEntry::DevClassEntry()
+{
+    m_dwKind = 0x0003;
+    m_strKeywordStem = "Class";
+    m_fields.assign(2, std::string());
+}
+
+int DevClassEntry::GetFieldCount() const
+{
+    return m_fields.size() < 2 ? 0 : static_cast<int>((m_fields.size() - 2) / 3);
+}
+
+std::string DevClassEntry::GetFieldValue(int k) const
+{
+    if (k < 0 || k >= GetFieldCount())
+        return {};
+    return m_fields[3 + 3 * static_cast<size_t>(k)];
+}
+
+void DevClassEntry::SetSingleField(const std::string& value)
+{
+    m_fields.assign(2, std::string());
+    m_fields.insert(m_fields.end(), {std::string(), value, std::string()});
+}
+
+void DevClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* entry = dynamic_cast<const DevClassEntry*>(source);
+    if (!entry)
+        return;
+    Entry::Copy(source, doc);
+    m_fields = entry->m_fields;
+    m_portInstances = entry->m_portInstances;
+    m_strReservedCommentBefore = entry->m_strReservedCommentBefore;
+    m_strReservedCommentBehind = entry->m_strReservedCommentBehind;
+}
+
+void DevClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (!log)
+        return;
+    const std::string prefix = "[Device Classification] - " + GetKeyword();
+    auto error = [&](const char* text) { log->AddMessage(ES_Error, prefix + text, 0); };
+
+    int count = GetFieldCount();
+    if (count == 0) {
+        error(" - Does not contain any field.");
+        return;
+    }
+    bool safetyEds = doc && doc->m_bSafety;
+    for (int k = 0; k < count; ++k) {
+        const std::string value = GetFieldValue(k);
+        const std::string test = " " + ToUpper(Trim(value)) + " ";
+        if (kPublicClassifications.find(test) != std::string_view::npos) {
+            if (k == 0 && count > 1)
+                error(" - Sub-classification of the public classifications is not allowed.");
+            continue;
+        }
+        if (test == " SAFETY ") {
+            if (!safetyEds)
+                error(" - Safety is only allowed in a Safety EDS.");
+            else if (k > 0)
+                error(" - Safety shall not be used for sub-classification.");
+            else if (count > 1)
+                error(" - Sub-classification of Safety is not allowed.");
+            continue;
+        }
+        if (test == "  " && k == 0) {
+            error(" - Required field keyword in field 1 is missing.");
+            continue;
+        }
+        std::string message;
+        int severity = CheckFieldKeyword(value, message);
+        if (severity >= 0)
+            log->AddMessage(severity, prefix + message, 0);
+    }
+
+    Section* port = doc ? doc->FindSection(kPortSectionKind, 0) : nullptr;
+    for (size_t i = 1; i < m_portInstances.size(); i += 3) {
+        const std::string& instance = m_portInstances[i];
+        if (instance.empty()) {
+            log->AddMessage(ES_Warning, prefix + " - Port Instance is empty.", 0);
+            continue;
+        }
+        // Keywords kept whole (vendor-specific entries) are no ports to refer to.
+        const Entry* target = port ? port->FindEntryByKeyword("Port" + instance) : nullptr;
+        if (!target || target->IsVendorSpecific())
+            log->AddMessage(ES_Error, prefix + " - Port" + instance + " cannot be referenced.", 0);
+    }
+}

@@ -1,0 +1,242 @@
+#include "sections/identity/DevClassSection.h"
+
+#include "document/CTARNODoc.h"
+#include "document/KeywordRows.h"
+#include "model/SeenKeywords.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/identity/DevClassEntry.h"
+
+#include <fmt/printf.h>
+
+#include <array>
+#include <set>
+
+namespace {
+
+using KeywordLines::JoinComments;
+using KeywordLines::kCommentBehindColumn;
+using KeywordLines::kFieldIndent;
+using KeywordLines::kKeywordCommentIndent;
+using KeywordLines::WriteLine;
+
+constexpr const char* kSection = "Device Classification";
+constexpr const char* kPrefix = "[Device Classification] - ";
+constexpr int kHeaderLength = 23;
+constexpr int kHeaderCommentColumn = 32;
+constexpr int kGenericEDS = 4;
+constexpr std::string_view kStem = "CLASS";
+
+// The network classification of a new document's first ClassN, by EDS type.
+constexpr std::array<const char*, 4> kNetworkClassifications = {"CompoNet", "ControlNet", "DeviceNet", "EtherNetIP"};
+
+std::string At(const std::vector<std::string>& strings, size_t index)
+{
+    return index < strings.size() ? strings[index] : std::string();
+}
+
+// ClassN, or Class alone; Classic is no ClassN.
+bool IsClassKeyword(const std::string& keyword)
+{
+    std::string upper = ToUpper(keyword);
+    return StartsWith(upper, kStem) && (upper.size() == kStem.size() || IsDigit(upper[kStem.size()]));
+}
+
+void WriteClass(TextWriter* file, const DevClassEntry& entry)
+{
+    const std::string keyword = entry.GetKeyword();
+    const std::vector<std::string>& fields = entry.m_fields;
+    const int count = entry.GetFieldCount();
+    const size_t ports = entry.m_portInstances.size() / 3;
+    const bool reservedEmpty = entry.m_strReservedCommentBefore.empty() && entry.m_strReservedCommentBehind.empty();
+    auto before = [&](int k) { return At(fields, 2 + 3 * static_cast<size_t>(k)); };
+    auto value = [&](int k) { return At(fields, 3 + 3 * static_cast<size_t>(k)); };
+    auto behind = [&](int k) { return At(fields, 4 + 3 * static_cast<size_t>(k)); };
+    auto fieldLine = [&](std::string_view commentBefore, const std::string& line, std::string_view commentBehind) {
+        WriteLine(file, commentBefore, line, commentBehind, kFieldIndent, kCommentBehindColumn);
+    };
+
+    if (count == 1 && At(fields, 1).empty() && before(0).empty() && reservedEmpty && ports == 0) {
+        WriteLine(file, At(fields, 0), fmt::sprintf("        %s = %s;", keyword, value(0)), behind(0));
+        return;
+    }
+    WriteLine(file, At(fields, 0), fmt::sprintf("        %s =", keyword), At(fields, 1));
+    if (count == 0) {
+        fieldLine({}, "                ;", {});
+        return;
+    }
+    for (int k = 0; k + 1 < count; ++k)
+        fieldLine(before(k), fmt::sprintf("                %s,", value(k)), behind(k));
+    const int last = count - 1;
+    if (count >= 2 || (ports == 0 && reservedEmpty)) {
+        fieldLine(before(last), fmt::sprintf("                %s;", value(last)), behind(last));
+        return;
+    }
+    // A Safety classification: the reserved fields, then the port instances.
+    fieldLine(before(last), fmt::sprintf("                %s,", value(last)), behind(last));
+    fieldLine(entry.m_strReservedCommentBefore, ports != 0 ? "                ,," : "                ,;",
+              entry.m_strReservedCommentBehind);
+    const std::vector<std::string>& instances = entry.m_portInstances;
+    for (size_t i = 0; i < ports; ++i) {
+        const char* end = i + 1 < ports ? "," : ";";
+        fieldLine(instances[3 * i], fmt::sprintf("                %s%s", instances[3 * i + 1], end),
+                  instances[3 * i + 2]);
+    }
+}
+
+}  // namespace
+
+DevClassSection::DevClassSection(EDSDocument& document) : Section(document)
+{
+    int type = document.m_nEDSType;
+    bool required = type == 0 || type == 1 || type == 3 || document.m_bSafety;
+    m_dwKind = required ? 0x01080003 : 0x01000003;
+    m_strSectionKeyword = kSection;
+    m_strKeywordStem = "Class";
+}
+
+void DevClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    Section::Copy(source, doc);
+    if (const auto* section = dynamic_cast<const DevClassSection*>(source))
+        m_headerComments = section->m_headerComments;
+}
+
+std::string DevClassSection::PresetFirstField(const EDSDocument& document, int count)
+{
+    int type = document.m_nEDSType;
+    switch (count) {
+    case 0:
+        switch (type) {
+        case 0:
+            return kNetworkClassifications[0];
+        case 1:
+            return kNetworkClassifications[1];
+        case 2:
+            return kNetworkClassifications[2];
+        case 3:
+            return kNetworkClassifications[3];
+        default:
+            return document.m_bSafety ? "Safety" : "";
+        }
+    case 1:
+        return document.m_bSafety && type != kGenericEDS ? "Safety" : "";
+    default:
+        return {};
+    }
+}
+
+Entry* DevClassSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
+{
+    if (entry)
+        return Section::AddEntry(std::move(entry), nullptr);
+    auto created = std::make_unique<DevClassEntry>();
+    if (!id) {
+        created->m_dwKind |= static_cast<ItemKind>(EntryKindValue(EK_Class));
+        created->m_nNumber = 1;
+    }
+    created->SetSingleField(PresetFirstField(GetDocument(), GetEntryListSize()));
+    return Section::AddEntry(std::move(created), id);
+}
+
+bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+{
+    if (!parser)
+        return false;
+    Host& host = GetHost();
+    const bool safety = doc ? doc->m_bSafety : GetDocument().m_bSafety;
+    GetKeywordComments(parser, kSection, &m_headerComments.before, &m_headerComments.behind);
+
+    auto stop = [&](const std::string& text) {
+        host.ShowMessage(text);
+        return false;
+    };
+    SeenKeywords seen;
+    // Class1 and Class01 are one entry written twice.
+    std::set<uint32_t> numbers;
+    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+        const std::string& keyword = row.keyword;
+        if (!seen.Add(keyword))
+            return stop(DuplicateKeywordText(kSection, keyword));
+        if (keyword.empty() || IsDigit(keyword.front()) || !IsClassKeyword(keyword)) {
+            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
+            continue;
+        }
+        bool ok = true;
+        uint32_t number = ParseUDecimal(std::string_view(keyword).substr(kStem.size()), ok);
+        if (!ok)
+            return stop(kPrefix + keyword + " - N of ClassN is missing or has wrong Data Type.");
+        if (!numbers.insert(number).second)
+            return stop(DuplicateKeywordText(kSection, keyword));
+
+        auto entry = std::make_unique<DevClassEntry>();
+        entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(EK_Class));
+        entry->m_nNumber = number;
+        entry->m_fields = {row.comments.before, row.comments.behind};
+        const NewEDSFields& f = row.fields;
+        const int count = f.GetCount();
+        // A Safety classification keeps field 1; its reserved fields leave only their comments.
+        const bool safetyClass = safety && count >= 1 && EqualsNoCase(f.GetText(1), "Safety");
+        for (int k = 1; k <= count; ++k) {
+            const std::string text = f.GetText(k);
+            if (!safetyClass || k == 1) {
+                entry->m_fields.insert(entry->m_fields.end(), {f.GetCommentBefore(k), text, f.GetCommentAfter(k)});
+                continue;
+            }
+            if (k <= 3) {
+                if (!text.empty())
+                    host.ShowMessage("WARNING: " + std::string(kPrefix) + keyword +
+                                     " - The reserved fields shall be empty. The field value is removed from the EDS.");
+                entry->m_strReservedCommentBefore =
+                    JoinComments(entry->m_strReservedCommentBefore, f.GetCommentBefore(k));
+                entry->m_strReservedCommentBehind =
+                    JoinComments(entry->m_strReservedCommentBehind, f.GetCommentAfter(k));
+                continue;
+            }
+            std::string instance;
+            if (!text.empty()) {
+                uint32_t port = ParseUInt32(text, ok);
+                if (!ok)
+                    return stop(kPrefix + keyword + " = Safety,,,... " + text +
+                                ", ...; - Port Instance has wrong data type.");
+                instance = fmt::sprintf("%u", port);
+            }
+            entry->m_portInstances.insert(entry->m_portInstances.end(),
+                                          {f.GetCommentBefore(k), instance, f.GetCommentAfter(k)});
+        }
+        AddEntry(std::move(entry), nullptr);
+    }
+
+    // The N start at one and count up without a gap.
+    bool renumbered = false;
+    uint32_t expected = 1;
+    for (const auto& entry : m_entries) {
+        if (!entry || entry->IsVendorSpecific())
+            break;
+        if (entry->m_nNumber != expected) {
+            entry->m_nNumber = expected;
+            entry->m_bRenumbered = true;
+            renumbered = true;
+        }
+        ++expected;
+    }
+    if (renumbered)
+        host.ShowMessage(std::string(kPrefix) +
+                         "ClassNs have been renumbered as the N shall start at one and increment for each additional "
+                         "class.");
+    return true;
+}
+
+void DevClassSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    WriteComment(0, 0, m_headerComments.before, file);
+    file->Write("[Device Classification]");
+    WriteComment(kHeaderLength, kHeaderCommentColumn, m_headerComments.behind, file);
+    for (const auto& entry : m_entries)
+        if (const auto* classEntry = dynamic_cast<const DevClassEntry*>(entry.get()))
+            WriteClass(file, *classEntry);
+    WriteVendSpecEntries(file);
+    file->Write("\n");
+}

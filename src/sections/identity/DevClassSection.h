@@ -1,0 +1,28 @@
+#pragma once
+// [Device Classification]: the ClassN entries that name the networks and classifications of
+// the device, numbered from 1 without a gap, then the keywords the section does not know. It
+// is required for CompoNet, ControlNet and EtherNet/IP and for every Safety EDS.
+
+#include "model/KeywordLines.h"
+#include "model/Section.h"
+
+class DevClassSection : public Section {
+public:
+    // The kind word follows the type and Safety flag that document has now.
+    explicit DevClassSection(EDSDocument& document);
+
+    // Copies the header comments too.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // Reads the section; false, after its message, when the file cannot be taken as it is.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    void DumpEDS(TextWriter* file) override;
+    // With an entry, inserts it by its N (id is not used). Without, makes a ClassN with the
+    // number and kind of id (Class1 without one) whose field 1 is preset from the document's
+    // network type and Safety flag, and inserts it with id (a number in use is refused).
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+
+    // The text of field 1 of a new ClassN when the section holds count entries already.
+    static std::string PresetFirstField(const EDSDocument& document, int count);
+
+    CommentPair m_headerComments;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// [Device]: the required section that identifies the device. It holds one DeviceEntry (and,
+// after it, the keywords it does not know). Its status assembly keywords refer to entries of
+// [Assembly], which is read before it.
+
+#include "sections/identity/DeviceEntry.h"
+#include "sections/identity/KeywordEntrySection.h"
+
+class DeviceSection : public KeywordEntrySection<DeviceEntry> {
+public:
+    explicit DeviceSection(EDSDocument& document);
+
+    // Reads [Device]; false, after its message, when the file cannot be taken as it is.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+
+    DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
+
+    // The AssemN, else the AssemExaN, of an [Assembly] section; null when it holds neither.
+    static Entry* FindStatusAssembly(Section* assembly, uint32_t n);
+
+protected:
+    // A new device, whose VendCode becomes the vendor id of this section's document.
+    std::unique_ptr<DeviceEntry> MakeKeywordEntry() override;
+    void WriteKeywords(TextWriter* file, const DeviceEntry& entry) override;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The one keyword entry of [File]: what the EDS file says about itself (description, dates,
+// revision, home URL, exclusion mark, CRC), with the comments of every keyword and of the
+// section header. Values are kept as the file wrote them; DescText and HomeURL without their
+// enclosing quotes.
+
+#include "model/Entry.h"
+#include "model/KeywordLines.h"
+
+#include <array>
+#include <string>
+
+// The keywords of [File], in the order in which they are written.
+enum FileKeyword : int {
+    FK_DescText,
+    FK_CreateDate,
+    FK_CreateTime,
+    FK_ModDate,
+    FK_ModTime,
+    FK_Revision,
+    FK_HomeURL,
+    FK_Exclude,
+    FK_EDSFileCRC,
+    FK_Count,
+};
+
+class FileEntry : public Entry {
+public:
+    // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
+    FileEntry();
+
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // The name of a keyword as written.
+    static const char* KeywordName(FileKeyword keyword);
+
+    std::string m_strDescText;
+    std::string m_strCreateDate;
+    std::string m_strCreateTime;
+    std::string m_strModDate;
+    std::string m_strModTime;
+    std::string m_strRevision;
+    std::string m_strHomeURL;
+    // -1 no Exclude keyword, 0 NONE, 1 WRITE, 2 READ_WRITE.
+    int m_nExclude = -1;
+    // The CRC text as read, or as the last save computed it.
+    std::string m_strEDSFileCRC;
+    // The comments of the "[File]" header line.
+    CommentPair m_headerComments;
+    // The comments of each keyword's line.
+    std::array<CommentPair, FK_Count> m_comments;
+};

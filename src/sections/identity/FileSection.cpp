@@ -1,0 +1,185 @@
+#include "sections/identity/FileSection.h"
+
+#include "document/CTARNODoc.h"
+#include "document/KeywordRows.h"
+#include "model/SeenKeywords.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/identity/FileEntry.h"
+
+#include <fmt/printf.h>
+
+namespace {
+
+using KeywordLines::Unquote;
+using KeywordLines::WriteLine;
+
+constexpr const char* kSection = "File";
+constexpr const char* kGeneratedHeader = "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\n\n";
+// The column of the opening quote of DescText and of HomeURL, under which continued pieces of
+// the value line up.
+constexpr int kDescTextQuoteColumn = 19;
+constexpr int kHomeURLQuoteColumn = 18;
+
+constexpr std::array<const char*, 3> kExcludeWords = {"NONE", "WRITE", "READ_WRITE"};
+
+// The known keyword that keyword names (any case), or FK_Count for one [File] does not know.
+FileKeyword KnownKeyword(const std::string& keyword)
+{
+    if (keyword.empty() || IsDigit(keyword.front()))
+        return FK_Count;
+    for (int k = 0; k < FK_Count; ++k)
+        if (EqualsNoCase(keyword, FileEntry::KeywordName(static_cast<FileKeyword>(k))))
+            return static_cast<FileKeyword>(k);
+    return FK_Count;
+}
+
+int ExcludeValue(const std::string& text)
+{
+    std::string upper = ToUpper(text);
+    for (size_t i = 0; i < kExcludeWords.size(); ++i)
+        if (upper == kExcludeWords[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+FileSection::FileSection(EDSDocument& document) : KeywordEntrySection(document)
+{
+    m_dwKind = 0x010E0001;
+    m_strSectionKeyword = kSection;
+}
+
+std::unique_ptr<FileEntry> FileSection::MakeKeywordEntry()
+{
+    return std::make_unique<FileEntry>();
+}
+
+bool FileSection::SetEDSFileCRC(const std::string& crc)
+{
+    FileEntry* entry = GetFileEntry();
+    if (!entry)
+        return false;
+    entry->m_strEDSFileCRC = crc;
+    return true;
+}
+
+bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+{
+    if (!parser)
+        return false;
+    Host& host = GetHost();
+    auto entry = std::make_unique<FileEntry>();
+    // A keyword the file lacks leaves its value empty; the check asks for it.
+    entry->m_strDescText.clear();
+    entry->m_strCreateDate.clear();
+    entry->m_strCreateTime.clear();
+    entry->m_strRevision.clear();
+    GetKeywordComments(parser, kSection, &entry->m_headerComments.before, &entry->m_headerComments.behind);
+
+    auto stop = [&](const std::string& text) {
+        host.ShowMessage(text);
+        return false;
+    };
+    SeenKeywords seen;
+    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+        const std::string& keyword = row.keyword;
+        const std::string prefix = "[File] - " + keyword;
+        if (!seen.Add(keyword))
+            return stop(DuplicateKeywordText(kSection, keyword));
+        FileKeyword known = KnownKeyword(keyword);
+        if (known == FK_Count) {
+            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
+            continue;
+        }
+        if (row.fields.GetCount() > 1)
+            host.ShowMessage(prefix + " - Too many fields. They will be removed.");
+        const std::string value = row.fields.GetText(1);
+        const std::string quotesMissing =
+            prefix + " - Field value has wrong data type (enclosing double quotes are missing).";
+
+        switch (known) {
+        case FK_DescText:
+            if (!Unquote(value, entry->m_strDescText))
+                return stop(quotesMissing);
+            break;
+        case FK_HomeURL:
+            if (!Unquote(value, entry->m_strHomeURL))
+                return stop(quotesMissing);
+            if (entry->m_strHomeURL.empty()) {
+                host.ShowMessage("WARNING: [File] - HomeURL - This optional Entry (with its comments) has been removed "
+                                 "from the EDS,\nas no Home URL is specified.");
+                continue;
+            }
+            break;
+        case FK_Exclude:
+            entry->m_comments[known] = row.JoinedComments();
+            entry->m_nExclude = ExcludeValue(value);
+            if (entry->m_nExclude < 0)
+                return stop("Unknown Field Keyword in [File]:\n\n" + keyword + " = " + value + ";");
+            continue;
+        case FK_CreateDate:
+            entry->m_strCreateDate = value;
+            break;
+        case FK_CreateTime:
+            entry->m_strCreateTime = value;
+            break;
+        case FK_ModDate:
+            entry->m_strModDate = value;
+            break;
+        case FK_ModTime:
+            entry->m_strModTime = value;
+            break;
+        case FK_Revision:
+            entry->m_strRevision = value;
+            break;
+        case FK_EDSFileCRC:
+            entry->m_strEDSFileCRC = value;
+            break;
+        default:
+            break;
+        }
+        entry->m_comments[known] = row.JoinedComments();
+    }
+
+    std::string description = entry->m_strDescText;
+    AddEntry(std::move(entry), nullptr);
+    if (CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument()))
+        target->m_strDescription = description;
+    return true;
+}
+
+void FileSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    file->Write(kGeneratedHeader);
+    KeywordEntrySection::DumpEDS(file);
+}
+
+void FileSection::WriteKeywords(TextWriter* file, const FileEntry& entry)
+{
+    auto line = [&](FileKeyword keyword, const std::string& text) {
+        const CommentPair& comments = entry.m_comments[keyword];
+        WriteLine(file, comments.before, text, comments.behind);
+    };
+    line(FK_DescText, fmt::sprintf("        DescText = \"%s\";",
+                                   Section::EscapeForWrite(entry.m_strDescText, kDescTextQuoteColumn)));
+    line(FK_CreateDate, fmt::sprintf("        CreateDate = %s;", entry.m_strCreateDate));
+    line(FK_CreateTime, fmt::sprintf("        CreateTime = %s;", entry.m_strCreateTime));
+    // A modification is written only as the pair of date and time.
+    if (!entry.m_strModDate.empty() && !entry.m_strModTime.empty()) {
+        line(FK_ModDate, fmt::sprintf("        ModDate = %s;", entry.m_strModDate));
+        line(FK_ModTime, fmt::sprintf("        ModTime = %s;", entry.m_strModTime));
+    }
+    line(FK_Revision, fmt::sprintf("        Revision = %s;", entry.m_strRevision));
+    if (!entry.m_strHomeURL.empty())
+        line(FK_HomeURL, fmt::sprintf("        HomeURL = \"%s\";",
+                                      Section::EscapeForWrite(entry.m_strHomeURL, kHomeURLQuoteColumn)));
+    if (entry.m_nExclude >= 0 && entry.m_nExclude < static_cast<int>(kExcludeWords.size()))
+        line(FK_Exclude, fmt::sprintf("        Exclude = %s;", kExcludeWords[static_cast<size_t>(entry.m_nExclude)]));
+    // The CRC belongs to a Safety EDS alone.
+    if (GetDocument().m_bSafety)
+        line(FK_EDSFileCRC, fmt::sprintf("        EDSFileCRC = %s;", entry.m_strEDSFileCRC));
+}

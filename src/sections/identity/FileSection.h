@@ -1,0 +1,25 @@
+#pragma once
+// [File]: the required section that describes the EDS file itself. It holds one FileEntry
+// (and, after it, the keywords it does not know), is written first, and its writer opens every
+// written EDS with the generated header comment.
+
+#include "sections/identity/FileEntry.h"
+#include "sections/identity/KeywordEntrySection.h"
+
+class FileSection : public KeywordEntrySection<FileEntry> {
+public:
+    explicit FileSection(EDSDocument& document);
+
+    // Reads [File]; false, after its message, when the file cannot be taken as it is. Sets the
+    // description of the document being read.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // The header comment, then the section.
+    void DumpEDS(TextWriter* file) override;
+    bool SetEDSFileCRC(const std::string& crc) override;
+
+    FileEntry* GetFileEntry() const { return GetKeywordEntry(); }
+
+protected:
+    std::unique_ptr<FileEntry> MakeKeywordEntry() override;
+    void WriteKeywords(TextWriter* file, const FileEntry& entry) override;
+};

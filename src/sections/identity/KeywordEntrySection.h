@@ -1,0 +1,60 @@
+#pragma once
+// A section whose known keywords are all held by its one keyword entry (of class TEntry, which
+// also keeps the comments of the section header), followed by the keywords it does not know.
+// [File] and [Device] are such sections.
+
+#include "model/KeywordLines.h"
+#include "model/Section.h"
+#include "model/TextWriter.h"
+
+#include <memory>
+#include <string>
+
+template <class TEntry>
+class KeywordEntrySection : public Section {
+public:
+    using Section::Section;
+
+    // The section's own entry (m_pClassEntry), or null before it has one.
+    TEntry* GetKeywordEntry() const { return dynamic_cast<TEntry*>(m_pClassEntry); }
+
+    // The section's own entry: the one given, or a new one when entry is null. Null when the
+    // section has its entry already, or for an entry of another class. id is not used.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/) override
+    {
+        if (GetKeywordEntry())
+            return nullptr;
+        if (!entry)
+            entry = MakeKeywordEntry();
+        if (!dynamic_cast<TEntry*>(entry.get()))
+            return nullptr;
+        m_pClassEntry = Section::AddEntry(std::move(entry), nullptr);
+        return m_pClassEntry;
+    }
+
+    // The header, the keywords of the entry, the keywords the section does not know (those
+    // that begin with a digit last) and an empty line.
+    void DumpEDS(TextWriter* file) override
+    {
+        if (!file)
+            return;
+        const TEntry* entry = GetKeywordEntry();
+        // The header is written also without an entry, so that the file still reads.
+        const CommentPair comments = entry ? entry->m_headerComments : CommentPair();
+        const std::string header = "[" + m_strSectionKeyword + "]";
+        WriteComment(0, 0, comments.before, file);
+        file->Write(header);
+        WriteComment(static_cast<int>(header.size()), kHeaderCommentColumn, comments.behind, file);
+        if (entry)
+            WriteKeywords(file, *entry);
+        WriteVendSpecEntries(file);
+        file->Write("\n");
+    }
+
+protected:
+    static constexpr int kHeaderCommentColumn = 16;
+
+    // A new entry with the values of a new EDS.
+    virtual std::unique_ptr<TEntry> MakeKeywordEntry() = 0;
+    virtual void WriteKeywords(TextWriter* file, const TEntry& entry) = 0;
+};
