@@ -5,6 +5,7 @@
 
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "support/CorpusFiles.h"
 
 #include <fmt/printf.h>
 #include <gtest/gtest.h>
@@ -326,7 +327,8 @@ TEST(CTARNODocSaveTest, CloseQuestion)
 TEST(CTARNODocSaveTest, CorpusFilesLoadAndAreWrittenStably)
 {
     int loaded = 0;
-    for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
+    for (const auto& path : CorpusFiles()) {
+        const std::filesystem::directory_entry file(path);
         // A copy: the log file goes beside the file opened.
         TempDir dir;
         std::string copy = dir / file.path().filename().string();

@@ -1,4 +1,5 @@
 #include "document/ReadEds.h"
+#include "support/CorpusFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,8 @@ TEST(NewEDSParserReadTest, CorpusFilesRead)
     if (!std::filesystem::exists(corpus))
         GTEST_SKIP() << "no corpus";
     int files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(corpus)) {
+    for (const auto& path : CorpusFiles()) {
+        const std::filesystem::directory_entry file(path);
         RecordingHost host;
         NewEDSParser parser(host);
         bool ok = parser.ReadFile(file.path().string());

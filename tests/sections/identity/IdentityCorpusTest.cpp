@@ -10,6 +10,7 @@
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "support/ModelFixtures.h"
+#include "support/CorpusFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST(IdentityCorpusTest, FindingsKeywordsAndStableWriting)
           "characters."}},
     };
     int loaded = 0;
-    for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
+    for (const auto& path : CorpusFiles()) {
+        const std::filesystem::directory_entry file(path);
         const std::string name = file.path().filename().string();
         if (file.path().extension() != ".eds")
             continue;

@@ -11,6 +11,7 @@
 #include "support/ModelFixtures.h"
 
 #include "model/TextUtil.h"
+#include "support/CorpusFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ TEST(VendSpecRoundTripTest, ValuesThatAreNotOneFieldWouldReadDifferently)
 TEST(VendSpecRoundTripTest, EveryCorpusSectionSurvivesWriting)
 {
     int files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
+    for (const auto& path : CorpusFiles()) {
+        const std::filesystem::directory_entry file(path);
         RecordingHost host;
         RecordingDocument doc(host);
         NewEDSParser parser(host);
