@@ -216,6 +216,31 @@ bool NewEDSParser::KeywordExists(const std::string& section, const std::string& 
     return row && m_impl->rows.FindEntry(*row, keyword);
 }
 
+std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryAt(const std::string& section, int position) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row || position < 1)
+        return nullptr;
+    const EntryRow* entry = rows.EntryAt(*row, static_cast<size_t>(position) - 1);
+    if (!entry)
+        return nullptr;
+    auto list = std::make_unique<NewEDSFields>();
+    list->AddItem(rows.String(entry->keyword), rows.String(entry->before), rows.String(entry->after));
+    return list;
+}
+
+int NewEDSParser::FindEntryPosition(const std::string& section, const std::string& keyword, int occurrence) const
+{
+    const SectionRow* row = m_impl->rows.FindSection(section);
+    if (!row || occurrence < 1)
+        return 0;
+    auto found = row->keywords.find(ToUpper(keyword));
+    if (found == row->keywords.end() || static_cast<size_t>(occurrence) > found->second.size())
+        return 0;
+    return static_cast<int>(found->second[static_cast<size_t>(occurrence) - 1]) + 1;
+}
+
 std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFields(const std::string& section, const std::string& keyword,
                                                            int occurrence) const
 {

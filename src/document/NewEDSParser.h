@@ -39,6 +39,12 @@ public:
     // comment after its "=".
     std::unique_ptr<NewEDSFields> GetSectionEntries(const std::string& section) const;
     bool KeywordExists(const std::string& section, const std::string& keyword) const;
+    // The position-th entry (from 1) of the section as one item: keyword, comment before the
+    // keyword, comment after its "=". Null outside the section.
+    std::unique_ptr<NewEDSFields> GetEntryAt(const std::string& section, int position) const;
+    // The place (from 1) of the occurrence-th entry of the section with that keyword; 0 when
+    // there is none.
+    int FindEntryPosition(const std::string& section, const std::string& keyword, int occurrence = 1) const;
     // The fields of the occurrence-th entry (from 1) of the section with that keyword: field
     // text, comment before, comment after.
     std::unique_ptr<NewEDSFields> GetEntryFields(const std::string& section, const std::string& keyword,

@@ -57,6 +57,12 @@ public:
     // The first entry whose keyword equals keyword without regard to case.
     virtual Entry* FindEntryByKeyword(const std::string& keyword);
     virtual bool RenumberEntries();
+    // [File] stores the EDS file CRC a save computed ("0x%08X"); false for a section that has
+    // no place for it.
+    virtual bool SetEDSFileCRC(const std::string& crc) { return false; }
+    // [Internationalization] keeps the standard-language settings chosen when it was added;
+    // false for every other section.
+    virtual bool SetLanguageSettings(const std::vector<std::string>& settings) { return false; }
 
     // ---- Entry list ----
 
@@ -99,14 +105,18 @@ public:
     // Keeps a keyword the section does not know as a vendor-specific entry with its fields and
     // comments. position is the 1-based place of the entry among the section's (or the
     // selection's) entries as the reader lists them; with 0 the next occurrence of the keyword
-    // not yet kept as a vendor-specific entry of this section is taken. A keyword repeated in a
-    // section (A, B, A) so gives each entry its own fields and comments.
+    // not yet kept as a vendor-specific entry of this section is taken (in a selection: its
+    // first occurrence there). A keyword repeated in a section (A, B, A) so gives each entry
+    // its own fields and comments. Defined with the reader (it reads the reader's rows).
     NewVendSpecEntry* AddVendSpecEntryFromParser(NewEDSParser* parser, const std::string& keyword,
                                                  const std::string& selection, int position = 0);
     // The same with the general selection lookups ([Internationalization]).
     NewVendSpecEntry* AddVendSpecEntryFromParserEx(NewEDSParser* parser, const std::string& sectionName,
                                                    const std::string& keyword, const std::string& selection,
                                                    int position = 0);
+    // Keeps every keyword of the section as the reader has it (under this section's keyword) as
+    // a vendor-specific entry, in file order, and takes the comments of its header line.
+    void KeepAllKeywordsFromParser(NewEDSParser* parser, std::string* before, std::string* behind);
     // Turns the text of a STRINGI field into a value; null when it is unreadable. Repairs and
     // problems are told through the host, each message behind prefix.
     std::unique_ptr<EDSSTRINGIData> ReadStringI(const std::string& text, const std::string& prefix);

@@ -1,9 +1,73 @@
 #include "support/RecordingHost.h"
 
+#include "document/CTARNODoc.h"
+
+#include <algorithm>
+
 int RecordingHost::ShowErrorDialog(const CErrorLog& /*log*/)
 {
     ++errorDialogCount;
     return errorDialogAnswer;
+}
+
+int RecordingHost::AskEDSType(EDSTypeChoice& choice)
+{
+    edsTypeRequests.push_back(choice);
+    choice.type = choice.initialType;
+    if (edsTypeAnswer != IDOK)
+        return edsTypeAnswer;
+    if (edsTypeChoice)
+        choice.type = *edsTypeChoice;
+    if (edsSafetyChoice && !choice.selectFormat)
+        choice.safety = *edsSafetyChoice;
+    return IDOK;
+}
+
+int RecordingHost::AskConnectionManagerN(const Section& port, int& n)
+{
+    ++connectionManagerRequests;
+    if (connectionManagerAnswer != IDOK)
+        return connectionManagerAnswer;
+    if (connectionManagerN) {
+        n = *connectionManagerN;
+        return IDOK;
+    }
+    return DocumentHost::AskConnectionManagerN(port, n);
+}
+
+int RecordingHost::AskInternationalization(CTARNODoc& /*doc*/, std::vector<std::string>& settingsChosen)
+{
+    settingsChosen = internationalizationAnswer == IDOK ? languageSettings : std::vector<std::string>();
+    return internationalizationAnswer;
+}
+
+bool RecordingHost::AskSavePath(const std::string& proposedName, std::string& chosenPath)
+{
+    proposedNames.push_back(proposedName);
+    if (savePaths.empty())
+        return false;
+    chosenPath = savePaths.front();
+    savePaths.pop_front();
+    return true;
+}
+
+bool RecordingHost::IsDocumentOpen(const std::string& name) const
+{
+    for (const CTARNODoc* doc : openDocuments)
+        if (doc->m_strEDSName == name)
+            return true;
+    return std::find(otherOpenNames.begin(), otherOpenNames.end(), name) != otherOpenNames.end();
+}
+
+void RecordingHost::AddOpenDocument(CTARNODoc& doc)
+{
+    if (!IsDocumentOpen(doc.m_strEDSName))
+        openDocuments.push_back(&doc);
+}
+
+void RecordingHost::OnDocumentDestroyed(CTARNODoc& doc)
+{
+    openDocuments.erase(std::remove(openDocuments.begin(), openDocuments.end(), &doc), openDocuments.end());
 }
 
 std::vector<std::string> RecordingHost::BoxTexts() const

@@ -1,11 +1,14 @@
 #pragma once
-// A host for tests: it keeps every box, status text and error dialog in order and answers
-// boxes from a script (the default answer of the box type when the script is empty).
+// A host for tests: it keeps every box, status text, error dialog and document dialog in order
+// and answers from a script (the default answer of the box type, or the dialog's preset, when
+// the script is empty).
 
-#include "model/Host.h"
+#include "document/DocumentHost.h"
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RecordedBox {
@@ -14,11 +17,27 @@ struct RecordedBox {
     unsigned type = 0;
 };
 
-class RecordingHost : public Host {
+class RecordingHost : public DocumentHost {
 public:
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
     const HostSettings& Settings() const override { return settings; }
     int ShowErrorDialog(const CErrorLog& log) override;
+
+    int AskEDSType(EDSTypeChoice& choice) override;
+    int AskConnectionManagerN(const Section& port, int& n) override;
+    int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings) override;
+    bool AskSavePath(const std::string& proposedName, std::string& chosenPath) override;
+    bool IsDocumentOpen(const std::string& name) const override;
+    void AddOpenDocument(CTARNODoc& doc) override;
+    void AddRecentFile(const std::string& path) override { recentFiles.push_back(path); }
+    int RaiseSaveErrorCount() override { return ++saveErrorCount; }
+    void SetEDSTypeIndicator(int type, bool safety) override { typeIndicators.emplace_back(type, safety); }
+    void CommitForm(CTARNODoc& doc) override { ++formCommits; }
+    void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override { viewUpdates.push_back(hint); }
+    void SetTitle(CTARNODoc& doc, const std::string& title) override { titles.push_back(title); }
+    void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override { destroyedItems.push_back(item); }
+    void OnDocumentDestroyed(CTARNODoc& doc) override;
+    std::string LogDirectory() const override { return logDirectory; }
 
     // The texts of the boxes shown, in order.
     std::vector<std::string> BoxTexts() const;
@@ -31,6 +50,35 @@ public:
     // The answer of the error dialog, and how often it was shown.
     int errorDialogAnswer = IDCONTINUE_ERRORS;
     int errorDialogCount = 0;
+
+    // The EDS type dialog: every request as it came; the type to choose (the preset when
+    // unset), the Safety box to leave and the answer.
+    std::vector<EDSTypeChoice> edsTypeRequests;
+    std::optional<int> edsTypeChoice;
+    std::optional<bool> edsSafetyChoice;
+    int edsTypeAnswer = IDOK;
+    // The [Connection ManagerN] dialog: the N to choose (the first PortN when unset).
+    std::optional<int> connectionManagerN;
+    int connectionManagerAnswer = IDOK;
+    int connectionManagerRequests = 0;
+    // The [Internationalization] dialog.
+    std::vector<std::string> languageSettings;
+    int internationalizationAnswer = IDOK;
+    // The save dialog: the names it proposed; the paths to choose, front first (none: cancel).
+    std::vector<std::string> proposedNames;
+    std::deque<std::string> savePaths;
+    // The open-documents list: the documents added, compared by their current names, and the
+    // names of documents in other windows. The recent files.
+    std::vector<CTARNODoc*> openDocuments;
+    std::vector<std::string> otherOpenNames;
+    std::vector<std::string> recentFiles;
+    int saveErrorCount = 0;
+    std::vector<std::pair<int, bool>> typeIndicators;
+    int formCommits = 0;
+    std::vector<EDSItem*> viewUpdates;
+    std::vector<std::string> titles;
+    std::vector<EDSItem*> destroyedItems;
+    std::string logDirectory;
 
 protected:
     int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;

@@ -70,9 +70,9 @@ void VendSpecSection::DumpEDS(TextWriter* file)
     file->Write("\n");
 }
 
-bool VendSpecSection::Parse(NewEDSParser* /*parser*/, CTARNODoc* /*doc*/)
+bool VendSpecSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
 {
-    // Reading the section's keywords is not built yet: the section stays empty.
+    KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
     return true;
 }
 

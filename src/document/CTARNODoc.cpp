@@ -1,0 +1,236 @@
+// The document's section table and factory, emptying, and the default sections of a new EDS.
+
+#include "document/CTARNODoc.h"
+
+#include "document/SectionFactory.h"
+#include "document/SectionNameMap.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr int kIOInfo = 6;
+constexpr int kVariantIOInfo = 7;
+constexpr int kPort = 15;
+constexpr int kInternationalization = 26;
+constexpr int kDevClass = 3;
+
+std::string CurrentDirectory()
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::current_path(error);
+    return error ? std::string() : path.string();
+}
+
+// [IO_Info] and [Variant_IO_Info] share one presence.
+int PartnerKind(int kind)
+{
+    if (kind == kIOInfo)
+        return kVariantIOInfo;
+    if (kind == kVariantIOInfo)
+        return kIOInfo;
+    return 0;
+}
+
+}  // namespace
+
+CTARNODoc::CTARNODoc(DocumentHost& host)
+    : EDSDocument(host), m_strDirectory(CurrentDirectory()), m_pDocumentHost(&host)
+{
+}
+
+CTARNODoc::~CTARNODoc()
+{
+    // The sections go now, while OnItemDestroyed still reaches the host.
+    DeleteContents();
+    m_pDocumentHost->OnDocumentDestroyed(*this);
+}
+
+void CTARNODoc::OnItemDestroyed(EDSItem* item)
+{
+    m_pDocumentHost->OnItemDestroyed(*this, item);
+}
+
+bool CTARNODoc::HasSection(int kind) const
+{
+    kind &= static_cast<int>(kSectionKindMask);
+    if (kind == kSectionKindVendorSpecific)
+        return false;
+    if (FindSection(kind, 0))
+        return true;
+    int partner = PartnerKind(kind);
+    return partner != 0 && FindSection(partner, 0);
+}
+
+Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, int n)
+{
+    auto cancel = [&] {
+        if (cancelled)
+            *cancelled = true;
+        return nullptr;
+    };
+    kind &= static_cast<int>(kSectionKindMask);
+    if (n == 0 && HasSection(kind))
+        return nullptr;
+    if (kind < 1 || kind > SectionFactory::kMaxKind) {
+        GetHost().ShowError("Unrecognized Section", 0);
+        return nullptr;
+    }
+
+    const SectionFactory& factory = SectionFactory::Standard();
+    std::unique_ptr<Section> section;
+    if (kind == kSectionKindConnectionManager) {
+        if (n != 0 && FindSection(kSectionKindConnectionManager, n))
+            return nullptr;
+        section = factory.Create(kSectionKindConnectionManager, *this, n);
+    } else if (kind == kSectionKindAdditionalConnectionManager) {
+        const Section* port = FindSection(kPort, 0);
+        bool hasPortN = false;
+        for (int i = 0; port && !hasPortN; ++i) {
+            const Entry* entry = port->GetEntry(i);
+            if (!entry)
+                break;
+            int entryKind = entry->GetEntryKindValue();
+            hasPortN = entryKind != EntryKindValue(EK_KeywordEntry) && entryKind != EntryKindValue(EK_VendorSpecific);
+        }
+        if (!hasPortN) {
+            GetHost().ShowError("[Connection ManagerN] cannot be added without a PortN in [Port]", 0);
+            return cancel();
+        }
+        int chosen = 0;
+        if (m_pDocumentHost->AskConnectionManagerN(*port, chosen) != IDOK)
+            return cancel();
+        if (FindSection(kSectionKindConnectionManager, chosen))
+            return nullptr;
+        section = factory.Create(kSectionKindConnectionManager, *this, chosen);
+    } else if (kind == kInternationalization && askOptions) {
+        std::vector<std::string> settings;
+        if (m_pDocumentHost->AskInternationalization(*this, settings) != IDOK)
+            return cancel();
+        section = factory.Create(kind, *this, 0);
+        if (section)
+            section->SetLanguageSettings(settings);
+    } else {
+        section = factory.Create(kind, *this, 0);
+    }
+    if (!section) {
+        GetHost().ShowError("Unrecognized Section", 0);
+        return nullptr;
+    }
+    return InsertSection(std::move(section));
+}
+
+Section* CTARNODoc::CreateSectionCopy(const Section& source)
+{
+    Section* section = CreateSection(static_cast<int>(source.m_dwKind), false, nullptr, source.m_nInstance);
+    if (section)
+        section->Copy(&source, this);
+    return section;
+}
+
+bool CTARNODoc::RemoveSection(EDSItem* item)
+{
+    if (!item || !item->IsSection())
+        return false;
+    auto* section = dynamic_cast<Section*>(item);
+    return section && EDSDocument::RemoveSection(section);
+}
+
+const std::vector<std::unique_ptr<Entry>>* CTARNODoc::GetSectionEntryList(int kind, int instance) const
+{
+    const Section* section = FindSection(kind, instance);
+    return section ? &section->m_entries : nullptr;
+}
+
+bool CTARNODoc::IsSectionNameTaken(std::string_view name, const Section* except) const
+{
+    for (const auto& section : m_sections) {
+        // The end comment's name is never written, so it takes no name.
+        if (!section || section.get() == except || section->GetSectionKind() == kSectionKindEndComment)
+            continue;
+        if (EqualsNoCase(section->m_strSectionKeyword, name))
+            return true;
+    }
+    return false;
+}
+
+uint32_t CTARNODoc::ParseUnsignedDecimal(std::string_view text, bool& ok)
+{
+    ok = true;
+    std::string digits = Trim(text);
+    uint64_t value = 0;
+    for (char c : digits) {
+        if (!IsDigit(c)) {
+            ok = false;
+            return 0;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > UINT32_MAX) {
+            ok = false;
+            return 0;
+        }
+    }
+    return static_cast<uint32_t>(value);
+}
+
+void CTARNODoc::DeleteContents()
+{
+    while (!m_sections.empty())
+        EDSDocument::RemoveSection(m_sections.back().get());
+    m_strDescription.clear();
+    m_strEDSName.clear();
+    m_strEDSPath.clear();
+}
+
+bool CTARNODoc::OnNewDocument()
+{
+    DeleteContents();
+    m_nEDSType = -1;
+    SetModifiedFlag(true);
+    m_nAssemValueBase = 1;
+    m_bDispDescNames = GetHost().Settings().optionDispDescNames != 0;
+    return true;
+}
+
+Section* CTARNODoc::SetEDSType(int type)
+{
+    m_nEDSType = type;
+    auto create = [&](int kind) {
+        Section* section = CreateSection(kind);
+        if (section)
+            section->AddEntry(nullptr, nullptr);
+        return section;
+    };
+    auto secondClass = [&](Section* devClass) {
+        EntryId id{2, EntryKindValue(EK_Class)};
+        if (devClass)
+            devClass->AddEntry(nullptr, &id);
+    };
+
+    if (type == 0)
+        create(4);
+    create(1);
+    create(2);
+    switch (type) {
+    case 0:
+    case 1:
+    case 3: {
+        Section* devClass = create(kDevClass);
+        if (m_bSafety)
+            secondClass(devClass);
+        break;
+    }
+    case 2:
+        if (m_bSafety)
+            secondClass(create(kDevClass));
+        break;
+    default:
+        if (m_bSafety)
+            create(kDevClass);
+        break;
+    }
+    return CreateSection(kSectionKindEndComment);
+}

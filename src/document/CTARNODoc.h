@@ -1,0 +1,167 @@
+#pragma once
+// The document of one open EDS: its sections (created through the section factory), the
+// network type and Safety flag, names and paths, and the values that sections of one document
+// share. It loads a file the reader has read, verifies itself, saves with backup, log file and
+// CRC, and creates the default sections of a new EDS. Everything it asks of the application
+// goes through its DocumentHost.
+//
+// A tool drives it with OpenEDS (a file into a new document), Verify and BuildSaveBytes (the
+// bytes a save would write), or SaveEDS.
+
+#include "document/DocumentHost.h"
+#include "model/EDSDocument.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CErrorLog;
+class EDSItem;
+class Entry;
+class NewEDSParser;
+class Section;
+class TextWriter;
+
+class CTARNODoc : public EDSDocument {
+public:
+    explicit CTARNODoc(DocumentHost& host);
+    // Destroys the sections while this class's OnItemDestroyed still runs.
+    ~CTARNODoc() override;
+
+    DocumentHost& GetDocumentHost() const { return *m_pDocumentHost; }
+
+    // ---- Section table and factory ----
+
+    // Whether a section of that kind (instance 0) is present. [IO_Info] and [Variant_IO_Info]
+    // count as one; vendor-specific sections (119) never count.
+    bool HasSection(int kind) const;
+    // Creates a section of kind (its low byte counts) and puts it into the table. Null, with
+    // nothing shown, when the kind is present already (n 0) or that [Connection ManagerN]
+    // exists; null with *cancelled set when a dialog was cancelled or the request cannot be met.
+    // askOptions lets [Internationalization] ask the user; n is the N of a [Connection ManagerN].
+    Section* CreateSection(int kind, bool askOptions = false, bool* cancelled = nullptr, int n = 0);
+    // A new section of the source's kind with the source's contents (paste); null when refused.
+    Section* CreateSectionCopy(const Section& source);
+    // Removes and destroys a section of the table; false for an entry or a stranger.
+    bool RemoveSection(EDSItem* item);
+    // The entries of FindSection (kind, instance), or null.
+    const std::vector<std::unique_ptr<Entry>>* GetSectionEntryList(int kind, int instance) const;
+    // Whether name (compared without regard to case) is the written name of a section of the
+    // table other than except. A vendor-specific section may not take such a name.
+    bool IsSectionNameTaken(std::string_view name, const Section* except = nullptr) const;
+    // The N of a [Connection ManagerN] name: plain decimal digits between optional white space,
+    // at most 4294967295. An empty text is 0 with ok set.
+    static uint32_t ParseUnsignedDecimal(std::string_view text, bool& ok);
+
+    // Empties the document: sections, description, name and path.
+    void DeleteContents();
+    // Makes the document an empty one of unset type, marked modified.
+    bool OnNewDocument();
+
+    // ---- Loading ----
+
+    // Builds the sections from a file the reader has read completely. False after a message
+    // that ended the load.
+    bool LoadFromParser(NewEDSParser* parser, const std::string& path);
+
+    // ---- Verification ----
+
+    // Validates every section into log (a log of its own when null), adds the document's own
+    // checks, writes the log file and, with showDialog, shows the error dialog when anything
+    // was logged.
+    void Verify(CErrorLog* log, bool showDialog);
+
+    // ---- Saving ----
+
+    // Saves to path, asking for one when it is empty. True when the file was written.
+    bool SaveEDS(const std::string& path);
+    bool OnFileSave() { return SaveEDS(m_strEDSPath); }
+    bool OnFileSaveAs() { return SaveEDS(std::string()); }
+    // The question before a modified document is closed: false when the user cancelled or the
+    // save failed.
+    bool PromptSaveChanges();
+    // Writes every section, in the order of the file, into file.
+    void WriteEDS(TextWriter& file, const std::string& statusPrefix);
+    // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
+    // and the file built again.
+    std::string BuildSaveBytes();
+    // The EDS file CRC of file bytes: every line but the first EDSFileCRC line.
+    static uint32_t ComputeEDSFileCRC(std::string_view bytes);
+    // The same of a file on disk; 0 after a box when it cannot be read.
+    uint32_t ComputeEDSFileCRCOfFile(const std::string& path);
+    // With mode 1 the name proposed for a new file ("%04X%04X%04X%02X00.eds" of the device's
+    // VendCode, ProdType, ProdCode and MajRev), empty when unknown; else the document's name.
+    std::string GetDefaultFileName(int mode) const;
+    // Copies a non-empty file at path to path + ".ebf". True when there was nothing to back
+    // up or the copy is made.
+    bool BackupEDSFile(const std::string& path);
+    // Moves the log file beside the EDS at path, as its name with ".log" for ".eds", when
+    // name ends in ".eds" in any case.
+    void RenameLogFile(const std::string& name, const std::string& path);
+    // The part of a path after its last separator (the whole path without one), and the part
+    // before it (empty without one).
+    static std::string GetFileNameOfPath(std::string_view path);
+    static std::string GetDirectoryOfPath(std::string_view path);
+
+    // ---- New documents ----
+
+    void SetSafety(bool safety) { m_bSafety = safety; }
+    // Sets the type and creates the default sections of that type; answers the end comment.
+    Section* SetEDSType(int type);
+
+    void OnItemDestroyed(EDSItem* item) override;
+
+    // ---- Data ----
+
+    // How assembly member numbers are shown: 1 decimal, 2 hexadecimal.
+    int m_nAssemValueBase = 1;
+    bool m_bDispDescNames = true;
+    // Folder of the EDS file.
+    std::string m_strDirectory;
+    // Full path of the EDS file; empty for a new EDS.
+    std::string m_strEDSPath;
+    // The document's file name as the open-documents list compares it.
+    std::string m_strEDSName = "<No Name>";
+    // The [File] DescText, shown in the window title.
+    std::string m_strDescription;
+    // Filled by each verification: the Link Path of each parameter (upper case) and
+    // "[section] - keyword" of its parameter at the same index.
+    std::vector<std::string> m_paramPaths;
+    std::vector<std::string> m_paramPathOwners;
+    // Names of connections collected by the connection checks of one verification.
+    std::vector<std::string> m_connectionNames;
+    // Full path of the log file the last verification wrote; empty when none was written.
+    std::string m_strLogPath;
+    // File name of the EDS as last opened or saved; names the moved log file.
+    std::string m_strDiskName;
+    // Connection keywords read so far, each followed by a blank.
+    std::string m_strConnectionKeywords = " ";
+    // Set when the user left the error dialog of a verification with Cancel.
+    bool m_bSaveCancelled = false;
+    // The obsolete [EnumPar] section of a loaded file, with its header comments.
+    bool m_bEnumPar = false;
+    std::string m_strEnumParCommentBehind;
+    std::string m_strEnumParCommentBefore;
+
+private:
+    // Writes bytes to path through a temporary file in its folder, backing up backupPath
+    // first. One message and false on failure; the file at path is then unchanged.
+    bool WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes);
+    // Shows the box that ends a load because a section could not be read; answers false.
+    bool EndLoad(const std::string& text);
+    // Lets a new section read itself from the rows of the section named name in the file.
+    bool ParseSection(NewEDSParser* parser, Section* section, const std::string& name, const std::string& parseError);
+    bool LoadSectionsInFileOrder(NewEDSParser* parser);
+    void DecideEDSType(const NewEDSParser& parser);
+    void ConfirmEDSType(const NewEDSParser& parser);
+    // An empty file on disk after a save: counted, told, and the document stays modified.
+    bool ReportEmptySave(const std::string& name);
+
+    DocumentHost* m_pDocumentHost;
+};
+
+// Reads the file at path into a new document (the open command without its window): refuses a
+// name already open, reads, loads and verifies. Null after the messages that said why.
+std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host);

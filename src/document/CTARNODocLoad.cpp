@@ -1,0 +1,337 @@
+// Loading a file the reader has read into the document: the required sections, the network
+// type and Safety flag, and the sections in their fixed order. Also the open command's
+// document side.
+
+#include "document/CTARNODoc.h"
+
+#include "document/NewEDSParser.h"
+#include "document/SectionNameMap.h"
+#include "model/CErrorLog.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int kParams = 10;
+constexpr int kAssembly = 12;
+constexpr int kPort = 15;
+constexpr int kInternationalization = 26;
+
+constexpr unsigned kStopBox = MB_OK | MB_ICONSTOP;
+
+// The prefix of a numbered [Connection ManagerN] name, in upper case.
+constexpr std::string_view kConnectionManager = "CONNECTION MANAGER";
+
+bool Has(const NewEDSParser& parser, std::initializer_list<const char*> sections)
+{
+    for (const char* section : sections)
+        if (parser.SectionExists(section))
+            return true;
+    return false;
+}
+
+bool HasKeyword(const NewEDSParser& parser, const char* section, std::initializer_list<const char*> keywords)
+{
+    for (const char* keyword : keywords)
+        if (parser.KeywordExists(section, keyword))
+            return true;
+    return false;
+}
+
+// Whether the first field of an entry of the section, in upper case, is one of values.
+bool Names(const NewEDSParser& parser, const char* section, std::initializer_list<std::string_view> values)
+{
+    int count = parser.GetEntryCount(section);
+    for (int n = 1; n <= count; ++n) {
+        auto fields = parser.GetEntryFieldsAt(section, n);
+        if (!fields || fields->GetCount() == 0)
+            continue;
+        std::string first = ToUpper(fields->GetText(1));
+        for (std::string_view value : values)
+            if (first == value)
+                return true;
+    }
+    return false;
+}
+
+bool IsNumberedConnectionManager(const std::string& upperName)
+{
+    return upperName.size() > kConnectionManager.size() && StartsWith(upperName, kConnectionManager) &&
+           IsDigit(upperName[kConnectionManager.size()]);
+}
+
+std::string ParseErrorText(const std::string& name)
+{
+    return "The [" + name + "] section returned with a parse error.\n\nLoad terminated.";
+}
+
+}  // namespace
+
+void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
+{
+    int& type = m_nEDSType;
+    // Evidence of a second network makes the file Generic.
+    auto vote = [&type](int network) { type = type == -1 ? network : 4; };
+    const char* devClass = "Device Classification";
+
+    // DeviceNet; a file without a device classification is taken as DeviceNet.
+    if (Has(parser, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
+        parser.KeywordExists("Device", "DNetQC")) {
+        type = 2;
+    } else {
+        if (Names(parser, devClass, {"DEVICENET"}))
+            type = 2;
+        if (type == -1 && Names(parser, "Port", {"DEVICENET"}))
+            type = 2;
+        if (type == -1 && !Has(parser, {devClass, "Modular"}))
+            type = 2;
+    }
+
+    // ControlNet.
+    if (Has(parser, {"ControlNet Class"}) || Names(parser, devClass, {"CONTROLNET"}))
+        vote(1);
+    if ((type == -1 || type == 2) && Names(parser, "Port", {"CONTROLNET", "CONTROLNET_REDUNDANT"}))
+        vote(1);
+    if ((type == -1 || type == 2) &&
+        (Has(parser, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
+         HasKeyword(parser, "Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
+        vote(1);
+
+    // EtherNet/IP.
+    if (type != 4) {
+        if (Has(parser, {"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
+                         "Base Switch Class"})) {
+            vote(3);
+        } else {
+            if (Names(parser, devClass, {"ETHERNETIP"}))
+                vote(3);
+            if (type != 3 && type != 4 && Names(parser, "Port", {"TCP"}))
+                vote(3);
+        }
+    }
+
+    // CompoNet.
+    if (type != 4) {
+        if (Names(parser, devClass, {"COMPONET"}))
+            vote(0);
+        if (type != 0 && type != 4 && Names(parser, "Port", {"COMPONET"}))
+            vote(0);
+        if (type != 0 && type != 4 &&
+            Has(parser, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
+            vote(0);
+    }
+
+    // Modbus and SERCOS III ports make any file Generic.
+    if (type != 4 && (Names(parser, devClass, {"MODBUSTCP", "MODBUSSL"}) ||
+                      Names(parser, "Port", {"MODBUSSL", "MODBUSTCP"}) ||
+                      Has(parser, {"Modbus Class", "Modbus Serial Link Class"}) ||
+                      parser.KeywordExists("Device", "ModbusIdentityInfo")))
+        type = 4;
+    if (type != 4 && (Names(parser, "Port", {"SERCOS_III"}) || Has(parser, {"SERCOS III Link Class"})))
+        type = 4;
+
+    m_bSafety =
+        parser.KeywordExists("File", "EDSFileCRC") || parser.KeywordExists("ParamClass", "SafetyCfgAssembly") ||
+        HasKeyword(parser, "Connection Manager",
+                   {"MaxSafetyConnections", "MaxSafetyInputCnxns", "MaxSafetyOutputCnxns",
+                    "DefaultSafetyConnections", "SafetyFormat"}) ||
+        Has(parser, {"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
+                     "Safety Discrete Input Point Class", "Safety Discrete Output Group Class",
+                     "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
+                     "Safety Analog Input Point Class", "Safety Analog Input Group Class",
+                     "Safety Dual Channel Analog Input Class", "SERCOS III Link Class"}) ||
+        Names(parser, devClass, {"SAFETY"});
+}
+
+void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
+{
+    EDSTypeChoice choice;
+    choice.selectFormat = true;
+    choice.safety = m_bSafety;
+    if (m_nEDSType < 0 || m_nEDSType > 4) {
+        choice.allTypesEnabled = true;
+        choice.type = 4;
+        choice.initialType = 4;
+    } else {
+        choice.type = m_nEDSType;
+        choice.initialType = m_nEDSType;
+        // A modular device that names no network in its classification is preset as Generic.
+        if (m_nEDSType != 4 && parser.SectionExists("Modular") &&
+            !Names(parser, "Device Classification",
+                   {"COMPONET", "CONTROLNET", "DEVICENET", "ETHERNETIP", "ETHERNETIP_IN_CABINET"}))
+            choice.initialType = 4;
+    }
+    m_pDocumentHost->AskEDSType(choice);
+    m_nEDSType = choice.type;
+    m_pDocumentHost->SetEDSTypeIndicator(m_nEDSType, m_bSafety);
+}
+
+bool CTARNODoc::EndLoad(const std::string& text)
+{
+    GetHost().ShowMessage(text, kStopBox);
+    return false;
+}
+
+bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::string& name,
+                             const std::string& parseError)
+{
+    if (!section)
+        return true;
+    GetHost().SetStatusText("Loading [" + name + "]...");
+    // The reader holds the rows under the name as the file wrote it ([Connection Manager01]
+    // for [Connection Manager1]); the section reads them under that name.
+    std::string keyword = section->m_strSectionKeyword;
+    bool renamed = !EqualsNoCase(keyword, name);
+    if (renamed)
+        section->m_strSectionKeyword = name;
+    bool parsed = section->Parse(parser, this);
+    if (renamed)
+        section->m_strSectionKeyword = keyword;
+    return parsed || EndLoad(parseError);
+}
+
+bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
+{
+    auto list = parser->GetSectionList();
+    if (!list)
+        return EndLoad("No sections exist, load terminated.");
+    for (int i = 1; i <= list->GetCount(); ++i) {
+        std::string name = list->GetText(i);
+        std::string upper = ToUpper(name);
+
+        if (IsNumberedConnectionManager(upper)) {
+            bool ok = true;
+            uint32_t n = ParseUnsignedDecimal(std::string_view(name).substr(kConnectionManager.size()), ok);
+            if (n == 0 || n > static_cast<uint32_t>(INT32_MAX)) {
+                GetHost().ShowMessage("[" + name + "] - N of [Connection ManagerN] has wrong Data Type.");
+                return EndLoad(ParseErrorText(name));
+            }
+            // [Connection Manager1] and [Connection Manager01] are one section.
+            if (FindSection(kSectionKindConnectionManager, static_cast<int>(n))) {
+                GetHost().ShowMessage("[" + name + "] - Duplicate section keyword.");
+                return EndLoad(ParseErrorText(name));
+            }
+            Section* section = CreateSection(kSectionKindConnectionManager, false, nullptr, static_cast<int>(n));
+            if (!ParseSection(parser, section, name, ParseErrorText(name)))
+                return false;
+            continue;
+        }
+
+        int kind = SectionNameMap::Find(name);
+        // [End Comment] is the program's name for the comment after the last section, never a
+        // section of a file: one named so in a file is kept as a vendor-specific section.
+        if (kind > 0 && kind != kSectionKindEndComment) {
+            if (kind == kInternationalization || kind == kSectionKindConnectionManager)
+                continue;
+            Section* section = CreateSection(kind);
+            if (!ParseSection(parser, section, name, ParseErrorText(name)))
+                return false;
+            continue;
+        }
+        if (name.empty())
+            return EndLoad("Missing section keyword.\n\nLoad terminated.");
+        if (upper == "ENUMPAR") {
+            // [Params] reads it.
+            if (!FindSection(kParams, 0))
+                GetHost().ShowMessage("[EnumPar] section will be removed from the EDS, as no [Params] section exists.");
+            continue;
+        }
+        if (IsSectionNameTaken(name)) {
+            GetHost().ShowMessage("[" + name + "] - Duplicate section keyword.");
+            return EndLoad(ParseErrorText(name));
+        }
+        Section* section = CreateSection(kSectionKindVendorSpecific);
+        if (!section)
+            continue;
+        section->m_strSectionKeyword = name;
+        section->Parse(parser, this);
+    }
+    return true;
+}
+
+bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
+{
+    if (!parser)
+        return false;
+    CErrorLog log(GetHost().Settings().optionExpertMode);
+    log.m_nMode = 1;
+
+    if (!parser->SectionExists("File"))
+        return EndLoad("[File] section is missing in the EDS.\n\nLoad terminated.");
+    if (!parser->SectionExists("Device"))
+        return EndLoad("[Device] section is missing in the EDS.\n\nLoad terminated.");
+    if (parser->SectionExists("IO_Info") && parser->SectionExists("Variant_IO_Info"))
+        return EndLoad("If a [Variant_IO_Info] section exists in an EDS file,\na [IO_Info] section shall not "
+                       "exist in the EDS file.\n\nLoad terminated.");
+
+    DecideEDSType(*parser);
+    ConfirmEDSType(*parser);
+
+    struct FixedLoad {
+        int kind;
+        const char* name;
+    };
+    auto load = [&](const FixedLoad& fixed) {
+        if (!parser->SectionExists(fixed.name))
+            return true;
+        return ParseSection(parser, CreateSection(fixed.kind), fixed.name, ParseErrorText(fixed.name));
+    };
+    for (const FixedLoad& fixed : {FixedLoad{kParams, "Params"}, FixedLoad{kAssembly, "Assembly"},
+                                   FixedLoad{kPort, "Port"}})
+        if (!load(fixed))
+            return false;
+    if (!LoadSectionsInFileOrder(parser))
+        return false;
+    for (const FixedLoad& fixed : {FixedLoad{kSectionKindConnectionManager, "Connection Manager"},
+                                   FixedLoad{kInternationalization, "Internationalization"}})
+        if (!load(fixed))
+            return false;
+    Section* endComment = CreateSection(kSectionKindEndComment);
+    if (!endComment)
+        endComment = FindSection(kSectionKindEndComment, 0);
+    if (endComment) {
+        GetHost().SetStatusText("Loading End Comment...");
+        if (!endComment->Parse(parser, this))
+            return EndLoad("The End Comment returned with a parse error.\n\nLoad terminated.");
+    }
+
+    Verify(&log, false);
+    RenameLogFile(m_strDiskName, path);
+    if (log.GetCount(3) == 0) {
+        GetHost().SetStatusText("Load Complete");
+    } else {
+        GetHost().SetStatusText(std::string());
+        log.ShowDialog(GetHost());
+    }
+    return true;
+}
+
+std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
+{
+    std::string name = CTARNODoc::GetFileNameOfPath(path);
+    if (host.IsDocumentOpen(name)) {
+        host.ShowMessage("An EDS named " + name +
+                         " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "
+                         "instance of TARNO.");
+        return nullptr;
+    }
+    NewEDSParser parser(host);
+    if (!parser.ReadFile(path)) {
+        host.ShowMessage("Could not open EDS", kStopBox);
+        return nullptr;
+    }
+    auto doc = std::make_unique<CTARNODoc>(host);
+    doc->OnNewDocument();
+    doc->m_strDiskName = name;
+    if (!doc->LoadFromParser(&parser, path))
+        return nullptr;
+    doc->m_strEDSName = name;
+    doc->m_strEDSPath = path;
+    host.SetTitle(*doc, name + " - " + doc->m_strDescription);
+    doc->SetModifiedFlag(false);
+    host.AddRecentFile(path);
+    host.AddOpenDocument(*doc);
+    return doc;
+}

@@ -1,0 +1,348 @@
+// Saving: the order of the sections in the file, the EDS file CRC of a Safety EDS, the backup
+// of the previous file, the safe write through a temporary file, the log file beside the EDS
+// and the name proposed for a new file.
+
+#include "document/CTARNODoc.h"
+
+#include "model/CErrorLog.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+
+#include <fmt/printf.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFile = 1;
+constexpr int kDevice = 2;
+
+// The address named in the message about a save that left an empty file.
+constexpr const char* kSupportAddress = "support@tarno-eds.org";
+
+// The CRC starts here and is not inverted at the end.
+constexpr uint32_t kCRCStart = 0xFDFDFDFD;
+
+constexpr std::array<uint32_t, 256> kCRCTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t value = i;
+        for (int bit = 0; bit < 8; ++bit)
+            value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
+        table[i] = value;
+    }
+    return table;
+}();
+
+uint32_t UpdateCRC32(uint32_t crc, std::string_view text)
+{
+    for (char c : text)
+        crc = (crc >> 8) ^ kCRCTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF];
+    return crc;
+}
+
+bool IsCRCLine(std::string_view line)
+{
+    size_t start = 0;
+    while (start < line.size() && IsWhiteSpace(line[start]))
+        ++start;
+    return line.substr(start, 10) == "EDSFileCRC";
+}
+
+bool FileHasContent(const std::string& path)
+{
+    std::error_code error;
+    auto size = fs::file_size(path, error);
+    return !error && size != 0;
+}
+
+// Moves a file, also to another file system.
+bool MoveFile(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error)
+        return true;
+    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, error))
+        return false;
+    fs::remove(from, error);
+    return true;
+}
+
+// A number of the [Device] identity, read from the keyword's first field.
+// TODO(identity): read the DeviceEntry's numbers once [Device] has its own class.
+bool DeviceNumber(const Section& device, const char* keyword, uint32_t& value)
+{
+    for (int i = 0; const Entry* entry = device.GetEntry(i); ++i) {
+        const auto* kept = dynamic_cast<const NewVendSpecEntry*>(entry);
+        if (!kept || !EqualsNoCase(kept->GetKeyword(), keyword))
+            continue;
+        bool ok = true;
+        value = EDSItem::ParseUInt32(kept->GetFieldValue(0), ok);
+        return ok;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string CTARNODoc::GetFileNameOfPath(std::string_view path)
+{
+    size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string CTARNODoc::GetDirectoryOfPath(std::string_view path)
+{
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix)
+{
+    Host& host = GetHost();
+    // Vendor-specific sections whose name begins with a digit, and the end comment, go last.
+    std::vector<Section*> last;
+    for (const auto& section : m_sections) {
+        int kind = section->GetSectionKind();
+        const std::string& keyword = section->m_strSectionKeyword;
+        bool digitName = kind == kSectionKindVendorSpecific && !keyword.empty() && IsDigit(keyword.front());
+        if (digitName || kind == kSectionKindEndComment) {
+            last.push_back(section.get());
+            continue;
+        }
+        host.SetStatusText(statusPrefix + "Saving [" + keyword + "]...");
+        section->DumpEDS(&file);
+    }
+    for (Section* section : last)
+        section->DumpEDS(&file);
+    host.SetStatusText(statusPrefix + "Save Complete");
+}
+
+uint32_t CTARNODoc::ComputeEDSFileCRC(std::string_view bytes)
+{
+    uint32_t crc = kCRCStart;
+    bool skipped = false;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        end = end == std::string_view::npos ? bytes.size() : end + 1;
+        std::string_view line = bytes.substr(start, end - start);
+        start = end;
+        if (!skipped && IsCRCLine(line)) {
+            skipped = true;
+            continue;
+        }
+        crc = UpdateCRC32(crc, line);
+    }
+    return crc;
+}
+
+uint32_t CTARNODoc::ComputeEDSFileCRCOfFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        GetHost().ShowError("Error opening file for the calculation of the EDS File CRC.\n\nEDS will be saved with "
+                            "EDS File CRC 0.",
+                            0);
+        return 0;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        GetHost().ShowError("EDS will be saved with EDS File CRC 0.", 0);
+        return 0;
+    }
+    return ComputeEDSFileCRC(bytes);
+}
+
+std::string CTARNODoc::BuildSaveBytes()
+{
+    TextWriter file;
+    WriteEDS(file, std::string());
+    if (!m_bSafety)
+        return file.Take();
+    // The CRC leaves out its own line, so the second pass has the CRC it carries.
+    uint32_t crc = ComputeEDSFileCRC(file.Data());
+    Section* fileSection = FindSection(kFile, 0);
+    if (!fileSection || !fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc)))
+        return file.Take();
+    file.Clear();
+    WriteEDS(file, std::string());
+    return file.Take();
+}
+
+std::string CTARNODoc::GetDefaultFileName(int mode) const
+{
+    if (mode != 1)
+        return m_strEDSName;
+    const Section* device = FindSection(kDevice, 0);
+    uint32_t vendCode = 0;
+    uint32_t prodType = 0;
+    uint32_t prodCode = 0;
+    uint32_t majRev = 0;
+    if (!device || !DeviceNumber(*device, "VendCode", vendCode) || !DeviceNumber(*device, "ProdType", prodType) ||
+        !DeviceNumber(*device, "ProdCode", prodCode) || !DeviceNumber(*device, "MajRev", majRev))
+        return std::string();
+    return fmt::sprintf("%04X%04X%04X%02X00.eds", vendCode, prodType, prodCode, majRev);
+}
+
+bool CTARNODoc::BackupEDSFile(const std::string& path)
+{
+    if (path.empty())
+        return true;
+    std::error_code error;
+    auto size = fs::file_size(path, error);
+    // Nothing to keep: no file yet, or an empty one.
+    if (error)
+        return !fs::exists(path, error) && !error;
+    if (size == 0)
+        return true;
+    // A copy, so that the file at path stays whole until the new one replaces it.
+    return fs::copy_file(path, path + ".ebf", fs::copy_options::overwrite_existing, error) && !error;
+}
+
+bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes)
+{
+    Host& host = GetHost();
+    fs::path target(path);
+    fs::path temporary = target;
+    temporary += ".tarno-new";
+    std::error_code error;
+
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (file) {
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+    }
+    if (!file) {
+        fs::remove(temporary, error);
+        host.ShowError("Error opening file for write", 0);
+        return false;
+    }
+    if (!BackupEDSFile(backupPath)) {
+        fs::remove(temporary, error);
+        host.ShowError("Error while backup EDS file. Changes have not been saved. Please try again.", 0);
+        return false;
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        host.ShowError("Error opening file for write", 0);
+        return false;
+    }
+    return true;
+}
+
+bool CTARNODoc::ReportEmptySave(const std::string& name)
+{
+    int count = m_pDocumentHost->RaiseSaveErrorCount();
+    std::string format = std::string("Error while saving file. Please try again after copying the corrupted file %s\n"
+                                     "to a different loaction on your drive for a later error report.\n\n\n"
+                                     "After the retry please report the error code (%i) to\n\n\t") +
+                         kSupportAddress +
+                         "\n\nand attach the following files:\n\n\t%s (backup file, if it exists)\n\t%s (the "
+                         "corrupted file (see above))\n\t%s (saved file, after you have tried again)\n\nWere any "
+                         "other unexpected messages displayed before?";
+    GetHost().ShowError(fmt::sprintf(format, name, count, name + ".ebf", name, name), 0);
+    SetModifiedFlag(true);
+    return false;
+}
+
+bool CTARNODoc::SaveEDS(const std::string& requestedPath)
+{
+    std::string path = requestedPath;
+    std::string name = GetFileNameOfPath(path);
+    if (m_nEDSType == -1)
+        return false;
+    DocumentHost& host = *m_pDocumentHost;
+    host.CommitForm(*this);
+
+    CErrorLog log(host.Settings().optionExpertMode);
+    m_bSaveCancelled = false;
+    Verify(&log, true);
+    bool logMoved = false;
+    if (!name.empty()) {
+        RenameLogFile(name, path);
+        logMoved = true;
+    }
+    if (log.GetCount(ES_Error) > 0) {
+        if (!m_bSaveCancelled)
+            host.MessageBox("This file contains errors that must be fixed before saving.", "Error",
+                            MB_OK | MB_ICONSTOP, IDOK);
+        return false;
+    }
+    if (m_bSaveCancelled)
+        return false;
+
+    if (path.empty()) {
+        if (!host.AskSavePath(GetDefaultFileName(1), path) || path.empty())
+            return false;
+        name = GetFileNameOfPath(path);
+        if (name != m_strEDSName && host.IsDocumentOpen(name)) {
+            host.ShowMessage("The EDS cannot be saved as " + name + ". A file with that name is already opened.");
+            return false;
+        }
+    }
+
+    // Only a save to the file the document already has keeps the previous content.
+    std::string backupPath = !requestedPath.empty() && requestedPath == m_strEDSPath ? requestedPath : std::string();
+    if (!WriteFileSafely(path, backupPath, BuildSaveBytes()))
+        return false;
+
+    m_strEDSName = name;
+    m_strDiskName = name;
+    m_strEDSPath = path;
+    m_strDirectory = GetDirectoryOfPath(path);
+    host.AddRecentFile(path);
+    host.AddOpenDocument(*this);
+    host.SetTitle(*this, name + " - " + m_strDescription);
+    SetModifiedFlag(false);
+    if (!FileHasContent(path))
+        return ReportEmptySave(name);
+    if (m_bSafety)
+        if (Section* fileSection = FindSection(kFile, 0))
+            host.UpdateAllViews(*this, fileSection);
+    if (!logMoved && !name.empty())
+        RenameLogFile(name, path);
+    return true;
+}
+
+void CTARNODoc::RenameLogFile(const std::string& name, const std::string& path)
+{
+    if (name.empty() || path.size() < 4)
+        return;
+    size_t at = ToUpper(name).find(".EDS");
+    if (at == std::string::npos || at + 4 != name.size())
+        return;
+    // Nothing was written (the failure was told when writing), or the log moved already.
+    std::error_code error;
+    if (m_strLogPath.empty() || !fs::exists(m_strLogPath, error))
+        return;
+    fs::path pathLog = path.substr(0, path.size() - 4) + ".log";
+    if (fs::equivalent(m_strLogPath, pathLog, error))
+        return;
+    // Only the log beside the EDS is replaced; a log of that name elsewhere is not ours.
+    fs::remove(pathLog, error);
+    if (!MoveFile(m_strLogPath, pathLog)) {
+        GetHost().ShowError("The log file could not be moved to " + pathLog.string(), 0);
+        return;
+    }
+    m_strLogPath = pathLog.string();
+}
+
+bool CTARNODoc::PromptSaveChanges()
+{
+    if (!IsModified())
+        return true;
+    int answer = GetHost().ShowMessage("Save changes to " + m_strEDSName + " ?", MB_YESNOCANCEL);
+    if (answer == IDYES)
+        return SaveEDS(StartsWith(m_strEDSName, "<No Name>") ? std::string() : m_strEDSPath);
+    return answer == IDNO;
+}

@@ -1,0 +1,115 @@
+// The whole-document check: every section validates itself, the document judges the names of
+// vendor-specific sections and requires [Device Classification] where the type needs it.
+
+#include "document/CTARNODoc.h"
+
+#include "model/CErrorLog.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr int kDevClass = 3;
+
+// The section names a vendor-specific section may not take, in upper case.
+constexpr std::string_view kPublicSections[] = {
+    "FILE", "DEVICE", "IO_INFO", "VARIANT_IO_INFO", "CAPACITY", "ENUMPAR", "PARAMCLASS", "PARAMS", "GROUPS",
+    "ASSEMBLY", "DEVICE CLASSIFICATION", "CONNECTION MANAGER", "PORT", "MODULAR", "CONTROLNET PHYSICAL LAYER",
+    "KEEPER", "SCHEDULING", "EVENTENUM", "SYMBOLICTRANSLATION", "CONNECTION CONFIGURATION", "COMPONET_DEVICE",
+    "COMPONET_IO", "IDENTITY CLASS", "MESSAGE ROUTER CLASS", "DEVICENET CLASS", "CONTROLNET CLASS",
+    "MODBUS CLASS", "CONNECTION CLASS", "REGISTER CLASS", "DISCRETE INPUT CLASS", "DISCRETE OUTPUT CLASS",
+    "ANALOG INPUT CLASS", "ANALOG OUTPUT CLASS", "PRESENCE SENSING CLASS", "PARAMETER GROUP CLASS",
+    "GROUP CLASS", "DISCRETE INPUT GROUP CLASS", "DISCRETE OUTPUT GROUP CLASS", "DISCRETE GROUP CLASS",
+    "ANALOG INPUT GROUP CLASS", "ANALOG OUTPUT GROUP CLASS", "ANALOG GROUP CLASS", "POSITION SENSOR CLASS",
+    "POSITION CONTROLLER SUPERVISOR CLASS", "POSITION CONTROLLER CLASS", "BLOCK SEQUENCER CLASS",
+    "COMMAND BLOCK CLASS", "MOTOR DATA CLASS", "CONTROL SUPERVISOR CLASS", "AC/DC DRIVE CLASS",
+    "ACKNOWLEDGE HANDLER CLASS", "OVERLOAD CLASS", "SOFTSTART CLASS", "SELECTION CLASS",
+    "S-DEVICE SUPERVISOR CLASS", "S-ANALOG SENSOR CLASS", "S-ANALOG ACTUATOR CLASS", "S-SINGLE STAGE CLASS",
+    "S-GAS CALIBRATION CLASS", "TRIP POINT CLASS", "DRIVE DATA CLASS", "FILE CLASS", "S-PARTIAL PRESSURE CLASS",
+    "TCP/IP INTERFACE CLASS", "ETHERNET LINK CLASS", "SAFETY SUPERVISOR CLASS", "SAFETY VALIDATOR CLASS",
+    "SAFETY DISCRETE OUTPUT POINT CLASS", "SAFETY DISCRETE OUTPUT GROUP CLASS", "SAFETY DISCRETE INPUT POINT CLASS",
+    "SAFETY DISCRETE INPUT GROUP CLASS", "SAFETY DUAL CHANNEL OUTPUT CLASS", "SAFETY ANALOG INPUT POINT CLASS",
+    "SAFETY ANALOG INPUT GROUP CLASS", "SAFETY DUAL CHANNEL ANALOG INPUT CLASS", "SERCOS III LINK CLASS",
+    "TARGET CONNECTION LIST CLASS", "BASE ENERGY CLASS", "ELECTRICAL ENERGY CLASS", "NON-ELECTRICAL ENERGY CLASS",
+    "BASE SWITCH CLASS", "S-SENSOR CALIBRATION CLASS", "EVENT LOG CLASS", "MOTION AXIS CLASS", "TIME SYNC CLASS",
+    "ORIGINATOR CONNECTION LIST CLASS", "MODBUS SERIAL LINK CLASS", "DLR CLASS", "QOS CLASS",
+    "COMPONET LINK CLASS", "COMPONET REPEATER CLASS", "INTERNATIONALIZATION", "CIP SECURITY CLASS",
+    "ETHERNET/IP SECURITY CLASS", "CERTIFICATE MANAGEMENT CLASS", "I/O AGGREGATION CLASS",
+};
+
+// " [FILE] [DEVICE] ... [I/O AGGREGATION CLASS] "
+std::string PublicSectionList()
+{
+    std::string list = " ";
+    for (std::string_view name : kPublicSections) {
+        list += '[';
+        list += name;
+        list += "] ";
+    }
+    return list;
+}
+
+bool IsNumberedConnectionManagerName(const std::string& upperName)
+{
+    constexpr std::string_view prefix = "CONNECTION MANAGER";
+    return upperName.size() > prefix.size() && StartsWith(upperName, prefix) && IsDigit(upperName[prefix.size()]);
+}
+
+}  // namespace
+
+void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
+{
+    Host& host = GetHost();
+    std::string names = PublicSectionList();
+    // The list lacks some public names; a vendor-specific section named like a section of this
+    // document would be written as a second header of that name.
+    for (const auto& section : m_sections) {
+        int kind = section->GetSectionKind();
+        if (kind != kSectionKindVendorSpecific && kind != kSectionKindEndComment)
+            names += "[" + ToUpper(section->m_strSectionKeyword) + "] ";
+    }
+    m_paramPaths.clear();
+    m_paramPathOwners.clear();
+    m_connectionNames.clear();
+    std::unique_ptr<CErrorLog> ownLog;
+    if (!log) {
+        ownLog = std::make_unique<CErrorLog>(host.Settings().optionExpertMode);
+        log = ownLog.get();
+    }
+
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        Section* section = m_sections[i].get();
+        if (i + 1 < m_sections.size())
+            host.SetStatusText("Verify [" + section->m_strSectionKeyword + "]...");
+        if (section->GetSectionKind() != kSectionKindVendorSpecific) {
+            section->Validate(log, this);
+            continue;
+        }
+        const std::string& keyword = section->m_strSectionKeyword;
+        std::string upper = ToUpper(keyword);
+        if (names.find(" [" + upper + "] ") != std::string::npos) {
+            log->AddMessage(ES_Error, "[" + keyword + "] - Duplicate Section or Public Section.", 0);
+            continue;
+        }
+        if (IsNumberedConnectionManagerName(upper)) {
+            log->AddMessage(ES_Error, "[" + keyword + "] - Public Section.", 0);
+            continue;
+        }
+        names += "[" + upper + "] ";
+        section->Validate(log, this);
+    }
+
+    bool devClassRequired = m_bSafety || m_nEDSType == 0 || m_nEDSType == 1 || m_nEDSType == 3;
+    if (devClassRequired && !FindSection(kDevClass, 0))
+        log->AddMessage(ES_Error, "[Device Classification] - This required section is missing.", 0);
+
+    // A log of an earlier verification must never pass for this one.
+    m_strLogPath.clear();
+    log->WriteLogFile(m_strDiskName, m_strLogPath, host, m_pDocumentHost->LogDirectory());
+
+    if (showDialog && log->GetCount(3) > 0)
+        m_bSaveCancelled = log->ShowDialog(host) == IDCANCEL;
+    host.SetStatusText("Verify Complete");
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the document needs of the application beyond the model's boxes: its dialogs (EDS
+// type, [Connection ManagerN], [Internationalization], save file), the open-documents and
+// recent-file lists, the SaveError counter, the status-bar type indicator, the form that
+// must be stored before a save, view updates and the window title. Every operation has a
+// default (the dialog's preset answer, or nothing at all), so a tool that only reads, checks
+// and writes files implements none of them.
+
+#include "model/Host.h"
+
+#include <string>
+#include <vector>
+
+class CTARNODoc;
+class EDSItem;
+class Section;
+
+// The inputs and the answer of the EDS type dialog.
+struct EDSTypeChoice {
+    // "Select EDS file format" (a loaded file): no Cancel, Safety shown but not editable.
+    // Otherwise "Create New EDS".
+    bool selectFormat = false;
+    // In the select-format mode: every type may be chosen; else only type and Generic.
+    bool allTypesEnabled = false;
+    // In: the box's preset; out (creation mode): the user's choice.
+    bool safety = false;
+    // In: the type found in the file (select-format mode); out: the chosen type, 0 CompoNet,
+    // 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
+    int type = -1;
+    // The type selected when the dialog opens.
+    int initialType = -1;
+};
+
+class DocumentHost : public Host {
+public:
+    // The EDS type dialog: IDOK or IDCANCEL, with the choice in choice.type (and, when
+    // creating, choice.safety). Default: the preset is accepted.
+    virtual int AskEDSType(EDSTypeChoice& choice);
+    // The [Connection ManagerN] dialog over the PortN entries of port: IDOK with n set to the
+    // N of the chosen PortN. Default: the first PortN, as the dialog preselects it.
+    virtual int AskConnectionManagerN(const Section& port, int& n);
+    // The [Internationalization] dialog: IDOK with the standard-language settings chosen.
+    // Default: IDOK without settings.
+    virtual int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings);
+    // The save file dialog, proposing proposedName: false when cancelled, else the chosen
+    // full path. Default: cancelled.
+    virtual bool AskSavePath(const std::string& proposedName, std::string& chosenPath);
+
+    // The open-documents list: documents whose file name is taken, compared byte for byte.
+    virtual bool IsDocumentOpen(const std::string& name) const { return false; }
+    virtual void AddOpenDocument(CTARNODoc& doc) {}
+    virtual void AddRecentFile(const std::string& path) {}
+
+    // Raises the SaveError statistics value and answers the new value.
+    virtual int RaiseSaveErrorCount() { return ++m_nSaveErrorCount; }
+    // The status-bar pane naming the network type of the document in front.
+    virtual void SetEDSTypeIndicator(int type, bool safety) {}
+    // Stores what the form showing an item of doc holds into that item (before a save).
+    virtual void CommitForm(CTARNODoc& doc) {}
+    // Tells the views of doc that hint (an item, or null for everything) has changed.
+    virtual void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) {}
+    virtual void SetTitle(CTARNODoc& doc, const std::string& title) {}
+    // An item of doc is about to be destroyed: whatever remembers it must drop it.
+    virtual void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) {}
+    // doc is being destroyed (after its sections): the lists that hold it must drop it.
+    virtual void OnDocumentDestroyed(CTARNODoc& doc) {}
+
+    // The folder in which verification writes the log file; empty for the current directory.
+    virtual std::string LogDirectory() const { return {}; }
+
+private:
+    int m_nSaveErrorCount = 0;
+};

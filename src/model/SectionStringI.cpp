@@ -1,0 +1,72 @@
+// Reading the text of a STRINGI field into its value, with the repairs told to the user.
+
+#include "model/EDSComplexDataFieldSets.h"
+#include "model/EDSSTRINGIData.h"
+#include "model/Host.h"
+#include "model/Section.h"
+
+namespace {
+
+constexpr int kFieldsPerLanguage = 4;
+
+bool IsQuoted(const std::string& text)
+{
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+}  // namespace
+
+std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, const std::string& prefix)
+{
+    Host& host = GetHost();
+    auto items = ParseComplexData(text, false, host);
+    if (!items)
+        return nullptr;
+
+    auto value = std::make_unique<EDSSTRINGIData>();
+    std::vector<std::string>& strings = value->Strings();
+    bool failed = false;
+    for (int n = 1; n <= items->GetCount(); ++n) {
+        strings.push_back(items->GetCommentBefore(n));
+        strings.push_back(items->GetCommentAfter(n));
+        std::string item = items->GetText(n);
+        if (n == 1) {
+            // The count follows from the languages when the value is written.
+            bool ok = true;
+            ParseUInt32(item, ok);
+            if (!ok)
+                host.ShowMessage(prefix + "Number of Internationalized Strings (" + item +
+                                 ") has wrong data type. It will be corrected.");
+            continue;
+        }
+        auto fields = ParseComplexData(item, true, host);
+        if (!fields) {
+            failed = true;
+            continue;
+        }
+        int count = fields->GetCount();
+        if (count > kFieldsPerLanguage) {
+            host.ShowMessage(prefix + "Too many fields in " + item + ". They will be removed.");
+            count = kFieldsPerLanguage;
+        }
+        for (int k = 1; k <= kFieldsPerLanguage; ++k) {
+            std::string field = k <= count ? fields->GetText(k) : std::string();
+            if (k <= count && (k == 1 || k == 4)) {
+                if (IsQuoted(field)) {
+                    field = field.substr(1, field.size() - 2);
+                } else {
+                    const char* what = k == 1 ? "language code (" : "internationalized string (";
+                    host.ShowMessage(prefix + "Field value has wrong data type (" + what + field +
+                                     ") is not enclosed by double quotes).");
+                    failed = true;
+                }
+            }
+            strings.push_back(k <= count ? fields->GetCommentBefore(k) : std::string());
+            strings.push_back(field);
+            strings.push_back(k <= count ? fields->GetCommentAfter(k) : std::string());
+        }
+    }
+    if (failed)
+        return nullptr;
+    return value;
+}

@@ -1,0 +1,15 @@
+// The one place where every section family registers its classes with the section factory.
+
+#include "document/SectionFactory.h"
+#include "sections/misc/MiscSections.h"
+#include "sections/placeholder/PlaceholderSections.h"
+#include "sections/vendor/VendorSections.h"
+
+void RegisterSectionFamilies(SectionFactory& factory)
+{
+    // Placeholders keep every public section whole until its family exists; a family
+    // registered after them replaces its kinds.
+    RegisterPlaceholderSections(factory);
+    RegisterVendorSections(factory);
+    RegisterMiscSections(factory);
+}

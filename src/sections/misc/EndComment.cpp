@@ -1,0 +1,27 @@
+#include "sections/misc/EndComment.h"
+
+#include "document/NewEDSParser.h"
+
+namespace {
+
+constexpr ItemKind kEndCommentWord = 0x010E0078;
+
+}  // namespace
+
+EndComment::EndComment(EDSDocument& document) : Section(document)
+{
+    m_dwKind = kEndCommentWord;
+    m_strSectionKeyword = "End Comment";
+}
+
+void EndComment::DumpEDS(TextWriter* file)
+{
+    WriteComment(0, 0, m_strComment, file);
+}
+
+bool EndComment::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+{
+    if (parser)
+        m_strComment = parser->GetEndComment();
+    return true;
+}

@@ -1,0 +1,153 @@
+#include "sections/placeholder/PlaceholderSection.h"
+
+#include "document/CTARNODoc.h"
+#include "document/NewEDSParser.h"
+#include "document/SectionNameMap.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kHeaderCommentColumn = 16;
+constexpr const char* kGeneratedHeader = "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\n\n";
+
+struct KindWord {
+    int kind;
+    ItemKind word;
+};
+
+// The kinds whose word is not that of an object class section (0x0106kkkk).
+constexpr std::array<KindWord, 17> kKindWords = {{
+    {1, 0x010E0001},  {2, 0x010E0002},  {6, 0x00000006},  {7, 0x01000007},  {8, 0x01000008},
+    {10, 0x0101000A}, {11, 0x0100000B}, {12, 0x0105000C}, {13, 0x0105000D}, {15, 0x0104000F},
+    {17, 0x01040011}, {21, 0x01000015}, {22, 0x01040016}, {24, 0x01040018}, {25, 0x01040019},
+    {26, 0x0100001A}, {102, 0x01000066},
+}};
+
+ItemKind KindWordOf(const EDSDocument& doc, int kind)
+{
+    switch (kind) {
+    case 3: {
+        bool required = doc.m_nEDSType == 0 || doc.m_nEDSType == 1 || doc.m_nEDSType == 3 || doc.m_bSafety;
+        return required ? 0x01080003 : 0x01000003;
+    }
+    case 4:
+        return doc.m_nEDSType == 0 ? 0x010E0004 : 0x01060004;
+    default:
+        break;
+    }
+    for (const auto& row : kKindWords)
+        if (row.kind == kind)
+            return row.word;
+    return 0x01060000 | static_cast<ItemKind>(kind);
+}
+
+// The name of a section as the file wrote it, or the given name when the file lacks it.
+std::string NameInFile(NewEDSParser* parser, const std::string& name)
+{
+    auto list = parser->GetSectionList();
+    for (int n = 1; list && n <= list->GetCount(); ++n)
+        if (EqualsNoCase(list->GetText(n), name))
+            return list->GetText(n);
+    return name;
+}
+
+std::string Unquoted(const std::string& value)
+{
+    std::string text = Trim(value);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+NewVendSpecEntry* FindKeptEntry(const Section& section, std::string_view keyword)
+{
+    for (int i = 0; Entry* entry = section.GetEntry(i); ++i)
+        if (EqualsNoCase(entry->GetKeyword(), keyword))
+            return dynamic_cast<NewVendSpecEntry*>(entry);
+    return nullptr;
+}
+
+}  // namespace
+
+PlaceholderSection::PlaceholderSection(EDSDocument& document, int kind, int n) : Section(document)
+{
+    m_dwKind = KindWordOf(document, kind);
+    m_strSectionKeyword = std::string(SectionNameMap::NameOf(kind));
+    if (kind == kSectionKindConnectionManager && n != 0) {
+        m_nInstance = n;
+        m_strSectionKeyword = fmt::sprintf("Connection Manager%u", static_cast<unsigned>(n));
+    }
+}
+
+void PlaceholderSection::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    Section::Copy(source, doc);
+    const auto* section = dynamic_cast<const PlaceholderSection*>(source);
+    if (!section)
+        return;
+    m_strCommentBefore = section->m_strCommentBefore;
+    m_strCommentBehind = section->m_strCommentBehind;
+}
+
+void PlaceholderSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    if (GetSectionKind() == 1)
+        file->Write(kGeneratedHeader);
+    WriteComment(0, 0, m_strCommentBefore, file);
+    std::string header = "[" + m_strSectionKeyword + "]";
+    file->Write(header);
+    WriteComment(static_cast<int>(header.size()), kHeaderCommentColumn, m_strCommentBehind, file);
+    for (int i = 0; Entry* entry = GetEntry(i); ++i)
+        WriteEntry(file, dynamic_cast<const NewVendSpecEntry*>(entry));
+    file->Write("\n");
+    if (m_pEnumPar)
+        m_pEnumPar->DumpEDS(file);
+}
+
+bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+{
+    if (!parser)
+        return false;
+    KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
+    if (GetSectionKind() == 10 && parser->SectionExists("EnumPar")) {
+        m_pEnumPar = std::make_unique<PlaceholderSection>(GetDocument(), 10, 0);
+        m_pEnumPar->m_strSectionKeyword = NameInFile(parser, "EnumPar");
+        m_pEnumPar->KeepAllKeywordsFromParser(parser, &m_pEnumPar->m_strCommentBefore,
+                                              &m_pEnumPar->m_strCommentBehind);
+    }
+    if (GetSectionKind() == 1 && doc) {
+        if (const NewVendSpecEntry* descText = FindKeptEntry(*this, "DescText"))
+            doc->m_strDescription = Unquoted(descText->GetFieldValue(0));
+    }
+    return true;
+}
+
+Entry* PlaceholderSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/)
+{
+    if (!entry)
+        return nullptr;
+    return AddVendSpecEntry(std::move(entry));
+}
+
+bool PlaceholderSection::SetEDSFileCRC(const std::string& crc)
+{
+    if (GetSectionKind() != 1)
+        return false;
+    NewVendSpecEntry* entry = FindKeptEntry(*this, "EDSFileCRC");
+    if (!entry)
+        return false;
+    // The CRC skips its own line only when the keyword is written exactly so.
+    entry->m_strKeywordStem = "EDSFileCRC";
+    entry->m_fields.resize(std::max<size_t>(entry->m_fields.size(), 5));
+    entry->m_fields[3] = crc;
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Stands in for a public section whose family has no class of its own yet. It has the
+// section's name and kind word, keeps every keyword as it was read (as a vendor-specific
+// entry, with all comments), checks nothing and writes the section back whole, in file order.
+// Each family replaces its placeholders with its own classes.
+
+#include "model/Section.h"
+
+#include <memory>
+#include <string>
+
+
+class PlaceholderSection : public Section {
+public:
+    // The section of kind (1 to 118, not 14); n is the N of a [Connection ManagerN]. The kind
+    // words of [Device Classification] and [CompoNet_Device] follow the document's type.
+    PlaceholderSection(EDSDocument& document, int kind, int n);
+
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // Nothing is checked until the family's own class exists.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override {}
+    void DumpEDS(TextWriter* file) override;
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // Only vendor-specific entries can be kept; id is ignored.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    // [File] stores the CRC in its EDSFileCRC entry, when it has one.
+    bool SetEDSFileCRC(const std::string& crc) override;
+
+    std::string m_strCommentBefore;
+    std::string m_strCommentBehind;
+    // [Params] keeps the obsolete [EnumPar] of the file here and writes it after itself.
+    std::unique_ptr<PlaceholderSection> m_pEnumPar;
+};

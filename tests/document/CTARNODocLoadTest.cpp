@@ -1,0 +1,269 @@
+// Loading files into the document: required sections, network type and Safety, the order and
+// naming of sections, and what the open command shows.
+
+#include "document/DocumentFixtures.h"
+
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "sections/misc/EndComment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const NewVendSpecEntry* Kept(const Section* section, const std::string& keyword, int occurrence = 1)
+{
+    for (int i = 0; section && section->GetEntry(i); ++i) {
+        const auto* entry = dynamic_cast<const NewVendSpecEntry*>(section->GetEntry(i));
+        if (entry && entry->GetKeyword() == keyword && --occurrence == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+const std::string kParseEndsLoad = "section returned with a parse error.\n\nLoad terminated.";
+
+}  // namespace
+
+TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
+{
+    const struct {
+        const char* sections;
+        int found;         // the type the dialog is told
+        int preset;        // the type it opens with
+        bool allEnabled;   // every type may be chosen
+        bool safety;
+    } cases[] = {
+        {"[Params]\n", 2, 2, false, false},
+        {"[Device Classification]\nClass1 = EtherNetIP;\nClass2 = Safety;\n", 3, 3, false, true},
+        {"[TCP/IP Interface Class]\n[IO_Info]\n", 4, 4, false, false},
+        {"[Modbus Class]\n", 4, 4, false, false},
+        {"[SERCOS III Link Class]\n", 4, 4, false, true},
+        {"[ControlNet Class]\n[Modular]\n", 1, 4, false, false},
+        {"[ControlNet Class]\n[Modular]\n[Device Classification]\nClass1 = ControlNet;\n", 1, 1, false, false},
+        {"[Device Classification]\nClass1 = Other;\n", 4, 4, true, false},
+        {"[Device Classification]\nClass1 = CompoNet;\n[Port]\nPort1 = TCP;\n", 4, 4, false, false},
+        {"[Device Classification]\nClass1 = DeviceNet;\n[Connection Manager]\nSafetyFormat = 1;\n", 2, 2, false,
+         true},
+        {"[Port]\nPort1 = ControlNet_Redundant;\n[Device Classification]\n", 1, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        OpenedEds eds(std::string(kMinimalEds) + c.sections);
+        ASSERT_NE(eds.doc, nullptr) << c.sections;
+        ASSERT_EQ(eds.host.edsTypeRequests.size(), 1u) << c.sections;
+        const EDSTypeChoice& asked = eds.host.edsTypeRequests.front();
+        EXPECT_TRUE(asked.selectFormat);
+        EXPECT_EQ(asked.type, c.found) << c.sections;
+        EXPECT_EQ(asked.initialType, c.preset) << c.sections;
+        EXPECT_EQ(asked.allTypesEnabled, c.allEnabled) << c.sections;
+        EXPECT_EQ(asked.safety, c.safety) << c.sections;
+        EXPECT_EQ(eds.doc->m_nEDSType, c.preset) << c.sections;
+        EXPECT_EQ(eds.doc->m_bSafety, c.safety) << c.sections;
+        EXPECT_EQ(eds.host.typeIndicators, (std::vector<std::pair<int, bool>>{{c.preset, c.safety}}));
+    }
+}
+
+TEST(CTARNODocLoadTest, TheTypeChosenInTheDialogIsTaken)
+{
+    TempDir dir;
+    RecordingHost host;
+    host.logDirectory = dir.Path().string();
+    host.edsTypeChoice = 4;
+    WriteBytes(dir / "a.eds", std::string(kMinimalEds) + "[Params]\n");
+    auto doc = OpenEDS(dir / "a.eds", host);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_nEDSType, 4);
+}
+
+TEST(CTARNODocLoadTest, RefusedFilesEndTheLoadWithTheirBox)
+{
+    const struct {
+        std::string text;
+        Strings boxes;
+    } cases[] = {
+        {"[Device]\n", {"[File] section is missing in the EDS.\n\nLoad terminated."}},
+        {"[File]\n", {"[Device] section is missing in the EDS.\n\nLoad terminated."}},
+        {std::string(kMinimalEds) + "[IO_Info]\n[Variant_IO_Info]\n",
+         {"If a [Variant_IO_Info] section exists in an EDS file,\na [IO_Info] section shall not exist in the EDS "
+          "file.\n\nLoad terminated."}},
+        {std::string(kMinimalEds) + "[Connection Manager0]\n",
+         {"[Connection Manager0] - N of [Connection ManagerN] has wrong Data Type.",
+          "The [Connection Manager0] " + kParseEndsLoad}},
+        {std::string(kMinimalEds) + "[Connection Manager1X]\n",
+         {"[Connection Manager1X] - N of [Connection ManagerN] has wrong Data Type.",
+          "The [Connection Manager1X] " + kParseEndsLoad}},
+        {std::string(kMinimalEds) + "[Connection Manager1]\nA = 1;\n[Connection Manager01]\nB = 1;\n",
+         {"[Connection Manager01] - Duplicate section keyword.", "The [Connection Manager01] " + kParseEndsLoad}},
+        {std::string(kMinimalEds) + "[]\n", {"Missing section keyword.\n\nLoad terminated."}},
+    };
+    for (const auto& c : cases) {
+        OpenedEds eds(c.text);
+        EXPECT_EQ(eds.doc, nullptr) << c.text;
+        EXPECT_EQ(eds.host.BoxTexts(), c.boxes) << c.text;
+        for (const auto& box : eds.host.boxes) {
+            bool stop = box.text.find("Load terminated.") != std::string::npos;
+            EXPECT_EQ(box.type, stop ? MB_OK | MB_ICONSTOP : MB_OK) << box.text;
+        }
+        EXPECT_TRUE(eds.host.openDocuments.empty());
+        EXPECT_TRUE(eds.host.recentFiles.empty());
+    }
+}
+
+TEST(CTARNODocLoadTest, ReadErrorsAreFollowedByTheOpenCommandsBox)
+{
+    const struct {
+        std::string text;
+        std::string readerBox;
+    } cases[] = {
+        {"[File]\n[Device]\n        ProdName = My Device;\n",
+         "Error while reading\n\n[Device]\n\t.\n\t.\n\t.\n\tProdName = ... My..."},
+        {"[File]\n[Device]\n[DEVICE]\n", "[DEVICE] - Duplicate section keyword."},
+    };
+    for (const auto& c : cases) {
+        OpenedEds eds(c.text);
+        EXPECT_EQ(eds.doc, nullptr);
+        EXPECT_EQ(eds.host.BoxTexts(), (Strings{c.readerBox, "Could not open EDS"}));
+        EXPECT_EQ(eds.host.boxes.back().type, MB_OK | MB_ICONSTOP);
+    }
+}
+
+TEST(CTARNODocLoadTest, AnOpenFileNameIsRefused)
+{
+    TempDir dir;
+    RecordingHost host;
+    host.otherOpenNames = {"a.eds"};
+    WriteBytes(dir / "a.eds", kMinimalEds);
+    EXPECT_EQ(OpenEDS(dir / "a.eds", host), nullptr);
+    EXPECT_EQ(host.BoxTexts(), (Strings{"An EDS named a.eds is already opened in TARNO.  EDSs with the same name "
+                                        "cannot be opened in the same instance of TARNO."}));
+    host.boxes.clear();
+    WriteBytes(dir / "A.eds", kMinimalEds);
+    host.logDirectory = dir.Path().string();
+    EXPECT_NE(OpenEDS(dir / "A.eds", host), nullptr);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST(CTARNODocLoadTest, OpenedDocumentIsNamedListedAndNotModified)
+{
+    OpenedEds eds(kMinimalEds, "My.eds");
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_EQ(eds.doc->m_strEDSName, "My.eds");
+    EXPECT_EQ(eds.doc->m_strDiskName, "My.eds");
+    EXPECT_EQ(eds.doc->m_strEDSPath, eds.path);
+    EXPECT_EQ(eds.doc->m_strDescription, "Test");
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_EQ(eds.host.titles, (Strings{"My.eds - Test"}));
+    EXPECT_EQ(eds.host.recentFiles, (Strings{eds.path}));
+    EXPECT_EQ(eds.host.openDocuments, (std::vector<CTARNODoc*>{eds.doc.get()}));
+    EXPECT_EQ(eds.host.errorDialogCount, 0);
+    EXPECT_EQ(eds.host.statusTexts.back(), "Load Complete");
+    EXPECT_TRUE(eds.host.boxes.empty());
+}
+
+TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
+{
+    OpenedEds eds(std::string(kMinimalEds) +
+                  "[Connection Manager2]\n        A = 2;\n"
+                  "[Connection Manager]\n        A = 0;\n"
+                  "[Port]\n        Port1 = TCP;\n"
+                  "[Connection Manager 1]\n        A = 1;\n"
+                  "[Connection ManagerX1]\n        A = 1;\n"
+                  "[1_Data]\n        A = 1;\n"
+                  "[Params]\n        Param1 = 1;\n");
+    ASSERT_NE(eds.doc, nullptr);
+    Strings loading;
+    for (const auto& text : eds.host.statusTexts)
+        if (text.rfind("Loading [", 0) == 0 || text == "Loading End Comment...")
+            loading.push_back(text);
+    EXPECT_EQ(loading, (Strings{"Loading [Params]...", "Loading [Port]...", "Loading [File]...",
+                                "Loading [Device]...", "Loading [Connection Manager2]...",
+                                "Loading [Connection Manager]...", "Loading End Comment..."}));
+    Strings names;
+    for (const auto& section : eds.doc->m_sections)
+        names.push_back(section->m_strSectionKeyword);
+    EXPECT_EQ(names, (Strings{"File", "Device", "Params", "Connection Manager", "Connection Manager2", "Port",
+                              "Connection Manager 1", "Connection ManagerX1", "1_Data", "End Comment"}));
+    for (int i = 2; i < 9; ++i)
+        EXPECT_NE(Kept(eds.doc->m_sections[i].get(), eds.doc->m_sections[i]->GetEntry(0)->GetKeyword()), nullptr);
+    EXPECT_EQ(Kept(eds.doc->FindSection(13, 2), "A")->GetFieldValue(0), "2");
+}
+
+TEST(CTARNODocLoadTest, ConnectionManagerWithLeadingZeroKeepsItsEntries)
+{
+    OpenedEds eds(std::string(kMinimalEds) + "[Connection Manager01]\n        Connection1 = 1;\n");
+    ASSERT_NE(eds.doc, nullptr);
+    Section* section = eds.doc->FindSection(13, 1);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->m_strSectionKeyword, "Connection Manager1");
+    EXPECT_EQ(Kept(section, "Connection1")->GetFieldValue(0), "1");
+    EXPECT_NE(eds.doc->BuildSaveBytes().find("[Connection Manager1]\r\n        Connection1 = 1;\r\n"),
+              std::string::npos);
+}
+
+TEST(CTARNODocLoadTest, EndCommentNamedInAFileLosesNothing)
+{
+    OpenedEds eds(std::string(kMinimalEds) + "[End Comment]\n        Key = 1;\n$ last words\n");
+    ASSERT_NE(eds.doc, nullptr);
+    const auto* endComment = dynamic_cast<const EndComment*>(eds.doc->FindSection(kSectionKindEndComment, 0));
+    ASSERT_NE(endComment, nullptr);
+    EXPECT_EQ(endComment->m_strComment, "last words");
+    const Section* named = eds.doc->m_sections[eds.doc->m_sections.size() - 2].get();
+    EXPECT_EQ(named->GetSectionKind(), kSectionKindVendorSpecific);
+    EXPECT_EQ(named->m_strSectionKeyword, "End Comment");
+    std::string bytes = eds.doc->BuildSaveBytes();
+    EXPECT_NE(bytes.find("[End Comment]\r\n        Key = 1;\r\n\r\n$ last words\r\n"), std::string::npos);
+}
+
+TEST(CTARNODocLoadTest, EnumParIsKeptWithParamsAndDroppedWithoutThem)
+{
+    OpenedEds withParams(std::string(kMinimalEds) + "[EnumPar]\n        Enum1 = \"a\";\n[Params]\n        Param1 = 1;\n");
+    ASSERT_NE(withParams.doc, nullptr);
+    EXPECT_TRUE(withParams.host.boxes.empty());
+    EXPECT_NE(withParams.doc->BuildSaveBytes().find(
+                  "[Params]\r\n        Param1 = 1;\r\n\r\n[EnumPar]\r\n        Enum1 = \"a\";\r\n\r\n"),
+              std::string::npos);
+
+    OpenedEds withoutParams(std::string(kMinimalEds) + "[EnumPar]\n        Enum1 = \"a\";\n");
+    ASSERT_NE(withoutParams.doc, nullptr);
+    EXPECT_EQ(withoutParams.host.BoxTexts(),
+              (Strings{"[EnumPar] section will be removed from the EDS, as no [Params] section exists."}));
+}
+
+TEST(CTARNODocLoadTest, UnknownSectionWarningIsShownUnlessExpertsAskedForErrorsOnly)
+{
+    const std::string text = std::string(kMinimalEds) + "[MyData]\n        Key = 1;\n";
+    OpenedEds eds(text);
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_EQ(eds.host.errorDialogCount, 1);
+    EXPECT_EQ(eds.host.statusTexts.back(), "");
+    std::string log = ReadBytes(eds.dir / "test.log");
+    EXPECT_NE(log.find("Warning: [MyData] - Unknown Section Keyword. Vendor Specific Section shall be named "
+                       "ClassN_VendorM, see details in Vol1 7-3.6.1.2\r\n"),
+              std::string::npos);
+
+    TempDir dir;
+    RecordingHost expert;
+    expert.settings.optionExpertMode = 1;
+    expert.logDirectory = dir.Path().string();
+    WriteBytes(dir / "test.eds", text);
+    ASSERT_NE(OpenEDS(dir / "test.eds", expert), nullptr);
+    EXPECT_EQ(expert.errorDialogCount, 0);
+    EXPECT_EQ(expert.statusTexts.back(), "Load Complete");
+}
+
+TEST(CTARNODocLoadTest, ReaderRepairsReachTheDocument)
+{
+    OpenedEds wide(std::string(kMinimalEds) +
+                   "[Params]\n        Param1 = 0, , , 0x0000, 0xC7, 2, \"Name\", \"\", \"\", 0, L\"abc\", 0;\n");
+    ASSERT_NE(wide.doc, nullptr);
+    EXPECT_EQ(wide.host.BoxTexts(), (Strings{"UNICODE in field 11 of Entry Param1 of the [Params] Section\n"
+                                             "will be converted into a normal String."}));
+    EXPECT_NE(wide.doc->BuildSaveBytes().find("                \"abc\",\r\n"), std::string::npos);
+
+    OpenedEds joined(std::string(kMinimalEds) + "[Class1_Vendor1]\n        Key = ab$ c\ncd;\n");
+    ASSERT_NE(joined.doc, nullptr);
+    EXPECT_EQ(joined.host.BoxTexts(), (Strings{"Some Comments have been removed from the EDS."}));
+    EXPECT_EQ(Kept(joined.doc->m_sections[2].get(), "Key")->GetFieldValue(0), "abcd");
+}

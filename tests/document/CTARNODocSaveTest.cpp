@@ -1,0 +1,345 @@
+// Saving: the file's layout and CRC, the backup, the safe write, the log beside the file, the
+// questions and refusals of the save command.
+
+#include "document/DocumentFixtures.h"
+
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+
+#include <fmt/printf.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr const char* kDevice = "[File]\n"
+                                "        DescText = \"Device\";\n"
+                                "[Device]\n"
+                                "        VendCode = 1;\n"
+                                "        ProdType = 12;\n"
+                                "        ProdCode = 300;\n"
+                                "        MajRev = 2;\n";
+
+// A Safety EDS: [File] holds an EDSFileCRC.
+const std::string kSafety = std::string("[File]\n        EDSFileCRC = 0x00000000;\n") + (kDevice + 7) +
+                            "[Device Classification]\n        Class1 = Safety;\n";
+
+// No bare line feed and no bare carriage return.
+bool HasOnlyCrLf(const std::string& bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            return false;
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            return false;
+    }
+    return true;
+}
+
+// The files of a folder, by name.
+Strings FilesIn(const TempDir& dir)
+{
+    Strings names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(CTARNODocSaveTest, EDSFileCRC)
+{
+    const struct {
+        std::string bytes;
+        uint32_t crc;
+    } cases[] = {
+        {"abc", 0x156769FF},
+        {"", 0xFDFDFDFD},
+        {"123456789", 0x828F5900},
+        // The first EDSFileCRC line alone is left out, whatever leads it; the test has case.
+        {"a\r\n \t EDSFileCRC = 0x12345678;\r\nb", CTARNODoc::ComputeEDSFileCRC("a\r\nb")},
+        {"EDSFileCRC = 1;\nEDSFileCRC = 2;\n", CTARNODoc::ComputeEDSFileCRC("EDSFileCRC = 9;\nEDSFileCRC = 2;\n")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTARNODoc::ComputeEDSFileCRC(c.bytes), c.crc) << c.bytes;
+    EXPECT_NE(CTARNODoc::ComputeEDSFileCRC("EDSFileCRC = 1;\nEDSFileCRC = 2;\n"),
+              CTARNODoc::ComputeEDSFileCRC("EDSFileCRC = 1;\nEDSFileCRC = 3;\n"));
+    EXPECT_NE(CTARNODoc::ComputeEDSFileCRC("a\r\nEdsFileCrc = 1;\r\n"), CTARNODoc::ComputeEDSFileCRC("a\r\n"));
+
+    TempDir dir;
+    RecordingHost host;
+    CTARNODoc doc(host);
+    WriteBytes(dir / "abc.eds", "abc");
+    EXPECT_EQ(doc.ComputeEDSFileCRCOfFile(dir / "abc.eds"), 0x156769FFu);
+    EXPECT_EQ(doc.ComputeEDSFileCRCOfFile(dir / "missing.eds"), 0u);
+    EXPECT_EQ(host.BoxTexts(), (Strings{"Error opening file for the calculation of the EDS File CRC.\n\nEDS will be "
+                                        "saved with EDS File CRC 0."}));
+}
+
+TEST(CTARNODocSaveTest, WrittenFileReadsBackToTheSameBytes)
+{
+    OpenedEds eds(std::string("$ written by hand\n") + kDevice +
+                  "$ before the vendor section\n"
+                  "[Class1_Vendor1]       $ behind the header\n"
+                  "  $ before Key\n"
+                  "   Key = 1,   $ behind one\n"
+                  "         $ before two\n"
+                  "         \"two\"; $ behind two\n"
+                  "Other = 3;                                                $ far right\n"
+                  "[1_Later]\n"
+                  "A = 1;\n"
+                  "$ the end\n");
+    ASSERT_NE(eds.doc, nullptr);
+    std::string out = eds.dir / "out.eds";
+    ASSERT_TRUE(eds.doc->SaveEDS(out));
+    std::string first = ReadBytes(out);
+    EXPECT_EQ(first.rfind("$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\r\n\r\n$ written by hand\r\n"
+                          "[File]\r\n",
+                          0),
+              0u)
+        << first;
+    EXPECT_TRUE(HasOnlyCrLf(first));
+    EXPECT_NE(first.find("$ before the vendor section\r\n[Class1_Vendor1]$ behind the header\r\n"), std::string::npos);
+    // Digit-named vendor sections and then the end comment close the file.
+    EXPECT_NE(first.find("[1_Later]\r\n        A = 1;\r\n\r\n$ the end\r\n"), std::string::npos) << first;
+    EXPECT_EQ(first.size() - first.find("$ the end\r\n"), std::string("$ the end\r\n").size());
+
+    RecordingHost again;
+    again.logDirectory = eds.dir.Path().string();
+    auto reopened = OpenEDS(out, again);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(again.boxes.empty());
+    ASSERT_TRUE(reopened->SaveEDS(eds.dir / "out2.eds"));
+    EXPECT_EQ(ReadBytes(eds.dir / "out2.eds"), first);
+}
+
+TEST(CTARNODocSaveTest, SafetyFileCarriesTheCRCOfItsOtherLines)
+{
+    OpenedEds eds(kSafety + std::string("[Class1_Vendor1]\n        Key = 1;\n"));
+    ASSERT_NE(eds.doc, nullptr);
+    ASSERT_TRUE(eds.doc->m_bSafety);
+    ASSERT_TRUE(eds.doc->SaveEDS(eds.path));
+    std::string bytes = ReadBytes(eds.path);
+    uint32_t crc = CTARNODoc::ComputeEDSFileCRC(bytes);
+    EXPECT_NE(bytes.find(fmt::sprintf("        EDSFileCRC = 0x%08X;\r\n", crc)), std::string::npos) << bytes;
+    EXPECT_EQ(eds.host.viewUpdates, (std::vector<EDSItem*>{eds.doc->FindSection(1, 0)}));
+    // Saving again changes nothing.
+    ASSERT_TRUE(eds.doc->SaveEDS(eds.path));
+    EXPECT_EQ(ReadBytes(eds.path), bytes);
+}
+
+TEST(CTARNODocSaveTest, BackupOnlyOfTheDocumentsOwnNonEmptyFile)
+{
+    const std::string original = std::string(kMinimalEds) + "[Class1_Vendor1]\n        Key = 1;\n";
+    OpenedEds eds(original);
+    ASSERT_NE(eds.doc, nullptr);
+    WriteBytes(eds.path + ".ebf", "older backup");
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_EQ(ReadBytes(eds.path + ".ebf"), original);
+    std::string saved = ReadBytes(eds.path);
+    EXPECT_NE(saved, original);
+
+    // Save As makes none, also to the same path.
+    eds.host.savePaths = {eds.dir / "other.eds", eds.path};
+    ASSERT_TRUE(eds.doc->OnFileSaveAs());
+    ASSERT_TRUE(eds.doc->OnFileSaveAs());
+    EXPECT_EQ(ReadBytes(eds.path + ".ebf"), original);
+    EXPECT_FALSE(Exists(eds.dir / "other.eds.ebf"));
+
+    // An empty file, or none at all, needs no backup.
+    std::filesystem::remove(eds.path + ".ebf");
+    WriteBytes(eds.path, "");
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_FALSE(Exists(eds.path + ".ebf"));
+    std::filesystem::remove(eds.path);
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_EQ(ReadBytes(eds.path), saved);
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"other.eds", "other.log", "test.eds", "test.log"}));
+}
+
+TEST(CTARNODocSaveTest, FailedWriteSaysSoOnceAndChangesNothing)
+{
+    OpenedEds eds(kSafety);
+    ASSERT_NE(eds.doc, nullptr);
+    ASSERT_TRUE(eds.doc->m_bSafety);
+    eds.doc->SetModifiedFlag(true);
+    eds.host.boxes.clear();
+
+    // A folder stands where the file should go.
+    std::filesystem::create_directories(eds.dir / "taken.eds/inside");
+    eds.host.savePaths = {eds.dir / "taken.eds", eds.dir / "missing/x.eds"};
+    EXPECT_FALSE(eds.doc->OnFileSaveAs());
+    EXPECT_FALSE(eds.doc->OnFileSaveAs());
+    EXPECT_EQ(eds.host.BoxTexts(), (Strings{"Error opening file for write", "Error opening file for write"}));
+    EXPECT_TRUE(eds.doc->IsModified());
+    EXPECT_EQ(eds.doc->m_strEDSPath, eds.path);
+    EXPECT_TRUE(std::filesystem::is_directory(eds.dir / "taken.eds/inside"));
+    // The log of the verification stays where it was written until a save succeeds.
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"TARNO.log", "taken.eds", "test.eds", "test.log"}));
+
+    // The backup of the document's own file fails: nothing is written.
+    const std::string before = ReadBytes(eds.path);
+    std::filesystem::create_directories(eds.path + ".ebf" + "/inside");
+    eds.host.boxes.clear();
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.host.BoxTexts(),
+              (Strings{"Error while backup EDS file. Changes have not been saved. Please try again."}));
+    EXPECT_EQ(ReadBytes(eds.path), before);
+    EXPECT_TRUE(eds.doc->IsModified());
+}
+
+TEST(CTARNODocSaveTest, SaveAsProposesTheDeviceNameAndRefusesAnOpenName)
+{
+    OpenedEds eds(kDevice, "device.eds");
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_EQ(eds.doc->GetDefaultFileName(1), "0001000C012C0200.eds");
+    EXPECT_EQ(eds.doc->GetDefaultFileName(0), "device.eds");
+    EXPECT_FALSE(eds.doc->OnFileSaveAs());
+    EXPECT_EQ(eds.host.proposedNames, (Strings{"0001000C012C0200.eds"}));
+
+    eds.host.otherOpenNames.push_back("open.eds");
+    eds.host.savePaths = {eds.dir / "open.eds", eds.dir / "device.eds", eds.dir / "new.eds"};
+    EXPECT_FALSE(eds.doc->OnFileSaveAs());
+    EXPECT_EQ(eds.host.BoxTexts(),
+              (Strings{"The EDS cannot be saved as open.eds. A file with that name is already opened."}));
+    EXPECT_TRUE(eds.doc->OnFileSaveAs());
+    EXPECT_TRUE(eds.doc->OnFileSaveAs());
+    EXPECT_EQ(eds.doc->m_strEDSName, "new.eds");
+    EXPECT_EQ(eds.doc->m_strDiskName, "new.eds");
+    EXPECT_EQ(eds.doc->m_strEDSPath, eds.dir / "new.eds");
+    EXPECT_EQ(eds.doc->m_strDirectory, eds.dir.Path().string());
+    EXPECT_EQ(eds.host.titles.back(), "new.eds - Device");
+    EXPECT_EQ(eds.host.recentFiles.back(), eds.dir / "new.eds");
+    EXPECT_EQ(eds.host.openDocuments, (std::vector<CTARNODoc*>{eds.doc.get()}));
+    EXPECT_TRUE(eds.host.IsDocumentOpen("new.eds"));
+    EXPECT_FALSE(eds.host.IsDocumentOpen("device.eds"));
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_TRUE(Exists(eds.dir / "new.log"));
+}
+
+TEST(CTARNODocSaveTest, ErrorsOrCancelRefuseTheSave)
+{
+    OpenedEds eds(kMinimalEds);
+    ASSERT_NE(eds.doc, nullptr);
+    Section* vendor = eds.doc->CreateSection(kSectionKindVendorSpecific);
+    vendor->m_strSectionKeyword = "Device";
+    eds.doc->SetModifiedFlag(true);
+    const std::string before = ReadBytes(eds.path);
+
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    ASSERT_EQ(eds.host.boxes.size(), 1u);
+    EXPECT_EQ(eds.host.boxes[0].text, "This file contains errors that must be fixed before saving.");
+    EXPECT_EQ(eds.host.boxes[0].caption, "Error");
+    EXPECT_EQ(eds.host.boxes[0].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(eds.host.formCommits, 1);
+
+    eds.host.errorDialogAnswer = IDCANCEL;
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    eds.host.errorDialogAnswer = IDCONTINUE_ERRORS;
+    eds.host.settings.expertMode = 1;
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.host.boxes.size(), 1u);
+
+    // Only warnings: the dialog's Cancel alone stops the save.
+    vendor->m_strSectionKeyword = "MyData";
+    eds.host.errorDialogAnswer = IDCANCEL;
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(ReadBytes(eds.path), before);
+    EXPECT_TRUE(eds.doc->IsModified());
+    eds.host.errorDialogAnswer = IDCONTINUE_ERRORS;
+    EXPECT_TRUE(eds.doc->OnFileSave());
+
+    // Nothing at all while the type is not set.
+    eds.doc->m_nEDSType = -1;
+    int dialogs = eds.host.errorDialogCount;
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.host.errorDialogCount, dialogs);
+}
+
+TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
+{
+    TempDir work;
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    WriteBytes(work / "device.log", "not ours");
+    WriteBytes(work / "device.txt", kMinimalEds);
+    {
+        TempDir dir;
+        RecordingHost host;
+        host.logDirectory = dir / "logs";
+        std::filesystem::create_directories(host.logDirectory);
+        WriteBytes(dir / "device.log", "stale");
+        WriteBytes(dir / "device.EDS", kMinimalEds);
+        auto doc = OpenEDS(dir / "device.EDS", host);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_NE(ReadBytes(dir / "device.log").find("Generated Log File"), std::string::npos);
+        EXPECT_FALSE(Exists(dir / "logs/TARNO.log"));
+        EXPECT_EQ(ReadBytes(work / "device.log"), "not ours");
+
+        auto text = OpenEDS(work / "device.txt", host);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(Exists(dir / "logs/TARNO.log"));
+        EXPECT_EQ(text->m_strLogPath, dir / "logs/TARNO.log");
+    }
+    std::filesystem::current_path(previous);
+}
+
+TEST(CTARNODocSaveTest, CloseQuestion)
+{
+    OpenedEds eds(kMinimalEds);
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_TRUE(eds.doc->PromptSaveChanges());
+    EXPECT_TRUE(eds.host.boxes.empty());
+
+    eds.doc->SetModifiedFlag(true);
+    eds.host.answers = {IDCANCEL, IDNO};
+    EXPECT_FALSE(eds.doc->PromptSaveChanges());
+    EXPECT_TRUE(eds.doc->PromptSaveChanges());
+    EXPECT_TRUE(eds.doc->IsModified());
+    EXPECT_EQ(eds.host.BoxTexts(), (Strings{"Save changes to test.eds ?", "Save changes to test.eds ?"}));
+    EXPECT_EQ(eds.host.boxes[0].type, MB_YESNOCANCEL);
+
+    eds.host.answers = {IDYES};
+    EXPECT_TRUE(eds.doc->PromptSaveChanges());
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_TRUE(Exists(eds.path + ".ebf"));
+
+    // A new document asks for a name; cancelling the save dialog keeps the window.
+    eds.doc->m_strEDSName = "<No Name> #1";
+    eds.doc->SetModifiedFlag(true);
+    eds.host.answers = {IDYES};
+    EXPECT_FALSE(eds.doc->PromptSaveChanges());
+    EXPECT_EQ(eds.host.proposedNames.size(), 1u);
+}
+
+TEST(CTARNODocSaveTest, CorpusFilesLoadAndAreWrittenStably)
+{
+    int loaded = 0;
+    for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
+        // A copy: the log file goes beside the file opened.
+        TempDir dir;
+        std::string copy = dir / file.path().filename().string();
+        std::filesystem::copy_file(file.path(), copy);
+        RecordingHost host;
+        host.logDirectory = dir.Path().string();
+        auto doc = OpenEDS(copy, host);
+        // Its Port1 is an unquoted path with blanks, which the format does not allow.
+        if (file.path().filename() == "omidbimo__eds_pie__t.eds") {
+            EXPECT_EQ(doc, nullptr);
+            continue;
+        }
+        ASSERT_NE(doc, nullptr) << file.path();
+        ++loaded;
+        std::string written = doc->BuildSaveBytes();
+        WriteBytes(dir / "again.eds", written);
+        RecordingHost again;
+        again.logDirectory = dir.Path().string();
+        auto reread = OpenEDS(dir / "again.eds", again);
+        ASSERT_NE(reread, nullptr) << file.path();
+        EXPECT_TRUE(again.boxes.empty()) << file.path();
+        EXPECT_EQ(reread->BuildSaveBytes(), written) << file.path();
+    }
+    EXPECT_EQ(loaded, 11);
+}

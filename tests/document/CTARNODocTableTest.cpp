@@ -1,0 +1,193 @@
+// The document's section table and factory: presence, order, refusals, kind words.
+
+#include "document/CTARNODoc.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "support/RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NewDoc {
+    RecordingHost host;
+    CTARNODoc doc{host};
+};
+
+std::vector<std::string> Keywords(const CTARNODoc& doc)
+{
+    std::vector<std::string> keywords;
+    for (const auto& section : doc.m_sections)
+        keywords.push_back(section->m_strSectionKeyword);
+    return keywords;
+}
+
+}  // namespace
+
+TEST(CTARNODocTableTest, ParseUnsignedDecimal)
+{
+    const struct {
+        const char* text;
+        uint32_t value;
+        bool ok;
+    } cases[] = {
+        {"4294967295", 4294967295u, true}, {"4294967296", 0, false}, {" 12 ", 12, true}, {"1 2", 0, false},
+        {"12a", 0, false},                 {"", 0, true},            {"007", 7, true},   {"-1", 0, false},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.ok;
+        EXPECT_EQ(CTARNODoc::ParseUnsignedDecimal(c.text, ok), c.value) << c.text;
+        EXPECT_EQ(ok, c.ok) << c.text;
+    }
+}
+
+TEST(CTARNODocTableTest, IOInfoAndVariantIOInfoShareOnePresence)
+{
+    NewDoc d;
+    Section* variant = d.doc.CreateSection(7);
+    ASSERT_NE(variant, nullptr);
+    EXPECT_TRUE(d.doc.HasSection(6));
+    EXPECT_EQ(d.doc.CreateSection(6), nullptr);
+    EXPECT_TRUE(d.doc.RemoveSection(variant));
+    EXPECT_FALSE(d.doc.HasSection(7));
+    EXPECT_NE(d.doc.CreateSection(6), nullptr);
+    EXPECT_TRUE(d.host.boxes.empty());
+}
+
+TEST(CTARNODocTableTest, SectionsStandInKindOrderVendorSectionsAtTheEnd)
+{
+    NewDoc d;
+    d.doc.CreateSection(kSectionKindEndComment);
+    Section* first = d.doc.CreateSection(kSectionKindVendorSpecific);
+    Section* second = d.doc.CreateSection(kSectionKindVendorSpecific);
+    d.doc.CreateSection(13, false, nullptr, 2);
+    d.doc.CreateSection(13);
+    d.doc.CreateSection(10);
+    d.doc.CreateSection(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(d.doc.HasSection(kSectionKindVendorSpecific));
+    EXPECT_EQ(Keywords(d.doc), (std::vector<std::string>{"File", "Params", "Connection Manager",
+                                                         "Connection Manager2", "0_Vendor_Section",
+                                                         "0_Vendor_Section", "End Comment"}));
+    EXPECT_EQ(d.doc.m_sections[4].get(), first);
+    EXPECT_EQ(d.doc.FindSection(13, 0)->m_strSectionKeyword, "Connection Manager");
+    EXPECT_EQ(d.doc.FindSection(13, 2)->m_nInstance, 2);
+    // A [Connection ManagerN] neither makes [Connection Manager] present nor is refused by it.
+    EXPECT_EQ(d.doc.CreateSection(13, false, nullptr, 2), nullptr);
+    EXPECT_NE(d.doc.CreateSection(13, false, nullptr, 3), nullptr);
+}
+
+TEST(CTARNODocTableTest, RefusalsAndTheirMessages)
+{
+    NewDoc d;
+    bool cancelled = false;
+    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_TRUE(cancelled);
+    Section* port = d.doc.CreateSection(15);
+    port->AddVendSpecEntry(nullptr);
+    cancelled = false;
+    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(d.doc.CreateSection(0), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(121), nullptr);
+    EXPECT_EQ(d.host.BoxTexts(), (std::vector<std::string>{"[Connection ManagerN] cannot be added without a PortN in [Port]",
+                                                           "[Connection ManagerN] cannot be added without a PortN in [Port]",
+                                                           "Unrecognized Section", "Unrecognized Section"}));
+    EXPECT_EQ(d.host.connectionManagerRequests, 0);
+}
+
+TEST(CTARNODocTableTest, InternationalizationAsksOnlyWhenAskedTo)
+{
+    NewDoc d;
+    d.host.internationalizationAnswer = IDCANCEL;
+    bool cancelled = false;
+    EXPECT_EQ(d.doc.CreateSection(26, true, &cancelled), nullptr);
+    EXPECT_TRUE(cancelled);
+    EXPECT_NE(d.doc.CreateSection(26, false, &cancelled), nullptr);
+}
+
+TEST(CTARNODocTableTest, KindWordsFollowTheDocumentType)
+{
+    const struct {
+        int type;
+        bool safety;
+        ItemKind devClass;
+        ItemKind compoNetDevice;
+    } cases[] = {
+        {0, false, 0x01080003, 0x010E0004}, {1, false, 0x01080003, 0x01060004}, {2, false, 0x01000003, 0x01060004},
+        {2, true, 0x01080003, 0x01060004},  {3, false, 0x01080003, 0x01060004}, {4, false, 0x01000003, 0x01060004},
+    };
+    for (const auto& c : cases) {
+        NewDoc d;
+        d.doc.m_nEDSType = c.type;
+        d.doc.m_bSafety = c.safety;
+        EXPECT_EQ(d.doc.CreateSection(3)->m_dwKind, c.devClass) << c.type;
+        EXPECT_EQ(d.doc.CreateSection(4)->m_dwKind, c.compoNetDevice) << c.type;
+    }
+    NewDoc d;
+    const struct {
+        int kind;
+        ItemKind word;
+        const char* keyword;
+    } words[] = {
+        {1, 0x010E0001, "File"},
+        {6, 0x00000006, "IO_Info"},
+        {10, 0x0101000A, "Params"},
+        {24, 0x01040018, "TCP/IP Interface Class"},
+        {84, 0x01060054, "Time Sync Class"},
+        {102, 0x01000066, "Modbus Mapper"},
+        {112, 0x01060070, "Process Measurement Value Object"},
+        {119, 0x01000077, "0_Vendor_Section"},
+        {120, 0x010E0078, "End Comment"},
+    };
+    for (const auto& w : words) {
+        Section* section = d.doc.CreateSection(w.kind);
+        ASSERT_NE(section, nullptr) << w.kind;
+        EXPECT_EQ(section->m_dwKind, w.word) << w.kind;
+        EXPECT_EQ(section->m_strSectionKeyword, w.keyword) << w.kind;
+    }
+}
+
+TEST(CTARNODocTableTest, DestroyedItemsAreToldToTheHostAlsoWhenTheDocumentGoes)
+{
+    RecordingHost host;
+    EDSItem* section = nullptr;
+    EDSItem* entry = nullptr;
+    {
+        CTARNODoc doc(host);
+        Section* params = doc.CreateSection(10);
+        section = params;
+        entry = params->AddVendSpecEntry(nullptr);
+    }
+    EXPECT_EQ(host.destroyedItems, (std::vector<EDSItem*>{section, entry}));
+}
+
+TEST(CTARNODocTableTest, DeleteContentsEmptiesNames)
+{
+    NewDoc d;
+    d.doc.CreateSection(1);
+    d.doc.m_strDescription = "x";
+    EXPECT_EQ(d.doc.m_strEDSName, "<No Name>");
+    d.doc.DeleteContents();
+    EXPECT_TRUE(d.doc.m_sections.empty());
+    EXPECT_EQ(d.doc.m_strEDSName, "");
+    EXPECT_EQ(d.doc.m_strDescription, "");
+    EXPECT_FALSE(d.doc.HasSection(1));
+}
+
+TEST(CTARNODocTableTest, CopyOfAVendorSectionKeepsEveryEntry)
+{
+    NewDoc source;
+    Section* from = source.doc.CreateSection(kSectionKindVendorSpecific);
+    from->m_strSectionKeyword = "Class1_Vendor1";
+    auto* entry = static_cast<NewVendSpecEntry*>(from->AddVendSpecEntry(nullptr));
+    entry->m_strKeywordStem = "Key";
+    entry->m_fields = {"before", "", "", "1", ""};
+    NewDoc target;
+    Section* copy = target.doc.CreateSectionCopy(*from);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_strSectionKeyword, "Class1_Vendor1");
+    ASSERT_EQ(copy->GetEntryListSize(), 1);
+    EXPECT_EQ(static_cast<NewVendSpecEntry*>(copy->GetEntry(0))->m_fields, entry->m_fields);
+}

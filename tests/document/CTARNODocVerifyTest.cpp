@@ -1,0 +1,148 @@
+// The whole-document check: names of vendor-specific sections, the required classification,
+// the log file and the error dialog.
+
+#include "document/DocumentFixtures.h"
+
+#include "model/CErrorLog.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "support/ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string kUnknownName =
+    "] - Unknown Section Keyword. Vendor Specific Section shall be named ClassN_VendorM, see details in Vol1 "
+    "7-3.6.1.2";
+
+struct VerifiedDoc {
+    VerifiedDoc() { host.logDirectory = dir.Path().string(); }
+
+    Section* Vendor(const std::string& name)
+    {
+        Section* section = doc.CreateSection(kSectionKindVendorSpecific);
+        section->m_strSectionKeyword = name;
+        return section;
+    }
+
+    Strings Verify()
+    {
+        CErrorLog log;
+        doc.Verify(&log, false);
+        return LogTexts(log);
+    }
+
+    TempDir dir;
+    RecordingHost host;
+    CTARNODoc doc{host};
+};
+
+}  // namespace
+
+TEST(CTARNODocVerifyTest, VendorSectionNames)
+{
+    VerifiedDoc v;
+    v.doc.CreateSection(97);
+    v.doc.CreateSection(kSectionKindEndComment);
+    // The end comment's name is never written; the others may not be taken again.
+    EXPECT_TRUE(v.doc.IsSectionNameTaken("prp class"));
+    EXPECT_FALSE(v.doc.IsSectionNameTaken("PRP Class", v.doc.FindSection(97, 0)));
+    EXPECT_FALSE(v.doc.IsSectionNameTaken("End Comment"));
+    for (const char* name : {"MyData", "MYDATA", "Port", "Modbus Mapper", "Connection Manager7",
+                             "connection manager", "PRP Class", "End Comment"})
+        v.Vendor(name);
+    EXPECT_EQ(v.Verify(), (Strings{"[MyData" + kUnknownName,
+                                   "[MYDATA] - Duplicate Section or Public Section.",
+                                   "[Port] - Duplicate Section or Public Section.",
+                                   "[Modbus Mapper" + kUnknownName,
+                                   "[Connection Manager7] - Public Section.",
+                                   "[connection manager] - Duplicate Section or Public Section.",
+                                   "[PRP Class] - Duplicate Section or Public Section.",
+                                   "[End Comment" + kUnknownName}));
+    EXPECT_TRUE(v.doc.IsSectionNameTaken("MYDATA"));
+}
+
+TEST(CTARNODocVerifyTest, DeviceClassificationIsRequiredByTypeOrSafety)
+{
+    const std::string missing = "[Device Classification] - This required section is missing.";
+    const struct {
+        int type;
+        bool safety;
+        bool required;
+    } cases[] = {{0, false, true}, {1, false, true}, {2, false, false}, {3, false, true},
+                 {4, false, false}, {2, true, true}, {4, true, true},    {-1, false, false}};
+    for (const auto& c : cases) {
+        VerifiedDoc v;
+        v.doc.m_nEDSType = c.type;
+        v.doc.m_bSafety = c.safety;
+        EXPECT_EQ(v.Verify(), c.required ? Strings{missing} : Strings{}) << c.type << c.safety;
+        v.doc.CreateSection(3);
+        EXPECT_EQ(v.Verify(), Strings{}) << c.type << c.safety;
+    }
+}
+
+TEST(CTARNODocVerifyTest, StatusTextsAndSharedListsOfOneVerification)
+{
+    VerifiedDoc v;
+    v.doc.CreateSection(1);
+    v.doc.CreateSection(kSectionKindEndComment);
+    v.doc.m_paramPaths = {"20 01"};
+    v.doc.m_paramPathOwners = {"[Params] - Param1"};
+    v.doc.m_connectionNames = {"Connection1"};
+    v.Verify();
+    EXPECT_EQ(v.host.statusTexts, (Strings{"Verify [File]...", "Verify Complete"}));
+    EXPECT_TRUE(v.doc.m_paramPaths.empty());
+    EXPECT_TRUE(v.doc.m_paramPathOwners.empty());
+    EXPECT_TRUE(v.doc.m_connectionNames.empty());
+}
+
+TEST(CTARNODocVerifyTest, DialogOnlyWhenAskedAndAnythingWasLogged)
+{
+    VerifiedDoc v;
+    v.doc.Verify(nullptr, true);
+    EXPECT_EQ(v.host.errorDialogCount, 0);
+    v.Vendor("MyData");
+    v.host.errorDialogAnswer = IDCANCEL;
+    v.doc.Verify(nullptr, false);
+    EXPECT_EQ(v.host.errorDialogCount, 0);
+    EXPECT_FALSE(v.doc.m_bSaveCancelled);
+    v.doc.Verify(nullptr, true);
+    EXPECT_EQ(v.host.errorDialogCount, 1);
+    EXPECT_TRUE(v.doc.m_bSaveCancelled);
+}
+
+TEST(CTARNODocVerifyTest, LogPathOfAnEarlierVerificationIsNeverKept)
+{
+    VerifiedDoc v;
+    v.Verify();
+    EXPECT_EQ(v.doc.m_strLogPath, std::filesystem::absolute(v.dir / "TARNO.log").string());
+    v.host.logDirectory = v.dir / "missing";
+    v.Verify();
+    EXPECT_EQ(v.doc.m_strLogPath, "");
+    EXPECT_EQ(v.host.BoxTexts(), (Strings{"Error opening log file for write"}));
+}
+
+TEST(CTARNODocVerifyTest, VendorKeywordsAreCheckedAndTheLogMovesBesideTheFile)
+{
+    OpenedEds eds(std::string(kMinimalEds) + "[Class1_Vendor1]\n"
+                                             "        My-Key = 1;\n"
+                                             "        A = 1;\n"
+                                             "        B = 2;\n"
+                                             "        A = 3;\n",
+                  "device.eds");
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_EQ(eds.host.errorDialogCount, 1);
+    EXPECT_FALSE(Exists(eds.dir / "TARNO.log"));
+    EXPECT_EQ(eds.doc->m_strLogPath, eds.dir / "device.log");
+    std::string log = ReadBytes(eds.dir / "device.log");
+    EXPECT_NE(log.find("\r\n\r\n\r\nError:   [Class1_Vendor1] - My-Key - Invalid Entry Keyword.\r\n"
+                       "Error:   [Class1_Vendor1] - A - Duplicate Entry.\r\n"),
+              std::string::npos)
+        << log;
+    const Section* section = eds.doc->m_sections[2].get();
+    ASSERT_EQ(section->GetEntryListSize(), 4);
+    EXPECT_EQ(static_cast<const NewVendSpecEntry*>(section->GetEntry(3))->GetFieldValue(0), "3");
+}
