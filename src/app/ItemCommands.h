@@ -80,7 +80,8 @@ private:
     void CloseNumberGaps(Section& section);
     // The clash test of Entry Properties for the new kind and number; false ends the command.
     bool ResolveClashes(Entry& entry, int kind, uint32_t number, Section*& relabel);
-    bool RefusedForReferences(const Entry& entry);
+    // The references list, then (unless cancelled) the box that refuses the change.
+    void RefuseForReferences(const Entry& entry);
     bool ConfirmReferencedKeyword(const Entry& entry);
     void PasteSection(CTARNODoc& source, Section& section);
     void PasteEntry(CTARNODoc& source, Entry& entry, EDSItem* selected);
