@@ -14,15 +14,6 @@ std::vector<std::string> RowTexts(const EntryPropLayout& layout)
     return texts;
 }
 
-std::unique_ptr<TestEntry> MakeEntry(ItemKind sectionWord, int kind, uint32_t n, const std::string& stem,
-                                     int instance = 0)
-{
-    auto entry = std::make_unique<TestEntry>(stem, (sectionWord & kEntryWordMask) | static_cast<ItemKind>(kind));
-    entry->m_nNumber = n;
-    entry->m_nInstance = instance;
-    return entry;
-}
-
 }  // namespace
 
 TEST(EntryPropRulesTest, ProxyParamTakesANewNumberAndKeepsItsStem)

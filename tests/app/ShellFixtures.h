@@ -209,6 +209,16 @@ inline std::vector<std::string> Keywords(const Section& section)
     return keywords;
 }
 
+// A free-standing entry of a section of that word: kind is the shifted entry kind.
+inline std::unique_ptr<TestEntry> MakeEntry(ItemKind sectionWord, int kind, uint32_t n, const std::string& stem,
+                                            int instance = 0)
+{
+    auto entry = std::make_unique<TestEntry>(stem, (sectionWord & kEntryWordMask) | static_cast<ItemKind>(kind));
+    entry->m_nNumber = n;
+    entry->m_nInstance = instance;
+    return entry;
+}
+
 // A vendor-specific entry appended to section.
 inline Entry* AddVendorEntry(Section& section, const std::string& keyword)
 {

@@ -27,12 +27,8 @@ struct Made {
 std::vector<std::unique_ptr<Entry>> Make(ItemKind sectionWord, const std::vector<Made>& made)
 {
     std::vector<std::unique_ptr<Entry>> entries;
-    for (const Made& m : made) {
-        auto entry = std::make_unique<TestEntry>(m.stem, (sectionWord & kEntryWordMask) |
-                                                             static_cast<ItemKind>(EntryKindValue(m.kind)));
-        entry->m_nNumber = m.n;
-        entries.push_back(std::move(entry));
-    }
+    for (const Made& m : made)
+        entries.push_back(MakeEntry(sectionWord, EntryKindValue(m.kind), m.n, m.stem));
     return entries;
 }
 
