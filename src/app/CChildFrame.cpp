@@ -15,19 +15,14 @@
 #include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
 #include "app/NewSecDlg.h"
+#include "app/ViewTextFile.h"
 #include "document/CTARNODoc.h"
 #include "editors/AuxAddEntryDlg.h"
 #include "editors/CAuxEDSFileDlg.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
-#include "model/TextWriter.h"
-
-#include <fmt/printf.h>
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
@@ -269,7 +264,7 @@ bool CChildFrame::SaveModified()
     return !m_pDocument || m_pDocument->PromptSaveChanges();
 }
 
-void CChildFrame::DropDocument()
+void CChildFrame::DropDocument(bool closing)
 {
     if (!m_pDocument)
         return;
@@ -280,6 +275,8 @@ void CChildFrame::DropDocument()
     if (m_pTree)
         m_pTree->ClearTree();
     m_pCommands.reset();
+    if (closing)
+        m_pDocument->OnCloseDocument();
     // The document's items go now; whatever else remembers one hears of it through the host.
     m_pDocument.reset();
 }
@@ -292,9 +289,7 @@ void CChildFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    DropDocument();
-    // Until another window comes to the front the pane names no particular type.
-    GetDocumentHost().SetEDSTypeIndicator(-1, false);
+    DropDocument(true);
     event->accept();
 }
 
@@ -393,63 +388,15 @@ bool CChildFrame::AskEntryProperties(EntryPropLayout& layout)
 
 // ---- View Text File ----
 
-std::string CChildFrame::CreateViewFile(QFile& file)
-{
-    DocumentHost& host = GetDocumentHost();
-    for (int i = 0; i <= kViewFileNumbers; ++i) {
-        std::string name = i == 0 ? std::string(kViewFileName) : fmt::sprintf(kViewFileFormat, i);
-        QString path = QDir::current().filePath(PathToUi(name));
-        // Created here or not at all: an existing file or link of that name is never opened
-        // for writing, so the view cannot write through it to another file.
-        file.setFileName(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return PathFromUi(path);
-        QFileInfo info(path);
-        if (info.exists() || info.isSymLink())
-            continue;
-        host.ShowError("Error opening temporary file for write", 0);
-        return {};
-    }
-    host.ShowMessage("Could not create temporary view file!");
-    return {};
-}
-
 void CChildFrame::OnViewTextFile()
 {
-    if (!m_pDocument || m_pDocument->m_nEDSType == -1)
+    if (!m_pDocument)
         return;
-    CommitForm();
-    QFile file;
-    std::string path = CreateViewFile(file);
+    std::string path = ViewTextFile::Write(*m_pDocument);
     if (path.empty())
         return;
     // The file goes when the view closes, whatever happens on the way.
-    auto removeFile = qScopeGuard([&file] {
-        file.close();
-        file.remove();
-    });
-
-    const std::string prefix = "Temporary View File - ";
-    TextWriter text;
-    m_pDocument->WriteEDS(text, prefix);
-    Section* fileSection = m_pDocument->FindSection(1, 0);
-    if (m_pDocument->m_bSafety && fileSection) {
-        uint32_t crc = CTARNODoc::ComputeEDSFileCRC(text.Data());
-        if (fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc))) {
-            text.Clear();
-            m_pDocument->WriteEDS(text, prefix);
-        }
-    }
-    const std::string& bytes = text.Data();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        GetDocumentHost().ShowError("Error opening temporary file for write", 0);
-        return;
-    }
-    file.close();
-    if (m_pDocument->m_bSafety && fileSection)
-        UpdateAllViews(fileSection);
-
+    auto removeFile = qScopeGuard([&path] { ViewTextFile::Remove(path); });
     CAuxEDSFileDlg dialog(GetDocumentHost(), this);
     dialog.m_strFilePath = path;
     dialog.m_strDocumentName = m_pDocument->m_strEDSName;

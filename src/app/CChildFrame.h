@@ -27,11 +27,6 @@ class QSplitter;
 class CChildFrame : public QWidget, public ItemCommandUi {
     Q_OBJECT
 public:
-    // The temporary file of View Text File is the first free one of these names.
-    static constexpr const char* kViewFileName = "LifeView.tmp";
-    static constexpr const char* kViewFileFormat = "LifeView%i.tmp";
-    static constexpr int kViewFileNumbers = 100;
-
     CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
@@ -81,8 +76,9 @@ public:
     std::vector<int> ContextMenuCommands() const;
     // The close question; false keeps the window.
     bool SaveModified();
-    // Forgets the document: tree and form let go of it, then it is destroyed.
-    void DropDocument();
+    // Forgets the document: tree and form let go of it, then it is destroyed (closed first, as
+    // when its window closes, with closing).
+    void DropDocument(bool closing = false);
 
     // ---- What the item commands need of the window ----
     void InsertSectionItem(Section& section) override;
@@ -103,9 +99,6 @@ protected:
 
 private:
     bool LeaveForm();
-    // The first free name of the temporary view file in the current directory, created
-    // empty and exclusively in file; empty when every name is taken or none can be created.
-    std::string CreateViewFile(class QFile& file);
     DocumentHost& GetDocumentHost() const;
 
     DocumentIntegration& m_documents;

@@ -2,10 +2,11 @@
 
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
-#include "model/TextWriter.h"
 
 #include <fmt/printf.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -41,37 +42,47 @@ std::string ViewTextFile::Write(CTARNODoc& doc, const std::string& directory)
     if (doc.m_nEDSType == -1)
         return {};
     host.CommitForm(doc);
-    std::string path = ChooseFileName(directory);
-    if (path.empty()) {
-        host.ShowMessage("Could not create temporary view file!", MB_OK);
+    std::string path;
+    std::FILE* file = CreateFile(directory, path, host);
+    if (!file)
         return {};
-    }
 
-    TextWriter text;
-    doc.WriteEDS(text, kStatusPrefix);
-    Section* fileSection = doc.m_bSafety ? doc.FindSection(kFile, 0) : nullptr;
-    if (fileSection) {
-        // The CRC leaves out its own line, so the second pass carries the CRC of the first.
-        uint32_t crc = CTARNODoc::ComputeEDSFileCRC(text.Data());
-        if (fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc))) {
-            text.Clear();
-            doc.WriteEDS(text, kStatusPrefix);
-        }
-    }
-
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file)
-        file.write(text.Data().data(), static_cast<std::streamsize>(text.Data().size()));
-    if (file)
-        file.close();
-    if (!file) {
+    std::string bytes = doc.BuildSaveBytes(kStatusPrefix);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
         Remove(path);
         host.ShowError("Error opening temporary file for write", 0);
         return {};
     }
-    if (fileSection)
-        host.UpdateAllViews(doc, fileSection);
+    if (doc.m_bSafety)
+        if (Section* fileSection = doc.FindSection(kFile, 0))
+            host.UpdateAllViews(doc, fileSection);
     return path;
+}
+
+std::FILE* ViewTextFile::CreateFile(const std::string& directory, std::string& path, Host& host)
+{
+    std::filesystem::path folder(directory);
+    for (int i = 0; i <= kMaxNumberedName; ++i) {
+        std::string name = i == 0 ? std::string("LifeView.tmp") : fmt::sprintf("LifeView%i.tmp", i);
+        std::filesystem::path candidate = folder / name;
+        if (CanBeRead(candidate))
+            continue;
+        // Created here or not at all ("x"): a file or link of that name that could not be
+        // read is never written through, so the view cannot overwrite another file.
+        errno = 0;
+        if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
+            path = candidate.string();
+            return file;
+        }
+        if (errno == EEXIST)
+            continue;
+        host.ShowError("Error opening temporary file for write", 0);
+        return nullptr;
+    }
+    host.ShowMessage("Could not create temporary view file!", MB_OK);
+    return nullptr;
 }
 
 void ViewTextFile::Remove(const std::string& path)

@@ -3,9 +3,11 @@
 // temporary file in the current folder that the read-only text view then shows; the file is
 // removed when the view closes.
 
+#include <cstdio>
 #include <string>
 
 class CTARNODoc;
+class Host;
 
 class ViewTextFile {
 public:
@@ -19,4 +21,9 @@ public:
 
     // Removes the file after the view closed.
     static void Remove(const std::string& path);
+
+private:
+    // Creates the first free name of ChooseFileName's list exclusively; null after the box
+    // that said why (every name taken, or the folder refuses the file).
+    static std::FILE* CreateFile(const std::string& directory, std::string& path, Host& host);
 };

@@ -16,6 +16,8 @@
 #include "app/CMainFrame.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -65,7 +67,15 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_oldDirectory); }
 
-    static std::string CorpusFile(const char* name) { return std::string(TARNO_CORPUS_DIR) + "/" + name; }
+    // A copy of a corpus file in the test's folder: a load moves its log file beside the EDS,
+    // and nothing may be written beside the shared corpus.
+    std::string CorpusFile(const char* name) const
+    {
+        QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(copy))
+            QFile::copy(QString::fromStdString(std::string(TARNO_CORPUS_DIR) + "/" + name), copy);
+        return copy.toStdString();
+    }
 
     // Opens path as the open command does; every dialog on the way answered as usual unless
     // the test queued answers in script.
