@@ -3,6 +3,7 @@
 // nothing; the window is the figure this benchmark adds.
 
 #include "../LargeEds.h"
+#include "../SilentHost.h"
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
@@ -10,7 +11,6 @@
 #include "app/CTARNOApp.h"
 #include "app/DocumentIntegration.h"
 #include "document/CTARNODoc.h"
-#include "document/DocumentHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,23 +21,6 @@
 #include <fstream>
 
 namespace {
-
-class SilentDocumentHost : public DocumentHost {
-public:
-    void SetStatusText(const std::string&) override {}
-    const HostSettings& Settings() const override { return m_settings; }
-    int ShowErrorDialog(const CErrorLog&) override { return IDCONTINUE_ERRORS; }
-
-protected:
-    int ShowBox(const std::string&, const std::string&, unsigned type) override
-    {
-        unsigned buttons = type & kMessageBoxButtonsMask;
-        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
-    }
-
-private:
-    HostSettings m_settings;
-};
 
 // The large EDS in a file of a folder of its own, which also takes the log files.
 struct LargeEdsFile {
@@ -64,7 +47,7 @@ LargeEdsFile& File()
 
 static void BM_LoadLargeEds(benchmark::State& state)
 {
-    SilentDocumentHost host;
+    SilentHost host;
     for (auto _ : state) {
         std::unique_ptr<CTARNODoc> doc = OpenEDS(File().path, host);
         if (!doc) {
@@ -79,7 +62,7 @@ BENCHMARK(BM_LoadLargeEds)->Unit(benchmark::kMillisecond);
 
 static void BM_OpenWindowOfLargeEds(benchmark::State& state)
 {
-    SilentDocumentHost host;
+    SilentHost host;
     CTARNOApp app;
     app.m_settingsFile = QDir(File().folder.path()).filePath(QStringLiteral("settings.ini"));
     app.CreateMainFrame();

@@ -18,6 +18,17 @@ namespace {
 
 constexpr int kInternationalization = 26;
 
+// A number parser in the converters' way: the flag is set on entry, 0 comes with a failure.
+template <class T>
+T Convert(const std::string& text, bool* ok, T (*parse)(std::string_view, bool&))
+{
+    bool done = true;
+    T value = parse(text, done);
+    if (ok)
+        *ok = done;
+    return done ? value : 0;
+}
+
 }  // namespace
 
 CGenericForm::CGenericForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
@@ -159,38 +170,22 @@ bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldNa
 
 int32_t CGenericForm::TextToInt(const std::string& text, bool* ok)
 {
-    bool done = true;
-    int32_t value = NumberParsing::ParseInt32(text, done);
-    if (ok)
-        *ok = done;
-    return done ? value : 0;
+    return Convert(text, ok, &NumberParsing::ParseInt32);
 }
 
 int64_t CGenericForm::TextToInt64(const std::string& text, bool* ok)
 {
-    bool done = true;
-    int64_t value = NumberParsing::ParseInt64(text, done);
-    if (ok)
-        *ok = done;
-    return done ? value : 0;
+    return Convert(text, ok, &NumberParsing::ParseInt64);
 }
 
 uint32_t CGenericForm::TextToUInt(const std::string& text, bool* ok)
 {
-    bool done = true;
-    uint32_t value = NumberParsing::ParseUInt32(text, done);
-    if (ok)
-        *ok = done;
-    return done ? value : 0;
+    return Convert(text, ok, &NumberParsing::ParseUInt32);
 }
 
 uint64_t CGenericForm::TextToInt64Ex(const std::string& text, bool* ok)
 {
-    bool done = true;
-    uint64_t value = NumberParsing::ParseUInt64(text, done);
-    if (ok)
-        *ok = done;
-    return done ? value : 0;
+    return Convert(text, ok, &NumberParsing::ParseUInt64);
 }
 
 int CompareListItemData(int a, int b)
