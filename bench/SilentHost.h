@@ -2,9 +2,10 @@
 // A host that shows nothing and answers every box with its default button, so that the
 // benchmarks measure the model and not a user.
 
-#include "model/Host.h"
+#include "document/DocumentHost.h"
 
-class SilentHost : public Host {
+// Also a document's host: every dialog of a document takes its preset answer.
+class SilentHost : public DocumentHost {
 public:
     void SetStatusText(const std::string&) override {}
     const HostSettings& Settings() const override { return m_settings; }

@@ -1,14 +1,15 @@
 #pragma once
 // The host of the running program: message boxes are Qt message boxes owned by the main
 // window, the status text goes to the main window's status bar, the settings are the
-// application's, and a log is shown in the error dialog.
+// application's, and a log is shown in the error dialog. The documents' own requests
+// (dialogs, lists, windows) are answered by AppDocumentHost, built on this one.
 
-#include "model/Host.h"
+#include "document/DocumentHost.h"
 
 class CMainFrame;
 class QWidget;
 
-class QtHost : public Host {
+class QtHost : public DocumentHost {
 public:
     explicit QtHost(const HostSettings& settings) : m_settings(settings) {}
 
@@ -22,9 +23,11 @@ public:
 protected:
     int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;
 
-private:
+    // The window that owns a box or dialog: the modal one in front, else the main window.
     QWidget* Owner() const;
+    CMainFrame* MainFrame() const { return m_pMainFrame; }
 
+private:
     const HostSettings& m_settings;
     CMainFrame* m_pMainFrame = nullptr;
 };

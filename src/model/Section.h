@@ -63,6 +63,16 @@ public:
     // [Internationalization] keeps the standard-language settings chosen when it was added;
     // false for every other section.
     virtual bool SetLanguageSettings(const std::vector<std::string>& settings) { return false; }
+    // [Internationalization] added with standard-language settings fills itself with entries
+    // for the document's public texts; false when it has no such settings (and for every
+    // other section), and nothing is added.
+    virtual bool AddPublicEntries(CTARNODoc& doc) { return false; }
+    // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
+    // false for every other section. Such a section cannot be deleted.
+    virtual bool HasDefaultSafetyConnections() const { return false; }
+    // [Params] keeps a count of its parameters whose data type only the new type codes can
+    // express; deleting one of them lowers it. Nothing for every other section.
+    virtual void LowerNewCodeOnlyParamCount() {}
 
     // ---- Entry list ----
 

@@ -1,0 +1,124 @@
+#include "app/AppDocumentHost.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CTARNOApp.h"
+#include "app/Cp1252Text.h"
+#include "app/DocumentIntegration.h"
+#include "app/EDSTypeDlg.h"
+#include "document/CTARNODoc.h"
+#include "editors/AuxAddConnManagerNDlg.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+const char* const AppDocumentHost::kSaveFilters = "EDS Files (*.eds);;Text Files (*.txt);;All Files (*)";
+
+AppDocumentHost::AppDocumentHost(CTARNOApp& app, DocumentIntegration& documents)
+    : QtHost(app.m_settings), m_app(app), m_documents(documents)
+{
+    SetMainFrame(app.GetMainFrame());
+}
+
+int AppDocumentHost::AskEDSType(EDSTypeChoice& choice)
+{
+    SetMainFrame(m_app.GetMainFrame());
+    EDSTypeDlg dialog(Owner());
+    dialog.m_bSelectFormat = choice.selectFormat ? 1 : 0;
+    dialog.m_bAllTypesEnabled = choice.allTypesEnabled ? 1 : 0;
+    dialog.m_bSafety = choice.safety ? 1 : 0;
+    dialog.m_nType = choice.type;
+    dialog.m_nInitialType = choice.initialType;
+    int answer = dialog.DoModal();
+    if (answer == IDOK) {
+        choice.type = dialog.m_nType;
+        choice.safety = dialog.m_bSafety != 0;
+    }
+    return answer;
+}
+
+int AppDocumentHost::AskConnectionManagerN(const Section& port, int& n)
+{
+    AuxAddConnManagerNDlg dialog(Owner());
+    // The dialog only reads the section.
+    dialog.m_pPortSection = const_cast<Section*>(&port);
+    int answer = dialog.DoModal();
+    if (answer == IDOK)
+        n = static_cast<int>(dialog.m_nPortNumber);
+    return answer;
+}
+
+bool AppDocumentHost::AskSavePath(const std::string& proposedName, std::string& chosenPath)
+{
+    QFileDialog dialog(Owner(), QStringLiteral("Save As"));
+    // The platform's own dialog would escape the program's modal handling (and its tests).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("eds"));
+    dialog.setNameFilters(QString::fromLatin1(kSaveFilters).split(QStringLiteral(";;")));
+    dialog.setDirectory(QDir::current());
+    if (!proposedName.empty())
+        dialog.selectFile(PathToUi(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    chosenPath = PathFromUi(dialog.selectedFiles().first());
+    return !chosenPath.empty();
+}
+
+bool AppDocumentHost::IsDocumentOpen(const std::string& name) const
+{
+    return m_app.IsDocumentOpen(name);
+}
+
+void AppDocumentHost::AddOpenDocument(CTARNODoc& doc)
+{
+    // The list reads the name the document keeps, so a later Save As is found by its new name.
+    m_app.AddOpenDocument(&doc, doc.m_strEDSName);
+}
+
+void AppDocumentHost::AddRecentFile(const std::string& path)
+{
+    m_app.AddToRecentFileList(path);
+}
+
+int AppDocumentHost::RaiseSaveErrorCount()
+{
+    return ++m_app.m_nSaveErrorCount;
+}
+
+void AppDocumentHost::SetEDSTypeIndicator(int type, bool safety)
+{
+    if (CMainFrame* frame = m_app.GetMainFrame())
+        frame->SetEDSTypeIndicator(type, safety);
+}
+
+void AppDocumentHost::CommitForm(CTARNODoc& doc)
+{
+    // Only the window of this document: another document's form holds nothing of it.
+    if (CChildFrame* frame = m_documents.FrameOf(&doc))
+        frame->CommitForm();
+}
+
+void AppDocumentHost::UpdateAllViews(CTARNODoc& doc, EDSItem* hint)
+{
+    if (CChildFrame* frame = m_documents.FrameOf(&doc))
+        frame->UpdateAllViews(hint);
+}
+
+void AppDocumentHost::SetTitle(CTARNODoc& doc, const std::string& title)
+{
+    if (CChildFrame* frame = m_documents.FrameOf(&doc))
+        frame->SetTitle(title);
+}
+
+void AppDocumentHost::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)
+{
+    m_documents.OnItemDestroyed(doc, item);
+}
+
+void AppDocumentHost::OnDocumentDestroyed(CTARNODoc& doc)
+{
+    m_app.m_openDocuments.RemoveOwner(&doc);
+    m_documents.OnDocumentDestroyed(doc);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The host of the documents of the running program: besides the boxes of QtHost it answers
+// what a document asks of the application: the EDS type dialog, the [Connection ManagerN]
+// dialog, the save dialog, the open-documents and recent-file lists and the SaveError counter
+// of the application object, the network-type pane, and the window of each document (its
+// form, its views, its title, the items it shows).
+
+#include "app/QtHost.h"
+
+class CTARNOApp;
+class DocumentIntegration;
+
+class AppDocumentHost : public QtHost {
+public:
+    AppDocumentHost(CTARNOApp& app, DocumentIntegration& documents);
+
+    // The filters of the save dialog, EDS files first.
+    static const char* const kSaveFilters;
+
+    int AskEDSType(EDSTypeChoice& choice) override;
+    int AskConnectionManagerN(const Section& port, int& n) override;
+    bool AskSavePath(const std::string& proposedName, std::string& chosenPath) override;
+
+    bool IsDocumentOpen(const std::string& name) const override;
+    void AddOpenDocument(CTARNODoc& doc) override;
+    void AddRecentFile(const std::string& path) override;
+    int RaiseSaveErrorCount() override;
+    void SetEDSTypeIndicator(int type, bool safety) override;
+
+    void CommitForm(CTARNODoc& doc) override;
+    void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override;
+    void SetTitle(CTARNODoc& doc, const std::string& title) override;
+    void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
+    void OnDocumentDestroyed(CTARNODoc& doc) override;
+
+private:
+    CTARNOApp& m_app;
+    DocumentIntegration& m_documents;
+};

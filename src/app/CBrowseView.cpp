@@ -1,0 +1,371 @@
+#include "app/CBrowseView.h"
+
+#include "app/BrowseTreeRules.h"
+#include "app/CChildFrame.h"
+#include "app/Cp1252Text.h"
+#include "app/GuardedCall.h"
+#include "app/ItemCommands.h"
+#include "app/TreeChildOrder.h"
+#include "document/CTARNODoc.h"
+#include "model/Section.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The pictures of the tree's images, by index: section, closed section, the entry kinds.
+struct ImageLook {
+    const char* glyph;
+    QColor color;
+};
+
+const std::array<ImageLook, CBrowseView::kImageCount>& ImageLooks()
+{
+    static const std::array<ImageLook, CBrowseView::kImageCount> looks = {{
+        {"", QColor(128, 128, 128)},  // 0 no particular kind
+        {"S", QColor(0, 70, 140)},    // 1 section
+        {"V", QColor(120, 60, 0)},    // 2 section of vendor-specific entries only
+        {"", QColor(0, 128, 0)},      // 3 entry
+        {"X", QColor(0, 128, 128)},   // 4 proxy
+        {"D", QColor(128, 0, 128)},   // 5 proxied
+        {"v", QColor(160, 90, 0)},    // 6 vendor-specific entry
+        {"I", QColor(0, 100, 200)},   // 7 input
+        {"O", QColor(200, 60, 0)},    // 8 output
+        {"C", QColor(90, 90, 0)},     // 9 class
+        {"T", QColor(160, 0, 0)},     // 10 test, quick connect, port admin
+    }};
+    return looks;
+}
+
+QIcon PaintImage(const ImageLook& look)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(look.color.darker(140));
+    painter.setBrush(look.color.lighter(170));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    if (*look.glyph) {
+        QFont font = painter.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(look.color.darker(160));
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromLatin1(look.glyph));
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+CBrowseView::CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
+    : QTreeWidget(parent), m_doc(doc), m_pFrame(frame)
+{
+    setObjectName(QStringLiteral("CBrowseView"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setExpandsOnDoubleClick(true);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnSelChanged(current); });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) { OnClick(node); });
+}
+
+QIcon CBrowseView::Image(int index)
+{
+    static const std::vector<QIcon> images = [] {
+        std::vector<QIcon> made;
+        for (const ImageLook& look : ImageLooks())
+            made.push_back(PaintImage(look));
+        return made;
+    }();
+    return index >= 0 && index < kImageCount ? images[static_cast<size_t>(index)] : images[0];
+}
+
+EDSItem* CBrowseView::ItemOf(const QTreeWidgetItem* node)
+{
+    if (!node)
+        return nullptr;
+    return reinterpret_cast<EDSItem*>(node->data(0, Qt::UserRole).value<quintptr>());
+}
+
+QTreeWidgetItem* CBrowseView::NodeOf(const EDSItem& item)
+{
+    return static_cast<QTreeWidgetItem*>(item.m_hTreeItem);
+}
+
+bool CBrowseView::DescriptiveNames() const
+{
+    return m_doc.GetHost().Settings().optionDispDescNames != 0;
+}
+
+QTreeWidgetItem* CBrowseView::MakeSectionNode(Section& section)
+{
+    auto* node = new QTreeWidgetItem;
+    node->setText(0, ToUi(TreeSectionLabel(section)));
+    node->setIcon(0, Image(TreeImageIndex(section)));
+    node->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<EDSItem*>(&section))));
+    section.m_hTreeItem = node;
+    return node;
+}
+
+QTreeWidgetItem* CBrowseView::MakeEntryNode(Entry& entry)
+{
+    auto* node = new QTreeWidgetItem;
+    node->setText(0, ToUi(TreeEntryLabel(entry, DescriptiveNames())));
+    node->setIcon(0, Image(TreeImageIndex(entry)));
+    node->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<EDSItem*>(&entry))));
+    entry.m_hTreeItem = node;
+    return node;
+}
+
+QList<QTreeWidgetItem*> CBrowseView::MakeEntryNodes(Section& section)
+{
+    std::vector<Entry*> shown;
+    shown.reserve(section.m_entries.size());
+    for (const auto& entry : section.m_entries)
+        if (IsEntryShownInTree(*entry, m_doc))
+            shown.push_back(entry.get());
+    if (TreeChildOrder(section.GetSectionKind()).Sorts())
+        TreeChildOrder::Sort(section, shown);
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(static_cast<qsizetype>(shown.size()));
+    for (Entry* entry : shown)
+        nodes.append(MakeEntryNode(*entry));
+    return nodes;
+}
+
+void CBrowseView::ForgetNodes(QTreeWidgetItem* node)
+{
+    for (int i = 0; i < node->childCount(); ++i)
+        ForgetNodes(node->child(i));
+    if (EDSItem* item = ItemOf(node))
+        item->m_hTreeItem = nullptr;
+}
+
+void CBrowseView::ClearTree()
+{
+    QSignalBlocker block(this);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        ForgetNodes(topLevelItem(i));
+    clear();
+}
+
+void CBrowseView::FillTree()
+{
+    QSignalBlocker block(this);
+    setUpdatesEnabled(false);
+    ClearTree();
+    QList<QTreeWidgetItem*> roots;
+    roots.reserve(static_cast<qsizetype>(m_doc.m_sections.size()));
+    for (const auto& section : m_doc.m_sections) {
+        QTreeWidgetItem* node = MakeSectionNode(*section);
+        node->addChildren(MakeEntryNodes(*section));
+        roots.append(node);
+    }
+    addTopLevelItems(roots);
+    setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* CBrowseView::InsertSectionItem(Section& section)
+{
+    if (QTreeWidgetItem* known = NodeOf(section))
+        return known;
+    std::vector<const Section*> roots;
+    roots.reserve(static_cast<size_t>(topLevelItemCount()));
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        roots.push_back(dynamic_cast<const Section*>(ItemOf(topLevelItem(i))));
+    size_t index = TreeSectionInsertIndex(roots, section);
+    QTreeWidgetItem* node = MakeSectionNode(section);
+    node->addChildren(MakeEntryNodes(section));
+    insertTopLevelItem(static_cast<int>(index), node);
+    return node;
+}
+
+QTreeWidgetItem* CBrowseView::InsertEntryItem(Entry& entry, QTreeWidgetItem* parent)
+{
+    if (!IsEntryShownInTree(entry, m_doc))
+        return nullptr;
+    Section* section = ItemCommands::FindOwningSection(m_doc, entry);
+    if (!parent)
+        parent = section ? NodeOf(*section) : nullptr;
+    if (!parent)
+        return nullptr;
+    QTreeWidgetItem* node = MakeEntryNode(entry);
+    parent->addChild(node);
+    if (auto* parentSection = dynamic_cast<Section*>(ItemOf(parent)))
+        UpdateItemText(*parentSection, false);
+    return node;
+}
+
+void CBrowseView::UpdateItemText(Section& section, bool withEntries)
+{
+    QTreeWidgetItem* node = NodeOf(section);
+    if (!node)
+        return;
+    node->setText(0, ToUi(TreeSectionLabel(section)));
+    if (withEntries) {
+        bool descriptive = DescriptiveNames();
+        for (const auto& entry : section.m_entries)
+            if (QTreeWidgetItem* entryNode = NodeOf(*entry))
+                entryNode->setText(0, ToUi(TreeEntryLabel(*entry, descriptive)));
+    }
+    SortChildren(section);
+}
+
+void CBrowseView::UpdateEntryText(Entry& entry)
+{
+    if (QTreeWidgetItem* node = NodeOf(entry))
+        node->setText(0, ToUi(TreeEntryLabel(entry, DescriptiveNames())));
+}
+
+void CBrowseView::UpdateSectionOf(EDSItem& item, bool withEntries)
+{
+    Section* section = dynamic_cast<Section*>(&item);
+    if (!section)
+        if (auto* entry = dynamic_cast<Entry*>(&item))
+            section = ItemCommands::FindOwningSection(m_doc, *entry);
+    if (section)
+        UpdateItemText(*section, withEntries);
+}
+
+void CBrowseView::UpdateAllItemTexts()
+{
+    setUpdatesEnabled(false);
+    for (const auto& section : m_doc.m_sections)
+        UpdateItemText(*section, true);
+    setUpdatesEnabled(true);
+}
+
+void CBrowseView::SortChildren(Section& section)
+{
+    QTreeWidgetItem* node = NodeOf(section);
+    if (!node || node->childCount() < 2 || !TreeChildOrder(section.GetSectionKind()).Sorts())
+        return;
+    std::vector<Entry*> children;
+    children.reserve(static_cast<size_t>(node->childCount()));
+    for (int i = 0; i < node->childCount(); ++i)
+        if (auto* entry = dynamic_cast<Entry*>(ItemOf(node->child(i))))
+            children.push_back(entry);
+    if (children.size() != static_cast<size_t>(node->childCount()))
+        return;
+    std::vector<Entry*> sorted = children;
+    TreeChildOrder::Sort(section, sorted);
+    if (sorted == children)
+        return;
+    // Moving nodes would move the current node too: no selection change reaches the window.
+    QSignalBlocker block(this);
+    QTreeWidgetItem* current = currentItem();
+    node->takeChildren();
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(static_cast<qsizetype>(sorted.size()));
+    for (Entry* entry : sorted)
+        ordered.append(NodeOf(*entry));
+    node->addChildren(ordered);
+    if (current)
+        setCurrentItem(current);
+}
+
+void CBrowseView::DeleteItem(EDSItem& item)
+{
+    QTreeWidgetItem* node = NodeOf(item);
+    if (!node)
+        return;
+    // The node that becomes current instead asks for no form: the command that deleted the
+    // item decides what the window shows.
+    QSignalBlocker block(this);
+    ForgetNodes(node);
+    delete node;
+}
+
+EDSItem* CBrowseView::GetSelectedItem() const
+{
+    return ItemOf(currentItem());
+}
+
+EDSItem* CBrowseView::GetSelectedParentItem() const
+{
+    QTreeWidgetItem* current = currentItem();
+    return current ? ItemOf(current->parent()) : nullptr;
+}
+
+void CBrowseView::SelectItem(EDSItem& item)
+{
+    QTreeWidgetItem* node = NodeOf(item);
+    if (!node)
+        return;
+    if (currentItem() != node)
+        setCurrentItem(node);
+    scrollToItem(node);
+}
+
+void CBrowseView::OnUpdate(EDSItem* hint)
+{
+    if (!hint)
+        return;
+    if (NodeOf(*hint)) {
+        UpdateSectionOf(*hint, true);
+        return;
+    }
+    if (auto* section = dynamic_cast<Section*>(hint)) {
+        InsertSectionItem(*section);
+        return;
+    }
+    if (auto* entry = dynamic_cast<Entry*>(hint))
+        InsertEntryItem(*entry, nullptr);
+}
+
+void CBrowseView::OnItemDestroyed(EDSItem* item)
+{
+    if (item)
+        DeleteItem(*item);
+}
+
+void CBrowseView::OnSelChanged(QTreeWidgetItem* current)
+{
+    if (current)
+        AskForForm(current, "CBrowseView::OnSelChanged");
+}
+
+void CBrowseView::OnClick(QTreeWidgetItem* node)
+{
+    if (node)
+        AskForForm(node, "CBrowseView::OnClick");
+}
+
+void CBrowseView::AskForForm(QTreeWidgetItem* node, const char* operation)
+{
+    Host& host = m_doc.GetHost();
+    GuardedCall(host, operation, [&] {
+        EDSItem* item = ItemOf(node);
+        if (!item) {
+            host.ShowError("CBrowseView::OnClick - No EDS Item", 0);
+            return;
+        }
+        if (m_pFrame && item != m_pFrame->GetFormItem())
+            m_pFrame->ShowItemForm(item, true);
+    });
+}
+
+void CBrowseView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The position is the viewport's, as the scroll area passes it on.
+    if (QTreeWidgetItem* node = itemAt(event->pos()))
+        setCurrentItem(node);
+    if (m_pFrame)
+        m_pFrame->OnContextMenu(event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The navigation tree of a document window: one root node per section in the document's
+// order, one child node per shown entry, sorted by the order of the section's kind. Every
+// node keeps its item, every shown item its node (EDSItem::m_hTreeItem). Selecting or
+// clicking a node asks the window to show the item's form; a right click selects the node
+// under the mouse and opens the window's context menu. Labels, images, which entries are
+// shown and every order come from the tree rules; this class only places nodes.
+
+#include <QTreeWidget>
+
+class CChildFrame;
+class CTARNODoc;
+class EDSItem;
+class Entry;
+class Host;
+class Section;
+
+class CBrowseView : public QTreeWidget {
+    Q_OBJECT
+public:
+    static constexpr int kImageCount = 11;
+
+    CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+
+    // Every node anew, in one batch: the widget is not repainted per row.
+    void FillTree();
+    // No node is left, and no item keeps one.
+    void ClearTree();
+    QTreeWidgetItem* InsertSectionItem(Section& section);
+    // The node of entry under parent (the node of its section when null); null when the entry
+    // is not shown or its section has no node.
+    QTreeWidgetItem* InsertEntryItem(Entry& entry, QTreeWidgetItem* parent);
+    // Relabels the section's node and, withEntries, its entry nodes; then sorts its children.
+    void UpdateItemText(Section& section, bool withEntries);
+    void UpdateEntryText(Entry& entry);
+    // UpdateItemText for the section of item (for an entry, the section holding it).
+    void UpdateSectionOf(EDSItem& item, bool withEntries);
+    void UpdateAllItemTexts();
+    void SortChildren(Section& section);
+    // Deletes the node of item (a section's with its children); the items forget their nodes.
+    void DeleteItem(EDSItem& item);
+
+    EDSItem* GetSelectedItem() const;
+    EDSItem* GetSelectedParentItem() const;
+    // Makes item's node the current one and scrolls to it, without asking for its form.
+    void SelectItem(EDSItem& item);
+
+    // The document's view update: a known item relabels and re-sorts its section, a new one
+    // gets its node.
+    void OnUpdate(EDSItem* hint);
+    // An item is about to be destroyed: its node goes, and no node keeps it.
+    void OnItemDestroyed(EDSItem* item);
+
+    static EDSItem* ItemOf(const QTreeWidgetItem* node);
+    static QTreeWidgetItem* NodeOf(const EDSItem& item);
+    // The icon of image index (0 to 10).
+    static QIcon Image(int index);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QTreeWidgetItem* MakeSectionNode(Section& section);
+    QTreeWidgetItem* MakeEntryNode(Entry& entry);
+    // The entry nodes of section, in the section's tree order.
+    QList<QTreeWidgetItem*> MakeEntryNodes(Section& section);
+    void OnSelChanged(QTreeWidgetItem* current);
+    void OnClick(QTreeWidgetItem* node);
+    void AskForForm(QTreeWidgetItem* node, const char* operation);
+    bool DescriptiveNames() const;
+    // Forgets node and the items of its children (the node itself is not deleted).
+    static void ForgetNodes(QTreeWidgetItem* node);
+
+    CTARNODoc& m_doc;
+    CChildFrame* m_pFrame;
+};

@@ -1,0 +1,404 @@
+#include "app/CChildFrame.h"
+
+#include "app/CBrowseView.h"
+#include "app/CEntryProp.h"
+#include "app/CGenericForm.h"
+#include "app/CLinkListDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CTARNOApp.h"
+#include "app/CTARNOView.h"
+#include "app/CommandIds.h"
+#include "app/Cp1252Text.h"
+#include "app/DocumentIntegration.h"
+#include "app/FormClassTable.h"
+#include "app/FormFactory.h"
+#include "app/GuardedCall.h"
+#include "app/ItemCommands.h"
+#include "app/NewSecDlg.h"
+#include "app/ViewTextFile.h"
+#include "document/CTARNODoc.h"
+#include "editors/AuxAddEntryDlg.h"
+#include "editors/CAuxEDSFileDlg.h"
+#include "model/CErrorLog.h"
+#include "model/Section.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSplitter>
+
+CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
+    : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
+{
+    setObjectName(QStringLiteral("CChildFrame"));
+    m_pCommands = std::make_unique<ItemCommands>(*m_pDocument, GetDocumentHost(), *this, &documents.GetCopyBuffer());
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("splitter"));
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pTree = new CBrowseView(*m_pDocument, this, m_pSplitter);
+    m_pRightPane = new CTARNOView(m_pSplitter);
+    m_strFormClass = std::string(FormClassTable::kPlaceholder);
+    m_pSplitter->addWidget(m_pTree);
+    m_pSplitter->addWidget(m_pRightPane);
+    m_pSplitter->setStretchFactor(1, 1);
+    m_pSplitter->setSizes({200, 500});
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pSplitter);
+    resize(760, 480);
+    documents.OnFrameCreated(this);
+}
+
+CChildFrame::~CChildFrame()
+{
+    DropDocument();
+    m_documents.OnFrameDestroyed(this);
+}
+
+DocumentHost& CChildFrame::GetDocumentHost() const
+{
+    return m_documents.GetHost();
+}
+
+CGenericForm* CChildFrame::GetFormPane() const
+{
+    return qobject_cast<CGenericForm*>(m_pRightPane);
+}
+
+EDSItem* CChildFrame::GetSelectedItem() const
+{
+    return m_pTree ? m_pTree->GetSelectedItem() : nullptr;
+}
+
+EDSItem* CChildFrame::GetFormItem() const
+{
+    CGenericForm* form = GetFormPane();
+    return form ? form->m_pHintItem : nullptr;
+}
+
+void CChildFrame::ActivateFrame()
+{
+    if (!m_pDocument)
+        return;
+    m_pTree->FillTree();
+    ShowItemForm(m_pDocument->FindSection(1, 0), false);
+}
+
+bool CChildFrame::LeaveForm()
+{
+    CGenericForm* form = GetFormPane();
+    if (!form)
+        return true;
+    form->CommitForm();
+    DocumentHost& host = GetDocumentHost();
+    auto* entry = dynamic_cast<Entry*>(form->m_pItem);
+    if (host.Settings().errorCheck == 0 || !entry || entry->IsSection())
+        return true;
+    CErrorLog log(host.Settings().optionExpertMode);
+    entry->Validate(&log, m_pDocument.get());
+    return log.GetCount(3) == 0 || log.ShowDialog(host) != 1;
+}
+
+bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
+{
+    // Selecting the node below raises the tree's selection change, which asks for this very
+    // item again: that inner call must neither store nor check the form a second time.
+    if (m_bShowingForm || !m_pDocument)
+        return true;
+    m_bShowingForm = true;
+    auto done = qScopeGuard([this] { m_bShowingForm = false; });
+
+    if (validateLeaving && !LeaveForm())
+        return false;
+    std::string_view formClass =
+        item ? FormClassTable::FormFor(item->m_dwKind, item->IsSection() ? item->m_nInstance : 0)
+             : FormClassTable::kPlaceholder;
+    if (item && m_pTree)
+        m_pTree->SelectItem(*item);
+    if (formClass.empty()) {
+        GetDocumentHost().ShowError("That form does not exist", 0);
+        return false;
+    }
+    if (m_pRightPane && formClass == m_strFormClass) {
+        // Showing changes nothing in the document, so the tree has nothing to relabel.
+        if (CGenericForm* form = GetFormPane())
+            form->OnUpdate(item);
+        return true;
+    }
+    return ReplaceView(formClass, item);
+}
+
+bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
+{
+    QList<int> sizes = m_pSplitter->sizes();
+    QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, this);
+    QWidget* old = m_pSplitter->replaceWidget(1, made);
+    m_pRightPane = made;
+    m_strFormClass = std::string(formClass);
+    if (old) {
+        // The old form may be the one whose handler asked for this change: it goes once that
+        // handler has returned, and holds no item until then.
+        if (auto* oldForm = qobject_cast<CGenericForm*>(old)) {
+            oldForm->m_pItem = nullptr;
+            oldForm->m_pHintItem = nullptr;
+        }
+        old->hide();
+        old->deleteLater();
+    }
+    m_pSplitter->setSizes(sizes);
+    if (CGenericForm* form = GetFormPane()) {
+        form->OnInitialUpdate();
+        if (item)
+            form->OnUpdate(item);
+    }
+    return true;
+}
+
+void CChildFrame::CommitForm()
+{
+    if (CGenericForm* form = GetFormPane())
+        form->CommitForm();
+}
+
+void CChildFrame::UpdateAllViews(EDSItem* hint)
+{
+    if (m_pTree)
+        m_pTree->OnUpdate(hint);
+    if (CGenericForm* form = GetFormPane())
+        form->OnUpdate(hint);
+}
+
+void CChildFrame::SetTitle(const std::string& title)
+{
+    setWindowTitle(ToUi(title));
+    if (parentWidget())
+        parentWidget()->setWindowTitle(ToUi(title));
+    if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
+        main->UpdateMenus();
+}
+
+void CChildFrame::OnItemDestroyed(EDSItem* item)
+{
+    if (CGenericForm* form = GetFormPane())
+        form->OnItemDestroyed(item);
+    if (m_pTree)
+        m_pTree->OnItemDestroyed(item);
+}
+
+void CChildFrame::OnSetFocus()
+{
+    if (!m_pDocument)
+        return;
+    GetDocumentHost().SetEDSTypeIndicator(m_pDocument->m_nEDSType, m_pDocument->m_bSafety);
+    bool descriptive = GetDocumentHost().Settings().optionDispDescNames != 0;
+    if (m_pTree && m_pDocument->m_bDispDescNames != descriptive) {
+        m_pTree->UpdateAllItemTexts();
+        m_pDocument->m_bDispDescNames = descriptive;
+    }
+}
+
+// ---- Commands ----
+
+void CChildFrame::OnAddSection()
+{
+    m_pCommands->OnAddSection();
+}
+
+void CChildFrame::OnAddEntry()
+{
+    m_pCommands->OnAddEntry(GetSelectedItem());
+}
+
+void CChildFrame::OnAddVendorEntry()
+{
+    m_pCommands->OnAddVendorEntry(GetSelectedItem());
+}
+
+void CChildFrame::OnDeleteItem()
+{
+    m_pCommands->OnDeleteItem(GetSelectedItem());
+}
+
+void CChildFrame::OnEntryProperties()
+{
+    m_pCommands->OnEntryProperties(GetSelectedItem());
+}
+
+std::vector<int> CChildFrame::ContextMenuCommands() const
+{
+    namespace C = CommandId;
+    if (!m_pDocument || m_pDocument->m_nEDSType == -1)
+        return {};
+    EDSItem* selected = GetSelectedItem();
+    if (!selected)
+        return {C::AddSection, C::AddEntry, C::AddVendorEntry};
+    if (selected->GetSectionKind() == kSectionKindEndComment)
+        return {};
+    std::vector<int> ids = {C::AddSection, C::AddEntry, C::AddVendorEntry, 0};
+    if (!selected->IsSection())
+        ids.insert(ids.end(), {C::EntryProperties, 0});
+    ids.insert(ids.end(), {C::EditCopy, C::EditPaste, 0, C::DeleteItem, C::CopyItem, C::PasteItem});
+    return ids;
+}
+
+void CChildFrame::OnContextMenu(const QPoint& globalPos)
+{
+    CMainFrame* main = m_documents.GetApp().GetMainFrame();
+    std::vector<int> ids = ContextMenuCommands();
+    if (!main || ids.empty())
+        return;
+    main->UpdateCommandStates();
+    QMenu menu(this);
+    for (int id : ids) {
+        if (id == 0)
+            menu.addSeparator();
+        else if (QAction* action = main->GetAction(id))
+            menu.addAction(action);
+    }
+    menu.exec(globalPos);
+}
+
+bool CChildFrame::SaveModified()
+{
+    return !m_pDocument || m_pDocument->PromptSaveChanges();
+}
+
+void CChildFrame::DropDocument(bool closing)
+{
+    if (!m_pDocument)
+        return;
+    if (CGenericForm* form = GetFormPane()) {
+        form->m_pItem = nullptr;
+        form->m_pHintItem = nullptr;
+    }
+    if (m_pTree)
+        m_pTree->ClearTree();
+    m_pCommands.reset();
+    if (closing)
+        m_pDocument->OnCloseDocument();
+    // The document's items go now; whatever else remembers one hears of it through the host.
+    m_pDocument.reset();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    GuardedCall(GetDocumentHost(), "CChildFrame::OnClose", [&] { mayClose = SaveModified(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    DropDocument(true);
+    event->accept();
+}
+
+void CChildFrame::SwitchPane()
+{
+    QWidget* target = m_pTree->hasFocus() ? m_pRightPane : static_cast<QWidget*>(m_pTree);
+    if (target)
+        target->setFocus();
+}
+
+// ---- What the item commands need of the window ----
+
+void CChildFrame::InsertSectionItem(Section& section)
+{
+    m_pTree->InsertSectionItem(section);
+}
+
+void CChildFrame::InsertEntryItem(Entry& entry, Section& section)
+{
+    m_pTree->InsertEntryItem(entry, CBrowseView::NodeOf(section));
+}
+
+void CChildFrame::DeleteItem(EDSItem& item)
+{
+    m_pTree->DeleteItem(item);
+}
+
+void CChildFrame::UpdateItemText(Section& section, bool withEntries)
+{
+    m_pTree->UpdateItemText(section, withEntries);
+}
+
+void CChildFrame::UpdateEntryText(Entry& entry)
+{
+    m_pTree->UpdateEntryText(entry);
+}
+
+void CChildFrame::SortChildren(Section& section)
+{
+    m_pTree->SortChildren(section);
+}
+
+void CChildFrame::ActivateForm()
+{
+    if (m_pRightPane)
+        m_pRightPane->setFocus();
+}
+
+void CChildFrame::RefreshForm()
+{
+    CGenericForm* form = GetFormPane();
+    if (form && form->m_pHintItem)
+        UpdateAllViews(form->m_pHintItem);
+}
+
+bool CChildFrame::AskNewSection(int& sectionKind)
+{
+    NewSecDlg dialog(m_pDocument->m_nEDSType, m_pDocument->m_bSafety, GetDocumentHost(), this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    sectionKind = dialog.m_nSectionKind;
+    return true;
+}
+
+bool CChildFrame::AskAddEntries(AddEntriesRequest& request)
+{
+    AuxAddEntryDlg dialog(GetDocumentHost(), this);
+    dialog.m_strKeyword = request.keyword;
+    dialog.m_pSection = request.section;
+    dialog.m_nSectionKind = request.sectionKind;
+    dialog.m_nPasteKind = request.pasteKind;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    request.entryKind = dialog.m_nEntryKind;
+    request.count = dialog.m_nCount;
+    request.start = dialog.m_nStart;
+    return true;
+}
+
+int CChildFrame::ShowLinkList(const Entry& item)
+{
+    CLinkListDlg dialog(this);
+    dialog.m_pItem = &item;
+    return dialog.DoModal();
+}
+
+bool CChildFrame::AskEntryProperties(EntryPropLayout& layout)
+{
+    CEntryProp dialog(GetDocumentHost(), this);
+    dialog.m_layout = layout;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    layout = dialog.m_layout;
+    return true;
+}
+
+// ---- View Text File ----
+
+void CChildFrame::OnViewTextFile()
+{
+    if (!m_pDocument)
+        return;
+    std::string path = ViewTextFile::Write(*m_pDocument);
+    if (path.empty())
+        return;
+    // The file goes when the view closes, whatever happens on the way.
+    auto removeFile = qScopeGuard([&path] { ViewTextFile::Remove(path); });
+    CAuxEDSFileDlg dialog(GetDocumentHost(), this);
+    dialog.m_strFilePath = path;
+    dialog.m_strDocumentName = m_pDocument->m_strEDSName;
+    dialog.DoModal();
+}

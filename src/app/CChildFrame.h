@@ -1,0 +1,112 @@
+#pragma once
+// The window of one open document: the navigation tree on the left, the form of the selected
+// item on the right, split by a splitter whose sizes the user keeps. It owns its document and
+// runs the item commands of the EDS menu and the tree's context menu (their rules are
+// ItemCommands'; this window gives them the tree, the form pane and the dialogs), shows the
+// form of each item (ShowItemForm), shows the document as text (View Text File) and asks
+// before a modified document is closed.
+
+#include "app/ItemCommandUi.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CBrowseView;
+class CGenericForm;
+class CTARNODoc;
+class DocumentIntegration;
+class DocumentHost;
+class ItemCommands;
+class QSplitter;
+
+class CChildFrame : public QWidget, public ItemCommandUi {
+    Q_OBJECT
+public:
+    CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    // ---- Accessors (null when the thing is missing) ----
+    CTARNODoc* GetDocument() const { return m_pDocument.get(); }
+    CBrowseView* GetTreePane() const { return m_pTree; }
+    // The form in the right pane, null while the pane shows the empty view.
+    CGenericForm* GetFormPane() const;
+    // The right pane itself (a form or the empty view).
+    QWidget* GetRightPane() const { return m_pRightPane; }
+    QSplitter* GetSplitter() const { return m_pSplitter; }
+    EDSItem* GetSelectedItem() const;
+    EDSItem* GetFormItem() const;
+    ItemCommands& GetItemCommands() { return *m_pCommands; }
+
+    // Fills the tree and shows the [File] form: every window opens so.
+    void ActivateFrame();
+    // Shows item's form, after storing (and with ErrorCheck checking) the form being left
+    // when validateLeaving; false when leaving was refused. A call made while another runs
+    // (the tree's selection change while the node is selected from code) does nothing.
+    bool ShowItemForm(EDSItem* item, bool validateLeaving) override;
+    // Puts a form of formClass into the right pane, keeping the splitter's sizes, and hands
+    // it item when given.
+    bool ReplaceView(std::string_view formClass, EDSItem* item);
+    void CommitForm();
+    // The document's view update: the tree and the form learn that hint changed.
+    void UpdateAllViews(EDSItem* hint);
+    void SetTitle(const std::string& title);
+    // An item of the document is about to be destroyed.
+    void OnItemDestroyed(EDSItem* item);
+    // The window got the focus: the status bar names its type; the tree follows a changed
+    // descriptive-names option.
+    void OnSetFocus();
+
+    // ---- Commands ----
+    void OnAddSection();
+    void OnAddEntry();
+    void OnAddVendorEntry();
+    void OnDeleteItem();
+    void OnEntryProperties();
+    void OnViewTextFile();
+    // F6, Shift+F6 and Split: the keyboard focus goes to the other pane.
+    void SwitchPane();
+    // The tree's context menu at a global position, and the command ids it offers now
+    // (0 for a separator): none without a network type or for the End Comment.
+    void OnContextMenu(const QPoint& globalPos);
+    std::vector<int> ContextMenuCommands() const;
+    // The close question; false keeps the window.
+    bool SaveModified();
+    // Forgets the document: tree and form let go of it, then it is destroyed (closed first, as
+    // when its window closes, with closing).
+    void DropDocument(bool closing = false);
+
+    // ---- What the item commands need of the window ----
+    void InsertSectionItem(Section& section) override;
+    void InsertEntryItem(Entry& entry, Section& section) override;
+    void DeleteItem(EDSItem& item) override;
+    void UpdateItemText(Section& section, bool withEntries) override;
+    void UpdateEntryText(Entry& entry) override;
+    void SortChildren(Section& section) override;
+    void ActivateForm() override;
+    void RefreshForm() override;
+    bool AskNewSection(int& sectionKind) override;
+    bool AskAddEntries(AddEntriesRequest& request) override;
+    int ShowLinkList(const Entry& item) override;
+    bool AskEntryProperties(EntryPropLayout& layout) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool LeaveForm();
+    DocumentHost& GetDocumentHost() const;
+
+    DocumentIntegration& m_documents;
+    std::unique_ptr<CTARNODoc> m_pDocument;
+    std::unique_ptr<ItemCommands> m_pCommands;
+    QSplitter* m_pSplitter = nullptr;
+    CBrowseView* m_pTree = nullptr;
+    QWidget* m_pRightPane = nullptr;
+    std::string m_strFormClass;
+    bool m_bShowingForm = false;
+};

@@ -1,0 +1,194 @@
+#include "app/CGenericForm.h"
+
+#include "app/CBrowseView.h"
+#include "app/CChildFrame.h"
+#include "app/FormFactory.h"
+#include "app/ItemCommands.h"
+#include "document/CTARNODoc.h"
+#include "model/EDSSTRINGIData.h"
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+
+#include <QSignalBlocker>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kInternationalization = 26;
+
+// A number parser in the converters' way: the flag is set on entry, 0 comes with a failure.
+template <class T>
+T Convert(const std::string& text, bool* ok, T (*parse)(std::string_view, bool&))
+{
+    bool done = true;
+    T value = parse(text, done);
+    if (ok)
+        *ok = done;
+    return done ? value : 0;
+}
+
+}  // namespace
+
+CGenericForm::CGenericForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
+    : QWidget(parent), m_pDocument(&doc), m_pFrame(frame)
+{
+}
+
+CBrowseView* CGenericForm::GetTreePane() const
+{
+    return m_pFrame ? m_pFrame->GetTreePane() : nullptr;
+}
+
+Host& CGenericForm::GetHost() const
+{
+    return m_pDocument->GetHost();
+}
+
+void CGenericForm::SetDocumentModified()
+{
+    m_pDocument->SetModifiedFlag(true);
+}
+
+void CGenericForm::OnInitialUpdate()
+{
+    if (GetHost().Settings().toolTips == 0)
+        return;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        bool isId = false;
+        control->objectName().toInt(&isId);
+        if (isId)
+            control->setToolTip(QString::fromLatin1(kNoHelpText));
+    }
+}
+
+void CGenericForm::OnUpdate(EDSItem* hint)
+{
+    if (!hint || !ShowsItem(*hint))
+        return;
+    m_pHintItem = hint;
+    m_pItem = EditedItemOf(*hint);
+    ReloadControls();
+}
+
+void CGenericForm::ReloadControls()
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    const QList<QObject*> controls = findChildren<QObject*>();
+    blockers.reserve(static_cast<size_t>(controls.size()) + 1);
+    blockers.push_back(std::make_unique<QSignalBlocker>(this));
+    for (QObject* control : controls)
+        blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    LoadControls();
+    m_bEdited = false;
+}
+
+void CGenericForm::CommitForm()
+{
+    if (!m_bEdited)
+        return;
+    m_bEdited = false;
+    if (m_pItem)
+        StoreControls();
+}
+
+void CGenericForm::NoteEdit()
+{
+    m_bEdited = true;
+    SetDocumentModified();
+}
+
+void CGenericForm::OnItemDestroyed(EDSItem* item)
+{
+    if (!item)
+        return;
+    ForgetItem(item);
+    if (m_pItem == item) {
+        m_pItem = nullptr;
+        m_bEdited = false;
+    }
+    if (m_pHintItem == item)
+        m_pHintItem = nullptr;
+}
+
+void CGenericForm::UpdateItemInTree()
+{
+    auto* entry = dynamic_cast<Entry*>(m_pItem);
+    if (!entry)
+        return;
+    Section* intl = m_pDocument->FindSection(kInternationalization, 0);
+    CommitForm();
+    CBrowseView* tree = GetTreePane();
+    bool descriptive = GetHost().Settings().optionDispDescNames == 1;
+    if (tree && descriptive)
+        tree->UpdateEntryText(*entry);
+    for (Entry* linked : entry->m_links) {
+        if (!linked || linked->GetSectionKind() != kInternationalization || linked->IsSection())
+            continue;
+        linked->m_strName = entry->m_strName;
+        if (descriptive && intl && tree)
+            tree->UpdateItemText(*intl, true);
+        break;
+    }
+}
+
+void CGenericForm::SyncInternationalizationSection(Entry* selection)
+{
+    Section* intl = m_pDocument->FindSection(kInternationalization, 0);
+    if (!intl || !m_pFrame)
+        return;
+    // The block of the selection learns of each translation that goes with the removed entry.
+    if (selection) {
+        for (const auto& entry : intl->m_entries) {
+            if (entry->IsVendorSpecific() || EntryKindValueOf(entry->GetTranslatedKind()) == EntryKindValue(1))
+                continue;
+            if (entry->m_links.empty() && entry->GetSelectionNumber() != 0 &&
+                entry->GetSelectionNumber() == selection->m_nNumber)
+                selection->ReleaseIntlEntry();
+        }
+    }
+    m_pFrame->GetItemCommands().UpdateInternationalizationAfterDelete();
+}
+
+bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
+                               int showCorresponding)
+{
+    if (!value)
+        return false;
+    const FormFactory::STRINGIEditor& editor = FormFactory::Standard().GetSTRINGIEditor();
+    if (!editor)
+        return false;
+    EDSSTRINGIData working;
+    working.Strings() = value->Strings();
+    if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0))
+        return false;
+    value->Strings() = working.Strings();
+    SetDocumentModified();
+    return true;
+}
+
+int32_t CGenericForm::TextToInt(const std::string& text, bool* ok)
+{
+    return Convert(text, ok, &NumberParsing::ParseInt32);
+}
+
+int64_t CGenericForm::TextToInt64(const std::string& text, bool* ok)
+{
+    return Convert(text, ok, &NumberParsing::ParseInt64);
+}
+
+uint32_t CGenericForm::TextToUInt(const std::string& text, bool* ok)
+{
+    return Convert(text, ok, &NumberParsing::ParseUInt32);
+}
+
+uint64_t CGenericForm::TextToInt64Ex(const std::string& text, bool* ok)
+{
+    return Convert(text, ok, &NumberParsing::ParseUInt64);
+}
+
+int CompareListItemData(int a, int b)
+{
+    return a < b ? -1 : a > b ? 1 : 0;
+}

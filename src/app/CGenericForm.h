@@ -1,0 +1,107 @@
+#pragma once
+// Base of every form shown in the right pane of a document window. A form shows one item of
+// its document (m_pHintItem) and edits one (m_pItem, usually the same; a section whose values
+// live in its own keyword entry edits that entry).
+//
+// The contract of a form:
+// - OnUpdate hands it an item; a form ignores items it does not show. LoadControls fills the
+//   controls from the item with every signal blocked, so showing an item never changes the
+//   document.
+// - An edit of the user goes through NoteEdit (the document is marked modified) and is stored
+//   into the item at once or by StoreControls, which CommitForm calls before the window shows
+//   another item or the document is saved. CommitForm stores nothing when nothing was edited.
+// - The window tells the form when an item is destroyed; the form drops it and never touches it
+//   again.
+// Controls carry their control id as objectName; forms are built from layouts.
+
+#include "app/TarnoDialog.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class CBrowseView;
+class CChildFrame;
+class CTARNODoc;
+class EDSItem;
+class EDSSTRINGIData;
+class Entry;
+class Host;
+
+class CGenericForm : public QWidget {
+    Q_OBJECT
+public:
+    // The tool tip of every control while the ToolTips setting is on.
+    static constexpr const char* kNoHelpText = "No help for this item";
+
+    // frame may be null for a form shown alone.
+    CGenericForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+
+    EDSItem* m_pHintItem = nullptr;  // the item shown
+    EDSItem* m_pItem = nullptr;      // the item edited; never owned
+
+    CTARNODoc* GetDocument() const { return m_pDocument; }
+    CChildFrame* GetParentFrame() const { return m_pFrame; }
+    // The tree of the form's window, or null.
+    CBrowseView* GetTreePane() const;
+    Host& GetHost() const;
+    void SetDocumentModified();
+
+    // Once, after the form was made: its own set-up, then the tool tips when they are on.
+    virtual void OnInitialUpdate();
+    // The view update: an item this form shows becomes its item and fills the controls.
+    // Null and other items are ignored.
+    void OnUpdate(EDSItem* hint);
+    // Stores what the user edited into the item (the framework's UpdateData with TRUE).
+    void CommitForm();
+    // An item of the document is about to be destroyed: forget it when it is ours.
+    void OnItemDestroyed(EDSItem* item);
+    // Whether an edit was made since the controls were last filled or stored.
+    bool HasPendingEdit() const { return m_bEdited; }
+
+    // ---- Services of the forms ----
+
+    // The edited entry's name changed: its tree label, and the name of the
+    // [Internationalization] entry that translates it.
+    void UpdateItemInTree();
+    // After entries were removed or renumbered: [Internationalization] drops what it
+    // translated of the removed ones and follows the new numbers. selection is the
+    // SelectionN block of [Variant_IO_Info] that lost entries, or null.
+    void SyncInternationalizationSection(Entry* selection);
+    // Edits a copy of value in the STRINGI editor captioned "Edit " + fieldName; OK copies it
+    // back and marks the document modified. False when nothing changed.
+    bool EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
+                     int showCorresponding);
+
+    // Number texts of the controls: decimal and "0x" hexadecimal, "0b" binary in the
+    // unsigned converters. ok is set true on entry and false on failure (with 0).
+    static int32_t TextToInt(const std::string& text, bool* ok);
+    static int64_t TextToInt64(const std::string& text, bool* ok);
+    static uint32_t TextToUInt(const std::string& text, bool* ok);
+    static uint64_t TextToInt64Ex(const std::string& text, bool* ok);
+
+protected:
+    // Whether the form shows item (the kind words it was made for). Every item by default.
+    virtual bool ShowsItem(const EDSItem& item) const { return true; }
+    // The item the form edits when it shows item.
+    virtual EDSItem* EditedItemOf(EDSItem& item) { return &item; }
+    // Item to controls; runs with the signals of every control blocked.
+    virtual void LoadControls() {}
+    // Controls to item (only called with an item).
+    virtual void StoreControls() {}
+    // The form forgets what it keeps of a destroyed item beyond the two pointers.
+    virtual void ForgetItem(EDSItem* item) {}
+    // An edit notification of a control: remembered for CommitForm, document modified.
+    void NoteEdit();
+    // Fills the controls again from the item, signals blocked.
+    void ReloadControls();
+
+private:
+    CTARNODoc* m_pDocument;
+    CChildFrame* m_pFrame;
+    bool m_bEdited = false;
+};
+
+// The sort of list rows by their 1-based row number kept as item data: -1, 0 or 1.
+int CompareListItemData(int a, int b);

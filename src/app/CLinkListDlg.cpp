@@ -1,0 +1,42 @@
+#include "app/CLinkListDlg.h"
+
+#include "app/Cp1252Text.h"
+#include "app/LinkListRows.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CLinkListDlg::CLinkListDlg(QWidget* parent) : TarnoDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Notice - Current References"));
+    m_listEntries = Named(new QTreeWidget(this), kListId);
+    m_listEntries->setRootIsDecorated(false);
+    m_listEntries->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listEntries->setHeaderLabels({QStringLiteral("Entry Name")});
+    m_listEntries->header()->resizeSection(0, 200);
+    m_keyword = Named(new QLabel(this), kKeywordId);
+    m_keyword->setTextFormat(Qt::PlainText);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("These entries currently reference"), this));
+    top->addWidget(m_keyword, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(m_listEntries);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(MakeOkCancelColumn(QStringLiteral("Continue")));
+    resize(420, 260);
+}
+
+void CLinkListDlg::OnInitDialog()
+{
+    m_listEntries->clear();
+    LinkListContent content = BuildLinkListRows(m_pItem);
+    m_keyword->setText(ToUi(content.keyword));
+    for (const std::string& row : content.rows)
+        m_listEntries->addTopLevelItem(new QTreeWidgetItem(QStringList{ToUi(row)}));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// "Notice - Current References": the entries that refer to an item, shown before the item is
+// deleted or renumbered. Continue (IDOK) goes on, Cancel (IDCANCEL) stops.
+
+#include "app/TarnoDialog.h"
+
+class Entry;
+class QLabel;
+class QTreeWidget;
+
+class CLinkListDlg : public TarnoDialog {
+    Q_OBJECT
+public:
+    static constexpr int kListId = 1358;
+    static constexpr int kKeywordId = 1376;
+
+    explicit CLinkListDlg(QWidget* parent = nullptr);
+
+    // In: the item whose referrers are listed; without one the list and keyword stay empty.
+    const Entry* m_pItem = nullptr;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    QTreeWidget* m_listEntries = nullptr;
+    QLabel* m_keyword = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The program's own clipboard of Copy Item and Paste Item: one section or entry of an open
+// document, remembered (not duplicated) until it is pasted, replaced or goes away. It never
+// holds a destroyed item: the host of the documents passes on DocumentHost::OnItemDestroyed
+// and DocumentHost::OnDocumentDestroyed to it, and it forgets the copy when the copied item,
+// the section of a copied entry, or their document is destroyed.
+
+#include <string>
+
+class CTARNODoc;
+class EDSItem;
+class Host;
+class Section;
+
+class CopyBuffer {
+public:
+    // Copy Item on the item selected in doc's tree. Refused items (and no item) are told with
+    // Host::ShowError and empty the buffer; an accepted one is remembered silently. Answers
+    // whether the item was taken.
+    bool CopyItem(CTARNODoc* doc, EDSItem* selected, Host& host);
+
+    // Why item, standing in section owner (the section itself for a section), cannot be
+    // copied; empty when it can.
+    static std::string CopyRefusal(const EDSItem& item, const Section* owner);
+
+    void Clear();
+    bool IsEmpty() const { return m_pItem == nullptr; }
+    EDSItem* GetItem() const { return m_pItem; }
+    CTARNODoc* GetDocument() const { return m_pDocument; }
+
+    // To be called by the host of the documents before an item of doc is destroyed.
+    void OnItemDestroyed(const CTARNODoc& doc, const EDSItem* item);
+    // To be called by the host of the documents when doc is destroyed.
+    void OnDocumentDestroyed(const CTARNODoc& doc);
+
+private:
+    CTARNODoc* m_pDocument = nullptr;
+    EDSItem* m_pItem = nullptr;
+    // The section of a copied entry (the copied section itself for a section).
+    const Section* m_pSection = nullptr;
+};

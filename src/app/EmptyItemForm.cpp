@@ -1,0 +1,37 @@
+#include "app/EmptyItemForm.h"
+
+#include "app/Cp1252Text.h"
+#include "model/Section.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+EmptyItemForm::EmptyItemForm(CTARNODoc& doc, CChildFrame* frame, std::string formClass)
+    : CGenericForm(doc, frame), m_strFormClass(std::move(formClass))
+{
+    setObjectName(QString::fromStdString(m_strFormClass));
+    auto* group = new QGroupBox(this);
+    m_name = Named(new QLabel(group), kNameId);
+    m_name->setTextFormat(Qt::PlainText);
+    auto* inner = new QVBoxLayout(group);
+    inner->addWidget(m_name);
+    inner->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+}
+
+std::string EmptyItemForm::ItemName(const EDSItem& item)
+{
+    if (const auto* section = dynamic_cast<const Section*>(&item))
+        return section->GetSectionKind() == kSectionKindEndComment ? std::string("End Comment")
+                                                                    : "[" + section->m_strSectionKeyword + "]";
+    if (const auto* entry = dynamic_cast<const Entry*>(&item))
+        return entry->m_nNumber == 0 ? entry->m_strKeywordStem : entry->GetKeyword();
+    return {};
+}
+
+void EmptyItemForm::LoadControls()
+{
+    m_name->setText(m_pHintItem ? ToUi(ItemName(*m_pHintItem)) : QString());
+}

@@ -1,0 +1,791 @@
+#include "app/ItemCommands.h"
+
+#include "app/CopyBuffer.h"
+#include "app/EntryPropRules.h"
+#include "app/ItemCommandUi.h"
+#include "document/CTARNODoc.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+
+namespace {
+
+constexpr int kDeviceKind = 2;
+constexpr int kDevClass = 3;
+constexpr int kCompoNetDevice = 4;
+constexpr int kCompoNetIO = 5;
+constexpr int kIOInfo = 6;
+constexpr int kVariantIOInfo = 7;
+constexpr int kParams = 10;
+constexpr int kGroups = 11;
+constexpr int kAssembly = 12;
+constexpr int kPort = 15;
+constexpr int kCapacity = 17;
+constexpr int kTCPIPInterface = 24;
+constexpr int kInternationalization = 26;
+
+constexpr int kNormalKind = EntryKindValue(EK_Normal);
+
+constexpr const char* kDeleteCaption = "Delete Item";
+constexpr const char* kDeletePortCaption = "Delete Port Entry";
+constexpr const char* kNoticeCaption = "Notice";
+constexpr const char* kRemoveReferencesText = "The Entry Properties may not be changed. Remove the references first!";
+
+// A Connection entry of section marked as default safety connection.
+bool HoldsDefaultSafetyConnection(const Section& section)
+{
+    for (int i = 0; const Entry* entry = section.GetEntry(i); ++i)
+        if (entry->GetEntryKindValue() == kNormalKind && entry->IsDefaultSafetyConnection())
+            return true;
+    return false;
+}
+
+// The data types that only the new type codes express: STIME, EPATH, ENGUNIT, STRINGI.
+bool NeedsNewTypeCodes(const Entry& entry)
+{
+    std::string text = Trim(entry.GetDataTypeText());
+    unsigned code = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (ec != std::errc() || ptr == text.data())
+        return false;
+    return code == 12 || code == 28 || code == 29 || code == 30;
+}
+
+// The section's keyword entry: the one it keeps, else the first of the keyword entry kind.
+const Entry* ClassEntryOf(const Section& section)
+{
+    if (section.m_pClassEntry)
+        return section.m_pClassEntry;
+    for (int i = 0; const Entry* entry = section.GetEntry(i); ++i)
+        if (entry->GetEntryKindValue() == EntryKindValue(EK_KeywordEntry))
+            return entry;
+    return nullptr;
+}
+
+// The order of a section's entry list: kind value, then N (both unsigned), vendor-specific
+// entries last.
+bool EntryListLess(const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b)
+{
+    if (!a || !b)
+        return a != nullptr && b == nullptr;
+    if (a->IsVendorSpecific() || b->IsVendorSpecific())
+        return !a->IsVendorSpecific() && b->IsVendorSpecific();
+    auto kindA = static_cast<unsigned>(a->GetEntryKindValue());
+    auto kindB = static_cast<unsigned>(b->GetEntryKindValue());
+    if (kindA != kindB)
+        return kindA < kindB;
+    return a->m_nNumber < b->m_nNumber;
+}
+
+// The order of [Internationalization] after its entries took new numbers: by the section kind
+// of what they translate; [IO_Info] items by selection block, entry kind and N; [Device]
+// items of one entry kind with ProdName last; all others by entry kind and N. Vendor-specific
+// entries last.
+bool IntlListLess(const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b)
+{
+    if (!a || !b)
+        return a != nullptr && b == nullptr;
+    if (a->IsVendorSpecific() || b->IsVendorSpecific())
+        return !a->IsVendorSpecific() && b->IsVendorSpecific();
+    auto key = [](const Entry& e) {
+        ItemKind translated = e.GetTranslatedKind();
+        auto sectionKind = static_cast<unsigned>(SectionKindOf(translated));
+        auto entryKind = static_cast<unsigned>(EntryKindValueOf(translated) >> 8);
+        unsigned block = sectionKind == kIOInfo ? e.GetSelectionNumber() : 0;
+        unsigned last = e.m_nNumber;
+        if (sectionKind == kDeviceKind && entryKind != 0)
+            last = e.m_strKeywordStem == "ProdName" ? 1 : 0;
+        return std::array<unsigned, 4>{sectionKind, block, entryKind, last};
+    };
+    return key(*a) < key(*b);
+}
+
+}  // namespace
+
+ItemCommands::ItemCommands(CTARNODoc& doc, DocumentHost& host, ItemCommandUi& ui, CopyBuffer* copyBuffer)
+    : m_doc(doc), m_host(host), m_ui(ui), m_pCopyBuffer(copyBuffer)
+{
+}
+
+Section* ItemCommands::FindOwningSection(const CTARNODoc& doc, const Entry& entry)
+{
+    for (const auto& section : doc.m_sections)
+        if (section && section->IndexOfEntry(&entry) >= 0)
+            return section.get();
+    return nullptr;
+}
+
+Section* ItemCommands::SelectedSection(EDSItem* selected) const
+{
+    if (!selected)
+        return nullptr;
+    if (selected->IsSection())
+        return dynamic_cast<Section*>(selected);
+    auto* entry = dynamic_cast<Entry*>(selected);
+    return entry ? FindOwningSection(m_doc, *entry) : nullptr;
+}
+
+void ItemCommands::FinishCommand()
+{
+    m_ui.ActivateForm();
+    m_host.SetTitle(m_doc, m_doc.m_strEDSName + " - " + m_doc.m_strDescription);
+    m_doc.SetModifiedFlag();
+}
+
+// ---- Adding ----
+
+Section* ItemCommands::OnAddSection()
+{
+    int kind = 0;
+    if (!m_ui.AskNewSection(kind))
+        return nullptr;
+    bool cancelled = false;
+    Section* section = m_doc.CreateSection(kind, true, &cancelled, 0);
+    if (!section) {
+        if (!cancelled)
+            m_host.ShowError("OnAddSection: Error or Existing section", 0);
+        return nullptr;
+    }
+    m_ui.InsertSectionItem(*section);
+    if (section->HasTrait(ST_OwnKeywordEntry))
+        section->AddEntry(nullptr, nullptr);
+    m_host.CommitForm(m_doc);
+
+    if (section->GetSectionKind() == kInternationalization) {
+        m_host.SetStatusText("Add [Internationalization]...");
+        if (section->AddPublicEntries(m_doc)) {
+            for (int i = 0; Entry* entry = section->GetEntry(i); ++i)
+                m_ui.InsertEntryItem(*entry, *section);
+            m_ui.UpdateItemText(*section, true);
+        }
+        m_host.SetStatusText("For Help, press F1");
+    }
+    m_ui.ShowItemForm(section, true);
+    FinishCommand();
+    return section;
+}
+
+void ItemCommands::OnAddEntry(EDSItem* selected)
+{
+    if (!selected || !selected->IsSection())
+        return;
+    auto* section = dynamic_cast<Section*>(selected);
+    if (!section)
+        return;
+    if (section->IsClosedSection()) {
+        m_host.ShowMessage("You may only add vendor specific entries to this section.", MB_OK);
+        return;
+    }
+    if (section->GetSectionKind() == kInternationalization) {
+        m_host.ShowMessage("You may only add entries to this section via the [Internationalization] Section form.",
+                           MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (section->GetSectionKind() == kTCPIPInterface) {
+        const Entry* classEntry = ClassEntryOf(*section);
+        if (!classEntry || classEntry->GetClassRevision() < 2) {
+            m_host.ShowMessage("You may only add entries to this section if its revision is 2 or higher.",
+                               MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+    }
+    m_host.CommitForm(m_doc);
+    Entry* entry = AddEntries(*section, std::string());
+    if (!entry)
+        return;
+    m_ui.ShowItemForm(entry, true);
+    FinishCommand();
+}
+
+Entry* ItemCommands::AddEntries(Section& section, const std::string& keyword)
+{
+    AddEntriesRequest request;
+    request.section = &section;
+    request.sectionKind = section.m_dwKind;
+    request.keyword = keyword;
+    if (!m_ui.AskAddEntries(request))
+        return nullptr;
+
+    Entry* last = nullptr;
+    uint32_t n = request.start;
+    for (int i = 0; i < request.count && n != 0; ++i, ++n) {
+        EntryId id{static_cast<int>(n), request.entryKind};
+        last = section.AddEntry(nullptr, &id);
+        if (last) {
+            m_ui.InsertEntryItem(*last, section);
+            continue;
+        }
+        // ConnectionN of the main [Connection Manager] are numbered without gaps.
+        if (section.GetSectionKind() == kSectionKindConnectionManager && section.m_nInstance == 0 &&
+            request.entryKind == kNormalKind)
+            break;
+    }
+    m_ui.UpdateItemText(section, true);
+    m_host.UpdateAllViews(m_doc, &section);
+    m_doc.SetModifiedFlag();
+    return last;
+}
+
+Entry* ItemCommands::AddEntriesByRef(int sectionKind, const std::string& keyword, int instance)
+{
+    Section* section = m_doc.FindSection(sectionKind, instance);
+    return section ? AddEntries(*section, keyword) : nullptr;
+}
+
+void ItemCommands::OnAddVendorEntry(EDSItem* selected)
+{
+    if (!selected) {
+        m_host.ShowMessage("Couldn't add an entry, as no section or entry is selected.", MB_OK);
+        return;
+    }
+    if (selected->GetSectionKind() == kSectionKindEndComment) {
+        m_host.ShowMessage("Couldn't add any entry to the End Comment.", MB_OK);
+        return;
+    }
+    Section* target = SelectedSection(selected);
+    if (!target)
+        return;
+    auto created = std::make_unique<NewVendSpecEntry>(m_doc.m_nVendorID);
+    // No field yet: only the comments of the keyword line.
+    created->m_fields.emplace_back();
+    created->m_fields.emplace_back();
+    Entry* entry = target->AddVendSpecEntry(std::move(created));
+    if (entry) {
+        m_ui.InsertEntryItem(*entry, *target);
+        m_ui.UpdateItemText(*target, true);
+        m_ui.ShowItemForm(entry, true);
+    }
+    FinishCommand();
+}
+
+// ---- Deleting ----
+
+void ItemCommands::OnDeleteItem(EDSItem* selected)
+{
+    if (!selected)
+        return;
+    m_ui.ShowItemForm(selected, true);
+    if (selected->IsSection()) {
+        if (auto* section = dynamic_cast<Section*>(selected))
+            DeleteSection(*section);
+        return;
+    }
+    if (auto* entry = dynamic_cast<Entry*>(selected))
+        DeleteEntry(*entry);
+}
+
+void ItemCommands::DeleteSection(Section& section)
+{
+    auto refuse = [&](const std::string& text) { m_host.MessageBox(text, kDeleteCaption, MB_OK, IDOK); };
+    int kind = section.GetSectionKind();
+    if (section.HasTrait(ST_RequiredSection))
+        return refuse("Sorry, this section is required.");
+    if (kind == kCompoNetDevice && m_doc.FindSection(kCompoNetIO, 0))
+        return refuse("Sorry, you must delete the [CompoNet_IO] section at first.");
+    if (kind == kSectionKindConnectionManager) {
+        if (section.m_nInstance == 0 && section.HasDefaultSafetyConnections())
+            return refuse("Sorry, there are default safety ConnectionN entries.");
+        if (section.m_nInstance != 0 && HoldsDefaultSafetyConnection(section))
+            return refuse("Sorry, this section contains default safety ConnectionN entries.");
+    }
+    if (kind == kPort && section.GetEntryListSize() > 1)
+        return refuse("Sorry, delete the entries first.");
+    if (m_host.MessageBox("Are you sure you want to delete this section?\n" + section.m_strSectionKeyword,
+                          kDeleteCaption, MB_YESNO, IDYES) != IDYES)
+        return;
+
+    if (m_pCopyBuffer)
+        m_pCopyBuffer->OnItemDestroyed(m_doc, &section);
+    m_ui.DeleteItem(section);
+    if (m_doc.RemoveSection(&section))
+        UpdateInternationalizationAfterDelete();
+    FinishCommand();
+}
+
+bool ItemCommands::ConfirmEntryDeletion(Entry& entry)
+{
+    if (!entry.m_links.empty())
+        return m_ui.ShowLinkList(entry) == IDOK;
+    std::string name = entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
+    return m_host.MessageBox("Are you sure you want to delete this entry?\n" + name, kDeleteCaption, MB_YESNO,
+                             IDYES) == IDYES;
+}
+
+bool ItemCommands::RemovePortConnectionManager(const Entry& port)
+{
+    // Port0 names no [Connection ManagerN]: instance 0 is the main [Connection Manager].
+    if (port.m_nNumber == 0)
+        return true;
+    Section* manager = m_doc.FindSection(kSectionKindConnectionManager, static_cast<int>(port.m_nNumber));
+    if (!manager)
+        return true;
+    auto n = static_cast<unsigned>(port.m_nNumber);
+    if (m_host.MessageBox(
+            fmt::sprintf("Corresponding [Connection Manager%u] section will be deleted as well.\n\nAre you sure?", n),
+            kDeletePortCaption, MB_YESNO, IDYES) != IDYES)
+        return false;
+    if (HoldsDefaultSafetyConnection(*manager)) {
+        m_host.MessageBox(fmt::sprintf("Sorry, corresponding [Connection Manager%u] section contains default safety "
+                                       "ConnectionN entries.",
+                                       n),
+                          kDeletePortCaption, MB_OK, IDOK);
+        return false;
+    }
+    if (m_pCopyBuffer)
+        m_pCopyBuffer->OnItemDestroyed(m_doc, manager);
+    m_ui.DeleteItem(*manager);
+    m_doc.RemoveSection(manager);
+    return true;
+}
+
+void ItemCommands::NoteEntryDeletion(Section& section, const Entry& entry)
+{
+    if (entry.IsVendorSpecific())
+        return;
+    int entryKind = entry.GetEntryKindValue() >> 8;
+    if (section.GetSectionKind() == kParams) {
+        bool plainParameter = entryKind != EK_Fixed && entryKind != EK_ConstructedParam &&
+                              entryKind != EK_ProxyConstructedParam && entryKind != EK_ProxiedConstructedParam;
+        if (plainParameter && NeedsNewTypeCodes(entry))
+            section.LowerNewCodeOnlyParamCount();
+        return;
+    }
+    if (section.GetSectionKind() != kInternationalization)
+        return;
+    Section* variants = m_doc.FindSection(kVariantIOInfo, 0);
+    if (!variants)
+        return;
+    // "Selection2 - Input" translates an item of the block Selection2.
+    const std::string& stem = entry.m_strKeywordStem;
+    size_t blank = stem.find(' ');
+    if (blank == std::string::npos || blank == 0)
+        return;
+    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank)))
+        block->ReleaseIntlEntry();
+}
+
+void ItemCommands::CloseNumberGaps(Section& section)
+{
+    auto renumber = [&](auto takes) {
+        uint32_t n = 0;
+        for (int i = 0; Entry* entry = section.GetEntry(i); ++i)
+            if (!entry->IsVendorSpecific() && takes(*entry))
+                entry->m_nNumber = ++n;
+    };
+    auto withStem = [](const char* stem) { return [stem](const Entry& e) { return e.m_strKeywordStem == stem; }; };
+
+    switch (section.GetSectionKind()) {
+    case kDevClass:
+    case kGroups:
+        renumber([](const Entry&) { return true; });
+        break;
+    case kIOInfo:
+        for (const char* stem : {"Input", "Output", "InputExa", "OutputExa"})
+            renumber(withStem(stem));
+        break;
+    case kSectionKindConnectionManager:
+        if (section.m_nInstance == 0)
+            renumber(withStem("Connection"));
+        break;
+    case kCapacity:
+        renumber(withStem("TSpec"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ItemCommands::DeleteEntry(Entry& entry)
+{
+    if (!ConfirmEntryDeletion(entry))
+        return;
+    if (entry.GetSectionKind() == kPort && entry.GetEntryKindValue() == kNormalKind &&
+        !RemovePortConnectionManager(entry))
+        return;
+    Section* section = FindOwningSection(m_doc, entry);
+    if (!section) {
+        m_host.ShowError("RemoveItem:: Couldn't find proper section", 0);
+        return;
+    }
+    NoteEntryDeletion(*section, entry);
+
+    if (m_pCopyBuffer)
+        m_pCopyBuffer->OnItemDestroyed(m_doc, &entry);
+    m_ui.DeleteItem(entry);
+    if (section->RemoveEntry(&entry)) {
+        CloseNumberGaps(*section);
+        m_ui.UpdateItemText(*section, true);
+        UpdateInternationalizationAfterDelete();
+    } else {
+        // The section kept the entry: it keeps its node too.
+        m_ui.InsertEntryItem(entry, *section);
+    }
+    FinishCommand();
+}
+
+bool ItemCommands::RemoveItem(Section* section, Entry* entry)
+{
+    if (!entry)
+        return false;
+    if (!section)
+        section = FindOwningSection(m_doc, *entry);
+    if (!section || section->IndexOfEntry(entry) < 0)
+        return false;
+    if (m_pCopyBuffer)
+        m_pCopyBuffer->OnItemDestroyed(m_doc, entry);
+    m_ui.DeleteItem(*entry);
+    bool removed = section->RemoveEntry(entry);
+    m_doc.SetModifiedFlag();
+    return removed;
+}
+
+// ---- Upkeep ----
+
+void ItemCommands::SortSectionEntries(const EDSItem& item)
+{
+    Section* section = nullptr;
+    if (item.IsSection())
+        section = m_doc.FindSection(item.GetSectionKind(), item.m_nInstance);
+    else if (const auto* entry = dynamic_cast<const Entry*>(&item))
+        section = FindOwningSection(m_doc, *entry);
+    if (!section)
+        return;
+    std::stable_sort(section->m_entries.begin(), section->m_entries.end(), EntryListLess);
+}
+
+void ItemCommands::UpdateInternationalizationAfterDelete()
+{
+    Section* intl = m_doc.FindSection(kInternationalization, 0);
+    if (!intl)
+        return;
+    // Removing entries changes the list: walk a copy of it.
+    std::vector<Entry*> entries;
+    for (int i = 0; Entry* entry = intl->GetEntry(i); ++i)
+        entries.push_back(entry);
+
+    bool removed = false;
+    bool renumbered = false;
+    for (Entry* entry : entries) {
+        if (intl->IndexOfEntry(entry) < 0 || entry->IsVendorSpecific())
+            continue;
+        // DescText, ProdTypeStr and ProdName stay whatever happens.
+        if (EntryKindValueOf(entry->GetTranslatedKind()) == EntryKindValue(EK_KeywordEntry))
+            continue;
+        if (entry->m_links.empty()) {
+            removed = RemoveItem(intl, entry) || removed;
+            continue;
+        }
+        const Entry* translated = entry->m_links.front();
+        if (translated && translated->m_nNumber != entry->m_nNumber) {
+            entry->m_nNumber = translated->m_nNumber;
+            renumbered = true;
+        }
+    }
+    if (renumbered) {
+        std::stable_sort(intl->m_entries.begin(), intl->m_entries.end(), IntlListLess);
+        m_doc.SetModifiedFlag();
+    }
+    if (removed || renumbered)
+        m_ui.UpdateItemText(*intl, true);
+}
+
+// ---- Entry Properties ----
+
+void ItemCommands::RefuseForReferences(const Entry& entry)
+{
+    if (m_ui.ShowLinkList(entry) != IDCANCEL)
+        m_host.ShowMessage(kRemoveReferencesText, MB_OK);
+}
+
+bool ItemCommands::ConfirmReferencedKeyword(const Entry& entry)
+{
+    return m_host.ShowMessage("WARNING: " + entry.GetKeyword() +
+                                  " might be referenced.\n\nDo you really want to continue?",
+                              MB_YESNO) != IDNO;
+}
+
+bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Section*& relabel)
+{
+    auto clashIn = [&](Section& section) -> Entry* {
+        Entry* clash = section.FindEntry(kind, static_cast<int>(number));
+        return clash == &entry ? nullptr : clash;
+    };
+
+    if (entry.GetSectionKind() == kSectionKindConnectionManager) {
+        // The connection manager sections share their numbers.
+        for (size_t i = 0; i < m_doc.m_sections.size(); ++i) {
+            Section* section = m_doc.m_sections[i].get();
+            if (!section || section->GetSectionKind() > kSectionKindConnectionManager)
+                break;
+            if (section->GetSectionKind() != kSectionKindConnectionManager)
+                continue;
+            Entry* clash = clashIn(*section);
+            if (!clash)
+                continue;
+            std::string keyword = clash->GetKeyword();
+            if (section->m_nInstance == 0 && kind == kNormalKind) {
+                m_host.ShowMessage(fmt::sprintf("Entry %s already exists in [%s]. \r\n The Entry Properties cannot be "
+                                                "changed.",
+                                                keyword, section->m_strSectionKeyword),
+                                   MB_OK);
+                return false;
+            }
+            if (m_host.MessageBox(fmt::sprintf("Entry %s already exists in [%s]. \r\n Would you like to delete it?",
+                                               keyword, section->m_strSectionKeyword),
+                                  kNoticeCaption, MB_YESNO, IDNO) != IDYES)
+                return false;
+            if (!clash->m_links.empty()) {
+                RefuseForReferences(*clash);
+                return false;
+            }
+            RemoveItem(section, clash);
+            relabel = section;
+        }
+        return true;
+    }
+
+    Section* section = m_doc.FindSection(entry.GetSectionKind(), 0);
+    Entry* clash = section ? clashIn(*section) : nullptr;
+    if (!clash)
+        return true;
+    if (m_host.MessageBox(fmt::sprintf("Entry %s already exists. \r\n Would you like to delete it?", clash->GetKeyword()),
+                          kNoticeCaption, MB_YESNO, IDNO) != IDYES)
+        return false;
+    if (!clash->m_links.empty()) {
+        RefuseForReferences(*clash);
+        return false;
+    }
+    int sectionKind = entry.GetSectionKind();
+    if ((sectionKind == kParams || sectionKind == kAssembly) && !ConfirmReferencedKeyword(*clash))
+        return false;
+    RemoveItem(section, clash);
+    relabel = section;
+    return true;
+}
+
+void ItemCommands::OnEntryProperties(EDSItem* selected)
+{
+    if (!selected)
+        return;
+    if (selected->IsSection()) {
+        m_host.ShowMessage("Entry Properties are not available for Sections or Vendor Specific Entries.", MB_OK);
+        return;
+    }
+    auto* entry = dynamic_cast<Entry*>(selected);
+    if (!entry)
+        return;
+    m_ui.ShowItemForm(entry, true);
+
+    std::string refusal = EntryPropRefusal(*entry);
+    if (!refusal.empty()) {
+        m_host.ShowMessage(refusal, MB_OK);
+        return;
+    }
+    EntryPropLayout layout = BuildEntryPropLayout(*entry);
+    if (!m_ui.AskEntryProperties(layout) || layout.number == 0)
+        return;
+    // The answer goes into a scratch entry first: the entry changes only when nothing refuses.
+    Entry scratch;
+    scratch.m_dwKind = entry->m_dwKind;
+    scratch.m_nNumber = entry->m_nNumber;
+    scratch.m_strKeywordStem = entry->m_strKeywordStem;
+    scratch.m_nInstance = entry->m_nInstance;
+    if (!ApplyEntryProp(scratch, layout.number, layout.kind))
+        return;
+    if (scratch.m_nNumber == entry->m_nNumber && scratch.m_strKeywordStem == entry->m_strKeywordStem &&
+        scratch.m_dwKind == entry->m_dwKind)
+        return;
+
+    if (!entry->m_links.empty()) {
+        RefuseForReferences(*entry);
+        return;
+    }
+    int sectionKind = entry->GetSectionKind();
+    if (sectionKind == kParams || sectionKind == kAssembly) {
+        if (!ConfirmReferencedKeyword(*entry))
+            return;
+    } else if (sectionKind == kPort && entry->m_nNumber != 0 &&
+               m_doc.FindSection(kSectionKindConnectionManager, static_cast<int>(entry->m_nNumber))) {
+        m_host.ShowMessage(fmt::sprintf("The Entry Properties may not be changed because of the corresponding "
+                                        "[Connection Manager%u] section.\n\nIt can't be handled by this version of "
+                                        "TARNO.",
+                                        static_cast<unsigned>(entry->m_nNumber)),
+                           MB_OK);
+        return;
+    }
+
+    Section* relabel = nullptr;
+    if (!ResolveClashes(*entry, scratch.GetEntryKindValue(), scratch.m_nNumber, relabel))
+        return;
+
+    entry->m_strKeywordStem = scratch.m_strKeywordStem;
+    entry->m_nNumber = scratch.m_nNumber;
+    entry->m_dwKind = scratch.m_dwKind;
+    if (relabel) {
+        m_ui.UpdateItemText(*relabel, true);
+        // A removed clash may have had a translation.
+        UpdateInternationalizationAfterDelete();
+    }
+    SortSectionEntries(*entry);
+    m_host.UpdateAllViews(m_doc, entry);
+    m_ui.UpdateEntryText(*entry);
+    if (Section* section = FindOwningSection(m_doc, *entry))
+        m_ui.SortChildren(*section);
+    m_doc.SetModifiedFlag();
+}
+
+// ---- Pasting ----
+
+void ItemCommands::OnPasteItem(EDSItem* selected)
+{
+    CTARNODoc* source = m_pCopyBuffer ? m_pCopyBuffer->GetDocument() : nullptr;
+    EDSItem* item = m_pCopyBuffer ? m_pCopyBuffer->GetItem() : nullptr;
+    if (source && item) {
+        if (m_doc.m_nEDSType != source->m_nEDSType || m_doc.m_bSafety != source->m_bSafety) {
+            m_host.ShowError("Cannot paste items between two different EDS types", 0);
+            return;
+        }
+        if (item->GetSectionKind() == kParams && m_doc.m_bEnumPar != source->m_bEnumPar) {
+            m_host.ShowError(
+                "Cannot paste items between two [Params] sections, if they use different types of enumeration.", 0);
+            return;
+        }
+        PasteItem(*source, *item, selected);
+    }
+    if (!m_pCopyBuffer || m_pCopyBuffer->IsEmpty())
+        m_host.ShowError("There isn't anything to paste.", 0);
+}
+
+void ItemCommands::PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected)
+{
+    if (item.IsSection()) {
+        if (auto* section = dynamic_cast<Section*>(&item))
+            PasteSection(source, *section);
+        return;
+    }
+    if (auto* entry = dynamic_cast<Entry*>(&item))
+        PasteEntry(source, *entry, selected);
+}
+
+void ItemCommands::PasteSection(CTARNODoc& source, Section& section)
+{
+    std::string exists = "Coundn't paste [" + section.m_strSectionKeyword + "] section, as it already exists.";
+    if (section.GetSectionKind() != kSectionKindVendorSpecific) {
+        if (&source == &m_doc) {
+            m_host.ShowError("Cannot copy/paste public sections within the same document", 0);
+            return;
+        }
+        if (m_doc.HasSection(section.GetSectionKind())) {
+            m_host.ShowError(exists, 0);
+            return;
+        }
+    } else if (m_doc.IsSectionNameTaken(section.m_strSectionKeyword)) {
+        // Two sections of one name would be read back as one.
+        m_host.ShowError(exists, 0);
+        return;
+    }
+    Section* copy = m_doc.CreateSectionCopy(section);
+    if (!copy)
+        return;
+    m_ui.InsertSectionItem(*copy);
+    m_doc.SetModifiedFlag();
+}
+
+Section* ItemCommands::PasteTarget(const Entry& entry, EDSItem* selected)
+{
+    if (entry.IsVendorSpecific()) {
+        if (!selected) {
+            m_host.ShowError("Select a Section to paste the Vendor Specific Entry into it.", 0);
+            return nullptr;
+        }
+        if (selected->GetSectionKind() == kSectionKindEndComment) {
+            m_host.ShowError("Couldn't paste into End Comments.", 0);
+            return nullptr;
+        }
+        return SelectedSection(selected);
+    }
+    Section* associated = m_doc.FindSection(entry.GetSectionKind(), entry.m_nInstance);
+    if (!associated) {
+        m_host.ShowError("Could not find the associated section.", 0);
+        return nullptr;
+    }
+    if (entry.GetSectionKind() != kSectionKindConnectionManager)
+        return associated;
+
+    const std::string& stem = entry.m_strKeywordStem;
+    if (!selected) {
+        m_host.ShowError("Select a Section to paste the " + stem + "N entry into it.", 0);
+        return nullptr;
+    }
+    Section* chosen = SelectedSection(selected);
+    if (!chosen) {
+        m_host.ShowError("Error while pasting an entry.", 0);
+        return nullptr;
+    }
+    if (chosen->GetSectionKind() != kSectionKindConnectionManager) {
+        m_host.ShowError("Cannot paste " + stem + "N entries into [" + chosen->m_strSectionKeyword + "].", 0);
+        return nullptr;
+    }
+    if (chosen->m_nInstance != 0) {
+        m_host.ShowError("Cannot paste " + stem + "N entries into [" + chosen->m_strSectionKeyword +
+                             "]. It can't be handled by this version of TARNO.",
+                         0);
+        return nullptr;
+    }
+    return chosen;
+}
+
+void ItemCommands::PasteEntry(CTARNODoc& source, Entry& entry, EDSItem* selected)
+{
+    m_host.CommitForm(source);
+    m_host.CommitForm(m_doc);
+    Section* target = PasteTarget(entry, selected);
+    if (!target)
+        return;
+    AddEntriesRequest request;
+    request.section = target;
+    request.sectionKind = entry.m_dwKind;
+    request.pasteKind = entry.m_dwKind;
+    if (!m_ui.AskAddEntries(request))
+        return;
+
+    if (entry.IsVendorSpecific()) {
+        for (int i = 0; i < request.count; ++i) {
+            Entry* copy = target->AddVendSpecEntry(nullptr);
+            if (!copy)
+                break;
+            // The copy belongs to the section it is pasted into, whatever section it came from.
+            ItemKind word = copy->m_dwKind;
+            copy->Copy(&entry, &m_doc);
+            copy->m_dwKind = word;
+            m_doc.SetModifiedFlag();
+            m_ui.InsertEntryItem(*copy, *target);
+        }
+    } else {
+        int kind = EntryKindValueOf(entry.m_dwKind);
+        for (int i = 0; i < request.count; ++i) {
+            uint32_t n = request.start + static_cast<uint32_t>(i);
+            if (n == 0)
+                break;
+            EntryId id{static_cast<int>(n), kind};
+            Entry* copy = target->AddEntry(nullptr, &id);
+            if (!copy)
+                continue;
+            if (i == 0)
+                Entry::NotePasteSafety(&entry, m_host);
+            copy->m_nNumber = n;
+            copy->Copy(&entry, &m_doc);
+            m_ui.InsertEntryItem(*copy, *target);
+            m_doc.SetModifiedFlag();
+        }
+    }
+    m_ui.UpdateItemText(*target, true);
+    m_ui.RefreshForm();
+}

@@ -1,0 +1,61 @@
+#include "app/LinkListRows.h"
+
+#include "model/Entry.h"
+#include "model/NewVendSpecEntry.h"
+
+#include <fmt/printf.h>
+
+namespace {
+
+constexpr int kDevice = 2;
+constexpr int kIOInfo = 6;
+constexpr int kInternationalization = 26;
+
+// The section named in front of a referring entry.
+std::string Prefix(const Entry& item, const Entry& referrer)
+{
+    int kind = referrer.GetSectionKind();
+    if (kind == kIOInfo && item.GetSectionKind() == kInternationalization &&
+        item.m_strKeywordStem.find("Selection") != std::string::npos) {
+        // The referrer stands in a selection block of [Variant_IO_Info]; the stem of the
+        // translation names the block ("Selection2 - Input").
+        const std::string& stem = item.m_strKeywordStem;
+        size_t dash = stem.find('-');
+        std::string block = dash == std::string::npos ? std::string() : stem.substr(0, dash);
+        return "[Variant_IO_Info] - " + block + "- ";
+    }
+    if (kind == kSectionKindConnectionManager) {
+        if (referrer.m_nInstance == 0)
+            return "[Connection Manager] - ";
+        return fmt::sprintf("[Connection Manager%u] - ", static_cast<unsigned>(referrer.m_nInstance));
+    }
+    if ((kind >= 1 && kind <= 12) || (kind >= 15 && kind <= 92))
+        return VendorSectionNameOfKind(kind) + " - ";
+    if (kind == kSectionKindVendorSpecific)
+        return "Vendor Specific Section - ";
+    return "Unknown Section - ";
+}
+
+}  // namespace
+
+std::string LinkListRow(const Entry& item, const Entry& referrer)
+{
+    std::string prefix = Prefix(item, referrer);
+    if (referrer.m_nNumber != 0)
+        return prefix + referrer.GetDisplayName();
+    if (referrer.GetSectionKind() == kDevice && prefix == "[Device] - ")
+        return prefix + "DeviceStatusAssembly(2)";
+    return prefix + "...";
+}
+
+LinkListContent BuildLinkListRows(const Entry* item)
+{
+    LinkListContent content;
+    if (!item)
+        return content;
+    content.keyword = item->GetKeyword();
+    for (const Entry* referrer : item->m_links)
+        if (referrer)
+            content.rows.push_back(LinkListRow(*item, *referrer));
+    return content;
+}

@@ -1,0 +1,92 @@
+#include "app/ViewTextFile.h"
+
+#include "document/CTARNODoc.h"
+#include "model/Section.h"
+
+#include <fmt/printf.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kFile = 1;
+constexpr int kMaxNumberedName = 100;
+constexpr const char* kStatusPrefix = "Temporary View File - ";
+
+bool CanBeRead(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return file.is_open();
+}
+
+}  // namespace
+
+std::string ViewTextFile::ChooseFileName(const std::string& directory)
+{
+    std::filesystem::path folder(directory);
+    for (int i = 0; i <= kMaxNumberedName; ++i) {
+        std::string name = i == 0 ? std::string("LifeView.tmp") : fmt::sprintf("LifeView%i.tmp", i);
+        std::filesystem::path path = folder / name;
+        if (!CanBeRead(path))
+            return path.string();
+    }
+    return {};
+}
+
+std::string ViewTextFile::Write(CTARNODoc& doc, const std::string& directory)
+{
+    DocumentHost& host = doc.GetDocumentHost();
+    if (doc.m_nEDSType == -1)
+        return {};
+    host.CommitForm(doc);
+    std::string path;
+    std::FILE* file = CreateFile(directory, path, host);
+    if (!file)
+        return {};
+
+    std::string bytes = doc.BuildSaveBytes(kStatusPrefix);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
+        Remove(path);
+        host.ShowError("Error opening temporary file for write", 0);
+        return {};
+    }
+    if (doc.m_bSafety)
+        if (Section* fileSection = doc.FindSection(kFile, 0))
+            host.UpdateAllViews(doc, fileSection);
+    return path;
+}
+
+std::FILE* ViewTextFile::CreateFile(const std::string& directory, std::string& path, Host& host)
+{
+    std::filesystem::path folder(directory);
+    for (int i = 0; i <= kMaxNumberedName; ++i) {
+        std::string name = i == 0 ? std::string("LifeView.tmp") : fmt::sprintf("LifeView%i.tmp", i);
+        std::filesystem::path candidate = folder / name;
+        if (CanBeRead(candidate))
+            continue;
+        // Created here or not at all ("x"): a file or link of that name that could not be
+        // read is never written through, so the view cannot overwrite another file.
+        errno = 0;
+        if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
+            path = candidate.string();
+            return file;
+        }
+        if (errno == EEXIST)
+            continue;
+        host.ShowError("Error opening temporary file for write", 0);
+        return nullptr;
+    }
+    host.ShowMessage("Could not create temporary view file!", MB_OK);
+    return nullptr;
+}
+
+void ViewTextFile::Remove(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The form of every vendor-specific entry, in every section: its keyword and fields with all
+// their comments, edited in place. A changed keyword relabels the entry's tree node at once.
+
+#include "app/CGenericForm.h"
+
+class NewVendSpecEntry;
+class VendSpecFieldsWidget;
+
+class NewVendSpecEntryForm : public CGenericForm {
+    Q_OBJECT
+public:
+    static constexpr int kKeywordId = 1141;
+    static constexpr int kKeywordCommentId = 1136;
+    static constexpr int kValueId = 1137;
+    static constexpr int kAddId = 1138;
+    static constexpr int kListId = 1010;
+    static constexpr int kDeleteId = 1139;
+    static constexpr int kInsertId = 1144;
+    static constexpr int kFieldCommentId = 1140;
+
+    NewVendSpecEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+
+    VendSpecFieldsWidget* GetFieldsWidget() const { return m_fields; }
+
+protected:
+    bool ShowsItem(const EDSItem& item) const override;
+    void LoadControls() override;
+    void StoreControls() override;
+    void ForgetItem(EDSItem* item) override;
+
+private:
+    NewVendSpecEntry* Entry() const;
+    void OnChangeKeyword();
+
+    VendSpecFieldsWidget* m_fields = nullptr;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The editor of one vendor-specific entry's keyword and field array, shared by the entry's
+// form (which edits the entry in place) and the edit dialog of a selection block (which edits
+// a copy): the keyword, its comment, the list of fields with Add, Insert and Delete, the
+// value of the selected field and its comment. It edits the array it is given and says so;
+// what an edit means for a document is its owner's business.
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class VendSpecFieldsWidget : public QWidget {
+    Q_OBJECT
+public:
+    // The control ids of one layout.
+    struct ControlIds {
+        int keyword;
+        int keywordComment;
+        int value;
+        int add;
+        int list;
+        int remove;
+        int insert;
+        int fieldComment;
+    };
+    static constexpr int kNoFields = 0;
+
+    VendSpecFieldsWidget(const ControlIds& ids, QWidget* parent = nullptr);
+
+    // Shows keyword and fields (the layout of a vendor-specific entry), which the widget then
+    // edits until the next Load or Detach. No signal is sent while loading.
+    void Load(const std::string& keyword, std::vector<std::string>* fields);
+    void Detach() { m_pFields = nullptr; }
+    std::string GetKeyword() const;
+    // The selected field (from 0), or -1.
+    int SelectedField() const;
+
+signals:
+    // The keyword text was typed.
+    void keywordEdited();
+    // The field array changed (a value, a comment, a field added, inserted or removed).
+    void fieldsEdited();
+
+private:
+    void FillList();
+    void ShowNoSelection();
+    void OnSelectionChanged();
+    void OnValueChanged();
+    void OnAddField();
+    void OnDeleteField();
+    void OnInsertField();
+    void OnKeywordComment();
+    void OnFieldComment();
+    int FieldCount() const;
+
+    std::vector<std::string>* m_pFields = nullptr;
+    QLineEdit* m_keyword = nullptr;
+    QLineEdit* m_value = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_insert = nullptr;
+    QPushButton* m_fieldComment = nullptr;
+    QTableWidget* m_list = nullptr;
+    bool m_bFieldSelected = false;
+};

@@ -1,0 +1,202 @@
+#include "sections/vendor/VendSpecSecForm.h"
+
+#include "app/CBrowseView.h"
+#include "app/CChildFrame.h"
+#include "app/CommentDlg.h"
+#include "app/Cp1252Text.h"
+#include "app/GuardedCall.h"
+#include "app/ItemCommands.h"
+#include "document/CTARNODoc.h"
+#include "sections/vendor/VendSpecSection.h"
+
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+VendSpecSecForm::VendSpecSecForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
+    : CGenericForm(doc, frame, parent)
+{
+    setObjectName(QStringLiteral("VendSpecSecForm"));
+    auto* group = new QGroupBox(QStringLiteral("Vendor Specific Section"), this);
+    m_name = Named(new QLineEdit(group), kNameId);
+    auto* comment = Named(new QPushButton(QStringLiteral("Comment"), group), kCommentId);
+    m_list = Named(new QTableWidget(0, 2, group), kListId);
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Entry Keyword"), QStringLiteral("Data")});
+    m_list->horizontalHeader()->resizeSection(0, 130);
+    m_list->horizontalHeader()->resizeSection(1, 200);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->verticalHeader()->hide();
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), group), kAddId);
+    auto* remove = Named(new QPushButton(QStringLiteral("Delete"), group), kDeleteId);
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("Section Keyword"), group), 0, 0);
+    grid->addWidget(m_name, 0, 1);
+    grid->addWidget(comment, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Entries"), group), 1, 0, 1, 3);
+    grid->addWidget(m_list, 2, 0, 1, 2);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+
+    Host& host = GetHost();
+    connect(m_name, &QLineEdit::textEdited, this, [this, &host] {
+        GuardedCall(host, "VendSpecSecForm::OnChangeName", [this] { OnChangeName(); });
+    });
+    connect(comment, &QPushButton::clicked, this, [this, &host] {
+        GuardedCall(host, "VendSpecSecForm::OnSectionComment", [this] { OnSectionComment(); });
+    });
+    connect(add, &QPushButton::clicked, this,
+            [this, &host] { GuardedCall(host, "VendSpecSecForm::OnAdd", [this] { OnAdd(); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this, &host] { GuardedCall(host, "VendSpecSecForm::OnDelete", [this] { OnDelete(); }); });
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this, &host] {
+        GuardedCall(host, "VendSpecSecForm::OnDblClkEntryList", [this] { OnDblClkEntryList(); });
+    });
+}
+
+VendSpecSection* VendSpecSecForm::Section() const
+{
+    return dynamic_cast<VendSpecSection*>(m_pItem);
+}
+
+bool VendSpecSecForm::ShowsItem(const EDSItem& item) const
+{
+    return item.IsSection() && item.GetSectionKind() == kSectionKindVendorSpecific &&
+           dynamic_cast<const VendSpecSection*>(&item);
+}
+
+std::string VendSpecSecForm::EntryDataText(const Entry& entry)
+{
+    const std::vector<std::string>* fields = entry.FieldArray();
+    if (!fields || fields->size() < 5)
+        return "<no fields>";
+    std::string text;
+    for (size_t value = 3; value < fields->size(); value += 3) {
+        if (!text.empty())
+            text += ",";
+        text += (*fields)[value];
+    }
+    return text + ";";
+}
+
+void VendSpecSecForm::LoadControls()
+{
+    VendSpecSection* section = Section();
+    m_name->setText(section ? ToUi(section->m_strSectionKeyword) : QString());
+    m_list->clearContents();
+    m_list->setRowCount(0);
+    if (!section)
+        return;
+    m_list->setRowCount(section->GetEntryListSize());
+    for (int row = 0; const auto& entry : section->m_entries) {
+        auto* keyword = new QTableWidgetItem(ToUi(entry->GetKeyword()));
+        keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry.get())));
+        m_list->setItem(row, 0, keyword);
+        m_list->setItem(row, 1, new QTableWidgetItem(ToUi(EntryDataText(*entry))));
+        ++row;
+    }
+}
+
+void VendSpecSecForm::StoreControls()
+{
+    if (VendSpecSection* section = Section())
+        section->m_strSectionKeyword = FromUi(m_name->text());
+}
+
+void VendSpecSecForm::ForgetItem(EDSItem* item)
+{
+    // A row never keeps an entry that is gone.
+    for (int row = m_list->rowCount() - 1; row >= 0; --row) {
+        QTableWidgetItem* cell = m_list->item(row, 0);
+        if (cell && reinterpret_cast<EDSItem*>(cell->data(Qt::UserRole).value<quintptr>()) == item)
+            m_list->removeRow(row);
+    }
+}
+
+Entry* VendSpecSecForm::SelectedEntry() const
+{
+    QList<QTableWidgetItem*> selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return nullptr;
+    QTableWidgetItem* cell = m_list->item(selected.first()->row(), 0);
+    return cell ? reinterpret_cast<Entry*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+void VendSpecSecForm::OnChangeName()
+{
+    VendSpecSection* section = Section();
+    if (!section)
+        return;
+    section->m_strSectionKeyword = FromUi(m_name->text());
+    if (CBrowseView* tree = GetTreePane())
+        tree->UpdateItemText(*section, false);
+    NoteEdit();
+}
+
+void VendSpecSecForm::OnSectionComment()
+{
+    VendSpecSection* section = Section();
+    if (!section)
+        return;
+    CommentDlg dialog(this);
+    dialog.m_strCommentBefore = section->m_strCommentBefore;
+    dialog.m_strCommentAfter = section->m_strCommentBehind;
+    dialog.m_strLabel = "[" + section->m_strSectionKeyword + "]";
+    if (dialog.DoModal() != IDOK || !Section())
+        return;
+    CommitForm();
+    section->m_strCommentBefore = dialog.m_strCommentBefore;
+    section->m_strCommentBehind = dialog.m_strCommentAfter;
+    SetDocumentModified();
+}
+
+void VendSpecSecForm::OnAdd()
+{
+    VendSpecSection* section = Section();
+    CChildFrame* frame = GetParentFrame();
+    if (!frame) {
+        GetHost().ShowError("VendSpecForm::OnAdd: Could not add entry", 0);
+        return;
+    }
+    if (section)
+        frame->GetItemCommands().AddEntries(*section, std::string());
+}
+
+void VendSpecSecForm::OnDelete()
+{
+    VendSpecSection* section = Section();
+    CChildFrame* frame = GetParentFrame();
+    Entry* entry = SelectedEntry();
+    if (!frame || !section || !entry)
+        return;
+    if (GetHost().MessageBox("Are you sure?", "Delete Vendor Specific Entry", MB_YESNO, IDYES) != IDYES)
+        return;
+    frame->GetItemCommands().RemoveItem(section, entry);
+    if (CBrowseView* tree = GetTreePane())
+        tree->UpdateItemText(*section, true);
+}
+
+void VendSpecSecForm::OnDblClkEntryList()
+{
+    CChildFrame* frame = GetParentFrame();
+    Entry* entry = SelectedEntry();
+    if (!frame || !entry)
+        return;
+    CTARNODoc* doc = GetDocument();
+    frame->ShowItemForm(entry, true);
+    frame->ActivateForm();
+    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The real program for a test: the application object with its main window and the document
+// integration, settings in a file of its own, and the current directory (where the log file
+// and the text view files go) in a temporary folder.
+
+#include "app/CBrowseView.h"
+#include "app/CChildFrame.h"
+#include "app/CTARNOApp.h"
+#include "app/Cp1252Text.h"
+#include "app/DocumentIntegration.h"
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/Section.h"
+#include "ModalScript.h"
+
+#include "app/CMainFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A numbered entry such as the section families make, standing in for them in these tests:
+// its check counts its calls and logs one error when it is told to.
+class CheckedEntry : public Entry {
+public:
+    void Validate(CErrorLog* log, CTARNODoc*) override
+    {
+        ++validations;
+        if (logError && log)
+            log->AddMessage(0, "[Params] - " + GetKeyword() + " - test error");
+    }
+    int validations = 0;
+    bool logError = false;
+};
+
+class AppFixture : public ::testing::Test {
+protected:
+    // Adds a numbered entry of kind (shifted) and stem to section, as its family would.
+    static CheckedEntry* AddNumberedEntry(Section& section, const char* stem, uint32_t number, int kind)
+    {
+        auto entry = std::make_unique<CheckedEntry>();
+        CheckedEntry* made = entry.get();
+        entry->m_strKeywordStem = stem;
+        entry->m_nNumber = number;
+        entry->m_dwKind = static_cast<ItemKind>(section.GetSectionKind()) | static_cast<ItemKind>(kind);
+        EntryId id{static_cast<int>(number), kind};
+        return section.Section::AddEntry(std::move(entry), &id) ? made : nullptr;
+    }
+
+    void SetUp() override
+    {
+        m_oldDirectory = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        app.m_settingsFile = QDir(dir.path()).filePath(QStringLiteral("settings.ini"));
+        app.m_bShowSplash = false;
+        app.CreateMainFrame();
+        app.SetDocumentCommands(&documents);
+    }
+    void TearDown() override { QDir::setCurrent(m_oldDirectory); }
+
+    // A copy of a corpus file in the test's folder: a load moves its log file beside the EDS,
+    // and nothing may be written beside the shared corpus.
+    std::string CorpusFile(const char* name) const
+    {
+        QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(copy))
+            QFile::copy(QString::fromStdString(std::string(TARNO_CORPUS_DIR) + "/" + name), copy);
+        return copy.toStdString();
+    }
+
+    // Opens path as the open command does; every dialog on the way answered as usual unless
+    // the test queued answers in script.
+    CChildFrame* Open(const std::string& path)
+    {
+        app.OpenEDS(path);
+        return documents.ActiveFrame();
+    }
+    CChildFrame* NewDocument(int type, bool safety = false)
+    {
+        documents.CreateNewEDS(type, safety, app.NextNewDocumentName());
+        return documents.ActiveFrame();
+    }
+    void Activate(CChildFrame* frame)
+    {
+        app.GetMainFrame()->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame->parentWidget()));
+    }
+
+    static std::vector<std::string> RootLabels(const CBrowseView& tree)
+    {
+        std::vector<std::string> labels;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            labels.push_back(FromUi(tree.topLevelItem(i)->text(0)));
+        return labels;
+    }
+    static std::vector<std::string> ChildLabels(const QTreeWidgetItem* node)
+    {
+        std::vector<std::string> labels;
+        for (int i = 0; node && i < node->childCount(); ++i)
+            labels.push_back(FromUi(node->child(i)->text(0)));
+        return labels;
+    }
+    // The first root whose label begins with start, or null.
+    static QTreeWidgetItem* Root(const CBrowseView& tree, const std::string& start)
+    {
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            if (FromUi(tree.topLevelItem(i)->text(0)).rfind(start, 0) == 0)
+                return tree.topLevelItem(i);
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    ModalScript script;
+    CTARNOApp app;
+    DocumentIntegration documents{app};
+
+private:
+    QString m_oldDirectory;
+};

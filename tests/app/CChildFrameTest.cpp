@@ -1,0 +1,156 @@
+// The document windows of the running program: opening a file into a window with its tree and
+// the [File] form, form selection, the item commands, copy and paste between documents, the
+// text view, saving and the close question.
+
+#include "AppFixture.h"
+
+#include "app/CGenericForm.h"
+#include "app/CommandIds.h"
+#include "app/EmptyItemForm.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "sections/vendor/NewVendSpecEntryForm.h"
+#include "sections/vendor/VendSpecFieldsWidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+using namespace CommandId;
+
+namespace {
+
+constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C0100.eds";
+
+class CChildFrameTest : public AppFixture {
+protected:
+    // The entry node of section start whose label is label.
+    static QTreeWidgetItem* Child(const CBrowseView& tree, const std::string& start, const std::string& label)
+    {
+        QTreeWidgetItem* root = Root(tree, start);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            if (FromUi(root->child(i)->text(0)) == label)
+                return root->child(i);
+        return nullptr;
+    }
+    static EDSItem* ItemOf(QTreeWidgetItem* node) { return CBrowseView::ItemOf(node); }
+};
+
+}  // namespace
+
+TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
+{
+    std::string path = CorpusFile(kSerafin);
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    // The network type is confirmed in its dialog; nothing else asked.
+    ASSERT_FALSE(script.seen.empty());
+    EXPECT_EQ(script.seen.front(), "Select EDS file format");
+
+    std::vector<std::string> roots = RootLabels(*frame->GetTreePane());
+    ASSERT_GE(roots.size(), 10u);
+    EXPECT_EQ(roots[0].rfind("[File]", 0), 0u);
+    EXPECT_EQ(roots[1].rfind("[Device]", 0), 0u);
+    EXPECT_EQ(roots.back(), "End Comment");
+    EXPECT_EQ(ChildLabels(Root(*frame->GetTreePane(), "[File]")).front(), "DescText");
+
+    // [File] is shown in its form (named after the item until its family brings its own).
+    auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetFormClass(), "FileForm");
+    EXPECT_EQ(form->findChild<QLabel*>(QString::number(EmptyItemForm::kNameId))->text(), QStringLiteral("[File]"));
+    EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(1, 0));
+
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(FromUi(frame->windowTitle()), std::string(kSerafin) + " - " + doc->m_strDescription);
+    EXPECT_EQ(app.GetRecentFiles().front(), path);
+    EXPECT_TRUE(app.IsDocumentOpen(kSerafin));
+
+    // The same name again is refused before anything is read.
+    script.seen.clear();
+    EXPECT_EQ(Open(path), frame);
+    EXPECT_EQ(documents.GetFrames().size(), 1u);
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0], std::string("TARNO|An EDS named ") + kSerafin +
+                                  " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "
+                                  "instance of TARNO.");
+}
+
+TEST_F(CChildFrameTest, AFileThatCannotBeReadLeavesNoWindow)
+{
+    Open(QDir(dir.path()).filePath(QStringLiteral("missing.eds")).toStdString());
+    EXPECT_TRUE(documents.GetFrames().empty());
+    ASSERT_FALSE(script.seen.empty());
+    EXPECT_EQ(script.seen.back(), "TARNO|Could not open EDS");
+    EXPECT_TRUE(app.GetRecentFiles().empty());
+}
+
+TEST_F(CChildFrameTest, SelectingItemsShowsTheirFormsWithoutChangingTheDocument)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CBrowseView& tree = *frame->GetTreePane();
+    QTreeWidgetItem* descText = Child(tree, "[File]", "DescText");
+    QTreeWidgetItem* revision = Child(tree, "[File]", "Revision");
+    ASSERT_TRUE(descText && revision);
+
+    tree.setCurrentItem(descText);
+    auto* form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_pItem, ItemOf(descText));
+    auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+    EXPECT_EQ(keyword->text(), QStringLiteral("DescText"));
+
+    // Another entry of the same form class: the same form, given the new item.
+    tree.setCurrentItem(revision);
+    EXPECT_EQ(frame->GetRightPane(), form);
+    EXPECT_EQ(form->m_pItem, ItemOf(revision));
+    EXPECT_EQ(keyword->text(), QStringLiteral("Revision"));
+
+    // A section: the pane changes class.
+    tree.setCurrentItem(Root(tree, "[Device]"));
+    EXPECT_NE(qobject_cast<EmptyItemForm*>(frame->GetRightPane()), nullptr);
+    tree.setCurrentItem(revision);
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+    EXPECT_TRUE(script.seen.size() == 1);
+
+    // An edit is stored at once, relabels the node and marks the document modified.
+    form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
+    keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+    keyword->setText(QStringLiteral("Revision2"));
+    emit keyword->textEdited(keyword->text());
+    EXPECT_EQ(ItemOf(revision)->m_dwKind & 0xFF00u, 0x1900u);
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(revision))->GetKeyword(), "Revision2");
+    EXPECT_EQ(revision->text(0), QStringLiteral("Revision2"));
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(CChildFrameTest, ShowingAFormFromCodeStoresAndChecksTheFormLeftOnce)
+{
+    app.m_settings.errorCheck = 1;
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* params = doc->FindSection(10, 0);
+    CheckedEntry* param = AddNumberedEntry(*params, "Param", 900, 0x200);
+    ASSERT_NE(param, nullptr);
+    param->logError = true;
+    frame->GetTreePane()->InsertEntryItem(*param, nullptr);
+    ASSERT_TRUE(frame->ShowItemForm(param, true));
+    EXPECT_EQ(frame->GetFormItem(), param);
+
+    script.seen.clear();
+    // From code: the tree's selection change re-enters while the node is selected.
+    EXPECT_TRUE(frame->ShowItemForm(doc->FindSection(2, 0), true));
+    EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(2, 0));
+    EXPECT_EQ(param->validations, 1);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"Found Errors and Warnings:"});
+
+    // Without ErrorCheck nothing is checked.
+    app.m_settings.errorCheck = 0;
+    frame->ShowItemForm(param, true);
+    frame->ShowItemForm(doc->FindSection(1, 0), true);
+    EXPECT_EQ(param->validations, 1);
+}

@@ -1,0 +1,108 @@
+// The services every form inherits: showing an item never changes the document, tool tips,
+// what a destroyed item leaves behind, and the guard that keeps exceptions in their handler.
+
+#include "AppFixture.h"
+
+#include "app/CGenericForm.h"
+#include "app/EmptyItemForm.h"
+#include "app/GuardedCall.h"
+#include "model/NewVendSpecEntry.h"
+#include "sections/vendor/NewVendSpecEntryForm.h"
+
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C0100.eds";
+
+// A form that counts what the framework asks of it.
+class CountingForm : public CGenericForm {
+public:
+    using CGenericForm::CGenericForm;
+    using CGenericForm::NoteEdit;
+    int loads = 0;
+    int stores = 0;
+
+protected:
+    void LoadControls() override { ++loads; }
+    void StoreControls() override { ++stores; }
+};
+
+class CGenericFormTest : public AppFixture {};
+
+}  // namespace
+
+TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    CountingForm form(*doc, frame);
+    Section* device = doc->FindSection(2, 0);
+    form.OnUpdate(nullptr);
+    EXPECT_EQ(form.loads, 0);
+    form.OnUpdate(device);
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(form.m_pItem, device);
+    form.CommitForm();
+    EXPECT_EQ(form.stores, 0);
+    EXPECT_FALSE(doc->IsModified());
+
+    form.NoteEdit();
+    EXPECT_TRUE(doc->IsModified());
+    form.CommitForm();
+    form.CommitForm();
+    EXPECT_EQ(form.stores, 1);
+
+    // A destroyed item is dropped; a later commit touches nothing.
+    form.NoteEdit();
+    form.OnItemDestroyed(device);
+    EXPECT_EQ(form.m_pItem, nullptr);
+    EXPECT_EQ(form.m_pHintItem, nullptr);
+    form.CommitForm();
+    EXPECT_EQ(form.stores, 1);
+}
+
+TEST_F(CGenericFormTest, ToolTipsSayThereIsNoHelpWhenTheyAreOn)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    Entry* descText = frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("DescText");
+    frame->ShowItemForm(descText, true);
+    auto* keyword = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+    ASSERT_NE(keyword, nullptr);
+    EXPECT_TRUE(keyword->toolTip().isEmpty());
+
+    app.m_settings.toolTips = 1;
+    frame->ShowItemForm(frame->GetDocument()->FindSection(1, 0), true);
+    frame->ShowItemForm(descText, true);
+    keyword = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+    EXPECT_EQ(keyword->toolTip(), QStringLiteral("No help for this item"));
+}
+
+TEST_F(CGenericFormTest, NothingThrownLeavesAHandler)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    script.seen.clear();
+    bool done = GuardedCall(documents.GetHost(), "CChildFrame::OnAddEntry",
+                            [] { throw std::runtime_error("no memory left"); });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|CChildFrame::OnAddEntry: no memory left"});
+    EXPECT_TRUE(GuardedCall(documents.GetHost(), "nothing", [] {}));
+}
+
+TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CheckedEntry* param = AddNumberedEntry(*frame->GetDocument()->FindSection(10, 0), "ProxyParam", 4, 0x300);
+    ASSERT_NE(param, nullptr);
+    frame->ShowItemForm(param, false);
+    auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetFormClass(), "ParamEntryForm");
+    EXPECT_EQ(EmptyItemForm::ItemName(*param), "ProxyParam4");
+}

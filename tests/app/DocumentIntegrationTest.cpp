@@ -1,0 +1,381 @@
+// The commands of the document windows as the user runs them from the menus: Add Section, Delete
+// Item with the references list, Entry Properties, Copy Item and Paste Item between documents,
+// View Text File, Save with the error dialog, and the close questions.
+
+#include "AppFixture.h"
+
+#include "app/CEntryProp.h"
+#include "app/CGenericForm.h"
+#include "app/CLinkListDlg.h"
+#include "app/CommandIds.h"
+#include "app/NewSecDlg.h"
+#include "editors/CAuxEDSFileDlg.h"
+#include "model/NewVendSpecEntry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <fstream>
+
+using namespace CommandId;
+
+namespace {
+
+constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C0100.eds";
+constexpr const char* kOtherEds = "SerafinTech__node-st-eds-parse__0001000E00C42000.eds";
+
+std::string ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+class DocumentIntegrationTest : public AppFixture {
+protected:
+    void Run(int command) { app.OnCommand(command); }
+    void Select(CChildFrame* frame, EDSItem* item)
+    {
+        frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*item));
+    }
+    // The vendor-specific entry keyword of section kind in doc.
+    static Entry* Keyword(CTARNODoc* doc, int kind, const char* keyword)
+    {
+        Section* section = doc->FindSection(kind, 0);
+        return section ? section->FindEntryByKeyword(keyword) : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentIntegrationTest, AddSectionPutsTheChosenSectionIntoTheTree)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    int chosen = 0;
+    std::string chosenText;
+    script.ThenEdit([&](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+        // The first offered section the document lacks, of a kind that needs no dialog of its own.
+        for (int row = 0; row < list->count(); ++row) {
+            int kind = list->item(row)->data(Qt::UserRole).toInt();
+            if (kind > 26 && kind < 119 && !doc->HasSection(kind)) {
+                list->setCurrentRow(row);
+                chosen = kind;
+                chosenText = FromUi(list->item(row)->text());
+                return;
+            }
+        }
+    });
+    Run(AddSection);
+    ASSERT_NE(chosen, 0);
+    Section* added = doc->FindSection(chosen, 0);
+    ASSERT_NE(added, nullptr);
+    QTreeWidgetItem* node = CBrowseView::NodeOf(*added);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(chosenText.rfind(FromUi(node->text(0)).substr(0, FromUi(node->text(0)).find(']') + 1), 0), 0u);
+    // In kind order among the roots, shown in its form, the document modified.
+    int index = frame->GetTreePane()->indexOfTopLevelItem(node);
+    auto* before = dynamic_cast<Section*>(CBrowseView::ItemOf(frame->GetTreePane()->topLevelItem(index - 1)));
+    auto* after = dynamic_cast<Section*>(CBrowseView::ItemOf(frame->GetTreePane()->topLevelItem(index + 1)));
+    ASSERT_TRUE(before && after);
+    EXPECT_LT(before->GetSectionKind(), chosen);
+    EXPECT_GT(after->GetSectionKind(), chosen);
+    EXPECT_EQ(frame->GetFormItem(), added);
+    EXPECT_EQ(frame->GetSelectedItem(), added);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(script.seen.back(), "Add New Section");
+}
+
+TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    CheckedEntry* param = AddNumberedEntry(*doc->FindSection(10, 0), "Param", 900, 0x200);
+    CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(12, 0), "Assem", 5, 0x200);
+    ASSERT_TRUE(param && assem);
+    param->AddLink(assem);
+    frame->GetTreePane()->FillTree();
+    Select(frame, param);
+    ASSERT_EQ(frame->GetFormItem(), param);
+
+    // Cancel in the list keeps the entry.
+    std::vector<std::string> rows;
+    std::string keyword;
+    auto readList = [&](QWidget* modal) {
+        auto* list = modal->findChild<QTreeWidget*>(QString::number(CLinkListDlg::kListId));
+        rows.clear();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows.push_back(FromUi(list->topLevelItem(i)->text(0)));
+        keyword = FromUi(modal->findChild<QLabel*>(QString::number(CLinkListDlg::kKeywordId))->text());
+    };
+    script.Then([&](QWidget* modal) {
+        readList(modal);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Run(DeleteItem);
+    EXPECT_EQ(script.seen.back(), "Notice - Current References");
+    EXPECT_EQ(keyword, "Param900");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].rfind("[Assembly] - Assem5", 0), 0u) << rows[0];
+    EXPECT_EQ(doc->FindSection(10, 0)->FindEntry(0x200, 900), param);
+
+    // Continue deletes it: its node goes, the form lets go of it, the other side forgets it.
+    size_t before = script.seen.size();
+    Run(DeleteItem);
+    EXPECT_EQ(script.seen.size(), before + 1);
+    EXPECT_EQ(doc->FindSection(10, 0)->FindEntry(0x200, 900), nullptr);
+    EXPECT_EQ(frame->GetFormItem(), nullptr);
+    EXPECT_TRUE(assem->m_links.empty());
+    for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
+        for (const std::string& label : ChildLabels(frame->GetTreePane()->topLevelItem(i)))
+            EXPECT_NE(label.rfind("Param900", 0), 0u);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DocumentIntegrationTest, EntryPropertiesRenumbersTheEntry)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* params = doc->FindSection(10, 0);
+    CheckedEntry* param = AddNumberedEntry(*params, "Param", 900, 0x200);
+    AddNumberedEntry(*params, "Param", 950, 0x200);
+    frame->GetTreePane()->FillTree();
+    Select(frame, param);
+
+    // A vendor-specific entry has no properties.
+    Select(frame, Keyword(doc, 1, "DescText"));
+    Run(EntryProperties);
+    EXPECT_EQ(script.seen.back(),
+              "TARNO|Entry Properties are not available for Sections or Vendor Specific Entries.");
+
+    Select(frame, param);
+    std::string group;
+    bool numberEnabled = false;
+    script.ThenEdit([&](QWidget* modal) {
+        group = FromUi(modal->findChild<QGroupBox*>(QString::number(CEntryProp::kGroupId))->title());
+        auto* number = modal->findChild<QLineEdit*>(QString::number(CEntryProp::kNumberId));
+        numberEnabled = number->isEnabled();
+        number->setText(QStringLiteral("960"));
+    });
+    size_t before = script.seen.size();
+    Run(EntryProperties);
+    ASSERT_EQ(script.seen.size(), before + 2);
+    EXPECT_EQ(script.seen[before], "Entry Properties");
+    EXPECT_EQ(script.seen[before + 1], "TARNO|WARNING: Param900 might be referenced.\n\nDo you really want to continue?");
+    EXPECT_EQ(group, "Entry: Param900");
+    EXPECT_TRUE(numberEnabled);
+    EXPECT_EQ(param->m_nNumber, 960u);
+    EXPECT_EQ(params->FindEntry(0x200, 960), param);
+    // The node follows: relabelled and sorted after Param950.
+    QTreeWidgetItem* node = CBrowseView::NodeOf(*param);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0).left(8), QStringLiteral("Param960"));
+    QTreeWidgetItem* parent = node->parent();
+    EXPECT_EQ(parent->indexOfChild(node), parent->indexOfChild(CBrowseView::NodeOf(*params->FindEntry(0x200, 950))) + 1);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
+{
+    CChildFrame* source = Open(CorpusFile(kSerafin));
+    ASSERT_NE(source, nullptr);
+    CTARNODoc* from = source->GetDocument();
+
+    // Nothing selected: nothing to copy, and then nothing to paste.
+    source->GetTreePane()->setCurrentItem(nullptr);
+    Run(CopyItem);
+    EXPECT_EQ(script.seen.back(), "TARNO|There isn't anything to copy.");
+    Run(PasteItem);
+    EXPECT_EQ(script.seen.back(), "TARNO|There isn't anything to paste.");
+
+    Select(source, from->FindSection(2, 0));
+    Run(CopyItem);
+    EXPECT_EQ(script.seen.back(), "TARNO|[Device] section cannot be copied.");
+
+    // A vendor-specific entry is copied whole into another document of the same type.
+    auto* descText = static_cast<NewVendSpecEntry*>(Keyword(from, 1, "DescText"));
+    descText->m_fields[0] = "the comment before";
+    Select(source, descText);
+    size_t shown = script.seen.size();
+    Run(CopyItem);
+    EXPECT_EQ(script.seen.size(), shown);
+
+    CChildFrame* generic = NewDocument(4);
+    ASSERT_NE(generic, source);
+    Select(generic, generic->GetDocument()->FindSection(2, 0));
+    Run(PasteItem);
+    EXPECT_EQ(script.seen.back(), "TARNO|Cannot paste items between two different EDS types");
+
+    CChildFrame* target = NewDocument(from->m_nEDSType, from->m_bSafety);
+    CTARNODoc* to = target->GetDocument();
+    Section* device = to->FindSection(2, 0);
+    Select(target, device);
+    int entriesBefore = device->GetEntryListSize();
+    Run(PasteItem);
+    ASSERT_EQ(device->GetEntryListSize(), entriesBefore + 1);
+    auto* pasted = dynamic_cast<NewVendSpecEntry*>(device->GetEntry(device->GetEntryListSize() - 1));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, descText);
+    EXPECT_EQ(pasted->GetKeyword(), "DescText");
+    EXPECT_EQ(pasted->m_fields, descText->m_fields);
+    ASSERT_NE(CBrowseView::NodeOf(*pasted), nullptr);
+    EXPECT_EQ(CBrowseView::NodeOf(*pasted)->parent(), CBrowseView::NodeOf(*device));
+
+    // The copy's document goes: the copy goes with it, and Paste Item then does nothing.
+    Activate(source);
+    from->SetModifiedFlag(false);
+    Run(FileClose);
+    EXPECT_EQ(documents.FrameOf(from), nullptr);
+    EXPECT_TRUE(documents.GetCopyBuffer().IsEmpty());
+    Activate(target);
+    shown = script.seen.size();
+    int entriesNow = device->GetEntryListSize();
+    Run(PasteItem);
+    EXPECT_EQ(device->GetEntryListSize(), entriesNow);
+}
+
+TEST_F(DocumentIntegrationTest, DeletingTheCopiedItemLeavesNothingToPaste)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Entry* revision = Keyword(doc, 1, "Revision");
+    Select(frame, revision);
+    Run(CopyItem);
+    ASSERT_EQ(documents.GetCopyBuffer().GetItem(), revision);
+    Run(DeleteItem);  // confirmed as usual
+    EXPECT_EQ(Keyword(doc, 1, "Revision"), nullptr);
+    EXPECT_TRUE(documents.GetCopyBuffer().IsEmpty());
+    Select(frame, doc->FindSection(1, 0));
+    Run(PasteItem);
+    EXPECT_EQ(script.seen.back(), "TARNO|There isn't anything to paste.");
+}
+
+TEST_F(DocumentIntegrationTest, ViewTextFileTakesAFreshFileAndRemovesIt)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    QDir here(dir.path());
+    auto touch = [&](const QString& name) {
+        QFile file(here.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    };
+    touch(QStringLiteral("LifeView.tmp"));
+    for (int i = 1; i <= 5; ++i)
+        touch(QStringLiteral("LifeView%1.tmp").arg(i));
+    // A link of the next name is taken too, and the file it points to is never written.
+    touch(QStringLiteral("victim.txt"));
+    ASSERT_TRUE(QFile::link(here.filePath(QStringLiteral("victim.txt")), here.filePath(QStringLiteral("LifeView6.tmp"))));
+
+    std::string shownPath;
+    std::string shownText;
+    script.ThenEdit([&](QWidget* modal) {
+        auto* view = qobject_cast<CAuxEDSFileDlg*>(modal);
+        ASSERT_NE(view, nullptr);
+        shownPath = view->m_strFilePath;
+        shownText = view->m_strText;
+    });
+    Run(ViewTextFile);
+    EXPECT_EQ(QFileInfo(PathToUi(shownPath)).fileName(), QStringLiteral("LifeView7.tmp"));
+    EXPECT_NE(shownText.find("[File]"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(here.filePath(QStringLiteral("LifeView7.tmp"))));
+    EXPECT_EQ(ReadFile(here.filePath(QStringLiteral("victim.txt"))), "keep");
+    EXPECT_EQ(ReadFile(here.filePath(QStringLiteral("LifeView5.tmp"))), "keep");
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothing)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    // A vendor-specific section whose only entry has no field: an error of the check.
+    Section* vendor = doc->CreateSection(119);
+    ASSERT_NE(vendor, nullptr);
+    vendor->AddVendSpecEntry(nullptr);
+    frame->UpdateAllViews(vendor);
+    ASSERT_NE(CBrowseView::NodeOf(*vendor), nullptr);
+
+    QString target = QDir(dir.path()).filePath(QStringLiteral("saved.eds"));
+    script.seen.clear();
+    Run(FileSaveAs);
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0], "Found Errors and Warnings:");
+    EXPECT_EQ(script.seen[1], "Error|This file contains errors that must be fixed before saving.");
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    // Without the section the file is saved to the name chosen in the save dialog.
+    Select(frame, vendor);
+    Run(DeleteItem);
+    ASSERT_EQ(doc->FindSection(119, 0), nullptr);
+    script.seen.clear();
+    QString proposed;
+    script.Then([&](QWidget* modal) {
+        auto* save = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(save, nullptr);
+        proposed = save->selectedFiles().value(0);
+        EXPECT_EQ(save->defaultSuffix(), QStringLiteral("eds"));
+        EXPECT_EQ(save->nameFilters().value(0), QStringLiteral("EDS Files (*.eds)"));
+        save->selectFile(QDir(dir.path()).filePath(QStringLiteral("saved")));
+        QMetaObject::invokeMethod(save, "accept");
+    });
+    Run(FileSaveAs);
+    EXPECT_TRUE(QFileInfo(proposed).fileName().endsWith(QStringLiteral("00.eds"))) << proposed.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(doc->m_strEDSName, "saved.eds");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(FromUi(frame->windowTitle()), "saved.eds - " + doc->m_strDescription);
+    EXPECT_TRUE(app.IsDocumentOpen("saved.eds"));
+    EXPECT_FALSE(app.IsDocumentOpen(kSerafin));
+}
+
+TEST_F(DocumentIntegrationTest, CloseAsksToSaveAModifiedDocument)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    frame->GetDocument()->SetModifiedFlag(true);
+
+    script.seen.clear();
+    script.ThenBox(QMessageBox::Cancel);
+    Run(FileClose);
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0], std::string("TARNO|Save changes to ") + kSerafin + " ?");
+    EXPECT_EQ(documents.GetFrames().size(), 1u);
+
+    script.ThenBox(QMessageBox::No);
+    Run(FileClose);
+    EXPECT_TRUE(documents.GetFrames().empty() || documents.ActiveFrame() == nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(documents.GetFrames().empty());
+    EXPECT_FALSE(app.IsDocumentOpen(kSerafin));
+    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QStringLiteral("Generic"));
+}
+
+TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUntilCancel)
+{
+    CChildFrame* first = Open(CorpusFile(kSerafin));
+    CChildFrame* second = Open(CorpusFile(kOtherEds));
+    CChildFrame* third = NewDocument(4);
+    ASSERT_TRUE(first && second && third);
+    first->GetDocument()->SetModifiedFlag(true);
+    second->GetDocument()->SetModifiedFlag(true);
+
+    script.seen.clear();
+    script.ThenBox(QMessageBox::No);
+    script.ThenBox(QMessageBox::Cancel);
+    EXPECT_FALSE(documents.CanCloseMainWindow());
+    EXPECT_EQ(script.seen, (std::vector<std::string>{std::string("TARNO|Save changes to ") + kSerafin + " ?",
+                                                     std::string("TARNO|Save changes to ") + kOtherEds + " ?"}));
+}
