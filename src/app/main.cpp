@@ -1,10 +1,13 @@
+#include "app/CTARNOApp.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("TARNO: the editor window is not built yet."));
-    label.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    CTARNOApp app;
+    if (!app.InitInstance(QCoreApplication::arguments()))
+        return 1;
+    int exitCode = QApplication::exec();
+    return app.ExitInstance(exitCode);
 }

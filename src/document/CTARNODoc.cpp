@@ -88,15 +88,7 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
         section = factory.Create(kSectionKindConnectionManager, *this, n);
     } else if (kind == kSectionKindAdditionalConnectionManager) {
         const Section* port = FindSection(kPort, 0);
-        bool hasPortN = false;
-        for (int i = 0; port && !hasPortN; ++i) {
-            const Entry* entry = port->GetEntry(i);
-            if (!entry)
-                break;
-            int entryKind = entry->GetEntryKindValue();
-            hasPortN = entryKind != EntryKindValue(EK_KeywordEntry) && entryKind != EntryKindValue(EK_VendorSpecific);
-        }
-        if (!hasPortN) {
+        if (!port || !FirstPortEntry(*port)) {
             GetHost().ShowError("[Connection ManagerN] cannot be added without a PortN in [Port]", 0);
             return cancel();
         }
@@ -137,6 +129,16 @@ bool CTARNODoc::RemoveSection(EDSItem* item)
         return false;
     auto* section = dynamic_cast<Section*>(item);
     return section && EDSDocument::RemoveSection(section);
+}
+
+const Entry* CTARNODoc::FirstPortEntry(const Section& port)
+{
+    for (int i = 0; const Entry* entry = port.GetEntry(i); ++i) {
+        int kind = entry->GetEntryKindValue();
+        if (kind != EntryKindValue(EK_KeywordEntry) && kind != EntryKindValue(EK_VendorSpecific))
+            return entry;
+    }
+    return nullptr;
 }
 
 const std::vector<std::unique_ptr<Entry>>* CTARNODoc::GetSectionEntryList(int kind, int instance) const
@@ -193,6 +195,12 @@ bool CTARNODoc::OnNewDocument()
     m_nAssemValueBase = 1;
     m_bDispDescNames = GetHost().Settings().optionDispDescNames != 0;
     return true;
+}
+
+void CTARNODoc::OnCloseDocument()
+{
+    m_pDocumentHost->SetEDSTypeIndicator(-1, false);
+    DeleteContents();
 }
 
 Section* CTARNODoc::SetEDSType(int type)

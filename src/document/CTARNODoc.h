@@ -51,6 +51,9 @@ public:
     // Whether name (compared without regard to case) is the written name of a section of the
     // table other than except. A vendor-specific section may not take such a name.
     bool IsSectionNameTaken(std::string_view name, const Section* except = nullptr) const;
+    // The first PortN entry of a [Port] section (neither its own keyword entry nor a
+    // vendor-specific one), or null.
+    static const Entry* FirstPortEntry(const Section& port);
     // The N of a [Connection ManagerN] name: plain decimal digits between optional white space,
     // at most 4294967295. An empty text is 0 with ok set.
     static uint32_t ParseUnsignedDecimal(std::string_view text, bool& ok);
@@ -59,6 +62,8 @@ public:
     void DeleteContents();
     // Makes the document an empty one of unset type, marked modified.
     bool OnNewDocument();
+    // The window of the document closes: the type indicator is cleared and the sections go.
+    void OnCloseDocument();
 
     // ---- Loading ----
 
@@ -85,8 +90,8 @@ public:
     // Writes every section, in the order of the file, into file.
     void WriteEDS(TextWriter& file, const std::string& statusPrefix);
     // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
-    // and the file built again.
-    std::string BuildSaveBytes();
+    // and the file built again. The status texts begin with statusPrefix.
+    std::string BuildSaveBytes(const std::string& statusPrefix = std::string());
     // The EDS file CRC of file bytes: every line but the first EDSFileCRC line.
     static uint32_t ComputeEDSFileCRC(std::string_view bytes);
     // The same of a file on disk; 0 after a box when it cannot be read.

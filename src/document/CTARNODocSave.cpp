@@ -162,10 +162,10 @@ uint32_t CTARNODoc::ComputeEDSFileCRCOfFile(const std::string& path)
     return ComputeEDSFileCRC(bytes);
 }
 
-std::string CTARNODoc::BuildSaveBytes()
+std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
     TextWriter file;
-    WriteEDS(file, std::string());
+    WriteEDS(file, statusPrefix);
     if (!m_bSafety)
         return file.Take();
     // The CRC leaves out its own line, so the second pass has the CRC it carries.
@@ -174,7 +174,7 @@ std::string CTARNODoc::BuildSaveBytes()
     if (!fileSection || !fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc)))
         return file.Take();
     file.Clear();
-    WriteEDS(file, std::string());
+    WriteEDS(file, statusPrefix);
     return file.Take();
 }
 
@@ -231,6 +231,10 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
         host.ShowError("Error while backup EDS file. Changes have not been saved. Please try again.", 0);
         return false;
     }
+    // The new file takes the place, and the permissions, of the old one.
+    auto status = fs::status(target, error);
+    if (!error && fs::is_regular_file(status))
+        fs::permissions(temporary, status.permissions(), error);
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);

@@ -1,5 +1,6 @@
 #include "document/DocumentHost.h"
 
+#include "document/CTARNODoc.h"
 #include "model/Section.h"
 
 int DocumentHost::AskEDSType(EDSTypeChoice& choice)
@@ -10,14 +11,11 @@ int DocumentHost::AskEDSType(EDSTypeChoice& choice)
 
 int DocumentHost::AskConnectionManagerN(const Section& port, int& n)
 {
-    for (int i = 0; const Entry* entry = port.GetEntry(i); ++i) {
-        int kind = entry->GetEntryKindValue();
-        if (kind == EntryKindValue(EK_KeywordEntry) || kind == EntryKindValue(EK_VendorSpecific))
-            continue;
-        n = static_cast<int>(entry->m_nNumber);
-        return IDOK;
-    }
-    return IDCANCEL;
+    const Entry* first = CTARNODoc::FirstPortEntry(port);
+    if (!first)
+        return IDCANCEL;
+    n = static_cast<int>(first->m_nNumber);
+    return IDOK;
 }
 
 int DocumentHost::AskInternationalization(CTARNODoc& /*doc*/, std::vector<std::string>& languageSettings)

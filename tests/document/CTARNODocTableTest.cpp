@@ -3,6 +3,7 @@
 #include "document/CTARNODoc.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +191,31 @@ TEST(CTARNODocTableTest, CopyOfAVendorSectionKeepsEveryEntry)
     EXPECT_EQ(copy->m_strSectionKeyword, "Class1_Vendor1");
     ASSERT_EQ(copy->GetEntryListSize(), 1);
     EXPECT_EQ(static_cast<NewVendSpecEntry*>(copy->GetEntry(0))->m_fields, entry->m_fields);
+}
+
+TEST(CTARNODocTableTest, AdditionalConnectionManagerTakesTheNOfAPortN)
+{
+    NewDoc d;
+    auto port = std::make_unique<TestSection>(d.doc, kPortWord, "Port", "Port");
+    port->AddVendSpecEntry(nullptr);
+    port->Add(EntryKindValue(EK_Normal), 3);
+    port->Add(EntryKindValue(EK_Normal), 5);
+    d.doc.InsertSection(std::move(port));
+
+    bool cancelled = false;
+    Section* first = d.doc.CreateSection(14, false, &cancelled);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_strSectionKeyword, "Connection Manager3");
+    EXPECT_EQ(first->m_nInstance, 3);
+    // The one chosen exists already: nothing, and not cancelled.
+    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_FALSE(cancelled);
+    d.host.connectionManagerN = 5;
+    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled)->m_nInstance, 5);
+    d.host.connectionManagerAnswer = IDCANCEL;
+    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(d.host.connectionManagerRequests, 4);
+    EXPECT_TRUE(d.host.boxes.empty());
+    EXPECT_FALSE(d.doc.HasSection(13));
 }

@@ -1,0 +1,32 @@
+#pragma once
+// A question with two named answers and a box that applies the answer to every like case.
+// The first answer is "Set associated Descriptor Bit"; the caller names the second.
+
+#include "app/TarnoDialog.h"
+
+#include <string>
+
+class QCheckBox;
+class QLabel;
+
+class CAuxMessageBox : public TarnoDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSetBitId = 1589;
+    static constexpr int kMessageId = 1572;
+    static constexpr int kForAllId = 1354;
+
+    explicit CAuxMessageBox(QWidget* parent = nullptr);
+
+    std::string m_strOkCaption;  // in: the text of the second answer (button IDOK)
+    std::string m_strMessage;    // in: the question
+    bool m_bForAll = false;      // out: the answer holds for every like case
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void Answer(int id);
+
+    QCheckBox* m_forAll = nullptr;
+};

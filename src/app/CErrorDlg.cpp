@@ -1,0 +1,98 @@
+#include "app/CErrorDlg.h"
+
+#include "app/Cp1252Text.h"
+#include "model/CErrorLog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pictures of the two severities: a red circle with a white cross for an error, a
+// yellow triangle with a black exclamation mark for a warning.
+QIcon SeverityIcon(int severity)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (severity == 0) {
+        painter.setBrush(QColor(204, 0, 0));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(1, 1, 14, 14));
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+        painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+    } else {
+        QPainterPath triangle;
+        triangle.moveTo(8, 1);
+        triangle.lineTo(15, 15);
+        triangle.lineTo(1, 15);
+        triangle.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 221, 0));
+        painter.drawPath(triangle);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(QPointF(8, 5), QPointF(8, 10));
+        painter.drawPoint(QPointF(8, 13));
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Found Errors and Warnings:"));
+
+    m_list = Named(new QTreeWidget(this), kListId);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHeaderLabels({QStringLiteral("Warning/Error Message"), QStringLiteral("Code")});
+    m_list->setColumnWidth(0, 500);
+    m_list->setColumnWidth(1, 40);
+    m_list->header()->setStretchLastSection(false);
+    m_list->setMinimumSize(600, 180);
+
+    QPushButton* fix = MakeButton(QStringLiteral("Fix"), kFixId);
+    QPushButton* next = MakeButton(QStringLiteral("Continue"), kContinueId);
+    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), kCancelId, true);
+    fix->hide();
+    if (log.m_nMode == 1)
+        cancel->hide();
+    connect(next, &QPushButton::clicked, this, [this] { done(kContinueId); });
+    connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(fix);
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+
+    FillList(log);
+}
+
+void CErrorDlg::FillList(const CErrorLog& log)
+{
+    const QIcon icons[] = {SeverityIcon(0), SeverityIcon(1)};
+    int count = log.GetCount(3);
+    for (int i = 0; i < count; ++i) {
+        const ErrorLogMessage* message = log.GetAt(i);
+        if (!message)
+            break;
+        auto* row = new QTreeWidgetItem(m_list);
+        row->setText(0, ToUi(message->m_strText));
+        row->setText(1, QString::number(message->m_nSeverity));
+        if (message->m_nSeverity == 0 || message->m_nSeverity == 1)
+            row->setIcon(0, icons[message->m_nSeverity]);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The error dialog: every message of one log in a list, an error or warning picture in
+// front of each, the severity in the "Code" column. Continue goes on; Cancel gives up the
+// operation and is not offered while a file is being loaded (mode 1).
+
+#include "app/TarnoDialog.h"
+
+class CErrorLog;
+class QTreeWidget;
+
+class CErrorDlg : public TarnoDialog {
+    Q_OBJECT
+public:
+    static constexpr int kListId = 1000;
+    static constexpr int kFixId = 1;  // never shown
+    static constexpr int kContinueId = IDCONTINUE_ERRORS;
+    static constexpr int kCancelId = IDCANCEL;
+
+    explicit CErrorDlg(const CErrorLog& log, QWidget* parent = nullptr);
+
+private:
+    void FillList(const CErrorLog& log);
+
+    QTreeWidget* m_list = nullptr;
+};

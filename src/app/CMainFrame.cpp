@@ -1,0 +1,450 @@
+#include "app/CMainFrame.h"
+
+#include "app/CSplashWnd.h"
+#include "app/CTARNOApp.h"
+#include "app/CommandIds.h"
+#include "app/Cp1252Text.h"
+#include "app/DocumentCommands.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <array>
+
+using namespace CommandId;
+
+namespace {
+
+inline constexpr const char* kIdleMessage = "For Help, press F1";
+
+// The status text and the tool tip of a command, as "status\ntip".
+struct CommandText {
+    int id;
+    const char* text;
+};
+
+constexpr CommandText kCommandTexts[] = {
+    {FileNew, "Create a new EDS file\nNew"},
+    {FileOpen, "Open an existing EDS file\nOpen"},
+    {FileClose, "Close the active EDS file\nClose"},
+    {FileSave, "Save the active EDS file\nSave"},
+    {FileSaveAs, "Save the active EDS file with a new name\nSave As"},
+    {EditCopy, "Copy the selection to the clipboard\nCopy"},
+    {EditPaste, "Insert the clipboard contents\nPaste"},
+    {AddSection, "Add a new section to the EDS file\nAdd Section"},
+    {AddEntry, "Add entries to the selected section\nAdd Entry"},
+    {AddVendorEntry, "Add a vendor specific entry to the selected section\nAdd Vendor Entry"},
+    {DeleteItem, "Delete the selected section or entry\nDelete Item"},
+    {EntryProperties, "Change the number and type of the selected entry\nEntry Properties"},
+    {Options, "Change the options of TARNO\nOptions"},
+    {CopyItem, "Copy the Item and put it on the TARNO Clipboard\nCopy Item"},
+    {PasteItem, "Insert TARNO Clipboard contents\nPaste Item"},
+    {ViewTextFile, "Show the current EDS as text\nView Text File"},
+    {HelpTopics, "List the help topics\nHelp Topics"},
+    {HelpIndex, "List the help topics\nHelp Topics"},
+    {AppAbout, "Show the version of TARNO\nAbout"},
+    {AppExit, "Quit TARNO\nExit"},
+    {ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
+    {ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
+    {WindowCascade, "Arrange the windows so they overlap\nCascade Windows"},
+    {WindowTile, "Arrange the windows as tiles\nTile Windows"},
+    {WindowSplit, "Move the divider of the active window\nSplit"},
+};
+
+// A small tool bar picture of a short glyph, for commands without a standard picture.
+QIcon GlyphIcon(const QString& glyph, const QColor& color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(glyph.size() > 1 ? 9 : 13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    setAcceptDrops(true);
+    resize(1000, 700);
+    UpdateMenus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* shortcut)
+{
+    auto* action = new QAction(QString::fromLatin1(caption), this);
+    action->setObjectName(QString::number(commandId));
+    if (shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    for (const CommandText& text : kCommandTexts) {
+        if (text.id != commandId)
+            continue;
+        QStringList parts = QString::fromLatin1(text.text).split(QLatin1Char('\n'));
+        action->setStatusTip(parts.value(0));
+        action->setToolTip(parts.value(1));
+    }
+    connect(action, &QAction::triggered, this, [this, commandId] { m_app.OnCommand(commandId); });
+    // Added to the window itself, so that its shortcut works whichever menu is shown.
+    addAction(action);
+    m_actions[commandId] = action;
+    return action;
+}
+
+void CMainFrame::CreateActions()
+{
+    QStyle* look = style();
+    MakeAction(FileNew, "&New\tCtrl+N", "Ctrl+N")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    MakeAction(FileOpen, "&Open...\tCtrl+O", "Ctrl+O")->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    MakeAction(FileClose, "&Close");
+    MakeAction(FileSave, "&Save\tCtrl+S", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    MakeAction(FileSaveAs, "Save &As...");
+    MakeAction(Options, "O&ptions\tCtrl+p", "Ctrl+P");
+    MakeAction(AppExit, "E&xit\tAlt+F4");
+    // Copy and Paste of the system clipboard are shown but have no handler: never enabled,
+    // and without shortcuts, so the edit controls keep Ctrl+C and Ctrl+V.
+    MakeAction(EditCopy, "&Copy\tCtrl+C")->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
+    MakeAction(EditPaste, "&Paste\tCtrl+V")->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
+    MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
+    MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
+    MakeAction(AddSection, "Add Section")->setIcon(GlyphIcon(QStringLiteral("+S"), QColor(0, 128, 0)));
+    MakeAction(AddEntry, "Add Entry")->setIcon(GlyphIcon(QStringLiteral("+E"), QColor(0, 128, 0)));
+    MakeAction(AddVendorEntry, "Add Vendor Entry")->setIcon(GlyphIcon(QStringLiteral("+V"), QColor(0, 128, 0)));
+    MakeAction(EntryProperties, "Entry Properties")->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+    MakeAction(ViewTextFile, "View Text File")->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    MakeAction(ViewToolbar, "&Toolbar")->setCheckable(true);
+    MakeAction(ViewStatusBar, "&Status Bar")->setCheckable(true);
+    MakeAction(WindowCascade, "&Cascade");
+    MakeAction(WindowTile, "&Tile");
+    MakeAction(WindowSplit, "S&plit");
+    MakeAction(HelpTopics, "&Help Topics")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    MakeAction(HelpIndex, "&Help Topics");
+    MakeAction(AppAbout, "&About TARNO...")->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
+    // Keys without a menu item.
+    MakeAction(Help, "Help", "F1");
+    MakeAction(ContextHelp, "Context Help", "Shift+F1");
+    MakeAction(DefaultHelp, "Help");
+    MakeAction(NextPane, "Next Pane", "F6");
+    MakeAction(PrevPane, "Previous Pane", "Shift+F6");
+}
+
+void CMainFrame::FillFileMenu(QMenu* menu, bool withDocument)
+{
+    menu->clear();
+    menu->addAction(m_actions[FileNew]);
+    menu->addAction(m_actions[FileOpen]);
+    if (withDocument) {
+        menu->addAction(m_actions[FileClose]);
+        menu->addAction(m_actions[FileSave]);
+        menu->addAction(m_actions[FileSaveAs]);
+    }
+    menu->addSeparator();
+    menu->addAction(m_actions[Options]);
+    menu->addSeparator();
+    for (QAction* recent : m_recentActions)
+        menu->addAction(recent);
+    menu->addSeparator();
+    menu->addAction(m_actions[AppExit]);
+}
+
+void CMainFrame::CreateMenus()
+{
+    auto popup = [this](int menuId, const char* title) {
+        auto* menu = new QMenu(QString::fromLatin1(title), this);
+        menu->setObjectName(QStringLiteral("menu%1.%2").arg(menuId).arg(m_menus[menuId].size()));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        m_menus[menuId].push_back(menu);
+        return menu;
+    };
+
+    m_fileMenus[0] = popup(kMenuNoDocument, "&File");
+    QMenu* view = popup(kMenuNoDocument, "&View");
+    view->addAction(m_actions[ViewToolbar]);
+    view->addAction(m_actions[ViewStatusBar]);
+    QMenu* help = popup(kMenuNoDocument, "&Help");
+    help->addAction(m_actions[HelpTopics]);
+    help->addSeparator();
+    help->addAction(m_actions[AppAbout]);
+
+    m_fileMenus[1] = popup(kMenuDocument, "&File");
+    QMenu* edit = popup(kMenuDocument, "&Edit");
+    edit->addAction(m_actions[EditCopy]);
+    edit->addAction(m_actions[EditPaste]);
+    edit->addSeparator();
+    edit->addAction(m_actions[DeleteItem]);
+    edit->addAction(m_actions[CopyItem]);
+    edit->addAction(m_actions[PasteItem]);
+    QMenu* eds = popup(kMenuDocument, "EDS");
+    for (int id : {AddSection, AddEntry, AddVendorEntry, EntryProperties, ViewTextFile})
+        eds->addAction(m_actions[id]);
+    m_menus[kMenuDocument].push_back(view);
+    QMenu* window = popup(kMenuDocument, "&Window");
+    connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
+    FillWindowList(window);
+    QMenu* docHelp = popup(kMenuDocument, "&Help");
+    docHelp->addAction(m_actions[HelpIndex]);
+    docHelp->addSeparator();
+    docHelp->addAction(m_actions[AppAbout]);
+
+    UpdateRecentFileItems();
+}
+
+void CMainFrame::FillWindowList(QMenu* menu)
+{
+    // The fixed items, then one checkable item per document window, the active one checked.
+    // The window items belong to the menu, which deletes them when it is cleared.
+    menu->clear();
+    menu->addAction(m_actions[WindowCascade]);
+    menu->addAction(m_actions[WindowTile]);
+    menu->addAction(m_actions[WindowSplit]);
+    QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    menu->addSeparator();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QString title = window->windowTitle().remove(QStringLiteral("[*]"));
+        auto* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        item->setObjectName(QString::number(kFirstWindowId + i));
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    auto* bar = addToolBar(QStringLiteral("Standard"));
+    bar->setObjectName(QString::number(kToolBarId));
+    bar->setIconSize(QSize(16, 16));
+    const std::array<std::initializer_list<int>, 7> groups = {{{FileNew, FileOpen, FileSave},
+                                                               {EditCopy, EditPaste},
+                                                               {DeleteItem, CopyItem, PasteItem},
+                                                               {AddSection, AddEntry, AddVendorEntry},
+                                                               {EntryProperties},
+                                                               {ViewTextFile},
+                                                               {AppAbout, HelpTopics}}};
+    bool first = true;
+    for (const auto& group : groups) {
+        if (!first)
+            bar->addSeparator();
+        first = false;
+        for (int id : group)
+            bar->addAction(m_actions[id]);
+    }
+    m_actions[ViewToolbar]->setChecked(true);
+    connect(bar, &QToolBar::visibilityChanged, m_actions[ViewToolbar], &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QString::number(kStatusBarId));
+    m_messagePane = new QLabel(QString::fromLatin1(kIdleMessage), bar);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    m_edsTypePane = new QLabel(bar);
+    m_edsTypePane->setObjectName(QStringLiteral("edsTypePane"));
+    // At least the usual width, and wide enough for the longest name in this font.
+    int widest = m_edsTypePane->fontMetrics().horizontalAdvance(QStringLiteral("EtherNet/IP (Safety)")) + 12;
+    m_edsTypePane->setFixedWidth(std::max(kEDSTypePaneWidth, widest));
+    m_edsTypePane->setFrameShape(QFrame::Panel);
+    m_edsTypePane->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(m_messagePane, 1);
+    bar->addPermanentWidget(m_edsTypePane);
+    m_actions[ViewStatusBar]->setChecked(true);
+}
+
+void CMainFrame::SetStatusText(const std::string& text)
+{
+    m_messagePane->setText(ToUi(text));
+    m_messagePane->repaint();
+}
+
+std::string CMainFrame::GetStatusText() const
+{
+    return FromUi(m_messagePane->text());
+}
+
+std::string CMainFrame::EDSTypeIndicatorText(int edsType, bool safety)
+{
+    static const char* const kNames[] = {"CompoNet", "ControlNet", "DeviceNet", "EtherNet/IP"};
+    std::string text = edsType >= 0 && edsType <= 3 ? kNames[edsType] : "Generic";
+    if (safety)
+        text += " (Safety)";
+    return text;
+}
+
+void CMainFrame::SetEDSTypeIndicator(int edsType, bool safety)
+{
+    m_edsTypePane->setText(ToUi(EDSTypeIndicatorText(edsType, safety)));
+    m_edsTypePane->repaint();
+}
+
+QMdiSubWindow* CMainFrame::AddDocumentWindow(QWidget* window)
+{
+    QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The menus change after the window is gone from the area's list.
+    connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
+    sub->show();
+    UpdateMenus();
+    return sub;
+}
+
+QAction* CMainFrame::GetAction(int commandId) const
+{
+    auto found = m_actions.find(commandId);
+    if (found != m_actions.end())
+        return found->second;
+    for (QAction* recent : m_recentActions)
+        if (recent->objectName().toInt() == commandId)
+            return recent;
+    return nullptr;
+}
+
+const std::vector<QMenu*>& CMainFrame::GetMenus(int menuId) const
+{
+    static const std::vector<QMenu*> kNone;
+    auto found = m_menus.find(menuId);
+    return found != m_menus.end() ? found->second : kNone;
+}
+
+void CMainFrame::UpdateMenus()
+{
+    int wanted = m_mdiArea->subWindowList().isEmpty() ? kMenuNoDocument : kMenuDocument;
+    if (wanted != m_nMenuId) {
+        m_nMenuId = wanted;
+        menuBar()->clear();
+        for (QMenu* menu : m_menus[wanted])
+            menuBar()->addMenu(menu);
+    }
+    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    QString title = QString::fromLatin1(kAppTitle);
+    if (active)
+        title += QStringLiteral(" - ") + active->windowTitle().remove(QStringLiteral("[*]"));
+    setWindowTitle(title);
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (auto& [id, action] : m_actions)
+        action->setEnabled(m_app.IsCommandEnabled(id));
+    for (QAction* recent : m_recentActions)
+        recent->setEnabled(m_app.IsCommandEnabled(recent->objectName().toInt()));
+}
+
+void CMainFrame::UpdateRecentFileItems()
+{
+    for (QAction* old : m_recentActions) {
+        removeAction(old);
+        old->deleteLater();
+    }
+    m_recentActions.clear();
+    const std::vector<std::string>& files = m_app.GetRecentFiles();
+    for (size_t i = 0; i < files.size(); ++i) {
+        int id = RecentFileFirst + static_cast<int>(i);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(PathToUi(files[i])), this);
+        action->setObjectName(QString::number(id));
+        action->setStatusTip(QStringLiteral("Open this EDS file"));
+        connect(action, &QAction::triggered, this, [this, id] { m_app.OnCommand(id); });
+        m_recentActions.push_back(action);
+    }
+    if (m_recentActions.empty()) {
+        auto* placeholder = new QAction(QStringLiteral("Recent File"), this);
+        placeholder->setObjectName(QString::number(RecentFileFirst));
+        placeholder->setEnabled(false);
+        m_recentActions.push_back(placeholder);
+    }
+    FillFileMenu(m_fileMenus[0], false);
+    FillFileMenu(m_fileMenus[1], true);
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow*)
+{
+    UpdateMenus();
+}
+
+void CMainFrame::ShowSplash()
+{
+    auto* splash = new CSplashWnd(this);
+    splash->ShowSplash();
+}
+
+void CMainFrame::OnDropFiles(const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return;
+    const std::string& path = paths.front();
+    if (path.find(".eds") != std::string::npos || path.find(".txt") != std::string::npos)
+        m_app.OpenEDS(path);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    DocumentCommands* documents = m_app.GetDocumentCommands();
+    bool mayClose = true;
+    try {
+        mayClose = !documents || documents->CanCloseMainWindow();
+    } catch (const std::exception& error) {
+        m_app.GetHost().ShowError(std::string("Closing TARNO: ") + error.what(), 0);
+        mayClose = false;
+    } catch (...) {
+        m_app.GetHost().ShowError("Closing TARNO", 0);
+        mayClose = false;
+    }
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    // The documents have been asked; their windows go with the main window, unasked.
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.push_back(PathFromUi(url.toLocalFile()));
+    event->acceptProposedAction();
+    OnDropFiles(paths);
+}

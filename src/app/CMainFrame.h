@@ -1,0 +1,89 @@
+#pragma once
+// The main window: document windows in a multiple-document area, the menus (one set while no
+// document window is open, one while there is), the tool bar, and the status bar with the
+// message pane and the pane that names the network type of the document in front. Files
+// dropped on it are opened. Every action carries its command id as objectName and reports
+// to the application object, which handles it or hands it to the document integration.
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CTARNOApp;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // The two menus: without a document window (128) and with one (129).
+    static constexpr int kMenuNoDocument = 128;
+    static constexpr int kMenuDocument = 129;
+    // The first id of the window list in the Window menu.
+    static constexpr int kFirstWindowId = 0xFF00;
+    // The network-type pane is at least this wide.
+    static constexpr int kEDSTypePaneWidth = 100;
+
+    explicit CMainFrame(CTARNOApp& app, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The message pane of the status bar.
+    void SetStatusText(const std::string& text);
+    std::string GetStatusText() const;
+    // The network-type pane: the name of the type (-1 and 4 "Generic"), " (Safety)" added.
+    void SetEDSTypeIndicator(int edsType, bool safety);
+    static std::string EDSTypeIndicatorText(int edsType, bool safety);
+
+    // The area that holds the document windows, and how the integration adds one.
+    QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    QMdiSubWindow* AddDocumentWindow(QWidget* window);
+
+    // The action of a command id, or null.
+    QAction* GetAction(int commandId) const;
+    // The id of the menu shown now (128 or 129) and its popups.
+    int GetMenuId() const { return m_nMenuId; }
+    const std::vector<QMenu*>& GetMenus(int menuId) const;
+
+    // Shows the menu of the document state and greys out what cannot be used now; the
+    // integration calls it when its state changes.
+    void UpdateMenus();
+    void UpdateCommandStates();
+    // Renews the recent-file items of both File menus from the application's list.
+    void UpdateRecentFileItems();
+
+    // Shows the splash window over the starting program.
+    void ShowSplash();
+
+    // The files dropped on the window: the first is opened when its path contains ".eds",
+    // or else ".txt".
+    void OnDropFiles(const std::vector<std::string>& paths);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QAction* MakeAction(int commandId, const char* caption, const char* shortcut = nullptr);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FillFileMenu(QMenu* menu, bool withDocument);
+    void FillWindowList(QMenu* menu);
+    void OnSubWindowActivated(QMdiSubWindow* window);
+
+    CTARNOApp& m_app;
+    QMdiArea* m_mdiArea = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QLabel* m_edsTypePane = nullptr;
+    std::map<int, QAction*> m_actions;
+    std::vector<QAction*> m_recentActions;
+    std::map<int, std::vector<QMenu*>> m_menus;
+    QMenu* m_fileMenus[2] = {nullptr, nullptr};
+    int m_nMenuId = 0;
+};

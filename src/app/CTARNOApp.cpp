@@ -1,0 +1,379 @@
+#include "app/CTARNOApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CFileDialogEx.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/Cp1252Text.h"
+#include "app/DocumentCommands.h"
+#include "app/EDSTypeDlg.h"
+#include "editors/AuxNewOptionsDlg.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QSettings>
+#include <QUrl>
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+
+using namespace CommandId;
+
+namespace {
+
+constexpr const char* kSettingsGroup = "Settings";
+constexpr const char* kStatisticsGroup = "Statistics";
+constexpr const char* kRecentFileGroup = "Recent File List";
+
+int ReadInt(QSettings& settings, const char* name, int defaultValue)
+{
+    bool ok = false;
+    int value = settings.value(QString::fromLatin1(name), defaultValue).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+// A 0/1 setting: any other nonzero value reads as 1.
+int ReadFlag(QSettings& settings, const char* name, int defaultValue)
+{
+    return ReadInt(settings, name, defaultValue) != 0 ? 1 : 0;
+}
+
+bool OpenWithDesktop(const std::string& path)
+{
+    QString file = PathToUi(path);
+    if (!QFileInfo::exists(file))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+}  // namespace
+
+std::string FileNameOfPath(const std::string& path)
+{
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+CTARNOApp::CTARNOApp() : m_helpLauncher(OpenWithDesktop), m_host(m_settings)
+{
+}
+
+CTARNOApp::~CTARNOApp() = default;
+
+// ---- Start and exit ----
+
+bool CTARNOApp::InitInstance(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("TARNO - EDS File Editor"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The EDS file to open."));
+    parser.process(arguments);
+
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kAppTitle));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    if (std::unique_ptr<QSettings> settings = OpenSettings()) {
+        LoadRecentFileList(*settings);
+        LoadSettings(*settings);
+    }
+
+    QFileInfo program(QCoreApplication::applicationFilePath());
+    m_strHelpFile = PathFromUi(program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
+                               + QStringLiteral(".chm"));
+
+    CMainFrame* frame = CreateMainFrame();
+    if (m_bShowSplash)
+        frame->ShowSplash();
+
+    // No empty document at start; a file named on the command line opens as if chosen.
+    std::string fileToOpen;
+    if (!parser.positionalArguments().isEmpty())
+        fileToOpen = PathFromUi(parser.positionalArguments().first());
+
+    frame->show();
+    if (!fileToOpen.empty())
+        OpenEDS(fileToOpen);
+    return true;
+}
+
+int CTARNOApp::ExitInstance(int exitCode)
+{
+    if (std::unique_ptr<QSettings> settings = OpenSettings()) {
+        SaveSettings(*settings);
+        SaveRecentFileList(*settings);
+        settings->sync();
+    }
+    return exitCode;
+}
+
+CMainFrame* CTARNOApp::CreateMainFrame()
+{
+    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    m_host.SetMainFrame(m_pMainFrame.get());
+    return m_pMainFrame.get();
+}
+
+// ---- Settings ----
+
+std::unique_ptr<QSettings> CTARNOApp::OpenSettings() const
+{
+    if (!m_settingsFile.isEmpty())
+        return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QString::fromLatin1(kAppTitle), QString::fromLatin1(kAppTitle));
+}
+
+void CTARNOApp::LoadSettings(QSettings& settings)
+{
+    settings.beginGroup(QString::fromLatin1(kSettingsGroup));
+    m_settings.errorCheck = ReadInt(settings, "ErrorCheck", 0);
+    m_settings.expertMode = ReadInt(settings, "ExpertMode", 0);
+    m_settings.toolTips = ReadInt(settings, "ToolTips", 0);
+    m_settings.optionExpertMode = ReadFlag(settings, "Option_ExpertMode", 0);
+    m_settings.optionDispDescNames = ReadFlag(settings, "Option_DispDescNames", 1);
+    settings.endGroup();
+    settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
+    m_nSaveErrorCount = ReadInt(settings, "SaveError", 0);
+    settings.endGroup();
+}
+
+void CTARNOApp::SaveSettings(QSettings& settings) const
+{
+    settings.beginGroup(QString::fromLatin1(kSettingsGroup));
+    settings.setValue(QStringLiteral("ErrorCheck"), m_settings.errorCheck);
+    settings.setValue(QStringLiteral("ExpertMode"), m_settings.expertMode);
+    settings.setValue(QStringLiteral("ToolTips"), m_settings.toolTips);
+    settings.setValue(QStringLiteral("Option_ExpertMode"), m_settings.optionExpertMode != 0 ? 1 : 0);
+    settings.setValue(QStringLiteral("Option_DispDescNames"), m_settings.optionDispDescNames != 0 ? 1 : 0);
+    settings.endGroup();
+    settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
+    settings.setValue(QStringLiteral("SaveError"), m_nSaveErrorCount);
+    settings.endGroup();
+}
+
+void CTARNOApp::LoadRecentFileList(QSettings& settings)
+{
+    m_recentFiles.clear();
+    settings.beginGroup(QString::fromLatin1(kRecentFileGroup));
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!path.isEmpty())
+            m_recentFiles.push_back(PathFromUi(path));
+    }
+    settings.endGroup();
+}
+
+void CTARNOApp::SaveRecentFileList(QSettings& settings) const
+{
+    settings.beginGroup(QString::fromLatin1(kRecentFileGroup));
+    settings.remove(QString());
+    for (size_t i = 0; i < m_recentFiles.size(); ++i)
+        settings.setValue(QStringLiteral("File%1").arg(i + 1), PathToUi(m_recentFiles[i]));
+    settings.endGroup();
+}
+
+void CTARNOApp::AddToRecentFileList(const std::string& path)
+{
+    std::erase(m_recentFiles, path);
+    m_recentFiles.insert(m_recentFiles.begin(), path);
+    if (m_recentFiles.size() > static_cast<size_t>(kRecentFileCount))
+        m_recentFiles.resize(kRecentFileCount);
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateRecentFileItems();
+}
+
+std::string CTARNOApp::NextNewDocumentName()
+{
+    return fmt::sprintf("<No Name> #%i", m_nNextNewNumber++);
+}
+
+void CTARNOApp::SetDocumentCommands(DocumentCommands* commands)
+{
+    m_pDocumentCommands = commands;
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateMenus();
+}
+
+// ---- Commands ----
+
+bool CTARNOApp::IsCommandEnabled(int commandId) const
+{
+    switch (commandId) {
+    case EditCopy:
+    case EditPaste:
+        return false;
+    case Options:
+    case HelpTopics:
+    case HelpIndex:
+    case Help:
+    case ContextHelp:
+    case DefaultHelp:
+    case AppAbout:
+    case AppExit:
+    case ViewToolbar:
+    case ViewStatusBar:
+        return true;
+    case WindowCascade:
+    case WindowTile:
+        return m_pMainFrame && !m_pMainFrame->GetMdiArea()->subWindowList().isEmpty();
+    case FileNew:
+    case FileOpen:
+        return m_pDocumentCommands != nullptr;
+    default:
+        break;
+    }
+    if (commandId >= RecentFileFirst && commandId <= RecentFileLast)
+        return m_pDocumentCommands != nullptr
+               && static_cast<size_t>(commandId - RecentFileFirst) < m_recentFiles.size();
+    return m_pDocumentCommands && m_pDocumentCommands->IsCommandEnabled(commandId);
+}
+
+void CTARNOApp::OnCommand(int commandId)
+{
+    try {
+        RunCommand(commandId);
+    } catch (const std::exception& error) {
+        m_host.ShowError(fmt::sprintf("Command %d: %s", commandId, error.what()), 0);
+    } catch (...) {
+        m_host.ShowError(fmt::sprintf("Command %d failed", commandId), 0);
+    }
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateCommandStates();
+}
+
+void CTARNOApp::RunCommand(int commandId)
+{
+    if (!IsCommandEnabled(commandId))
+        return;
+    if (commandId >= RecentFileFirst && commandId <= RecentFileLast) {
+        OpenEDS(m_recentFiles[static_cast<size_t>(commandId - RecentFileFirst)]);
+        return;
+    }
+    switch (commandId) {
+    case FileNew:
+        OnFileNew();
+        return;
+    case FileOpen:
+        OpenEDS({});
+        return;
+    case Options:
+        OnOptions();
+        return;
+    case HelpTopics:
+        OnHelpTopics();
+        return;
+    case HelpIndex:
+    case Help:
+    case ContextHelp:
+    case DefaultHelp:
+        OnHelp();
+        return;
+    case AppAbout:
+        OnAppAbout();
+        return;
+    case AppExit:
+        if (m_pMainFrame)
+            m_pMainFrame->close();
+        return;
+    case ViewToolbar:
+    case ViewStatusBar:
+        if (m_pMainFrame) {
+            QAction* toggle = m_pMainFrame->GetAction(commandId);
+            QWidget* bar = commandId == ViewToolbar
+                               ? m_pMainFrame->findChild<QWidget*>(QString::number(kToolBarId))
+                               : m_pMainFrame->findChild<QWidget*>(QString::number(kStatusBarId));
+            if (bar)
+                bar->setVisible(toggle->isChecked());
+        }
+        return;
+    case WindowCascade:
+        m_pMainFrame->GetMdiArea()->cascadeSubWindows();
+        return;
+    case WindowTile:
+        m_pMainFrame->GetMdiArea()->tileSubWindows();
+        return;
+    default:
+        if (m_pDocumentCommands)
+            m_pDocumentCommands->OnCommand(commandId);
+        return;
+    }
+}
+
+void CTARNOApp::OpenEDS(const std::string& givenPath)
+{
+    try {
+        std::string path = givenPath;
+        std::string fileName = FileNameOfPath(path);
+        if (path.empty()) {
+            CFileDialogEx dialog(m_pMainFrame.get());
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            path = dialog.GetPathName();
+            fileName = FileNameOfPath(path);
+        }
+        if (IsDocumentOpen(fileName)) {
+            m_host.ShowMessage("An EDS named " + fileName
+                               + " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "
+                                 "instance of TARNO.");
+            return;
+        }
+        if (m_pDocumentCommands)
+            m_pDocumentCommands->OpenEDSFile(path, fileName);
+    } catch (const std::exception& error) {
+        m_host.ShowError(std::string("OpenEDS: ") + error.what(), 0);
+    } catch (...) {
+        m_host.ShowError("OpenEDS", 0);
+    }
+}
+
+void CTARNOApp::OnFileNew()
+{
+    EDSTypeDlg dialog(m_pMainFrame.get());
+    dialog.m_nInitialType = 4;
+    dialog.m_nType = 4;
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::string name = NextNewDocumentName();
+    if (m_pDocumentCommands)
+        m_pDocumentCommands->CreateNewEDS(dialog.m_nType, dialog.m_bSafety != 0, name);
+}
+
+void CTARNOApp::OnOptions()
+{
+    AuxNewOptionsDlg dialog(m_pMainFrame.get());
+    dialog.m_bExpertMode = m_settings.optionExpertMode;
+    dialog.m_bDispDescNames = m_settings.optionDispDescNames;
+    if (dialog.DoModal() != IDOK)
+        return;
+    bool namesChanged = dialog.m_bDispDescNames != m_settings.optionDispDescNames;
+    m_settings.optionExpertMode = dialog.m_bExpertMode;
+    m_settings.optionDispDescNames = dialog.m_bDispDescNames;
+    if (namesChanged && m_pDocumentCommands)
+        m_pDocumentCommands->OnDisplayNamesChanged();
+}
+
+bool CTARNOApp::ShowHelp()
+{
+    return m_helpLauncher && m_helpLauncher(m_strHelpFile);
+}
+
+void CTARNOApp::OnHelpTopics()
+{
+    // The tool bar's and the first menu's Help Topics say nothing when no help opens.
+    ShowHelp();
+}
+
+void CTARNOApp::OnHelp()
+{
+    if (!ShowHelp())
+        m_host.ShowError("Failed to launch help.", 0);
+}
+
+void CTARNOApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    dialog.DoModal();
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The application object: start-up and exit, the six settings (read at start, written at
+// exit), the recent-file list, the file named on the command line, the list of open
+// documents, the numbering of new documents, and the commands that need no document
+// (Options, Help Topics, About, the open dialog). Whatever needs a document goes to the
+// DocumentCommands installed by the document integration.
+
+#include "app/OpenDocumentList.h"
+#include "app/QtHost.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class DocumentCommands;
+class QSettings;
+
+class CTARNOApp {
+public:
+    static constexpr int kRecentFileCount = 4;
+
+    CTARNOApp();
+    ~CTARNOApp();
+    CTARNOApp(const CTARNOApp&) = delete;
+    CTARNOApp& operator=(const CTARNOApp&) = delete;
+
+    // Reads the settings, creates and shows the main window and opens the file named on the
+    // command line (arguments as QCoreApplication::arguments gives them). False ends the
+    // program.
+    bool InitInstance(const QStringList& arguments);
+    // Writes the settings and the recent-file list; answers exitCode.
+    int ExitInstance(int exitCode = 0);
+
+    // ---- Settings ----
+    // The settings store: the user's "TARNO"/"TARNO" settings, or the file settingsFile
+    // when it is set (tests).
+    std::unique_ptr<QSettings> OpenSettings() const;
+    void LoadSettings(QSettings& settings);
+    void SaveSettings(QSettings& settings) const;
+    void LoadRecentFileList(QSettings& settings);
+    void SaveRecentFileList(QSettings& settings) const;
+    QString m_settingsFile;
+
+    // ErrorCheck, ExpertMode, ToolTips, Option_ExpertMode, Option_DispDescNames, as the
+    // model reads them through the host.
+    HostSettings m_settings;
+    int m_nSaveErrorCount = 0;  // Statistics/SaveError
+
+    // ---- Recent files ----
+    // Puts path first in the list of four (moving it up when it is there already).
+    void AddToRecentFileList(const std::string& path);
+    const std::vector<std::string>& GetRecentFiles() const { return m_recentFiles; }
+
+    // ---- Open documents ----
+    bool IsDocumentOpen(const std::string& name) const { return m_openDocuments.IsDocumentOpen(name); }
+    void AddOpenDocument(const void* document, const std::string& liveName)
+    {
+        m_openDocuments.AddOpenDocument(document, liveName);
+    }
+    void RemoveOpenDocument(const std::string& name) { m_openDocuments.RemoveOpenDocument(name); }
+    OpenDocumentList m_openDocuments;
+
+    // ---- New documents ----
+    // "<No Name> #%i" with m_nNextNewNumber, which then counts on.
+    std::string NextNewDocumentName();
+    int m_nNextNewNumber = 1;
+
+    // The folder of the latest document object and the icon file imported last.
+    std::string m_strDocumentDirectory;
+    std::string m_strLastIconPath;
+
+    // ---- Help ----
+    // The help file: the program's path with the extension ".chm".
+    std::string m_strHelpFile;
+    // Opens a help file; answers false when nothing could open it. Tests replace it.
+    std::function<bool(const std::string&)> m_helpLauncher;
+
+    // ---- Windows and host ----
+    Host& GetHost() { return m_host; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    // Creates the main window (InitInstance does this; tests may do it alone).
+    CMainFrame* CreateMainFrame();
+    bool m_bShowSplash = true;
+
+    // The document integration; null until it is installed. Not owned.
+    void SetDocumentCommands(DocumentCommands* commands);
+    DocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands; }
+
+    // ---- Commands ----
+    // Runs one command of the menus, tool bar or accelerators. Nothing thrown by a command
+    // leaves here: it is reported and the command ends.
+    void OnCommand(int commandId);
+    bool IsCommandEnabled(int commandId) const;
+
+    // The one open routine: asks for a file when path is empty, refuses a file name that an
+    // open document has, then lets the integration read it.
+    void OpenEDS(const std::string& path);
+    void OnFileNew();
+    void OnOptions();
+    void OnHelpTopics();
+    void OnHelp();
+    void OnAppAbout();
+
+private:
+    void RunCommand(int commandId);
+    bool ShowHelp();
+
+    QtHost m_host;
+    std::vector<std::string> m_recentFiles;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    DocumentCommands* m_pDocumentCommands = nullptr;
+};
+
+// The name of a file without its folder.
+std::string FileNameOfPath(const std::string& path);

@@ -1,0 +1,36 @@
+#pragma once
+// Asks for the network type and the Safety flag of an EDS: when a new EDS is created
+// ("Create New EDS"), and when the type found in a loaded file is confirmed ("Select EDS file
+// format", no Cancel, Safety shown but fixed, only the found type and Generic selectable).
+
+#include "app/TarnoDialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+
+class EDSTypeDlg : public TarnoDialog {
+    Q_OBJECT
+public:
+    // The radio of each type, in type order 0 CompoNet ... 4 Generic.
+    static constexpr int kTypeRadioIds[5] = {1792, 1001, 1002, 1366, 1367};
+    static constexpr int kSafetyId = 1354;
+
+    explicit EDSTypeDlg(QWidget* parent = nullptr);
+
+    int m_nInitialType = -1;     // in: the type selected when the dialog opens
+    int m_bSelectFormat = 0;     // in: nonzero for the select-format mode
+    int m_bAllTypesEnabled = 0;  // in: in that mode, leave every type selectable
+    int m_bSafety = 0;           // in and out
+    int m_nType = -1;            // in: the type found in the file; out: the chosen type
+
+protected:
+    void OnInitDialog() override;
+    void accept() override;
+
+private:
+    void ShowMembers();
+
+    QButtonGroup* m_types = nullptr;
+    QCheckBox* m_safety = nullptr;
+    class QPushButton* m_cancel = nullptr;
+};

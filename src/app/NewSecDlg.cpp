@@ -1,0 +1,77 @@
+#include "app/NewSecDlg.h"
+
+#include "app/Cp1252Text.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+NewSecDlg::NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent)
+    : TarnoDialog(parent), m_nEDSType(edsType), m_bSafety(safety), m_host(host)
+{
+    setWindowTitle(QStringLiteral("Add New Section"));
+
+    m_listSections = Named(new QListWidget(this), kListId);
+    m_listSections->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listSections->setMinimumSize(320, 260);
+
+    m_filters = new QButtonGroup(this);
+    auto* radios = new QVBoxLayout;
+    const std::pair<const char*, int> filters[] = {{"All", kAllId},
+                                                   {"Only Object Class", kOnlyObjectClassId},
+                                                   {"Without Common Object Class", kWithoutCommonId}};
+    for (int index = 0; index < 3; ++index) {
+        auto* radio = Named(new QRadioButton(QString::fromLatin1(filters[index].first), this), filters[index].second);
+        m_filters->addButton(radio, index);
+        radios->addWidget(radio);
+    }
+    connect(m_filters, &QButtonGroup::idClicked, this, [this](int) { OnFilterChanged(); });
+
+
+    QVBoxLayout* buttons = MakeOkCancelColumn(QStringLiteral("Add"));
+    buttons->addLayout(radios);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Optional Sections:"), this));
+    left->addWidget(m_listSections);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+}
+
+void NewSecDlg::OnInitDialog()
+{
+    if (QAbstractButton* radio = m_filters->button(m_nFilter))
+        radio->setChecked(true);
+    FillSectionList(m_nFilter);
+}
+
+void NewSecDlg::FillSectionList(int filter)
+{
+    // The rows come sorted; the list keeps them in that order.
+    for (const NewSectionRow& row : BuildNewSectionRows(filter, m_nEDSType, m_bSafety)) {
+        auto* item = new QListWidgetItem(ToUi(row.text), m_listSections);
+        item->setData(Qt::UserRole, row.sectionKind);
+    }
+}
+
+void NewSecDlg::OnFilterChanged()
+{
+    m_nFilter = m_filters->checkedId();
+    m_listSections->clear();
+    FillSectionList(m_nFilter);
+    m_listSections->setCurrentRow(-1);
+}
+
+void NewSecDlg::accept()
+{
+    QList<QListWidgetItem*> selected = m_listSections->selectedItems();
+    if (selected.isEmpty()) {
+        m_host.MessageBox("Please select a section", "Notice", MB_OK, 0);
+        return;
+    }
+    m_nSectionKind = selected.first()->data(Qt::UserRole).toInt();
+    TarnoDialog::accept();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The Add Section dialog: the sections that may be added to a document of the given network
+// type, narrowed by three filters, each row with its section kind. It does not look at which
+// sections the document already has; the Add Section command refuses an existing one.
+
+#include "app/NewSectionRows.h"
+#include "app/TarnoDialog.h"
+
+class QButtonGroup;
+class QListWidget;
+
+class NewSecDlg : public TarnoDialog {
+    Q_OBJECT
+public:
+    static constexpr int kListId = 1000;
+    static constexpr int kAllId = 1886;
+    static constexpr int kOnlyObjectClassId = 1888;
+    static constexpr int kWithoutCommonId = 1887;
+
+    // edsType and safety are those of the document the section is added to.
+    NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent = nullptr);
+
+    int m_nSectionKind = 0;  // out: the chosen row's section kind, after OK
+    int m_nFilter = NSF_WithoutCommonObjectClass;
+
+protected:
+    void OnInitDialog() override;
+    void accept() override;
+
+private:
+    void FillSectionList(int filter);
+    void OnFilterChanged();
+
+    int m_nEDSType;
+    bool m_bSafety;
+    Host& m_host;
+    QListWidget* m_listSections = nullptr;
+    QButtonGroup* m_filters = nullptr;
+};

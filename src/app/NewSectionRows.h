@@ -1,0 +1,23 @@
+#pragma once
+// The rows of the Add Section dialog: which sections may be added to a document of a network
+// type, under each of the dialog's three filters. Pure logic, so the lists can be checked
+// without a window.
+
+#include <string>
+#include <vector>
+
+// The filters of the dialog, in the order of its radio buttons.
+enum NewSectionFilter : int {
+    NSF_All = 0,
+    NSF_OnlyObjectClass = 1,
+    NSF_WithoutCommonObjectClass = 2,
+};
+
+struct NewSectionRow {
+    std::string text;  // "[AC/DC Drive Class] (0x2A)"
+    int sectionKind = 0;
+};
+
+// The rows for a filter, a network type (-1 not set, 0 CompoNet ... 4 Generic) and the
+// Safety flag, sorted by their text without regard to case (ties keep table order).
+std::vector<NewSectionRow> BuildNewSectionRows(int filter, int edsType, bool safety);

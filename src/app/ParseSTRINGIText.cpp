@@ -1,0 +1,78 @@
+// Kept apart from the other form text helpers: it is the only one that needs the
+// brace-group splitter of the model.
+#include "app/FormTextHelpers.h"
+
+#include "model/ComplexValues.h"
+#include "model/EDSSTRINGIData.h"
+#include "model/Host.h"
+
+namespace {
+
+constexpr int kValuesPerLanguage = 4;
+
+bool IsQuoted(const std::string& text)
+{
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+// Language code (value 0) and string (value 3) lose their quotes; false when they have none.
+bool Unquote(int index, std::string& text, Host& host)
+{
+    if (index != 0 && index != 3)
+        return true;
+    if (IsQuoted(text)) {
+        text = text.substr(1, text.size() - 2);
+        return true;
+    }
+    const char* what = index == 0 ? "language code" : "internationalized string";
+    host.ShowMessage(std::string("Field value has wrong data type (") + what + " (" + text
+                     + ") is not enclosed by double quotes).");
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<EDSSTRINGIData> ParseSTRINGIText(std::string_view text, Host& host)
+{
+    auto out = std::make_unique<EDSSTRINGIData>();
+    auto& strings = out->Strings();
+    std::unique_ptr<EDSComplexDataFieldSets> fields = ComplexValues::ParseComplexData(text, false, host);
+    if (!fields)
+        return nullptr;
+
+    bool ok = true;
+    for (int i = 1; i <= fields->GetCount(); ++i) {
+        strings.push_back(fields->GetCommentBefore(i));
+        strings.push_back(fields->GetCommentAfter(i));
+        if (i == 1)
+            continue;  // the count of strings follows from the layout
+        std::string group = fields->GetText(i);
+        if (group.empty()) {
+            strings.resize(strings.size() - 2);
+            break;
+        }
+        std::unique_ptr<EDSComplexDataFieldSets> values = ComplexValues::ParseComplexData(group, true, host);
+        if (!values) {
+            ok = false;
+            continue;
+        }
+        int count = values->GetCount();
+        if (count > kValuesPerLanguage) {
+            host.ShowMessage("Too many fields in " + group + ". They will be removed.");
+            count = kValuesPerLanguage;
+        }
+        for (int j = 0; j < count; ++j) {
+            std::string value = values->GetText(j + 1);
+            if (!Unquote(j, value, host))
+                ok = false;
+            strings.push_back(values->GetCommentBefore(j + 1));
+            strings.push_back(value);
+            strings.push_back(values->GetCommentAfter(j + 1));
+        }
+        for (int j = count; j < kValuesPerLanguage; ++j)
+            strings.insert(strings.end(), 3, std::string());
+    }
+    if (!ok)
+        return nullptr;
+    return out;
+}

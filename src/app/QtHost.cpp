@@ -1,0 +1,88 @@
+#include "app/QtHost.h"
+
+#include "app/CErrorDlg.h"
+#include "app/CMainFrame.h"
+#include "app/Cp1252Text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(unsigned type)
+{
+    switch (type & kMessageBoxButtonsMask) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & kMessageBoxIconMask) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int AnswerOf(int button, unsigned type)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        // Closed without a button: a box that cannot be cancelled answers its only way out.
+        return (type & kMessageBoxButtonsMask) == MB_YESNO ? IDNO
+               : (type & kMessageBoxButtonsMask) == MB_OK  ? IDOK
+                                                           : IDCANCEL;
+    }
+}
+
+}  // namespace
+
+QWidget* QtHost::Owner() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_pMainFrame;
+}
+
+int QtHost::ShowBox(const std::string& text, const std::string& caption, unsigned type)
+{
+    QMessageBox box(IconOf(type), ToUi(caption), ToUi(text), ButtonsOf(type), Owner());
+    // Messages quote file content such as "<No Name>": never read them as markup.
+    box.setTextFormat(Qt::PlainText);
+    return AnswerOf(box.exec(), type);
+}
+
+void QtHost::SetStatusText(const std::string& text)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->SetStatusText(text);
+}
+
+int QtHost::ShowErrorDialog(const CErrorLog& log)
+{
+    CErrorDlg dialog(log, Owner());
+    return dialog.DoModal();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The host of the running program: message boxes are Qt message boxes owned by the main
+// window, the status text goes to the main window's status bar, the settings are the
+// application's, and a log is shown in the error dialog.
+
+#include "model/Host.h"
+
+class CMainFrame;
+class QWidget;
+
+class QtHost : public Host {
+public:
+    explicit QtHost(const HostSettings& settings) : m_settings(settings) {}
+
+    // The window that owns the boxes and shows the status text; null before it exists.
+    void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+
+    void SetStatusText(const std::string& text) override;
+    const HostSettings& Settings() const override { return m_settings; }
+    int ShowErrorDialog(const CErrorLog& log) override;
+
+protected:
+    int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;
+
+private:
+    QWidget* Owner() const;
+
+    const HostSettings& m_settings;
+    CMainFrame* m_pMainFrame = nullptr;
+};

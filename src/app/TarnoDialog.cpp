@@ -1,0 +1,29 @@
+#include "app/TarnoDialog.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+QPushButton* TarnoDialog::MakeButton(const QString& text, int id, bool isDefault)
+{
+    auto* button = Named(new QPushButton(text, this), id);
+    button->setDefault(isDefault);
+    return button;
+}
+
+QVBoxLayout* TarnoDialog::MakeOkCancelColumn(const QString& okText)
+{
+    QPushButton* ok = MakeButton(okText, IDOK, true);
+    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
+    connect(ok, &QPushButton::clicked, this, &TarnoDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
+    auto* column = new QVBoxLayout;
+    column->addWidget(ok);
+    column->addWidget(cancel);
+    column->addStretch();
+    return column;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Base of the program's modal dialogs. A dialog ends with the id of the button that ended it,
+// as the rest of the program expects: IDOK, IDCANCEL or a dialog's own id. Escape and the
+// close box end it with IDCANCEL. Controls carry their control id as objectName.
+
+#include "model/Host.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QVBoxLayout;
+
+class TarnoDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TarnoDialog(QWidget* parent = nullptr);
+
+    // Runs the dialog modally and answers the id it ended with. The controls are filled
+    // from the members (OnInitDialog) each time the dialog is run, after the caller set them.
+    int DoModal() { return exec(); }
+    int exec() override
+    {
+        OnInitDialog();
+        return QDialog::exec();
+    }
+
+    void accept() override { done(IDOK); }
+    void reject() override { done(IDCANCEL); }
+
+    // A push button named after its id.
+    QPushButton* MakeButton(const QString& text, int id, bool isDefault = false);
+    // The usual column of buttons at the right: the default button (IDOK, with okText)
+    // above Cancel (IDCANCEL), then the space that is left.
+    QVBoxLayout* MakeOkCancelColumn(const QString& okText = QStringLiteral("OK"));
+protected:
+    virtual void OnInitDialog() {}
+
+public:
+    // The child control of that id, or null.
+    template <class T>
+    T* Control(int id) const
+    {
+        return findChild<T*>(QString::number(id));
+    }
+};
+
+// Names a widget after its control id and answers it, to keep the building code short.
+template <class W>
+W* Named(W* widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}

@@ -1,0 +1,82 @@
+#include "editors/CAuxEDSFileDlg.h"
+
+#include "app/Cp1252Text.h"
+#include "app/CourierFont.h"
+#include "model/TextUtil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <vector>
+
+CAuxEDSFileDlg::CAuxEDSFileDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
+{
+    setWindowTitle(QStringLiteral("<Device Name>"));
+    m_view = Named(new QPlainTextEdit(this), kTextId);
+    m_view->setReadOnly(true);
+    m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* note = Named(new QLabel(QStringLiteral("NOTE: This view shows the current EDS with the current changes "
+                                                 "but without verification. So it might contain unexpected values "
+                                                 "where verification fails."),
+                                  this),
+                       kNoteId);
+    note->setWordWrap(true);
+    QFont bold = note->font();
+    bold.setWeight(QFont::Bold);
+    note->setFont(bold);
+    note->setStyleSheet(QStringLiteral("color: red"));
+    QPushButton* close = MakeButton(QStringLiteral("Close"), IDCANCEL, true);
+    connect(close, &QPushButton::clicked, this, &CAuxEDSFileDlg::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(note, 1);
+    bottom->addWidget(close, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(bottom);
+    resize(760, 560);
+}
+
+bool CAuxEDSFileDlg::ReadFile()
+{
+    std::ifstream file(m_strFilePath, std::ios::binary);
+    if (!file)
+        return false;
+    file.seekg(0, std::ios::end);
+    auto length = static_cast<long long>(file.tellg());
+    file.seekg(0, std::ios::beg);
+    if (length < 0)
+        return false;
+    std::vector<char> piece(kPieceSize);
+    long long position = 0;
+    while (position < length) {
+        file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        std::streamsize got = file.gcount();
+        if (got <= 0)
+            return false;
+        m_strText.append(piece.data(), static_cast<size_t>(got));
+        position += got;
+        m_host.SetStatusText(fmt::format("Opening EDS Text View... ({} %)", position * 100 / length));
+    }
+    return true;
+}
+
+void CAuxEDSFileDlg::OnInitDialog()
+{
+    m_view->setFont(CourierFont());
+    if (!m_strDocumentName.empty())
+        setWindowTitle(ToUi(m_strDocumentName));
+    m_strText.clear();
+    if (!ReadFile()) {
+        m_strText.clear();
+        m_host.ShowMessage(m_strFilePath + " could not be read.", MB_OK | MB_ICONEXCLAMATION);
+    }
+    // The edit shows lines, not line-end bytes.
+    m_view->setPlainText(ToUi(ReplaceAll(m_strText, "\r\n", "\n")));
+}

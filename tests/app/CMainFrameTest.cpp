@@ -1,0 +1,225 @@
+#include "app/CMainFrame.h"
+
+#include "app/CTARNOApp.h"
+#include "app/CommandIds.h"
+#include "FakeDocumentCommands.h"
+#include "ModalDriver.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace CommandId;
+
+namespace {
+
+class CMainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.m_settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+        app.m_bShowSplash = false;
+        frame = app.CreateMainFrame();
+    }
+
+    QStringList MenuTitles() const
+    {
+        QStringList titles;
+        for (QAction* action : frame->menuBar()->actions())
+            titles << action->text();
+        return titles;
+    }
+
+    static QStringList Items(const QMenu* menu)
+    {
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return items;
+    }
+
+    QTemporaryDir dir;
+    CTARNOApp app;
+    CMainFrame* frame = nullptr;
+    FakeDocumentCommands documents;
+};
+
+}  // namespace
+
+TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
+{
+    EXPECT_EQ(frame->GetMenuId(), CMainFrame::kMenuNoDocument);
+    EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
+    const auto& menus = frame->GetMenus(CMainFrame::kMenuNoDocument);
+    EXPECT_EQ(Items(menus[0]), (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
+                                            QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+p"),
+                                            QStringLiteral("-"), QStringLiteral("Recent File"), QStringLiteral("-"),
+                                            QStringLiteral("E&xit\tAlt+F4")}));
+    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")}));
+    EXPECT_EQ(Items(menus[2]),
+              (QStringList{QStringLiteral("&Help Topics"), QStringLiteral("-"), QStringLiteral("&About TARNO...")}));
+    EXPECT_EQ(menus[2]->actions()[0]->objectName(), QStringLiteral("32792"));
+
+    auto* message = frame->findChild<QLabel*>(QStringLiteral("messagePane"));
+    auto* type = frame->findChild<QLabel*>(QStringLiteral("edsTypePane"));
+    EXPECT_EQ(message->text(), QStringLiteral("For Help, press F1"));
+    EXPECT_EQ(type->text(), QString());
+    EXPECT_GE(type->width(), CMainFrame::kEDSTypePaneWidth);
+    EXPECT_GE(type->width(), type->fontMetrics().horizontalAdvance(QStringLiteral("EtherNet/IP (Safety)")));
+
+    // Without a document integration nothing can be opened or created.
+    EXPECT_FALSE(frame->GetAction(FileNew)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(FileOpen)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(Options)->isEnabled());
+    app.SetDocumentCommands(&documents);
+    EXPECT_TRUE(frame->GetAction(FileNew)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(EditCopy)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(EditPaste)->isEnabled());
+}
+
+TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
+{
+    app.SetDocumentCommands(&documents);
+    QMdiSubWindow* window = frame->AddDocumentWindow(new QTextEdit);
+    window->setWindowTitle(QStringLiteral("Device.eds - New Description"));
+    EXPECT_EQ(frame->GetMenuId(), CMainFrame::kMenuDocument);
+    EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("EDS"),
+                                         QStringLiteral("&View"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    const auto& menus = frame->GetMenus(CMainFrame::kMenuDocument);
+    EXPECT_EQ(Items(menus[0]).mid(0, 5),
+              (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close"),
+                           QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...")}));
+    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
+                                            QStringLiteral("-"), QStringLiteral("Delete Item"),
+                                            QStringLiteral("Copy Item"), QStringLiteral("Paste Item")}));
+    EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add Section"), QStringLiteral("Add Entry"),
+                                            QStringLiteral("Add Vendor Entry"), QStringLiteral("Entry Properties"),
+                                            QStringLiteral("View Text File")}));
+    emit menus[4]->aboutToShow();
+    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("S&plit"),
+                                            QStringLiteral("-"),
+                                            QStringLiteral("&1 Device.eds - New Description")}));
+    EXPECT_EQ(menus[5]->actions()[0]->objectName(), QStringLiteral("57667"));
+
+    window->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetMenuId(), CMainFrame::kMenuNoDocument);
+}
+
+TEST_F(CMainFrameTest, NetworkTypePaneTexts)
+{
+    const std::pair<int, const char*> plain[] = {{0, "CompoNet"},    {1, "ControlNet"}, {2, "DeviceNet"},
+                                                 {3, "EtherNet/IP"}, {4, "Generic"},    {-1, "Generic"}};
+    for (const auto& [type, text] : plain) {
+        EXPECT_EQ(CMainFrame::EDSTypeIndicatorText(type, false), text);
+        EXPECT_EQ(CMainFrame::EDSTypeIndicatorText(type, true), std::string(text) + " (Safety)");
+    }
+    frame->SetEDSTypeIndicator(3, true);
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QStringLiteral("EtherNet/IP (Safety)"));
+    frame->SetStatusText("Loading [Params]...");
+    EXPECT_EQ(frame->GetStatusText(), "Loading [Params]...");
+    app.GetHost().SetStatusText("Save Complete");
+    EXPECT_EQ(frame->GetStatusText(), "Save Complete");
+}
+
+TEST_F(CMainFrameTest, ToolBarButtonsAndAccelerators)
+{
+    auto* bar = frame->findChild<QToolBar*>(QString::number(kToolBarId));
+    ASSERT_TRUE(bar);
+    QStringList ids;
+    for (QAction* action : bar->actions())
+        ids << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    EXPECT_EQ(ids.join(QLatin1Char(' ')),
+              QStringLiteral("57600 57601 57603 | 57634 57637 | 32774 32785 32786 | 32771 32772 32773 | 32777 | "
+                             "32789 | 57664 32792"));
+    EXPECT_EQ(frame->GetAction(AddSection)->statusTip(), QStringLiteral("Add a new section to the EDS file"));
+    EXPECT_EQ(frame->GetAction(AddSection)->toolTip(), QStringLiteral("Add Section"));
+    EXPECT_EQ(frame->GetAction(CopyItem)->statusTip(), QStringLiteral("Copy the Item and put it on the TARNO Clipboard"));
+    EXPECT_EQ(frame->GetAction(PasteItem)->toolTip(), QStringLiteral("Paste Item"));
+
+    const std::pair<int, const char*> keys[] = {{FileNew, "Ctrl+N"}, {FileOpen, "Ctrl+O"}, {Options, "Ctrl+P"},
+                                                 {FileSave, "Ctrl+S"}, {Help, "F1"},       {ContextHelp, "Shift+F1"},
+                                                 {NextPane, "F6"},     {PrevPane, "Shift+F6"}};
+    for (const auto& [id, key] : keys)
+        EXPECT_EQ(frame->GetAction(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
+    // The system clipboard's keys stay with the edit controls.
+    EXPECT_TRUE(frame->GetAction(EditCopy)->shortcut().isEmpty());
+
+    frame->GetAction(ViewStatusBar)->trigger();
+    EXPECT_TRUE(frame->statusBar()->isHidden());
+    frame->GetAction(ViewStatusBar)->trigger();
+    EXPECT_FALSE(frame->statusBar()->isHidden());
+}
+
+TEST_F(CMainFrameTest, DocumentCommandsGoToTheIntegration)
+{
+    app.SetDocumentCommands(&documents);
+    documents.disabled = {PasteItem};
+    frame->UpdateCommandStates();
+    frame->GetAction(DeleteItem)->trigger();
+    frame->GetAction(PasteItem)->trigger();
+    frame->GetAction(NextPane)->trigger();
+    EXPECT_EQ(documents.commands, (std::vector<int>{DeleteItem, NextPane}));
+    EXPECT_FALSE(frame->GetAction(PasteItem)->isEnabled());
+
+    // What a command throws ends in a box, never in the event loop.
+    documents.onCommand = [](int) { throw std::runtime_error("boom"); };
+    ModalDriver::SeenBox seen;
+    ModalDriver::AnswerBox(QMessageBox::Ok, &seen);
+    frame->GetAction(AddSection)->trigger();
+    EXPECT_EQ(seen.text, QStringLiteral("Command 32771: boom"));
+    EXPECT_EQ(seen.title, QStringLiteral("TARNO"));
+}
+
+TEST_F(CMainFrameTest, DroppedFilesOpenTheFirstEDSOrTextFile)
+{
+    app.SetDocumentCommands(&documents);
+    frame->OnDropFiles({"/data/DEVICE.EDS"});
+    frame->OnDropFiles({"/data/readme.pdf", "/data/b.eds"});
+    EXPECT_TRUE(documents.opened.empty());
+    frame->OnDropFiles({"/data/notes.txt", "/data/b.eds"});
+    frame->OnDropFiles({"/data/old.eds.bak"});
+    ASSERT_EQ(documents.opened.size(), 2u);
+    EXPECT_EQ(documents.opened[0].path, "/data/notes.txt");
+    EXPECT_EQ(documents.opened[0].fileName, "notes.txt");
+    EXPECT_EQ(documents.opened[1].fileName, "old.eds.bak");
+
+    // A real drop event on the window.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/dropped.eds"))});
+    frame->show();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    bool delivered = QCoreApplication::sendEvent(frame, &drop);
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_EQ(documents.opened.size(), 3u);
+    EXPECT_EQ(documents.opened[2].path, "/data/dropped.eds");
+}
+
+TEST_F(CMainFrameTest, ClosingAsksTheDocumentsFirst)
+{
+    app.SetDocumentCommands(&documents);
+    frame->show();
+    documents.mayClose = false;
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    documents.mayClose = true;
+    frame->GetAction(AppExit)->trigger();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(documents.closeQuestions, 2);
+}

@@ -1,0 +1,244 @@
+#include "app/CTARNOApp.h"
+
+#include "app/CFileDialogEx.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "model/TextUtil.h"
+#include "editors/AuxNewOptionsDlg.h"
+#include "FakeDocumentCommands.h"
+#include "ModalDriver.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace CommandId;
+using ModalDriver::AnswerBox;
+using ModalDriver::SeenBox;
+using ModalDriver::WhenModal;
+
+namespace {
+
+class CTARNOAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.m_settingsFile = SettingsPath();
+        app.m_bShowSplash = false;
+    }
+
+    QString SettingsPath() const { return QDir(dir.path()).filePath(QStringLiteral("settings.ini")); }
+
+    QTemporaryDir dir;
+    CTARNOApp app;
+    FakeDocumentCommands documents;
+};
+
+}  // namespace
+
+TEST_F(CTARNOAppTest, FirstRunDefaults)
+{
+    auto settings = app.OpenSettings();
+    app.LoadSettings(*settings);
+    EXPECT_EQ(app.m_settings.errorCheck, 0);
+    EXPECT_EQ(app.m_settings.expertMode, 0);
+    EXPECT_EQ(app.m_settings.toolTips, 0);
+    EXPECT_EQ(app.m_settings.optionExpertMode, 0);
+    EXPECT_EQ(app.m_settings.optionDispDescNames, 1);
+    EXPECT_EQ(app.m_nSaveErrorCount, 0);
+}
+
+TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
+{
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/Option_DispDescNames"), 5);
+        settings.setValue(QStringLiteral("Settings/Option_ExpertMode"), 7);
+        settings.setValue(QStringLiteral("Settings/ExpertMode"), 5);
+        settings.setValue(QStringLiteral("Settings/ErrorCheck"), QStringLiteral("not a number"));
+        settings.setValue(QStringLiteral("Statistics/SaveError"), 3);
+        settings.setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/data/a.eds"));
+        settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/data/b.eds"));
+    }
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("tarno")}));
+    EXPECT_EQ(app.m_settings.optionDispDescNames, 1);
+    EXPECT_EQ(app.m_settings.optionExpertMode, 1);
+    EXPECT_EQ(app.m_settings.expertMode, 5);
+    EXPECT_EQ(app.m_settings.errorCheck, 0);
+    EXPECT_EQ(app.m_nSaveErrorCount, 3);
+    EXPECT_EQ(app.GetRecentFiles(), (std::vector<std::string>{"/data/a.eds", "/data/b.eds"}));
+    EXPECT_TRUE(EndsWith(app.m_strHelpFile, ".chm"));
+
+    // The settings change only in memory until exit.
+    app.m_nSaveErrorCount = 4;
+    app.AddToRecentFileList("/data/c.eds");
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("Statistics/SaveError")).toInt(), 3);
+    }
+    EXPECT_EQ(app.ExitInstance(0), 0);
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_DispDescNames")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_ExpertMode")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/ExpertMode")).toInt(), 5);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/ErrorCheck")).toInt(), 0);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/ToolTips")).toInt(), 0);
+    EXPECT_EQ(settings.value(QStringLiteral("Statistics/SaveError")).toInt(), 4);
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/data/c.eds"));
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File3")).toString(), QStringLiteral("/data/b.eds"));
+}
+
+TEST_F(CTARNOAppTest, RecentFilesKeepTheNewestFour)
+{
+    CMainFrame* frame = app.CreateMainFrame();
+    app.SetDocumentCommands(&documents);
+    for (const char* path : {"/a.eds", "/b.eds", "/c.eds", "/d.eds", "/e.eds", "/c.eds"})
+        app.AddToRecentFileList(path);
+    EXPECT_EQ(app.GetRecentFiles(), (std::vector<std::string>{"/c.eds", "/e.eds", "/d.eds", "/b.eds"}));
+    QAction* second = frame->GetAction(RecentFileFirst + 1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->text(), QStringLiteral("&2 /e.eds"));
+    EXPECT_TRUE(frame->GetMenus(CMainFrame::kMenuNoDocument)[0]->actions().contains(second));
+
+    // Choosing one opens it as if chosen in the open dialog.
+    second->trigger();
+    ASSERT_EQ(documents.opened.size(), 1u);
+    EXPECT_EQ(documents.opened[0].path, "/e.eds");
+    EXPECT_EQ(documents.opened[0].fileName, "e.eds");
+}
+
+TEST_F(CTARNOAppTest, AFileNameOpenOnceOnly)
+{
+    app.CreateMainFrame();
+    app.SetDocumentCommands(&documents);
+    std::string openName = "Device.eds";
+    int document = 0;
+    app.AddOpenDocument(&document, openName);
+
+    SeenBox seen;
+    AnswerBox(QMessageBox::Ok, &seen);
+    app.OpenEDS("/elsewhere/Device.eds");
+    EXPECT_EQ(seen.text, QStringLiteral("An EDS named Device.eds is already opened in TARNO.  EDSs with the same name "
+                                        "cannot be opened in the same instance of TARNO."));
+    EXPECT_TRUE(documents.opened.empty());
+
+    // The name differs in case: another file.
+    app.OpenEDS("/elsewhere/device.eds");
+    ASSERT_EQ(documents.opened.size(), 1u);
+    app.RemoveOpenDocument("Device.eds");
+    app.OpenEDS("/elsewhere/Device.eds");
+    EXPECT_EQ(documents.opened.size(), 2u);
+}
+
+TEST_F(CTARNOAppTest, OpenDialogPreviewsAndOpensTheChosenFile)
+{
+    app.CreateMainFrame();
+    app.SetDocumentCommands(&documents);
+    std::string path = QDir(dir.path()).filePath(QStringLiteral("device.eds")).toStdString();
+    std::ofstream(path, std::ios::binary) << "[File]\r\n        DescText = \"Valve\";\r\n";
+
+    QString description, size;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CFileDialogEx*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->ShowPreview(QString::fromStdString(path));
+        description = dialog->findChild<QLineEdit*>(QString::number(CFileDialogEx::kDescriptionId))->text();
+        size = dialog->findChild<QLineEdit*>(QString::number(CFileDialogEx::kSizeId))->text();
+        dialog->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    app.OnCommand(FileOpen);
+    EXPECT_EQ(description, QStringLiteral("Valve"));
+    EXPECT_EQ(size, QStringLiteral("37 bytes"));
+    ASSERT_EQ(documents.opened.size(), 1u);
+    EXPECT_EQ(documents.opened[0].path, path);
+    EXPECT_EQ(documents.opened[0].fileName, "device.eds");
+
+    // Cancel opens nothing.
+    WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    app.OnCommand(FileOpen);
+    EXPECT_EQ(documents.opened.size(), 1u);
+}
+
+TEST_F(CTARNOAppTest, NewDocumentsAreNumberedInEachRun)
+{
+    app.CreateMainFrame();
+    app.SetDocumentCommands(&documents);
+    ModalDriver::ClickButton(IDOK);
+    app.OnCommand(FileNew);
+    ModalDriver::ClickButton(IDCANCEL);
+    app.OnCommand(FileNew);
+    WhenModal([](QWidget* modal) {
+        modal->findChild<QAbstractButton*>(QStringLiteral("1366"))->click();
+        modal->findChild<QAbstractButton*>(QStringLiteral("1354"))->click();
+        modal->findChild<QAbstractButton*>(QString::number(IDOK))->click();
+    });
+    app.OnCommand(FileNew);
+    ASSERT_EQ(documents.created.size(), 2u);
+    EXPECT_EQ(documents.created[0].edsType, 4);
+    EXPECT_FALSE(documents.created[0].safety);
+    EXPECT_EQ(documents.created[0].name, "<No Name> #1");
+    EXPECT_EQ(documents.created[1].edsType, 3);
+    EXPECT_TRUE(documents.created[1].safety);
+    EXPECT_EQ(documents.created[1].name, "<No Name> #2");
+}
+
+TEST_F(CTARNOAppTest, OptionsChangeTheSettingsAndTheTreeLabels)
+{
+    app.CreateMainFrame();
+    app.SetDocumentCommands(&documents);
+    auto toggle = [](int box) {
+        WhenModal([box](QWidget* modal) {
+            modal->findChild<QCheckBox*>(QString::number(box))->click();
+            modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+    };
+    toggle(AuxNewOptionsDlg::kExpertModeId);
+    app.OnCommand(Options);
+    EXPECT_EQ(app.m_settings.optionExpertMode, 1);
+    EXPECT_EQ(documents.displayNamesChanged, 0);
+    toggle(AuxNewOptionsDlg::kDispDescNamesId);
+    app.OnCommand(Options);
+    EXPECT_EQ(app.m_settings.optionDispDescNames, 0);
+    EXPECT_EQ(documents.displayNamesChanged, 1);
+}
+
+TEST_F(CTARNOAppTest, HelpSaysSoOnlyForTheHelpKeys)
+{
+    app.CreateMainFrame();
+    std::vector<std::string> launched;
+    bool opens = false;
+    app.m_strHelpFile = "/opt/tarno/tarno.chm";
+    app.m_helpLauncher = [&](const std::string& file) {
+        launched.push_back(file);
+        return opens;
+    };
+    app.OnCommand(HelpTopics);
+    SeenBox seen;
+    AnswerBox(QMessageBox::Ok, &seen);
+    app.OnCommand(Help);
+    EXPECT_EQ(seen.text, QStringLiteral("Failed to launch help."));
+    opens = true;
+    app.OnCommand(HelpIndex);
+    EXPECT_EQ(launched, (std::vector<std::string>(3, "/opt/tarno/tarno.chm")));
+}
+
+TEST_F(CTARNOAppTest, StartsWithTheFileOfTheCommandLine)
+{
+    std::vector<bool> shownWhenOpened;
+    documents.onOpen = [&](const std::string&) { shownWhenOpened.push_back(app.GetMainFrame()->isVisible()); };
+    app.SetDocumentCommands(&documents);
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("tarno"), QStringLiteral("/data/Valve.eds")}));
+    ASSERT_EQ(documents.opened.size(), 1u);
+    EXPECT_EQ(documents.opened[0].path, "/data/Valve.eds");
+    EXPECT_EQ(shownWhenOpened, std::vector<bool>{true});
+    EXPECT_EQ(app.GetMainFrame()->GetMenuId(), CMainFrame::kMenuNoDocument);
+}

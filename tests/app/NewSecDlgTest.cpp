@@ -1,0 +1,93 @@
+#include "app/NewSecDlg.h"
+
+#include "ModalDriver.h"
+#include "support/RecordingHost.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using ModalDriver::WhenModal;
+
+namespace {
+
+QListWidget* List(QWidget* modal)
+{
+    return modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+}
+
+void Click(QWidget* modal, int id)
+{
+    modal->findChild<QAbstractButton*>(QString::number(id))->click();
+}
+
+}  // namespace
+
+TEST(NewSecDlgTest, OpensWithoutCommonClassesAndReturnsTheChosenKind)
+{
+    RecordingHost host;
+    NewSecDlg dialog(0, false, host);
+    int rows = 0;
+    bool withoutCommonChecked = false;
+    QString first;
+    int allRows = 0;
+    WhenModal([&](QWidget* modal) {
+        rows = List(modal)->count();
+        first = List(modal)->item(0)->text();
+        withoutCommonChecked =
+            modal->findChild<QRadioButton*>(QString::number(NewSecDlg::kWithoutCommonId))->isChecked();
+        Click(modal, NewSecDlg::kAllId);
+        allRows = List(modal)->count();
+        auto found = List(modal)->findItems(QStringLiteral("[Identity Class] (0x01)"), Qt::MatchExactly);
+        List(modal)->setCurrentItem(found.value(0));
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(rows, 18);
+    EXPECT_EQ(first, QStringLiteral("[Assembly] (0x04)"));
+    EXPECT_TRUE(withoutCommonChecked);
+    EXPECT_EQ(allRows, 69);
+    EXPECT_EQ(dialog.m_nSectionKind, 27);
+    EXPECT_EQ(dialog.m_nFilter, NSF_All);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST(NewSecDlgTest, AddWithoutASelectionAsksAndStaysOpen)
+{
+    RecordingHost host;
+    NewSecDlg dialog(3, false, host);
+    bool stillOpen = false;
+    int selectedAfterSwitch = 0;
+    WhenModal([&](QWidget* modal) {
+        Click(modal, IDOK);
+        stillOpen = modal->isVisible();
+        // A selection is dropped when the filter changes.
+        List(modal)->setCurrentRow(2);
+        Click(modal, NewSecDlg::kOnlyObjectClassId);
+        selectedAfterSwitch = static_cast<int>(List(modal)->selectedItems().size());
+        Click(modal, IDOK);
+        Click(modal, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(selectedAfterSwitch, 0);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[0].text, "Please select a section");
+    EXPECT_EQ(host.boxes[0].caption, "Notice");
+    EXPECT_EQ(host.boxes[0].type, MB_OK);
+
+    // Silenced by the expert mode: nothing is shown, and the dialog still stays open.
+    RecordingHost quiet;
+    quiet.settings.expertMode = 1;
+    NewSecDlg silent(3, false, quiet);
+    WhenModal([&](QWidget* modal) {
+        Click(modal, IDOK);
+        stillOpen = modal->isVisible();
+        Click(modal, IDCANCEL);
+    });
+    EXPECT_EQ(silent.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(quiet.boxes.empty());
+}

@@ -1,0 +1,105 @@
+#include "app/QtHost.h"
+
+#include "app/CErrorDlg.h"
+#include "model/CErrorLog.h"
+#include "ModalDriver.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using ModalDriver::AnswerBox;
+using ModalDriver::SeenBox;
+
+TEST(QtHostTest, BoxesShowButtonsIconAndCaptionAndAnswerTheButton)
+{
+    HostSettings settings;
+    QtHost host(settings);
+    struct Case {
+        unsigned type;
+        QMessageBox::StandardButton press;
+        int answer;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {MB_OK, QMessageBox::Ok, IDOK, QMessageBox::Ok, QMessageBox::NoIcon},
+        {MB_OKCANCEL | MB_ICONEXCLAMATION, QMessageBox::Cancel, IDCANCEL, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Warning},
+        {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, IDNO, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Question},
+        {MB_YESNOCANCEL | MB_ICONSTOP, QMessageBox::Yes, IDYES,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical},
+        {MB_OK | MB_ICONINFORMATION, QMessageBox::Ok, IDOK, QMessageBox::Ok, QMessageBox::Information},
+    };
+    for (const Case& c : cases) {
+        SeenBox seen;
+        AnswerBox(c.press, &seen);
+        EXPECT_EQ(host.MessageBox("Delete <No Name> caf\xE9?", "Delete Item", c.type, IDYES), c.answer);
+        EXPECT_EQ(seen.title, QStringLiteral("Delete Item"));
+        EXPECT_EQ(seen.text, QString::fromUtf8("Delete <No Name> café?"));
+        EXPECT_EQ(seen.buttons, c.buttons);
+        EXPECT_EQ(seen.icon, c.icon);
+    }
+}
+
+TEST(QtHostTest, ExpertModeSilencesOnlyTheQuestions)
+{
+    HostSettings settings;
+    settings.expertMode = 1;
+    QtHost host(settings);
+    EXPECT_EQ(host.MessageBox("Sure?", "Delete Item", MB_YESNO, IDYES), IDYES);
+
+    SeenBox seen;
+    AnswerBox(QMessageBox::Ok, &seen);
+    host.ShowError("General file error", 12);
+    EXPECT_EQ(seen.text, QStringLiteral("General file error - 12"));
+    EXPECT_EQ(seen.title, QStringLiteral("TARNO"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+TEST(QtHostTest, ErrorDialogListsTheLogAndAnswersItsButton)
+{
+    HostSettings settings;
+    QtHost host(settings);
+    CErrorLog log;
+    log.AddMessage(0, "[Device] - VendCode - bad");
+    log.AddMessage(1, "[File] - DescText - empty");
+
+    QStringList texts, codes;
+    bool cancelShown = false, fixShown = true;
+    bool iconsSet = false;
+    ModalDriver::WhenModal([&](QWidget* modal) {
+        auto* list = modal->findChild<QTreeWidget*>(QString::number(CErrorDlg::kListId));
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            texts << list->topLevelItem(i)->text(0);
+            codes << list->topLevelItem(i)->text(1);
+            iconsSet = !list->topLevelItem(i)->icon(0).isNull();
+        }
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("Found Errors and Warnings:"));
+        EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Warning/Error Message"));
+        EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Code"));
+        cancelShown = !modal->findChild<QPushButton*>(QString::number(IDCANCEL))->isHidden();
+        fixShown = !modal->findChild<QPushButton*>(QString::number(CErrorDlg::kFixId))->isHidden();
+        modal->findChild<QPushButton*>(QString::number(CErrorDlg::kContinueId))->click();
+    });
+    EXPECT_EQ(host.ShowErrorDialog(log), IDCONTINUE_ERRORS);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("[Device] - VendCode - bad"), QStringLiteral("[File] - DescText - empty")}));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_TRUE(iconsSet);
+    EXPECT_TRUE(cancelShown);
+    EXPECT_FALSE(fixShown);
+
+    ModalDriver::ClickButton(IDCANCEL);
+    EXPECT_EQ(host.ShowErrorDialog(log), IDCANCEL);
+
+    // While a file is loaded only Continue is offered; Escape still ends the dialog.
+    log.m_nMode = 1;
+    ModalDriver::WhenModal([&](QWidget* modal) {
+        cancelShown = !modal->findChild<QPushButton*>(QString::number(IDCANCEL))->isHidden();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(host.ShowErrorDialog(log), IDCANCEL);
+    EXPECT_FALSE(cancelShown);
+}

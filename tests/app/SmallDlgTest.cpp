@@ -1,0 +1,181 @@
+// The small dialogs of the shell: EDS type, about box, comment editor.
+#include "app/CAboutDlg.h"
+#include "app/CommentDlg.h"
+#include "app/EDSTypeDlg.h"
+#include "ModalDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using ModalDriver::ClickButton;
+using ModalDriver::WhenModal;
+
+namespace {
+
+struct TypeDialogState {
+    QString title;
+    int checkedType = -2;
+    std::vector<bool> enabled;
+    bool safetyChecked = false;
+    bool safetyEnabled = false;
+    bool cancelShown = false;
+};
+
+TypeDialogState ReadTypeDialog(QWidget* modal)
+{
+    TypeDialogState state;
+    state.title = modal->windowTitle();
+    state.checkedType = -1;
+    for (int type = 0; type < 5; ++type) {
+        auto* radio = modal->findChild<QRadioButton*>(QString::number(EDSTypeDlg::kTypeRadioIds[type]));
+        state.enabled.push_back(radio->isEnabled());
+        if (radio->isChecked())
+            state.checkedType = type;
+    }
+    auto* safety = modal->findChild<QCheckBox*>(QString::number(EDSTypeDlg::kSafetyId));
+    state.safetyChecked = safety->isChecked();
+    state.safetyEnabled = safety->isEnabled();
+    state.cancelShown = !modal->findChild<QPushButton*>(QString::number(IDCANCEL))->isHidden();
+    return state;
+}
+
+}  // namespace
+
+TEST(SmallDlgTest, EDSTypeForANewEDS)
+{
+    EDSTypeDlg dialog;
+    dialog.m_nInitialType = 4;
+    dialog.m_nType = 4;
+    TypeDialogState state;
+    WhenModal([&](QWidget* modal) {
+        state = ReadTypeDialog(modal);
+        modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(state.title, QStringLiteral("Create New EDS"));
+    EXPECT_EQ(state.checkedType, 4);
+    EXPECT_EQ(state.enabled, std::vector<bool>(5, true));
+    EXPECT_FALSE(state.safetyChecked);
+    EXPECT_TRUE(state.cancelShown);
+    EXPECT_EQ(dialog.m_nType, 4);
+    EXPECT_EQ(dialog.m_bSafety, 0);
+
+    // The user picks DeviceNet Safety.
+    EDSTypeDlg second;
+    second.m_nInitialType = 4;
+    second.m_nType = 4;
+    WhenModal([](QWidget* modal) {
+        modal->findChild<QRadioButton*>(QStringLiteral("1002"))->click();
+        modal->findChild<QCheckBox*>(QStringLiteral("1354"))->click();
+        modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    EXPECT_EQ(second.DoModal(), IDOK);
+    EXPECT_EQ(second.m_nType, 2);
+    EXPECT_EQ(second.m_bSafety, 1);
+
+    // Cancel reads nothing back.
+    EDSTypeDlg third;
+    third.m_nInitialType = 4;
+    third.m_nType = 4;
+    WhenModal([](QWidget* modal) {
+        modal->findChild<QRadioButton*>(QStringLiteral("1792"))->click();
+        modal->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+    });
+    EXPECT_EQ(third.DoModal(), IDCANCEL);
+    EXPECT_EQ(third.m_nType, 4);
+}
+
+TEST(SmallDlgTest, EDSTypeSelectFormatMode)
+{
+    struct Case {
+        int found;
+        int allTypes;
+        std::vector<bool> enabled;
+    };
+    const Case cases[] = {
+        {2, 0, {false, false, true, false, true}},
+        {2, 1, {true, true, true, true, true}},
+        {4, 0, {false, false, false, false, true}},
+        {-1, 0, {false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        EDSTypeDlg dialog;
+        dialog.m_bSelectFormat = 1;
+        dialog.m_bAllTypesEnabled = c.allTypes;
+        dialog.m_nType = c.found;
+        dialog.m_nInitialType = c.found;
+        dialog.m_bSafety = 1;
+        TypeDialogState state;
+        WhenModal([&](QWidget* modal) {
+            state = ReadTypeDialog(modal);
+            modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(state.title, QStringLiteral("Select EDS file format"));
+        EXPECT_EQ(state.enabled, c.enabled) << c.found;
+        EXPECT_EQ(state.checkedType, c.found);
+        EXPECT_TRUE(state.safetyChecked);
+        EXPECT_FALSE(state.safetyEnabled);
+        EXPECT_FALSE(state.cancelShown);
+        EXPECT_EQ(dialog.m_nType, c.found);
+        EXPECT_EQ(dialog.m_bSafety, 1);
+    }
+}
+
+TEST(SmallDlgTest, AboutShowsTheVersion)
+{
+    CAboutDlg dialog;
+    QString version;
+    WhenModal([&](QWidget* modal) {
+        version = modal->findChild<QLabel*>(QString::number(CAboutDlg::kVersionId))->text();
+        modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(version, QStringLiteral("Version 3.40.20261008"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About TARNO"));
+}
+
+TEST(SmallDlgTest, CommentEditorKeepsBytesUnlessEdited)
+{
+    // A comment with a byte of the upper half and a lone line feed, as outside input may hold.
+    const std::string before = "first line\r\nsecond caf\xE9";
+    const std::string after = "odd\nline end";
+    CommentDlg dialog;
+    dialog.m_strLabel = "Param1 =";
+    dialog.m_strCommentBefore = before;
+    dialog.m_strCommentAfter = after;
+    QString shownBefore, label;
+    WhenModal([&](QWidget* modal) {
+        shownBefore = modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->toPlainText();
+        label = modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text();
+        modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shownBefore, QString::fromUtf8("first line\nsecond café"));
+    EXPECT_EQ(label, QStringLiteral("Param1 ="));
+    EXPECT_EQ(dialog.m_strCommentBefore, before);
+    EXPECT_EQ(dialog.m_strCommentAfter, after);
+
+    // An edited comment gets CR LF between its lines.
+    WhenModal([](QWidget* modal) {
+        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kAfterId))
+            ->setPlainText(QString::fromUtf8("one\ntwo \u20AC"));
+        modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strCommentAfter, "one\r\ntwo \x80");
+    EXPECT_EQ(dialog.m_strCommentBefore, before);
+
+    // Cancel changes nothing.
+    WhenModal([](QWidget* modal) {
+        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->setPlainText(QStringLiteral("x"));
+        modal->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_strCommentBefore, before);
+}
