@@ -255,6 +255,9 @@ TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)
     int files = 0;
     for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
         std::string name = file.path().filename().string();
+        // A log that some program left beside the files is no part of the corpus.
+        if (ToUpper(file.path().extension().string()) != ".EDS")
+            continue;
         // The reader refuses this one (an unquoted port path with blanks); its tests say so.
         if (name == "omidbimo__eds_pie__t.eds")
             continue;

@@ -14,7 +14,8 @@ file(MAKE_DIRECTORY "${WORK}")
 set(refused "omidbimo__eds_pie__t.eds")
 set(refusedOutput "box: Error while reading\\n\\n[Port]\\n\t.\\n\t.\\n\t.\\n\tPort1 = ... 20...\nbox: Could not open EDS\n")
 
-file(GLOB files LIST_DIRECTORIES false "${CORPUS}/*")
+# Only the EDS files: a log that some program left beside them is no part of the corpus.
+file(GLOB files LIST_DIRECTORIES false "${CORPUS}/*.eds" "${CORPUS}/*.EDS")
 set(failures 0)
 set(checked 0)
 foreach(in IN LISTS files)
@@ -60,7 +61,7 @@ foreach(in IN LISTS files)
 endforeach()
 
 if(checked EQUAL 0)
-  message(FATAL_ERROR "The corpus folder ${CORPUS} holds no file")
+  message(FATAL_ERROR "The corpus folder ${CORPUS} holds no EDS file")
 endif()
 message(STATUS "${checked} corpus files through eds-roundtrip, ${failures} failed")
 if(NOT failures EQUAL 0)

@@ -106,10 +106,16 @@ void FuzzValue(std::string_view input, FuzzContext& context)
     auto again = ComplexValues::ParseComplexData(formatted, (type & 1) != 0, context.host);
     if (!again)
         Broken("A brace group written back cannot be read:", formatted);
-    // The writer trims the values and lays out blank lines and comments its own way.
+    // The writer trims the values, ends lines its own way and lays out blank lines and comments
+    // as it likes.
+    auto valueOf = [](const NewEDSFields& list, int n) {
+        std::string text = Trim(list.GetText(n));
+        std::erase(text, '\r');
+        return text;
+    };
     bool same = again->GetCount() == fields->GetCount();
     for (int n = 1; same && n <= fields->GetCount(); ++n)
-        same = Trim(again->GetText(n)) == Trim(fields->GetText(n));
+        same = valueOf(*again, n) == valueOf(*fields, n);
     if (!same)
         Broken("A brace group written back reads as other values:", formatted);
 }
