@@ -1,9 +1,7 @@
 #include "LargeEds.h"
+#include "LoadEdsText.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
-
-#include "document/CTARNODoc.h"
-#include "document/NewEDSParser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +15,6 @@ namespace {
 struct LargeDocumentBench {
     LargeDocumentBench() { host.logDirectory = logFolder.String(); }
 
-    // Reads and loads the text into a new document (the load checks it once); null on failure.
-    std::unique_ptr<CTARNODoc> Load()
-    {
-        NewEDSParser parser(host);
-        if (!parser.ReadText(text))
-            return nullptr;
-        auto doc = std::make_unique<CTARNODoc>(host);
-        doc->OnNewDocument();
-        if (!doc->LoadFromParser(&parser, std::string()))
-            return nullptr;
-        return doc;
-    }
-
     void Report(benchmark::State& state) const
     {
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
@@ -41,69 +26,69 @@ struct LargeDocumentBench {
     SilentHost host;
 };
 
+// Loading the text, and then what after does with the new document, timed together.
+template <class After>
+void TimeFromText(benchmark::State& state, After after)
+{
+    LargeDocumentBench bench;
+    for (auto _ : state) {
+        auto doc = LoadEdsText(bench.text, bench.host);
+        if (!doc) {
+            state.SkipWithError("the large EDS did not load");
+            return;
+        }
+        after(*doc);
+    }
+    bench.Report(state);
+}
+
+// One phase, timed over the same loaded document.
+template <class Phase>
+void TimePhase(benchmark::State& state, Phase phase)
+{
+    LargeDocumentBench bench;
+    auto doc = LoadEdsText(bench.text, bench.host);
+    if (!doc) {
+        state.SkipWithError("the large EDS did not load");
+        return;
+    }
+    for (auto _ : state)
+        phase(*doc);
+    bench.Report(state);
+}
+
 }  // namespace
 
 // What opening, checking and saving a large file costs: read, load (with its check), the
 // save's check and the bytes of the save. bytes_per_second is the figure to watch.
 static void BM_LoadVerifyWriteLargeEds(benchmark::State& state)
 {
-    LargeDocumentBench bench;
-    for (auto _ : state) {
-        auto doc = bench.Load();
-        if (!doc) {
-            state.SkipWithError("the large EDS did not load");
-            return;
-        }
-        doc->Verify(nullptr, false);
-        std::string bytes = doc->BuildSaveBytes();
+    TimeFromText(state, [](CTARNODoc& doc) {
+        doc.Verify(nullptr, false);
+        std::string bytes = doc.BuildSaveBytes();
         benchmark::DoNotOptimize(bytes);
-    }
-    bench.Report(state);
+    });
 }
 BENCHMARK(BM_LoadVerifyWriteLargeEds)->Unit(benchmark::kMillisecond);
 
-// The phases alone, each over the same loaded document.
+// The phases alone.
 static void BM_LoadLargeEds(benchmark::State& state)
 {
-    LargeDocumentBench bench;
-    for (auto _ : state) {
-        auto doc = bench.Load();
-        if (!doc) {
-            state.SkipWithError("the large EDS did not load");
-            return;
-        }
-        benchmark::DoNotOptimize(doc);
-    }
-    bench.Report(state);
+    TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); });
 }
 BENCHMARK(BM_LoadLargeEds)->Unit(benchmark::kMillisecond);
 
 static void BM_VerifyLargeEds(benchmark::State& state)
 {
-    LargeDocumentBench bench;
-    auto doc = bench.Load();
-    if (!doc) {
-        state.SkipWithError("the large EDS did not load");
-        return;
-    }
-    for (auto _ : state)
-        doc->Verify(nullptr, false);
-    bench.Report(state);
+    TimePhase(state, [](CTARNODoc& doc) { doc.Verify(nullptr, false); });
 }
 BENCHMARK(BM_VerifyLargeEds)->Unit(benchmark::kMillisecond);
 
 static void BM_WriteLargeEds(benchmark::State& state)
 {
-    LargeDocumentBench bench;
-    auto doc = bench.Load();
-    if (!doc) {
-        state.SkipWithError("the large EDS did not load");
-        return;
-    }
-    for (auto _ : state) {
-        std::string bytes = doc->BuildSaveBytes();
+    TimePhase(state, [](CTARNODoc& doc) {
+        std::string bytes = doc.BuildSaveBytes();
         benchmark::DoNotOptimize(bytes);
-    }
-    bench.Report(state);
+    });
 }
 BENCHMARK(BM_WriteLargeEds)->Unit(benchmark::kMillisecond);

@@ -7,11 +7,10 @@
 // faithfully must be an error of the check), and that a brace group of several fields that the reader could have handed out, written back,
 // reads as the same values.
 
+#include "LoadEdsText.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
 
-#include "document/CTARNODoc.h"
-#include "document/NewEDSParser.h"
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/EDSComplexDataFieldSets.h"
@@ -55,22 +54,9 @@ FuzzContext& Context()
     std::abort();
 }
 
-// A loaded document, or null when the reader or the load refused the text.
-std::unique_ptr<CTARNODoc> Load(std::string_view text, SilentHost& host)
-{
-    NewEDSParser parser(host);
-    if (!parser.ReadText(text))
-        return nullptr;
-    auto doc = std::make_unique<CTARNODoc>(host);
-    doc->OnNewDocument();
-    if (!doc->LoadFromParser(&parser, std::string()))
-        return nullptr;
-    return doc;
-}
-
 void FuzzDocument(std::string_view text, FuzzContext& context)
 {
-    auto doc = Load(text, context.host);
+    auto doc = LoadEdsText(text, context.host);
     if (!doc)
         return;
     CErrorLog log;
@@ -81,7 +67,7 @@ void FuzzDocument(std::string_view text, FuzzContext& context)
     // faithfully must show up.
     if (!context.strict || log.GetCount(ES_Error) > 0)
         return;
-    auto again = Load(written, context.host);
+    auto again = LoadEdsText(written, context.host);
     if (!again)
         Broken("The written file does not load:", written);
     if (again->BuildSaveBytes() != written)
