@@ -28,6 +28,11 @@ if [ -d "$corpus" ]; then
   cp "$corpus/"* "$run/seeds/"
 fi
 cd "$run"
+# The target's log folders (and libFuzzer's own) stay inside the run folder, even when a
+# crash leaves them behind.
+mkdir -p tmp
+TMPDIR="$run/tmp"
+export TMPDIR
 echo "fuzz: running tarno_fuzz for ${seconds} s (output in $run/fuzz.log)"
 status=0
 "$build/bin/tarno_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
