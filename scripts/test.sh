@@ -1,9 +1,15 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test, after a short fuzz run of the
+# reader and the document when clang is installed (scripts/fuzz.sh; TARNO_FUZZ_SECONDS, default
+# 45, sets its length, 0 skips it).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
+fuzz_seconds=${TARNO_FUZZ_SECONDS:-45}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  "$root/scripts/fuzz.sh" "$fuzz_seconds"
+fi
 build=${TARNO_BUILD_DIR:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$build"

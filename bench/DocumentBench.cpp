@@ -1,0 +1,94 @@
+#include "LargeEds.h"
+#include "LoadEdsText.h"
+#include "ScratchFolder.h"
+#include "SilentHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The large EDS, with a silent host whose verifications write their log into a folder of
+// their own.
+struct LargeDocumentBench {
+    LargeDocumentBench() { host.logDirectory = logFolder.String(); }
+
+    void Report(benchmark::State& state) const
+    {
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+        state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+    }
+
+    const std::string text = MakeLargeEds();
+    ScratchFolder logFolder{"tarno-bench"};
+    SilentHost host;
+};
+
+// Loading the text, and then what after does with the new document, timed together.
+template <class After>
+void TimeFromText(benchmark::State& state, After after)
+{
+    LargeDocumentBench bench;
+    for (auto _ : state) {
+        auto doc = LoadEdsText(bench.text, bench.host);
+        if (!doc) {
+            state.SkipWithError("the large EDS did not load");
+            return;
+        }
+        after(*doc);
+    }
+    bench.Report(state);
+}
+
+// One phase, timed over the same loaded document.
+template <class Phase>
+void TimePhase(benchmark::State& state, Phase phase)
+{
+    LargeDocumentBench bench;
+    auto doc = LoadEdsText(bench.text, bench.host);
+    if (!doc) {
+        state.SkipWithError("the large EDS did not load");
+        return;
+    }
+    for (auto _ : state)
+        phase(*doc);
+    bench.Report(state);
+}
+
+}  // namespace
+
+// What opening, checking and saving a large file costs: read, load (with its check), the
+// save's check and the bytes of the save. bytes_per_second is the figure to watch.
+static void BM_LoadVerifyWriteLargeEds(benchmark::State& state)
+{
+    TimeFromText(state, [](CTARNODoc& doc) {
+        doc.Verify(nullptr, false);
+        std::string bytes = doc.BuildSaveBytes();
+        benchmark::DoNotOptimize(bytes);
+    });
+}
+BENCHMARK(BM_LoadVerifyWriteLargeEds)->Unit(benchmark::kMillisecond);
+
+// The phases alone.
+static void BM_LoadLargeEds(benchmark::State& state)
+{
+    TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); });
+}
+BENCHMARK(BM_LoadLargeEds)->Unit(benchmark::kMillisecond);
+
+static void BM_VerifyLargeEds(benchmark::State& state)
+{
+    TimePhase(state, [](CTARNODoc& doc) { doc.Verify(nullptr, false); });
+}
+BENCHMARK(BM_VerifyLargeEds)->Unit(benchmark::kMillisecond);
+
+static void BM_WriteLargeEds(benchmark::State& state)
+{
+    TimePhase(state, [](CTARNODoc& doc) {
+        std::string bytes = doc.BuildSaveBytes();
+        benchmark::DoNotOptimize(bytes);
+    });
+}
+BENCHMARK(BM_WriteLargeEds)->Unit(benchmark::kMillisecond);

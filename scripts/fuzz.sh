@@ -1,0 +1,46 @@
+#!/bin/sh
+# Builds the fuzz target with clang into ./build-fuzz (or $TARNO_FUZZ_BUILD_DIR) and runs it
+# for SECONDS (default 45) over the hand-made seeds and the EDS corpus. Further arguments go to
+# libFuzzer (for example -fork=4). Anything it finds is left in the run folder as crash-*,
+# timeout-*, leak-* or oom-* and ends the script with an error. Without clang++ it says so
+# and does nothing.
+#   scripts/fuzz.sh [SECONDS [libFuzzer options...]]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-45}
+[ $# -gt 0 ] && shift
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is not installed, the fuzz run is skipped"
+  exit 0
+fi
+build=${TARNO_FUZZ_BUILD_DIR:-$root/build-fuzz}
+jobs=$(nproc 2>/dev/null || echo 2)
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARNO_FUZZ=ON -DTARNO_BUILD_APP=OFF -DTARNO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target tarno_fuzz
+
+run="$build/fuzz-run"
+rm -rf "$run"
+mkdir -p "$run/found" "$run/seeds"
+cp "$root/tools/fuzz/seeds/"* "$run/seeds/"
+corpus="$root/../shared/corpus/eds"
+if [ -d "$corpus" ]; then
+  cp "$corpus/"* "$run/seeds/"
+fi
+cd "$run"
+# The target's log folders (and libFuzzer's own) stay inside the run folder, even when a
+# crash leaves them behind.
+mkdir -p tmp
+TMPDIR="$run/tmp"
+export TMPDIR
+echo "fuzz: running tarno_fuzz for ${seconds} s (output in $run/fuzz.log)"
+status=0
+"$build/bin/tarno_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$@" found seeds >fuzz.log 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 80 fuzz.log
+  echo "fuzz: FAILED (exit $status); the input is in $run"
+  exit "$status"
+fi
+grep -a -E '^(Done|stat::)' fuzz.log || tail -n 5 fuzz.log
+echo "fuzz: passed"

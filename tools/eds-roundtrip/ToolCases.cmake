@@ -1,0 +1,82 @@
+# The tool's own contract: what it prints, its exit codes, the Safety CRC pass, and that it
+# leaves no log file in the working folder or beside the file it read.
+# cmake -DTOOL=<eds-roundtrip> -DWORK=<scratch folder> -P ToolCases.cmake
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/in" "${WORK}/out" "${WORK}/cwd")
+set(failures 0)
+
+function(fail text)
+  message(SEND_ERROR "${text}")
+  math(EXPR n "${failures} + 1")
+  set(failures ${n} PARENT_SCOPE)
+endfunction()
+
+function(run)
+  execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${WORK}/cwd"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(rc "${rc}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# Wrong arguments: the usage and exit 2.
+foreach(args "" "--time" "--time;--runs;0;x.eds" "one.eds" "a.eds;b.eds;c.eds" "--x;b.eds")
+  run(${args})
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^usage: eds-roundtrip IN OUT\n" OR NOT out STREQUAL "")
+    fail("arguments '${args}': expected the usage and exit 2, got exit ${rc}\n${out}${err}")
+  endif()
+endforeach()
+
+# A Safety EDS (it has EDSFileCRC) with a repair told in a box and an error of the check: both
+# printed, one line each, and the file written all the same, with the CRC of what was written.
+file(WRITE "${WORK}/in/safety.eds"
+  "[File]\n        DescText = \"T\";\n        EDSFileCRC = 0x00000000;\n[Device]\n        ProdName = L\"Wide\";\n")
+run("${WORK}/in/safety.eds" "${WORK}/out/safety.eds")
+set(expected "box: UNICODE in field 1 of Entry ProdName of the [Device] Section\\nwill be converted into a normal String.\n"
+             "error: [Device Classification] - This required section is missing.\n")
+string(CONCAT expected ${expected})
+if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+  fail("safety.eds: expected exit 0 and\n${expected}got exit ${rc} and\n${out}${err}")
+endif()
+if(EXISTS "${WORK}/out/safety.eds")
+  # (file(READ) leaves out carriage returns.)
+  file(READ "${WORK}/out/safety.eds" written)
+  if(NOT written MATCHES "\n        EDSFileCRC = 0x[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F];\n"
+     OR written MATCHES "0x00000000")
+    fail("safety.eds: no CRC of its own was written:\n${written}")
+  endif()
+else()
+  fail("safety.eds: nothing was written")
+endif()
+
+# The log file of the check stays out of the working folder and away from the file read.
+file(GLOB left "${WORK}/cwd/*")
+file(GLOB beside "${WORK}/in/*")
+if(left OR NOT beside STREQUAL "${WORK}/in/safety.eds")
+  fail("files left behind: ${left} ${beside}")
+endif()
+
+# A file that cannot be read ends the load with the open command's boxes: exit 1, nothing written.
+run("${WORK}/in/missing.eds" "${WORK}/out/missing.eds")
+set(expected "box: The file ${WORK}/in/missing.eds could not be read:\\nNo such file or directory.\nbox: Could not open EDS\n")
+if(NOT rc EQUAL 1 OR NOT out STREQUAL expected OR EXISTS "${WORK}/out/missing.eds")
+  fail("missing.eds: expected exit 1 and\n${expected}got exit ${rc} and\n${out}${err}")
+endif()
+
+# A target that cannot be written: exit 1 and a message.
+run("${WORK}/in/safety.eds" "${WORK}/out")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "could not be written")
+  fail("writing to a folder: expected exit 1 and a message, got exit ${rc}\n${out}${err}")
+endif()
+
+# The timing form measures each file and says which did not load.
+run("--time" "--runs" "2" "${WORK}/in/safety.eds" "${WORK}/in/missing.eds")
+if(NOT rc EQUAL 1 OR NOT out MATCHES "safety.eds: 1[0-9][0-9] bytes, [0-9]+ bytes written; median of 2 runs: read "
+   OR NOT out MATCHES "missing.eds: could not be read\n")
+  fail("--time: got exit ${rc}\n${out}${err}")
+endif()
+
+if(NOT failures EQUAL 0)
+  message(FATAL_ERROR "eds-roundtrip failed ${failures} of its cases")
+endif()

@@ -1,0 +1,198 @@
+// eds-roundtrip: loads an EDS as the open command does, prints what a user would have been
+// shown, and writes the document back with the program's writer. With --time it measures the
+// phases of a load, a check and a write instead.
+
+#include "ConsoleHost.h"
+#include "ScratchFolder.h"
+#include "SilentHost.h"
+
+#include "document/CTARNODoc.h"
+#include "document/NewEDSParser.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kExitWritten = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+constexpr int kDefaultRuns = 5;
+
+int Usage()
+{
+    std::fputs("usage: eds-roundtrip IN OUT\n"
+               "       eds-roundtrip --time [--runs N] IN...\n",
+               stderr);
+    return kExitUsage;
+}
+
+bool ReadBytes(const std::string& path, std::string& bytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}
+
+// The open command without its window. The log file that the load's verification writes goes
+// into logFolder, under the name it would get beside the file, instead of beside the file.
+std::unique_ptr<CTARNODoc> LoadAsOpened(const std::string& path, DocumentHost& host, const ScratchFolder& logFolder)
+{
+    NewEDSParser parser(host);
+    if (!parser.ReadFile(path)) {
+        host.ShowMessage("Could not open EDS", MB_OK | MB_ICONSTOP);
+        return nullptr;
+    }
+    std::string name = CTARNODoc::GetFileNameOfPath(path);
+    auto doc = std::make_unique<CTARNODoc>(host);
+    doc->OnNewDocument();
+    doc->m_strDiskName = name;
+    if (!doc->LoadFromParser(&parser, (logFolder.Path() / name).string()))
+        return nullptr;
+    doc->m_strEDSName = name;
+    doc->m_strEDSPath = path;
+    doc->SetModifiedFlag(false);
+    return doc;
+}
+
+int RoundTrip(const std::string& in, const std::string& out)
+{
+    ScratchFolder logFolder("eds-roundtrip");
+    if (logFolder.Path().empty()) {
+        std::fputs("eds-roundtrip: no temporary folder for the log file\n", stderr);
+        return kExitFailed;
+    }
+    ConsoleHost host(stdout);
+    host.logDirectory = logFolder.String();
+    auto doc = LoadAsOpened(in, host, logFolder);
+    if (!doc)
+        return kExitFailed;
+    // Whatever the check found: the writer must cope with every document it can load.
+    if (!WriteBytes(out, doc->BuildSaveBytes())) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "eds-roundtrip: %s could not be written\n", out.c_str());
+        return kExitFailed;
+    }
+    return kExitWritten;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// One file read, loaded, checked and written into memory runs times; the medians of each phase.
+bool TimeFile(const std::string& path, int runs, SilentHost& host)
+{
+    std::string bytes;
+    if (!ReadBytes(path, bytes)) {
+        fmt::print("{}: could not be read\n", path);
+        return false;
+    }
+    std::vector<double> read, load, verify, write;
+    size_t written = 0;
+    for (int run = 0; run < runs; ++run) {
+        auto t0 = Clock::now();
+        NewEDSParser parser(host);
+        bool ok = parser.ReadText(bytes);
+        auto t1 = Clock::now();
+        CTARNODoc doc(host);
+        doc.OnNewDocument();
+        ok = ok && doc.LoadFromParser(&parser, std::string());
+        auto t2 = Clock::now();
+        if (!ok) {
+            fmt::print("{}: the load ended\n", path);
+            return false;
+        }
+        doc.Verify(nullptr, false);
+        auto t3 = Clock::now();
+        written = doc.BuildSaveBytes().size();
+        auto t4 = Clock::now();
+        read.push_back(Milliseconds(t1 - t0));
+        load.push_back(Milliseconds(t2 - t1));
+        verify.push_back(Milliseconds(t3 - t2));
+        write.push_back(Milliseconds(t4 - t3));
+    }
+    double r = Median(read), l = Median(load), v = Median(verify), w = Median(write);
+    double total = r + l + v + w;
+    fmt::print("{}: {} bytes, {} bytes written; median of {} runs: read {:.3f} ms, load (with its check) {:.3f} ms, "
+               "check {:.3f} ms, write {:.3f} ms; {:.1f} MB/s in all\n",
+               path, bytes.size(), written, runs, r, l, v, w,
+               total > 0 ? static_cast<double>(bytes.size()) / 1e3 / total : 0.0);
+    return true;
+}
+
+int TimeFiles(const std::vector<std::string>& paths, int runs)
+{
+    ScratchFolder logFolder("eds-roundtrip");
+    if (logFolder.Path().empty()) {
+        std::fputs("eds-roundtrip: no temporary folder for the log files\n", stderr);
+        return kExitFailed;
+    }
+    SilentHost host;
+    host.logDirectory = logFolder.String();
+    bool all = true;
+    for (const std::string& path : paths)
+        all = TimeFile(path, runs, host) && all;
+    return all ? kExitWritten : kExitFailed;
+}
+
+bool ParseRuns(std::string_view text, int& runs)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
+    return error == std::errc() && end == text.data() + text.size() && runs > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--time") {
+        size_t first = 1;
+        int runs = kDefaultRuns;
+        if (args.size() > 2 && args[1] == "--runs") {
+            if (!ParseRuns(args[2], runs))
+                return Usage();
+            first = 3;
+        }
+        if (first >= args.size())
+            return Usage();
+        return TimeFiles(std::vector<std::string>(args.begin() + static_cast<long>(first), args.end()), runs);
+    }
+    if (args.size() != 2 || args[0].starts_with("--"))
+        return Usage();
+    return RoundTrip(args[0], args[1]);
+}
