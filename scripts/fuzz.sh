@@ -13,6 +13,15 @@ if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is not installed, the fuzz run is skipped"
   exit 0
 fi
+# clang without its fuzzing runtime cannot build the target: say so rather than fail.
+probe=$(mktemp -d)
+printf '#include <cstddef>\n#include <cstdint>\nextern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n' >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then
+  rm -rf "$probe"
+  echo "fuzz: clang++ cannot build a libFuzzer target here, the fuzz run is skipped"
+  exit 0
+fi
+rm -rf "$probe"
 build=${TARNO_FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=$(nproc 2>/dev/null || echo 2)
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

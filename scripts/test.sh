@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 fuzz_seconds=${TARNO_FUZZ_SECONDS:-45}
 if [ "$fuzz_seconds" -gt 0 ]; then
-  "$root/scripts/fuzz.sh" "$fuzz_seconds"
+  # A fixed seed keeps the run repeatable: the same inputs in the same order on every machine.
+  "$root/scripts/fuzz.sh" "$fuzz_seconds" -seed=1
 fi
 build=${TARNO_BUILD_DIR:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
