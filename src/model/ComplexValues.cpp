@@ -65,7 +65,11 @@ std::string ComplexValues::FormatComplexData(const NewEDSFields& fields)
 {
     std::string out;
     int count = fields.GetCount();
-    if (count == 1) {
+    // A lone brace group keeps braces around it: written bare, its own braces would be taken
+    // for the value's and its fields would read back as the value's fields.
+    std::string lone = count == 1 ? Trim(fields.GetText(1)) : std::string();
+    bool loneGroup = lone.size() >= 2 && lone.front() == '{' && lone.back() == '}';
+    if (count == 1 && !loneGroup) {
         WriteValueComments(0, kFieldIndent, fields.GetCommentBefore(1), out);
         AppendLine(out, kFieldPrefix + FieldForWrite(fields.GetText(1)), fields.GetCommentAfter(1));
         return out;

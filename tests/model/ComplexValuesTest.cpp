@@ -207,6 +207,22 @@ TEST(ComplexValuesTest, FormattedGroupReadsBackToTheSameFields)
     EXPECT_TRUE(host.boxes.empty());
 }
 
+TEST(ComplexValuesTest, LoneBraceGroupKeepsItsOwnBraces)
+{
+    RecordingHost host;
+    auto sets = EDSItem::ParseComplexData("{{1, 2}}", false, host);
+    ASSERT_TRUE(sets);
+    ASSERT_EQ(sets->GetCount(), 1);
+    std::string written = EDSItem::FormatComplexData(*sets);
+    EXPECT_EQ(written, "                {\n"
+                       "                {1, 2}\n"
+                       "                }");
+    auto again = EDSItem::ParseComplexData(written, false, host);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->GetCount(), 1);
+    EXPECT_EQ(again->GetText(1), "{1, 2}");
+}
+
 TEST(ComplexValuesTest, CommentsInValueText)
 {
     const struct {
