@@ -5,12 +5,15 @@
 // - a section the program knows is written in its own spelling of the name, which differs from
 //   the file's in case only ([params] becomes [Params], [connection manager01] becomes
 //   [Connection Manager1]);
-// - a repair that the load announced in a box, listed in AnnouncedRepairs() with that box.
+// - a repair that the load announced in a box, listed in AnnouncedRepairs() with that box;
+// - in a section the program knows, a number written in its normal form ("02" becomes "2"):
+//   the value is the same number.
 
 #include "document/CTARNODoc.h"
 #include "document/DocumentFixtures.h"
 #include "document/NewEDSParser.h"
 #include "document/SectionNameMap.h"
+#include "model/EDSItem.h"
 #include "model/TextUtil.h"
 #include "support/RecordingHost.h"
 
@@ -165,8 +168,22 @@ private:
         m_losses.push_back(where + ": " + what);
     }
 
+    // Both texts are the same integer, as the program reads numbers.
+    static bool SameNumber(const std::string& was, const std::string& is)
+    {
+        if (Trim(was).empty() || Trim(is).empty())
+            return false;
+        bool wasOk = true;
+        bool isOk = true;
+        uint64_t a = EDSItem::ParseUInt64(was, wasOk);
+        uint64_t b = EDSItem::ParseUInt64(is, isOk);
+        return wasOk && isOk && a == b;
+    }
+
     void Compare(const std::string& part, const std::string& was, const std::string& is, const std::string& field = {})
     {
+        if (part == "value" && PublicSpelling(m_section) && SameNumber(was, is))
+            return;
         if (was != is)
             Lost(part, field + part + " was " + OneLine(was) + ", is " + OneLine(is));
     }

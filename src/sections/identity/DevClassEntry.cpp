@@ -103,9 +103,9 @@ void DevClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             log->AddMessage(ES_Warning, prefix + " - Port Instance is empty.", 0);
             continue;
         }
-        // Keywords kept whole (vendor-specific entries) are no ports to refer to.
+        // A PortN kept whole by a section whose own class does not exist yet counts as there.
         const Entry* target = port ? port->FindEntryByKeyword("Port" + instance) : nullptr;
-        if (!target || target->IsVendorSpecific())
+        if (!target)
             log->AddMessage(ES_Error, prefix + " - Port" + instance + " cannot be referenced.", 0);
     }
 }

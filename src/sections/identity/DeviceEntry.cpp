@@ -111,9 +111,10 @@ const char* DeviceEntry::KeywordName(DeviceKeyword keyword)
     return keyword >= 0 && keyword < DK_Count ? kKeywordNames[keyword] : "";
 }
 
-void DeviceEntry::SetStatusAssembly(int which, Entry* assembly)
+void DeviceEntry::SetStatusAssembly(int which, Entry* assembly, uint32_t number)
 {
     StatusAssembly& status = m_statusAssemblies[Index(which)];
+    status.number = assembly ? number : 0;
     if (status.assembly == assembly)
         return;
     if (Entry* old = status.assembly) {
@@ -123,6 +124,14 @@ void DeviceEntry::SetStatusAssembly(int which, Entry* assembly)
     status.assembly = assembly;
     if (assembly)
         assembly->AddLink(this);
+}
+
+uint32_t DeviceEntry::GetStatusAssemblyNumber(int which) const
+{
+    const StatusAssembly& status = GetStatusAssembly(which);
+    if (status.assembly && !status.assembly->IsVendorSpecific())
+        return status.assembly->m_nNumber;
+    return status.number;
 }
 
 void DeviceEntry::RemoveLink(Entry* entry, int count)

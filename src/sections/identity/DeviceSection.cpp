@@ -196,7 +196,7 @@ private:
             return;
         std::string name = DeviceEntry::KeywordName(keyword);
         if (status.assembly)
-            Line(keyword, fmt::sprintf("        %s = %u;", name, status.assembly->m_nNumber));
+            Line(keyword, fmt::sprintf("        %s = %u;", name, m_entry.GetStatusAssemblyNumber(which)));
         else
             Line(keyword, fmt::sprintf("        %s = ;", name));
     }
@@ -258,13 +258,17 @@ Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
 {
     if (!assembly)
         return nullptr;
-    // Keywords kept whole (vendor-specific entries) are no assemblies to refer to.
+    // An assembly may still be kept whole, as a vendor-specific entry of a section whose own
+    // class does not exist yet: it is there all the same, and the reference must survive.
+    Entry* kept = nullptr;
     for (const char* stem : {"Assem", "AssemExa"}) {
         Entry* entry = assembly->FindEntryByKeyword(fmt::sprintf("%s%u", stem, n));
         if (entry && !entry->IsVendorSpecific())
             return entry;
+        if (entry && !kept)
+            kept = entry;
     }
-    return nullptr;
+    return kept;
 }
 
 bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
@@ -372,7 +376,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                                  fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
                 break;
             }
-            entry->SetStatusAssembly(which, referenced);
+            entry->SetStatusAssembly(which, referenced, number);
             break;
         }
         case DK_DNetQC: {

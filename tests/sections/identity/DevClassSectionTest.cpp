@@ -252,11 +252,12 @@ TEST(DevClassSectionTest, PortInstancesNamePortsOfPort)
                                                  prefix + "Port Instance is empty.",
                                                  prefix + "Port3 cannot be referenced."}));
 
-    // A [Port] without a class of its own keeps its keywords whole: nothing to refer to.
+    // A [Port] without a class of its own keeps its keywords whole: a PortN kept counts as there.
     IdentityDoc kept(3, true);
     ASSERT_TRUE(kept.Read(kPortKind, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
     ASSERT_TRUE(kept.Read(kDevClassKind, classes));
-    EXPECT_EQ(kept.Check(kDevClassKind).front(), prefix + "Port1 cannot be referenced.");
+    EXPECT_EQ(kept.Check(kDevClassKind),
+              (Strings{prefix + "Port Instance is empty.", prefix + "Port3 cannot be referenced."}));
 
     IdentityDoc ports(3, true);
     auto port = std::make_unique<TestSection>(ports.doc, kPortWord, "Port", "Port");

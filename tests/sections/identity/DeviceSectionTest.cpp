@@ -328,15 +328,17 @@ TEST(DeviceSectionTest, DeviceRefusedHalfReadLeavesItsAssemblies)
     EXPECT_TRUE(assem5->m_links.empty());
 }
 
-TEST(DeviceSectionTest, AssemblyKeywordsKeptWholeAreNoTargets)
+TEST(DeviceSectionTest, AssemblyKeywordsKeptWholeStayReferenced)
 {
-    // [Assembly] without a class of its own keeps its keywords whole: nothing to refer to.
+    // [Assembly] without a class of its own keeps its keywords whole; a status assembly that
+    // names one of them keeps its number and is written back, with nothing deleted.
     IdentityDoc d;
     ASSERT_TRUE(d.Read(kAssemblyKind, "[Assembly]\nAssem2 = ,,,;\n"));
     ASSERT_TRUE(d.Read(kDeviceKind, kValidDevice + "DeviceStatusAssembly = 2;\n"));
-    EXPECT_EQ(d.host.BoxTexts(),
-              (Strings{"[Device] - DeviceStatusAssembly - Assem(Exa)2 cannot be referenced. It has been deleted."}));
-    EXPECT_EQ(EntryOf(d)->GetStatusAssembly(1).assembly, nullptr);
+    EXPECT_TRUE(d.host.BoxTexts().empty());
+    EXPECT_EQ(EntryOf(d)->GetStatusAssemblyNumber(1), 2u);
+    EXPECT_NE(d.Write(kDeviceKind).find("        DeviceStatusAssembly = 2;\r\n"), std::string::npos);
+    EXPECT_TRUE(d.Check(kDeviceKind).empty());
 }
 
 TEST(DeviceSectionTest, Checks)

@@ -57,8 +57,6 @@ TEST(IdentityCorpusTest, FindingsKeywordsAndStableWriting)
         {"SerafinTech__node-st-eds-parse__IND131_ETHIP.eds",
          {"[File] - CreateDate - " + badMonth, "[File] - ModDate - " + badMonth}},
         {"SerafinTech__node-st-eds-parse__IND131_ETHIP_V2_02.eds", {"[File] - CreateDate - " + badMonth}},
-        {"SerafinTech__node-st-eds-parse__0001000E00C42000.eds",
-         {"[Device] - DeviceStatusAssembly - Not specified.", "[Device] - DeviceStatusAssembly2 - Not specified."}},
         {"omidbimo__eds_pie__demo__f5d4bf5.eds",
          {"[Device] - Icon - This conditional field is missing.",
           "[Device] - IconContents - The encoded data is invalid. It does not consist of a multiple of 4 "
