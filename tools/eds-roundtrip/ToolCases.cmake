@@ -31,7 +31,12 @@ endforeach()
 # A Safety EDS (it has EDSFileCRC) with a repair told in a box and an error of the check: both
 # printed, one line each, and the file written all the same, with the CRC of what was written.
 file(WRITE "${WORK}/in/safety.eds"
-  "[File]\n        DescText = \"T\";\n        EDSFileCRC = 0x00000000;\n[Device]\n        ProdName = L\"Wide\";\n")
+  "[File]\n        DescText = \"T\";\n        CreateDate = 01-02-2020;\n        CreateTime = 10:00:00;\n"
+  "        ModDate = 01-02-2020;\n        ModTime = 10:00:00;\n        Revision = 1.0;\n"
+  "        EDSFileCRC = 0x00000000;\n"
+  "[Device]\n        VendCode = 1;\n        VendName = \"V\";\n        ProdType = 12;\n"
+  "        ProdTypeStr = \"Communications Adapter\";\n        ProdCode = 1;\n        MajRev = 1;\n"
+  "        MinRev = 1;\n        ProdName = L\"Wide\";\n")
 run("${WORK}/in/safety.eds" "${WORK}/out/safety.eds")
 set(expected "box: UNICODE in field 1 of Entry ProdName of the [Device] Section\\nwill be converted into a normal String.\n"
              "error: [Device Classification] - This required section is missing.\n")
@@ -72,7 +77,7 @@ endif()
 
 # The timing form measures each file and says which did not load.
 run("--time" "--runs" "2" "${WORK}/in/safety.eds" "${WORK}/in/missing.eds")
-if(NOT rc EQUAL 1 OR NOT out MATCHES "safety.eds: 1[0-9][0-9] bytes, [0-9]+ bytes written; median of 2 runs: read "
+if(NOT rc EQUAL 1 OR NOT out MATCHES "safety.eds: [0-9]+ bytes, [0-9]+ bytes written; median of 2 runs: read "
    OR NOT out MATCHES "missing.eds: could not be read\n")
   fail("--time: got exit ${rc}\n${out}${err}")
 endif()
