@@ -77,6 +77,26 @@ protected:
         return copy.toStdString();
     }
 
+    // A copy of a corpus file (under the name "vendor-" + name) whose [File] holds two
+    // vendor-specific keywords after its own ones: 1_Alpha with one field and 1_Beta with two.
+    // [File] keeps them as entries of their own beside its keyword entry.
+    std::string CorpusFileWithVendorKeywords(const char* name) const
+    {
+        QFile source(QString::fromStdString(std::string(TARNO_CORPUS_DIR) + "/" + name));
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray text = source.readAll();
+        qsizetype device = text.indexOf("\n[Device]");
+        if (device < 0)
+            return {};
+        text.insert(device, "        1_Alpha = 5;\n        1_Beta = \"b\", 7;\n");
+        QString copy = QDir(dir.path()).filePath(QStringLiteral("vendor-") + QString::fromLatin1(name));
+        QFile target(copy);
+        if (!target.open(QIODevice::WriteOnly) || target.write(text) != text.size())
+            return {};
+        return copy.toStdString();
+    }
+
     // Opens path as the open command does; every dialog on the way answered as usual unless
     // the test queued answers in script.
     CChildFrame* Open(const std::string& path)

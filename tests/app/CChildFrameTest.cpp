@@ -54,7 +54,13 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
     EXPECT_EQ(roots[0].rfind("[File]", 0), 0u);
     EXPECT_EQ(roots[1].rfind("[Device]", 0), 0u);
     EXPECT_EQ(roots.back(), "End Comment");
-    EXPECT_EQ(ChildLabels(Root(*frame->GetTreePane(), "[File]")).front(), "DescText");
+    // [File] and [Device] hold only their own keyword entry: it has no node and no count.
+    EXPECT_EQ(roots[0], "[File]");
+    EXPECT_EQ(roots[1], "[Device]");
+    for (int kind : {1, 2}) {
+        EXPECT_EQ(doc->FindSection(kind, 0)->GetEntryListSize(), 1);
+        EXPECT_EQ(CBrowseView::NodeOf(*doc->FindSection(kind, 0))->childCount(), 0);
+    }
 
     // [File] is shown in its form (named after the item until its family brings its own).
     auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
@@ -64,6 +70,7 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
     EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(1, 0));
 
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->m_strDescription, "This is an EDS file for the E1 Plus EtherNet/IP Side Mount Module.");
     EXPECT_EQ(FromUi(frame->windowTitle()), std::string(kSerafin) + " - " + doc->m_strDescription);
     EXPECT_EQ(app.GetRecentFiles().front(), path);
     EXPECT_TRUE(app.IsDocumentOpen(kSerafin));
@@ -89,41 +96,53 @@ TEST_F(CChildFrameTest, AFileThatCannotBeReadLeavesNoWindow)
 
 TEST_F(CChildFrameTest, SelectingItemsShowsTheirFormsWithoutChangingTheDocument)
 {
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
     CBrowseView& tree = *frame->GetTreePane();
-    QTreeWidgetItem* descText = Child(tree, "[File]", "DescText");
-    QTreeWidgetItem* revision = Child(tree, "[File]", "Revision");
-    ASSERT_TRUE(descText && revision);
+    size_t seenAtOpen = script.seen.size();
+    // The vendor-specific keywords of [File] are its children and its count; its keyword entry
+    // is neither.
+    QTreeWidgetItem* file = Root(tree, "[File]");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(FromUi(file->text(0)), "[File] (2)");
+    EXPECT_EQ(ChildLabels(file), (std::vector<std::string>{"1_Alpha", "1_Beta"}));
+    QTreeWidgetItem* alpha = Child(tree, "[File]", "1_Alpha");
+    QTreeWidgetItem* beta = Child(tree, "[File]", "1_Beta");
+    ASSERT_TRUE(alpha && beta);
 
-    tree.setCurrentItem(descText);
+    tree.setCurrentItem(alpha);
     auto* form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->m_pItem, ItemOf(descText));
+    EXPECT_EQ(form->m_pItem, ItemOf(alpha));
     auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
-    EXPECT_EQ(keyword->text(), QStringLiteral("DescText"));
+    ASSERT_NE(keyword, nullptr);
+    EXPECT_EQ(keyword->text(), QStringLiteral("1_Alpha"));
 
     // Another entry of the same form class: the same form, given the new item.
-    tree.setCurrentItem(revision);
+    tree.setCurrentItem(beta);
     EXPECT_EQ(frame->GetRightPane(), form);
-    EXPECT_EQ(form->m_pItem, ItemOf(revision));
-    EXPECT_EQ(keyword->text(), QStringLiteral("Revision"));
+    EXPECT_EQ(form->m_pItem, ItemOf(beta));
+    EXPECT_EQ(keyword->text(), QStringLiteral("1_Beta"));
 
     // A section: the pane changes class.
     tree.setCurrentItem(Root(tree, "[Device]"));
-    EXPECT_NE(qobject_cast<EmptyItemForm*>(frame->GetRightPane()), nullptr);
-    tree.setCurrentItem(revision);
+    EXPECT_EQ(qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane()), nullptr);
+    EXPECT_EQ(frame->GetFormItem(), frame->GetDocument()->FindSection(2, 0));
+    tree.setCurrentItem(beta);
     EXPECT_FALSE(frame->GetDocument()->IsModified());
-    EXPECT_TRUE(script.seen.size() == 1);
+    EXPECT_EQ(script.seen.size(), seenAtOpen);
 
     // An edit is stored at once, relabels the node and marks the document modified.
     form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
     keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
-    keyword->setText(QStringLiteral("Revision2"));
+    ASSERT_NE(keyword, nullptr);
+    keyword->setText(QStringLiteral("1_Beta2"));
     emit keyword->textEdited(keyword->text());
-    EXPECT_EQ(ItemOf(revision)->m_dwKind & 0xFF00u, 0x1900u);
-    EXPECT_EQ(static_cast<Entry*>(ItemOf(revision))->GetKeyword(), "Revision2");
-    EXPECT_EQ(revision->text(0), QStringLiteral("Revision2"));
+    EXPECT_EQ(ItemOf(beta)->m_dwKind & 0xFF00u, 0x1900u);
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(beta))->GetKeyword(), "1_Beta2");
+    EXPECT_EQ(beta->text(0), QStringLiteral("1_Beta2"));
+    EXPECT_EQ(FromUi(file->text(0)), "[File] (2)");
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 }
 

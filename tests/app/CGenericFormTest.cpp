@@ -67,18 +67,20 @@ TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
 
 TEST_F(CGenericFormTest, ToolTipsSayThereIsNoHelpWhenTheyAreOn)
 {
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
-    Entry* descText = frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("DescText");
-    frame->ShowItemForm(descText, true);
+    Entry* vendorEntry = frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Alpha");
+    ASSERT_NE(vendorEntry, nullptr);
+    frame->ShowItemForm(vendorEntry, true);
     auto* keyword = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
     ASSERT_NE(keyword, nullptr);
     EXPECT_TRUE(keyword->toolTip().isEmpty());
 
     app.m_settings.toolTips = 1;
     frame->ShowItemForm(frame->GetDocument()->FindSection(1, 0), true);
-    frame->ShowItemForm(descText, true);
+    frame->ShowItemForm(vendorEntry, true);
     keyword = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+    ASSERT_NE(keyword, nullptr);
     EXPECT_EQ(keyword->toolTip(), QStringLiteral("No help for this item"));
 }
 

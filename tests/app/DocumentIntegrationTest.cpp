@@ -43,9 +43,13 @@ protected:
     void Run(int command) { app.OnCommand(command); }
     void Select(CChildFrame* frame, EDSItem* item)
     {
+        if (!item) {
+            ADD_FAILURE() << "no item to select";
+            return;
+        }
         frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*item));
     }
-    // The vendor-specific entry keyword of section kind in doc.
+    // The entry keyword of section kind in doc, or null.
     static Entry* Keyword(CTARNODoc* doc, int kind, const char* keyword)
     {
         Section* section = doc->FindSection(kind, 0);
@@ -93,6 +97,41 @@ TEST_F(DocumentIntegrationTest, AddSectionPutsTheChosenSectionIntoTheTree)
     EXPECT_EQ(frame->GetSelectedItem(), added);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(script.seen.back(), "Add New Section");
+}
+
+TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabel)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* file = doc->FindSection(1, 0);
+    ASSERT_NE(file, nullptr);
+    QTreeWidgetItem* node = CBrowseView::NodeOf(*file);
+    ASSERT_NE(node, nullptr);
+    Select(frame, file);
+
+    Run(AddEntry);
+    EXPECT_EQ(script.seen.back(), "TARNO|You may only add vendor specific entries to this section.");
+    EXPECT_EQ(file->GetEntryListSize(), 1);
+    EXPECT_FALSE(doc->IsModified());
+
+    // A vendor-specific entry is listed and counted; the keyword entry stays without a node.
+    Run(AddVendorEntry);
+    ASSERT_EQ(file->GetEntryListSize(), 2);
+    Entry* added = file->GetEntry(1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->IsVendorSpecific());
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_EQ(CBrowseView::ItemOf(node->child(0)), added);
+    EXPECT_EQ(FromUi(node->text(0)), "[File] (1)");
+    EXPECT_EQ(frame->GetFormItem(), added);
+    EXPECT_EQ(CBrowseView::NodeOf(*file->GetEntry(0)), nullptr);
+    EXPECT_TRUE(doc->IsModified());
+
+    Select(frame, file);
+    Run(DeleteItem);
+    EXPECT_EQ(script.seen.back(), "Delete Item|Sorry, this section is required.");
+    EXPECT_EQ(doc->FindSection(1, 0), file);
 }
 
 TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
@@ -144,17 +183,21 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
 
 TEST_F(DocumentIntegrationTest, EntryPropertiesRenumbersTheEntry)
 {
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     Section* params = doc->FindSection(10, 0);
     CheckedEntry* param = AddNumberedEntry(*params, "Param", 900, 0x200);
-    AddNumberedEntry(*params, "Param", 950, 0x200);
+    ASSERT_NE(param, nullptr);
+    ASSERT_NE(AddNumberedEntry(*params, "Param", 950, 0x200), nullptr);
     frame->GetTreePane()->FillTree();
     Select(frame, param);
 
     // A vendor-specific entry has no properties.
-    Select(frame, Keyword(doc, 1, "DescText"));
+    Entry* vendorEntry = Keyword(doc, 1, "1_Alpha");
+    ASSERT_NE(vendorEntry, nullptr);
+    Select(frame, vendorEntry);
+    ASSERT_EQ(frame->GetSelectedItem(), vendorEntry);
     Run(EntryProperties);
     EXPECT_EQ(script.seen.back(),
               "TARNO|Entry Properties are not available for Sections or Vendor Specific Entries.");
@@ -182,13 +225,14 @@ TEST_F(DocumentIntegrationTest, EntryPropertiesRenumbersTheEntry)
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->text(0).left(8), QStringLiteral("Param960"));
     QTreeWidgetItem* parent = node->parent();
+    ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->indexOfChild(node), parent->indexOfChild(CBrowseView::NodeOf(*params->FindEntry(0x200, 950))) + 1);
     EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
 {
-    CChildFrame* source = Open(CorpusFile(kSerafin));
+    CChildFrame* source = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(source, nullptr);
     CTARNODoc* from = source->GetDocument();
 
@@ -204,33 +248,44 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
     EXPECT_EQ(script.seen.back(), "TARNO|[Device] section cannot be copied.");
 
     // A vendor-specific entry is copied whole into another document of the same type.
-    auto* descText = static_cast<NewVendSpecEntry*>(Keyword(from, 1, "DescText"));
-    descText->m_fields[0] = "the comment before";
-    Select(source, descText);
+    auto* vendorEntry = dynamic_cast<NewVendSpecEntry*>(Keyword(from, 1, "1_Beta"));
+    ASSERT_NE(vendorEntry, nullptr);
+    ASSERT_FALSE(vendorEntry->m_fields.empty());
+    vendorEntry->m_fields[0] = "the comment before";
+    Select(source, vendorEntry);
     size_t shown = script.seen.size();
     Run(CopyItem);
     EXPECT_EQ(script.seen.size(), shown);
 
     CChildFrame* generic = NewDocument(4);
+    ASSERT_NE(generic, nullptr);
     ASSERT_NE(generic, source);
     Select(generic, generic->GetDocument()->FindSection(2, 0));
     Run(PasteItem);
     EXPECT_EQ(script.seen.back(), "TARNO|Cannot paste items between two different EDS types");
 
     CChildFrame* target = NewDocument(from->m_nEDSType, from->m_bSafety);
+    ASSERT_NE(target, nullptr);
     CTARNODoc* to = target->GetDocument();
     Section* device = to->FindSection(2, 0);
+    ASSERT_NE(device, nullptr);
     Select(target, device);
+    // A new [Device] holds its keyword entry only.
     int entriesBefore = device->GetEntryListSize();
+    EXPECT_EQ(entriesBefore, 1);
+    EXPECT_EQ(FromUi(CBrowseView::NodeOf(*device)->text(0)), "[Device]");
     Run(PasteItem);
     ASSERT_EQ(device->GetEntryListSize(), entriesBefore + 1);
     auto* pasted = dynamic_cast<NewVendSpecEntry*>(device->GetEntry(device->GetEntryListSize() - 1));
     ASSERT_NE(pasted, nullptr);
-    EXPECT_NE(pasted, descText);
-    EXPECT_EQ(pasted->GetKeyword(), "DescText");
-    EXPECT_EQ(pasted->m_fields, descText->m_fields);
+    EXPECT_NE(pasted, vendorEntry);
+    EXPECT_EQ(pasted->GetKeyword(), "1_Beta");
+    EXPECT_EQ(pasted->m_fields, vendorEntry->m_fields);
+    EXPECT_EQ(pasted->GetSectionKind(), 2);
     ASSERT_NE(CBrowseView::NodeOf(*pasted), nullptr);
     EXPECT_EQ(CBrowseView::NodeOf(*pasted)->parent(), CBrowseView::NodeOf(*device));
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*device)), std::vector<std::string>{"1_Beta"});
+    EXPECT_EQ(FromUi(CBrowseView::NodeOf(*device)->text(0)), "[Device] (1)");
 
     // The copy's document goes: the copy goes with it, and Paste Item then does nothing.
     Activate(source);
@@ -247,15 +302,18 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
 
 TEST_F(DocumentIntegrationTest, DeletingTheCopiedItemLeavesNothingToPaste)
 {
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Entry* revision = Keyword(doc, 1, "Revision");
-    Select(frame, revision);
+    Entry* vendorEntry = Keyword(doc, 1, "1_Alpha");
+    ASSERT_NE(vendorEntry, nullptr);
+    Select(frame, vendorEntry);
     Run(CopyItem);
-    ASSERT_EQ(documents.GetCopyBuffer().GetItem(), revision);
+    ASSERT_EQ(documents.GetCopyBuffer().GetItem(), vendorEntry);
     Run(DeleteItem);  // confirmed as usual
-    EXPECT_EQ(Keyword(doc, 1, "Revision"), nullptr);
+    EXPECT_EQ(Keyword(doc, 1, "1_Alpha"), nullptr);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*doc->FindSection(1, 0))), std::vector<std::string>{"1_Beta"});
+    EXPECT_EQ(FromUi(CBrowseView::NodeOf(*doc->FindSection(1, 0))->text(0)), "[File] (1)");
     EXPECT_TRUE(documents.GetCopyBuffer().IsEmpty());
     Select(frame, doc->FindSection(1, 0));
     Run(PasteItem);

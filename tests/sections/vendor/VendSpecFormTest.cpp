@@ -45,9 +45,9 @@ protected:
 
 TEST_F(VendSpecFormTest, EntryFormAddsInsertsAndDeletesFields)
 {
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
-    auto* entry = static_cast<NewVendSpecEntry*>(frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("HomeURL"));
+    auto* entry = dynamic_cast<NewVendSpecEntry*>(frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Beta"));
     ASSERT_NE(entry, nullptr);
     entry->m_fields = {"", "", "", "a", "", "", "b", "", "", "c", ""};
     frame->ShowItemForm(entry, true);
