@@ -1,6 +1,7 @@
 #include "sections/identity/DevClassEntryForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/EntryChoiceList.h"
 #include "app/GuardedCall.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
@@ -29,7 +30,6 @@ constexpr int kPortSectionKind = 15;
 // Port instances follow "Safety" and the two reserved fields.
 constexpr int kFirstPortField = 4;
 
-constexpr const char* kNone = "<None>";
 constexpr const char* kSafety = "Safety";
 
 // The classifications offered for a field; a Safety EDS offers "Safety" too.
@@ -245,16 +245,7 @@ void DevClassEntryForm::FillFieldValues()
 void DevClassEntryForm::FillPortChoice()
 {
     // Filled at every showing, so that it offers the PortN entries there are now.
-    m_portChoice->clear();
-    m_portChoice->addItem(QString::fromLatin1(kNone), QVariant::fromValue(quintptr(0)));
-    const Section* port = GetDocument()->FindSection(kPortSectionKind, 0);
-    if (!port)
-        return;
-    for (const auto& entry : port->m_entries) {
-        if (entry.get() == port->m_pClassEntry || entry->IsVendorSpecific())
-            continue;
-        m_portChoice->addItem(ToUi(entry->GetDisplayName()), QVariant::fromValue(reinterpret_cast<quintptr>(entry.get())));
-    }
+    EntryChoiceList::Fill(m_portChoice, GetDocument()->FindSection(kPortSectionKind, 0), nullptr);
 }
 
 void DevClassEntryForm::FillFieldList()
@@ -276,16 +267,11 @@ void DevClassEntryForm::LoadControls()
     FillFieldValues();
     m_fieldValue->setEditText(QString());
     FillFieldList();
-    auto* fieldComment = Control<QPushButton>(kFieldCommentId);
-    fieldComment->setText(QStringLiteral("Comment"));
-    for (int id : {kFieldCommentId, kDeleteId, kInsertId})
-        Control<QWidget>(id)->setEnabled(false);
+    ResetFieldButtons();
 
     FillPortChoice();
     m_portChoice->setCurrentIndex(0);
-    Control<QPushButton>(kPortCommentId)->setText(QStringLiteral("Comment"));
-    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
-        Control<QWidget>(id)->setEnabled(false);
+    ResetPortButtons();
     FillPortList();
 
     const bool safetyEDS = IsSafetyEDS();
@@ -299,14 +285,21 @@ void DevClassEntryForm::LoadControls()
 
 void DevClassEntryForm::ForgetItem(EDSItem* item)
 {
-    // The port list never offers an entry that is gone.
-    const int index = m_portChoice->findData(QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-    if (index <= 0)
-        return;
-    const bool wasCurrent = m_portChoice->currentIndex() == index;
-    m_portChoice->removeItem(index);
-    if (wasCurrent)
-        m_portChoice->setCurrentIndex(0);
+    EntryChoiceList::Drop(m_portChoice, item);
+}
+
+void DevClassEntryForm::ResetFieldButtons()
+{
+    Control<QPushButton>(kFieldCommentId)->setText(QStringLiteral("Comment"));
+    for (int id : {kFieldCommentId, kDeleteId, kInsertId})
+        Control<QWidget>(id)->setEnabled(false);
+}
+
+void DevClassEntryForm::ResetPortButtons()
+{
+    Control<QPushButton>(kPortCommentId)->setText(QStringLiteral("Comment"));
+    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
+        Control<QWidget>(id)->setEnabled(false);
 }
 
 // ---- The Safety-specific part ----
@@ -320,10 +313,7 @@ void DevClassEntryForm::EnableSafetyPart(bool on)
     if (on)
         return;
     m_portChoice->setCurrentIndex(0);
-    auto* portComment = Control<QPushButton>(kPortCommentId);
-    portComment->setText(QStringLiteral("Comment"));
-    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
-        Control<QWidget>(id)->setEnabled(false);
+    ResetPortButtons();
 }
 
 void DevClassEntryForm::ClearSafetyPart()
@@ -421,10 +411,7 @@ void DevClassEntryForm::OnDeleteField()
     const auto first = entry->m_fields.begin() + 2 + 3 * row;
     entry->m_fields.erase(first, first + 3);
     FillFieldList();
-    auto* comment = Control<QPushButton>(kFieldCommentId);
-    comment->setText(QStringLiteral("Comment"));
-    for (int id : {kFieldCommentId, kDeleteId, kInsertId})
-        Control<QWidget>(id)->setEnabled(false);
+    ResetFieldButtons();
     m_fieldValue->setEditText(QString());
     const bool safetyMode = IsSafetyMode();
     Control<QWidget>(kAddId)->setEnabled(!safetyMode);
@@ -442,10 +429,7 @@ void DevClassEntryForm::OnInsertField()
         return;
     entry->m_fields.insert(entry->m_fields.begin() + 2 + 3 * row, {std::string(), std::string(), std::string()});
     FillFieldList();
-    auto* comment = Control<QPushButton>(kFieldCommentId);
-    comment->setText(QStringLiteral("Comment"));
-    for (int id : {kFieldCommentId, kDeleteId, kInsertId})
-        Control<QWidget>(id)->setEnabled(false);
+    ResetFieldButtons();
     Control<QWidget>(kAddId)->setEnabled(true);
     m_fieldValue->setEditText(QString());
     NoteEdit();
@@ -491,7 +475,7 @@ void DevClassEntryForm::OnAddPort()
     DevClassEntry* entry = Entry();
     if (!entry)
         return;
-    const auto* port = reinterpret_cast<const ::Entry*>(m_portChoice->currentData().value<quintptr>());
+    const ::Entry* port = EntryChoiceList::EntryAt(m_portChoice, m_portChoice->currentIndex());
     entry->m_portInstances.insert(entry->m_portInstances.end(),
                                   {std::string(), port ? std::to_string(port->m_nNumber) : std::string(), std::string()});
     FillPortList();
@@ -506,7 +490,7 @@ void DevClassEntryForm::OnPortChosen()
     const int row = SelectedPort();
     if (!entry || row < 0)
         return;
-    const auto* port = reinterpret_cast<const ::Entry*>(m_portChoice->currentData().value<quintptr>());
+    const ::Entry* port = EntryChoiceList::EntryAt(m_portChoice, m_portChoice->currentIndex());
     const std::string instance = port ? std::to_string(port->m_nNumber) : std::string();
     entry->m_portInstances[1 + 3 * static_cast<size_t>(row)] = instance;
     m_ports->item(row, 1)->setText(ToUi(instance));
@@ -538,10 +522,7 @@ void DevClassEntryForm::OnInsertPort()
 void DevClassEntryForm::AfterPortListChange()
 {
     FillPortList();
-    auto* comment = Control<QPushButton>(kPortCommentId);
-    comment->setText(QStringLiteral("Comment"));
-    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
-        Control<QWidget>(id)->setEnabled(false);
+    ResetPortButtons();
     Control<QWidget>(kPortAddId)->setEnabled(true);
     m_portChoice->setCurrentIndex(0);
     NoteEdit();

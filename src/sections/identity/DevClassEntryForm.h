@@ -68,6 +68,9 @@ private:
     // with the port instances and reserved comments gone.
     void EnableSafetyPart(bool on);
     void ClearSafetyPart();
+    // The buttons of a field or port row: off, "Comment" without a field number.
+    void ResetFieldButtons();
+    void ResetPortButtons();
     // The question before a change that ends a Safety classification with port instances;
     // true to go on.
     bool ConfirmLeavingSafety(const std::string& newText);

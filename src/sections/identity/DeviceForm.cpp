@@ -4,6 +4,7 @@
 #include "app/CTARNOApp.h"
 #include "app/Cp1252Text.h"
 #include "app/CourierFont.h"
+#include "app/EntryChoiceList.h"
 #include "app/FormTextHelpers.h"
 #include "app/GuardedCall.h"
 #include "document/CTARNODoc.h"
@@ -151,7 +152,6 @@ constexpr std::array<int, 6> kQuickConnectControls = {DeviceForm::kTimeLabelId, 
                                                       DeviceForm::kDNetQCField2CommentId};
 constexpr std::array<int, 10> kModbusControls = {1965, 1960, 1961, 1966, 1962, 1963, 1967, 1964, 1959, 1968};
 
-constexpr const char* kNone = "<None>";
 constexpr const char* kNotSpecified = "<Not Specified>";
 
 // The status assembly keyword of which (1 or 2) and its controls.
@@ -167,11 +167,6 @@ StatusControls StatusOf(int which)
                                        DeviceForm::kStatus2CommentId, DK_DeviceStatusAssembly2}
                       : StatusControls{DeviceForm::kStatusBoxId, DeviceForm::kStatusListId,
                                        DeviceForm::kStatusCommentId, DK_DeviceStatusAssembly};
-}
-
-Entry* EntryOfItem(const QComboBox* list, int index)
-{
-    return reinterpret_cast<Entry*>(list->itemData(index).value<quintptr>());
 }
 
 }  // namespace
@@ -432,21 +427,12 @@ void DeviceForm::SetEnabled(std::initializer_list<int> ids, bool enabled)
 
 void DeviceForm::FillStatusLists()
 {
-    // Filled at every showing, so that the lists hold the [Assembly] entries there are now.
-    Section* assembly = GetDocument()->FindSection(kAssemblySectionKind, 0);
-    for (int which = 1; which <= 2; ++which) {
-        auto* list = Control<QComboBox>(StatusOf(which).listId);
-        list->clear();
-        list->addItem(QString::fromLatin1(kNone), QVariant::fromValue(quintptr(0)));
-        if (!assembly)
-            continue;
-        for (const auto& entry : assembly->m_entries) {
-            if (entry.get() == assembly->m_pClassEntry || entry->IsVendorSpecific() ||
-                !StartsWith(entry->GetKeyword(), "Assem"))
-                continue;
-            list->addItem(ToUi(entry->GetDisplayName()), QVariant::fromValue(reinterpret_cast<quintptr>(entry.get())));
-        }
-    }
+    // Filled at every showing, so that the lists hold the [Assembly] entries there are now:
+    // AssemN and AssemExaN, not ProxyAssemN or ProxiedAssemN.
+    const Section* assembly = GetDocument()->FindSection(kAssemblySectionKind, 0);
+    for (int which = 1; which <= 2; ++which)
+        EntryChoiceList::Fill(Control<QComboBox>(StatusOf(which).listId), assembly,
+                              [](const ::Entry& entry) { return StartsWith(entry.GetKeyword(), "Assem"); });
 }
 
 void DeviceForm::LoadProductType(const DeviceEntry& entry)
@@ -528,10 +514,7 @@ void DeviceForm::LoadControls()
     for (int which = 1; which <= 2; ++which) {
         const StatusControls ids = StatusOf(which);
         const StatusAssembly& status = entry->GetStatusAssembly(which);
-        auto* list = Control<QComboBox>(ids.listId);
-        const int index = status.assembly ? list->findData(QVariant::fromValue(reinterpret_cast<quintptr>(status.assembly)))
-                                          : 0;
-        list->setCurrentIndex(status.present && index > 0 ? index : 0);
+        EntryChoiceList::Select(Control<QComboBox>(ids.listId), status.present ? status.assembly : nullptr);
         Control<QCheckBox>(ids.boxId)->setChecked(status.present);
         SetEnabled({ids.listId, ids.commentId}, status.present);
     }
@@ -622,17 +605,8 @@ void DeviceForm::StoreEdit()
 
 void DeviceForm::ForgetItem(EDSItem* item)
 {
-    // The lists never offer an entry that is gone.
-    for (int which = 1; which <= 2; ++which) {
-        auto* list = Control<QComboBox>(StatusOf(which).listId);
-        const int index = list->findData(QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-        if (index <= 0)
-            continue;
-        const bool wasCurrent = list->currentIndex() == index;
-        list->removeItem(index);
-        if (wasCurrent)
-            list->setCurrentIndex(0);
-    }
+    for (int which = 1; which <= 2; ++which)
+        EntryChoiceList::Drop(Control<QComboBox>(StatusOf(which).listId), item);
 }
 
 // ---- Handlers ----
@@ -738,7 +712,7 @@ void DeviceForm::OnStatusList(int which)
     if (!entry)
         return;
     auto* list = Control<QComboBox>(StatusOf(which).listId);
-    entry->SetStatusAssembly(which, list->currentIndex() > 0 ? EntryOfItem(list, list->currentIndex()) : nullptr);
+    entry->SetStatusAssembly(which, EntryChoiceList::EntryAt(list, list->currentIndex()));
     StoreEdit();
 }
 

@@ -8,29 +8,13 @@
 #include "sections/identity/DevClassEntryForm.h"
 #include "sections/identity/DevClassForm.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
 constexpr int kPortKind = 15;
 
-const std::string kEDS = "[File]\n"
-                         "        DescText = \"Classes\";\n"
-                         "        CreateDate = 01-02-2020;\n"
-                         "        CreateTime = 10:11:12;\n"
-                         "        Revision = 1.1;\n"
-                         "\n"
-                         "[Device]\n"
-                         "        VendCode = 1;\n"
-                         "        VendName = \"Vendor\";\n"
-                         "        ProdType = 12;\n"
-                         "        ProdTypeStr = \"Communications Adapter\";\n"
-                         "        ProdCode = 2;\n"
-                         "        MajRev = 1;\n"
-                         "        MinRev = 3;\n"
-                         "        ProdName = \"Product\";\n"
-                         "\n"
+const std::string kEDS = kTestFile + kTestDevice +
                          "[Device Classification]\n"
                          "        Class1 = EtherNetIP;\n"
                          "        Class2 = HART;\n";

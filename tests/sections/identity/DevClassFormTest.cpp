@@ -3,7 +3,6 @@
 
 #include "sections/identity/IdentityFormFixture.h"
 
-#include "app/CommentDlg.h"
 #include "sections/identity/DevClassEntry.h"
 #include "sections/identity/DevClassEntryForm.h"
 #include "sections/identity/DevClassForm.h"
@@ -11,28 +10,11 @@
 
 #include "model/TextUtil.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
-const std::string kEDS = "[File]\n"
-                         "        DescText = \"Classes\";\n"
-                         "        CreateDate = 01-02-2020;\n"
-                         "        CreateTime = 10:11:12;\n"
-                         "        Revision = 1.1;\n"
-                         "\n"
-                         "[Device]\n"
-                         "        VendCode = 1;\n"
-                         "        VendName = \"Vendor\";\n"
-                         "        ProdType = 12;\n"
-                         "        ProdTypeStr = \"Communications Adapter\";\n"
-                         "        ProdCode = 2;\n"
-                         "        MajRev = 1;\n"
-                         "        MinRev = 3;\n"
-                         "        ProdName = \"Product\";\n"
-                         "\n"
+const std::string kEDS = kTestFile + kTestDevice +
                          "[Device Classification]\n"
                          "        Class1 = EtherNetIP;\n"
                          "        Class2 = HART;\n"
@@ -158,10 +140,7 @@ TEST_F(DevClassFormTest, AddCommentAndDoubleClick)
     EXPECT_TRUE(m_frame->GetDocument()->IsModified());
 
     std::string label;
-    script.ThenEdit([&label](QWidget* modal) {
-        label = FromUi(modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text());
-        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kAfterId))->setPlainText(QStringLiteral("nets"));
-    });
+    AnswerComment(&label, nullptr, "nets");
     Find<QPushButton>(form, DevClassForm::kCommentId)->click();
     EXPECT_EQ(label, "[Device Classification]");
     EXPECT_EQ(static_cast<DevClassSection*>(m_section)->m_headerComments.behind, "nets");

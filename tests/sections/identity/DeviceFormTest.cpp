@@ -4,7 +4,6 @@
 
 #include "sections/identity/IdentityFormFixture.h"
 
-#include "app/CommentDlg.h"
 #include "app/ItemCommands.h"
 #include "model/CErrorLog.h"
 #include "sections/identity/DeviceForm.h"
@@ -22,13 +21,6 @@
 namespace {
 
 constexpr int kAssemblyKind = 12;
-
-const std::string kFile = "[File]\n"
-                          "        DescText = \"Device form\";\n"
-                          "        CreateDate = 01-02-2020;\n"
-                          "        CreateTime = 10:11:12;\n"
-                          "        Revision = 1.1;\n"
-                          "\n";
 
 // A [Device] of product type 12 with another name than the list's, and the keywords of
 // DeviceNet, Modbus and HART devices.
@@ -52,6 +44,15 @@ const std::string kDevice = "[Device]\n"
                             "\n"
                             "[Device Classification]\n"
                             "        Class1 = EtherNetIP;\n";
+
+// The EDS with a product type that the list does not know, and a name of its own.
+std::string OwnProductType()
+{
+    std::string text = kTestFile + kDevice;
+    text.replace(text.find("ProdType = 12;"), 14, "ProdType = 70;");
+    text.replace(text.find("\"Comms\""), 7, "\"My (own) type\"");
+    return text;
+}
 
 class DeviceFormTest : public IdentityFormFixture {
 protected:
@@ -86,7 +87,7 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
 {
     // In an EtherNet/IP EDS the form shows no DeviceNet, Modbus or HART values, but the
     // document keeps them until an edit is stored.
-    DeviceForm* form = OpenDevice(kFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "Communications Adapter(12)");
@@ -99,10 +100,7 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
     ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(2, 0)});
 
     // A product type the list does not know shows the name of the file, two blanks after it.
-    std::string custom = kFile + kDevice;
-    custom.replace(custom.find("ProdType = 12;"), 14, "ProdType = 70;");
-    custom.replace(custom.find("\"Comms\""), 7, "\"My (own) type\"");
-    form = OpenDevice(custom, 4, "custom.eds");
+    form = OpenDevice(OwnProductType(), 4, "custom.eds");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "My (own) type  ");
     ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(2, 0)});
@@ -110,7 +108,7 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
 
 TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
 {
-    DeviceForm* form = OpenDevice(kFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     Type(Find<QLineEdit>(form, DeviceForm::kVendNameId), "Other Vendor");
@@ -126,10 +124,7 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
     EXPECT_EQ(Keyword(written, "ModbusIdentityInfo"), "<absent>");
 
     // A name of the user's is kept as typed, "(" and all; only the blanks at its end go.
-    std::string custom = kFile + kDevice;
-    custom.replace(custom.find("ProdType = 12;"), 14, "ProdType = 70;");
-    custom.replace(custom.find("\"Comms\""), 7, "\"My (own) type\"");
-    form = OpenDevice(custom, 4, "custom.eds");
+    form = OpenDevice(OwnProductType(), 4, "custom.eds");
     ASSERT_NE(form, nullptr);
     Type(Find<QLineEdit>(form, DeviceForm::kProdNameId), "Other Product");
     EXPECT_EQ(Device(m_frame)->m_strProdTypeStr, "My (own) type");
@@ -138,7 +133,7 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
 
 TEST_F(DeviceFormTest, ProductTypeAndItsName)
 {
-    DeviceForm* form = OpenDevice(kFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     auto* code = Find<QLineEdit>(form, DeviceForm::kProdTypeId);
@@ -189,7 +184,7 @@ TEST_F(DeviceFormTest, ProductTypeAndItsName)
 
 TEST_F(DeviceFormTest, QuickConnectAndModbusOfAGenericEDS)
 {
-    DeviceForm* form = OpenDevice(kFile + kDevice, 4);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 4);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     EXPECT_TRUE(Enabled(form, DeviceForm::kDeviceNetGroupId));
@@ -231,7 +226,7 @@ TEST_F(DeviceFormTest, QuickConnectAndModbusOfAGenericEDS)
 
 TEST_F(DeviceFormTest, HARTNamesOnlyForHARTDevicesOfAGenericEDS)
 {
-    std::string hart = kFile + kDevice;
+    std::string hart = kTestFile + kDevice;
     hart.replace(hart.find("ProdType = 12;"), 14, "ProdType = 263;");
     hart.insert(hart.find("\n\n[Device Classification]"), "\n        HARTManufacturerName = \"Maker\";");
     DeviceForm* form = OpenDevice(hart, 4);
@@ -251,7 +246,7 @@ TEST_F(DeviceFormTest, HARTNamesOnlyForHARTDevicesOfAGenericEDS)
 
 TEST_F(DeviceFormTest, ExcludeFromAdapterRackConnection)
 {
-    DeviceForm* form = OpenDevice(kFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     auto* box = Find<QCheckBox>(form, DeviceForm::kExcludeBoxId);
@@ -273,7 +268,7 @@ TEST_F(DeviceFormTest, ExcludeFromAdapterRackConnection)
 
 TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
 {
-    std::string text = kFile + kDevice + "\n[Assembly]\n";
+    std::string text = kTestFile + kDevice + "\n[Assembly]\n";
     m_frame = OpenText(text);
     ASSERT_NE(m_frame, nullptr);
     CTARNODoc* doc = m_frame->GetDocument();
@@ -334,14 +329,11 @@ TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
 
 TEST_F(DeviceFormTest, CommentsOfKeywordsAndFields)
 {
-    DeviceForm* form = OpenDevice(kFile + kDevice, 4);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 4);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     std::string label;
-    script.ThenEdit([&label](QWidget* modal) {
-        label = FromUi(modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text());
-        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kAfterId))->setPlainText(QStringLiteral("ms"));
-    });
+    AnswerComment(&label, nullptr, "ms");
     Find<QPushButton>(form, DeviceForm::kDNetQCField2CommentId)->click();
     EXPECT_EQ(label, "...;");
     EXPECT_EQ(entry->m_dnetQCFieldComments[1].behind, "ms");
@@ -359,7 +351,7 @@ TEST_F(DeviceFormTest, CommentsOfKeywordsAndFields)
 
 TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
 {
-    std::string text = kFile + kDevice;
+    std::string text = kTestFile + kDevice;
     // The file name kept in the EDS points elsewhere; the import never goes there.
     text.insert(text.find("\n\n[Device Classification]"), "\n        Icon = \"../elsewhere/old.ico\";");
     DeviceForm* form = OpenDevice(text, 3);

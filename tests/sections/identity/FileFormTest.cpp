@@ -3,13 +3,10 @@
 
 #include "sections/identity/IdentityFormFixture.h"
 
-#include "app/CommentDlg.h"
 #include "sections/identity/FileForm.h"
 #include "sections/identity/FileSection.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -23,17 +20,8 @@ const std::string kEDS = "[File]\n"
                          "        Revision = 1.1;\n"
                          "        HomeURL = \"http://example.com/x.eds\";\n"
                          "        Exclude = WRITE;\n"
-                         "\n"
-                         "[Device]\n"
-                         "        VendCode = 1;\n"
-                         "        VendName = \"Vendor\";\n"
-                         "        ProdType = 12;\n"
-                         "        ProdTypeStr = \"Communications Adapter\";\n"
-                         "        ProdCode = 2;\n"
-                         "        MajRev = 1;\n"
-                         "        MinRev = 3;\n"
-                         "        ProdName = \"Product\";\n"
-                         "\n"
+                         "\n" +
+                         kTestDevice +
                          "[Device Classification]\n"
                          "        Class1 = EtherNetIP;\n";
 
@@ -101,12 +89,10 @@ TEST_F(FileFormTest, EditsStoreAndMarkModified)
     EXPECT_EQ(Keyword(doc->BuildSaveBytes(), "Exclude"), "Exclude = READ_WRITE;");
 
     // The comment of a keyword, edited in the comment editor, is written above it.
-    script.ThenEdit([](QWidget* modal) {
-        EXPECT_EQ(modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text(),
-                  QStringLiteral("Revision = ...;"));
-        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->setPlainText(QStringLiteral("rev"));
-    });
+    std::string label;
+    AnswerComment(&label, "rev", nullptr);
     Find<QPushButton>(form, 1044)->click();
+    EXPECT_EQ(label, "Revision = ...;");
     EXPECT_EQ(entry->m_comments[FK_Revision].before, "rev");
     EXPECT_NE(doc->BuildSaveBytes().find("    $ rev\r\n        Revision = 1.1;"), std::string::npos);
 }
@@ -166,9 +152,7 @@ TEST_F(FileFormTest, TheSafetyPartFollowsTheSafetyFlag)
     auto* crc = Find<QLineEdit>(form, FileForm::kCRCId);
     EXPECT_TRUE(crc->isReadOnly());
     EXPECT_EQ(crc->text(), QStringLiteral("0x12345678"));
-    script.ThenEdit([](QWidget* modal) {
-        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kAfterId))->setPlainText(QStringLiteral("crc"));
-    });
+    AnswerComment(nullptr, nullptr, "crc");
     Find<QPushButton>(form, FileForm::kCRCCommentId)->click();
     EXPECT_EQ(File(frame)->m_comments[FK_EDSFileCRC].behind, "crc");
 }

@@ -6,14 +6,35 @@
 #include "app/AppFixture.h"
 
 #include "app/CGenericForm.h"
+#include "app/CommentDlg.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include <string>
 #include <vector>
+
+// The [File] and the [Device] of a small EDS; its [Device Classification] follows.
+inline const std::string kTestFile = "[File]\n"
+                                     "        DescText = \"Forms test\";\n"
+                                     "        CreateDate = 01-02-2020;\n"
+                                     "        CreateTime = 10:11:12;\n"
+                                     "        Revision = 1.1;\n"
+                                     "\n";
+inline const std::string kTestDevice = "[Device]\n"
+                                       "        VendCode = 1;\n"
+                                       "        VendName = \"Vendor\";\n"
+                                       "        ProdType = 12;\n"
+                                       "        ProdTypeStr = \"Communications Adapter\";\n"
+                                       "        ProdCode = 2;\n"
+                                       "        MajRev = 1;\n"
+                                       "        MinRev = 3;\n"
+                                       "        ProdName = \"Product\";\n"
+                                       "\n";
 
 class IdentityFormFixture : public AppFixture {
 protected:
@@ -97,6 +118,20 @@ protected:
             pos = line + 2;
         }
         return joined;
+    }
+
+    // Answers the next comment editor: its label goes to label (when given), the comment
+    // before and the comment behind become the texts given (null leaves one as it is).
+    void AnswerComment(std::string* label, const char* before, const char* behind)
+    {
+        script.ThenEdit([label, before, behind](QWidget* modal) {
+            if (label)
+                *label = FromUi(modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text());
+            if (before)
+                modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->setPlainText(ToUi(before));
+            if (behind)
+                modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kAfterId))->setPlainText(ToUi(behind));
+        });
     }
 
     // Shows every item of items in turn and then [File]: nothing may change.
