@@ -265,19 +265,28 @@ void DeviceForm::Build()
 
     // Icon.
     auto* icon = new QGroupBox(page);
-    auto* iconGrid = new QGridLayout(icon);
+    auto* iconColumn = new QVBoxLayout(icon);
     auto* import = Named(new QPushButton(QStringLiteral("Import Icon"), icon), kImportIconId);
-    iconGrid->addWidget(import, 0, 0);
-    iconGrid->addWidget(new QLabel(QStringLiteral("Icon Contents"), icon), 1, 0);
-    iconGrid->addWidget(MakeCommentButton(kIconContentsCommentId, icon), 1, 1);
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(import);
+    importRow->addStretch();
+    iconColumn->addLayout(importRow);
+    auto* contentsRow = new QHBoxLayout;
+    contentsRow->addWidget(new QLabel(QStringLiteral("Icon Contents"), icon));
+    contentsRow->addStretch();
+    contentsRow->addWidget(MakeCommentButton(kIconContentsCommentId, icon));
+    iconColumn->addLayout(contentsRow);
     m_iconContents = Named(new QPlainTextEdit(icon), kIconContentsId);
     m_iconContents->setReadOnly(true);
     m_iconContents->setFont(CourierFont());
     m_iconContents->setLineWrapMode(QPlainTextEdit::NoWrap);
-    iconGrid->addWidget(m_iconContents, 2, 0, 1, 3);
-    iconGrid->addWidget(MakeCommentButton(kIconValueCommentId, icon), 3, 1);
+    iconColumn->addWidget(m_iconContents);
     auto* deleteIcon = Named(new QPushButton(QStringLiteral("Delete"), icon), kDeleteIconId);
-    iconGrid->addWidget(deleteIcon, 3, 2);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addStretch();
+    valueRow->addWidget(MakeCommentButton(kIconValueCommentId, icon));
+    valueRow->addWidget(deleteIcon);
+    iconColumn->addLayout(valueRow);
     connect(import, &QPushButton::clicked, this, guarded("DeviceForm::OnImportIcon", [this] { OnImportIcon(); }));
     connect(deleteIcon, &QPushButton::clicked, this, guarded("DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); }));
     column->addWidget(icon);

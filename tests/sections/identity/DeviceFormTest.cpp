@@ -426,4 +426,8 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
     EXPECT_FALSE(Find<QLineEdit>(form, DeviceForm::kIconId)->isReadOnly());
     EXPECT_FALSE(Enabled(form, DeviceForm::kDeleteIconId));
     EXPECT_EQ(Keyword(Written(), "IconContents"), "<absent>");
+
+    // Another document starts in its own folder again.
+    ASSERT_NE(NewDocument(3), nullptr);
+    EXPECT_EQ(app.m_strLastIconPath, "");
 }
