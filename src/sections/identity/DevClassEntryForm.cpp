@@ -83,11 +83,11 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     : CGenericForm(doc, frame, parent)
 {
     setObjectName(QStringLiteral("DevClassEntryForm"));
-    Host& host = GetHost();
-    auto button = [this, &host](QWidget* parent, const QString& caption, int id, const char* operation,
+    Host* host = &GetHost();
+    auto button = [this, host](QWidget* parent, const QString& caption, int id, const char* operation,
                                 std::function<void()> work) {
         auto* made = Named(new QPushButton(caption, parent), id);
-        connect(made, &QPushButton::clicked, this, [&host, operation, work] { GuardedCall(host, operation, work); });
+        connect(made, &QPushButton::clicked, this, [host, operation, work] { GuardedCall(*host, operation, work); });
         return made;
     };
 
@@ -178,18 +178,18 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     layout->addWidget(safety);
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
-            [this, &host] { GuardedCall(host, "DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }); });
-    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this, [this, &host](const QString& text) {
-        GuardedCall(host, "DevClassEntryForm::OnEditChangeFieldValue", [this, text] { OnFieldValueChanged(text); });
+            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }); });
+    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this, [this, host](const QString& text) {
+        GuardedCall(*host, "DevClassEntryForm::OnEditChangeFieldValue", [this, text] { OnFieldValueChanged(text); });
     });
-    connect(m_fieldValue, &QComboBox::activated, this, [this, &host](int index) {
-        GuardedCall(host, "DevClassEntryForm::OnSelChangeFieldValue",
+    connect(m_fieldValue, &QComboBox::activated, this, [this, host](int index) {
+        GuardedCall(*host, "DevClassEntryForm::OnSelChangeFieldValue",
                     [this, index] { OnFieldValueChanged(m_fieldValue->itemText(index)); });
     });
     connect(m_ports, &QTableWidget::itemSelectionChanged, this,
-            [this, &host] { GuardedCall(host, "DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }); });
+            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }); });
     connect(m_portChoice, &QComboBox::activated, this,
-            [this, &host] { GuardedCall(host, "DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }); });
+            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }); });
 }
 
 DevClassEntry* DevClassEntryForm::Entry() const

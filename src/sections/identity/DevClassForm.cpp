@@ -64,15 +64,15 @@ DevClassForm::DevClassForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
 
-    Host& host = GetHost();
+    Host* host = &GetHost();
     connect(comment, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "DevClassForm::OnComment", [this] { OnComment(); }); });
+            [this, host] { GuardedCall(*host, "DevClassForm::OnComment", [this] { OnComment(); }); });
     connect(add, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "DevClassForm::OnAdd", [this] { OnAdd(); }); });
+            [this, host] { GuardedCall(*host, "DevClassForm::OnAdd", [this] { OnAdd(); }); });
     connect(remove, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "DevClassForm::OnDelete", [this] { OnDelete(); }); });
+            [this, host] { GuardedCall(*host, "DevClassForm::OnDelete", [this] { OnDelete(); }); });
     connect(m_list, &QTableWidget::cellDoubleClicked, this,
-            [this, &host] { GuardedCall(host, "DevClassForm::OnDblClkList", [this] { OnDblClkList(); }); });
+            [this, host] { GuardedCall(*host, "DevClassForm::OnDblClkList", [this] { OnDblClkList(); }); });
 }
 
 DevClassSection* DevClassForm::Section() const

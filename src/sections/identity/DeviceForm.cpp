@@ -184,10 +184,10 @@ int DeviceForm::BitId(int bit)
 
 void DeviceForm::Build()
 {
-    Host& host = GetHost();
+    Host* host = &GetHost();
     // Every handler runs guarded: nothing thrown reaches the event loop.
-    auto guarded = [&host](const char* operation, std::function<void()> work) {
-        return [&host, operation, work] { GuardedCall(host, operation, work); };
+    auto guarded = [host](const char* operation, std::function<void()> work) {
+        return [host, operation, work] { GuardedCall(*host, operation, work); };
     };
 
     auto* page = new QWidget;
@@ -226,8 +226,8 @@ void DeviceForm::Build()
                 m_prodTypeStr->addItem(ToUi(text));
             grid->addWidget(m_prodTypeStr, line, 1);
             grid->addWidget(MakeCommentButton(1055, identity), line, 2);
-            connect(m_prodTypeStr, &QComboBox::activated, this, [this, &host](int index) {
-                GuardedCall(host, "DeviceForm::OnSelChangeProdTypeStr", [this, index] { OnProductTypeChosen(index); });
+            connect(m_prodTypeStr, &QComboBox::activated, this, [this, host](int index) {
+                GuardedCall(*host, "DeviceForm::OnSelChangeProdTypeStr", [this, index] { OnProductTypeChosen(index); });
             });
             connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
                     guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
@@ -402,9 +402,9 @@ QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
     for (size_t row = 0; row < kCommentRows.size(); ++row) {
         if (kCommentRows[row].id != id)
             continue;
-        Host& host = GetHost();
+        Host* host = &GetHost();
         connect(button, &QPushButton::clicked, this,
-                [this, &host, row] { GuardedCall(host, "DeviceForm::OnComment", [this, row] { OnComment(row); }); });
+                [this, &host, row] { GuardedCall(*host, "DeviceForm::OnComment", [this, row] { OnComment(row); }); });
     }
     return button;
 }

@@ -64,9 +64,9 @@ constexpr std::array<const char*, 3> kExcludeWords = {"NONE", "WRITE", "READ_WRI
 FileForm::FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGenericForm(doc, frame, parent)
 {
     setObjectName(QStringLiteral("FileForm"));
-    Host& host = GetHost();
-    auto guarded = [this, &host](const char* operation, auto work) {
-        return [this, &host, operation, work] { GuardedCall(host, operation, [this, &work] { work(this); }); };
+    Host* host = &GetHost();
+    auto guarded = [this, host](const char* operation, auto work) {
+        return [this, host, operation, work] { GuardedCall(*host, operation, [this, &work] { work(this); }); };
     };
 
     auto* grid = new QGridLayout;
