@@ -404,7 +404,7 @@ QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
             continue;
         Host* host = &GetHost();
         connect(button, &QPushButton::clicked, this,
-                [this, &host, row] { GuardedCall(*host, "DeviceForm::OnComment", [this, row] { OnComment(row); }); });
+                [this, host, row] { GuardedCall(*host, "DeviceForm::OnComment", [this, row] { OnComment(row); }); });
     }
     return button;
 }
