@@ -61,6 +61,11 @@ DocumentHost& CChildFrame::GetDocumentHost() const
     return m_documents.GetHost();
 }
 
+CTARNOApp& CChildFrame::GetApp() const
+{
+    return m_documents.GetApp();
+}
+
 CGenericForm* CChildFrame::GetFormPane() const
 {
     return qobject_cast<CGenericForm*>(m_pRightPane);

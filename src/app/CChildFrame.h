@@ -18,6 +18,7 @@
 
 class CBrowseView;
 class CGenericForm;
+class CTARNOApp;
 class CTARNODoc;
 class DocumentIntegration;
 class DocumentHost;
@@ -41,6 +42,8 @@ public:
     EDSItem* GetSelectedItem() const;
     EDSItem* GetFormItem() const;
     ItemCommands& GetItemCommands() { return *m_pCommands; }
+    // The application the window belongs to.
+    CTARNOApp& GetApp() const;
 
     // Fills the tree and shows the [File] form: every window opens so.
     void ActivateFrame();

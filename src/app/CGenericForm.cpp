@@ -2,6 +2,7 @@
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
+#include "app/CommentDlg.h"
 #include "app/FormFactory.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
@@ -97,6 +98,25 @@ void CGenericForm::NoteEdit()
 {
     m_bEdited = true;
     SetDocumentModified();
+}
+
+bool CGenericForm::EditComments(std::string& before, std::string& behind, const std::string& label)
+{
+    if (!m_pItem)
+        return false;
+    const EDSItem* edited = m_pItem;
+    CommentDlg dialog(this);
+    dialog.m_strCommentBefore = before;
+    dialog.m_strCommentAfter = behind;
+    dialog.m_strLabel = label;
+    // The comments belong to the item: when it is gone (or another is shown) they are too.
+    if (dialog.DoModal() != IDOK || m_pItem != edited)
+        return false;
+    StoreControls();
+    before = dialog.m_strCommentBefore;
+    behind = dialog.m_strCommentAfter;
+    NoteEdit();
+    return true;
 }
 
 void CGenericForm::OnItemDestroyed(EDSItem* item)

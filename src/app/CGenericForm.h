@@ -96,6 +96,18 @@ protected:
     void NoteEdit();
     // Fills the controls again from the item, signals blocked.
     void ReloadControls();
+    // Edits one pair of comments of the edited item in the comment editor, whose label names
+    // the item. On OK the controls are stored first, then the comments are taken back and the
+    // document is marked modified. False on Cancel, or when the item went away meanwhile.
+    bool EditComments(std::string& before, std::string& behind, const std::string& label);
+
+public:
+    // The child control of that id, or null.
+    template <class T>
+    T* Control(int id) const
+    {
+        return findChild<T*>(QString::number(id));
+    }
 
 private:
     CTARNODoc* m_pDocument;

@@ -73,6 +73,8 @@ void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
 {
     Connect();
+    // Each new document starts the icon import from its own folder again.
+    m_app.m_strLastIconPath.clear();
     auto* frame = new CChildFrame(*this, std::move(doc));
     CMainFrame* main = m_app.GetMainFrame();
     if (main) {

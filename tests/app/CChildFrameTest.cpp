@@ -6,7 +6,6 @@
 
 #include "app/CGenericForm.h"
 #include "app/CommandIds.h"
-#include "app/EmptyItemForm.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "sections/vendor/NewVendSpecEntryForm.h"
@@ -62,11 +61,11 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
         EXPECT_EQ(CBrowseView::NodeOf(*doc->FindSection(kind, 0))->childCount(), 0);
     }
 
-    // [File] is shown in its form (named after the item until its family brings its own).
-    auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
+    // [File] is shown in its form.
+    auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->GetFormClass(), "FileForm");
-    EXPECT_EQ(form->findChild<QLabel*>(QString::number(EmptyItemForm::kNameId))->text(), QStringLiteral("[File]"));
+    EXPECT_EQ(form->objectName(), QStringLiteral("FileForm"));
+    EXPECT_EQ(form->m_pHintItem, doc->FindSection(1, 0));
     EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(1, 0));
 
     EXPECT_FALSE(doc->IsModified());

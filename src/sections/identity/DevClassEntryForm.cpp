@@ -1,0 +1,539 @@
+#include "sections/identity/DevClassEntryForm.h"
+
+#include "app/Cp1252Text.h"
+#include "app/EntryChoiceList.h"
+#include "app/GuardedCall.h"
+#include "document/CTARNODoc.h"
+#include "model/TextUtil.h"
+#include "sections/identity/DevClassEntry.h"
+#include "sections/identity/DevClassSection.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr int kDevClassSectionKind = 3;
+constexpr int kPortSectionKind = 15;
+// Port instances follow "Safety" and the two reserved fields.
+constexpr int kFirstPortField = 4;
+
+constexpr const char* kSafety = "Safety";
+
+// The classifications offered for a field; a Safety EDS offers "Safety" too.
+constexpr std::array<const char*, 11> kFieldValues = {
+    "CompoNet", "ControlNet", "DeviceNet", "EtherNetIP", "EtherNetIP_In_Cabinet", "EtherNetIP_UDP_Only",
+    "ModbusSL", "ModbusTCP", "<VendorID_VendorSpecificField>", "HART", "IOLink",
+};
+
+bool IsSafetyText(const std::string& text)
+{
+    return EqualsNoCase(Trim(text), kSafety);
+}
+
+QTableWidget* MakeList(QWidget* parent, int id, const QString& valueHeader)
+{
+    auto* list = Named(new QTableWidget(0, 2, parent), id);
+    list->setHorizontalHeaderLabels({QStringLiteral("Field No."), valueHeader});
+    list->horizontalHeader()->resizeSection(0, 60);
+    list->horizontalHeader()->resizeSection(1, 240);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
+}
+
+// Rows of (number, text) from a triple array whose text is at offset + 3 i.
+void FillRows(QTableWidget* list, const std::vector<std::string>& triples, size_t offset, int firstNumber)
+{
+    const QSignalBlocker blocker(list);
+    list->clearContents();
+    list->setRowCount(0);
+    for (size_t value = offset; value < triples.size(); value += 3) {
+        const int row = list->rowCount();
+        list->insertRow(row);
+        list->setItem(row, 0, new QTableWidgetItem(QString::number(firstNumber + row)));
+        list->setItem(row, 1, new QTableWidgetItem(ToUi(triples[value])));
+    }
+}
+
+int SelectedRow(const QTableWidget* list)
+{
+    const QList<QTableWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+}  // namespace
+
+DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
+    : CGenericForm(doc, frame, parent)
+{
+    setObjectName(QStringLiteral("DevClassEntryForm"));
+    Host* host = &GetHost();
+    auto button = [this, host](QWidget* parent, const QString& caption, int id, const char* operation,
+                                std::function<void()> work) {
+        auto* made = Named(new QPushButton(caption, parent), id);
+        connect(made, &QPushButton::clicked, this, [host, operation, work] { GuardedCall(*host, operation, work); });
+        return made;
+    };
+
+    m_caption = Named(new QLabel(QStringLiteral("[Device Classification] Entry - "), this), kCaptionId);
+    auto* keywordComment = button(this, QStringLiteral("Comment"), kKeywordCommentId, "DevClassEntryForm::OnComment",
+                                  [this] {
+                                      DevClassEntry* entry = Entry();
+                                      if (!entry)
+                                          return;
+                                      std::string before = entry->m_fields.size() >= 2 ? entry->m_fields[0] : "";
+                                      std::string behind = entry->m_fields.size() >= 2 ? entry->m_fields[1] : "";
+                                      if (!EditComments(before, behind, entry->GetKeyword() + " ="))
+                                          return;
+                                      if (entry->m_fields.size() < 2)
+                                          entry->m_fields.resize(2);
+                                      entry->m_fields[0] = before;
+                                      entry->m_fields[1] = behind;
+                                  });
+    m_fieldValue = Named(new QComboBox(this), kFieldValueId);
+    m_fieldValue->setEditable(true);
+    m_fieldValue->setInsertPolicy(QComboBox::NoInsert);
+    m_fieldValue->setCompleter(nullptr);
+    auto* add = button(this, QStringLiteral("Add"), kAddId, "DevClassEntryForm::OnAdd", [this] { OnAddField(); });
+    add->setDefault(true);
+    m_fields = MakeList(this, kFieldListId, QStringLiteral("Field Value"));
+    auto* remove =
+        button(this, QStringLiteral("Delete"), kDeleteId, "DevClassEntryForm::OnDelete", [this] { OnDeleteField(); });
+    auto* insert =
+        button(this, QStringLiteral("Insert"), kInsertId, "DevClassEntryForm::OnInsert", [this] { OnInsertField(); });
+    auto* fieldComment = button(this, QStringLiteral("Comment"), kFieldCommentId, "DevClassEntryForm::OnFieldComment",
+                                [this] { OnFieldComment(); });
+
+    auto* safety = Named(new QGroupBox(QStringLiteral("Safety specific"), this), kSafetyGroupId);
+    auto* reserved2 = Named(new QLineEdit(safety), kReserved2Id);
+    auto* reserved3 = Named(new QLineEdit(safety), kReserved3Id);
+    reserved2->setEnabled(false);
+    reserved3->setEnabled(false);
+    auto* reservedComment = button(safety, QStringLiteral("Comment"), kReservedCommentId,
+                                   "DevClassEntryForm::OnReservedComment", [this] {
+                                       if (DevClassEntry* entry = Entry())
+                                           EditComments(entry->m_strReservedCommentBefore,
+                                                        entry->m_strReservedCommentBehind, "...,");
+                                   });
+    m_portChoice = Named(new QComboBox(safety), kPortChoiceId);
+    auto* portAdd =
+        button(safety, QStringLiteral("Add"), kPortAddId, "DevClassEntryForm::OnPortAdd", [this] { OnAddPort(); });
+    m_ports = MakeList(safety, kPortListId, QStringLiteral("Port Instance"));
+    auto* portDelete = button(safety, QStringLiteral("Delete"), kPortDeleteId, "DevClassEntryForm::OnPortDelete",
+                              [this] { OnDeletePort(); });
+    auto* portInsert = button(safety, QStringLiteral("Insert"), kPortInsertId, "DevClassEntryForm::OnPortInsert",
+                              [this] { OnInsertPort(); });
+    auto* portComment = button(safety, QStringLiteral("Comment"), kPortCommentId, "DevClassEntryForm::OnPortComment",
+                               [this] { OnPortComment(); });
+
+    auto* top = new QGridLayout;
+    top->addWidget(m_caption, 0, 0);
+    top->addWidget(keywordComment, 0, 1);
+    top->addWidget(new QLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
+                   1, 0, 1, 2);
+    top->addWidget(m_fieldValue, 2, 0);
+    top->addWidget(add, 2, 1);
+    top->addWidget(m_fields, 3, 0);
+    auto* fieldButtons = new QVBoxLayout;
+    fieldButtons->addWidget(remove);
+    fieldButtons->addWidget(insert);
+    fieldButtons->addWidget(fieldComment);
+    fieldButtons->addStretch();
+    top->addLayout(fieldButtons, 3, 1);
+
+    auto* group = new QGridLayout(safety);
+    group->addWidget(Named(new QLabel(QStringLiteral("Reserved (Field 2 and 3)"), safety), kReservedLabelId), 0, 0);
+    group->addWidget(reserved2, 0, 1);
+    group->addWidget(reserved3, 0, 2);
+    group->addWidget(reservedComment, 0, 3);
+    group->addWidget(Named(new QLabel(QStringLiteral("Port Instance"), safety), kPortLabelId), 1, 0);
+    group->addWidget(m_portChoice, 1, 1, 1, 2);
+    group->addWidget(portAdd, 1, 3);
+    group->addWidget(m_ports, 2, 0, 1, 3);
+    auto* portButtons = new QVBoxLayout;
+    portButtons->addWidget(portDelete);
+    portButtons->addWidget(portInsert);
+    portButtons->addWidget(portComment);
+    portButtons->addStretch();
+    group->addLayout(portButtons, 2, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(safety);
+
+    connect(m_fields, &QTableWidget::itemSelectionChanged, this,
+            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }); });
+    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this, [this, host](const QString& text) {
+        GuardedCall(*host, "DevClassEntryForm::OnEditChangeFieldValue", [this, text] { OnFieldValueChanged(text); });
+    });
+    connect(m_fieldValue, &QComboBox::activated, this, [this, host](int index) {
+        GuardedCall(*host, "DevClassEntryForm::OnSelChangeFieldValue",
+                    [this, index] { OnFieldValueChanged(m_fieldValue->itemText(index)); });
+    });
+    connect(m_ports, &QTableWidget::itemSelectionChanged, this,
+            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }); });
+    connect(m_portChoice, &QComboBox::activated, this,
+            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }); });
+}
+
+DevClassEntry* DevClassEntryForm::Entry() const
+{
+    return dynamic_cast<DevClassEntry*>(m_pItem);
+}
+
+bool DevClassEntryForm::ShowsItem(const EDSItem& item) const
+{
+    return !item.IsSection() && !item.IsVendorSpecific() && item.GetSectionKind() == kDevClassSectionKind &&
+           dynamic_cast<const DevClassEntry*>(&item);
+}
+
+bool DevClassEntryForm::IsSafetyEDS() const
+{
+    return GetDocument()->m_bSafety;
+}
+
+bool DevClassEntryForm::IsSafetyMode() const
+{
+    const DevClassEntry* entry = Entry();
+    return IsSafetyEDS() && entry && entry->GetFieldCount() == 1 && IsSafetyText(entry->GetFieldValue(0));
+}
+
+int DevClassEntryForm::SelectedField() const
+{
+    const DevClassEntry* entry = Entry();
+    const int row = SelectedRow(m_fields);
+    return entry && row < entry->GetFieldCount() ? row : -1;
+}
+
+int DevClassEntryForm::SelectedPort() const
+{
+    const DevClassEntry* entry = Entry();
+    const int row = SelectedRow(m_ports);
+    return entry && row >= 0 && static_cast<size_t>(row) < entry->m_portInstances.size() / 3 ? row : -1;
+}
+
+// ---- Showing ----
+
+void DevClassEntryForm::FillFieldValues()
+{
+    std::vector<std::string> values(kFieldValues.begin(), kFieldValues.end());
+    if (IsSafetyEDS())
+        values.emplace_back(kSafety);
+    std::stable_sort(values.begin(), values.end(),
+                     [](const std::string& a, const std::string& b) { return ToUpper(a) < ToUpper(b); });
+    m_fieldValue->clear();
+    for (const std::string& value : values)
+        m_fieldValue->addItem(QString::fromLatin1(value.c_str()));
+}
+
+void DevClassEntryForm::FillPortChoice()
+{
+    // Filled at every showing, so that it offers the PortN entries there are now.
+    EntryChoiceList::Fill(m_portChoice, GetDocument()->FindSection(kPortSectionKind, 0), nullptr);
+}
+
+void DevClassEntryForm::FillFieldList()
+{
+    const DevClassEntry* entry = Entry();
+    FillRows(m_fields, entry ? entry->m_fields : std::vector<std::string>(), 3, 1);
+}
+
+void DevClassEntryForm::FillPortList()
+{
+    const DevClassEntry* entry = Entry();
+    FillRows(m_ports, entry ? entry->m_portInstances : std::vector<std::string>(), 1, kFirstPortField);
+}
+
+void DevClassEntryForm::LoadControls()
+{
+    const DevClassEntry* entry = Entry();
+    m_caption->setText(ToUi("[Device Classification] Entry - " + (entry ? entry->GetKeyword() : std::string())));
+    FillFieldValues();
+    m_fieldValue->setEditText(QString());
+    FillFieldList();
+    ResetFieldButtons();
+
+    FillPortChoice();
+    m_portChoice->setCurrentIndex(0);
+    ResetPortButtons();
+    FillPortList();
+
+    const bool safetyEDS = IsSafetyEDS();
+    for (int id : {kSafetyGroupId, kReservedLabelId, kPortLabelId})
+        Control<QWidget>(id)->setEnabled(safetyEDS);
+    const bool safetyMode = IsSafetyMode();
+    Control<QWidget>(kAddId)->setEnabled(!safetyMode);
+    for (int id : {kReservedCommentId, kPortChoiceId, kPortAddId, kPortListId})
+        Control<QWidget>(id)->setEnabled(safetyMode);
+}
+
+void DevClassEntryForm::ForgetItem(EDSItem* item)
+{
+    EntryChoiceList::Drop(m_portChoice, item);
+}
+
+void DevClassEntryForm::ResetFieldButtons()
+{
+    Control<QPushButton>(kFieldCommentId)->setText(QStringLiteral("Comment"));
+    for (int id : {kFieldCommentId, kDeleteId, kInsertId})
+        Control<QWidget>(id)->setEnabled(false);
+}
+
+void DevClassEntryForm::ResetPortButtons()
+{
+    Control<QPushButton>(kPortCommentId)->setText(QStringLiteral("Comment"));
+    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
+        Control<QWidget>(id)->setEnabled(false);
+}
+
+// ---- The Safety-specific part ----
+
+void DevClassEntryForm::EnableSafetyPart(bool on)
+{
+    Control<QWidget>(kReservedCommentId)->setEnabled(on);
+    m_portChoice->setEnabled(on);
+    m_ports->setEnabled(on);
+    Control<QWidget>(kPortAddId)->setEnabled(on && !Control<QWidget>(kPortDeleteId)->isEnabled());
+    if (on)
+        return;
+    m_portChoice->setCurrentIndex(0);
+    ResetPortButtons();
+}
+
+void DevClassEntryForm::ClearSafetyPart()
+{
+    DevClassEntry* entry = Entry();
+    if (!entry)
+        return;
+    entry->m_portInstances.clear();
+    entry->m_strReservedCommentBefore.clear();
+    entry->m_strReservedCommentBehind.clear();
+    FillPortList();
+}
+
+bool DevClassEntryForm::ConfirmLeavingSafety(const std::string& newText)
+{
+    const DevClassEntry* entry = Entry();
+    if (!entry || entry->m_portInstances.empty() || IsSafetyText(newText))
+        return true;
+    return GetHost().ShowMessage("The device classification is no longer Safety, so the\nSafety Specific Information "
+                                 "will be deleted.\n\nDo you want to continue?",
+                                 MB_YESNO) == IDYES;
+}
+
+// ---- Fields ----
+
+void DevClassEntryForm::OnFieldSelection()
+{
+    const DevClassEntry* entry = Entry();
+    if (!entry)
+        return;
+    const int row = SelectedField();
+    const bool safetyMode = IsSafetyMode();
+    auto* comment = Control<QPushButton>(kFieldCommentId);
+    comment->setText(row >= 0 ? QStringLiteral("Comment\n(%1)").arg(row + 1) : QStringLiteral("Comment"));
+    comment->setEnabled(row >= 0);
+    Control<QWidget>(kDeleteId)->setEnabled(row >= 0);
+    Control<QWidget>(kInsertId)->setEnabled(row >= 0 && !safetyMode);
+    Control<QWidget>(kAddId)->setEnabled(row < 0 && !safetyMode);
+    FillFieldValues();
+    m_fieldValue->setEditText(row >= 0 ? ToUi(entry->GetFieldValue(row)) : QString());
+}
+
+void DevClassEntryForm::OnFieldValueChanged(const QString& text)
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedField();
+    if (!entry || row < 0)
+        return;
+    const std::string value = FromUi(text);
+    const bool hadPorts = !entry->m_portInstances.empty();
+    if (!ConfirmLeavingSafety(value)) {
+        m_fieldValue->setEditText(ToUi(entry->GetFieldValue(row)));
+        return;
+    }
+    entry->m_fields[3 + 3 * static_cast<size_t>(row)] = value;
+    m_fields->item(row, 1)->setText(text);
+    if (IsSafetyMode()) {
+        Control<QWidget>(kInsertId)->setEnabled(false);
+        EnableSafetyPart(true);
+    } else if (IsSafetyEDS() && entry->GetFieldCount() == 1) {
+        ClearSafetyPart();
+        Control<QWidget>(kInsertId)->setEnabled(true);
+        EnableSafetyPart(false);
+    } else if (hadPorts) {
+        // The user was told that they go.
+        ClearSafetyPart();
+    }
+    NoteEdit();
+}
+
+void DevClassEntryForm::OnAddField()
+{
+    DevClassEntry* entry = Entry();
+    if (!entry)
+        return;
+    if (entry->m_fields.size() < 2)
+        entry->m_fields.resize(2);
+    entry->m_fields.insert(entry->m_fields.end(), {std::string(), FromUi(m_fieldValue->currentText()), std::string()});
+    const bool safetyMode = IsSafetyMode();
+    Control<QWidget>(kAddId)->setEnabled(!safetyMode);
+    if (safetyMode)
+        EnableSafetyPart(true);
+    NoteEdit();
+    m_fieldValue->setEditText(QString());
+    FillFieldList();
+    m_fieldValue->setFocus();
+}
+
+void DevClassEntryForm::OnDeleteField()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedField();
+    if (!entry || row < 0 || !ConfirmLeavingSafety(std::string()))
+        return;
+    const auto first = entry->m_fields.begin() + 2 + 3 * row;
+    entry->m_fields.erase(first, first + 3);
+    FillFieldList();
+    ResetFieldButtons();
+    m_fieldValue->setEditText(QString());
+    const bool safetyMode = IsSafetyMode();
+    Control<QWidget>(kAddId)->setEnabled(!safetyMode);
+    if (!safetyMode)
+        ClearSafetyPart();
+    EnableSafetyPart(safetyMode);
+    NoteEdit();
+}
+
+void DevClassEntryForm::OnInsertField()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedField();
+    if (!entry || row < 0)
+        return;
+    entry->m_fields.insert(entry->m_fields.begin() + 2 + 3 * row, {std::string(), std::string(), std::string()});
+    FillFieldList();
+    ResetFieldButtons();
+    Control<QWidget>(kAddId)->setEnabled(true);
+    m_fieldValue->setEditText(QString());
+    NoteEdit();
+}
+
+void DevClassEntryForm::OnFieldComment()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedField();
+    if (!entry || row < 0)
+        return;
+    const size_t first = 2 + 3 * static_cast<size_t>(row);
+    EditComments(entry->m_fields[first], entry->m_fields[first + 2], "...,");
+}
+
+// ---- Port instances ----
+
+void DevClassEntryForm::OnPortSelection()
+{
+    const DevClassEntry* entry = Entry();
+    if (!entry)
+        return;
+    const int row = SelectedPort();
+    auto* comment = Control<QPushButton>(kPortCommentId);
+    comment->setText(row >= 0 ? QStringLiteral("Comment\n(%1)").arg(row + kFirstPortField)
+                              : QStringLiteral("Comment"));
+    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
+        Control<QWidget>(id)->setEnabled(row >= 0);
+    Control<QWidget>(kPortAddId)->setEnabled(row < 0);
+    int index = 0;
+    if (row >= 0) {
+        const std::string& instance = entry->m_portInstances[1 + 3 * static_cast<size_t>(row)];
+        const std::string prefix = "Port" + instance + " ";
+        for (int i = 1; !instance.empty() && i < m_portChoice->count() && index == 0; ++i)
+            if (StartsWith(FromUi(m_portChoice->itemText(i)), prefix))
+                index = i;
+    }
+    m_portChoice->setCurrentIndex(index);
+}
+
+void DevClassEntryForm::OnAddPort()
+{
+    DevClassEntry* entry = Entry();
+    if (!entry)
+        return;
+    const ::Entry* port = EntryChoiceList::EntryAt(m_portChoice, m_portChoice->currentIndex());
+    entry->m_portInstances.insert(entry->m_portInstances.end(),
+                                  {std::string(), port ? std::to_string(port->m_nNumber) : std::string(), std::string()});
+    FillPortList();
+    NoteEdit();
+    m_portChoice->setCurrentIndex(0);
+    m_portChoice->setFocus();
+}
+
+void DevClassEntryForm::OnPortChosen()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedPort();
+    if (!entry || row < 0)
+        return;
+    const ::Entry* port = EntryChoiceList::EntryAt(m_portChoice, m_portChoice->currentIndex());
+    const std::string instance = port ? std::to_string(port->m_nNumber) : std::string();
+    entry->m_portInstances[1 + 3 * static_cast<size_t>(row)] = instance;
+    m_ports->item(row, 1)->setText(ToUi(instance));
+    NoteEdit();
+}
+
+void DevClassEntryForm::OnDeletePort()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedPort();
+    if (!entry || row < 0)
+        return;
+    const auto first = entry->m_portInstances.begin() + 3 * row;
+    entry->m_portInstances.erase(first, first + 3);
+    AfterPortListChange();
+}
+
+void DevClassEntryForm::OnInsertPort()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedPort();
+    if (!entry || row < 0)
+        return;
+    entry->m_portInstances.insert(entry->m_portInstances.begin() + 3 * row,
+                                  {std::string(), std::string(), std::string()});
+    AfterPortListChange();
+}
+
+void DevClassEntryForm::AfterPortListChange()
+{
+    FillPortList();
+    ResetPortButtons();
+    Control<QWidget>(kPortAddId)->setEnabled(true);
+    m_portChoice->setCurrentIndex(0);
+    NoteEdit();
+}
+
+void DevClassEntryForm::OnPortComment()
+{
+    DevClassEntry* entry = Entry();
+    const int row = SelectedPort();
+    if (!entry || row < 0)
+        return;
+    const size_t first = 3 * static_cast<size_t>(row);
+    EditComments(entry->m_portInstances[first], entry->m_portInstances[first + 2], "...,");
+}

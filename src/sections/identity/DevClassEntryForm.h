@@ -1,0 +1,91 @@
+#pragma once
+// The form of one ClassN of [Device Classification]: its fields in a numbered list with Add,
+// Delete, Insert and their comments, the classification keywords offered in a combo box, and,
+// in a Safety EDS, the Safety-specific part of a Safety classification: the comments of the two
+// reserved fields and the port instances, chosen among the PortN entries of [Port]. Every
+// change goes straight into the entry.
+
+#include "app/CGenericForm.h"
+
+#include <string>
+
+class DevClassEntry;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class DevClassEntryForm : public CGenericForm {
+    Q_OBJECT
+public:
+    static constexpr int kCaptionId = 1145;
+    static constexpr int kKeywordCommentId = 1147;
+    static constexpr int kFieldValueId = 1152;
+    static constexpr int kAddId = 1148;
+    static constexpr int kFieldListId = 1010;
+    static constexpr int kDeleteId = 1149;
+    static constexpr int kInsertId = 1150;
+    static constexpr int kFieldCommentId = 1151;
+    static constexpr int kSafetyGroupId = 2099;
+    static constexpr int kReservedLabelId = 2108;
+    static constexpr int kReserved2Id = 2100;
+    static constexpr int kReserved3Id = 2101;
+    static constexpr int kReservedCommentId = 2102;
+    static constexpr int kPortLabelId = 2109;
+    static constexpr int kPortChoiceId = 2107;
+    static constexpr int kPortAddId = 2103;
+    static constexpr int kPortListId = 1011;
+    static constexpr int kPortDeleteId = 2104;
+    static constexpr int kPortInsertId = 2105;
+    static constexpr int kPortCommentId = 2106;
+
+    DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+
+    void OnAddField();
+    void OnDeleteField();
+    void OnInsertField();
+    void OnAddPort();
+    void OnDeletePort();
+    void OnInsertPort();
+
+protected:
+    bool ShowsItem(const EDSItem& item) const override;
+    void LoadControls() override;
+    void ForgetItem(EDSItem* item) override;
+
+private:
+    DevClassEntry* Entry() const;
+    // A Safety EDS, and the entry is a Safety classification: its one field is "Safety".
+    bool IsSafetyMode() const;
+    bool IsSafetyEDS() const;
+    void FillFieldValues();
+    void FillPortChoice();
+    void FillFieldList();
+    void FillPortList();
+    int SelectedField() const;
+    int SelectedPort() const;
+    // The Safety-specific controls follow the entry: on for a Safety classification, else off
+    // with the port instances and reserved comments gone.
+    void EnableSafetyPart(bool on);
+    void ClearSafetyPart();
+    // The buttons of a field or port row: off, "Comment" without a field number.
+    void ResetFieldButtons();
+    void ResetPortButtons();
+    // The question before a change that ends a Safety classification with port instances;
+    // true to go on.
+    bool ConfirmLeavingSafety(const std::string& newText);
+
+    void OnFieldSelection();
+    void OnFieldValueChanged(const QString& text);
+    void OnPortSelection();
+    void OnPortChosen();
+    void OnFieldComment();
+    void OnPortComment();
+    void AfterPortListChange();
+
+    QLabel* m_caption = nullptr;
+    QComboBox* m_fieldValue = nullptr;
+    QTableWidget* m_fields = nullptr;
+    QComboBox* m_portChoice = nullptr;
+    QTableWidget* m_ports = nullptr;
+};

@@ -1,0 +1,158 @@
+// The [File] form in a document window: what it shows, what each edit stores and writes, the
+// Set buttons, the Exclude box, the comments, and the Safety part.
+
+#include "sections/identity/IdentityFormFixture.h"
+
+#include "sections/identity/FileForm.h"
+#include "sections/identity/FileSection.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+const std::string kEDS = "[File]\n"
+                         "        DescText = \"Forms test\";\n"
+                         "        CreateDate = 01-02-2020;\n"
+                         "        CreateTime = 10:11:12;\n"
+                         "        ModDate = 03-04-2021;\n"
+                         "        ModTime = 13:14:15;\n"
+                         "        Revision = 1.1;\n"
+                         "        HomeURL = \"http://example.com/x.eds\";\n"
+                         "        Exclude = WRITE;\n"
+                         "\n" +
+                         kTestDevice +
+                         "[Device Classification]\n"
+                         "        Class1 = EtherNetIP;\n";
+
+class FileFormTest : public IdentityFormFixture {
+protected:
+    FileEntry* File(CChildFrame* frame)
+    {
+        return static_cast<FileSection*>(frame->GetDocument()->FindSection(1, 0))->GetFileEntry();
+    }
+};
+
+}  // namespace
+
+TEST_F(FileFormTest, ShowingChangesNothing)
+{
+    CChildFrame* frame = OpenText(kEDS);
+    ASSERT_NE(frame, nullptr);
+    auto* form = qobject_cast<FileForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kDescTextId)->text()), "Forms test");
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kHomeURLId)->text()), "http://example.com/x.eds");
+    EXPECT_TRUE(Find<QCheckBox>(form, FileForm::kExcludeBoxId)->isChecked());
+    EXPECT_EQ(Find<QComboBox>(form, FileForm::kExcludeListId)->currentText(), QStringLiteral("WRITE"));
+    EXPECT_TRUE(Enabled(form, FileForm::kExcludeListId));
+    ExpectShowingChangesNothing(frame, {frame->GetDocument()->FindSection(2, 0)});
+}
+
+TEST_F(FileFormTest, EditsStoreAndMarkModified)
+{
+    CChildFrame* frame = OpenText(kEDS);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    FileEntry* entry = File(frame);
+    entry->m_comments[FK_ModDate] = {"before", "behind"};
+    entry->m_comments[FK_Exclude] = {"x before", "x behind"};
+    auto* form = Show<FileForm>(frame, doc->FindSection(1, 0));
+    ASSERT_NE(form, nullptr);
+
+    // The description names the window.
+    Type(Find<QLineEdit>(form, FileForm::kDescTextId), "Changed");
+    EXPECT_EQ(entry->m_strDescText, "Changed");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(FromUi(frame->windowTitle()), "forms.eds - Changed");
+
+    // An empty modification date is no keyword: its comments go, its button is off.
+    Type(Find<QLineEdit>(form, FileForm::kModDateId), "");
+    EXPECT_FALSE(Enabled(form, FileForm::kModDateCommentId));
+    EXPECT_EQ(entry->m_comments[FK_ModDate], CommentPair());
+    Type(Find<QLineEdit>(form, FileForm::kModDateId), "05-06-2022");
+    EXPECT_TRUE(Enabled(form, FileForm::kModDateCommentId));
+    EXPECT_EQ(entry->m_strModDate, "05-06-2022");
+
+    // Exclude off: the list goes back to NONE and off, the comments and the keyword go.
+    auto* exclude = Find<QCheckBox>(form, FileForm::kExcludeBoxId);
+    exclude->click();
+    EXPECT_FALSE(Enabled(form, FileForm::kExcludeListId));
+    EXPECT_FALSE(Enabled(form, FileForm::kExcludeCommentId));
+    EXPECT_EQ(Find<QComboBox>(form, FileForm::kExcludeListId)->currentIndex(), 0);
+    EXPECT_EQ(entry->m_nExclude, -1);
+    EXPECT_EQ(entry->m_comments[FK_Exclude], CommentPair());
+    EXPECT_EQ(Keyword(doc->BuildSaveBytes(), "Exclude"), "<absent>");
+    exclude->click();
+    EXPECT_EQ(entry->m_nExclude, 0);
+    Choose(Find<QComboBox>(form, FileForm::kExcludeListId), "READ_WRITE");
+    EXPECT_EQ(Keyword(doc->BuildSaveBytes(), "Exclude"), "Exclude = READ_WRITE;");
+
+    // The comment of a keyword, edited in the comment editor, is written above it.
+    std::string label;
+    AnswerComment(&label, "rev", nullptr);
+    Find<QPushButton>(form, 1044)->click();
+    EXPECT_EQ(label, "Revision = ...;");
+    EXPECT_EQ(entry->m_comments[FK_Revision].before, "rev");
+    EXPECT_NE(doc->BuildSaveBytes().find("    $ rev\r\n        Revision = 1.1;"), std::string::npos);
+}
+
+TEST_F(FileFormTest, SetButtonsPutTodayAndNow)
+{
+    CChildFrame* frame = OpenText(kEDS);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    FileEntry* entry = File(frame);
+    auto* form = qobject_cast<FileForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+
+    script.ThenBox(QMessageBox::No);
+    Find<QPushButton>(form, FileForm::kSetCreateDateId)->click();
+    EXPECT_EQ(script.seen.back(), "TARNO|Do you really want to change the File Creation Date?");
+    EXPECT_EQ(entry->m_strCreateDate, "01-02-2020");
+    EXPECT_FALSE(doc->IsModified());
+
+    script.ThenBox(QMessageBox::Yes);
+    Find<QPushButton>(form, FileForm::kSetCreateTimeId)->click();
+    EXPECT_EQ(script.seen.back(), "TARNO|Do you really want to change the File Creation Time?");
+    EXPECT_EQ(entry->m_strCreateTime.size(), 8u);
+    EXPECT_EQ(entry->m_strCreateTime[2], ':');
+    EXPECT_EQ(entry->m_strCreateTime[5], ':');
+    EXPECT_TRUE(doc->IsModified());
+
+    // The modification buttons never ask.
+    const size_t seen = script.seen.size();
+    Find<QPushButton>(form, FileForm::kSetModDateId)->click();
+    Find<QPushButton>(form, FileForm::kSetModTimeId)->click();
+    EXPECT_EQ(script.seen.size(), seen);
+    EXPECT_EQ(entry->m_strModDate, FileForm::Today());
+    EXPECT_EQ(entry->m_strModDate.size(), 10u);
+    EXPECT_EQ(entry->m_strModDate[2], '-');
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kModTimeId)->text()), entry->m_strModTime);
+}
+
+TEST_F(FileFormTest, TheSafetyPartFollowsTheSafetyFlag)
+{
+    CChildFrame* plain = OpenText(kEDS);
+    ASSERT_NE(plain, nullptr);
+    auto* form = qobject_cast<FileForm*>(plain->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    for (int id : {FileForm::kSafetyGroupId, FileForm::kCRCId, FileForm::kCRCCommentId})
+        EXPECT_FALSE(Enabled(form, id)) << id;
+
+    std::string safety = kEDS;
+    safety.insert(safety.find("\n\n[Device]"), "\n        EDSFileCRC = 0x12345678;");
+    CChildFrame* frame = OpenText(safety, "safety.eds");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->GetDocument()->m_bSafety);
+    form = qobject_cast<FileForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    for (int id : {FileForm::kSafetyGroupId, FileForm::kCRCId, FileForm::kCRCCommentId})
+        EXPECT_TRUE(Enabled(form, id)) << id;
+    auto* crc = Find<QLineEdit>(form, FileForm::kCRCId);
+    EXPECT_TRUE(crc->isReadOnly());
+    EXPECT_EQ(crc->text(), QStringLiteral("0x12345678"));
+    AnswerComment(nullptr, nullptr, "crc");
+    Find<QPushButton>(form, FileForm::kCRCCommentId)->click();
+    EXPECT_EQ(File(frame)->m_comments[FK_EDSFileCRC].behind, "crc");
+}
