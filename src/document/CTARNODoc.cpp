@@ -159,25 +159,6 @@ bool CTARNODoc::IsSectionNameTaken(std::string_view name, const Section* except)
     return false;
 }
 
-uint32_t CTARNODoc::ParseUnsignedDecimal(std::string_view text, bool& ok)
-{
-    ok = true;
-    std::string digits = Trim(text);
-    uint64_t value = 0;
-    for (char c : digits) {
-        if (!IsDigit(c)) {
-            ok = false;
-            return 0;
-        }
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > UINT32_MAX) {
-            ok = false;
-            return 0;
-        }
-    }
-    return static_cast<uint32_t>(value);
-}
-
 void CTARNODoc::DeleteContents()
 {
     while (!m_sections.empty())

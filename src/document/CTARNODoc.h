@@ -54,9 +54,6 @@ public:
     // The first PortN entry of a [Port] section (neither its own keyword entry nor a
     // vendor-specific one), or null.
     static const Entry* FirstPortEntry(const Section& port);
-    // The N of a [Connection ManagerN] name: plain decimal digits between optional white space,
-    // at most 4294967295. An empty text is 0 with ok set.
-    static uint32_t ParseUnsignedDecimal(std::string_view text, bool& ok);
 
     // Empties the document: sections, description, name and path.
     void DeleteContents();

@@ -7,6 +7,7 @@
 #include "document/NewEDSParser.h"
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
+#include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
@@ -20,9 +21,6 @@ constexpr int kPort = 15;
 constexpr int kInternationalization = 26;
 
 constexpr unsigned kStopBox = MB_OK | MB_ICONSTOP;
-
-// The prefix of a numbered [Connection ManagerN] name, in upper case.
-constexpr std::string_view kConnectionManager = "CONNECTION MANAGER";
 
 bool Has(const NewEDSParser& parser, std::initializer_list<const char*> sections)
 {
@@ -54,12 +52,6 @@ bool Names(const NewEDSParser& parser, const char* section, std::initializer_lis
                 return true;
     }
     return false;
-}
-
-bool IsNumberedConnectionManager(const std::string& upperName)
-{
-    return upperName.size() > kConnectionManager.size() && StartsWith(upperName, kConnectionManager) &&
-           IsDigit(upperName[kConnectionManager.size()]);
 }
 
 std::string ParseErrorText(const std::string& name)
@@ -199,12 +191,12 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
         return EndLoad("No sections exist, load terminated.");
     for (int i = 1; i <= list->GetCount(); ++i) {
         std::string name = list->GetText(i);
-        std::string upper = ToUpper(name);
 
-        if (IsNumberedConnectionManager(upper)) {
+        if (SectionNameMap::IsNumberedConnectionManager(name)) {
             bool ok = true;
-            uint32_t n = ParseUnsignedDecimal(std::string_view(name).substr(kConnectionManager.size()), ok);
-            if (n == 0 || n > static_cast<uint32_t>(INT32_MAX)) {
+            uint32_t n = NumberParsing::ParseUDecimal(
+                std::string_view(name).substr(SectionNameMap::kConnectionManagerStem.size()), ok);
+            if (!ok || n == 0 || n > static_cast<uint32_t>(INT32_MAX)) {
                 GetHost().ShowMessage("[" + name + "] - N of [Connection ManagerN] has wrong Data Type.");
                 return EndLoad(ParseErrorText(name));
             }
@@ -232,7 +224,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
         }
         if (name.empty())
             return EndLoad("Missing section keyword.\n\nLoad terminated.");
-        if (upper == "ENUMPAR") {
+        if (EqualsNoCase(name, "EnumPar")) {
             // [Params] reads it.
             if (!FindSection(kParams, 0))
                 GetHost().ShowMessage("[EnumPar] section will be removed from the EDS, as no [Params] section exists.");

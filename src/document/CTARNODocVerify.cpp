@@ -3,6 +3,7 @@
 
 #include "document/CTARNODoc.h"
 
+#include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -51,12 +52,6 @@ std::string PublicSectionList()
     return list;
 }
 
-bool IsNumberedConnectionManagerName(const std::string& upperName)
-{
-    constexpr std::string_view prefix = "CONNECTION MANAGER";
-    return upperName.size() > prefix.size() && StartsWith(upperName, prefix) && IsDigit(upperName[prefix.size()]);
-}
-
 }  // namespace
 
 void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
@@ -93,7 +88,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
             log->AddMessage(ES_Error, "[" + keyword + "] - Duplicate Section or Public Section.", 0);
             continue;
         }
-        if (IsNumberedConnectionManagerName(upper)) {
+        if (SectionNameMap::IsNumberedConnectionManager(keyword)) {
             log->AddMessage(ES_Error, "[" + keyword + "] - Public Section.", 0);
             continue;
         }

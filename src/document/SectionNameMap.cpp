@@ -149,3 +149,9 @@ std::string_view SectionNameMap::NameOf(int kind)
             return row.name;
     return {};
 }
+
+bool SectionNameMap::IsNumberedConnectionManager(std::string_view name)
+{
+    return name.size() > kConnectionManagerStem.size() && StartsWithNoCase(name, kConnectionManagerStem) &&
+           IsDigit(name[kConnectionManagerStem.size()]);
+}

@@ -25,23 +25,6 @@ std::vector<std::string> Keywords(const CTARNODoc& doc)
 
 }  // namespace
 
-TEST(CTARNODocTableTest, ParseUnsignedDecimal)
-{
-    const struct {
-        const char* text;
-        uint32_t value;
-        bool ok;
-    } cases[] = {
-        {"4294967295", 4294967295u, true}, {"4294967296", 0, false}, {" 12 ", 12, true}, {"1 2", 0, false},
-        {"12a", 0, false},                 {"", 0, true},            {"007", 7, true},   {"-1", 0, false},
-    };
-    for (const auto& c : cases) {
-        bool ok = !c.ok;
-        EXPECT_EQ(CTARNODoc::ParseUnsignedDecimal(c.text, ok), c.value) << c.text;
-        EXPECT_EQ(ok, c.ok) << c.text;
-    }
-}
-
 TEST(CTARNODocTableTest, IOInfoAndVariantIOInfoShareOnePresence)
 {
     NewDoc d;

@@ -149,6 +149,10 @@ TEST(NumberParsingTest, ParseUDecimalKnowsOnlyDecimal)
                               {"0x1", false, 0},
                               {"-1", false, 0},
                               {"-", false, 0},
+                              {" 12 ", true, 12},
+                              {"007", true, 7},
+                              {"1 2", false, 0},
+                              {"12a", false, 0},
                           });
 }
 
