@@ -4,16 +4,12 @@
 
 bool SeenKeywords::Add(std::string_view keyword)
 {
-    if (Contains(keyword))
-        return false;
-    m_strList += ToUpper(keyword);
-    m_strList += ' ';
-    return true;
+    return m_keywords.insert(ToUpper(keyword)).second;
 }
 
 bool SeenKeywords::Contains(std::string_view keyword) const
 {
-    return m_strList.find(" " + ToUpper(keyword) + " ") != std::string::npos;
+    return m_keywords.count(ToUpper(keyword)) != 0;
 }
 
 std::string DuplicateKeywordText(std::string_view section, std::string_view keyword)

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 class SeenKeywords {
 public:
@@ -13,8 +14,9 @@ public:
     bool Contains(std::string_view keyword) const;
 
 private:
-    // Upper-cased keywords, each between blanks.
-    std::string m_strList = " ";
+    // Upper-cased keywords. A set, so that a section of many thousand keywords is read in
+    // linear time.
+    std::unordered_set<std::string> m_keywords;
 };
 
 // "[" + section + "] - " + keyword + " - Duplicate entry keyword."
