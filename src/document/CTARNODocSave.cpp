@@ -305,10 +305,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
 
 void CTARNODoc::RenameLogFile(const std::string& name, const std::string& path)
 {
-    if (name.empty() || path.size() < 4)
-        return;
-    size_t at = ToUpper(name).find(".EDS");
-    if (at == std::string::npos || at + 4 != name.size())
+    if (!EndsWithNoCase(name, ".EDS") || path.size() < 4)
         return;
     // Nothing was written (the failure was told when writing), or the log moved already.
     std::error_code error;

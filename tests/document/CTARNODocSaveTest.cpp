@@ -288,6 +288,13 @@ TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
         EXPECT_FALSE(Exists(dir / "logs/TARNO.log"));
         EXPECT_EQ(ReadBytes(work / "device.log"), "not ours");
 
+        // Only the last ".eds" of the name is replaced.
+        WriteBytes(dir / "twice.eds.eds", kMinimalEds);
+        auto twice = OpenEDS(dir / "twice.eds.eds", host);
+        ASSERT_NE(twice, nullptr);
+        EXPECT_EQ(twice->m_strLogPath, dir / "twice.eds.log");
+        EXPECT_FALSE(Exists(dir / "logs/TARNO.log"));
+
         auto text = OpenEDS(work / "device.txt", host);
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(Exists(dir / "logs/TARNO.log"));
