@@ -21,17 +21,6 @@ constexpr int32_t kHARTProductType = 263;
 // Icon contents are written in quoted pieces of this many Base64 characters.
 constexpr int kIconContentsWidth = 60;
 
-// The known keyword that keyword names (any case), or DK_Count for one [Device] does not know.
-DeviceKeyword KnownKeyword(const std::string& keyword)
-{
-    if (keyword.empty() || IsDigit(keyword.front()))
-        return DK_Count;
-    for (int k = 0; k < DK_Count; ++k)
-        if (EqualsNoCase(keyword, DeviceEntry::KeywordName(static_cast<DeviceKeyword>(k))))
-            return static_cast<DeviceKeyword>(k);
-    return DK_Count;
-}
-
 int FieldLimit(DeviceKeyword keyword)
 {
     switch (keyword) {
@@ -304,7 +293,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         const CommentPair& keywordComments = row.comments;
         const CommentPair comments = row.JoinedComments();
 
-        DeviceKeyword known = KnownKeyword(keyword);
+        DeviceKeyword known = KnownKeyword(keyword, DK_Count);
         if (known == DK_Count) {
             AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
             continue;

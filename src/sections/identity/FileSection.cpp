@@ -23,17 +23,6 @@ constexpr int kHomeURLQuoteColumn = 18;
 
 constexpr std::array<const char*, 3> kExcludeWords = {"NONE", "WRITE", "READ_WRITE"};
 
-// The known keyword that keyword names (any case), or FK_Count for one [File] does not know.
-FileKeyword KnownKeyword(const std::string& keyword)
-{
-    if (keyword.empty() || IsDigit(keyword.front()))
-        return FK_Count;
-    for (int k = 0; k < FK_Count; ++k)
-        if (EqualsNoCase(keyword, FileEntry::KeywordName(static_cast<FileKeyword>(k))))
-            return static_cast<FileKeyword>(k);
-    return FK_Count;
-}
-
 int ExcludeValue(const std::string& text)
 {
     std::string upper = ToUpper(text);
@@ -88,7 +77,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         const std::string prefix = "[File] - " + keyword;
         if (!seen.Add(keyword))
             return stop(DuplicateKeywordText(kSection, keyword));
-        FileKeyword known = KnownKeyword(keyword);
+        FileKeyword known = KnownKeyword(keyword, FK_Count);
         if (known == FK_Count) {
             AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
             continue;

@@ -5,6 +5,7 @@
 
 #include "model/KeywordLines.h"
 #include "model/Section.h"
+#include "model/TextUtil.h"
 #include "model/TextWriter.h"
 
 #include <memory>
@@ -53,6 +54,20 @@ public:
 
 protected:
     static constexpr int kHeaderCommentColumn = 16;
+
+    // The known keyword that keyword names (any case, as TEntry::KeywordName writes it), or
+    // count for one the section does not know. A keyword that begins with a digit is a
+    // vendor's, whatever follows.
+    template <class TKeyword>
+    static TKeyword KnownKeyword(const std::string& keyword, TKeyword count)
+    {
+        if (keyword.empty() || IsDigit(keyword.front()))
+            return count;
+        for (int k = 0; k < count; ++k)
+            if (EqualsNoCase(keyword, TEntry::KeywordName(static_cast<TKeyword>(k))))
+                return static_cast<TKeyword>(k);
+        return count;
+    }
 
     // A new entry with the values of a new EDS.
     virtual std::unique_ptr<TEntry> MakeKeywordEntry() = 0;
