@@ -2,6 +2,7 @@
 // with one or many fields, quoting of string values, wrapped texts, the object header,
 // service descriptions and bit-mask texts.
 
+#include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -13,9 +14,10 @@
 
 namespace {
 
-constexpr int kKeywordCommentIndent = 4;
-constexpr int kFieldIndent = 16;
-constexpr int kCommentBehindColumn = 40;
+using KeywordLines::kCommentBehindColumn;
+using KeywordLines::kFieldIndent;
+using KeywordLines::kKeywordCommentIndent;
+using KeywordLines::WriteLine;
 
 // One field as the writers see it: value text and its two comments.
 struct FieldText {
@@ -71,41 +73,27 @@ std::string PrepareValue(std::string_view raw, bool compact, int quoteColumn)
     return "\"" + Section::EscapeForWrite(value, quoteColumn) + "\"";
 }
 
-// Writes a composed line without the carriage returns of stored texts; answers its length,
-// the start column of the comment behind it.
-int WriteLine(TextWriter* file, std::string line)
-{
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    file->Write(line);
-    return static_cast<int>(line.size());
-}
-
 void WriteKeyword(TextWriter* file, const std::string& keyword, std::string_view commentBefore,
                   std::string_view commentBehind, const std::vector<FieldText>& fields, bool compact)
 {
-    Section::WriteComment(0, kKeywordCommentIndent, commentBefore, file);
     if (fields.empty()) {
-        int length = WriteLine(file, fmt::sprintf("        %s = ;", keyword));
-        Section::WriteComment(length, kCommentBehindColumn, commentBehind, file);
+        WriteLine(file, commentBefore, fmt::sprintf("        %s = ;", keyword), commentBehind);
         return;
     }
     if (fields.size() == 1 && commentBehind.empty() && fields.front().commentBefore.empty()) {
         const FieldText& field = fields.front();
         int quoteColumn = static_cast<int>(keyword.size()) + 11;
         std::string value = PrepareValue(field.value, compact, quoteColumn);
-        int length = WriteLine(file, fmt::sprintf("        %s = %s;", keyword, value));
-        Section::WriteComment(length, kCommentBehindColumn, field.commentBehind, file);
+        WriteLine(file, commentBefore, fmt::sprintf("        %s = %s;", keyword, value), field.commentBehind);
         return;
     }
-    int length = WriteLine(file, fmt::sprintf("        %s =", keyword));
-    Section::WriteComment(length, kCommentBehindColumn, commentBehind, file);
+    WriteLine(file, commentBefore, fmt::sprintf("        %s =", keyword), commentBehind);
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldText& field = fields[i];
-        Section::WriteComment(0, kFieldIndent, field.commentBefore, file);
         std::string value = PrepareValue(field.value, compact, kFieldIndent);
         const char* end = i + 1 < fields.size() ? "," : ";";
-        length = WriteLine(file, fmt::sprintf("                %s%s", value, end));
-        Section::WriteComment(length, kCommentBehindColumn, field.commentBehind, file);
+        WriteLine(file, field.commentBefore, fmt::sprintf("                %s%s", value, end), field.commentBehind,
+                  kFieldIndent);
     }
 }
 
