@@ -89,6 +89,10 @@ public:
     // Writes a comment before an item (startColumn 0) or behind it (startColumn = length of
     // the item's line) and ends that line.
     static void WriteComment(int startColumn, int indent, std::string_view comment, TextWriter* file);
+    // The comment lines before the section, the "[" + section keyword + "]" line and the
+    // comment behind it at behindColumn.
+    void WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,
+                            int behindColumn = 16) const;
     // One keyword with its field triples (comment before, value, comment behind per field).
     static void WriteFields(TextWriter* file, const std::vector<std::string>& fields, const std::string& keyword,
                             const std::string& commentBefore, const std::string& commentBehind);

@@ -108,6 +108,17 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
     file->Write(text);
 }
 
+void Section::WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,
+                                 int behindColumn) const
+{
+    if (!file)
+        return;
+    WriteComment(0, 0, commentBefore, file);
+    std::string header = "[" + m_strSectionKeyword + "]";
+    file->Write(header);
+    WriteComment(static_cast<int>(header.size()), behindColumn, commentBehind, file);
+}
+
 void Section::WriteFields(TextWriter* file, const std::vector<std::string>& fields, const std::string& keyword,
                           const std::string& commentBefore, const std::string& commentBehind)
 {

@@ -22,7 +22,6 @@ using KeywordLines::WriteLine;
 
 constexpr const char* kSection = "Device Classification";
 constexpr const char* kPrefix = "[Device Classification] - ";
-constexpr int kHeaderLength = 23;
 constexpr int kHeaderCommentColumn = 32;
 constexpr int kGenericEDS = 4;
 constexpr std::string_view kStem = "CLASS";
@@ -231,9 +230,7 @@ void DevClassSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    WriteComment(0, 0, m_headerComments.before, file);
-    file->Write("[Device Classification]");
-    WriteComment(kHeaderLength, kHeaderCommentColumn, m_headerComments.behind, file);
+    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind, kHeaderCommentColumn);
     for (const auto& entry : m_entries)
         if (const auto* classEntry = dynamic_cast<const DevClassEntry*>(entry.get()))
             WriteClass(file, *classEntry);

@@ -42,10 +42,7 @@ public:
         const TEntry* entry = GetKeywordEntry();
         // The header is written also without an entry, so that the file still reads.
         const CommentPair comments = entry ? entry->m_headerComments : CommentPair();
-        const std::string header = "[" + m_strSectionKeyword + "]";
-        WriteComment(0, 0, comments.before, file);
-        file->Write(header);
-        WriteComment(static_cast<int>(header.size()), kHeaderCommentColumn, comments.behind, file);
+        WriteSectionHeader(file, comments.before, comments.behind);
         if (entry)
             WriteKeywords(file, *entry);
         WriteVendSpecEntries(file);
@@ -53,8 +50,6 @@ public:
     }
 
 protected:
-    static constexpr int kHeaderCommentColumn = 16;
-
     // The known keyword that keyword names (any case, as TEntry::KeywordName writes it), or
     // count for one the section does not know. A keyword that begins with a digit is a
     // vendor's, whatever follows.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kHeaderCommentColumn = 16;
-
 struct KindWord {
     int kind;
     ItemKind word;
@@ -79,10 +77,7 @@ void PlaceholderSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    WriteComment(0, 0, m_strCommentBefore, file);
-    std::string header = "[" + m_strSectionKeyword + "]";
-    file->Write(header);
-    WriteComment(static_cast<int>(header.size()), kHeaderCommentColumn, m_strCommentBehind, file);
+    WriteSectionHeader(file, m_strCommentBefore, m_strCommentBehind);
     for (int i = 0; Entry* entry = GetEntry(i); ++i)
         WriteEntry(file, dynamic_cast<const NewVendSpecEntry*>(entry));
     file->Write("\n");

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr ItemKind kVendSpecSectionWord = 0x01000077;
-constexpr int kHeaderCommentColumn = 16;
 
 }  // namespace
 
@@ -64,10 +63,7 @@ void VendSpecSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    WriteComment(0, 0, m_strCommentBefore, file);
-    std::string header = fmt::sprintf("[%s]", m_strSectionKeyword);
-    file->Write(header);
-    WriteComment(static_cast<int>(header.size()), kHeaderCommentColumn, m_strCommentBehind, file);
+    WriteSectionHeader(file, m_strCommentBefore, m_strCommentBehind);
     WriteVendSpecEntries(file);
     file->Write("\n");
 }
