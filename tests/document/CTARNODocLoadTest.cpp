@@ -5,6 +5,7 @@
 
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "model/TextWriter.h"
 #include "sections/misc/EndComment.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,15 @@ TEST(CTARNODocLoadTest, EnumParIsKeptWithParamsAndDroppedWithoutThem)
     EXPECT_NE(withParams.doc->BuildSaveBytes().find(
                   "[Params]\r\n        Param1 = 1;\r\n\r\n[EnumPar]\r\n        Enum1 = \"a\";\r\n\r\n"),
               std::string::npos);
+
+    // A copy of [Params] in another document takes the [EnumPar] along.
+    RecordingHost host;
+    CTARNODoc target(host);
+    Section* copy = target.CreateSectionCopy(*withParams.doc->FindSection(10, 0));
+    ASSERT_NE(copy, nullptr);
+    TextWriter file;
+    copy->DumpEDS(&file);
+    EXPECT_EQ(file.Data(), "[Params]\r\n        Param1 = 1;\r\n\r\n[EnumPar]\r\n        Enum1 = \"a\";\r\n\r\n");
 
     OpenedEds withoutParams(std::string(kMinimalEds) + "[EnumPar]\n        Enum1 = \"a\";\n");
     ASSERT_NE(withoutParams.doc, nullptr);

@@ -71,6 +71,12 @@ void PlaceholderSection::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     m_strCommentBefore = section->m_strCommentBefore;
     m_strCommentBehind = section->m_strCommentBehind;
+    // A pasted [Params] is copied whole: the [EnumPar] it writes after itself goes along.
+    m_pEnumPar.reset();
+    if (section->m_pEnumPar) {
+        m_pEnumPar = std::make_unique<PlaceholderSection>(GetDocument(), section->m_pEnumPar->GetSectionKind(), 0);
+        m_pEnumPar->Copy(section->m_pEnumPar.get(), doc);
+    }
 }
 
 void PlaceholderSection::DumpEDS(TextWriter* file)
