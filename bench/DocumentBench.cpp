@@ -13,7 +13,10 @@ namespace {
 // The large EDS, with a silent host whose verifications write their log into a folder of
 // their own.
 struct LargeDocumentBench {
-    LargeDocumentBench() { host.logDirectory = logFolder.String(); }
+    explicit LargeDocumentBench(const LargeEdsCounts& counts = {}) : text(MakeLargeEds(counts))
+    {
+        host.logDirectory = logFolder.String();
+    }
 
     void Report(benchmark::State& state) const
     {
@@ -21,16 +24,16 @@ struct LargeDocumentBench {
         state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
     }
 
-    const std::string text = MakeLargeEds();
+    const std::string text;
     ScratchFolder logFolder{"tarno-bench"};
     SilentHost host;
 };
 
 // Loading the text, and then what after does with the new document, timed together.
 template <class After>
-void TimeFromText(benchmark::State& state, After after)
+void TimeFromText(benchmark::State& state, After after, const LargeEdsCounts& counts = {})
 {
-    LargeDocumentBench bench;
+    LargeDocumentBench bench(counts);
     for (auto _ : state) {
         auto doc = LoadEdsText(bench.text, bench.host);
         if (!doc) {
@@ -77,6 +80,18 @@ static void BM_LoadLargeEds(benchmark::State& state)
     TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); });
 }
 BENCHMARK(BM_LoadLargeEds)->Unit(benchmark::kMillisecond);
+
+// A file of many small sections: every section reads its header comments by name, and a
+// reader that listed all sections for each would make this quadratic.
+static void BM_LoadManySections(benchmark::State& state)
+{
+    LargeEdsCounts counts;
+    counts.params = 100;
+    counts.assemblies = 50;
+    counts.vendorSections = static_cast<int>(state.range(0));
+    TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); }, counts);
+}
+BENCHMARK(BM_LoadManySections)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 static void BM_VerifyLargeEds(benchmark::State& state)
 {

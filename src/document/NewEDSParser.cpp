@@ -190,6 +190,15 @@ bool NewEDSParser::SectionExists(const std::string& section) const
     return m_impl->rows.FindSection(section) != nullptr;
 }
 
+bool NewEDSParser::GetSectionComments(const std::string& section, std::string& before, std::string& behind) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    before = row ? rows.String(row->before) : std::string();
+    behind = row ? rows.String(row->after) : std::string();
+    return row != nullptr;
+}
+
 int NewEDSParser::GetEntryCount(const std::string& section) const
 {
     const SectionRow* row = m_impl->rows.FindSection(section);

@@ -34,6 +34,9 @@ public:
     // the header and the comment after it.
     std::unique_ptr<NewEDSFields> GetSectionList() const;
     bool SectionExists(const std::string& section) const;
+    // The comment before the header of the section and the comment after it; false, and both
+    // empty, when the file has no such section.
+    bool GetSectionComments(const std::string& section, std::string& before, std::string& behind) const;
     int GetEntryCount(const std::string& section) const;
     // One item per entry of the section in file order: keyword, comment before the keyword,
     // comment after its "=".

@@ -62,22 +62,15 @@ std::unique_ptr<NewVendSpecEntry> MakeEntry(const std::string& keyword, const En
 void Section::GetKeywordComments(NewEDSParser* parser, const std::string& sectionName, std::string* before,
                                  std::string* behind) const
 {
+    // One lookup by name: a file of many sections must not list them all for each one.
+    std::string commentBefore;
+    std::string commentBehind;
+    if (parser)
+        parser->GetSectionComments(sectionName, commentBefore, commentBehind);
     if (before)
-        before->clear();
+        *before = std::move(commentBefore);
     if (behind)
-        behind->clear();
-    if (!parser)
-        return;
-    auto list = parser->GetSectionList();
-    for (int n = 1; list && n <= list->GetCount(); ++n) {
-        if (!EqualsNoCase(list->GetText(n), sectionName))
-            continue;
-        if (before)
-            *before = list->GetCommentBefore(n);
-        if (behind)
-            *behind = list->GetCommentAfter(n);
-        return;
-    }
+        *behind = std::move(commentBehind);
 }
 
 NewVendSpecEntry* Section::AddVendSpecEntryFromParser(NewEDSParser* parser, const std::string& keyword,

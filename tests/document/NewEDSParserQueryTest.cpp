@@ -20,6 +20,15 @@ TEST(NewEDSParserQueryTest, SectionsAreFoundByTheirWholeNameWithoutRegardToCase)
     EXPECT_EQ(eds.parser.GetEntryCount("Missing"), 0);
     EXPECT_EQ(eds.parser.GetSectionEntries("Missing"), nullptr);
 
+    std::string before = "stale";
+    std::string behind = "stale";
+    EXPECT_TRUE(eds.parser.GetSectionComments(" PARAMS ", before, behind));
+    EXPECT_EQ(before, "");
+    EXPECT_EQ(behind, "");
+    before = behind = "stale";
+    EXPECT_FALSE(eds.parser.GetSectionComments("Params", before, behind));
+    EXPECT_EQ(before + behind, "");
+
     ReadEds none("A = 1;");
     EXPECT_EQ(none.parser.GetSectionList(), nullptr);
 }

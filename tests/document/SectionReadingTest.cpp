@@ -87,6 +87,9 @@ TEST(SectionReadingTest, UnknownKeywordKeepsEveryCommentAndIsWrittenWithThem)
     read.section->GetKeywordComments(&read.parser, "CLASS1_VENDOR1", &before, &behind);
     EXPECT_EQ(before, "header");
     EXPECT_EQ(behind, "behind header");
+    read.section->GetKeywordComments(&read.parser, "Class1_Vendor2", &before, &behind);
+    EXPECT_EQ(before, "");
+    EXPECT_EQ(behind, "");
 
     TextWriter out;
     read.section->DumpEDS(&out);
