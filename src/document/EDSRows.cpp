@@ -103,15 +103,21 @@ const EDSRows::EntryRow* EDSRows::EntryAt(const SectionRow& section, size_t posi
     return &m_entries[section.firstEntry + position];
 }
 
+size_t EDSRows::FindEntryPosition(const SectionRow& section, std::string_view keyword, int occurrence) const
+{
+    if (occurrence < 1)
+        return 0;
+    auto found = section.keywords.find(ToUpper(keyword));
+    if (found == section.keywords.end() || static_cast<size_t>(occurrence) > found->second.size())
+        return 0;
+    return found->second[static_cast<size_t>(occurrence) - 1] + 1;
+}
+
 const EDSRows::EntryRow* EDSRows::FindEntry(const SectionRow& section, std::string_view keyword,
                                             int occurrence) const
 {
-    if (occurrence < 1)
-        return nullptr;
-    auto found = section.keywords.find(ToUpper(keyword));
-    if (found == section.keywords.end() || static_cast<size_t>(occurrence) > found->second.size())
-        return nullptr;
-    return EntryAt(section, found->second[static_cast<size_t>(occurrence) - 1]);
+    size_t position = FindEntryPosition(section, keyword, occurrence);
+    return position == 0 ? nullptr : EntryAt(section, position - 1);
 }
 
 const EDSRows::FieldRow* EDSRows::FieldAt(const EntryRow& entry, size_t index) const

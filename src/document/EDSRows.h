@@ -67,6 +67,9 @@ public:
     const std::vector<SectionRow>& Sections() const { return m_sections; }
     // The position-th entry (from 0) of a section; null outside the section.
     const EntryRow* EntryAt(const SectionRow& section, size_t position) const;
+    // The place (from 1) among the section's entries of the occurrence-th entry (from 1) with
+    // that keyword; 0 when there is none.
+    size_t FindEntryPosition(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;
     // The occurrence-th entry (from 1) of the section with that keyword, or null.
     const EntryRow* FindEntry(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;
     const FieldRow* FieldAt(const EntryRow& entry, size_t index) const;

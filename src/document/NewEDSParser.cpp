@@ -242,12 +242,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryAt(const std::string& sectio
 int NewEDSParser::FindEntryPosition(const std::string& section, const std::string& keyword, int occurrence) const
 {
     const SectionRow* row = m_impl->rows.FindSection(section);
-    if (!row || occurrence < 1)
-        return 0;
-    auto found = row->keywords.find(ToUpper(keyword));
-    if (found == row->keywords.end() || static_cast<size_t>(occurrence) > found->second.size())
-        return 0;
-    return static_cast<int>(found->second[static_cast<size_t>(occurrence) - 1]) + 1;
+    return row ? static_cast<int>(m_impl->rows.FindEntryPosition(*row, keyword, occurrence)) : 0;
 }
 
 std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFields(const std::string& section, const std::string& keyword,
