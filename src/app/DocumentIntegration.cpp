@@ -98,8 +98,10 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
     CTARNODoc* loaded = doc.get();
     CChildFrame* frame = AddFrame(std::move(doc));
     frame->SetTitle(loaded->m_strEDSName + " - " + loaded->m_strDescription);
-    frame->ActivateFrame();
+    // Cleared before the first form is shown: a form that changed the document on showing
+    // would otherwise go unnoticed, and its change unsaved without the close question.
     loaded->SetModifiedFlag(false);
+    frame->ActivateFrame();
     m_dLastWindowSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
