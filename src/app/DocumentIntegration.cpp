@@ -73,7 +73,9 @@ void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
 {
     Connect();
-    // Each new document starts the icon import from its own folder again.
+    // Each new document starts the icon import again from the folder that was current when
+    // the document was made.
+    m_app.m_strDocumentDirectory = doc->m_strDirectory;
     m_app.m_strLastIconPath.clear();
     auto* frame = new CChildFrame(*this, std::move(doc));
     CMainFrame* main = m_app.GetMainFrame();

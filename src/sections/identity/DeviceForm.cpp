@@ -767,6 +767,12 @@ std::string& DeviceForm::LastIconPath()
     return frame ? frame->GetApp().m_strLastIconPath : m_strOwnLastIconPath;
 }
 
+const std::string& DeviceForm::DocumentDirectory() const
+{
+    CChildFrame* frame = GetParentFrame();
+    return frame ? frame->GetApp().m_strDocumentDirectory : GetDocument()->m_strDirectory;
+}
+
 void DeviceForm::OnImportIcon()
 {
     DeviceEntry* entry = Entry();
@@ -778,11 +784,13 @@ void DeviceForm::OnImportIcon()
                               MB_YESNO) != IDYES)
         return;
 
-    // The dialog starts in the folder of the icon imported last, else in the document's.
+    // The dialog starts in the folder of the icon imported last, else in the folder that was
+    // current when the latest document was made.
     std::string& lastIconPath = LastIconPath();
-    QString folder = !lastIconPath.empty() ? QFileInfo(PathToUi(lastIconPath)).absolutePath()
-                     : !GetDocument()->m_strDirectory.empty() ? PathToUi(GetDocument()->m_strDirectory)
-                                                              : QDir::currentPath();
+    const std::string& documentDirectory = DocumentDirectory();
+    QString folder = !lastIconPath.empty()       ? QFileInfo(PathToUi(lastIconPath)).absolutePath()
+                     : !documentDirectory.empty() ? PathToUi(documentDirectory)
+                                                  : QDir::currentPath();
     QFileDialog dialog(this, QString(), folder,
                        QStringLiteral("Icon Files (*.ico);;All Files (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
