@@ -14,6 +14,7 @@
 //   again.
 // Controls carry their control id as objectName; forms are built from layouts.
 
+#include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
 
 #include <QWidget>
@@ -96,6 +97,15 @@ protected:
     void NoteEdit();
     // Fills the controls again from the item, signals blocked.
     void ReloadControls();
+    // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
+    // the event loop. Args are the signal's arguments that work takes (none by default).
+    template <class... Args, class Work>
+    auto Guarded(const char* operation, Work work)
+    {
+        return [host = &GetHost(), operation, work = std::move(work)](Args... args) {
+            GuardedCall(*host, operation, [&] { work(args...); });
+        };
+    }
     // Edits one pair of comments of the edited item in the comment editor, whose label names
     // the item. On OK the controls are stored first, then the comments are taken back and the
     // document is marked modified. False on Cancel, or when the item went away meanwhile.

@@ -2,7 +2,6 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
-#include "app/GuardedCall.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DevClassEntry.h"
@@ -83,11 +82,10 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     : CGenericForm(doc, frame, parent)
 {
     setObjectName(QStringLiteral("DevClassEntryForm"));
-    Host* host = &GetHost();
-    auto button = [this, host](QWidget* parent, const QString& caption, int id, const char* operation,
-                                std::function<void()> work) {
+    auto button = [this](QWidget* parent, const QString& caption, int id, const char* operation,
+                         std::function<void()> work) {
         auto* made = Named(new QPushButton(caption, parent), id);
-        connect(made, &QPushButton::clicked, this, [host, operation, work] { GuardedCall(*host, operation, work); });
+        connect(made, &QPushButton::clicked, this, Guarded(operation, std::move(work)));
         return made;
     };
 
@@ -178,18 +176,17 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     layout->addWidget(safety);
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
-            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }); });
-    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this, [this, host](const QString& text) {
-        GuardedCall(*host, "DevClassEntryForm::OnEditChangeFieldValue", [this, text] { OnFieldValueChanged(text); });
-    });
-    connect(m_fieldValue, &QComboBox::activated, this, [this, host](int index) {
-        GuardedCall(*host, "DevClassEntryForm::OnSelChangeFieldValue",
-                    [this, index] { OnFieldValueChanged(m_fieldValue->itemText(index)); });
-    });
+            Guarded("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
+    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this,
+            Guarded<const QString&>("DevClassEntryForm::OnEditChangeFieldValue",
+                                    [this](const QString& text) { OnFieldValueChanged(text); }));
+    connect(m_fieldValue, &QComboBox::activated, this,
+            Guarded<int>("DevClassEntryForm::OnSelChangeFieldValue",
+                         [this](int index) { OnFieldValueChanged(m_fieldValue->itemText(index)); }));
     connect(m_ports, &QTableWidget::itemSelectionChanged, this,
-            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }); });
+            Guarded("DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }));
     connect(m_portChoice, &QComboBox::activated, this,
-            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }); });
+            Guarded("DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }));
 }
 
 DevClassEntry* DevClassEntryForm::Entry() const

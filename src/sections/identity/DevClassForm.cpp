@@ -3,7 +3,6 @@
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
-#include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
 #include "sections/identity/DevClassEntry.h"
@@ -64,15 +63,11 @@ DevClassForm::DevClassForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
 
-    Host* host = &GetHost();
-    connect(comment, &QPushButton::clicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnComment", [this] { OnComment(); }); });
-    connect(add, &QPushButton::clicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnAdd", [this] { OnAdd(); }); });
-    connect(remove, &QPushButton::clicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnDelete", [this] { OnDelete(); }); });
+    connect(comment, &QPushButton::clicked, this, Guarded("DevClassForm::OnComment", [this] { OnComment(); }));
+    connect(add, &QPushButton::clicked, this, Guarded("DevClassForm::OnAdd", [this] { OnAdd(); }));
+    connect(remove, &QPushButton::clicked, this, Guarded("DevClassForm::OnDelete", [this] { OnDelete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnDblClkList", [this] { OnDblClkList(); }); });
+            Guarded("DevClassForm::OnDblClkList", [this] { OnDblClkList(); }));
 }
 
 DevClassSection* DevClassForm::Section() const

@@ -4,7 +4,6 @@
 #include "app/CChildFrame.h"
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
-#include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
 #include "sections/vendor/VendSpecSection.h"
@@ -51,20 +50,13 @@ VendSpecSecForm::VendSpecSecForm(CTARNODoc& doc, CChildFrame* frame, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
-    Host& host = GetHost();
-    connect(m_name, &QLineEdit::textEdited, this, [this, &host] {
-        GuardedCall(host, "VendSpecSecForm::OnChangeName", [this] { OnChangeName(); });
-    });
-    connect(comment, &QPushButton::clicked, this, [this, &host] {
-        GuardedCall(host, "VendSpecSecForm::OnSectionComment", [this] { OnSectionComment(); });
-    });
-    connect(add, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "VendSpecSecForm::OnAdd", [this] { OnAdd(); }); });
-    connect(remove, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "VendSpecSecForm::OnDelete", [this] { OnDelete(); }); });
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this, &host] {
-        GuardedCall(host, "VendSpecSecForm::OnDblClkEntryList", [this] { OnDblClkEntryList(); });
-    });
+    connect(m_name, &QLineEdit::textEdited, this, Guarded("VendSpecSecForm::OnChangeName", [this] { OnChangeName(); }));
+    connect(comment, &QPushButton::clicked, this,
+            Guarded("VendSpecSecForm::OnSectionComment", [this] { OnSectionComment(); }));
+    connect(add, &QPushButton::clicked, this, Guarded("VendSpecSecForm::OnAdd", [this] { OnAdd(); }));
+    connect(remove, &QPushButton::clicked, this, Guarded("VendSpecSecForm::OnDelete", [this] { OnDelete(); }));
+    connect(m_list, &QTableWidget::cellDoubleClicked, this,
+            Guarded("VendSpecSecForm::OnDblClkEntryList", [this] { OnDblClkEntryList(); }));
 }
 
 VendSpecSection* VendSpecSecForm::Section() const
