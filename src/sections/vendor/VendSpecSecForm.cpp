@@ -2,7 +2,6 @@
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
-#include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
@@ -140,19 +139,9 @@ void VendSpecSecForm::OnChangeName()
 
 void VendSpecSecForm::OnSectionComment()
 {
-    VendSpecSection* section = Section();
-    if (!section)
-        return;
-    CommentDlg dialog(this);
-    dialog.m_strCommentBefore = section->m_strCommentBefore;
-    dialog.m_strCommentAfter = section->m_strCommentBehind;
-    dialog.m_strLabel = "[" + section->m_strSectionKeyword + "]";
-    if (dialog.DoModal() != IDOK || !Section())
-        return;
-    CommitForm();
-    section->m_strCommentBefore = dialog.m_strCommentBefore;
-    section->m_strCommentBehind = dialog.m_strCommentAfter;
-    SetDocumentModified();
+    if (VendSpecSection* section = Section())
+        EditComments(section->m_strCommentBefore, section->m_strCommentBehind,
+                     "[" + section->m_strSectionKeyword + "]");
 }
 
 void VendSpecSecForm::OnAdd()

@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/CommentDlg.h"
 #include "editors/AuxAddEntryDlg.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/vendor/NewVendSpecEntryForm.h"
@@ -12,7 +13,9 @@
 #include "sections/vendor/VendSpecSecForm.h"
 #include "sections/vendor/VendSpecSection.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -116,6 +119,18 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
     Type(Find<QLineEdit>(form, VendSpecSecForm::kNameId), "My Section");
     EXPECT_EQ(section->m_strSectionKeyword, "My Section");
     EXPECT_EQ(CBrowseView::NodeOf(*section)->text(0).left(12), QStringLiteral("[My Section]"));
+
+    // The header comments, labelled with the section's name.
+    QString label;
+    script.ThenEdit([&label](QWidget* modal) {
+        label = modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text();
+        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->setPlainText(QStringLiteral("a\nb"));
+    });
+    doc->SetModifiedFlag(false);
+    Find<QPushButton>(form, VendSpecSecForm::kCommentId)->click();
+    EXPECT_EQ(label, QStringLiteral("[My Section]"));
+    EXPECT_EQ(section->m_strCommentBefore, "a\r\nb");
+    EXPECT_TRUE(doc->IsModified());
 
     // Add: three entries from the add-entry dialog, listed with no fields.
     script.ThenEdit([](QWidget* modal) {
