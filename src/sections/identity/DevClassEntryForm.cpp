@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DevClassEntry.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,16 +44,7 @@ bool IsSafetyText(const std::string& text)
 
 QTableWidget* MakeList(QWidget* parent, int id, const QString& valueHeader)
 {
-    auto* list = Named(new QTableWidget(0, 2, parent), id);
-    list->setHorizontalHeaderLabels({QStringLiteral("Field No."), valueHeader});
-    list->horizontalHeader()->resizeSection(0, 60);
-    list->horizontalHeader()->resizeSection(1, 240);
-    list->horizontalHeader()->setStretchLastSection(true);
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return list;
+    return EntryTable::Make(parent, id, QStringLiteral("Field No."), 60, valueHeader, 240);
 }
 
 // Rows of (number, text) from a triple array whose text is at offset + 3 i.

@@ -3,13 +3,13 @@
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
 #include "sections/vendor/VendSpecSection.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,15 +23,7 @@ VendSpecSecForm::VendSpecSecForm(CTARNODoc& doc, CChildFrame* frame, QWidget* pa
     auto* group = new QGroupBox(QStringLiteral("Vendor Specific Section"), this);
     m_name = Named(new QLineEdit(group), kNameId);
     auto* comment = Named(new QPushButton(QStringLiteral("Comment"), group), kCommentId);
-    m_list = Named(new QTableWidget(0, 2, group), kListId);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Entry Keyword"), QStringLiteral("Data")});
-    m_list->horizontalHeader()->resizeSection(0, 130);
-    m_list->horizontalHeader()->resizeSection(1, 200);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list = EntryTable::Make(group, kListId, QStringLiteral("Entry Keyword"), 130, QStringLiteral("Data"), 200);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), group), kAddId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), group), kDeleteId);
 
@@ -91,14 +83,8 @@ void VendSpecSecForm::LoadControls()
     m_list->setRowCount(0);
     if (!section)
         return;
-    m_list->setRowCount(section->GetEntryListSize());
-    for (int row = 0; const auto& entry : section->m_entries) {
-        auto* keyword = new QTableWidgetItem(ToUi(entry->GetKeyword()));
-        keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry.get())));
-        m_list->setItem(row, 0, keyword);
-        m_list->setItem(row, 1, new QTableWidgetItem(ToUi(EntryDataText(*entry))));
-        ++row;
-    }
+    for (const auto& entry : section->m_entries)
+        EntryTable::Append(m_list, *entry, EntryDataText(*entry));
 }
 
 void VendSpecSecForm::StoreControls()
@@ -109,21 +95,13 @@ void VendSpecSecForm::StoreControls()
 
 void VendSpecSecForm::ForgetItem(EDSItem* item)
 {
-    // A row never keeps an entry that is gone.
-    for (int row = m_list->rowCount() - 1; row >= 0; --row) {
-        QTableWidgetItem* cell = m_list->item(row, 0);
-        if (cell && reinterpret_cast<EDSItem*>(cell->data(Qt::UserRole).value<quintptr>()) == item)
-            m_list->removeRow(row);
-    }
+    EntryTable::Drop(m_list, item);
 }
 
 Entry* VendSpecSecForm::SelectedEntry() const
 {
-    QList<QTableWidgetItem*> selected = m_list->selectedItems();
-    if (selected.isEmpty())
-        return nullptr;
-    QTableWidgetItem* cell = m_list->item(selected.first()->row(), 0);
-    return cell ? reinterpret_cast<Entry*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : EntryTable::EntryAt(m_list, selected.first()->row());
 }
 
 void VendSpecSecForm::OnChangeName()
