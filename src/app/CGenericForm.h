@@ -48,6 +48,8 @@ public:
     CBrowseView* GetTreePane() const;
     Host& GetHost() const;
     void SetDocumentModified();
+    // The window title of the document again: its name, " - " and its description.
+    void UpdateDocumentTitle();
 
     // Once, after the form was made: its own set-up, then the tool tips when they are on.
     virtual void OnInitialUpdate();

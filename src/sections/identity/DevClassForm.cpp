@@ -4,7 +4,6 @@
 #include "app/CChildFrame.h"
 #include "app/EntryTable.h"
 #include "app/ItemCommands.h"
-#include "document/CTARNODoc.h"
 #include "sections/identity/DevClassEntry.h"
 #include "sections/identity/DevClassSection.h"
 
@@ -157,9 +156,8 @@ void DevClassForm::OnDblClkList()
     Entry* entry = EntryOfRow(m_list->currentRow());
     if (!frame || !entry)
         return;
-    CTARNODoc* doc = GetDocument();
     frame->ShowItemForm(entry, true);
-    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+    UpdateDocumentTitle();
 }
 
 void DevClassForm::OnComment()

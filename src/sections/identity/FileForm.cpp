@@ -179,9 +179,8 @@ void FileForm::StoreControls()
     for (const TextRow& text : kTextRows)
         entry->*text.value = FromUi(Control<QLineEdit>(text.editId)->text());
     entry->m_nExclude = m_exclude->isChecked() ? m_excludeList->currentIndex() : -1;
-    CTARNODoc* doc = GetDocument();
-    doc->m_strDescription = entry->m_strDescText;
-    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+    GetDocument()->m_strDescription = entry->m_strDescText;
+    UpdateDocumentTitle();
 }
 
 void FileForm::OnChangeText(int row)

@@ -5,7 +5,6 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/ItemCommands.h"
-#include "document/CTARNODoc.h"
 #include "sections/vendor/VendSpecSection.h"
 
 #include <QGroupBox>
@@ -154,8 +153,7 @@ void VendSpecSecForm::OnDblClkEntryList()
     Entry* entry = SelectedEntry();
     if (!frame || !entry)
         return;
-    CTARNODoc* doc = GetDocument();
     frame->ShowItemForm(entry, true);
     frame->ActivateForm();
-    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+    UpdateDocumentTitle();
 }
