@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -195,7 +194,7 @@ void DeviceForm::Build()
         grid->addWidget(new QLabel(QString::fromLatin1(row.label), identity), line, 0);
         auto* edit = Named(new QLineEdit(identity), row.id);
         if (row.digitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            DigitsOnly(edit);
         grid->addWidget(edit, line, 1);
         grid->addWidget(MakeCommentButton(row.commentId, identity), line, 2);
         const int id = row.id;
@@ -332,8 +331,7 @@ void DeviceForm::Build()
                                        deviceNet),
                             kTimeLabelId),
                       3, 0);
-    auto* time = Named(new QLineEdit(deviceNet), kTimeId);
-    time->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), time));
+    auto* time = DigitsOnly(Named(new QLineEdit(deviceNet), kTimeId));
     dnGrid->addWidget(time, 3, 1);
     dnGrid->addWidget(Named(new QLabel(QStringLiteral("ms"), deviceNet), kTimeUnitId), 3, 2);
     dnGrid->addWidget(MakeCommentButton(kDNetQCField2CommentId, deviceNet), 3, 3);
