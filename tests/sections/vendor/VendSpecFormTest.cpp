@@ -87,6 +87,26 @@ TEST_F(VendSpecFormTest, EntryFormAddsInsertsAndDeletesFields)
     EXPECT_FALSE(Find<QPushButton>(form, NewVendSpecEntryForm::kDeleteId)->isEnabled());
 }
 
+TEST_F(VendSpecFormTest, EntryFormWithoutAnyArrayChangesItOnlyOnAnEdit)
+{
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    auto* entry = dynamic_cast<NewVendSpecEntry*>(frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Beta"));
+    ASSERT_NE(entry, nullptr);
+    entry->m_fields.clear();
+    frame->ShowItemForm(entry, true);
+    auto* form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(entry->m_fields.empty());
+    EXPECT_EQ(Find<QTableWidget>(form, NewVendSpecEntryForm::kListId)->rowCount(), 0);
+
+    // The first field comes behind the two comments of the keyword line.
+    Type(Find<QLineEdit>(form, NewVendSpecEntryForm::kValueId), "v");
+    Find<QPushButton>(form, NewVendSpecEntryForm::kAddId)->click();
+    EXPECT_EQ(entry->m_fields, (std::vector<std::string>{"", "", "", "v", ""}));
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
 TEST_F(VendSpecFormTest, EditDialogWorksOnACopy)
 {
     VendSpecEntryEditDlg dialog;
