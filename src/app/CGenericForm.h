@@ -60,8 +60,6 @@ public:
     void CommitForm();
     // An item of the document is about to be destroyed: forget it when it is ours.
     void OnItemDestroyed(EDSItem* item);
-    // Whether an edit was made since the controls were last filled or stored.
-    bool HasPendingEdit() const { return m_bEdited; }
 
     // ---- Services of the forms ----
 

@@ -14,9 +14,7 @@
 #include <string>
 
 class DeviceEntry;
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
 
 class DeviceForm : public CGenericForm {
