@@ -7,7 +7,6 @@
 #include <string>
 
 class QCheckBox;
-class QLabel;
 
 class CAuxMessageBox : public TarnoDialog {
     Q_OBJECT

@@ -12,7 +12,6 @@ class CChildFrame;
 class CTARNODoc;
 class EDSItem;
 class Entry;
-class Host;
 class Section;
 
 class CBrowseView : public QTreeWidget {

@@ -38,7 +38,6 @@ public:
     CGenericForm* GetFormPane() const;
     // The right pane itself (a form or the empty view).
     QWidget* GetRightPane() const { return m_pRightPane; }
-    QSplitter* GetSplitter() const { return m_pSplitter; }
     EDSItem* GetSelectedItem() const;
     EDSItem* GetFormItem() const;
     ItemCommands& GetItemCommands() { return *m_pCommands; }

@@ -1,6 +1,7 @@
 #include "app/CEntryProp.h"
 
 #include "app/Cp1252Text.h"
+#include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 
 #include <QGridLayout>
@@ -9,16 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpressionValidator>
-
-#include <charconv>
 
 CEntryProp::CEntryProp(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
     setWindowTitle(QStringLiteral("Entry Properties"));
     m_groupEntry = Named(new QGroupBox(this), kGroupId);
-    m_number = Named(new QLineEdit(m_groupEntry), kNumberId);
-    m_number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_number));
+    m_number = DigitsOnly(Named(new QLineEdit(m_groupEntry), kNumberId));
     m_listKinds = Named(new QListWidget(m_groupEntry), kKindListId);
     m_listKinds->setEnabled(false);
     auto* grid = new QGridLayout(m_groupEntry);
@@ -46,10 +43,10 @@ void CEntryProp::OnInitDialog()
 
 void CEntryProp::accept()
 {
-    std::string text = Trim(FromUi(m_number->text()));
-    uint32_t number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    const std::string text = FromUi(m_number->text());
+    bool ok = true;
+    const uint32_t number = NumberParsing::ParseUDecimal(text, ok);
+    if (!ok || Trim(text).empty()) {
         m_host.ShowMessage("Please enter an unsigned integer.");
         return;
     }

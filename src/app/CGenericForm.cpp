@@ -52,6 +52,12 @@ void CGenericForm::SetDocumentModified()
     m_pDocument->SetModifiedFlag(true);
 }
 
+void CGenericForm::UpdateDocumentTitle()
+{
+    m_pDocument->GetDocumentHost().SetTitle(*m_pDocument, m_pDocument->m_strEDSName + " - " +
+                                                              m_pDocument->m_strDescription);
+}
+
 void CGenericForm::OnInitialUpdate()
 {
     if (GetHost().Settings().toolTips == 0)

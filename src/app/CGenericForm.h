@@ -14,6 +14,7 @@
 //   again.
 // Controls carry their control id as objectName; forms are built from layouts.
 
+#include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
 
 #include <QWidget>
@@ -47,6 +48,8 @@ public:
     CBrowseView* GetTreePane() const;
     Host& GetHost() const;
     void SetDocumentModified();
+    // The window title of the document again: its name, " - " and its description.
+    void UpdateDocumentTitle();
 
     // Once, after the form was made: its own set-up, then the tool tips when they are on.
     virtual void OnInitialUpdate();
@@ -57,8 +60,6 @@ public:
     void CommitForm();
     // An item of the document is about to be destroyed: forget it when it is ours.
     void OnItemDestroyed(EDSItem* item);
-    // Whether an edit was made since the controls were last filled or stored.
-    bool HasPendingEdit() const { return m_bEdited; }
 
     // ---- Services of the forms ----
 
@@ -96,6 +97,15 @@ protected:
     void NoteEdit();
     // Fills the controls again from the item, signals blocked.
     void ReloadControls();
+    // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
+    // the event loop. Args are the signal's arguments that work takes (none by default).
+    template <class... Args, class Work>
+    auto Guarded(const char* operation, Work work)
+    {
+        return [host = &GetHost(), operation, work = std::move(work)](Args... args) {
+            GuardedCall(*host, operation, [&] { work(args...); });
+        };
+    }
     // Edits one pair of comments of the edited item in the comment editor, whose label names
     // the item. On OK the controls are stored first, then the comments are taken back and the
     // document is marked modified. False on Cancel, or when the item went away meanwhile.

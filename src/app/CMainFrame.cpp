@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/Cp1252Text.h"
 #include "app/DocumentCommands.h"
+#include "app/GuardedCall.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -415,16 +416,9 @@ void CMainFrame::OnDropFiles(const std::vector<std::string>& paths)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     DocumentCommands* documents = m_app.GetDocumentCommands();
-    bool mayClose = true;
-    try {
-        mayClose = !documents || documents->CanCloseMainWindow();
-    } catch (const std::exception& error) {
-        m_app.GetHost().ShowError(std::string("Closing TARNO: ") + error.what(), 0);
-        mayClose = false;
-    } catch (...) {
-        m_app.GetHost().ShowError("Closing TARNO", 0);
-        mayClose = false;
-    }
+    bool mayClose = false;
+    GuardedCall(m_app.GetHost(), "Closing TARNO",
+                [&] { mayClose = !documents || documents->CanCloseMainWindow(); });
     if (!mayClose) {
         event->ignore();
         return;

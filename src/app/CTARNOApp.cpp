@@ -7,6 +7,7 @@
 #include "app/Cp1252Text.h"
 #include "app/DocumentCommands.h"
 #include "app/EDSTypeDlg.h"
+#include "app/GuardedCall.h"
 #include "editors/AuxNewOptionsDlg.h"
 
 #include <QCommandLineParser>
@@ -233,13 +234,8 @@ bool CTARNOApp::IsCommandEnabled(int commandId) const
 
 void CTARNOApp::OnCommand(int commandId)
 {
-    try {
-        RunCommand(commandId);
-    } catch (const std::exception& error) {
-        m_host.ShowError(fmt::sprintf("Command %d: %s", commandId, error.what()), 0);
-    } catch (...) {
-        m_host.ShowError(fmt::sprintf("Command %d failed", commandId), 0);
-    }
+    const std::string operation = fmt::sprintf("Command %d", commandId);
+    GuardedCall(m_host, operation.c_str(), [this, commandId] { RunCommand(commandId); });
     if (m_pMainFrame)
         m_pMainFrame->UpdateCommandStates();
 }
@@ -304,7 +300,7 @@ void CTARNOApp::RunCommand(int commandId)
 
 void CTARNOApp::OpenEDS(const std::string& givenPath)
 {
-    try {
+    GuardedCall(m_host, "OpenEDS", [&] {
         std::string path = givenPath;
         std::string fileName = FileNameOfPath(path);
         if (path.empty()) {
@@ -322,11 +318,7 @@ void CTARNOApp::OpenEDS(const std::string& givenPath)
         }
         if (m_pDocumentCommands)
             m_pDocumentCommands->OpenEDSFile(path, fileName);
-    } catch (const std::exception& error) {
-        m_host.ShowError(std::string("OpenEDS: ") + error.what(), 0);
-    } catch (...) {
-        m_host.ShowError("OpenEDS", 0);
-    }
+    });
 }
 
 void CTARNOApp::OnFileNew()

@@ -70,7 +70,8 @@ public:
     std::string NextNewDocumentName();
     int m_nNextNewNumber = 1;
 
-    // The folder of the latest document object and the icon file imported last.
+    // The folder that was current when the latest document was made (set with its window)
+    // and the icon file imported last (emptied then): where the icon import starts.
     std::string m_strDocumentDirectory;
     std::string m_strLastIconPath;
 

@@ -73,7 +73,9 @@ void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
 {
     Connect();
-    // Each new document starts the icon import from its own folder again.
+    // Each new document starts the icon import again from the folder that was current when
+    // the document was made.
+    m_app.m_strDocumentDirectory = doc->m_strDirectory;
     m_app.m_strLastIconPath.clear();
     auto* frame = new CChildFrame(*this, std::move(doc));
     CMainFrame* main = m_app.GetMainFrame();
@@ -98,8 +100,10 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
     CTARNODoc* loaded = doc.get();
     CChildFrame* frame = AddFrame(std::move(doc));
     frame->SetTitle(loaded->m_strEDSName + " - " + loaded->m_strDescription);
-    frame->ActivateFrame();
+    // Cleared before the first form is shown: a form that changed the document on showing
+    // would otherwise go unnoticed, and its change unsaved without the close question.
     loaded->SetModifiedFlag(false);
+    frame->ActivateFrame();
     m_dLastWindowSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 

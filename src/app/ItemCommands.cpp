@@ -301,8 +301,6 @@ void ItemCommands::DeleteSection(Section& section)
                           kDeleteCaption, MB_YESNO, IDYES) != IDYES)
         return;
 
-    if (m_pCopyBuffer)
-        m_pCopyBuffer->OnItemDestroyed(m_doc, &section);
     m_ui.DeleteItem(section);
     if (m_doc.RemoveSection(&section))
         UpdateInternationalizationAfterDelete();
@@ -338,8 +336,6 @@ bool ItemCommands::RemovePortConnectionManager(const Entry& port)
                           kDeletePortCaption, MB_OK, IDOK);
         return false;
     }
-    if (m_pCopyBuffer)
-        m_pCopyBuffer->OnItemDestroyed(m_doc, manager);
     m_ui.DeleteItem(*manager);
     m_doc.RemoveSection(manager);
     return true;
@@ -416,8 +412,6 @@ void ItemCommands::DeleteEntry(Entry& entry)
     }
     NoteEntryDeletion(*section, entry);
 
-    if (m_pCopyBuffer)
-        m_pCopyBuffer->OnItemDestroyed(m_doc, &entry);
     m_ui.DeleteItem(entry);
     if (section->RemoveEntry(&entry)) {
         CloseNumberGaps(*section);
@@ -438,8 +432,6 @@ bool ItemCommands::RemoveItem(Section* section, Entry* entry)
         section = FindOwningSection(m_doc, *entry);
     if (!section || section->IndexOfEntry(entry) < 0)
         return false;
-    if (m_pCopyBuffer)
-        m_pCopyBuffer->OnItemDestroyed(m_doc, entry);
     m_ui.DeleteItem(*entry);
     bool removed = section->RemoveEntry(entry);
     m_doc.SetModifiedFlag();

@@ -21,8 +21,8 @@ class Section;
 
 class ItemCommands {
 public:
-    // copyBuffer is the program's clipboard (may be null): a deleted item that it holds is
-    // forgotten, and Paste Item takes its item from it.
+    // copyBuffer is the program's clipboard (may be null), from which Paste Item takes its
+    // item. It learns of deleted items from the document's host, as everything else does.
     ItemCommands(CTARNODoc& doc, DocumentHost& host, ItemCommandUi& ui, CopyBuffer* copyBuffer = nullptr);
 
     // ---- Commands of the EDS menu and the tree's context menus ----

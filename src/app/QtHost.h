@@ -25,7 +25,6 @@ protected:
 
     // The window that owns a box or dialog: the modal one in front, else the main window.
     QWidget* Owner() const;
-    CMainFrame* MainFrame() const { return m_pMainFrame; }
 
 private:
     const HostSettings& m_settings;

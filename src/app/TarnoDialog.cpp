@@ -1,11 +1,19 @@
 #include "app/TarnoDialog.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+QLineEdit* DigitsOnly(QLineEdit* edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
 }
 
 QPushButton* TarnoDialog::MakeButton(const QString& text, int id, bool isDefault)

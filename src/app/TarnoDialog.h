@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -51,3 +52,6 @@ W* Named(W* widget, int id)
     widget->setObjectName(QString::number(id));
     return widget;
 }
+
+// Lets the edit of a number take digits only, and answers it.
+QLineEdit* DigitsOnly(QLineEdit* edit);

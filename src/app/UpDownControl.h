@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
 
 class UpDownControl : public QWidget {
     Q_OBJECT

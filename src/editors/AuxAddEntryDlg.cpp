@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "app/UpDownControl.h"
 #include "editors/AddEntryTypes.h"
+#include "model/NumberParsing.h"
 #include "model/Section.h"
 
 #include <QGridLayout>
@@ -10,30 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <charconv>
+#include <limits>
 
 namespace {
 
-QLineEdit* MakeDigitsEdit(QWidget* parent, int id)
-{
-    auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    return edit;
-}
-
-// The number typed, or 0 when the text holds none that fits.
+// The number typed, or 0 when the text holds none that fits T.
 template <class T>
 T ReadNumber(const QLineEdit* edit)
 {
-    std::string text = FromUi(edit->text());
-    T value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return 0;
-    return value;
+    bool ok = true;
+    const uint32_t value = NumberParsing::ParseUDecimal(FromUi(edit->text()), ok);
+    return ok && value <= static_cast<uint32_t>(std::numeric_limits<T>::max()) ? static_cast<T>(value) : 0;
 }
 
 }  // namespace
@@ -44,8 +34,8 @@ AuxAddEntryDlg::AuxAddEntryDlg(Host& host, QWidget* parent) : TarnoDialog(parent
 
     m_types = Named(new QListWidget(this), kTypeListId);
     m_types->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_count = MakeDigitsEdit(this, kCountId);
-    m_start = MakeDigitsEdit(this, kStartId);
+    m_count = DigitsOnly(Named(new QLineEdit(this), kCountId));
+    m_start = DigitsOnly(Named(new QLineEdit(this), kStartId));
     m_countSpin = Named(new UpDownControl(m_count, this), kCountSpinId);
     m_startSpin = Named(new UpDownControl(m_start, this), kStartSpinId);
     m_countSpin->SetRange(1, 5000);

@@ -21,6 +21,7 @@ constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C01
 class CountingForm : public CGenericForm {
 public:
     using CGenericForm::CGenericForm;
+    using CGenericForm::Guarded;
     using CGenericForm::NoteEdit;
     int loads = 0;
     int stores = 0;
@@ -94,6 +95,17 @@ TEST_F(CGenericFormTest, NothingThrownLeavesAHandler)
     EXPECT_FALSE(done);
     EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|CChildFrame::OnAddEntry: no memory left"});
     EXPECT_TRUE(GuardedCall(documents.GetHost(), "nothing", [] {}));
+
+    // A form's slot is guarded the same way and gets the signal's argument.
+    CountingForm form(*frame->GetDocument(), frame);
+    auto* edit = new QLineEdit(&form);
+    QObject::connect(edit, &QLineEdit::textEdited, &form,
+                     form.Guarded<const QString&>("CountingForm::OnChange", [](const QString& text) {
+                         throw std::runtime_error(text.toStdString());
+                     }));
+    script.seen.clear();
+    emit edit->textEdited(QStringLiteral("typed"));
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|CountingForm::OnChange: typed"});
 }
 
 TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)

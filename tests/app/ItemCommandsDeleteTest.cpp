@@ -93,6 +93,24 @@ TEST(ItemCommandsDeleteTest, SectionDeletedAfterTheQuestion)
     EXPECT_TRUE(window.doc->IsModified());
 }
 
+TEST(ItemCommandsDeleteTest, TheCopyBufferForgetsWhatIsDeleted)
+{
+    // Through the document's host alone: the commands need not tell the buffer themselves.
+    ShellWindow window;
+    ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
+    Entry* first = params->Add(kNormal, 1);
+    params->Add(kNormal, 2);
+    CopyBuffer& buffer = window.host->buffer;
+    ASSERT_TRUE(buffer.CopyItem(window.doc.get(), first, *window.host));
+    window.commands.OnDeleteItem(first);
+    EXPECT_TRUE(buffer.IsEmpty());
+
+    ASSERT_TRUE(buffer.CopyItem(window.doc.get(), params->GetEntry(0), *window.host));
+    window.commands.OnDeleteItem(params);
+    EXPECT_EQ(window.doc->FindSection(kParamsWord), nullptr);
+    EXPECT_TRUE(buffer.IsEmpty());
+}
+
 TEST(ItemCommandsDeleteTest, GroupsCloseTheirNumbers)
 {
     ShellWindow window;

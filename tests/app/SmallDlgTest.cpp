@@ -1,14 +1,18 @@
-// The small dialogs of the shell: EDS type, about box, comment editor.
+// The small dialogs of the shell: EDS type, about box, comment editor, entry properties.
 #include "app/CAboutDlg.h"
+#include "app/CEntryProp.h"
 #include "app/CommentDlg.h"
 #include "app/EDSTypeDlg.h"
 #include "ModalDriver.h"
+#include "support/RecordingHost.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +182,34 @@ TEST(SmallDlgTest, CommentEditorKeepsBytesUnlessEdited)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.m_strCommentBefore, before);
+}
+
+TEST(SmallDlgTest, EntryPropertiesTakesOnlyAnUnsignedNumber)
+{
+    RecordingHost host;
+    CEntryProp dialog(host);
+    dialog.m_layout.number = 3;
+    dialog.m_layout.numberEnabled = true;
+    bool stillOpen = false;
+    WhenModal([&](QWidget* modal) {
+        auto* number = modal->findChild<QLineEdit*>(QString::number(CEntryProp::kNumberId));
+        auto* ok = modal->findChild<QPushButton*>(QString::number(IDOK));
+        // Digits only can be typed; an empty text and a number past 32 bits are refused.
+        for (QString typed : {QStringLiteral("-1"), QStringLiteral("1a"), QStringLiteral(" 1")}) {
+            int position = 0;
+            EXPECT_EQ(number->validator()->validate(typed, position), QValidator::Invalid);
+        }
+        for (const char* text : {"", "4294967296"}) {
+            number->setText(QString::fromLatin1(text));
+            ok->click();
+        }
+        stillOpen = modal->isVisible();
+        number->setText(QStringLiteral("4294967295"));
+        ok->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(host.BoxTexts(),
+              (std::vector<std::string>{"Please enter an unsigned integer.", "Please enter an unsigned integer."}));
+    EXPECT_EQ(dialog.m_layout.number, 4294967295u);
 }

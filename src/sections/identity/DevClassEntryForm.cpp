@@ -2,7 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
-#include "app/GuardedCall.h"
+#include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DevClassEntry.h"
@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,16 +44,7 @@ bool IsSafetyText(const std::string& text)
 
 QTableWidget* MakeList(QWidget* parent, int id, const QString& valueHeader)
 {
-    auto* list = Named(new QTableWidget(0, 2, parent), id);
-    list->setHorizontalHeaderLabels({QStringLiteral("Field No."), valueHeader});
-    list->horizontalHeader()->resizeSection(0, 60);
-    list->horizontalHeader()->resizeSection(1, 240);
-    list->horizontalHeader()->setStretchLastSection(true);
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return list;
+    return EntryTable::Make(parent, id, QStringLiteral("Field No."), 60, valueHeader, 240);
 }
 
 // Rows of (number, text) from a triple array whose text is at offset + 3 i.
@@ -83,11 +73,10 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     : CGenericForm(doc, frame, parent)
 {
     setObjectName(QStringLiteral("DevClassEntryForm"));
-    Host* host = &GetHost();
-    auto button = [this, host](QWidget* parent, const QString& caption, int id, const char* operation,
-                                std::function<void()> work) {
+    auto button = [this](QWidget* parent, const QString& caption, int id, const char* operation,
+                         std::function<void()> work) {
         auto* made = Named(new QPushButton(caption, parent), id);
-        connect(made, &QPushButton::clicked, this, [host, operation, work] { GuardedCall(*host, operation, work); });
+        connect(made, &QPushButton::clicked, this, Guarded(operation, std::move(work)));
         return made;
     };
 
@@ -178,18 +167,17 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     layout->addWidget(safety);
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
-            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }); });
-    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this, [this, host](const QString& text) {
-        GuardedCall(*host, "DevClassEntryForm::OnEditChangeFieldValue", [this, text] { OnFieldValueChanged(text); });
-    });
-    connect(m_fieldValue, &QComboBox::activated, this, [this, host](int index) {
-        GuardedCall(*host, "DevClassEntryForm::OnSelChangeFieldValue",
-                    [this, index] { OnFieldValueChanged(m_fieldValue->itemText(index)); });
-    });
+            Guarded("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
+    connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this,
+            Guarded<const QString&>("DevClassEntryForm::OnEditChangeFieldValue",
+                                    [this](const QString& text) { OnFieldValueChanged(text); }));
+    connect(m_fieldValue, &QComboBox::activated, this,
+            Guarded<int>("DevClassEntryForm::OnSelChangeFieldValue",
+                         [this](int index) { OnFieldValueChanged(m_fieldValue->itemText(index)); }));
     connect(m_ports, &QTableWidget::itemSelectionChanged, this,
-            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }); });
+            Guarded("DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }));
     connect(m_portChoice, &QComboBox::activated, this,
-            [this, host] { GuardedCall(*host, "DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }); });
+            Guarded("DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }));
 }
 
 DevClassEntry* DevClassEntryForm::Entry() const

@@ -12,7 +12,6 @@
 class DevClassEntry;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QTableWidget;
 
 class DevClassEntryForm : public CGenericForm {

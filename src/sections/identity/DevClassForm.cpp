@@ -2,16 +2,13 @@
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
-#include "app/Cp1252Text.h"
-#include "app/GuardedCall.h"
+#include "app/EntryTable.h"
 #include "app/ItemCommands.h"
-#include "document/CTARNODoc.h"
 #include "sections/identity/DevClassEntry.h"
 #include "sections/identity/DevClassSection.h"
 
 #include <QDropEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,16 +26,7 @@ DevClassForm::DevClassForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) 
 {
     setObjectName(QStringLiteral("DevClassForm"));
     auto* comment = Named(new QPushButton(QStringLiteral("Comment"), this), kCommentId);
-    m_list = Named(new QTableWidget(0, 2, this), kListId);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Entry Keyword"), QStringLiteral("Data")});
-    m_list->horizontalHeader()->resizeSection(0, 85);
-    m_list->horizontalHeader()->resizeSection(1, 300);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setShowGrid(true);
+    m_list = EntryTable::Make(this, kListId, QStringLiteral("Entry Keyword"), 85, QStringLiteral("Data"), 300);
     // Rows are dragged within the list; the drop moves the ClassN itself (see eventFilter),
     // and the copy action keeps the view from removing the dragged row on its own.
     m_list->setDragEnabled(true);
@@ -64,15 +52,11 @@ DevClassForm::DevClassForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
 
-    Host* host = &GetHost();
-    connect(comment, &QPushButton::clicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnComment", [this] { OnComment(); }); });
-    connect(add, &QPushButton::clicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnAdd", [this] { OnAdd(); }); });
-    connect(remove, &QPushButton::clicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnDelete", [this] { OnDelete(); }); });
+    connect(comment, &QPushButton::clicked, this, Guarded("DevClassForm::OnComment", [this] { OnComment(); }));
+    connect(add, &QPushButton::clicked, this, Guarded("DevClassForm::OnAdd", [this] { OnAdd(); }));
+    connect(remove, &QPushButton::clicked, this, Guarded("DevClassForm::OnDelete", [this] { OnDelete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this,
-            [this, host] { GuardedCall(*host, "DevClassForm::OnDblClkList", [this] { OnDblClkList(); }); });
+            Guarded("DevClassForm::OnDblClkList", [this] { OnDblClkList(); }));
 }
 
 DevClassSection* DevClassForm::Section() const
@@ -115,29 +99,19 @@ void DevClassForm::LoadControls()
         return;
     for (const auto& entry : section->m_entries) {
         const auto* devClass = dynamic_cast<const DevClassEntry*>(entry.get());
-        if (entry->IsVendorSpecific() || !devClass)
-            continue;
-        const int row = m_list->rowCount();
-        m_list->insertRow(row);
-        auto* keyword = new QTableWidgetItem(ToUi(entry->GetKeyword()));
-        keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry.get())));
-        m_list->setItem(row, 0, keyword);
-        m_list->setItem(row, 1, new QTableWidgetItem(ToUi(DevClassDataText(*devClass))));
+        if (!entry->IsVendorSpecific() && devClass)
+            EntryTable::Append(m_list, *entry, DevClassDataText(*devClass));
     }
 }
 
 void DevClassForm::ForgetItem(EDSItem* item)
 {
-    // A row never keeps an entry that is gone.
-    for (int row = m_list->rowCount() - 1; row >= 0; --row)
-        if (EntryOfRow(row) == item)
-            m_list->removeRow(row);
+    EntryTable::Drop(m_list, item);
 }
 
 Entry* DevClassForm::EntryOfRow(int row) const
 {
-    QTableWidgetItem* cell = row >= 0 ? m_list->item(row, 0) : nullptr;
-    return cell ? reinterpret_cast<Entry*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    return EntryTable::EntryAt(m_list, row);
 }
 
 void DevClassForm::Renumber()
@@ -182,9 +156,8 @@ void DevClassForm::OnDblClkList()
     Entry* entry = EntryOfRow(m_list->currentRow());
     if (!frame || !entry)
         return;
-    CTARNODoc* doc = GetDocument();
     frame->ShowItemForm(entry, true);
-    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+    UpdateDocumentTitle();
 }
 
 void DevClassForm::OnComment()

@@ -6,7 +6,6 @@
 #include "app/CourierFont.h"
 #include "app/EntryChoiceList.h"
 #include "app/FormTextHelpers.h"
-#include "app/GuardedCall.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DeviceSection.h"
@@ -26,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -184,12 +182,6 @@ int DeviceForm::BitId(int bit)
 
 void DeviceForm::Build()
 {
-    Host* host = &GetHost();
-    // Every handler runs guarded: nothing thrown reaches the event loop.
-    auto guarded = [host](const char* operation, std::function<void()> work) {
-        return [host, operation, work] { GuardedCall(*host, operation, work); };
-    };
-
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
 
@@ -202,7 +194,7 @@ void DeviceForm::Build()
         grid->addWidget(new QLabel(QString::fromLatin1(row.label), identity), line, 0);
         auto* edit = Named(new QLineEdit(identity), row.id);
         if (row.digitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            DigitsOnly(edit);
         grid->addWidget(edit, line, 1);
         grid->addWidget(MakeCommentButton(row.commentId, identity), line, 2);
         const int id = row.id;
@@ -213,7 +205,7 @@ void DeviceForm::Build()
             onChange = [this] { OnOptionalTextChanged(kCatalogId, kCatalogCommentId, DK_Catalog); };
         else if (id == kIconId)
             onChange = [this] { OnOptionalTextChanged(kIconId, kIconCommentId, DK_Icon); };
-        connect(edit, &QLineEdit::textEdited, this, guarded("DeviceForm::OnChange", onChange));
+        connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", onChange));
         ++line;
         if (id == kProdTypeId) {
             // The product type text follows its code.
@@ -226,11 +218,11 @@ void DeviceForm::Build()
                 m_prodTypeStr->addItem(ToUi(text));
             grid->addWidget(m_prodTypeStr, line, 1);
             grid->addWidget(MakeCommentButton(1055, identity), line, 2);
-            connect(m_prodTypeStr, &QComboBox::activated, this, [this, host](int index) {
-                GuardedCall(*host, "DeviceForm::OnSelChangeProdTypeStr", [this, index] { OnProductTypeChosen(index); });
-            });
+            connect(m_prodTypeStr, &QComboBox::activated, this,
+                    Guarded<int>("DeviceForm::OnSelChangeProdTypeStr",
+                                 [this](int index) { OnProductTypeChosen(index); }));
             connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
-                    guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
+                    Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
             ++line;
         }
     }
@@ -238,7 +230,7 @@ void DeviceForm::Build()
         new QCheckBox(QStringLiteral("Device Implemented Attribute 25 Of the Identity Object"), identity),
         kAttribute25Id);
     grid->addWidget(attribute25, line++, 0, 1, 3);
-    connect(attribute25, &QCheckBox::clicked, this, guarded("DeviceForm::OnAttribute25", [this] { StoreEdit(); }));
+    connect(attribute25, &QCheckBox::clicked, this, Guarded("DeviceForm::OnAttribute25", [this] { StoreEdit(); }));
     grid->setColumnStretch(1, 1);
     column->addWidget(identity);
 
@@ -256,9 +248,9 @@ void DeviceForm::Build()
         statusGrid->addWidget(list, 2 * which - 1, 0);
         statusGrid->addWidget(MakeCommentButton(ids.commentId, status), 2 * which - 1, 1);
         connect(box, &QCheckBox::clicked, this,
-                guarded("DeviceForm::OnStatusAssembly", [this, which] { OnStatusBox(which); }));
+                Guarded("DeviceForm::OnStatusAssembly", [this, which] { OnStatusBox(which); }));
         connect(list, &QComboBox::activated, this,
-                guarded("DeviceForm::OnSelChangeStatusAssembly", [this, which] { OnStatusList(which); }));
+                Guarded("DeviceForm::OnSelChangeStatusAssembly", [this, which] { OnStatusList(which); }));
     }
     statusGrid->setColumnStretch(0, 1);
     column->addWidget(status);
@@ -287,8 +279,8 @@ void DeviceForm::Build()
     valueRow->addWidget(MakeCommentButton(kIconValueCommentId, icon));
     valueRow->addWidget(deleteIcon);
     iconColumn->addLayout(valueRow);
-    connect(import, &QPushButton::clicked, this, guarded("DeviceForm::OnImportIcon", [this] { OnImportIcon(); }));
-    connect(deleteIcon, &QPushButton::clicked, this, guarded("DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); }));
+    connect(import, &QPushButton::clicked, this, Guarded("DeviceForm::OnImportIcon", [this] { OnImportIcon(); }));
+    connect(deleteIcon, &QPushButton::clicked, this, Guarded("DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); }));
     column->addWidget(icon);
 
     // Exclude from adapter rack connection.
@@ -306,9 +298,9 @@ void DeviceForm::Build()
     excludeRow->addWidget(no);
     excludeRow->addStretch();
     excludeRow->addWidget(MakeCommentButton(kExcludeCommentId, exclude));
-    connect(excludeBox, &QCheckBox::clicked, this, guarded("DeviceForm::OnExclude", [this] { OnExclude(); }));
+    connect(excludeBox, &QCheckBox::clicked, this, Guarded("DeviceForm::OnExclude", [this] { OnExclude(); }));
     for (QRadioButton* radio : {yes, no})
-        connect(radio, &QRadioButton::clicked, this, guarded("DeviceForm::OnExcludeValue", [this] { StoreEdit(); }));
+        connect(radio, &QRadioButton::clicked, this, Guarded("DeviceForm::OnExcludeValue", [this] { StoreEdit(); }));
     column->addWidget(exclude);
 
     // DeviceNet quick connect.
@@ -330,7 +322,7 @@ void DeviceForm::Build()
                                      : QStringLiteral("Reserved (Bit %1)").arg(bit);
         auto* box = Named(new QCheckBox(caption, deviceNet), BitId(bit));
         bits->addWidget(box, bit / 4, bit % 4);
-        connect(box, &QCheckBox::clicked, this, guarded("DeviceForm::OnQuickConnectBit", [this] { OnBit(); }));
+        connect(box, &QCheckBox::clicked, this, Guarded("DeviceForm::OnQuickConnectBit", [this] { OnBit(); }));
     }
     dnGrid->addLayout(bits, 2, 0, 1, 3);
     dnGrid->addWidget(MakeCommentButton(kDNetQCField1CommentId, deviceNet), 2, 3);
@@ -339,15 +331,14 @@ void DeviceForm::Build()
                                        deviceNet),
                             kTimeLabelId),
                       3, 0);
-    auto* time = Named(new QLineEdit(deviceNet), kTimeId);
-    time->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), time));
+    auto* time = DigitsOnly(Named(new QLineEdit(deviceNet), kTimeId));
     dnGrid->addWidget(time, 3, 1);
     dnGrid->addWidget(Named(new QLabel(QStringLiteral("ms"), deviceNet), kTimeUnitId), 3, 2);
     dnGrid->addWidget(MakeCommentButton(kDNetQCField2CommentId, deviceNet), 3, 3);
     qobject_cast<QLabel*>(dnGrid->itemAtPosition(3, 0)->widget())->setWordWrap(true);
     connect(quickConnect, &QCheckBox::clicked, this,
-            guarded("DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); }));
-    connect(time, &QLineEdit::textEdited, this, guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
+            Guarded("DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); }));
+    connect(time, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
     column->addWidget(deviceNet);
 
     // Modbus identity.
@@ -363,10 +354,10 @@ void DeviceForm::Build()
         auto* edit = Named(new QLineEdit(modbus), field.editId);
         mbGrid->addWidget(edit, row, 1);
         mbGrid->addWidget(MakeCommentButton(field.commentId, modbus), row, 2);
-        connect(edit, &QLineEdit::textEdited, this, guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
+        connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
     }
     mbGrid->setColumnStretch(1, 1);
-    connect(modbusBox, &QCheckBox::clicked, this, guarded("DeviceForm::OnModbus", [this] { OnModbus(); }));
+    connect(modbusBox, &QCheckBox::clicked, this, Guarded("DeviceForm::OnModbus", [this] { OnModbus(); }));
     column->addWidget(modbus);
 
     // HART names.
@@ -381,7 +372,7 @@ void DeviceForm::Build()
         auto* edit = Named(new QLineEdit(hart), editId);
         hartGrid->addWidget(edit, row, 1);
         hartGrid->addWidget(MakeCommentButton(commentId, hart), row, 2);
-        connect(edit, &QLineEdit::textEdited, this, guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
+        connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
         ++row;
     }
     hartGrid->setColumnStretch(1, 1);
@@ -402,9 +393,7 @@ QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
     for (size_t row = 0; row < kCommentRows.size(); ++row) {
         if (kCommentRows[row].id != id)
             continue;
-        Host* host = &GetHost();
-        connect(button, &QPushButton::clicked, this,
-                [this, host, row] { GuardedCall(*host, "DeviceForm::OnComment", [this, row] { OnComment(row); }); });
+        connect(button, &QPushButton::clicked, this, Guarded("DeviceForm::OnComment", [this, row] { OnComment(row); }));
     }
     return button;
 }
@@ -767,6 +756,12 @@ std::string& DeviceForm::LastIconPath()
     return frame ? frame->GetApp().m_strLastIconPath : m_strOwnLastIconPath;
 }
 
+const std::string& DeviceForm::DocumentDirectory() const
+{
+    CChildFrame* frame = GetParentFrame();
+    return frame ? frame->GetApp().m_strDocumentDirectory : GetDocument()->m_strDirectory;
+}
+
 void DeviceForm::OnImportIcon()
 {
     DeviceEntry* entry = Entry();
@@ -778,11 +773,13 @@ void DeviceForm::OnImportIcon()
                               MB_YESNO) != IDYES)
         return;
 
-    // The dialog starts in the folder of the icon imported last, else in the document's.
+    // The dialog starts in the folder of the icon imported last, else in the folder that was
+    // current when the latest document was made.
     std::string& lastIconPath = LastIconPath();
-    QString folder = !lastIconPath.empty() ? QFileInfo(PathToUi(lastIconPath)).absolutePath()
-                     : !GetDocument()->m_strDirectory.empty() ? PathToUi(GetDocument()->m_strDirectory)
-                                                              : QDir::currentPath();
+    const std::string& documentDirectory = DocumentDirectory();
+    QString folder = !lastIconPath.empty()       ? QFileInfo(PathToUi(lastIconPath)).absolutePath()
+                     : !documentDirectory.empty() ? PathToUi(documentDirectory)
+                                                  : QDir::currentPath();
     QFileDialog dialog(this, QString(), folder,
                        QStringLiteral("Icon Files (*.ico);;All Files (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

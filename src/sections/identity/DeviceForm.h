@@ -14,9 +14,7 @@
 #include <string>
 
 class DeviceEntry;
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
 
 class DeviceForm : public CGenericForm {
@@ -122,8 +120,10 @@ private:
     void OnModbus();
     void OnDeleteIcon();
     void OnComment(size_t row);
-    // The full path of the icon imported last, kept by the application.
+    // The full path of the icon imported last, and the folder that was current when the
+    // latest document was made: both kept by the application.
     std::string& LastIconPath();
+    const std::string& DocumentDirectory() const;
 
     QComboBox* m_prodTypeStr = nullptr;
     QPlainTextEdit* m_iconContents = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
-#include "app/GuardedCall.h"
 #include "document/CTARNODoc.h"
 #include "sections/identity/FileSection.h"
 
@@ -64,18 +63,13 @@ constexpr std::array<const char*, 3> kExcludeWords = {"NONE", "WRITE", "READ_WRI
 FileForm::FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGenericForm(doc, frame, parent)
 {
     setObjectName(QStringLiteral("FileForm"));
-    Host* host = &GetHost();
-    auto guarded = [this, host](const char* operation, auto work) {
-        return [this, host, operation, work] { GuardedCall(*host, operation, [this, &work] { work(this); }); };
-    };
-
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("[File] Section"), this), 0, 0, 1, 3);
     auto* header = Named(new QPushButton(QStringLiteral("Comment"), this), kHeaderCommentId);
     grid->addWidget(header, 0, 3);
-    connect(header, &QPushButton::clicked, this, guarded("FileForm::OnComment", [](FileForm* form) {
-        if (FileEntry* entry = form->Entry())
-            form->EditComments(entry->m_headerComments.before, entry->m_headerComments.behind, "[File]");
+    connect(header, &QPushButton::clicked, this, Guarded("FileForm::OnComment", [this] {
+        if (FileEntry* entry = Entry())
+            EditComments(entry->m_headerComments.before, entry->m_headerComments.behind, "[File]");
     }));
 
     int line = 1;
@@ -84,18 +78,16 @@ FileForm::FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGener
         grid->addWidget(new QLabel(QString::fromLatin1(text.label), this), line, 0);
         auto* edit = Named(new QLineEdit(this), text.editId);
         grid->addWidget(edit, line, 1);
-        connect(edit, &QLineEdit::textEdited, this,
-                guarded("FileForm::OnChange", [row](FileForm* form) { form->OnChangeText(row); }));
+        connect(edit, &QLineEdit::textEdited, this, Guarded("FileForm::OnChange", [this, row] { OnChangeText(row); }));
         if (text.set != SetWhat::None) {
             auto* set = Named(new QPushButton(QStringLiteral("Set"), this), text.setId);
             grid->addWidget(set, line, 2);
-            connect(set, &QPushButton::clicked, this,
-                    guarded("FileForm::OnSet", [row](FileForm* form) { form->OnSet(row); }));
+            connect(set, &QPushButton::clicked, this, Guarded("FileForm::OnSet", [this, row] { OnSet(row); }));
         }
         auto* comment = Named(new QPushButton(QStringLiteral("Comment"), this), text.commentId);
         grid->addWidget(comment, line, 3);
         connect(comment, &QPushButton::clicked, this,
-                guarded("FileForm::OnComment", [row](FileForm* form) { form->OnComment(row); }));
+                Guarded("FileForm::OnComment", [this, keyword = text.keyword] { OnComment(keyword); }));
     }
 
     m_exclude = Named(new QCheckBox(QStringLiteral("Exclude"), this), kExcludeBoxId);
@@ -107,16 +99,13 @@ FileForm::FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGener
     grid->addWidget(m_exclude, line, 0);
     grid->addWidget(m_excludeList, line, 1);
     grid->addWidget(excludeComment, line, 3);
-    connect(m_exclude, &QCheckBox::clicked, this, guarded("FileForm::OnExclude", [](FileForm* form) { form->OnExclude(); }));
-    connect(m_excludeList, &QComboBox::activated, this, guarded("FileForm::OnSelChangeExclude", [](FileForm* form) {
-        form->StoreControls();
-        form->NoteEdit();
+    connect(m_exclude, &QCheckBox::clicked, this, Guarded("FileForm::OnExclude", [this] { OnExclude(); }));
+    connect(m_excludeList, &QComboBox::activated, this, Guarded("FileForm::OnSelChangeExclude", [this] {
+        StoreControls();
+        NoteEdit();
     }));
-    connect(excludeComment, &QPushButton::clicked, this, guarded("FileForm::OnComment", [](FileForm* form) {
-        if (FileEntry* entry = form->Entry())
-            form->EditComments(entry->m_comments[FK_Exclude].before, entry->m_comments[FK_Exclude].behind,
-                               "Exclude = ...;");
-    }));
+    connect(excludeComment, &QPushButton::clicked, this,
+            Guarded("FileForm::OnComment", [this] { OnComment(FK_Exclude); }));
 
     auto* safety = Named(new QGroupBox(QStringLiteral("Safety specific"), this), kSafetyGroupId);
     auto* safetyRow = new QHBoxLayout(safety);
@@ -126,11 +115,8 @@ FileForm::FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGener
     safetyRow->addWidget(crc);
     auto* crcComment = Named(new QPushButton(QStringLiteral("Comment"), safety), kCRCCommentId);
     safetyRow->addWidget(crcComment);
-    connect(crcComment, &QPushButton::clicked, this, guarded("FileForm::OnComment", [](FileForm* form) {
-        if (FileEntry* entry = form->Entry())
-            form->EditComments(entry->m_comments[FK_EDSFileCRC].before, entry->m_comments[FK_EDSFileCRC].behind,
-                               "EDSFileCRC = ...;");
-    }));
+    connect(crcComment, &QPushButton::clicked, this,
+            Guarded("FileForm::OnComment", [this] { OnComment(FK_EDSFileCRC); }));
 
     grid->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
@@ -193,9 +179,8 @@ void FileForm::StoreControls()
     for (const TextRow& text : kTextRows)
         entry->*text.value = FromUi(Control<QLineEdit>(text.editId)->text());
     entry->m_nExclude = m_exclude->isChecked() ? m_excludeList->currentIndex() : -1;
-    CTARNODoc* doc = GetDocument();
-    doc->m_strDescription = entry->m_strDescText;
-    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+    GetDocument()->m_strDescription = entry->m_strDescText;
+    UpdateDocumentTitle();
 }
 
 void FileForm::OnChangeText(int row)
@@ -240,12 +225,11 @@ void FileForm::OnExclude()
     NoteEdit();
 }
 
-void FileForm::OnComment(int row)
+void FileForm::OnComment(FileKeyword keyword)
 {
     FileEntry* entry = Entry();
     if (!entry)
         return;
-    const TextRow& text = kTextRows[static_cast<size_t>(row)];
-    CommentPair& comments = entry->m_comments[text.keyword];
-    EditComments(comments.before, comments.behind, std::string(FileEntry::KeywordName(text.keyword)) + " = ...;");
+    CommentPair& comments = entry->m_comments[keyword];
+    EditComments(comments.before, comments.behind, std::string(FileEntry::KeywordName(keyword)) + " = ...;");
 }

@@ -8,6 +8,7 @@
 class FileEntry;
 class QCheckBox;
 class QComboBox;
+enum FileKeyword : int;
 
 class FileForm : public CGenericForm {
     Q_OBJECT
@@ -52,7 +53,8 @@ private:
     void OnChangeText(int row);
     void OnSet(int row);
     void OnExclude();
-    void OnComment(int row);
+    // The comments of keyword, in the comment editor labelled "<keyword> = ...;".
+    void OnComment(FileKeyword keyword);
 
     QCheckBox* m_exclude = nullptr;
     QComboBox* m_excludeList = nullptr;

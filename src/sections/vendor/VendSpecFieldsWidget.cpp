@@ -85,9 +85,6 @@ void VendSpecFieldsWidget::Load(const std::string& keyword, std::vector<std::str
     QSignalBlocker blockKeyword(m_keyword);
     QSignalBlocker blockValue(m_value);
     m_pFields = fields;
-    // The array always holds the two comments of the keyword line.
-    if (m_pFields && m_pFields->size() < 2)
-        m_pFields->resize(2);
     m_keyword->setText(ToUi(keyword));
     FillList();
 }
@@ -146,11 +143,20 @@ void VendSpecFieldsWidget::OnValueChanged()
     emit fieldsEdited();
 }
 
+std::vector<std::string>& VendSpecFieldsWidget::EditedFields()
+{
+    // Fields follow the two comments of the keyword line, which an array may still lack.
+    if (m_pFields->size() < 2)
+        m_pFields->resize(2);
+    return *m_pFields;
+}
+
 void VendSpecFieldsWidget::OnAddField()
 {
     if (!m_pFields)
         return;
-    m_pFields->insert(m_pFields->end(), {std::string(), FromUi(m_value->text()), std::string()});
+    std::vector<std::string>& fields = EditedFields();
+    fields.insert(fields.end(), {std::string(), FromUi(m_value->text()), std::string()});
     FillList();
     emit fieldsEdited();
     m_value->setFocus();
@@ -182,13 +188,14 @@ void VendSpecFieldsWidget::OnKeywordComment()
     if (!m_pFields)
         return;
     CommentDlg dialog(this);
-    dialog.m_strCommentBefore = (*m_pFields)[0];
-    dialog.m_strCommentAfter = (*m_pFields)[1];
+    dialog.m_strCommentBefore = m_pFields->size() >= 2 ? (*m_pFields)[0] : std::string();
+    dialog.m_strCommentAfter = m_pFields->size() >= 2 ? (*m_pFields)[1] : std::string();
     dialog.m_strLabel = GetKeyword() + " =";
     if (dialog.DoModal() != IDOK || !m_pFields)
         return;
-    (*m_pFields)[0] = dialog.m_strCommentBefore;
-    (*m_pFields)[1] = dialog.m_strCommentAfter;
+    std::vector<std::string>& fields = EditedFields();
+    fields[0] = dialog.m_strCommentBefore;
+    fields[1] = dialog.m_strCommentAfter;
     emit fieldsEdited();
 }
 

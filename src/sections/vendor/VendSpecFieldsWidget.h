@@ -28,12 +28,10 @@ public:
         int insert;
         int fieldComment;
     };
-    static constexpr int kNoFields = 0;
-
     VendSpecFieldsWidget(const ControlIds& ids, QWidget* parent = nullptr);
 
     // Shows keyword and fields (the layout of a vendor-specific entry), which the widget then
-    // edits until the next Load or Detach. No signal is sent while loading.
+    // edits until the next Load or Detach. Loading changes nothing and sends no signal.
     void Load(const std::string& keyword, std::vector<std::string>* fields);
     void Detach() { m_pFields = nullptr; }
     std::string GetKeyword() const;
@@ -57,6 +55,8 @@ private:
     void OnKeywordComment();
     void OnFieldComment();
     int FieldCount() const;
+    // The array for an edit, holding at least the two comments of the keyword line.
+    std::vector<std::string>& EditedFields();
 
     std::vector<std::string>* m_pFields = nullptr;
     QLineEdit* m_keyword = nullptr;

@@ -2,16 +2,13 @@
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
-#include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
-#include "app/GuardedCall.h"
+#include "app/EntryTable.h"
 #include "app/ItemCommands.h"
-#include "document/CTARNODoc.h"
 #include "sections/vendor/VendSpecSection.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,15 +22,7 @@ VendSpecSecForm::VendSpecSecForm(CTARNODoc& doc, CChildFrame* frame, QWidget* pa
     auto* group = new QGroupBox(QStringLiteral("Vendor Specific Section"), this);
     m_name = Named(new QLineEdit(group), kNameId);
     auto* comment = Named(new QPushButton(QStringLiteral("Comment"), group), kCommentId);
-    m_list = Named(new QTableWidget(0, 2, group), kListId);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Entry Keyword"), QStringLiteral("Data")});
-    m_list->horizontalHeader()->resizeSection(0, 130);
-    m_list->horizontalHeader()->resizeSection(1, 200);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list = EntryTable::Make(group, kListId, QStringLiteral("Entry Keyword"), 130, QStringLiteral("Data"), 200);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), group), kAddId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), group), kDeleteId);
 
@@ -51,20 +40,13 @@ VendSpecSecForm::VendSpecSecForm(CTARNODoc& doc, CChildFrame* frame, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
-    Host& host = GetHost();
-    connect(m_name, &QLineEdit::textEdited, this, [this, &host] {
-        GuardedCall(host, "VendSpecSecForm::OnChangeName", [this] { OnChangeName(); });
-    });
-    connect(comment, &QPushButton::clicked, this, [this, &host] {
-        GuardedCall(host, "VendSpecSecForm::OnSectionComment", [this] { OnSectionComment(); });
-    });
-    connect(add, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "VendSpecSecForm::OnAdd", [this] { OnAdd(); }); });
-    connect(remove, &QPushButton::clicked, this,
-            [this, &host] { GuardedCall(host, "VendSpecSecForm::OnDelete", [this] { OnDelete(); }); });
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this, &host] {
-        GuardedCall(host, "VendSpecSecForm::OnDblClkEntryList", [this] { OnDblClkEntryList(); });
-    });
+    connect(m_name, &QLineEdit::textEdited, this, Guarded("VendSpecSecForm::OnChangeName", [this] { OnChangeName(); }));
+    connect(comment, &QPushButton::clicked, this,
+            Guarded("VendSpecSecForm::OnSectionComment", [this] { OnSectionComment(); }));
+    connect(add, &QPushButton::clicked, this, Guarded("VendSpecSecForm::OnAdd", [this] { OnAdd(); }));
+    connect(remove, &QPushButton::clicked, this, Guarded("VendSpecSecForm::OnDelete", [this] { OnDelete(); }));
+    connect(m_list, &QTableWidget::cellDoubleClicked, this,
+            Guarded("VendSpecSecForm::OnDblClkEntryList", [this] { OnDblClkEntryList(); }));
 }
 
 VendSpecSection* VendSpecSecForm::Section() const
@@ -100,14 +82,8 @@ void VendSpecSecForm::LoadControls()
     m_list->setRowCount(0);
     if (!section)
         return;
-    m_list->setRowCount(section->GetEntryListSize());
-    for (int row = 0; const auto& entry : section->m_entries) {
-        auto* keyword = new QTableWidgetItem(ToUi(entry->GetKeyword()));
-        keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry.get())));
-        m_list->setItem(row, 0, keyword);
-        m_list->setItem(row, 1, new QTableWidgetItem(ToUi(EntryDataText(*entry))));
-        ++row;
-    }
+    for (const auto& entry : section->m_entries)
+        EntryTable::Append(m_list, *entry, EntryDataText(*entry));
 }
 
 void VendSpecSecForm::StoreControls()
@@ -118,21 +94,13 @@ void VendSpecSecForm::StoreControls()
 
 void VendSpecSecForm::ForgetItem(EDSItem* item)
 {
-    // A row never keeps an entry that is gone.
-    for (int row = m_list->rowCount() - 1; row >= 0; --row) {
-        QTableWidgetItem* cell = m_list->item(row, 0);
-        if (cell && reinterpret_cast<EDSItem*>(cell->data(Qt::UserRole).value<quintptr>()) == item)
-            m_list->removeRow(row);
-    }
+    EntryTable::Drop(m_list, item);
 }
 
 Entry* VendSpecSecForm::SelectedEntry() const
 {
-    QList<QTableWidgetItem*> selected = m_list->selectedItems();
-    if (selected.isEmpty())
-        return nullptr;
-    QTableWidgetItem* cell = m_list->item(selected.first()->row(), 0);
-    return cell ? reinterpret_cast<Entry*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : EntryTable::EntryAt(m_list, selected.first()->row());
 }
 
 void VendSpecSecForm::OnChangeName()
@@ -148,19 +116,9 @@ void VendSpecSecForm::OnChangeName()
 
 void VendSpecSecForm::OnSectionComment()
 {
-    VendSpecSection* section = Section();
-    if (!section)
-        return;
-    CommentDlg dialog(this);
-    dialog.m_strCommentBefore = section->m_strCommentBefore;
-    dialog.m_strCommentAfter = section->m_strCommentBehind;
-    dialog.m_strLabel = "[" + section->m_strSectionKeyword + "]";
-    if (dialog.DoModal() != IDOK || !Section())
-        return;
-    CommitForm();
-    section->m_strCommentBefore = dialog.m_strCommentBefore;
-    section->m_strCommentBehind = dialog.m_strCommentAfter;
-    SetDocumentModified();
+    if (VendSpecSection* section = Section())
+        EditComments(section->m_strCommentBefore, section->m_strCommentBehind,
+                     "[" + section->m_strSectionKeyword + "]");
 }
 
 void VendSpecSecForm::OnAdd()
@@ -195,8 +153,7 @@ void VendSpecSecForm::OnDblClkEntryList()
     Entry* entry = SelectedEntry();
     if (!frame || !entry)
         return;
-    CTARNODoc* doc = GetDocument();
     frame->ShowItemForm(entry, true);
     frame->ActivateForm();
-    doc->GetDocumentHost().SetTitle(*doc, doc->m_strEDSName + " - " + doc->m_strDescription);
+    UpdateDocumentTitle();
 }

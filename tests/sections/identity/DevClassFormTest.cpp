@@ -73,6 +73,13 @@ TEST_F(DevClassFormTest, ListsTheClassesWithTheirData)
     EXPECT_EQ(DataText({"EtherNetIP", "HART"}), "EtherNetIP,HART;");
     EXPECT_EQ(DataText({"Safety"}, {"1", "2"}), "Safety,,,1,2;");
     EXPECT_EQ(DataText({"Safety"}, {}, "note"), "Safety,,;");
+
+    // A ClassN destroyed elsewhere leaves no row behind.
+    form = Show<DevClassForm>(m_frame, m_section);
+    ASSERT_NE(form, nullptr);
+    list = Find<QTableWidget>(form, DevClassForm::kListId);
+    ASSERT_TRUE(m_section->RemoveEntry(m_section->FindEntryByKeyword("Class2")));
+    EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Class1", "Class3"}));
 }
 
 TEST_F(DevClassFormTest, DeleteRenumbersTheOthers)

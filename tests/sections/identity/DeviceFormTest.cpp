@@ -427,7 +427,12 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
     EXPECT_FALSE(Enabled(form, DeviceForm::kDeleteIconId));
     EXPECT_EQ(Keyword(Written(), "IconContents"), "<absent>");
 
-    // Another document starts in its own folder again.
+    // Another document starts the import again in the folder that was current when it was made.
+    QDir::setCurrent(icons);
     ASSERT_NE(NewDocument(3), nullptr);
     EXPECT_EQ(app.m_strLastIconPath, "");
+    EXPECT_EQ(app.m_strDocumentDirectory, QDir(icons).absolutePath().toStdString());
+    choose(small, &folder);
+    Find<QPushButton>(form, DeviceForm::kImportIconId)->click();
+    EXPECT_EQ(folder, QDir(icons).absolutePath());
 }

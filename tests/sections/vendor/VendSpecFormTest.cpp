@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/CommentDlg.h"
 #include "editors/AuxAddEntryDlg.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/vendor/NewVendSpecEntryForm.h"
@@ -12,7 +13,9 @@
 #include "sections/vendor/VendSpecSecForm.h"
 #include "sections/vendor/VendSpecSection.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -84,6 +87,26 @@ TEST_F(VendSpecFormTest, EntryFormAddsInsertsAndDeletesFields)
     EXPECT_FALSE(Find<QPushButton>(form, NewVendSpecEntryForm::kDeleteId)->isEnabled());
 }
 
+TEST_F(VendSpecFormTest, EntryFormWithoutAnyArrayChangesItOnlyOnAnEdit)
+{
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    auto* entry = dynamic_cast<NewVendSpecEntry*>(frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Beta"));
+    ASSERT_NE(entry, nullptr);
+    entry->m_fields.clear();
+    frame->ShowItemForm(entry, true);
+    auto* form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(entry->m_fields.empty());
+    EXPECT_EQ(Find<QTableWidget>(form, NewVendSpecEntryForm::kListId)->rowCount(), 0);
+
+    // The first field comes behind the two comments of the keyword line.
+    Type(Find<QLineEdit>(form, NewVendSpecEntryForm::kValueId), "v");
+    Find<QPushButton>(form, NewVendSpecEntryForm::kAddId)->click();
+    EXPECT_EQ(entry->m_fields, (std::vector<std::string>{"", "", "", "v", ""}));
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
 TEST_F(VendSpecFormTest, EditDialogWorksOnACopy)
 {
     VendSpecEntryEditDlg dialog;
@@ -116,6 +139,18 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
     Type(Find<QLineEdit>(form, VendSpecSecForm::kNameId), "My Section");
     EXPECT_EQ(section->m_strSectionKeyword, "My Section");
     EXPECT_EQ(CBrowseView::NodeOf(*section)->text(0).left(12), QStringLiteral("[My Section]"));
+
+    // The header comments, labelled with the section's name.
+    QString label;
+    script.ThenEdit([&label](QWidget* modal) {
+        label = modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text();
+        modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->setPlainText(QStringLiteral("a\nb"));
+    });
+    doc->SetModifiedFlag(false);
+    Find<QPushButton>(form, VendSpecSecForm::kCommentId)->click();
+    EXPECT_EQ(label, QStringLiteral("[My Section]"));
+    EXPECT_EQ(section->m_strCommentBefore, "a\r\nb");
+    EXPECT_TRUE(doc->IsModified());
 
     // Add: three entries from the add-entry dialog, listed with no fields.
     script.ThenEdit([](QWidget* modal) {

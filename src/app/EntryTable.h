@@ -1,0 +1,26 @@
+#pragma once
+// The two-column lists of the forms: whole rows chosen one at a time, nothing edited in place.
+// A list of entries holds in each row the entry it stands for (in its first cell); forms fill
+// it whenever they show an item and drop the row of an entry that the document destroys, so
+// that no row keeps an entry that is gone.
+
+#include <string>
+
+class EDSItem;
+class Entry;
+class QString;
+class QTableWidget;
+class QWidget;
+
+class EntryTable {
+public:
+    // An empty list named after id, with the two column headers and their starting widths.
+    static QTableWidget* Make(QWidget* parent, int id, const QString& first, int firstWidth, const QString& second,
+                              int secondWidth);
+    // Appends the row of entry: its keyword and the text data.
+    static void Append(QTableWidget* list, Entry& entry, const std::string& data);
+    // The entry of row; null for no row or a row without one.
+    static Entry* EntryAt(const QTableWidget* list, int row);
+    // Removes every row of item.
+    static void Drop(QTableWidget* list, const EDSItem* item);
+};
