@@ -87,7 +87,7 @@ void CChildFrame::ActivateFrame()
     if (!m_pDocument)
         return;
     m_pTree->FillTree();
-    ShowItemForm(m_pDocument->FindSection(1, 0), false);
+    ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
 }
 
 bool CChildFrame::LeaveForm()

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kInternationalization = 26;
-
 // A number parser in the converters' way: the flag is set on entry, 0 comes with a failure.
 template <class T>
 T Convert(const std::string& text, bool* ok, T (*parse)(std::string_view, bool&))
@@ -143,14 +141,14 @@ void CGenericForm::UpdateItemInTree()
     auto* entry = dynamic_cast<Entry*>(m_pItem);
     if (!entry)
         return;
-    Section* intl = m_pDocument->FindSection(kInternationalization, 0);
+    Section* intl = m_pDocument->FindSection(kSectionKindInternationalization, 0);
     CommitForm();
     CBrowseView* tree = GetTreePane();
     bool descriptive = GetHost().Settings().optionDispDescNames == 1;
     if (tree && descriptive)
         tree->UpdateEntryText(*entry);
     for (Entry* linked : entry->m_links) {
-        if (!linked || linked->GetSectionKind() != kInternationalization || linked->IsSection())
+        if (!linked || linked->GetSectionKind() != kSectionKindInternationalization || linked->IsSection())
             continue;
         linked->m_strName = entry->m_strName;
         if (descriptive && intl && tree)
@@ -161,7 +159,7 @@ void CGenericForm::UpdateItemInTree()
 
 void CGenericForm::SyncInternationalizationSection(Entry* selection)
 {
-    Section* intl = m_pDocument->FindSection(kInternationalization, 0);
+    Section* intl = m_pDocument->FindSection(kSectionKindInternationalization, 0);
     if (!intl || !m_pFrame)
         return;
     // The block of the selection learns of each translation that goes with the removed entry.

@@ -6,16 +6,13 @@
 
 namespace {
 
-constexpr int kGroups = 11;
-constexpr int kInternationalization = 26;
-
 std::string SectionRefusal(const Section& section)
 {
     int kind = section.GetSectionKind();
     const std::string& name = section.m_strSectionKeyword;
-    if (kind == 1 || kind == 2 || kind == kGroups)
+    if (kind == kSectionKindFile || kind == kSectionKindDevice || kind == kSectionKindGroups)
         return "[" + name + "] section cannot be copied.";
-    bool tooComplex = (kind >= 3 && kind <= 9) || kind == 12 || (kind >= 15 && kind <= 92) ||
+    bool tooComplex = (kind >= 3 && kind <= 9) || kind == kSectionKindAssembly || (kind >= 15 && kind <= 92) ||
                       (kind == kSectionKindConnectionManager && section.m_nInstance != 0);
     if (tooComplex)
         return "Cannot copy/paste [" + name + "]. It can't be handled by this version of TARNO.";
@@ -32,26 +29,26 @@ std::string EntryRefusal(const Entry& entry, const Section* owner)
     int instance = owner ? owner->m_nInstance : entry.m_nInstance;
     const std::string& stem = entry.m_strKeywordStem;
     switch (kind) {
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-    case 12:
-    case 15:
-    case 17:
-    case 21:
-    case 22:
-    case 24:
-    case 25:
+    case kSectionKindDeviceClassification:
+    case kSectionKindIOInfo:
+    case kSectionKindVariantIOInfo:
+    case kSectionKindSymbolicTranslation:
+    case kSectionKindAssembly:
+    case kSectionKindPort:
+    case kSectionKindCapacity:
+    case kSectionKindEventEnum:
+    case kSectionKindConnectionConfiguration:
+    case kSectionKindTCPIPInterface:
+    case kSectionKindEthernetLink:
         return "Cannot copy/paste " + stem + "N entries. It can't be handled by this version of TARNO.";
-    case kGroups:
+    case kSectionKindGroups:
         return stem + "N entries cannot be copied.";
     case kSectionKindConnectionManager:
         if (instance != 0)
             return "Cannot copy/paste " + stem +
                    "N entries from [Connection ManagerN] sections. It can't be handled by this version of TARNO.";
         return {};
-    case kInternationalization:
+    case kSectionKindInternationalization:
         return "Cannot copy/paste public entries from the [Internationalization] section. It can't be handled by "
                "this version of TARNO.";
     default:

@@ -46,7 +46,7 @@ int RowOf(const std::vector<EntryPropRow>& rows, int kind)
 std::string EntryPropRefusal(const Entry& entry)
 {
     int kind = entry.GetEntryKindValue();
-    if (entry.GetSectionKind() == 26 && kind == kNormal)
+    if (entry.GetSectionKind() == kSectionKindInternationalization && kind == kNormal)
         return "Entry Properties are not available for Entries in [Internationalization].";
     if (kind == EntryKindValue(EK_KeywordEntry) || kind == EntryKindValue(EK_VendorSpecific))
         return "Entry Properties are not available for Sections or Vendor Specific Entries.";
@@ -65,11 +65,11 @@ EntryPropLayout BuildEntryPropLayout(const Entry& entry)
     layout.selectedRow = 0;
 
     switch (entry.GetSectionKind()) {
-    case 3:
+    case kSectionKindDeviceClassification:
         rows = {{"Class", EntryKindValue(EK_Class)}};
         layout.numberEnabled = false;
         break;
-    case 6:
+    case kSectionKindIOInfo:
         rows = {{"Input", EntryKindValue(EK_Input)},
                 {"Output", EntryKindValue(EK_Output)},
                 {"InputExa", EntryKindValue(EK_InputExa)},
@@ -77,18 +77,18 @@ EntryPropLayout BuildEntryPropLayout(const Entry& entry)
         layout.numberEnabled = false;
         layout.selectedRow = RowOf(rows, kind);
         break;
-    case 8:
+    case kSectionKindSymbolicTranslation:
         rows = {{"Symbolic", EntryKindValue(EK_Symbolic)}};
         break;
-    case 10:
+    case kSectionKindParams:
         rows = kNormalProxyProxied;
         layout.selectedRow = kind == kNormal ? 0 : kind == kProxy ? 1 : 2;
         break;
-    case 11:
+    case kSectionKindGroups:
         rows = {{"Group", kNormal}};
         layout.numberEnabled = false;
         break;
-    case 12:
+    case kSectionKindAssembly:
         if (entry.m_strKeywordStem == "Variant" || entry.m_strKeywordStem == "VariantExa") {
             rows = {{entry.m_strKeywordStem, EntryKindValue(EK_Variant)}};
         } else {
@@ -102,21 +102,21 @@ EntryPropLayout BuildEntryPropLayout(const Entry& entry)
         layout.numberEnabled = !((kind == kNormal && entry.m_nInstance == 0) || kind == kTest);
         layout.selectedRow = kind == kNormal ? 0 : kind == kProxy ? 1 : kind == kTest ? 3 : 2;
         break;
-    case 17:
+    case kSectionKindCapacity:
         rows = {{"TSpec", EntryKindValue(EK_TSpec)}};
         layout.numberEnabled = false;
         break;
-    case 21:
+    case kSectionKindEventEnum:
         rows = {{"Event", EntryKindValue(EK_Event)}};
         break;
-    case 22:
+    case kSectionKindConnectionConfiguration:
         rows = {{"ConnectionTarget", EntryKindValue(EK_ConnectionTarget)}};
         break;
-    case 24:
+    case kSectionKindTCPIPInterface:
         rows = {{"ENetQCT(arget)", EntryKindValue(EK_ENetQCT)}, {"ENetQCO(riginator)", EntryKindValue(EK_ENetQCO)}};
         layout.selectedRow = RowOf(rows, kind);
         break;
-    case 25:
+    case kSectionKindEthernetLink:
         rows = {{"InterfaceLabel", EntryKindValue(EK_InterfaceLabel)},
                 {"InterfaceType", EntryKindValue(EK_InterfaceType)}};
         layout.selectedRow = RowOf(rows, kind);
@@ -167,7 +167,7 @@ bool ApplyEntryProp(Entry& entry, uint32_t number, int kind)
         entry.m_strKeywordStem = stem;
     entry.m_dwKind = (entry.m_dwKind & ~kEntryKindMask) + static_cast<ItemKind>(kind);
 
-    if (entry.GetSectionKind() == 10) {
+    if (entry.GetSectionKind() == kSectionKindParams) {
         entry.m_strKeywordStem = prefix + "Param";
     } else if (entry.GetSectionKind() == kSectionKindConnectionManager) {
         if (kind == kNormal)

@@ -17,20 +17,6 @@
 
 namespace {
 
-constexpr int kDeviceKind = 2;
-constexpr int kDevClass = 3;
-constexpr int kCompoNetDevice = 4;
-constexpr int kCompoNetIO = 5;
-constexpr int kIOInfo = 6;
-constexpr int kVariantIOInfo = 7;
-constexpr int kParams = 10;
-constexpr int kGroups = 11;
-constexpr int kAssembly = 12;
-constexpr int kPort = 15;
-constexpr int kCapacity = 17;
-constexpr int kTCPIPInterface = 24;
-constexpr int kInternationalization = 26;
-
 constexpr int kNormalKind = EntryKindValue(EK_Normal);
 
 constexpr const char* kDeleteCaption = "Delete Item";
@@ -98,9 +84,9 @@ bool IntlListLess(const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>&
         ItemKind translated = e.GetTranslatedKind();
         auto sectionKind = static_cast<unsigned>(SectionKindOf(translated));
         auto entryKind = static_cast<unsigned>(EntryKindValueOf(translated) >> 8);
-        unsigned block = sectionKind == kIOInfo ? e.GetSelectionNumber() : 0;
+        unsigned block = sectionKind == kSectionKindIOInfo ? e.GetSelectionNumber() : 0;
         unsigned last = e.m_nNumber;
-        if (sectionKind == kDeviceKind && entryKind != 0)
+        if (sectionKind == kSectionKindDevice && entryKind != 0)
             last = e.m_strKeywordStem == "ProdName" ? 1 : 0;
         return std::array<unsigned, 4>{sectionKind, block, entryKind, last};
     };
@@ -158,7 +144,7 @@ Section* ItemCommands::OnAddSection()
         section->AddEntry(nullptr, nullptr);
     m_host.CommitForm(m_doc);
 
-    if (section->GetSectionKind() == kInternationalization) {
+    if (section->GetSectionKind() == kSectionKindInternationalization) {
         m_host.SetStatusText("Add [Internationalization]...");
         if (section->AddPublicEntries(m_doc)) {
             for (int i = 0; Entry* entry = section->GetEntry(i); ++i)
@@ -183,12 +169,12 @@ void ItemCommands::OnAddEntry(EDSItem* selected)
         m_host.ShowMessage("You may only add vendor specific entries to this section.", MB_OK);
         return;
     }
-    if (section->GetSectionKind() == kInternationalization) {
+    if (section->GetSectionKind() == kSectionKindInternationalization) {
         m_host.ShowMessage("You may only add entries to this section via the [Internationalization] Section form.",
                            MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (section->GetSectionKind() == kTCPIPInterface) {
+    if (section->GetSectionKind() == kSectionKindTCPIPInterface) {
         const Entry* classEntry = ClassEntryOf(*section);
         if (!classEntry || classEntry->GetClassRevision() < 2) {
             m_host.ShowMessage("You may only add entries to this section if its revision is 2 or higher.",
@@ -287,7 +273,7 @@ void ItemCommands::DeleteSection(Section& section)
     int kind = section.GetSectionKind();
     if (section.HasTrait(ST_RequiredSection))
         return refuse("Sorry, this section is required.");
-    if (kind == kCompoNetDevice && m_doc.FindSection(kCompoNetIO, 0))
+    if (kind == kSectionKindCompoNetDevice && m_doc.FindSection(kSectionKindCompoNetIO, 0))
         return refuse("Sorry, you must delete the [CompoNet_IO] section at first.");
     if (kind == kSectionKindConnectionManager) {
         if (section.m_nInstance == 0 && section.HasDefaultSafetyConnections())
@@ -295,7 +281,7 @@ void ItemCommands::DeleteSection(Section& section)
         if (section.m_nInstance != 0 && HoldsDefaultSafetyConnection(section))
             return refuse("Sorry, this section contains default safety ConnectionN entries.");
     }
-    if (kind == kPort && section.GetEntryListSize() > 1)
+    if (kind == kSectionKindPort && section.GetEntryListSize() > 1)
         return refuse("Sorry, delete the entries first.");
     if (m_host.MessageBox("Are you sure you want to delete this section?\n" + section.m_strSectionKeyword,
                           kDeleteCaption, MB_YESNO, IDYES) != IDYES)
@@ -346,16 +332,16 @@ void ItemCommands::NoteEntryDeletion(Section& section, const Entry& entry)
     if (entry.IsVendorSpecific())
         return;
     int entryKind = entry.GetEntryKindValue() >> 8;
-    if (section.GetSectionKind() == kParams) {
+    if (section.GetSectionKind() == kSectionKindParams) {
         bool plainParameter = entryKind != EK_Fixed && entryKind != EK_ConstructedParam &&
                               entryKind != EK_ProxyConstructedParam && entryKind != EK_ProxiedConstructedParam;
         if (plainParameter && NeedsNewTypeCodes(entry))
             section.LowerNewCodeOnlyParamCount();
         return;
     }
-    if (section.GetSectionKind() != kInternationalization)
+    if (section.GetSectionKind() != kSectionKindInternationalization)
         return;
-    Section* variants = m_doc.FindSection(kVariantIOInfo, 0);
+    Section* variants = m_doc.FindSection(kSectionKindVariantIOInfo, 0);
     if (!variants)
         return;
     // "Selection2 - Input" translates an item of the block Selection2.
@@ -378,11 +364,11 @@ void ItemCommands::CloseNumberGaps(Section& section)
     auto withStem = [](const char* stem) { return [stem](const Entry& e) { return e.m_strKeywordStem == stem; }; };
 
     switch (section.GetSectionKind()) {
-    case kDevClass:
-    case kGroups:
+    case kSectionKindDeviceClassification:
+    case kSectionKindGroups:
         renumber([](const Entry&) { return true; });
         break;
-    case kIOInfo:
+    case kSectionKindIOInfo:
         for (const char* stem : {"Input", "Output", "InputExa", "OutputExa"})
             renumber(withStem(stem));
         break;
@@ -390,7 +376,7 @@ void ItemCommands::CloseNumberGaps(Section& section)
         if (section.m_nInstance == 0)
             renumber(withStem("Connection"));
         break;
-    case kCapacity:
+    case kSectionKindCapacity:
         renumber(withStem("TSpec"));
         break;
     default:
@@ -402,7 +388,7 @@ void ItemCommands::DeleteEntry(Entry& entry)
 {
     if (!ConfirmEntryDeletion(entry))
         return;
-    if (entry.GetSectionKind() == kPort && entry.GetEntryKindValue() == kNormalKind &&
+    if (entry.GetSectionKind() == kSectionKindPort && entry.GetEntryKindValue() == kNormalKind &&
         !RemovePortConnectionManager(entry))
         return;
     Section* section = FindOwningSection(m_doc, entry);
@@ -454,7 +440,7 @@ void ItemCommands::SortSectionEntries(const EDSItem& item)
 
 void ItemCommands::UpdateInternationalizationAfterDelete()
 {
-    Section* intl = m_doc.FindSection(kInternationalization, 0);
+    Section* intl = m_doc.FindSection(kSectionKindInternationalization, 0);
     if (!intl)
         return;
     // Removing entries changes the list: walk a copy of it.
@@ -555,7 +541,7 @@ bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Secti
         return false;
     }
     int sectionKind = entry.GetSectionKind();
-    if ((sectionKind == kParams || sectionKind == kAssembly) && !ConfirmReferencedKeyword(*clash))
+    if ((sectionKind == kSectionKindParams || sectionKind == kSectionKindAssembly) && !ConfirmReferencedKeyword(*clash))
         return false;
     RemoveItem(section, clash);
     relabel = section;
@@ -600,10 +586,10 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
         return;
     }
     int sectionKind = entry->GetSectionKind();
-    if (sectionKind == kParams || sectionKind == kAssembly) {
+    if (sectionKind == kSectionKindParams || sectionKind == kSectionKindAssembly) {
         if (!ConfirmReferencedKeyword(*entry))
             return;
-    } else if (sectionKind == kPort && entry->m_nNumber != 0 &&
+    } else if (sectionKind == kSectionKindPort && entry->m_nNumber != 0 &&
                m_doc.FindSection(kSectionKindConnectionManager, static_cast<int>(entry->m_nNumber))) {
         m_host.ShowMessage(fmt::sprintf("The Entry Properties may not be changed because of the corresponding "
                                         "[Connection Manager%u] section.\n\nIt can't be handled by this version of "
@@ -644,7 +630,7 @@ void ItemCommands::OnPasteItem(EDSItem* selected)
             m_host.ShowError("Cannot paste items between two different EDS types", 0);
             return;
         }
-        if (item->GetSectionKind() == kParams && m_doc.m_bEnumPar != source->m_bEnumPar) {
+        if (item->GetSectionKind() == kSectionKindParams && m_doc.m_bEnumPar != source->m_bEnumPar) {
             m_host.ShowError(
                 "Cannot paste items between two [Params] sections, if they use different types of enumeration.", 0);
             return;

@@ -7,15 +7,11 @@
 
 namespace {
 
-constexpr int kDevice = 2;
-constexpr int kIOInfo = 6;
-constexpr int kInternationalization = 26;
-
 // The section named in front of a referring entry.
 std::string Prefix(const Entry& item, const Entry& referrer)
 {
     int kind = referrer.GetSectionKind();
-    if (kind == kIOInfo && item.GetSectionKind() == kInternationalization &&
+    if (kind == kSectionKindIOInfo && item.GetSectionKind() == kSectionKindInternationalization &&
         item.m_strKeywordStem.find("Selection") != std::string::npos) {
         // The referrer stands in a selection block of [Variant_IO_Info]; the stem of the
         // translation names the block ("Selection2 - Input").
@@ -43,7 +39,7 @@ std::string LinkListRow(const Entry& item, const Entry& referrer)
     std::string prefix = Prefix(item, referrer);
     if (referrer.m_nNumber != 0)
         return prefix + referrer.GetDisplayName();
-    if (referrer.GetSectionKind() == kDevice && prefix == "[Device] - ")
+    if (referrer.GetSectionKind() == kSectionKindDevice && prefix == "[Device] - ")
         return prefix + "DeviceStatusAssembly(2)";
     return prefix + "...";
 }

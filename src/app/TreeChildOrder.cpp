@@ -27,33 +27,33 @@ using Key = std::array<long long, 3>;
 TreeChildOrder::TreeChildOrder(int sectionKind)
 {
     switch (sectionKind) {
-    case 3:
-    case 7:
-    case 8:
-    case 11:
-    case 15:
-    case 17:
-    case 21:
-    case 22:
+    case kSectionKindDeviceClassification:
+    case kSectionKindVariantIOInfo:
+    case kSectionKindSymbolicTranslation:
+    case kSectionKindGroups:
+    case kSectionKindPort:
+    case kSectionKindCapacity:
+    case kSectionKindEventEnum:
+    case kSectionKindConnectionConfiguration:
         m_mode = Mode::Number;
         break;
-    case 6:
+    case kSectionKindIOInfo:
         m_mode = Mode::IOInfo;
         break;
-    case 10:
+    case kSectionKindParams:
     case kSectionKindConnectionManager:
         m_mode = Mode::ParamsOrConnections;
         break;
-    case 12:
+    case kSectionKindAssembly:
         m_mode = Mode::Assembly;
         break;
-    case 24:
+    case kSectionKindTCPIPInterface:
         m_mode = Mode::KindThenNumber;
         break;
-    case 25:
+    case kSectionKindEthernetLink:
         m_mode = Mode::EthernetLink;
         break;
-    case 26:
+    case kSectionKindInternationalization:
         m_mode = Mode::Position;
         break;
     default:

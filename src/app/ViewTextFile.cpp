@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kFile = 1;
 constexpr int kMaxNumberedName = 100;
 constexpr const char* kStatusPrefix = "Temporary View File - ";
 
@@ -56,7 +55,7 @@ std::string ViewTextFile::Write(CTARNODoc& doc, const std::string& directory)
         return {};
     }
     if (doc.m_bSafety)
-        if (Section* fileSection = doc.FindSection(kFile, 0))
+        if (Section* fileSection = doc.FindSection(kSectionKindFile, 0))
             host.UpdateAllViews(doc, fileSection);
     return path;
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr int kIOInfo = 6;
-constexpr int kVariantIOInfo = 7;
-constexpr int kPort = 15;
-constexpr int kInternationalization = 26;
-constexpr int kDevClass = 3;
-
 std::string CurrentDirectory()
 {
     std::error_code error;
@@ -28,10 +22,10 @@ std::string CurrentDirectory()
 // [IO_Info] and [Variant_IO_Info] share one presence.
 int PartnerKind(int kind)
 {
-    if (kind == kIOInfo)
-        return kVariantIOInfo;
-    if (kind == kVariantIOInfo)
-        return kIOInfo;
+    if (kind == kSectionKindIOInfo)
+        return kSectionKindVariantIOInfo;
+    if (kind == kSectionKindVariantIOInfo)
+        return kSectionKindIOInfo;
     return 0;
 }
 
@@ -87,7 +81,7 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
             return nullptr;
         section = factory.Create(kSectionKindConnectionManager, *this, n);
     } else if (kind == kSectionKindAdditionalConnectionManager) {
-        const Section* port = FindSection(kPort, 0);
+        const Section* port = FindSection(kSectionKindPort, 0);
         if (!port || !FirstPortEntry(*port)) {
             GetHost().ShowError("[Connection ManagerN] cannot be added without a PortN in [Port]", 0);
             return cancel();
@@ -98,7 +92,7 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
         if (FindSection(kSectionKindConnectionManager, chosen))
             return nullptr;
         section = factory.Create(kSectionKindConnectionManager, *this, chosen);
-    } else if (kind == kInternationalization && askOptions) {
+    } else if (kind == kSectionKindInternationalization && askOptions) {
         std::vector<std::string> settings;
         if (m_pDocumentHost->AskInternationalization(*this, settings) != IDOK)
             return cancel();
@@ -200,25 +194,25 @@ Section* CTARNODoc::SetEDSType(int type)
     };
 
     if (type == 0)
-        create(4);
-    create(1);
-    create(2);
+        create(kSectionKindCompoNetDevice);
+    create(kSectionKindFile);
+    create(kSectionKindDevice);
     switch (type) {
     case 0:
     case 1:
     case 3: {
-        Section* devClass = create(kDevClass);
+        Section* devClass = create(kSectionKindDeviceClassification);
         if (m_bSafety)
             secondClass(devClass);
         break;
     }
     case 2:
         if (m_bSafety)
-            secondClass(create(kDevClass));
+            secondClass(create(kSectionKindDeviceClassification));
         break;
     default:
         if (m_bSafety)
-            create(kDevClass);
+            create(kSectionKindDeviceClassification);
         break;
     }
     return CreateSection(kSectionKindEndComment);

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kParams = 10;
-constexpr int kAssembly = 12;
-constexpr int kPort = 15;
-constexpr int kInternationalization = 26;
-
 constexpr unsigned kStopBox = MB_OK | MB_ICONSTOP;
 
 bool Has(const NewEDSParser& parser, std::initializer_list<const char*> sections)
@@ -215,7 +210,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
         // [End Comment] is the program's name for the comment after the last section, never a
         // section of a file: one named so in a file is kept as a vendor-specific section.
         if (kind > 0 && kind != kSectionKindEndComment) {
-            if (kind == kInternationalization || kind == kSectionKindConnectionManager)
+            if (kind == kSectionKindInternationalization || kind == kSectionKindConnectionManager)
                 continue;
             Section* section = CreateSection(kind);
             if (!ParseSection(parser, section, name, ParseErrorText(name)))
@@ -226,7 +221,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
             return EndLoad("Missing section keyword.\n\nLoad terminated.");
         if (EqualsNoCase(name, "EnumPar")) {
             // [Params] reads it.
-            if (!FindSection(kParams, 0))
+            if (!FindSection(kSectionKindParams, 0))
                 GetHost().ShowMessage("[EnumPar] section will be removed from the EDS, as no [Params] section exists.");
             continue;
         }
@@ -270,14 +265,14 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
             return true;
         return ParseSection(parser, CreateSection(fixed.kind), fixed.name, ParseErrorText(fixed.name));
     };
-    for (const FixedLoad& fixed : {FixedLoad{kParams, "Params"}, FixedLoad{kAssembly, "Assembly"},
-                                   FixedLoad{kPort, "Port"}})
+    for (const FixedLoad& fixed : {FixedLoad{kSectionKindParams, "Params"}, FixedLoad{kSectionKindAssembly, "Assembly"},
+                                   FixedLoad{kSectionKindPort, "Port"}})
         if (!load(fixed))
             return false;
     if (!LoadSectionsInFileOrder(parser))
         return false;
     for (const FixedLoad& fixed : {FixedLoad{kSectionKindConnectionManager, "Connection Manager"},
-                                   FixedLoad{kInternationalization, "Internationalization"}})
+                                   FixedLoad{kSectionKindInternationalization, "Internationalization"}})
         if (!load(fixed))
             return false;
     Section* endComment = CreateSection(kSectionKindEndComment);

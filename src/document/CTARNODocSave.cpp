@@ -23,9 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFile = 1;
-constexpr int kDevice = 2;
-
 // The address named in the message about a save that left an empty file.
 constexpr const char* kSupportAddress = "support@tarno-eds.org";
 
@@ -157,7 +154,7 @@ std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
         return file.Take();
     // The CRC leaves out its own line, so the second pass has the CRC it carries.
     uint32_t crc = ComputeEDSFileCRC(file.Data());
-    Section* fileSection = FindSection(kFile, 0);
+    Section* fileSection = FindSection(kSectionKindFile, 0);
     if (!fileSection || !fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc)))
         return file.Take();
     file.Clear();
@@ -169,7 +166,7 @@ std::string CTARNODoc::GetDefaultFileName(int mode) const
 {
     if (mode != 1)
         return m_strEDSName;
-    const auto* device = dynamic_cast<const DeviceSection*>(FindSection(kDevice, 0));
+    const auto* device = dynamic_cast<const DeviceSection*>(FindSection(kSectionKindDevice, 0));
     const DeviceEntry* entry = device ? device->GetDeviceEntry() : nullptr;
     if (!entry)
         return std::string();
@@ -296,7 +293,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     if (!FileHasContent(path))
         return ReportEmptySave(name);
     if (m_bSafety)
-        if (Section* fileSection = FindSection(kFile, 0))
+        if (Section* fileSection = FindSection(kSectionKindFile, 0))
             host.UpdateAllViews(*this, fileSection);
     if (!logMoved && !name.empty())
         RenameLogFile(name, path);

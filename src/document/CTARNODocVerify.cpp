@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kDevClass = 3;
-
 // The section names a vendor-specific section may not take, in upper case.
 constexpr std::string_view kPublicSections[] = {
     "FILE", "DEVICE", "IO_INFO", "VARIANT_IO_INFO", "CAPACITY", "ENUMPAR", "PARAMCLASS", "PARAMS", "GROUPS",
@@ -97,7 +95,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
     }
 
     bool devClassRequired = m_bSafety || m_nEDSType == 0 || m_nEDSType == 1 || m_nEDSType == 3;
-    if (devClassRequired && !FindSection(kDevClass, 0))
+    if (devClassRequired && !FindSection(kSectionKindDeviceClassification, 0))
         log->AddMessage(ES_Error, "[Device Classification] - This required section is missing.", 0);
 
     // A log of an earlier verification must never pass for this one.

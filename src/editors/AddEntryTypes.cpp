@@ -101,7 +101,7 @@ bool IsMainConnectionManager(int sectionKind, int instance)
 
 void FillForAdding(AddEntryTypeList& list, int sectionKind, int instance, const std::string& keyword)
 {
-    if (sectionKind == 6) {
+    if (sectionKind == kSectionKindIOInfo) {
         for (const TypeRow& row : kIOInfoRows) {
             bool exa = row.code == 0x0900 || row.code == 0x0A00;
             if ((keyword == "Standard" && exa) || (keyword == "Exa" && !exa))

@@ -30,7 +30,6 @@ int RemoveOccurrences(std::vector<Entry*>& list, const Entry* item, int count)
 constexpr std::array kUnnamedKinds = {EK_Class,         EK_TSpec,   EK_Event,   EK_Symbolic,
                                       EK_InterfaceType, EK_ENetQCT, EK_ENetQCO, EK_VendorSpecific};
 
-constexpr int kSectionKindVariantIOInfo = 7;
 
 bool HasBlank(std::string_view text)
 {

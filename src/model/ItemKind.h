@@ -75,8 +75,27 @@ inline constexpr ItemKind EntryWordInSection(ItemKind sectionWord, ItemKind entr
     return (sectionWord | entryWord) & kEntryWordMask;
 }
 
-// Section kinds with a meaning of their own in the model.
+// Section kinds the code refers to by name; the numbers are those of the section table.
+inline constexpr int kSectionKindFile = 1;
+inline constexpr int kSectionKindDevice = 2;
+inline constexpr int kSectionKindDeviceClassification = 3;
+inline constexpr int kSectionKindCompoNetDevice = 4;
+inline constexpr int kSectionKindCompoNetIO = 5;
+inline constexpr int kSectionKindIOInfo = 6;
+inline constexpr int kSectionKindVariantIOInfo = 7;
+inline constexpr int kSectionKindSymbolicTranslation = 8;
+inline constexpr int kSectionKindParams = 10;
+inline constexpr int kSectionKindGroups = 11;
+inline constexpr int kSectionKindAssembly = 12;
 inline constexpr int kSectionKindConnectionManager = 13;
 inline constexpr int kSectionKindAdditionalConnectionManager = 14;
+inline constexpr int kSectionKindPort = 15;
+inline constexpr int kSectionKindCapacity = 17;
+inline constexpr int kSectionKindEventEnum = 21;
+inline constexpr int kSectionKindConnectionConfiguration = 22;
+inline constexpr int kSectionKindTCPIPInterface = 24;
+inline constexpr int kSectionKindEthernetLink = 25;
+inline constexpr int kSectionKindInternationalization = 26;
+inline constexpr int kSectionKindPRP = 97;
 inline constexpr int kSectionKindVendorSpecific = 119;
 inline constexpr int kSectionKindEndComment = 120;

@@ -86,12 +86,12 @@ int StoredKind(int kind)
 bool ListBeginsWithKeywordEntry(int sectionKind)
 {
     switch (sectionKind) {
-    case 12:
-    case 13:
-    case 15:
-    case 17:
-    case 22:
-    case 25:
+    case kSectionKindAssembly:
+    case kSectionKindConnectionManager:
+    case kSectionKindPort:
+    case kSectionKindCapacity:
+    case kSectionKindConnectionConfiguration:
+    case kSectionKindEthernetLink:
         return true;
     default:
         return false;

@@ -57,7 +57,7 @@ bool HasObjectClassKeywords(int kind)
 
 std::string PublicKeywordList(int sectionKind)
 {
-    if (sectionKind == 22)
+    if (sectionKind == kSectionKindConnectionConfiguration)
         return std::string(kObjectClassKeywords) + std::string(kConnectionConfigurationExtra);
     if (HasObjectClassKeywords(sectionKind))
         return std::string(kObjectClassKeywords);

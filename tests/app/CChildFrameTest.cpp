@@ -65,8 +65,8 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
     auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), QStringLiteral("FileForm"));
-    EXPECT_EQ(form->m_pHintItem, doc->FindSection(1, 0));
-    EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(1, 0));
+    EXPECT_EQ(form->m_pHintItem, doc->FindSection(kSectionKindFile, 0));
+    EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(kSectionKindFile, 0));
 
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->m_strDescription, "This is an EDS file for the E1 Plus EtherNet/IP Side Mount Module.");
@@ -126,7 +126,7 @@ TEST_F(CChildFrameTest, SelectingItemsShowsTheirFormsWithoutChangingTheDocument)
     // A section: the pane changes class.
     tree.setCurrentItem(Root(tree, "[Device]"));
     EXPECT_EQ(qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane()), nullptr);
-    EXPECT_EQ(frame->GetFormItem(), frame->GetDocument()->FindSection(2, 0));
+    EXPECT_EQ(frame->GetFormItem(), frame->GetDocument()->FindSection(kSectionKindDevice, 0));
     tree.setCurrentItem(beta);
     EXPECT_FALSE(frame->GetDocument()->IsModified());
     EXPECT_EQ(script.seen.size(), seenAtOpen);
@@ -151,7 +151,7 @@ TEST_F(CChildFrameTest, ShowingAFormFromCodeStoresAndChecksTheFormLeftOnce)
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* params = doc->FindSection(10, 0);
+    Section* params = doc->FindSection(kSectionKindParams, 0);
     CheckedEntry* param = AddNumberedEntry(*params, "Param", 900, 0x200);
     ASSERT_NE(param, nullptr);
     param->logError = true;
@@ -161,14 +161,14 @@ TEST_F(CChildFrameTest, ShowingAFormFromCodeStoresAndChecksTheFormLeftOnce)
 
     script.seen.clear();
     // From code: the tree's selection change re-enters while the node is selected.
-    EXPECT_TRUE(frame->ShowItemForm(doc->FindSection(2, 0), true));
-    EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(2, 0));
+    EXPECT_TRUE(frame->ShowItemForm(doc->FindSection(kSectionKindDevice, 0), true));
+    EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(kSectionKindDevice, 0));
     EXPECT_EQ(param->validations, 1);
     EXPECT_EQ(script.seen, std::vector<std::string>{"Found Errors and Warnings:"});
 
     // Without ErrorCheck nothing is checked.
     app.m_settings.errorCheck = 0;
     frame->ShowItemForm(param, true);
-    frame->ShowItemForm(doc->FindSection(1, 0), true);
+    frame->ShowItemForm(doc->FindSection(kSectionKindFile, 0), true);
     EXPECT_EQ(param->validations, 1);
 }

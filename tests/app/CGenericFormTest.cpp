@@ -41,7 +41,7 @@ TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     CountingForm form(*doc, frame);
-    Section* device = doc->FindSection(2, 0);
+    Section* device = doc->FindSection(kSectionKindDevice, 0);
     form.OnUpdate(nullptr);
     EXPECT_EQ(form.loads, 0);
     form.OnUpdate(device);
@@ -70,7 +70,7 @@ TEST_F(CGenericFormTest, ToolTipsSayThereIsNoHelpWhenTheyAreOn)
 {
     CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
-    Entry* vendorEntry = frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Alpha");
+    Entry* vendorEntry = frame->GetDocument()->FindSection(kSectionKindFile, 0)->FindEntryByKeyword("1_Alpha");
     ASSERT_NE(vendorEntry, nullptr);
     frame->ShowItemForm(vendorEntry, true);
     auto* keyword = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
@@ -78,7 +78,7 @@ TEST_F(CGenericFormTest, ToolTipsSayThereIsNoHelpWhenTheyAreOn)
     EXPECT_TRUE(keyword->toolTip().isEmpty());
 
     app.m_settings.toolTips = 1;
-    frame->ShowItemForm(frame->GetDocument()->FindSection(1, 0), true);
+    frame->ShowItemForm(frame->GetDocument()->FindSection(kSectionKindFile, 0), true);
     frame->ShowItemForm(vendorEntry, true);
     keyword = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
     ASSERT_NE(keyword, nullptr);
@@ -112,7 +112,8 @@ TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)
 {
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
-    CheckedEntry* param = AddNumberedEntry(*frame->GetDocument()->FindSection(10, 0), "ProxyParam", 4, 0x300);
+    CheckedEntry* param =
+        AddNumberedEntry(*frame->GetDocument()->FindSection(kSectionKindParams, 0), "ProxyParam", 4, 0x300);
     ASSERT_NE(param, nullptr);
     frame->ShowItemForm(param, false);
     auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());

@@ -164,7 +164,7 @@ TEST(CopyBufferTest, PasteRefusedBetweenDifferentDocuments)
     EXPECT_EQ(paste(), (std::vector<std::string>{
                            "Cannot paste items between two [Params] sections, if they use different types of "
                            "enumeration."}));
-    EXPECT_EQ(target.doc->FindSection(10), nullptr);
+    EXPECT_EQ(target.doc->FindSection(kSectionKindParams), nullptr);
     // The copy stays for another paste.
     EXPECT_EQ(source.host->buffer.GetItem(), params);
 }

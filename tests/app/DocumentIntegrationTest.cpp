@@ -104,7 +104,7 @@ TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabe
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* file = doc->FindSection(1, 0);
+    Section* file = doc->FindSection(kSectionKindFile, 0);
     ASSERT_NE(file, nullptr);
     QTreeWidgetItem* node = CBrowseView::NodeOf(*file);
     ASSERT_NE(node, nullptr);
@@ -131,7 +131,7 @@ TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabe
     Select(frame, file);
     Run(DeleteItem);
     EXPECT_EQ(script.seen.back(), "Delete Item|Sorry, this section is required.");
-    EXPECT_EQ(doc->FindSection(1, 0), file);
+    EXPECT_EQ(doc->FindSection(kSectionKindFile, 0), file);
 }
 
 TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
@@ -139,8 +139,8 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    CheckedEntry* param = AddNumberedEntry(*doc->FindSection(10, 0), "Param", 900, 0x200);
-    CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(12, 0), "Assem", 5, 0x200);
+    CheckedEntry* param = AddNumberedEntry(*doc->FindSection(kSectionKindParams, 0), "Param", 900, 0x200);
+    CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 5, 0x200);
     ASSERT_TRUE(param && assem);
     param->AddLink(assem);
     frame->GetTreePane()->FillTree();
@@ -166,13 +166,13 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     EXPECT_EQ(keyword, "Param900");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].rfind("[Assembly] - Assem5", 0), 0u) << rows[0];
-    EXPECT_EQ(doc->FindSection(10, 0)->FindEntry(0x200, 900), param);
+    EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 
     // Continue deletes it: its node goes, the form lets go of it, the other side forgets it.
     size_t before = script.seen.size();
     Run(DeleteItem);
     EXPECT_EQ(script.seen.size(), before + 1);
-    EXPECT_EQ(doc->FindSection(10, 0)->FindEntry(0x200, 900), nullptr);
+    EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), nullptr);
     EXPECT_EQ(frame->GetFormItem(), nullptr);
     EXPECT_TRUE(assem->m_links.empty());
     for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
@@ -186,7 +186,7 @@ TEST_F(DocumentIntegrationTest, EntryPropertiesRenumbersTheEntry)
     CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* params = doc->FindSection(10, 0);
+    Section* params = doc->FindSection(kSectionKindParams, 0);
     CheckedEntry* param = AddNumberedEntry(*params, "Param", 900, 0x200);
     ASSERT_NE(param, nullptr);
     ASSERT_NE(AddNumberedEntry(*params, "Param", 950, 0x200), nullptr);
@@ -243,7 +243,7 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
     Run(PasteItem);
     EXPECT_EQ(script.seen.back(), "TARNO|There isn't anything to paste.");
 
-    Select(source, from->FindSection(2, 0));
+    Select(source, from->FindSection(kSectionKindDevice, 0));
     Run(CopyItem);
     EXPECT_EQ(script.seen.back(), "TARNO|[Device] section cannot be copied.");
 
@@ -260,14 +260,14 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
     CChildFrame* generic = NewDocument(4);
     ASSERT_NE(generic, nullptr);
     ASSERT_NE(generic, source);
-    Select(generic, generic->GetDocument()->FindSection(2, 0));
+    Select(generic, generic->GetDocument()->FindSection(kSectionKindDevice, 0));
     Run(PasteItem);
     EXPECT_EQ(script.seen.back(), "TARNO|Cannot paste items between two different EDS types");
 
     CChildFrame* target = NewDocument(from->m_nEDSType, from->m_bSafety);
     ASSERT_NE(target, nullptr);
     CTARNODoc* to = target->GetDocument();
-    Section* device = to->FindSection(2, 0);
+    Section* device = to->FindSection(kSectionKindDevice, 0);
     ASSERT_NE(device, nullptr);
     Select(target, device);
     // A new [Device] holds its keyword entry only.
@@ -281,7 +281,7 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
     EXPECT_NE(pasted, vendorEntry);
     EXPECT_EQ(pasted->GetKeyword(), "1_Beta");
     EXPECT_EQ(pasted->m_fields, vendorEntry->m_fields);
-    EXPECT_EQ(pasted->GetSectionKind(), 2);
+    EXPECT_EQ(pasted->GetSectionKind(), kSectionKindDevice);
     ASSERT_NE(CBrowseView::NodeOf(*pasted), nullptr);
     EXPECT_EQ(CBrowseView::NodeOf(*pasted)->parent(), CBrowseView::NodeOf(*device));
     EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*device)), std::vector<std::string>{"1_Beta"});
@@ -312,10 +312,11 @@ TEST_F(DocumentIntegrationTest, DeletingTheCopiedItemLeavesNothingToPaste)
     ASSERT_EQ(documents.GetCopyBuffer().GetItem(), vendorEntry);
     Run(DeleteItem);  // confirmed as usual
     EXPECT_EQ(Keyword(doc, 1, "1_Alpha"), nullptr);
-    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*doc->FindSection(1, 0))), std::vector<std::string>{"1_Beta"});
-    EXPECT_EQ(FromUi(CBrowseView::NodeOf(*doc->FindSection(1, 0))->text(0)), "[File] (1)");
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*doc->FindSection(kSectionKindFile, 0))),
+              std::vector<std::string>{"1_Beta"});
+    EXPECT_EQ(FromUi(CBrowseView::NodeOf(*doc->FindSection(kSectionKindFile, 0))->text(0)), "[File] (1)");
     EXPECT_TRUE(documents.GetCopyBuffer().IsEmpty());
-    Select(frame, doc->FindSection(1, 0));
+    Select(frame, doc->FindSection(kSectionKindFile, 0));
     Run(PasteItem);
     EXPECT_EQ(script.seen.back(), "TARNO|There isn't anything to paste.");
 }
@@ -360,7 +361,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     // A vendor-specific section whose only entry has no field: an error of the check.
-    Section* vendor = doc->CreateSection(119);
+    Section* vendor = doc->CreateSection(kSectionKindVendorSpecific);
     ASSERT_NE(vendor, nullptr);
     vendor->AddVendSpecEntry(nullptr);
     frame->UpdateAllViews(vendor);
@@ -377,7 +378,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     // Without the section the file is saved to the name chosen in the save dialog.
     Select(frame, vendor);
     Run(DeleteItem);
-    ASSERT_EQ(doc->FindSection(119, 0), nullptr);
+    ASSERT_EQ(doc->FindSection(kSectionKindVendorSpecific, 0), nullptr);
     script.seen.clear();
     QString proposed;
     script.Then([&](QWidget* modal) {

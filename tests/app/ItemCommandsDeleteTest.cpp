@@ -69,7 +69,7 @@ TEST(ItemCommandsDeleteTest, SectionsThatCannotBeDeleted)
     window.host->settings.expertMode = 1;
     window.commands.OnDeleteItem(file);
     EXPECT_TRUE(window.host->boxes.empty());
-    EXPECT_EQ(window.doc->FindSection(1), file);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindFile), file);
 }
 
 TEST(ItemCommandsDeleteTest, SectionDeletedAfterTheQuestion)
@@ -80,14 +80,14 @@ TEST(ItemCommandsDeleteTest, SectionDeletedAfterTheQuestion)
 
     window.host->answers = {IDNO};
     window.commands.OnDeleteItem(groups);
-    EXPECT_EQ(window.doc->FindSection(11), groups);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindGroups), groups);
 
     window.host->boxes.clear();
     window.ui.calls.clear();
     window.commands.OnDeleteItem(groups);
     EXPECT_EQ(Boxes(*window.host), (std::vector<Box>{{"Are you sure you want to delete this section?\nGroups",
                                                       "Delete Item"}}));
-    EXPECT_EQ(window.doc->FindSection(11), nullptr);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindGroups), nullptr);
     EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"show Groups", "delete Groups", "activate"}));
     EXPECT_EQ(window.host->titles.back(), "test.eds - Test");
     EXPECT_TRUE(window.doc->IsModified());
@@ -213,7 +213,7 @@ TEST(ItemCommandsDeleteTest, PortEntryTakesItsConnectionManagerAlong)
                                 {"Corresponding [Connection Manager1] section will be deleted as well.\n\nAre you "
                                  "sure?",
                                  "Delete Port Entry"}}));
-    EXPECT_EQ(window.doc->FindSection(13, 1), nullptr);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindConnectionManager, 1), nullptr);
     EXPECT_EQ(Keywords(*port), (std::vector<std::string>{"Port0", "Port2"}));
     EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"show Port1", "delete Connection Manager1", "delete Port1",
                                                          "update+ Port", "activate"}));
@@ -228,7 +228,7 @@ TEST(ItemCommandsDeleteTest, PortEntryTakesItsConnectionManagerAlong)
                                 {"Sorry, corresponding [Connection Manager2] section contains default safety "
                                  "ConnectionN entries.",
                                  "Delete Port Entry"}}));
-    EXPECT_EQ(window.doc->FindSection(13, 2), manager2);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindConnectionManager, 2), manager2);
     EXPECT_EQ(port->GetEntryListSize(), 2);
 }
 
@@ -240,7 +240,7 @@ TEST(ItemCommandsDeleteTest, PortZeroLeavesTheMainConnectionManager)
     ShellSection* manager = window.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
     window.commands.OnDeleteItem(port0);
     EXPECT_EQ(window.host->boxes.size(), 1u);
-    EXPECT_EQ(window.doc->FindSection(13, 0), manager);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindConnectionManager, 0), manager);
     EXPECT_EQ(port->GetEntryListSize(), 0);
 }
 

@@ -18,7 +18,7 @@ TEST(ItemCommandsTest, AddSectionMakesItsOwnKeywordEntry)
     window.ui.newSectionKind = 15;
     Section* port = window.commands.OnAddSection();
     ASSERT_NE(port, nullptr);
-    EXPECT_EQ(window.doc->FindSection(15), port);
+    EXPECT_EQ(window.doc->FindSection(kSectionKindPort), port);
     EXPECT_EQ(window.host->formCommits, 1);
     EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"insert Port", "show Port", "activate"}));
     EXPECT_EQ(window.host->titles, (std::vector<std::string>{"test.eds - Test"}));
@@ -385,7 +385,7 @@ TEST(ItemCommandsTest, PasteSections)
     source.host->boxes.clear();
     empty.commands.OnPasteItem(nullptr);
     EXPECT_TRUE(source.host->boxes.empty());
-    Section* pasted = empty.doc->FindSection(10);
+    Section* pasted = empty.doc->FindSection(kSectionKindParams);
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->m_strSectionKeyword, "Params");
     EXPECT_EQ(empty.ui.calls, (std::vector<std::string>{"insert Params"}));

@@ -35,7 +35,7 @@ TEST(ViewTextFileTest, WritesWhatASaveWrites)
     ASSERT_EQ(path, eds.dir / "LifeView.tmp");
     EXPECT_EQ(eds.host.statusTexts.back(), "Temporary View File - Save Complete");
     EXPECT_GE(eds.host.formCommits, 1);
-    EXPECT_EQ(eds.host.viewUpdates, (std::vector<EDSItem*>{eds.doc->FindSection(1)}));
+    EXPECT_EQ(eds.host.viewUpdates, (std::vector<EDSItem*>{eds.doc->FindSection(kSectionKindFile)}));
     std::string shown = ReadBytes(path);
     EXPECT_EQ(shown, eds.doc->BuildSaveBytes());
     EXPECT_EQ(shown.find("EDSFileCRC = 0x00000000;"), std::string::npos);

@@ -188,14 +188,14 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
                               "Connection Manager 1", "Connection ManagerX1", "1_Data", "End Comment"}));
     for (int i = 2; i < 9; ++i)
         EXPECT_NE(Kept(eds.doc->m_sections[i].get(), eds.doc->m_sections[i]->GetEntry(0)->GetKeyword()), nullptr);
-    EXPECT_EQ(Kept(eds.doc->FindSection(13, 2), "A")->GetFieldValue(0), "2");
+    EXPECT_EQ(Kept(eds.doc->FindSection(kSectionKindConnectionManager, 2), "A")->GetFieldValue(0), "2");
 }
 
 TEST(CTARNODocLoadTest, ConnectionManagerWithLeadingZeroKeepsItsEntries)
 {
     OpenedEds eds(std::string(kMinimalEds) + "[Connection Manager01]\n        Connection1 = 1;\n");
     ASSERT_NE(eds.doc, nullptr);
-    Section* section = eds.doc->FindSection(13, 1);
+    Section* section = eds.doc->FindSection(kSectionKindConnectionManager, 1);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->m_strSectionKeyword, "Connection Manager1");
     EXPECT_EQ(Kept(section, "Connection1")->GetFieldValue(0), "1");
@@ -229,7 +229,7 @@ TEST(CTARNODocLoadTest, EnumParIsKeptWithParamsAndDroppedWithoutThem)
     // A copy of [Params] in another document takes the [EnumPar] along.
     RecordingHost host;
     CTARNODoc target(host);
-    Section* copy = target.CreateSectionCopy(*withParams.doc->FindSection(10, 0));
+    Section* copy = target.CreateSectionCopy(*withParams.doc->FindSection(kSectionKindParams, 0));
     ASSERT_NE(copy, nullptr);
     TextWriter file;
     copy->DumpEDS(&file);

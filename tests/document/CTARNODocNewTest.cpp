@@ -25,7 +25,7 @@ TEST(CTARNODocNewTest, EmptyDocument)
     RecordingHost host;
     host.settings.optionDispDescNames = 0;
     CTARNODoc doc(host);
-    doc.CreateSection(1);
+    doc.CreateSection(kSectionKindFile);
     doc.m_nEDSType = 3;
     doc.m_nAssemValueBase = 2;
     EXPECT_TRUE(doc.OnNewDocument());
@@ -63,10 +63,10 @@ TEST(CTARNODocNewTest, DefaultSectionsOfEachType)
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->GetSectionKind(), kSectionKindEndComment);
         EXPECT_EQ(doc.m_nEDSType, c.type);
-        if (Section* devClass = doc.FindSection(3, 0)) {
+        if (Section* devClass = doc.FindSection(kSectionKindDeviceClassification, 0)) {
             EXPECT_EQ(devClass->m_dwKind, 0x01080003u) << c.type << c.safety;
         }
-        if (Section* compoNet = doc.FindSection(4, 0)) {
+        if (Section* compoNet = doc.FindSection(kSectionKindCompoNetDevice, 0)) {
             EXPECT_EQ(compoNet->m_dwKind, 0x010E0004u);
         }
         EXPECT_TRUE(host.boxes.empty());

@@ -134,7 +134,7 @@ TEST(CTARNODocSaveTest, SafetyFileCarriesTheCRCOfItsOtherLines)
     std::string bytes = ReadBytes(eds.path);
     uint32_t crc = CTARNODoc::ComputeEDSFileCRC(bytes);
     EXPECT_NE(bytes.find(fmt::sprintf("        EDSFileCRC = 0x%08X;\r\n", crc)), std::string::npos) << bytes;
-    EXPECT_EQ(eds.host.viewUpdates, (std::vector<EDSItem*>{eds.doc->FindSection(1, 0)}));
+    EXPECT_EQ(eds.host.viewUpdates, (std::vector<EDSItem*>{eds.doc->FindSection(kSectionKindFile, 0)}));
     // Saving again changes nothing.
     ASSERT_TRUE(eds.doc->SaveEDS(eds.path));
     EXPECT_EQ(ReadBytes(eds.path), bytes);

@@ -28,13 +28,13 @@ std::vector<std::string> Keywords(const CTARNODoc& doc)
 TEST(CTARNODocTableTest, IOInfoAndVariantIOInfoShareOnePresence)
 {
     NewDoc d;
-    Section* variant = d.doc.CreateSection(7);
+    Section* variant = d.doc.CreateSection(kSectionKindVariantIOInfo);
     ASSERT_NE(variant, nullptr);
-    EXPECT_TRUE(d.doc.HasSection(6));
-    EXPECT_EQ(d.doc.CreateSection(6), nullptr);
+    EXPECT_TRUE(d.doc.HasSection(kSectionKindIOInfo));
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindIOInfo), nullptr);
     EXPECT_TRUE(d.doc.RemoveSection(variant));
-    EXPECT_FALSE(d.doc.HasSection(7));
-    EXPECT_NE(d.doc.CreateSection(6), nullptr);
+    EXPECT_FALSE(d.doc.HasSection(kSectionKindVariantIOInfo));
+    EXPECT_NE(d.doc.CreateSection(kSectionKindIOInfo), nullptr);
     EXPECT_TRUE(d.host.boxes.empty());
 }
 
@@ -44,10 +44,10 @@ TEST(CTARNODocTableTest, SectionsStandInKindOrderVendorSectionsAtTheEnd)
     d.doc.CreateSection(kSectionKindEndComment);
     Section* first = d.doc.CreateSection(kSectionKindVendorSpecific);
     Section* second = d.doc.CreateSection(kSectionKindVendorSpecific);
-    d.doc.CreateSection(13, false, nullptr, 2);
-    d.doc.CreateSection(13);
-    d.doc.CreateSection(10);
-    d.doc.CreateSection(1);
+    d.doc.CreateSection(kSectionKindConnectionManager, false, nullptr, 2);
+    d.doc.CreateSection(kSectionKindConnectionManager);
+    d.doc.CreateSection(kSectionKindParams);
+    d.doc.CreateSection(kSectionKindFile);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(d.doc.HasSection(kSectionKindVendorSpecific));
@@ -55,23 +55,23 @@ TEST(CTARNODocTableTest, SectionsStandInKindOrderVendorSectionsAtTheEnd)
                                                          "Connection Manager2", "0_Vendor_Section",
                                                          "0_Vendor_Section", "End Comment"}));
     EXPECT_EQ(d.doc.m_sections[4].get(), first);
-    EXPECT_EQ(d.doc.FindSection(13, 0)->m_strSectionKeyword, "Connection Manager");
-    EXPECT_EQ(d.doc.FindSection(13, 2)->m_nInstance, 2);
+    EXPECT_EQ(d.doc.FindSection(kSectionKindConnectionManager, 0)->m_strSectionKeyword, "Connection Manager");
+    EXPECT_EQ(d.doc.FindSection(kSectionKindConnectionManager, 2)->m_nInstance, 2);
     // A [Connection ManagerN] neither makes [Connection Manager] present nor is refused by it.
-    EXPECT_EQ(d.doc.CreateSection(13, false, nullptr, 2), nullptr);
-    EXPECT_NE(d.doc.CreateSection(13, false, nullptr, 3), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindConnectionManager, false, nullptr, 2), nullptr);
+    EXPECT_NE(d.doc.CreateSection(kSectionKindConnectionManager, false, nullptr, 3), nullptr);
 }
 
 TEST(CTARNODocTableTest, RefusalsAndTheirMessages)
 {
     NewDoc d;
     bool cancelled = false;
-    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindAdditionalConnectionManager, false, &cancelled), nullptr);
     EXPECT_TRUE(cancelled);
-    Section* port = d.doc.CreateSection(15);
+    Section* port = d.doc.CreateSection(kSectionKindPort);
     port->AddVendSpecEntry(nullptr);
     cancelled = false;
-    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindAdditionalConnectionManager, false, &cancelled), nullptr);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(d.doc.CreateSection(0), nullptr);
     EXPECT_EQ(d.doc.CreateSection(121), nullptr);
@@ -86,9 +86,9 @@ TEST(CTARNODocTableTest, InternationalizationAsksOnlyWhenAskedTo)
     NewDoc d;
     d.host.internationalizationAnswer = IDCANCEL;
     bool cancelled = false;
-    EXPECT_EQ(d.doc.CreateSection(26, true, &cancelled), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindInternationalization, true, &cancelled), nullptr);
     EXPECT_TRUE(cancelled);
-    EXPECT_NE(d.doc.CreateSection(26, false, &cancelled), nullptr);
+    EXPECT_NE(d.doc.CreateSection(kSectionKindInternationalization, false, &cancelled), nullptr);
 }
 
 TEST(CTARNODocTableTest, KindWordsFollowTheDocumentType)
@@ -106,8 +106,8 @@ TEST(CTARNODocTableTest, KindWordsFollowTheDocumentType)
         NewDoc d;
         d.doc.m_nEDSType = c.type;
         d.doc.m_bSafety = c.safety;
-        EXPECT_EQ(d.doc.CreateSection(3)->m_dwKind, c.devClass) << c.type;
-        EXPECT_EQ(d.doc.CreateSection(4)->m_dwKind, c.compoNetDevice) << c.type;
+        EXPECT_EQ(d.doc.CreateSection(kSectionKindDeviceClassification)->m_dwKind, c.devClass) << c.type;
+        EXPECT_EQ(d.doc.CreateSection(kSectionKindCompoNetDevice)->m_dwKind, c.compoNetDevice) << c.type;
     }
     NewDoc d;
     const struct {
@@ -140,7 +140,7 @@ TEST(CTARNODocTableTest, DestroyedItemsAreToldToTheHostAlsoWhenTheDocumentGoes)
     EDSItem* entry = nullptr;
     {
         CTARNODoc doc(host);
-        Section* params = doc.CreateSection(10);
+        Section* params = doc.CreateSection(kSectionKindParams);
         section = params;
         entry = params->AddVendSpecEntry(nullptr);
     }
@@ -150,14 +150,14 @@ TEST(CTARNODocTableTest, DestroyedItemsAreToldToTheHostAlsoWhenTheDocumentGoes)
 TEST(CTARNODocTableTest, DeleteContentsEmptiesNames)
 {
     NewDoc d;
-    d.doc.CreateSection(1);
+    d.doc.CreateSection(kSectionKindFile);
     d.doc.m_strDescription = "x";
     EXPECT_EQ(d.doc.m_strEDSName, "<No Name>");
     d.doc.DeleteContents();
     EXPECT_TRUE(d.doc.m_sections.empty());
     EXPECT_EQ(d.doc.m_strEDSName, "");
     EXPECT_EQ(d.doc.m_strDescription, "");
-    EXPECT_FALSE(d.doc.HasSection(1));
+    EXPECT_FALSE(d.doc.HasSection(kSectionKindFile));
 }
 
 TEST(CTARNODocTableTest, CopyOfAVendorSectionKeepsEveryEntry)
@@ -186,19 +186,19 @@ TEST(CTARNODocTableTest, AdditionalConnectionManagerTakesTheNOfAPortN)
     d.doc.InsertSection(std::move(port));
 
     bool cancelled = false;
-    Section* first = d.doc.CreateSection(14, false, &cancelled);
+    Section* first = d.doc.CreateSection(kSectionKindAdditionalConnectionManager, false, &cancelled);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_strSectionKeyword, "Connection Manager3");
     EXPECT_EQ(first->m_nInstance, 3);
     // The one chosen exists already: nothing, and not cancelled.
-    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindAdditionalConnectionManager, false, &cancelled), nullptr);
     EXPECT_FALSE(cancelled);
     d.host.connectionManagerN = 5;
-    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled)->m_nInstance, 5);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindAdditionalConnectionManager, false, &cancelled)->m_nInstance, 5);
     d.host.connectionManagerAnswer = IDCANCEL;
-    EXPECT_EQ(d.doc.CreateSection(14, false, &cancelled), nullptr);
+    EXPECT_EQ(d.doc.CreateSection(kSectionKindAdditionalConnectionManager, false, &cancelled), nullptr);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(d.host.connectionManagerRequests, 4);
     EXPECT_TRUE(d.host.boxes.empty());
-    EXPECT_FALSE(d.doc.HasSection(13));
+    EXPECT_FALSE(d.doc.HasSection(kSectionKindConnectionManager));
 }

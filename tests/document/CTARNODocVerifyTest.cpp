@@ -47,11 +47,11 @@ struct VerifiedDoc {
 TEST(CTARNODocVerifyTest, VendorSectionNames)
 {
     VerifiedDoc v;
-    v.doc.CreateSection(97);
+    v.doc.CreateSection(kSectionKindPRP);
     v.doc.CreateSection(kSectionKindEndComment);
     // The end comment's name is never written; the others may not be taken again.
     EXPECT_TRUE(v.doc.IsSectionNameTaken("prp class"));
-    EXPECT_FALSE(v.doc.IsSectionNameTaken("PRP Class", v.doc.FindSection(97, 0)));
+    EXPECT_FALSE(v.doc.IsSectionNameTaken("PRP Class", v.doc.FindSection(kSectionKindPRP, 0)));
     EXPECT_FALSE(v.doc.IsSectionNameTaken("End Comment"));
     for (const char* name : {"MyData", "MYDATA", "Port", "Modbus Mapper", "Connection Manager7",
                              "connection manager", "PRP Class", "End Comment"})
@@ -81,7 +81,7 @@ TEST(CTARNODocVerifyTest, DeviceClassificationIsRequiredByTypeOrSafety)
         v.doc.m_nEDSType = c.type;
         v.doc.m_bSafety = c.safety;
         EXPECT_EQ(v.Verify(), c.required ? Strings{missing} : Strings{}) << c.type << c.safety;
-        v.doc.CreateSection(3);
+        v.doc.CreateSection(kSectionKindDeviceClassification);
         // The empty section has its own findings; the missing section is not one of them.
         Strings after = v.Verify();
         EXPECT_EQ(std::find(after.begin(), after.end(), missing), after.end()) << c.type << c.safety;
@@ -91,7 +91,7 @@ TEST(CTARNODocVerifyTest, DeviceClassificationIsRequiredByTypeOrSafety)
 TEST(CTARNODocVerifyTest, StatusTextsAndSharedListsOfOneVerification)
 {
     VerifiedDoc v;
-    v.doc.CreateSection(1);
+    v.doc.CreateSection(kSectionKindFile);
     v.doc.CreateSection(kSectionKindEndComment);
     v.doc.m_paramPaths = {"20 01"};
     v.doc.m_paramPathOwners = {"[Params] - Param1"};

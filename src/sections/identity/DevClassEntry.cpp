@@ -15,7 +15,6 @@ constexpr std::string_view kPublicClassifications =
     " COMPONET CONTROLNET DEVICENET ETHERNETIP MODBUSTCP MODBUSSL ETHERNETIP_IN_CABINET ETHERNET_UDP_ONLY HART IOLINK"
     " ETHERNETIP_UDP_ONLY ";
 
-constexpr int kPortSectionKind = 15;
 
 }  // namespace
 
@@ -96,7 +95,7 @@ void DevClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             log->AddMessage(severity, prefix + message, 0);
     }
 
-    Section* port = doc ? doc->FindSection(kPortSectionKind, 0) : nullptr;
+    Section* port = doc ? doc->FindSection(kSectionKindPort, 0) : nullptr;
     for (size_t i = 1; i < m_portInstances.size(); i += 3) {
         const std::string& instance = m_portInstances[i];
         if (instance.empty()) {

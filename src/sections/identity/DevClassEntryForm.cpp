@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kDevClassSectionKind = 3;
-constexpr int kPortSectionKind = 15;
 // Port instances follow "Safety" and the two reserved fields.
 constexpr int kFirstPortField = 4;
 
@@ -187,7 +185,7 @@ DevClassEntry* DevClassEntryForm::Entry() const
 
 bool DevClassEntryForm::ShowsItem(const EDSItem& item) const
 {
-    return !item.IsSection() && !item.IsVendorSpecific() && item.GetSectionKind() == kDevClassSectionKind &&
+    return !item.IsSection() && !item.IsVendorSpecific() && item.GetSectionKind() == kSectionKindDeviceClassification &&
            dynamic_cast<const DevClassEntry*>(&item);
 }
 
@@ -233,7 +231,7 @@ void DevClassEntryForm::FillFieldValues()
 void DevClassEntryForm::FillPortChoice()
 {
     // Filled at every showing, so that it offers the PortN entries there are now.
-    EntryChoiceList::Fill(m_portChoice, GetDocument()->FindSection(kPortSectionKind, 0), nullptr);
+    EntryChoiceList::Fill(m_portChoice, GetDocument()->FindSection(kSectionKindPort, 0), nullptr);
 }
 
 void DevClassEntryForm::FillFieldList()

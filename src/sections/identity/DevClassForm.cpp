@@ -16,12 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kDevClassSectionKind = 3;
-
-}  // namespace
-
 DevClassForm::DevClassForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGenericForm(doc, frame, parent)
 {
     setObjectName(QStringLiteral("DevClassForm"));
@@ -66,7 +60,7 @@ DevClassSection* DevClassForm::Section() const
 
 bool DevClassForm::ShowsItem(const EDSItem& item) const
 {
-    return item.IsSection() && item.GetSectionKind() == kDevClassSectionKind &&
+    return item.IsSection() && item.GetSectionKind() == kSectionKindDeviceClassification &&
            dynamic_cast<const DevClassSection*>(&item);
 }
 
@@ -133,7 +127,7 @@ void DevClassForm::OnAdd()
     CChildFrame* frame = GetParentFrame();
     if (!frame || !Section())
         return;
-    frame->GetItemCommands().AddEntriesByRef(kDevClassSectionKind, std::string(), 0);
+    frame->GetItemCommands().AddEntriesByRef(kSectionKindDeviceClassification, std::string(), 0);
 }
 
 void DevClassForm::OnDelete()

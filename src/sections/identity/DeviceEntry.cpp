@@ -42,7 +42,6 @@ constexpr int kGenericEDS = 4;
 // Device type numbers that are no longer to be used, each between blanks.
 constexpr std::string_view kObsoleteProductTypes = " 1 8 10 13 17 18 20 25 ";
 constexpr std::array<const char*, 3> kModbusFieldNames = {"Vendor Name", "Product Code", "Major Minor Revision"};
-constexpr int kFileSectionKind = 1;
 
 // Logs behind "[Device] - " + keyword + " - ".
 struct DeviceLog {
@@ -75,7 +74,7 @@ bool OutOfRange(uint32_t value, uint32_t low, uint32_t high)
 // The HomeURL of the [File] of doc; false when the document has no [File] entry to ask.
 bool FileHomeURL(const CTARNODoc* doc, std::string& homeURL)
 {
-    const Section* file = doc ? doc->FindSection(kFileSectionKind, 0) : nullptr;
+    const Section* file = doc ? doc->FindSection(kSectionKindFile, 0) : nullptr;
     for (int i = 0; file && file->GetEntry(i); ++i) {
         const Entry* entry = file->GetEntry(i);
         if (entry->IsVendorSpecific())

@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr int kDeviceSectionKind = 2;
-constexpr int kAssemblySectionKind = 12;
 constexpr int kGenericEDS = 4;
 
 // The network types whose devices have no DeviceNet quick connect.
@@ -400,7 +398,7 @@ QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
 
 bool DeviceForm::ShowsItem(const EDSItem& item) const
 {
-    return item.IsSection() && item.GetSectionKind() == kDeviceSectionKind &&
+    return item.IsSection() && item.GetSectionKind() == kSectionKindDevice &&
            dynamic_cast<const DeviceSection*>(&item);
 }
 
@@ -427,7 +425,7 @@ void DeviceForm::FillStatusLists()
 {
     // Filled at every showing, so that the lists hold the [Assembly] entries there are now:
     // AssemN and AssemExaN, not ProxyAssemN or ProxiedAssemN.
-    const Section* assembly = GetDocument()->FindSection(kAssemblySectionKind, 0);
+    const Section* assembly = GetDocument()->FindSection(kSectionKindAssembly, 0);
     for (int which = 1; which <= 2; ++which)
         EntryChoiceList::Fill(Control<QComboBox>(StatusOf(which).listId), assembly,
                               [](const ::Entry& entry) { return StartsWith(entry.GetKeyword(), "Assem"); });

@@ -16,7 +16,6 @@ using KeywordLines::Unquote;
 using KeywordLines::WriteLine;
 
 constexpr const char* kSection = "Device";
-constexpr int kAssemblySectionKind = 12;
 constexpr int32_t kHARTProductType = 263;
 // Icon contents are written in quoted pieces of this many Base64 characters.
 constexpr int kIconContentsWidth = 60;
@@ -275,7 +274,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     entry->m_nMinRev = 0;
     entry->m_strProdTypeStr.clear();
     entry->m_strProdName.clear();
-    Section* assembly = target ? target->FindSection(kAssemblySectionKind, 0) : nullptr;
+    Section* assembly = target ? target->FindSection(kSectionKindAssembly, 0) : nullptr;
     GetKeywordComments(parser, kSection, &entry->m_headerComments.before, &entry->m_headerComments.behind);
 
     auto stop = [&](const std::string& text) {

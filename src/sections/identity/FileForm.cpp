@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kFileSectionKind = 1;
-
 enum class SetWhat { None, Date, Time };
 
 // One text keyword of [File] with its edit, its Set button and its Comment button.
@@ -127,7 +125,7 @@ FileForm::FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGener
 
 bool FileForm::ShowsItem(const EDSItem& item) const
 {
-    return item.IsSection() && item.GetSectionKind() == kFileSectionKind && dynamic_cast<const FileSection*>(&item);
+    return item.IsSection() && item.GetSectionKind() == kSectionKindFile && dynamic_cast<const FileSection*>(&item);
 }
 
 EDSItem* FileForm::EditedItemOf(EDSItem& item)

@@ -30,7 +30,7 @@ constexpr std::array<KindWord, 15> kKindWords = {{
 ItemKind KindWordOf(const EDSDocument& doc, int kind)
 {
     switch (kind) {
-    case 4:
+    case kSectionKindCompoNetDevice:
         return doc.m_nEDSType == 0 ? 0x010E0004 : 0x01060004;
     default:
         break;
@@ -96,7 +96,7 @@ bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
     if (!parser)
         return false;
     KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
-    if (GetSectionKind() == 10 && parser->SectionExists("EnumPar")) {
+    if (GetSectionKind() == kSectionKindParams && parser->SectionExists("EnumPar")) {
         m_pEnumPar = std::make_unique<PlaceholderSection>(GetDocument(), 10, 0);
         m_pEnumPar->m_strSectionKeyword = NameInFile(parser, "EnumPar");
         m_pEnumPar->KeepAllKeywordsFromParser(parser, &m_pEnumPar->m_strCommentBefore,

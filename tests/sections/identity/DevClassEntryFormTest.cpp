@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kPortKind = 15;
-
 const std::string kEDS = kTestFile + kTestDevice +
                          "[Device Classification]\n"
                          "        Class1 = EtherNetIP;\n"
@@ -29,12 +27,12 @@ protected:
         if (!m_frame)
             return nullptr;
         CTARNODoc* doc = m_frame->GetDocument();
-        Section* port = doc->FindSection(kPortKind, 0);
+        Section* port = doc->FindSection(kSectionKindPort, 0);
         if (!port)
-            port = doc->CreateSection(kPortKind);
+            port = doc->CreateSection(kSectionKindPort);
         m_port1 = AddNumberedEntry(*port, "Port", 1, 0x200);
         m_port2 = AddNumberedEntry(*port, "Port", 2, 0x200);
-        Section* devClass = doc->FindSection(3, 0);
+        Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
         auto* sectionForm = Show<DevClassForm>(m_frame, devClass);
         if (!sectionForm)
             return nullptr;
@@ -78,7 +76,7 @@ TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
 {
     m_frame = OpenText(kEDS);
     ASSERT_NE(m_frame, nullptr);
-    Section* devClass = m_frame->GetDocument()->FindSection(3, 0);
+    Section* devClass = m_frame->GetDocument()->FindSection(kSectionKindDeviceClassification, 0);
     Entry* class1 = devClass->FindEntryByKeyword("Class1");
     ExpectShowingChangesNothing(m_frame, {class1, devClass->FindEntryByKeyword("Class2")});
     auto* form = Show<DevClassEntryForm>(m_frame, class1);
@@ -208,13 +206,14 @@ TEST_F(DevClassEntryFormTest, ShowingChangesNothingAndDeletedPortsLeaveTheList)
     MakeSafety(form);
     CTARNODoc* doc = m_frame->GetDocument();
     doc->SetModifiedFlag(false);
-    ExpectShowingChangesNothing(m_frame, {m_entry, doc->FindSection(3, 0)->FindEntryByKeyword("Class1")});
+    ExpectShowingChangesNothing(
+        m_frame, {m_entry, doc->FindSection(kSectionKindDeviceClassification, 0)->FindEntryByKeyword("Class1")});
 
     form = Show<DevClassEntryForm>(m_frame, m_entry);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Items(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId)),
               (std::vector<std::string>{"<None>", "Port1 - <No Name>", "Port2 - <No Name>"}));
-    m_frame->GetItemCommands().RemoveItem(doc->FindSection(kPortKind, 0), m_port2);
+    m_frame->GetItemCommands().RemoveItem(doc->FindSection(kSectionKindPort, 0), m_port2);
     EXPECT_EQ(Items(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId)),
               (std::vector<std::string>{"<None>", "Port1 - <No Name>"}));
 }

@@ -28,7 +28,7 @@ protected:
         m_frame = OpenText(kEDS);
         if (!m_frame)
             return nullptr;
-        m_section = m_frame->GetDocument()->FindSection(3, 0);
+        m_section = m_frame->GetDocument()->FindSection(kSectionKindDeviceClassification, 0);
         return Show<DevClassForm>(m_frame, m_section);
     }
     // The lines of [Device Classification] as written, without the header.

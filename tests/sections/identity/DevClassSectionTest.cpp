@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kPortKind = 15;
-
 // Field 1 of each ClassN, in list order.
 Strings FirstFields(const Section* section)
 {
@@ -65,7 +63,7 @@ TEST(DevClassSectionTest, KindWordAndPresetsFollowTheDocumentTheSectionBelongsTo
     doc.OnNewDocument();
     doc.SetSafety(true);
     doc.SetEDSType(3);
-    Section* section = doc.FindSection(kDevClassKind, 0);
+    Section* section = doc.FindSection(kSectionKindDeviceClassification, 0);
     EXPECT_EQ(FirstFields(section), (Strings{"Class1=EtherNetIP", "Class2=Safety"}));
     EntryId third{3, EntryKindValue(EK_Class)};
     ASSERT_NE(section->AddEntry(nullptr, &third), nullptr);
@@ -118,9 +116,10 @@ TEST(DevClassSectionTest, SafetyClassificationsKeepTheirShape)
     };
     for (const auto& c : cases) {
         IdentityDoc d(3, c.safety);
-        ASSERT_TRUE(d.Read(kDevClassKind, "[Device Classification]\n" + c.entry)) << c.entry;
+        ASSERT_TRUE(d.Read(kSectionKindDeviceClassification, "[Device Classification]\n" + c.entry)) << c.entry;
         EXPECT_EQ(d.host.BoxTexts(), c.boxes) << c.entry;
-        EXPECT_EQ(d.Write(kDevClassKind), Crlf("[Device Classification]\n" + c.written + "\n")) << c.entry;
+        EXPECT_EQ(d.Write(kSectionKindDeviceClassification), Crlf("[Device Classification]\n" + c.written + "\n"))
+            << c.entry;
     }
 }
 
@@ -154,9 +153,10 @@ TEST(DevClassSectionTest, RepairsAndRefusalsWhileReading)
     };
     for (const auto& c : cases) {
         IdentityDoc d(3, true);
-        EXPECT_EQ(d.Read(kDevClassKind, "[Device Classification]\n" + c.keywords), c.read) << c.keywords;
+        EXPECT_EQ(d.Read(kSectionKindDeviceClassification, "[Device Classification]\n" + c.keywords), c.read)
+            << c.keywords;
         EXPECT_EQ(d.host.BoxTexts(), c.boxes) << c.keywords;
-        EXPECT_EQ(FirstFields(d.Get(kDevClassKind)), c.classes) << c.keywords;
+        EXPECT_EQ(FirstFields(d.Get(kSectionKindDeviceClassification)), c.classes) << c.keywords;
     }
 }
 
@@ -177,15 +177,15 @@ TEST(DevClassSectionTest, CommentsAndKeywordsItDoesNotKnow)
                              "        Classic = 1;\n"
                              "        1_Vendor = 2;\n"
                              "\n";
-    ASSERT_TRUE(d.Read(kDevClassKind, text));
+    ASSERT_TRUE(d.Read(kSectionKindDeviceClassification, text));
     EXPECT_TRUE(d.host.boxes.empty());
-    EXPECT_EQ(d.Write(kDevClassKind), Crlf(text));
+    EXPECT_EQ(d.Write(kSectionKindDeviceClassification), Crlf(text));
 
     // A paste takes the section whole.
     RecordingHost host;
     CTARNODoc other(host);
     DevClassSection copy(other);
-    copy.Copy(d.Get(kDevClassKind), &other);
+    copy.Copy(d.Get(kSectionKindDeviceClassification), &other);
     TextWriter writer;
     copy.DumpEDS(&writer);
     EXPECT_EQ(writer.Data(), Crlf(text));
@@ -219,7 +219,8 @@ TEST(DevClassSectionTest, ClassNChecks)
     for (const auto& c : cases) {
         // Read outside a Safety EDS, so that a Safety classification keeps every field.
         IdentityDoc d(4, false);
-        ASSERT_TRUE(d.Read(kDevClassKind, "[Device Classification]\nClass2 = " + c.fields + ";\n")) << c.fields;
+        ASSERT_TRUE(d.Read(kSectionKindDeviceClassification, "[Device Classification]\nClass2 = " + c.fields + ";\n"))
+            << c.fields;
         d.doc.m_bSafety = c.safety;
         Strings expected;
         for (const std::string& m : c.messages)
@@ -227,15 +228,15 @@ TEST(DevClassSectionTest, ClassNChecks)
         // The section's own rule on a Safety EDS comes after the entries.
         if (c.safety && c.fields.find("Safety") != 0)
             expected.push_back("[Device Classification] - Required entry \"ClassN = Safety;\" is missing.");
-        EXPECT_EQ(d.Check(kDevClassKind), expected) << c.fields;
+        EXPECT_EQ(d.Check(kSectionKindDeviceClassification), expected) << c.fields;
     }
 
     IdentityDoc empty;
-    ASSERT_TRUE(empty.Read(kDevClassKind, "[Device Classification]\n"));
+    ASSERT_TRUE(empty.Read(kSectionKindDeviceClassification, "[Device Classification]\n"));
     auto entry = std::make_unique<DevClassEntry>();
     entry->m_nNumber = 1;
-    empty.Get(kDevClassKind)->AddEntry(std::move(entry), nullptr);
-    EXPECT_EQ(empty.Check(kDevClassKind),
+    empty.Get(kSectionKindDeviceClassification)->AddEntry(std::move(entry), nullptr);
+    EXPECT_EQ(empty.Check(kSectionKindDeviceClassification),
               (Strings{"[Device Classification] - Class1 - Does not contain any field.",
                        "[Device Classification] - Required entry \"ClassN = EtherNetIP,...;\" is missing."}));
 }
@@ -247,23 +248,23 @@ TEST(DevClassSectionTest, PortInstancesNamePortsOfPort)
 
     // Without [Port] no instance can be referenced.
     IdentityDoc none(3, true);
-    ASSERT_TRUE(none.Read(kDevClassKind, classes));
-    EXPECT_EQ(none.Check(kDevClassKind), (Strings{prefix + "Port1 cannot be referenced.",
-                                                 prefix + "Port Instance is empty.",
-                                                 prefix + "Port3 cannot be referenced."}));
+    ASSERT_TRUE(none.Read(kSectionKindDeviceClassification, classes));
+    EXPECT_EQ(none.Check(kSectionKindDeviceClassification), (Strings{prefix + "Port1 cannot be referenced.",
+                                                                    prefix + "Port Instance is empty.",
+                                                                    prefix + "Port3 cannot be referenced."}));
 
     // A [Port] without a class of its own keeps its keywords whole: a PortN kept counts as there.
     IdentityDoc kept(3, true);
-    ASSERT_TRUE(kept.Read(kPortKind, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
-    ASSERT_TRUE(kept.Read(kDevClassKind, classes));
-    EXPECT_EQ(kept.Check(kDevClassKind),
+    ASSERT_TRUE(kept.Read(kSectionKindPort, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
+    ASSERT_TRUE(kept.Read(kSectionKindDeviceClassification, classes));
+    EXPECT_EQ(kept.Check(kSectionKindDeviceClassification),
               (Strings{prefix + "Port Instance is empty.", prefix + "Port3 cannot be referenced."}));
 
     IdentityDoc ports(3, true);
     auto port = std::make_unique<TestSection>(ports.doc, kPortWord, "Port", "Port");
     port->Add(EntryKindValue(EK_Normal), 1);
     ports.doc.InsertSection(std::move(port));
-    ASSERT_TRUE(ports.Read(kDevClassKind, classes));
-    EXPECT_EQ(ports.Check(kDevClassKind),
+    ASSERT_TRUE(ports.Read(kSectionKindDeviceClassification, classes));
+    EXPECT_EQ(ports.Check(kSectionKindDeviceClassification),
               (Strings{prefix + "Port Instance is empty.", prefix + "Port3 cannot be referenced."}));
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kAssemblyKind = 12;
-
 // A [Device] of product type 12 with another name than the list's, and the keywords of
 // DeviceNet, Modbus and HART devices.
 const std::string kDevice = "[Device]\n"
@@ -58,7 +56,7 @@ class DeviceFormTest : public IdentityFormFixture {
 protected:
     static DeviceEntry* Device(CChildFrame* frame)
     {
-        return static_cast<DeviceSection*>(frame->GetDocument()->FindSection(2, 0))->GetDeviceEntry();
+        return static_cast<DeviceSection*>(frame->GetDocument()->FindSection(kSectionKindDevice, 0))->GetDeviceEntry();
     }
     // The document of text, of network type edsType, showing the [Device] form.
     DeviceForm* OpenDevice(const std::string& text, int edsType, const char* name = "device.eds")
@@ -67,7 +65,7 @@ protected:
         if (!m_frame)
             return nullptr;
         m_frame->GetDocument()->m_nEDSType = edsType;
-        return Show<DeviceForm>(m_frame, m_frame->GetDocument()->FindSection(2, 0));
+        return Show<DeviceForm>(m_frame, m_frame->GetDocument()->FindSection(kSectionKindDevice, 0));
     }
     std::string Written() const { return m_frame->GetDocument()->BuildSaveBytes(); }
     std::string Bits(QWidget* form) const
@@ -97,13 +95,13 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
     EXPECT_EQ(entry->m_nDNetQCFlags, 3);
     EXPECT_TRUE(entry->m_bModbusIdentityInfo);
     EXPECT_EQ(entry->m_strProdTypeStr, "Comms");
-    ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(2, 0)});
+    ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(kSectionKindDevice, 0)});
 
     // A product type the list does not know shows the name of the file, two blanks after it.
     form = OpenDevice(OwnProductType(), 4, "custom.eds");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "My (own) type  ");
-    ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(2, 0)});
+    ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(kSectionKindDevice, 0)});
 }
 
 TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
@@ -272,12 +270,12 @@ TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
     m_frame = OpenText(text);
     ASSERT_NE(m_frame, nullptr);
     CTARNODoc* doc = m_frame->GetDocument();
-    Section* assembly = doc->FindSection(kAssemblyKind, 0);
+    Section* assembly = doc->FindSection(kSectionKindAssembly, 0);
     ASSERT_NE(assembly, nullptr);
     Entry* assem5 = AddNumberedEntry(*assembly, "Assem", 5, 0x200);
     Entry* exa7 = AddNumberedEntry(*assembly, "AssemExa", 7, 0x300);
     AddNumberedEntry(*assembly, "ProxyAssem", 8, 0x400);
-    auto* form = Show<DeviceForm>(m_frame, doc->FindSection(2, 0));
+    auto* form = Show<DeviceForm>(m_frame, doc->FindSection(kSectionKindDevice, 0));
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     auto* box = Find<QCheckBox>(form, DeviceForm::kStatusBoxId);
@@ -323,7 +321,7 @@ TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
 
     // An assembly added later is offered the next time the form shows [Device].
     AddNumberedEntry(*assembly, "Assem", 9, 0x200);
-    Show<DeviceForm>(m_frame, doc->FindSection(2, 0));
+    Show<DeviceForm>(m_frame, doc->FindSection(kSectionKindDevice, 0));
     EXPECT_EQ(Items(list), (std::vector<std::string>{"<None>", "Assem5 - <No Name>", "Assem9 - <No Name>"}));
 }
 

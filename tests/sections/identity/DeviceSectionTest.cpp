@@ -13,14 +13,12 @@
 
 namespace {
 
-constexpr int kAssemblyKind = 12;
-
 // The keywords of a [Device] that passes the checks.
 const std::string kValidDevice = std::string(kMinimalEds).substr(std::string(kMinimalEds).find("[Device]"));
 
 DeviceEntry* EntryOf(const IdentityDoc& d)
 {
-    auto* section = dynamic_cast<DeviceSection*>(d.Get(kDeviceKind));
+    auto* section = dynamic_cast<DeviceSection*>(d.Get(kSectionKindDevice));
     return section ? section->GetDeviceEntry() : nullptr;
 }
 
@@ -42,7 +40,7 @@ TEST(DeviceSectionTest, NewDeviceIsWrittenWithItsDefaults)
     doc.SetEDSType(4);
     // A new device's VendCode is the document's vendor id for default names.
     EXPECT_EQ(doc.m_nVendorID, 0);
-    Section* section = doc.FindSection(kDeviceKind, 0);
+    Section* section = doc.FindSection(kSectionKindDevice, 0);
     ASSERT_NE(section, nullptr);
     TextWriter writer;
     section->DumpEDS(&writer);
@@ -80,59 +78,59 @@ TEST(DeviceSectionTest, EveryKeywordIsWrittenInItsOrder)
 {
     const std::string icon = std::string(60, 'A') + std::string(60, 'B') + std::string(10, 'C');
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kDeviceKind, "[Device]   $ device header\n"
-                                    "        Color = \"red\";\n"
-                                    "        1_Later = 1;\n"
-                                    "        HARTPrivateLabelName = \"HP\";\n"
-                                    "        HARTManufacturerName = \"HM\";\n"
-                                    "        ModbusIdentityInfo = \"V\", \"P\", \"1.2\";\n"
-                                    "        DNetQC = 3, 1000;\n"
-                                    "        ExcludeFromAdapterRackConnection = yes;\n"
-                                    "        IconContents = \"" + icon.substr(0, 70) + "\"\n"
-                                    "                       \"" + icon.substr(70) + "\";\n"
-                                    "        Icon = \"dev.ico\";\n"
-                                    "        Catalog = \"Cat-1\";\n"
-                                    "        ProdName = \"Prod\";\n"
-                                    "        $ minor revision\n"
-                                    "        MinRev = 0xFFFFFFFF;\n"
-                                    "        MajRev = 2;\n"
-                                    "        ProdCode = 7;\n"
-                                    "        ApplicationProfilesAssembly = 0x10;\n"
-                                    "        ProdTypeStr = \"<Not Specified>\";\n"
-                                    "        ProdType = 263;\n"
-                                    "        VendName = \"Acme \\\"Tools\\\"\";\n"
-                                    "        VendCode = 0x2A;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, "[Device]   $ device header\n"
+                                           "        Color = \"red\";\n"
+                                           "        1_Later = 1;\n"
+                                           "        HARTPrivateLabelName = \"HP\";\n"
+                                           "        HARTManufacturerName = \"HM\";\n"
+                                           "        ModbusIdentityInfo = \"V\", \"P\", \"1.2\";\n"
+                                           "        DNetQC = 3, 1000;\n"
+                                           "        ExcludeFromAdapterRackConnection = yes;\n"
+                                           "        IconContents = \"" + icon.substr(0, 70) + "\"\n"
+                                           "                       \"" + icon.substr(70) + "\";\n"
+                                           "        Icon = \"dev.ico\";\n"
+                                           "        Catalog = \"Cat-1\";\n"
+                                           "        ProdName = \"Prod\";\n"
+                                           "        $ minor revision\n"
+                                           "        MinRev = 0xFFFFFFFF;\n"
+                                           "        MajRev = 2;\n"
+                                           "        ProdCode = 7;\n"
+                                           "        ApplicationProfilesAssembly = 0x10;\n"
+                                           "        ProdTypeStr = \"<Not Specified>\";\n"
+                                           "        ProdType = 263;\n"
+                                           "        VendName = \"Acme \\\"Tools\\\"\";\n"
+                                           "        VendCode = 0x2A;\n"));
     EXPECT_TRUE(d.host.boxes.empty());
-    EXPECT_EQ(d.Write(kDeviceKind), Crlf("[Device]        $ device header\n"
-                                         "        VendCode = 42;\n"
-                                         "        VendName = \"Acme \\\"Tools\\\"\";\n"
-                                         "        ProdType = 263;\n"
-                                         "        ProdTypeStr = \"\";\n"
-                                         "        ApplicationProfilesAssembly = 0x10;\n"
-                                         "        ProdCode = 7;\n"
-                                         "        MajRev = 2;\n"
-                                         "    $ minor revision\n"
-                                         "\n"
-                                         "        ProdName = \"Prod\";\n"
-                                         "        Catalog = \"Cat-1\";\n"
-                                         "        Icon = \"dev.ico\";\n"
-                                         "        IconContents =\n"
-                                         "                \"" + icon.substr(0, 60) + "\"\n"
-                                         "                \"" + icon.substr(60, 60) + "\"\n"
-                                         "                \"" + icon.substr(120) + "\";\n"
-                                         "        ExcludeFromAdapterRackConnection = Yes;\n"
-                                         "        DNetQC =\n"
-                                         "                0x0003,\n"
-                                         "                1000;\n"
-                                         "        ModbusIdentityInfo =\n"
-                                         "                \"V\",\n"
-                                         "                \"P\",\n"
-                                         "                \"1.2\";\n"
-                                         "        HARTManufacturerName = \"HM\";\n"
-                                         "        HARTPrivateLabelName = \"HP\";\n"
-                                         "        Color = \"red\";\n"
-                                         "        1_Later = 1;\n"
-                                         "\n"));
+    EXPECT_EQ(d.Write(kSectionKindDevice), Crlf("[Device]        $ device header\n"
+                                                "        VendCode = 42;\n"
+                                                "        VendName = \"Acme \\\"Tools\\\"\";\n"
+                                                "        ProdType = 263;\n"
+                                                "        ProdTypeStr = \"\";\n"
+                                                "        ApplicationProfilesAssembly = 0x10;\n"
+                                                "        ProdCode = 7;\n"
+                                                "        MajRev = 2;\n"
+                                                "    $ minor revision\n"
+                                                "\n"
+                                                "        ProdName = \"Prod\";\n"
+                                                "        Catalog = \"Cat-1\";\n"
+                                                "        Icon = \"dev.ico\";\n"
+                                                "        IconContents =\n"
+                                                "                \"" + icon.substr(0, 60) + "\"\n"
+                                                "                \"" + icon.substr(60, 60) + "\"\n"
+                                                "                \"" + icon.substr(120) + "\";\n"
+                                                "        ExcludeFromAdapterRackConnection = Yes;\n"
+                                                "        DNetQC =\n"
+                                                "                0x0003,\n"
+                                                "                1000;\n"
+                                                "        ModbusIdentityInfo =\n"
+                                                "                \"V\",\n"
+                                                "                \"P\",\n"
+                                                "                \"1.2\";\n"
+                                                "        HARTManufacturerName = \"HM\";\n"
+                                                "        HARTPrivateLabelName = \"HP\";\n"
+                                                "        Color = \"red\";\n"
+                                                "        1_Later = 1;\n"
+                                                "\n"));
 
     // The HART names belong to the HART product type alone; the other words stay as written.
     DeviceEntry* entry = EntryOf(d);
@@ -140,7 +138,7 @@ TEST(DeviceSectionTest, EveryKeywordIsWrittenInItsOrder)
     entry->m_strProdTypeStr = "<not specified>";
     entry->m_nMinRev = 3;
     entry->m_nExcludeFromAdapterRackConnection = 0;
-    std::string written = d.Write(kDeviceKind);
+    std::string written = d.Write(kSectionKindDevice);
     EXPECT_EQ(written.find("HART"), std::string::npos);
     EXPECT_NE(written.find("        ProdTypeStr = \"<not specified>\";\r\n"), std::string::npos);
     EXPECT_NE(written.find("        MajRev = 2;\r\n    $ minor revision\r\n        MinRev = 3;\r\n"),
@@ -149,7 +147,7 @@ TEST(DeviceSectionTest, EveryKeywordIsWrittenInItsOrder)
     entry->m_nProdType = 263;
     entry->m_strHARTManufacturerName.clear();
     entry->m_strHARTPrivateLabelName.clear();
-    written = d.Write(kDeviceKind);
+    written = d.Write(kSectionKindDevice);
     EXPECT_NE(written.find("        HARTManufacturerName = \"\";\r\n        Color"), std::string::npos) << written;
 }
 
@@ -172,8 +170,8 @@ TEST(DeviceSectionTest, CommentsOfTheKeywordsWrittenOverSeveralLines)
                              "                $ before product\n"
                              "                \"P\",\n"
                              "                \"R\";\n";
-    ASSERT_TRUE(d.Read(kDeviceKind, text));
-    std::string written = d.Write(kDeviceKind);
+    ASSERT_TRUE(d.Read(kSectionKindDevice, text));
+    std::string written = d.Write(kSectionKindDevice);
     // Those lines come back as they were, in the writer's order of keywords.
     size_t qc = written.find("        IconContents =");
     ASSERT_NE(qc, std::string::npos) << written;
@@ -222,7 +220,7 @@ TEST(DeviceSectionTest, RepairsAndRefusalsWhileReading)
     };
     for (const auto& c : cases) {
         IdentityDoc d;
-        EXPECT_EQ(d.Read(kDeviceKind, "[Device]\n" + c.keywords), c.read) << c.keywords;
+        EXPECT_EQ(d.Read(kSectionKindDevice, "[Device]\n" + c.keywords), c.read) << c.keywords;
         EXPECT_EQ(d.host.BoxTexts(), c.boxes) << c.keywords;
         EXPECT_EQ(EntryOf(d) != nullptr, c.read) << c.keywords;
     }
@@ -231,8 +229,8 @@ TEST(DeviceSectionTest, RepairsAndRefusalsWhileReading)
 TEST(DeviceSectionTest, ValuesOfAShortDevice)
 {
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kDeviceKind, "[Device]\n1234_Color = 1;\nColor = 2;\nVendCode = 1;\nModbusIdentityInfo = "
-                                    "\"V\", \"P\";\nDNetQC = 0x0000, 70000;\nCatalog = \"\";\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, "[Device]\n1234_Color = 1;\nColor = 2;\nVendCode = 1;\nModbusIdentityInfo = "
+                                           "\"V\", \"P\";\nDNetQC = 0x0000, 70000;\nCatalog = \"\";\n"));
     const DeviceEntry* entry = EntryOf(d);
     EXPECT_EQ(entry->m_nVendCode, 1);
     EXPECT_EQ(entry->m_nProdType, 0);
@@ -242,44 +240,46 @@ TEST(DeviceSectionTest, ValuesOfAShortDevice)
     EXPECT_EQ(entry->m_modbusIdentity, (std::array<std::string, 3>{"V", "P", ""}));
     EXPECT_EQ(entry->m_nDNetQCFlags, 0);
     EXPECT_EQ(entry->m_strDNetQCTime, "70000");
-    EXPECT_EQ(d.Write(kDeviceKind), Crlf("[Device]\n"
-                                         "        VendCode = 1;\n"
-                                         "        VendName = \"\";\n"
-                                         "        ProdType = 0;\n"
-                                         "        ProdTypeStr = \"\";\n"
-                                         "        ProdCode = 0;\n"
-                                         "        MajRev = 0;\n"
-                                         "        MinRev = 0;\n"
-                                         "        ProdName = \"\";\n"
-                                         "        ModbusIdentityInfo =\n"
-                                         "                \"V\",\n"
-                                         "                \"P\",\n"
-                                         "                \"\";\n"
-                                         "        Color = 2;\n"
-                                         "        1234_Color = 1;\n"
-                                         "\n"));
+    EXPECT_EQ(d.Write(kSectionKindDevice), Crlf("[Device]\n"
+                                                "        VendCode = 1;\n"
+                                                "        VendName = \"\";\n"
+                                                "        ProdType = 0;\n"
+                                                "        ProdTypeStr = \"\";\n"
+                                                "        ProdCode = 0;\n"
+                                                "        MajRev = 0;\n"
+                                                "        MinRev = 0;\n"
+                                                "        ProdName = \"\";\n"
+                                                "        ModbusIdentityInfo =\n"
+                                                "                \"V\",\n"
+                                                "                \"P\",\n"
+                                                "                \"\";\n"
+                                                "        Color = 2;\n"
+                                                "        1234_Color = 1;\n"
+                                                "\n"));
     // The time of a DNetQC that is not written is not judged.
-    EXPECT_EQ(d.Check(kDeviceKind), (Strings{"[Device] - VendName - Is missing.",
-                                             "[Device] - ProdType - 0 is deprecated for new devices.",
-                                             "[Device] - ProdTypeStr - Is missing.",
-                                             "[Device] - ProdCode - Field value is out of range (1-65535).",
-                                             "[Device] - MajRev - Field value is out of range (1-127).",
-                                             "[Device] - MinRev - Field value is out of range (1-255).",
-                                             "[Device] - ProdName - Is missing.",
-                                             "[Device] - ModbusIdentityInfo - Major Minor Revision is missing."}));
+    EXPECT_EQ(d.Check(kSectionKindDevice),
+              (Strings{"[Device] - VendName - Is missing.",
+                       "[Device] - ProdType - 0 is deprecated for new devices.",
+                       "[Device] - ProdTypeStr - Is missing.",
+                       "[Device] - ProdCode - Field value is out of range (1-65535).",
+                       "[Device] - MajRev - Field value is out of range (1-127).",
+                       "[Device] - MinRev - Field value is out of range (1-255).",
+                       "[Device] - ProdName - Is missing.",
+                       "[Device] - ModbusIdentityInfo - Major Minor Revision is missing."}));
 }
 
 TEST(DeviceSectionTest, DNetQCWithoutItsTimeReadsTheTimeAsEmpty)
 {
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kDeviceKind, kValidDevice + "DNetQC = 0x0001;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice + "DNetQC = 0x0001;\n"));
     EXPECT_TRUE(d.host.boxes.empty());
     EXPECT_EQ(EntryOf(d)->m_strDNetQCTime, "");
-    EXPECT_NE(d.Write(kDeviceKind).find("        DNetQC =\r\n                0x0001,\r\n                ;\r\n"),
+    EXPECT_NE(d.Write(kSectionKindDevice).find("        DNetQC =\r\n                0x0001,\r\n                ;\r\n"),
               std::string::npos);
-    EXPECT_EQ(d.Check(kDeviceKind), Strings{});
+    EXPECT_EQ(d.Check(kSectionKindDevice), Strings{});
     EntryOf(d)->m_strDNetQCTime = "70000";
-    EXPECT_EQ(d.Check(kDeviceKind), (Strings{"[Device] - DNetQC - Field 2: Field value is out of range (0-65535)."}));
+    EXPECT_EQ(d.Check(kSectionKindDevice),
+              (Strings{"[Device] - DNetQC - Field 2: Field value is out of range (0-65535)."}));
 }
 
 TEST(DeviceSectionTest, StatusAssembliesReferToAssemblyEntries)
@@ -288,16 +288,16 @@ TEST(DeviceSectionTest, StatusAssembliesReferToAssemblyEntries)
     TestSection* assembly = AddAssembly(d.doc);
     Entry* exa5 = assembly->Add(EntryKindValue(EK_Normal), 5, "AssemExa");
     Entry* assem7 = assembly->Add(EntryKindValue(EK_Normal), 7, "Assem");
-    ASSERT_TRUE(d.Read(kDeviceKind, kValidDevice + "DeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 6;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice + "DeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 6;\n"));
     EXPECT_EQ(d.host.BoxTexts(),
               (Strings{"[Device] - DeviceStatusAssembly2 - Assem(Exa)6 cannot be referenced. It has been deleted."}));
     DeviceEntry* entry = EntryOf(d);
     EXPECT_EQ(entry->GetStatusAssembly(1).assembly, exa5);
     EXPECT_EQ(exa5->m_links, (std::vector<Entry*>{entry}));
-    std::string written = d.Write(kDeviceKind);
+    std::string written = d.Write(kSectionKindDevice);
     EXPECT_NE(written.find("        DeviceStatusAssembly = 5;\r\n        DeviceStatusAssembly2 = ;\r\n"),
               std::string::npos);
-    EXPECT_EQ(d.Check(kDeviceKind), (Strings{"[Device] - DeviceStatusAssembly2 - Not specified."}));
+    EXPECT_EQ(d.Check(kSectionKindDevice), (Strings{"[Device] - DeviceStatusAssembly2 - Not specified."}));
 
     // Both keywords on one assembly link it twice; each reference lets go of its own link.
     entry->SetStatusAssembly(2, exa5);
@@ -309,11 +309,12 @@ TEST(DeviceSectionTest, StatusAssembliesReferToAssemblyEntries)
     assembly->RemoveEntry(exa5);
     EXPECT_EQ(entry->GetStatusAssembly(1).assembly, nullptr);
     EXPECT_TRUE(entry->GetStatusAssembly(1).present);
-    EXPECT_NE(d.Write(kDeviceKind).find("        DeviceStatusAssembly = ;\r\n        DeviceStatusAssembly2 = 7;\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        d.Write(kSectionKindDevice).find("        DeviceStatusAssembly = ;\r\n        DeviceStatusAssembly2 = 7;\r\n"),
+        std::string::npos);
 
     // A deleted device leaves the assembly.
-    d.Get(kDeviceKind)->RemoveEntry(entry);
+    d.Get(kSectionKindDevice)->RemoveEntry(entry);
     EXPECT_TRUE(assem7->m_links.empty());
 }
 
@@ -323,7 +324,7 @@ TEST(DeviceSectionTest, DeviceRefusedHalfReadLeavesItsAssemblies)
     TestSection* assembly = AddAssembly(d.doc);
     Entry* assem5 = assembly->Add(EntryKindValue(EK_Normal), 5, "Assem");
     EXPECT_FALSE(
-        d.Read(kDeviceKind, "[Device]\nDeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 5;\nVendCode = x;\n"));
+        d.Read(kSectionKindDevice, "[Device]\nDeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 5;\nVendCode = x;\n"));
     EXPECT_EQ(EntryOf(d), nullptr);
     EXPECT_TRUE(assem5->m_links.empty());
 }
@@ -333,12 +334,12 @@ TEST(DeviceSectionTest, AssemblyKeywordsKeptWholeStayReferenced)
     // [Assembly] without a class of its own keeps its keywords whole; a status assembly that
     // names one of them keeps its number and is written back, with nothing deleted.
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kAssemblyKind, "[Assembly]\nAssem2 = ,,,;\n"));
-    ASSERT_TRUE(d.Read(kDeviceKind, kValidDevice + "DeviceStatusAssembly = 2;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindAssembly, "[Assembly]\nAssem2 = ,,,;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice + "DeviceStatusAssembly = 2;\n"));
     EXPECT_TRUE(d.host.BoxTexts().empty());
     EXPECT_EQ(EntryOf(d)->GetStatusAssemblyNumber(1), 2u);
-    EXPECT_NE(d.Write(kDeviceKind).find("        DeviceStatusAssembly = 2;\r\n"), std::string::npos);
-    EXPECT_TRUE(d.Check(kDeviceKind).empty());
+    EXPECT_NE(d.Write(kSectionKindDevice).find("        DeviceStatusAssembly = 2;\r\n"), std::string::npos);
+    EXPECT_TRUE(d.Check(kSectionKindDevice).empty());
 }
 
 TEST(DeviceSectionTest, Checks)
@@ -402,8 +403,8 @@ TEST(DeviceSectionTest, Checks)
             text += line + "\n";
             start = end + 1;
         }
-        ASSERT_TRUE(d.Read(kDeviceKind, text)) << text;
-        EXPECT_EQ(d.Check(kDeviceKind), c.messages) << c.keywords;
+        ASSERT_TRUE(d.Read(kSectionKindDevice, text)) << text;
+        EXPECT_EQ(d.Check(kSectionKindDevice), c.messages) << c.keywords;
     }
 }
 
@@ -411,37 +412,38 @@ TEST(DeviceSectionTest, ChecksThatLookBeyondTheEntry)
 {
     // An .ico icon without its contents needs the home URL of [File].
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kDeviceKind, kValidDevice + "Icon = \"dev.ICO\";\n"));
-    EXPECT_EQ(d.Check(kDeviceKind), Strings{});
-    ASSERT_TRUE(d.Read(kFileKind, "[File]\nDescText = \"a\";\n"));
-    EXPECT_EQ(d.Check(kDeviceKind), (Strings{"[Device] - Icon - HomeURL in [File] or IconContents is missing."}));
-    d.doc.RemoveSection(d.Get(kFileKind));
-    ASSERT_TRUE(d.Read(kFileKind, "[File]\nHomeURL = \"http://x.org\";\n"));
-    EXPECT_EQ(d.Check(kDeviceKind), Strings{});
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice + "Icon = \"dev.ICO\";\n"));
+    EXPECT_EQ(d.Check(kSectionKindDevice), Strings{});
+    ASSERT_TRUE(d.Read(kSectionKindFile, "[File]\nDescText = \"a\";\n"));
+    EXPECT_EQ(d.Check(kSectionKindDevice),
+              (Strings{"[Device] - Icon - HomeURL in [File] or IconContents is missing."}));
+    d.doc.RemoveSection(d.Get(kSectionKindFile));
+    ASSERT_TRUE(d.Read(kSectionKindFile, "[File]\nHomeURL = \"http://x.org\";\n"));
+    EXPECT_EQ(d.Check(kSectionKindDevice), Strings{});
 
     // An attribute 25 device needs the assembly; the check trims what it judges.
     DeviceEntry* entry = EntryOf(d);
     entry->m_bAttribute25 = true;
-    EXPECT_EQ(d.Check(kDeviceKind), (Strings{"[Device] - ApplicationProfilesAssembly - Is missing."}));
+    EXPECT_EQ(d.Check(kSectionKindDevice), (Strings{"[Device] - ApplicationProfilesAssembly - Is missing."}));
     entry->m_strApplicationProfilesAssembly = " 12 ";
-    EXPECT_EQ(d.Check(kDeviceKind), Strings{});
+    EXPECT_EQ(d.Check(kSectionKindDevice), Strings{});
     EXPECT_EQ(entry->m_strApplicationProfilesAssembly, "12");
 
     // Warnings leave the log while experts asked for errors only.
     entry->m_nProdType = 0;
     entry->m_nDNetQCFlags = 0x10;
     d.host.settings.optionExpertMode = 1;
-    EXPECT_EQ(d.Check(kDeviceKind), Strings{});
+    EXPECT_EQ(d.Check(kSectionKindDevice), Strings{});
 }
 
 TEST(DeviceSectionTest, VendorKeywordsMayNotTakeAPublicName)
 {
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kDeviceKind, kValidDevice));
-    Section* section = d.Get(kDeviceKind);
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice));
+    Section* section = d.Get(kSectionKindDevice);
     for (const char* keyword : {"ApplicationProfilesAssembly", "HARTManufacturerName", "hartprivatelabelname"})
         section->AddVendSpecEntry(std::make_unique<NewVendSpecEntry>(std::string(keyword)));
-    EXPECT_EQ(d.Check(kDeviceKind),
+    EXPECT_EQ(d.Check(kSectionKindDevice),
               (Strings{"[Device] - ApplicationProfilesAssembly - Duplicate Entry or Public Entry.",
                        "[Device] - HARTManufacturerName - Duplicate Entry or Public Entry.",
                        "[Device] - hartprivatelabelname - Duplicate Entry or Public Entry."}));
@@ -452,8 +454,8 @@ TEST(DeviceSectionTest, CopyTakesValuesAndFlagsButNotReferences)
     IdentityDoc d;
     TestSection* assembly = AddAssembly(d.doc);
     assembly->Add(EntryKindValue(EK_Normal), 5, "Assem");
-    ASSERT_TRUE(d.Read(kDeviceKind, "[Device] $ h\n" + kValidDevice.substr(9) +
-                                        "DNetQC = 1, 2; $ q\nDeviceStatusAssembly = 5;\nCatalog = \"c\";\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, "[Device] $ h\n" + kValidDevice.substr(9) +
+                                               "DNetQC = 1, 2; $ q\nDeviceStatusAssembly = 5;\nCatalog = \"c\";\n"));
     DeviceEntry copy;
     copy.Copy(EntryOf(d), &d.doc);
     EXPECT_TRUE(copy.GetStatusAssembly(1).present);

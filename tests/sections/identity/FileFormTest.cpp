@@ -29,7 +29,7 @@ class FileFormTest : public IdentityFormFixture {
 protected:
     FileEntry* File(CChildFrame* frame)
     {
-        return static_cast<FileSection*>(frame->GetDocument()->FindSection(1, 0))->GetFileEntry();
+        return static_cast<FileSection*>(frame->GetDocument()->FindSection(kSectionKindFile, 0))->GetFileEntry();
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(FileFormTest, ShowingChangesNothing)
     EXPECT_TRUE(Find<QCheckBox>(form, FileForm::kExcludeBoxId)->isChecked());
     EXPECT_EQ(Find<QComboBox>(form, FileForm::kExcludeListId)->currentText(), QStringLiteral("WRITE"));
     EXPECT_TRUE(Enabled(form, FileForm::kExcludeListId));
-    ExpectShowingChangesNothing(frame, {frame->GetDocument()->FindSection(2, 0)});
+    ExpectShowingChangesNothing(frame, {frame->GetDocument()->FindSection(kSectionKindDevice, 0)});
 }
 
 TEST_F(FileFormTest, EditsStoreAndMarkModified)
@@ -57,7 +57,7 @@ TEST_F(FileFormTest, EditsStoreAndMarkModified)
     FileEntry* entry = File(frame);
     entry->m_comments[FK_ModDate] = {"before", "behind"};
     entry->m_comments[FK_Exclude] = {"x before", "x behind"};
-    auto* form = Show<FileForm>(frame, doc->FindSection(1, 0));
+    auto* form = Show<FileForm>(frame, doc->FindSection(kSectionKindFile, 0));
     ASSERT_NE(form, nullptr);
 
     // The description names the window.

@@ -23,7 +23,7 @@ std::string ValidFile(const std::string& extra = {})
 
 FileEntry* EntryOf(const IdentityDoc& d)
 {
-    auto* section = dynamic_cast<FileSection*>(d.Get(kFileKind));
+    auto* section = dynamic_cast<FileSection*>(d.Get(kSectionKindFile));
     return section ? section->GetFileEntry() : nullptr;
 }
 
@@ -37,7 +37,7 @@ TEST(FileSectionTest, NewFileIsWrittenWithTheHeaderAndItsDefaults)
         doc.OnNewDocument();
         doc.SetSafety(safety);
         doc.SetEDSType(4);
-        auto* section = dynamic_cast<FileSection*>(doc.FindSection(kFileKind, 0));
+        auto* section = dynamic_cast<FileSection*>(doc.FindSection(kSectionKindFile, 0));
         ASSERT_NE(section, nullptr);
         const FileEntry* entry = section->GetFileEntry();
         ASSERT_NE(entry, nullptr);
@@ -62,23 +62,23 @@ TEST(FileSectionTest, NewFileIsWrittenWithTheHeaderAndItsDefaults)
 TEST(FileSectionTest, ReadIsWrittenBackInItsOrderWithComments)
 {
     IdentityDoc d(3, true);
-    ASSERT_TRUE(d.Read(kFileKind, "$ before the header\n"
-                                  "[File]                  $ behind the header\n"
-                                  "        1_Mine = 7;\n"
-                                  "        $ before the description\n"
-                                  "        DescText = \"One\\nTwo \\\"quoted\\\"\";     $ behind it\n"
-                                  "        EDSFileCRC = 0x12345678;\n"
-                                  "        Exclude = write;\n"
-                                  "        HomeURL = \"http://example.org\";\n"
-                                  "        Revision = 1.2;\n"
-                                  "        ModTime = 11:00:00;\n"
-                                  "        ModDate = 01-03-2020;\n"
-                                  "        Other = \"a\", b;\n"
-                                  "        CreateTime = 10:00:00;\n"
-                                  "        CreateDate = 01-02-2020;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindFile, "$ before the header\n"
+                                         "[File]                  $ behind the header\n"
+                                         "        1_Mine = 7;\n"
+                                         "        $ before the description\n"
+                                         "        DescText = \"One\\nTwo \\\"quoted\\\"\";     $ behind it\n"
+                                         "        EDSFileCRC = 0x12345678;\n"
+                                         "        Exclude = write;\n"
+                                         "        HomeURL = \"http://example.org\";\n"
+                                         "        Revision = 1.2;\n"
+                                         "        ModTime = 11:00:00;\n"
+                                         "        ModDate = 01-03-2020;\n"
+                                         "        Other = \"a\", b;\n"
+                                         "        CreateTime = 10:00:00;\n"
+                                         "        CreateDate = 01-02-2020;\n"));
     EXPECT_TRUE(d.host.boxes.empty());
     EXPECT_EQ(d.doc.m_strDescription, "One\\nTwo \\\"quoted\\\"");
-    EXPECT_EQ(d.Write(kFileKind),
+    EXPECT_EQ(d.Write(kSectionKindFile),
               Crlf(std::string(kHeader) +
                    "$ before the header\n"
                    "[File]          $ behind the header\n"
@@ -98,24 +98,24 @@ TEST(FileSectionTest, ReadIsWrittenBackInItsOrderWithComments)
                    "                b;\n"
                    "        1_Mine = 7;\n"
                    "\n"));
-    EXPECT_EQ(d.Check(kFileKind), Strings{});
+    EXPECT_EQ(d.Check(kSectionKindFile), Strings{});
 
     // Outside a Safety EDS the CRC is kept but not written.
     d.doc.m_bSafety = false;
-    EXPECT_EQ(d.Write(kFileKind).find("EDSFileCRC"), std::string::npos);
+    EXPECT_EQ(d.Write(kSectionKindFile).find("EDSFileCRC"), std::string::npos);
     EXPECT_EQ(EntryOf(d)->m_strEDSFileCRC, "0x12345678");
 }
 
 TEST(FileSectionTest, MissingAndHalfKeywords)
 {
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kFileKind, "[File]\n        DescText = \"\";\n        ModDate = 01-03-2020;\n"));
-    EXPECT_EQ(d.Write(kFileKind), Crlf(std::string(kHeader) + "[File]\n"
-                                                               "        DescText = \"\";\n"
-                                                               "        CreateDate = ;\n"
-                                                               "        CreateTime = ;\n"
-                                                               "        Revision = ;\n"
-                                                               "\n"));
+    ASSERT_TRUE(d.Read(kSectionKindFile, "[File]\n        DescText = \"\";\n        ModDate = 01-03-2020;\n"));
+    EXPECT_EQ(d.Write(kSectionKindFile), Crlf(std::string(kHeader) + "[File]\n"
+                                                                      "        DescText = \"\";\n"
+                                                                      "        CreateDate = ;\n"
+                                                                      "        CreateTime = ;\n"
+                                                                      "        Revision = ;\n"
+                                                                      "\n"));
     EXPECT_EQ(EntryOf(d)->m_strModDate, "01-03-2020");
     EXPECT_EQ(EntryOf(d)->m_nExclude, -1);
 }
@@ -143,17 +143,17 @@ TEST(FileSectionTest, RepairsAndRefusalsWhileReading)
     };
     for (const auto& c : cases) {
         IdentityDoc d;
-        EXPECT_EQ(d.Read(kFileKind, "[File]\n" + c.keywords), c.read) << c.keywords;
+        EXPECT_EQ(d.Read(kSectionKindFile, "[File]\n" + c.keywords), c.read) << c.keywords;
         EXPECT_EQ(d.host.BoxTexts(), c.boxes) << c.keywords;
         // A refused [File] keeps no entry.
         EXPECT_EQ(EntryOf(d) != nullptr, c.read) << c.keywords;
     }
 
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kFileKind, "[File]\n$ gone\nHomeURL = \"\";\nRevision = 1.0, 2;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindFile, "[File]\n$ gone\nHomeURL = \"\";\nRevision = 1.0, 2;\n"));
     EXPECT_EQ(EntryOf(d)->m_strRevision, "1.0");
     EXPECT_EQ(EntryOf(d)->m_strHomeURL, "");
-    EXPECT_EQ(d.Write(kFileKind).find("gone"), std::string::npos);
+    EXPECT_EQ(d.Write(kSectionKindFile).find("gone"), std::string::npos);
 }
 
 TEST(FileSectionTest, Checks)
@@ -180,16 +180,16 @@ TEST(FileSectionTest, Checks)
     };
     for (const auto& c : cases) {
         IdentityDoc d;
-        ASSERT_TRUE(d.Read(kFileKind, c.file)) << c.file;
-        EXPECT_EQ(d.Check(kFileKind), c.messages) << c.file;
+        ASSERT_TRUE(d.Read(kSectionKindFile, c.file)) << c.file;
+        EXPECT_EQ(d.Check(kSectionKindFile), c.messages) << c.file;
     }
 
     // Warnings leave the log while experts asked for errors only.
     IdentityDoc expert;
     expert.host.settings.optionExpertMode = 1;
-    ASSERT_TRUE(expert.Read(kFileKind, "[File]\nDescText = \"a\";\nCreateDate = 01-02-2020;\n"
-                                       "CreateTime = 10:00:00;\nRevision = 1.0;\n"));
-    EXPECT_EQ(expert.Check(kFileKind), Strings{});
+    ASSERT_TRUE(expert.Read(kSectionKindFile, "[File]\nDescText = \"a\";\nCreateDate = 01-02-2020;\n"
+                                              "CreateTime = 10:00:00;\nRevision = 1.0;\n"));
+    EXPECT_EQ(expert.Check(kSectionKindFile), Strings{});
 }
 
 TEST(FileSectionTest, DayFirstCreateDateOfACorpusFileIsReported)
@@ -197,7 +197,7 @@ TEST(FileSectionTest, DayFirstCreateDateOfACorpusFileIsReported)
     OpenedEds eds(ReadBytes(std::string(TARNO_CORPUS_DIR) + "/SerafinTech__node-st-eds-parse__IND131_ETHIP.eds"));
     ASSERT_NE(eds.doc, nullptr);
     CErrorLog log;
-    eds.doc->FindSection(kFileKind, 0)->Validate(&log, eds.doc.get());
+    eds.doc->FindSection(kSectionKindFile, 0)->Validate(&log, eds.doc.get());
     EXPECT_EQ(LogTexts(log), (Strings{"[File] - CreateDate - Field value is invalid (mm = 01 through 12).",
                                 "[File] - ModDate - Field value is invalid (mm = 01 through 12)."}));
 }
@@ -205,23 +205,23 @@ TEST(FileSectionTest, DayFirstCreateDateOfACorpusFileIsReported)
 TEST(FileSectionTest, TrailingBackslashStillReadsBack)
 {
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kFileKind, ValidFile()));
+    ASSERT_TRUE(d.Read(kSectionKindFile, ValidFile()));
     EntryOf(d)->m_strDescText = "C:\\";
-    std::string first = d.Write(kFileKind);
+    std::string first = d.Write(kSectionKindFile);
     EXPECT_NE(first.find("        DescText = \"C:\\\\\";\r\n"), std::string::npos) << first;
 
     IdentityDoc again;
-    ASSERT_TRUE(again.Read(kFileKind, first));
+    ASSERT_TRUE(again.Read(kSectionKindFile, first));
     EXPECT_EQ(EntryOf(again)->m_strDescText, "C:\\\\");
-    EXPECT_EQ(again.Write(kFileKind), first);
+    EXPECT_EQ(again.Write(kSectionKindFile), first);
 }
 
 TEST(FileSectionTest, CopyAndCRC)
 {
     IdentityDoc d(3, true);
     const std::string file = ValidFile("HomeURL = \"u\"; $ c\nExclude = NONE;\n");
-    ASSERT_TRUE(d.Read(kFileKind, "$ a\n[File] $ b\n" + file.substr(file.find('\n') + 1)));
-    auto* section = dynamic_cast<FileSection*>(d.Get(kFileKind));
+    ASSERT_TRUE(d.Read(kSectionKindFile, "$ a\n[File] $ b\n" + file.substr(file.find('\n') + 1)));
+    auto* section = dynamic_cast<FileSection*>(d.Get(kSectionKindFile));
     ASSERT_TRUE(section->SetEDSFileCRC("0x0000ABCD"));
 
     RecordingHost host;
@@ -231,7 +231,7 @@ TEST(FileSectionTest, CopyAndCRC)
     copy.Copy(section, &other);
     TextWriter writer;
     copy.DumpEDS(&writer);
-    EXPECT_EQ(writer.Data(), d.Write(kFileKind));
+    EXPECT_EQ(writer.Data(), d.Write(kSectionKindFile));
     EXPECT_NE(writer.Data().find("        EDSFileCRC = 0x0000ABCD;\r\n"), std::string::npos);
 
     // Without its entry the section has no place for the CRC, and still writes its header.

@@ -18,10 +18,6 @@
 
 using Strings = std::vector<std::string>;
 
-inline constexpr int kFileKind = 1;
-inline constexpr int kDeviceKind = 2;
-inline constexpr int kDevClassKind = 3;
-
 struct IdentityDoc {
     explicit IdentityDoc(int type = 3, bool safety = false)
     {

@@ -142,7 +142,7 @@ protected:
         const std::string before = doc->BuildSaveBytes();
         for (EDSItem* item : items) {
             frame->ShowItemForm(item, true);
-            frame->ShowItemForm(doc->FindSection(1, 0), true);
+            frame->ShowItemForm(doc->FindSection(kSectionKindFile, 0), true);
             EXPECT_FALSE(doc->IsModified()) << frame->GetRightPane()->objectName().toStdString();
             EXPECT_EQ(doc->BuildSaveBytes(), before);
         }

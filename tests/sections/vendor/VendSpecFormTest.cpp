@@ -50,7 +50,8 @@ TEST_F(VendSpecFormTest, EntryFormAddsInsertsAndDeletesFields)
 {
     CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
-    auto* entry = dynamic_cast<NewVendSpecEntry*>(frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Beta"));
+    auto* entry = dynamic_cast<NewVendSpecEntry*>(
+        frame->GetDocument()->FindSection(kSectionKindFile, 0)->FindEntryByKeyword("1_Beta"));
     ASSERT_NE(entry, nullptr);
     entry->m_fields = {"", "", "", "a", "", "", "b", "", "", "c", ""};
     frame->ShowItemForm(entry, true);
@@ -91,7 +92,8 @@ TEST_F(VendSpecFormTest, EntryFormWithoutAnyArrayChangesItOnlyOnAnEdit)
 {
     CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));
     ASSERT_NE(frame, nullptr);
-    auto* entry = dynamic_cast<NewVendSpecEntry*>(frame->GetDocument()->FindSection(1, 0)->FindEntryByKeyword("1_Beta"));
+    auto* entry = dynamic_cast<NewVendSpecEntry*>(
+        frame->GetDocument()->FindSection(kSectionKindFile, 0)->FindEntryByKeyword("1_Beta"));
     ASSERT_NE(entry, nullptr);
     entry->m_fields.clear();
     frame->ShowItemForm(entry, true);
@@ -128,7 +130,7 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    auto* section = static_cast<VendSpecSection*>(doc->CreateSection(119));
+    auto* section = static_cast<VendSpecSection*>(doc->CreateSection(kSectionKindVendorSpecific));
     ASSERT_NE(section, nullptr);
     frame->UpdateAllViews(section);
     frame->ShowItemForm(section, true);
