@@ -52,8 +52,7 @@ void CGenericForm::SetDocumentModified()
 
 void CGenericForm::UpdateDocumentTitle()
 {
-    m_pDocument->GetDocumentHost().SetTitle(*m_pDocument, m_pDocument->m_strEDSName + " - " +
-                                                              m_pDocument->m_strDescription);
+    m_pDocument->GetDocumentHost().SetTitle(*m_pDocument, m_pDocument->TitleText());
 }
 
 void CGenericForm::OnInitialUpdate()

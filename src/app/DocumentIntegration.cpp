@@ -99,7 +99,7 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
     timer.restart();
     CTARNODoc* loaded = doc.get();
     CChildFrame* frame = AddFrame(std::move(doc));
-    frame->SetTitle(loaded->m_strEDSName + " - " + loaded->m_strDescription);
+    frame->SetTitle(loaded->TitleText());
     // Cleared before the first form is shown: a form that changed the document on showing
     // would otherwise go unnoticed, and its change unsaved without the close question.
     loaded->SetModifiedFlag(false);

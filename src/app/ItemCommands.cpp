@@ -121,7 +121,7 @@ Section* ItemCommands::SelectedSection(EDSItem* selected) const
 void ItemCommands::FinishCommand()
 {
     m_ui.ActivateForm();
-    m_host.SetTitle(m_doc, m_doc.m_strEDSName + " - " + m_doc.m_strDescription);
+    m_host.SetTitle(m_doc, m_doc.TitleText());
     m_doc.SetModifiedFlag();
 }
 

@@ -31,6 +31,8 @@ public:
     ~CTARNODoc() override;
 
     DocumentHost& GetDocumentHost() const { return *m_pDocumentHost; }
+    // The window title of the document: its name, " - " and its description.
+    std::string TitleText() const { return m_strEDSName + " - " + m_strDescription; }
 
     // ---- Section table and factory ----
 

@@ -316,7 +316,7 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
         return nullptr;
     doc->m_strEDSName = name;
     doc->m_strEDSPath = path;
-    host.SetTitle(*doc, name + " - " + doc->m_strDescription);
+    host.SetTitle(*doc, doc->TitleText());
     doc->SetModifiedFlag(false);
     host.AddRecentFile(path);
     host.AddOpenDocument(*doc);

@@ -288,7 +288,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     m_strDirectory = GetDirectoryOfPath(path);
     host.AddRecentFile(path);
     host.AddOpenDocument(*this);
-    host.SetTitle(*this, name + " - " + m_strDescription);
+    host.SetTitle(*this, TitleText());
     SetModifiedFlag(false);
     if (!FileHasContent(path))
         return ReportEmptySave(name);
