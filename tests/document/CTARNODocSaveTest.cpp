@@ -361,3 +361,27 @@ TEST(CTARNODocSaveTest, CorpusFilesLoadAndAreWrittenStably)
     }
     EXPECT_EQ(loaded, 11);
 }
+
+// A Safety EtherNet/IP EDS whose only classification is EtherNetIP: the check asks for the
+// Safety classification, and the save is refused without touching the file or backing it up.
+TEST(CTARNODocSaveTest, SafetyEdsWithoutSafetyClassIsNotSaved)
+{
+    const std::string text = std::string(kMinimalEds) + "[Device Classification]\n        Class1 = EtherNetIP;\n";
+    std::string withCrc = text;
+    withCrc.insert(withCrc.find("[Device]"), "        EDSFileCRC = 0x00000000;\n");
+    OpenedEds eds(withCrc);
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_TRUE(eds.doc->m_bSafety);
+    EXPECT_EQ(eds.doc->m_nEDSType, 3);
+    const std::string before = ReadBytes(eds.path);
+
+    EXPECT_FALSE(eds.doc->SaveEDS(eds.path));
+    ASSERT_FALSE(eds.host.boxes.empty());
+    EXPECT_EQ(eds.host.boxes.back().text, "This file contains errors that must be fixed before saving.");
+    EXPECT_EQ(eds.host.boxes.back().caption, "Error");
+    EXPECT_NE(ReadBytes(eds.dir / "test.log").find(
+                  "Error:   [Device Classification] - Required entry \"ClassN = Safety;\" is missing.\r\n"),
+              std::string::npos);
+    EXPECT_EQ(ReadBytes(eds.path), before);
+    EXPECT_FALSE(Exists(eds.path + ".ebf"));
+}
