@@ -2,7 +2,6 @@
 
 #include "document/CTARNODoc.h"
 #include "document/KeywordRows.h"
-#include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/DeviceEntry.h"
@@ -281,22 +280,14 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         host.ShowMessage(text);
         return false;
     };
-    SeenKeywords seen;
-    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+    bool read = ReadKeywords(parser, DK_Count, [&](const KeywordRow& row, DeviceKeyword known) {
         const std::string& keyword = row.keyword;
         const std::string prefix = "[Device] - " + keyword;
-        if (!seen.Add(keyword))
-            return stop(DuplicateKeywordText(kSection, keyword));
         const NewEDSFields& f = row.fields;
         const std::string value = f.GetText(1);
         const CommentPair& keywordComments = row.comments;
         const CommentPair comments = row.JoinedComments();
 
-        DeviceKeyword known = KnownKeyword(keyword, DK_Count);
-        if (known == DK_Count) {
-            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
-            continue;
-        }
         if (f.GetCount() > FieldLimit(known))
             host.ShowMessage(prefix + " - Too many fields. They will be removed.");
 
@@ -307,7 +298,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                 return stop(prefix + " - Field value has wrong data type.");
             *number = static_cast<int32_t>(parsed);
             entry->m_comments[known] = comments;
-            continue;
+            return true;
         }
         if (std::string* text = QuotedValue(*entry, known)) {
             if (!Unquote(value, *text))
@@ -315,7 +306,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             bool optional = known == DK_Catalog || known == DK_Icon || known == DK_IconContents;
             if (optional && text->empty()) {
                 host.ShowMessage(RemovedText(known));
-                continue;
+                return true;
             }
             if (known == DK_IconContents) {
                 entry->m_comments[known] = keywordComments;
@@ -323,7 +314,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             } else {
                 entry->m_comments[known] = comments;
             }
-            continue;
+            return true;
         }
 
         switch (known) {
@@ -400,8 +391,10 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         default:
             break;
         }
-    }
-
+        return true;
+    });
+    if (!read)
+        return false;
     AddEntry(std::move(entry), nullptr);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "document/CTARNODoc.h"
 #include "document/KeywordRows.h"
-#include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/FileEntry.h"
@@ -71,17 +70,9 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         host.ShowMessage(text);
         return false;
     };
-    SeenKeywords seen;
-    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+    bool read = ReadKeywords(parser, FK_Count, [&](const KeywordRow& row, FileKeyword known) {
         const std::string& keyword = row.keyword;
         const std::string prefix = "[File] - " + keyword;
-        if (!seen.Add(keyword))
-            return stop(DuplicateKeywordText(kSection, keyword));
-        FileKeyword known = KnownKeyword(keyword, FK_Count);
-        if (known == FK_Count) {
-            AddVendSpecEntryFromParser(parser, keyword, std::string(), row.position);
-            continue;
-        }
         if (row.fields.GetCount() > 1)
             host.ShowMessage(prefix + " - Too many fields. They will be removed.");
         const std::string value = row.fields.GetText(1);
@@ -99,7 +90,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             if (entry->m_strHomeURL.empty()) {
                 host.ShowMessage("WARNING: [File] - HomeURL - This optional Entry (with its comments) has been removed "
                                  "from the EDS,\nas no Home URL is specified.");
-                continue;
+                return true;
             }
             break;
         case FK_Exclude:
@@ -107,7 +98,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             entry->m_nExclude = ExcludeValue(value);
             if (entry->m_nExclude < 0)
                 return stop("Unknown Field Keyword in [File]:\n\n" + keyword + " = " + value + ";");
-            continue;
+            return true;
         case FK_CreateDate:
             entry->m_strCreateDate = value;
             break;
@@ -130,7 +121,10 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             break;
         }
         entry->m_comments[known] = row.JoinedComments();
-    }
+        return true;
+    });
+    if (!read)
+        return false;
 
     std::string description = entry->m_strDescText;
     AddEntry(std::move(entry), nullptr);

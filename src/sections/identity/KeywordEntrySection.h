@@ -3,8 +3,11 @@
 // also keeps the comments of the section header), followed by the keywords it does not know.
 // [File] and [Device] are such sections.
 
+#include "document/KeywordRows.h"
+#include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/Section.h"
+#include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 
@@ -62,6 +65,30 @@ protected:
             if (EqualsNoCase(keyword, TEntry::KeywordName(static_cast<TKeyword>(k))))
                 return static_cast<TKeyword>(k);
         return count;
+    }
+
+    // Reads the section's keyword rows in file order: a keyword met twice (any case) ends the
+    // read with its box, a keyword the section does not know is kept whole as a
+    // vendor-specific entry, and every known one goes to readKnown (row, keyword), which
+    // answers false to end the read.
+    template <class TKeyword, class ReadKnown>
+    bool ReadKeywords(NewEDSParser* parser, TKeyword count, ReadKnown readKnown)
+    {
+        SeenKeywords seen;
+        for (const KeywordRow& row : ReadKeywordRows(parser, m_strSectionKeyword)) {
+            if (!seen.Add(row.keyword)) {
+                GetHost().ShowMessage(DuplicateKeywordText(m_strSectionKeyword, row.keyword));
+                return false;
+            }
+            TKeyword known = KnownKeyword(row.keyword, count);
+            if (known == count) {
+                AddVendSpecEntryFromParser(parser, row.keyword, std::string(), row.position);
+                continue;
+            }
+            if (!readKnown(row, known))
+                return false;
+        }
+        return true;
     }
 
     // A new entry with the values of a new EDS.
