@@ -7,7 +7,7 @@
 #include "app/DocumentIntegration.h"
 #include "app/EDSTypeDlg.h"
 #include "document/CTARNODoc.h"
-#include "editors/AuxAddConnManagerNDlg.h"
+#include "editors/ui/AuxAddConnManagerNDlg.h"
 
 #include <QDir>
 #include <QFileDialog>

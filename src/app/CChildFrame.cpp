@@ -17,8 +17,8 @@
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
 #include "document/CTARNODoc.h"
-#include "editors/AuxAddEntryDlg.h"
-#include "editors/CAuxEDSFileDlg.h"
+#include "editors/ui/AuxAddEntryDlg.h"
+#include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 

@@ -8,7 +8,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EDSTypeDlg.h"
 #include "app/GuardedCall.h"
-#include "editors/AuxNewOptionsDlg.h"
+#include "editors/ui/AuxNewOptionsDlg.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "app/CommandIds.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
-#include "sections/vendor/NewVendSpecEntryForm.h"
-#include "sections/vendor/VendSpecFieldsWidget.h"
+#include "sections/vendor/ui/NewVendSpecEntryForm.h"
+#include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>

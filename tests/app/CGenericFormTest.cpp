@@ -7,7 +7,7 @@
 #include "app/EmptyItemForm.h"
 #include "app/GuardedCall.h"
 #include "model/NewVendSpecEntry.h"
-#include "sections/vendor/NewVendSpecEntryForm.h"
+#include "sections/vendor/ui/NewVendSpecEntryForm.h"
 
 #include <QLineEdit>
 

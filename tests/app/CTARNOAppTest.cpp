@@ -4,7 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "model/TextUtil.h"
-#include "editors/AuxNewOptionsDlg.h"
+#include "editors/ui/AuxNewOptionsDlg.h"
 #include "FakeDocumentCommands.h"
 #include "ModalDriver.h"
 

@@ -9,7 +9,7 @@
 #include "app/CLinkListDlg.h"
 #include "app/CommandIds.h"
 #include "app/NewSecDlg.h"
-#include "editors/CAuxEDSFileDlg.h"
+#include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/NewVendSpecEntry.h"
 
 #include <QFile>

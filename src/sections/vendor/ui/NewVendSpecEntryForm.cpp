@@ -1,8 +1,8 @@
-#include "sections/vendor/NewVendSpecEntryForm.h"
+#include "sections/vendor/ui/NewVendSpecEntryForm.h"
 
 #include "app/CBrowseView.h"
 #include "model/NewVendSpecEntry.h"
-#include "sections/vendor/VendSpecFieldsWidget.h"
+#include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 // The [File] form in a document window: what it shows, what each edit stores and writes, the
 // Set buttons, the Exclude box, the comments, and the Safety part.
 
-#include "sections/identity/IdentityFormFixture.h"
+#include "sections/identity/ui/IdentityFormFixture.h"
 
-#include "sections/identity/FileForm.h"
+#include "sections/identity/ui/FileForm.h"
 #include "sections/identity/FileSection.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "sections/identity/DevClassForm.h"
+#include "sections/identity/ui/DevClassForm.h"
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"

@@ -1,11 +1,11 @@
 // The [Device Classification] form: the list of ClassN with their data, Delete and drag and
 // drop with renumbering, Add, the double click, and that showing changes nothing.
 
-#include "sections/identity/IdentityFormFixture.h"
+#include "sections/identity/ui/IdentityFormFixture.h"
 
 #include "sections/identity/DevClassEntry.h"
-#include "sections/identity/DevClassEntryForm.h"
-#include "sections/identity/DevClassForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/DevClassSection.h"
 
 #include "model/TextUtil.h"

@@ -1,4 +1,4 @@
-#include "editors/CAuxEDSFileDlg.h"
+#include "editors/ui/CAuxEDSFileDlg.h"
 
 #include "app/Cp1252Text.h"
 #include "app/CourierFont.h"

@@ -1,4 +1,4 @@
-#include "sections/identity/FileForm.h"
+#include "sections/identity/ui/FileForm.h"
 
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"

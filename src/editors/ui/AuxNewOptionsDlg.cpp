@@ -1,4 +1,4 @@
-#include "editors/AuxNewOptionsDlg.h"
+#include "editors/ui/AuxNewOptionsDlg.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 // The options dialog, the EDS text view and the two-answer question box.
 #include "app/CAuxMessageBox.h"
-#include "editors/AuxNewOptionsDlg.h"
-#include "editors/CAuxEDSFileDlg.h"
+#include "editors/ui/AuxNewOptionsDlg.h"
+#include "editors/ui/CAuxEDSFileDlg.h"
 
-#include "../app/ModalDriver.h"
+#include "app/ModalDriver.h"
 #include "support/RecordingHost.h"
 
 #include <QCheckBox>

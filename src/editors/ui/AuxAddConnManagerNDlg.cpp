@@ -1,4 +1,4 @@
-#include "editors/AuxAddConnManagerNDlg.h"
+#include "editors/ui/AuxAddConnManagerNDlg.h"
 
 #include "app/Cp1252Text.h"
 #include "model/Section.h"

@@ -1,4 +1,4 @@
-#include "sections/vendor/VendSpecFieldsWidget.h"
+#include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"

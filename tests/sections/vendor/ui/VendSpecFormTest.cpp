@@ -5,12 +5,12 @@
 
 #include "app/CommandIds.h"
 #include "app/CommentDlg.h"
-#include "editors/AuxAddEntryDlg.h"
+#include "editors/ui/AuxAddEntryDlg.h"
 #include "model/NewVendSpecEntry.h"
-#include "sections/vendor/NewVendSpecEntryForm.h"
-#include "sections/vendor/VendSpecEntryEditDlg.h"
-#include "sections/vendor/VendSpecFieldsWidget.h"
-#include "sections/vendor/VendSpecSecForm.h"
+#include "sections/vendor/ui/NewVendSpecEntryForm.h"
+#include "sections/vendor/ui/VendSpecEntryEditDlg.h"
+#include "sections/vendor/ui/VendSpecFieldsWidget.h"
+#include "sections/vendor/ui/VendSpecSecForm.h"
 #include "sections/vendor/VendSpecSection.h"
 
 #include <QLabel>

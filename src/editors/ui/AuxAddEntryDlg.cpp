@@ -1,4 +1,4 @@
-#include "editors/AuxAddEntryDlg.h"
+#include "editors/ui/AuxAddEntryDlg.h"
 
 #include "app/Cp1252Text.h"
 #include "app/UpDownControl.h"

@@ -1,4 +1,4 @@
-#include "sections/identity/DevClassEntryForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"

@@ -1,4 +1,4 @@
-#include "sections/identity/DeviceForm.h"
+#include "sections/identity/ui/DeviceForm.h"
 
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"

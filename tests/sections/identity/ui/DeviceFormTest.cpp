@@ -2,11 +2,11 @@
 // each edit stores and writes (product type, quick connect, Modbus, HART, exclusion, status
 // assemblies), and the icon import.
 
-#include "sections/identity/IdentityFormFixture.h"
+#include "sections/identity/ui/IdentityFormFixture.h"
 
 #include "app/ItemCommands.h"
 #include "model/CErrorLog.h"
-#include "sections/identity/DeviceForm.h"
+#include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/DeviceSection.h"
 #include "sections/identity/EncodeIconFile.h"
 #include "support/ModelFixtures.h"

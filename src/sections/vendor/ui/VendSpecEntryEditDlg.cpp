@@ -1,6 +1,6 @@
-#include "sections/vendor/VendSpecEntryEditDlg.h"
+#include "sections/vendor/ui/VendSpecEntryEditDlg.h"
 
-#include "sections/vendor/VendSpecFieldsWidget.h"
+#include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // The ClassN form: fields added, inserted, deleted and edited in place, and the Safety part of a
 // Safety classification (reserved comments, port instances chosen among the PortN of [Port]).
 
-#include "sections/identity/IdentityFormFixture.h"
+#include "sections/identity/ui/IdentityFormFixture.h"
 
 #include "app/ItemCommands.h"
 #include "sections/identity/DevClassEntry.h"
-#include "sections/identity/DevClassEntryForm.h"
-#include "sections/identity/DevClassForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/identity/ui/DevClassForm.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
 // The one place where every section family registers its forms with the form factory.
 
 #include "app/FormFactory.h"
-#include "sections/identity/DevClassEntryForm.h"
-#include "sections/identity/DevClassForm.h"
-#include "sections/identity/DeviceForm.h"
-#include "sections/identity/FileForm.h"
-#include "sections/vendor/NewVendSpecEntryForm.h"
-#include "sections/vendor/VendSpecSecForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/identity/ui/DevClassForm.h"
+#include "sections/identity/ui/DeviceForm.h"
+#include "sections/identity/ui/FileForm.h"
+#include "sections/vendor/ui/NewVendSpecEntryForm.h"
+#include "sections/vendor/ui/VendSpecSecForm.h"
 
 void RegisterFormFamilies(FormFactory& factory)
 {

@@ -1,4 +1,4 @@
-#include "sections/vendor/VendSpecSecForm.h"
+#include "sections/vendor/ui/VendSpecSecForm.h"
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"

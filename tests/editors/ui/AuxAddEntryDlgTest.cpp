@@ -1,7 +1,7 @@
-#include "editors/AuxAddEntryDlg.h"
-#include "editors/AuxAddConnManagerNDlg.h"
+#include "editors/ui/AuxAddEntryDlg.h"
+#include "editors/ui/AuxAddConnManagerNDlg.h"
 
-#include "../app/ModalDriver.h"
+#include "app/ModalDriver.h"
 #include "support/ModelFixtures.h"
 
 #include <QComboBox>
