@@ -70,6 +70,9 @@ public:
     // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
     // false for every other section. Such a section cannot be deleted.
     virtual bool HasDefaultSafetyConnections() const { return false; }
+    // True only for a section kept whole until its family has classes of its own: its entries
+    // are kept as read and references into it count as present without being judged.
+    virtual bool KeepsEntriesWhole() const { return false; }
     // [Params] keeps a count of its parameters whose data type only the new type codes can
     // express; deleting one of them lowers it. Nothing for every other section.
     virtual void LowerNewCodeOnlyParamCount() {}
@@ -90,9 +93,10 @@ public:
     // the item's line) and ends that line.
     static void WriteComment(int startColumn, int indent, std::string_view comment, TextWriter* file);
     // The comment lines before the section, the "[" + section keyword + "]" line and the
-    // comment behind it at behindColumn.
+    // comment behind it at behindColumn. The comment is laid out as if the header line ended
+    // at startColumn; a negative startColumn means the header line's own length.
     void WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,
-                            int behindColumn = 16) const;
+                            int behindColumn = 16, int startColumn = -1) const;
     // One keyword with its field triples (comment before, value, comment behind per field).
     static void WriteFields(TextWriter* file, const std::vector<std::string>& fields, const std::string& keyword,
                             const std::string& commentBefore, const std::string& commentBehind);

@@ -109,14 +109,14 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
 }
 
 void Section::WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,
-                                 int behindColumn) const
+                                 int behindColumn, int startColumn) const
 {
     if (!file)
         return;
     WriteComment(0, 0, commentBefore, file);
     std::string header = "[" + m_strSectionKeyword + "]";
     file->Write(header);
-    WriteComment(static_cast<int>(header.size()), behindColumn, commentBehind, file);
+    WriteComment(startColumn < 0 ? static_cast<int>(header.size()) : startColumn, behindColumn, commentBehind, file);
 }
 
 void Section::WriteFields(TextWriter* file, const std::vector<std::string>& fields, const std::string& keyword,

@@ -4,7 +4,7 @@
 // [Assembly], which is read before it.
 
 #include "sections/identity/DeviceEntry.h"
-#include "sections/identity/KeywordEntrySection.h"
+#include "sections/common/KeywordEntrySection.h"
 
 class DeviceSection : public KeywordEntrySection<DeviceEntry> {
 public:

@@ -4,7 +4,7 @@
 // written EDS with the generated header comment.
 
 #include "sections/identity/FileEntry.h"
-#include "sections/identity/KeywordEntrySection.h"
+#include "sections/common/KeywordEntrySection.h"
 
 class FileSection : public KeywordEntrySection<FileEntry> {
 public:

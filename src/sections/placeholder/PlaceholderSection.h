@@ -19,6 +19,7 @@ public:
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     // Nothing is checked until the family's own class exists.
     void Validate(CErrorLog* log, CTARNODoc* doc) override {}
+    bool KeepsEntriesWhole() const override { return true; }
     void DumpEDS(TextWriter* file) override;
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
     // Only vendor-specific entries can be kept; id is ignored.

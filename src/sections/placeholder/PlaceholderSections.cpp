@@ -12,7 +12,7 @@ namespace {
 
 // The kinds whose family has classes of its own.
 constexpr std::array kFamilyKinds = {
-    1, 2, 3,  // identity
+    kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
 };
 
 }  // namespace
