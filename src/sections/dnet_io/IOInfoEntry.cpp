@@ -1,6 +1,5 @@
 #include "sections/dnet_io/IOInfoEntry.h"
 
-#include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"

@@ -9,6 +9,7 @@
 #include "sections/dnet_io/IOInfoBodyReader.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/NumberedKeyword.h"
+#include "sections/dnet_io/VendorKeywordCheck.h"
 
 #include <fmt/printf.h>
 
@@ -265,6 +266,9 @@ void IOInfoSection::ValidateBody(CErrorLog* log, CTARNODoc* doc, const std::stri
     ValidateMasks(*this, log, label);
 
     // A vendor-specific keyword may repeat neither a keyword of the body nor another one.
+    const VendorKeywordRules vendorRules = {
+        label, [inBlock](std::string_view upper) { return IsPublicNumberedKeyword(upper, inBlock); },
+        " - Public Entry.", inBlock ? label : std::string()};
     SeenKeywords seen;
     seen.Add("DEFAULT");
     for (const IOInfoLineRow& row : kIOInfoLines)
@@ -285,19 +289,8 @@ void IOInfoSection::ValidateBody(CErrorLog* log, CTARNODoc* doc, const std::stri
             }
             continue;
         }
-        const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get());
-        if (!vendor)
-            continue;
-        const std::string keyword = vendor->GetKeyword();
-        const std::string upper = ToUpper(Trim(keyword));
-        if (seen.Contains(upper)) {
-            log->AddMessage(ES_Error, label + " - " + keyword + " - Duplicate Entry or Public Entry.", 0);
-        } else if (IsPublicNumberedKeyword(upper, inBlock)) {
-            log->AddMessage(ES_Error, label + " - " + keyword + " - Public Entry.", 0);
-        } else {
-            seen.Add(upper);
-            vendor->ReportUnknownKeyword(log, doc, inBlock ? label : std::string());
-        }
+        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get()))
+            CheckVendorKeyword(*vendor, seen, vendorRules, log, doc);
     }
 }
 

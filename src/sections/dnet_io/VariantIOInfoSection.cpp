@@ -12,6 +12,7 @@
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/NumberedKeyword.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/dnet_io/VendorKeywordCheck.h"
 
 #include <fmt/printf.h>
 
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr const char* kSection = "Variant_IO_Info";
-const std::string kPrefix = "[Variant_IO_Info] - ";
+const std::string kLabel = "[Variant_IO_Info]";
+const std::string kPrefix = kLabel + " - ";
 constexpr int kHeaderCommentColumn = 24;
 constexpr size_t kSelectionStemLength = 9;  // "Selection"
 
@@ -284,6 +286,13 @@ void VariantIOInfoSection::Validate(CErrorLog* log, CTARNODoc* doc)
     if (!log)
         return;
     ValidateSelector(log, doc);
+    // Outside the blocks every keyword beginning SELECTION or ENDSELECTION is taken.
+    const VendorKeywordRules vendorRules = {
+        kLabel,
+        [](std::string_view upper) { return StartsWith(upper, "SELECTION") || StartsWith(upper, "ENDSELECTION"); },
+        " - Public Entry or it consists of (End)Selection<Anything Non-Numeric>N, that cannot be handled by this "
+        "version of TARNO.",
+        std::string()};
     SeenKeywords seen;
     seen.Add("SELECTOR");
     for (const auto& entry : m_entries) {
@@ -293,23 +302,8 @@ void VariantIOInfoSection::Validate(CErrorLog* log, CTARNODoc* doc)
             block->Validate(log, doc);
             continue;
         }
-        const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get());
-        if (!vendor)
-            continue;
-        const std::string keyword = vendor->GetKeyword();
-        const std::string upper = ToUpper(Trim(keyword));
-        if (seen.Contains(upper)) {
-            log->AddMessage(ES_Error, kPrefix + keyword + " - Duplicate Entry or Public Entry.", 0);
-        } else if (StartsWith(upper, "SELECTION") || StartsWith(upper, "ENDSELECTION")) {
-            log->AddMessage(ES_Error,
-                            kPrefix + keyword +
-                                " - Public Entry or it consists of (End)Selection<Anything Non-Numeric>N, that cannot "
-                                "be handled by this version of TARNO.",
-                            0);
-        } else {
-            seen.Add(upper);
-            vendor->ReportUnknownKeyword(log, doc, std::string());
-        }
+        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get()))
+            CheckVendorKeyword(*vendor, seen, vendorRules, log, doc);
     }
 }
 

@@ -158,19 +158,38 @@ TEST(IOInfoSectionTest, WritesOnlyLinesWithAMaskAndConnectionsByTheirCurrentNumb
     section->m_lines[0] = {0, input2, input2, {"kw", "kw"}, {}};
     section->m_lines[3] = {IOTypeBits::kChangeOfState, input2, nullptr, {}, {}};
     section->m_lines[4] = {IOTypeBits::kCyclic, nullptr, nullptr, {}, {}};
+    // Texts are written quoted and escaped, a reference bare.
+    auto* entry = dynamic_cast<IOInfoEntry*>(input2);
+    ASSERT_NE(entry, nullptr);
+    entry->m_strName = "Say \"hi\"";
+    entry->m_strConnPath = "20 04";
+    entry->m_strHelpString = "C:\\";
     ASSERT_TRUE(section->RemoveEntry(section->GetEntry(0)));
     section->RenumberIOEntries(false);
     TextWriter lines;
     section->WriteBody(&lines, 32);
-    EXPECT_EQ(lines.Data().substr(0, lines.Data().find("        Input1 =")), Crlf("        Default = 0x0000;\n"
-                                                                                "        COSInfo =\n"
-                                                                                "                0x0004,\n"
-                                                                                "                1,\n"
-                                                                                "                0;\n"
-                                                                                "        CyclicInfo =\n"
-                                                                                "                0x0008,\n"
-                                                                                "                0,\n"
-                                                                                "                0;\n"));
+    const size_t entryStart = lines.Data().find("        Input1 =");
+    EXPECT_EQ(lines.Data().substr(entryStart), Crlf("        Input1 =\n"
+                                                    "                ,\n"
+                                                    "                ,\n"
+                                                    "                0x0000,\n"
+                                                    "                \"Say \\\"hi\\\"\",\n"
+                                                    "                ,\n"
+                                                    "                \"20 04\",\n"
+                                                    "                \"C:\\\\\";\n"));
+    entry->m_strConnPath = " assem2 ";
+    TextWriter reference;
+    entry->WriteEDS(&reference);
+    EXPECT_NE(reference.Data().find("\r\n                 assem2 ,\r\n"), std::string::npos) << reference.Data();
+    EXPECT_EQ(lines.Data().substr(0, entryStart), Crlf("        Default = 0x0000;\n"
+                                                       "        COSInfo =\n"
+                                                       "                0x0004,\n"
+                                                       "                1,\n"
+                                                       "                0;\n"
+                                                       "        CyclicInfo =\n"
+                                                       "                0x0008,\n"
+                                                       "                0,\n"
+                                                       "                0;\n"));
 
     // Removing the entry a line names leaves no connection behind.
     ASSERT_TRUE(section->RemoveEntry(input2));
@@ -339,6 +358,25 @@ TEST(IOInfoSectionTest, RenumberingClosesGapsPerKind)
     EXPECT_EQ(Keywords(section), (Strings{"Input1", "Input2", "Output1"}));
     EXPECT_EQ(section->GetEntry(1), input3);
     EXPECT_FALSE(input3->m_bRenumbered);
+}
+
+TEST(IOInfoSectionTest, AnErrorOfTheCheckRefusesTheSave)
+{
+    DnetEds eds("[IO_Info]\n"
+                "        Default = 0x0001;\n"
+                "        COSInfo = 0x0008, 0, 0;\n"
+                "        Input1 = 1, 8, 0x0001, \"\", 4, Assem5, \"\";\n");
+    ASSERT_NE(eds.Doc(), nullptr);
+    const std::string before = ReadBytes(eds.eds.path);
+    EXPECT_FALSE(eds.Doc()->SaveEDS(eds.eds.path));
+    EXPECT_EQ(eds.Boxes().back(), "This file contains errors that must be fixed before saving.");
+    const std::string log = ReadBytes(eds.eds.dir / "test.log");
+    for (const char* line :
+         {"Warning: [IO_Info] - COSInfo - Compatible I/O Type Mask: The Change of State bit should be set.\r\n",
+          "Error:   [IO_Info] - COSInfo - Compatible I/O Type Mask: Cyclic is not compatible with Change of State.\r\n",
+          "Error:   [IO_Info] - Input1 - Connection Path: Field value has wrong data type (shall be packed EPATH).\r\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << log;
+    EXPECT_EQ(ReadBytes(eds.eds.path), before);
 }
 
 TEST(IOInfoSectionTest, PasteCopiesTheWholeSectionWithItsOwnConnections)
