@@ -72,6 +72,8 @@ TEST(IOInfoReadingTest, BothReadersRepairAndStopAlike)
          {"WARNING: {P} - PollInfo" + kRemoved, "WARNING: {P} - COSInfo" + kRemoved,
           "WARNING: {P} - MulticastPollInfo" + kRemoved, "WARNING: {P} - PollInfoExa" + kRemoved},
          true},
+        // A line without a value has mask 0 and goes like any other such line.
+        {kDefault + "        StrobeInfo = ;\n", {"WARNING: {P} - StrobeInfo" + kRemoved}, true},
         {kDefault + kInput1 + "        Input2 = 1, 8;\n        PollInfo = 0x0001, 2, 9;\n",
          {"{P} - PollInfo - Output9 cannot be referenced. This field value is set to zero."},
          true},
