@@ -13,6 +13,7 @@ namespace {
 // The kinds whose family has classes of its own.
 constexpr std::array kFamilyKinds = {
     kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
+    kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
 };
 
 }  // namespace
