@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace {
@@ -87,9 +88,8 @@ std::string SpanText(int lowest, int highest)
 void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
 {
     const BitStringType& type = BitStringTypeOf(code);
-    check.minimumVerdict = check.CheckField(m_fields[PF_MinimumValue], type.checkType, " - Minimum Value: ");
-    check.maximumVerdict = check.CheckField(m_fields[PF_MaximumValue], type.checkType, " - Maximum Value: ");
-    const bool boundsValid = check.minimumVerdict == kValid && check.maximumVerdict == kValid;
+    const bool boundsValid =
+        check.CheckBoundFields(m_fields[PF_MinimumValue], m_fields[PF_MaximumValue], type.checkType);
 
     uint64_t minimum = 0;
     uint64_t maximum = 0;
@@ -131,30 +131,20 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
     }
 
-    for (int k = 1; k <= count; ++k) {
-        const std::string& value = PairFirst(m_enumList, k);
-        const std::string& text = PairSecond(m_enumList, k);
-        if (check.enumPar) {
-            check.CheckEnumString(text, check.EnumParItemHead(text));
-            continue;
+    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string& value, const std::string& head) {
+        if (!spanUsable)
+            return;
+        // Duplicates are found by number: 3 and 0x03 name one bit.
+        bool ok = true;
+        uint32_t bit = NumberParsing::ParseUInt32(value, ok);
+        if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest)) {
+            check.Add(ES_Error, head + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
+            return;
         }
-        const std::string head = check.EnumItemHead(value, text);
-        if (value.empty()) {
-            check.Add(ES_Error, head + "Enumeration Value is missing.");
-        } else if (check.CheckValue(value, kUSINT, head) == kValid && spanUsable) {
-            // Duplicates are found by number: 3, 0x03 and 0b11 name one bit.
-            bool ok = true;
-            uint32_t bit = NumberParsing::ParseUInt32(value, ok);
-            if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest)) {
-                check.Add(ES_Error, head + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
-            } else {
-                std::string written = fmt::format("{}", bit);
-                if (check.SeenBefore(written))
-                    check.DuplicateEnumValue(written);
-            }
-        }
-        check.CheckEnumString(text, head);
-    }
+        std::string written = fmt::format("{}", bit);
+        if (check.SeenBefore(written))
+            check.DuplicateEnumValue(written);
+    });
 
     // A fixed bit number is read as the C run-time reads a decimal integer ("0x5" is bit 0)
     // and compared unsigned, so that a negative number lies above every bit.
@@ -173,13 +163,6 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         return;
     // The range bounds are checked as LINT but read unsigned, and compared with the minimum
     // and maximum numbers of the span.
-    check.CheckRangeItems(m_rangesList, kLINT, boundsValid, [&](const std::string& first, const std::string& second) {
-        uint64_t a = ReadBits(type, first);
-        uint64_t b = ReadBits(type, second);
-        ParamCheck::RangeFindings findings;
-        findings.minimumOutside = a < minimum || a > maximum;
-        findings.maximumOutside = b < minimum || b > maximum;
-        findings.reversed = b < a;
-        return findings;
-    });
+    auto read = [&](const std::string& text) { return ReadBits(type, text); };
+    check.CheckRangeItems(m_rangesList, kLINT, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
 }

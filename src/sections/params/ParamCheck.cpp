@@ -43,6 +43,13 @@ int ParamCheck::CheckField(std::string_view value, int type, const std::string& 
     return CheckValue(value, type, prefix + suffix);
 }
 
+bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
+{
+    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ");
+    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ");
+    return minimumVerdict == kValid && maximumVerdict == kValid;
+}
+
 std::string ParamCheck::EnumItemHead(const std::string& value, const std::string& text) const
 {
     return "[Params] - " + enumKeyword + " = ... " + value + ", \"" + text + "\" ...; : ";
@@ -56,6 +63,15 @@ std::string ParamCheck::EnumParItemHead(const std::string& text) const
 void ParamCheck::CheckEnumString(const std::string& text, const std::string& head) const
 {
     CheckValue(text, kString, head);
+}
+
+bool ParamCheck::CheckEnumValue(const std::string& value, const std::string& head, int type) const
+{
+    if (value.empty()) {
+        Add(ES_Error, head + "Enumeration Value is missing.");
+        return false;
+    }
+    return CheckValue(value, type, head) == kValid;
 }
 
 bool ParamCheck::SeenBefore(const std::string& written)
@@ -86,12 +102,13 @@ bool ParamCheck::CheckRangeBounds(const std::string& head, const std::string& fi
     return firstValid && secondValid;
 }
 
-void ParamCheck::ReportRangeFindings(const std::string& head, const RangeFindings& findings) const
+void ParamCheck::ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside,
+                                     bool reversed) const
 {
-    if (findings.minimumOutside)
+    if (minimumOutside)
         Add(ES_Error, head + ": Min Value is out of range.");
-    if (findings.maximumOutside)
+    if (maximumOutside)
         Add(ES_Error, head + ": Max Value is out of range.");
-    if (findings.reversed)
+    if (reversed)
         Add(ES_Error, head + ": Min value should be less than Max value");
 }

@@ -52,6 +52,10 @@ struct ParamCheck {
     // The same behind the entry's prefix and suffix.
     int CheckField(std::string_view value, int type, const std::string& suffix) const;
 
+    // The field checks of the Minimum and Maximum Value against type, whose verdicts are
+    // kept; true when both passed.
+    bool CheckBoundFields(const std::string& minimum, const std::string& maximum, int type);
+
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ".
     std::string EnumItemHead(const std::string& value, const std::string& text) const;
@@ -63,36 +67,58 @@ struct ParamCheck {
     bool SeenBefore(const std::string& written);
     // "[Params] - Enum12 - Duplicate Enumeration Value (t)."
     void DuplicateEnumValue(const std::string& written) const;
+    // The enumeration items in list order. While the strings stand in [EnumPar] only they are
+    // checked (as STRING). Otherwise per item: a missing value, or the field check of the
+    // value against type and, when it passed, judge(value, head) for the checks of the type;
+    // then the string.
+    template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
-    // The outcome of comparing one range item with the parameter's bounds.
-    struct RangeFindings {
-        bool minimumOutside = false;
-        bool maximumOutside = false;
-        bool reversed = false;
-    };
-    // The RangesN check of a ParamN: per item a missing bound, then the field checks of both
-    // bounds against type, then, when boundsValid and both passed, compare(a, b) reports
-    // what lies outside. "Ranges%u" with N names the list.
-    template <typename Compare>
-    void CheckRangeItems(const ParamPairList& list, int type, bool boundsValid, Compare compare) const;
+    // The RangesN list of a ParamN, "Ranges%u" with N. Per item: a missing bound, else the
+    // field checks of both bounds against type and, when boundsValid and both passed, the
+    // bounds as read by read compared by less with the parameter's minimum and maximum.
+    template <typename Read, typename Less, typename Number>
+    void CheckRangeItems(const ParamPairList& list, int type, bool boundsValid, Read read, Less less, Number minimum,
+                         Number maximum) const;
 
 private:
+    bool CheckEnumValue(const std::string& value, const std::string& head, int type) const;
     bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
-    void ReportRangeFindings(const std::string& head, const RangeFindings& findings) const;
+    void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
 };
 
-template <typename Compare>
-void ParamCheck::CheckRangeItems(const ParamPairList& list, int type, bool boundsValid, Compare compare) const
+template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& list, int type, Judge judge)
+{
+    for (int k = 1; k <= PairCount(list); ++k) {
+        const std::string& value = PairFirst(list, k);
+        const std::string& text = PairSecond(list, k);
+        if (enumPar) {
+            CheckEnumString(text, EnumParItemHead(text));
+            continue;
+        }
+        const std::string head = EnumItemHead(value, text);
+        if (CheckEnumValue(value, head, type))
+            judge(value, head);
+        CheckEnumString(text, head);
+    }
+}
+
+template <typename Read, typename Less, typename Number>
+void ParamCheck::CheckRangeItems(const ParamPairList& list, int type, bool boundsValid, Read read, Less less,
+                                 Number minimum, Number maximum) const
 {
     const int count = PairCount(list);
     if (count == 0)
         return;
     const std::string head = RangesHead();
+    auto outside = [&](const Number& value) { return less(value, minimum) || less(maximum, value); };
     for (int k = 1; k <= count; ++k) {
         const std::string& first = PairFirst(list, k);
         const std::string& second = PairSecond(list, k);
-        if (CheckRangeBounds(head, first, second, type) && boundsValid)
-            ReportRangeFindings(head, compare(first, second));
+        if (!CheckRangeBounds(head, first, second, type) || !boundsValid)
+            continue;
+        Number a = read(first);
+        Number b = read(second);
+        ReportRangeFindings(head, outside(a), outside(b), less(b, a));
     }
 }

@@ -104,9 +104,8 @@ int64_t ReadBound(int code, const std::string& text, const char* whenEmpty)
 void ParamEntry::CheckDateTimeValues(ParamCheck& check, int code)
 {
     const DateTimeType& type = DateTimeTypeOf(code);
-    check.minimumVerdict = check.CheckField(m_fields[PF_MinimumValue], type.checkType, " - Minimum Value: ");
-    check.maximumVerdict = check.CheckField(m_fields[PF_MaximumValue], type.checkType, " - Maximum Value: ");
-    const bool boundsValid = check.minimumVerdict == kValid && check.maximumVerdict == kValid;
+    const bool boundsValid =
+        check.CheckBoundFields(m_fields[PF_MinimumValue], m_fields[PF_MaximumValue], type.checkType);
 
     int64_t minimum = 0;
     int64_t maximum = 0;

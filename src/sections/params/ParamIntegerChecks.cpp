@@ -148,9 +148,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const IntegerType& type = IntegerTypeOf(code);
     const std::string& minimumText = m_fields[PF_MinimumValue];
     const std::string& maximumText = m_fields[PF_MaximumValue];
-    check.minimumVerdict = check.CheckField(minimumText, type.checkType, " - Minimum Value: ");
-    check.maximumVerdict = check.CheckField(maximumText, type.checkType, " - Maximum Value: ");
-    const bool boundsValid = check.minimumVerdict == kValid && check.maximumVerdict == kValid;
+    const bool boundsValid = check.CheckBoundFields(minimumText, maximumText, type.checkType);
 
     const uint64_t minimum = EffectiveBound(type, minimumText, type.lowest);
     const uint64_t maximum = EffectiveBound(type, maximumText, type.highest);
@@ -187,41 +185,24 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
-    for (int k = 1; k <= count; ++k) {
-        const std::string& value = PairFirst(m_enumList, k);
-        const std::string& text = PairSecond(m_enumList, k);
-        if (check.enumPar) {
-            check.CheckEnumString(text, check.EnumParItemHead(text));
-            continue;
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const std::string& head) {
+        if (!boundsValid)
+            return;
+        // Duplicates are found by number: 16 and 0x10 are one value.
+        uint64_t number = ReadInteger(type, value);
+        if (Outside(type, number, enumLowest, enumHighest)) {
+            check.Add(ES_Error, head + "Enumeration Value is out of range.");
+            return;
         }
-        const std::string head = check.EnumItemHead(value, text);
-        if (value.empty()) {
-            check.Add(ES_Error, head + "Enumeration Value is missing.");
-        } else if (check.CheckValue(value, type.checkType, head) == kValid && boundsValid) {
-            // Duplicates are found by number: 16 and 0x10 are one value.
-            uint64_t number = ReadInteger(type, value);
-            if (Outside(type, number, enumLowest, enumHighest)) {
-                check.Add(ES_Error, head + "Enumeration Value is out of range.");
-            } else {
-                std::string written = Written(type, number);
-                if (check.SeenBefore(written))
-                    check.DuplicateEnumValue(written);
-            }
-        }
-        check.CheckEnumString(text, head);
-    }
+        std::string written = Written(type, number);
+        if (check.SeenBefore(written))
+            check.DuplicateEnumValue(written);
+    });
 
     if (!check.strict || code == DT_BOOL)
         return;
     // The range bounds are compared with the effective Minimum and Maximum.
-    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid,
-                          [&](const std::string& first, const std::string& second) {
-                              uint64_t a = ReadInteger(type, first);
-                              uint64_t b = ReadInteger(type, second);
-                              ParamCheck::RangeFindings findings;
-                              findings.minimumOutside = Outside(type, a, minimum, maximum);
-                              findings.maximumOutside = Outside(type, b, minimum, maximum);
-                              findings.reversed = Less(type, b, a);
-                              return findings;
-                          });
+    auto read = [&](const std::string& text) { return ReadInteger(type, text); };
+    auto less = [&](uint64_t a, uint64_t b) { return Less(type, a, b); };
+    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, less, minimum, maximum);
 }

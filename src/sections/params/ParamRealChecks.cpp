@@ -16,6 +16,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -177,9 +178,8 @@ bool DefaultOutside(const ParamCheck& check, const RealBounds& bounds, const std
 void ParamEntry::CheckRealValues(ParamCheck& check, int code)
 {
     const RealType& type = RealTypeOf(code);
-    check.minimumVerdict = check.CheckField(m_fields[PF_MinimumValue], type.checkType, " - Minimum Value: ");
-    check.maximumVerdict = check.CheckField(m_fields[PF_MaximumValue], type.checkType, " - Maximum Value: ");
-    const bool boundsValid = check.minimumVerdict == kValid && check.maximumVerdict == kValid;
+    const bool boundsValid =
+        check.CheckBoundFields(m_fields[PF_MinimumValue], m_fields[PF_MaximumValue], type.checkType);
 
     RealBounds bounds;
     bounds.minimumWord = WordOf(m_fields[PF_MinimumValue]);
@@ -206,36 +206,16 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
     double lowest = 0.0;
     double highest = 0.0;
     EnumBounds(type, check.AllowsEnumOutsideRange(), bounds.minimum, bounds.maximum, lowest, highest);
-    for (int k = 1; k <= PairCount(m_enumList); ++k) {
-        const std::string& value = PairFirst(m_enumList, k);
-        const std::string& text = PairSecond(m_enumList, k);
-        if (check.enumPar) {
-            check.CheckEnumString(text, check.EnumParItemHead(text));
-            continue;
-        }
-        const std::string head = check.EnumItemHead(value, text);
-        if (value.empty()) {
-            check.Add(ES_Error, head + "Enumeration Value is missing.");
-        } else if (check.CheckValue(value, type.checkType, head) == kValid && boundsValid &&
-                   EnumValueOutside(type, value, lowest, highest)) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const std::string& head) {
+        if (boundsValid && EnumValueOutside(type, value, lowest, highest))
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
-        }
-        check.CheckEnumString(text, head);
-    }
+    });
 
     // Range bounds are read by the type's reader (a word reads as 0) and compared with the
     // effective Minimum and Maximum.
     auto read = type.single ? ReadReal : ReadLReal;
-    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid,
-                          [&](const std::string& first, const std::string& second) {
-                              double a = read(first);
-                              double b = read(second);
-                              ParamCheck::RangeFindings findings;
-                              findings.minimumOutside = a < bounds.minimum || a > bounds.maximum;
-                              findings.maximumOutside = b < bounds.minimum || b > bounds.maximum;
-                              findings.reversed = b < a;
-                              return findings;
-                          });
+    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, std::less<double>(), bounds.minimum,
+                          bounds.maximum);
 }
 
 void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,

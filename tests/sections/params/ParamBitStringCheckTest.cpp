@@ -2,8 +2,6 @@
 
 #include "ParamFixtures.h"
 
-#include "model/TextUtil.h"
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -24,18 +22,6 @@ struct BitStringCase {
     std::optional<Lines> lenient;  // unset: the strict messages under ProxiedParam1
 };
 
-Lines UnderProxiedKeyword(const Lines& lines)
-{
-    Lines renamed;
-    for (std::string line : lines) {
-        line = ReplaceAll(line, kP, kX);
-        line = ReplaceAll(line, "[Params] - Enum1", "[Params] - ProxiedEnum1");
-        renamed.push_back(ReplaceAll(line, "[Params] - Fixed1", "[Params] - ProxiedFixed1"));
-    }
-    return renamed;
-}
-
-const std::string kOutOfRange = " - Default Value is out of range.";
 const std::string kMostSignificant =
     " - Most significant bit of Minimum Value > Most significant bit of Maximum Value.";
 
@@ -221,12 +207,11 @@ TEST(ParamBitStringCheckTest, SpanDefaultEnumerationFixedBitsAndRanges)
          Lines{}},
     };
     for (const BitStringCase& c : cases) {
-        for (int kind : {kParamN, kProxiedParamN}) {
-            ParamCheckDoc check;
+        auto make = [&](int kind) {
             auto param = MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue, c.enums, c.ranges, c.fixed);
-            Lines expected = kind == kParamN ? c.strict : c.lenient.value_or(UnderProxiedKeyword(c.strict));
-            EXPECT_EQ(check.Check(*param), expected) << c.name << (kind == kParamN ? " (strict)" : " (lenient)");
-        }
+            return param;
+        };
+        ExpectStrictAndLenient(c.name, make, c.strict, c.lenient);
     }
 }
 

@@ -2,41 +2,13 @@
 
 #include "ParamFixtures.h"
 
-#include "model/TextUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
-namespace {
-
-struct DateTimeCase {
-    const char* name;
-    int code;
-    std::string minimum;
-    std::string maximum;
-    std::string defaultValue;
-    Lines strict;
-    std::optional<Lines> lenient;  // unset: the strict messages under ProxiedParam1
-};
-
-Lines UnderProxiedKeyword(const Lines& lines)
-{
-    Lines renamed;
-    for (const std::string& line : lines)
-        renamed.push_back(ReplaceAll(line, kP, kX));
-    return renamed;
-}
-
-const std::string kOrder = " - Minimum Value > Maximum Value.";
-const std::string kOutOfRange = " - Default Value is out of range.";
-const std::string kRequired = " - Default Value: This required field is empty.";
-
-}  // namespace
-
 TEST(ParamDateTimeCheckTest, BoundsAndDefault)
 {
-    const std::vector<DateTimeCase> cases = {
+    const std::vector<BoundsCase> cases = {
         {"empty DATE bounds are days 0 and 65535", DT_DATE, "", "", "2000-01-01", {}, std::nullopt},
         {"bounds in two notations",
          DT_DATE,
@@ -109,14 +81,7 @@ TEST(ParamDateTimeCheckTest, BoundsAndDefault)
         {"ITIME hexadecimal is its bit pattern", DT_ITIME, "0x8000", "-32767", "-32767", {}, std::nullopt},
         {"TIME in its notation", DT_TIME, "0d00h00m01.000s", "", "999", {Err(kP + kOutOfRange)}, std::nullopt},
     };
-    for (const DateTimeCase& c : cases) {
-        for (int kind : {kParamN, kProxiedParamN}) {
-            ParamCheckDoc check;
-            auto param = MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue);
-            Lines expected = kind == kParamN ? c.strict : c.lenient.value_or(UnderProxiedKeyword(c.strict));
-            EXPECT_EQ(check.Check(*param), expected) << c.name << (kind == kParamN ? " (strict)" : " (lenient)");
-        }
-    }
+    ExpectBoundsCases(cases);
 }
 
 TEST(ParamDateTimeCheckTest, DefaultIsTrimmedByBothChecks)

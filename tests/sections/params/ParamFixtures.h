@@ -10,9 +10,13 @@
 #include "model/ItemKind.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
+#include "model/TextUtil.h"
 #include "support/RecordingHost.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,3 +121,81 @@ struct ParamCheckDoc {
         return LogLines(log);
     }
 };
+
+// The messages of Param1 as ProxiedParam1 words them: its keyword and those of its lists.
+inline Lines UnderProxiedKeyword(const Lines& lines)
+{
+    Lines renamed;
+    for (std::string line : lines) {
+        line = ReplaceAll(line, kP, kX);
+        line = ReplaceAll(line, "[Params] - Enum1", "[Params] - ProxiedEnum1");
+        renamed.push_back(ReplaceAll(line, "[Params] - Fixed1", "[Params] - ProxiedFixed1"));
+    }
+    return renamed;
+}
+
+// Checks the parameter that make(kind) builds as Param1 and as ProxiedParam1: the strict check
+// gives strict, the lenient one lenient (unset: the strict messages under ProxiedParam1).
+template <typename Make>
+void ExpectStrictAndLenient(const std::string& name, Make make, const Lines& strict,
+                            const std::optional<Lines>& lenient)
+{
+    for (int kind : {kParamN, kProxiedParamN}) {
+        ParamCheckDoc check;
+        std::unique_ptr<ParamEntry> param = make(kind);
+        Lines expected = kind == kParamN ? strict : lenient.value_or(UnderProxiedKeyword(strict));
+        EXPECT_EQ(check.Check(*param), expected) << name << (kind == kParamN ? " (strict)" : " (lenient)");
+    }
+}
+
+// Messages the value checks of several families share, after the entry's prefix.
+inline const std::string kOrder = " - Minimum Value > Maximum Value.";
+inline const std::string kOutOfRange = " - Default Value is out of range.";
+inline const std::string kRequired = " - Default Value: This required field is empty.";
+
+// One row of a table of value checks: a parameter of a data type with its Minimum, Maximum and
+// Default Value, enumeration, ranges and descriptor, and the messages of both checks.
+struct ValueCase {
+    const char* name;
+    int code;
+    std::string minimum;
+    std::string maximum;
+    std::string defaultValue;
+    Pairs enums;
+    Pairs ranges;
+    std::string descriptor;
+    Lines strict;
+    std::optional<Lines> lenient;  // unset: the strict messages under ProxiedParam1
+};
+
+inline void ExpectValueCases(const std::vector<ValueCase>& cases)
+{
+    for (const ValueCase& c : cases) {
+        auto make = [&](int kind) {
+            auto param = MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue, c.enums, c.ranges);
+            if (!c.descriptor.empty())
+                param->SetField(PF_Descriptor, c.descriptor);
+            return param;
+        };
+        ExpectStrictAndLenient(c.name, make, c.strict, c.lenient);
+    }
+}
+
+// The same for the types whose checks read no list: the bounds and the Default alone.
+struct BoundsCase {
+    const char* name;
+    int code;
+    std::string minimum;
+    std::string maximum;
+    std::string defaultValue;
+    Lines strict;
+    std::optional<Lines> lenient;
+};
+
+inline void ExpectBoundsCases(const std::vector<BoundsCase>& cases)
+{
+    for (const BoundsCase& c : cases) {
+        auto make = [&](int kind) { return MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue); };
+        ExpectStrictAndLenient(c.name, make, c.strict, c.lenient);
+    }
+}

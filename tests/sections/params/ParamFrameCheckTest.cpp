@@ -2,8 +2,6 @@
 
 #include "ParamFixtures.h"
 
-#include "model/TextUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,14 +20,6 @@ struct FrameCase {
     // Messages of ProxiedParam1; unset: those of Param1 under its keyword.
     std::optional<Lines> lenient;
 };
-
-Lines UnderProxiedKeyword(const Lines& lines)
-{
-    Lines renamed;
-    for (const std::string& line : lines)
-        renamed.push_back(ReplaceAll(line, kP, kX));
-    return renamed;
-}
 
 }  // namespace
 
@@ -162,13 +152,9 @@ TEST(ParamFrameCheckTest, StrictAndLenientFrame)
           Err(kP + " - Decimal Precision: " + kUSINTOutOfRange)},
          std::nullopt},
     };
-    for (const FrameCase& c : cases) {
-        ParamCheckDoc check;
-        auto param = MakeParam(kParamN, 1, c.fields, c.enums);
-        EXPECT_EQ(check.Check(*param), c.strict) << c.name;
-        auto proxied = MakeParam(kProxiedParamN, 1, c.fields, c.enums);
-        EXPECT_EQ(check.Check(*proxied), c.lenient.value_or(UnderProxiedKeyword(c.strict))) << c.name;
-    }
+    for (const FrameCase& c : cases)
+        ExpectStrictAndLenient(
+            c.name, [&](int kind) { return MakeParam(kind, 1, c.fields, c.enums); }, c.strict, c.lenient);
 }
 
 TEST(ParamFrameCheckTest, ProxyParamAndOtherKindsAreDispatched)

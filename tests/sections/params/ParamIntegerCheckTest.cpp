@@ -2,38 +2,12 @@
 
 #include "ParamFixtures.h"
 
-#include "model/TextUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
 
-struct IntegerCase {
-    const char* name;
-    int code;
-    std::string minimum;
-    std::string maximum;
-    std::string defaultValue;
-    Pairs enums;
-    Pairs ranges;
-    std::string descriptor;
-    Lines strict;
-    std::optional<Lines> lenient;  // unset: the strict messages under ProxiedParam1
-};
-
-// The strict messages under ProxiedParam1 and ProxiedEnum1.
-Lines UnderProxiedKeyword(const Lines& lines)
-{
-    Lines renamed;
-    for (const std::string& line : lines)
-        renamed.push_back(ReplaceAll(ReplaceAll(line, kP, kX), "[Params] - Enum1", "[Params] - ProxiedEnum1"));
-    return renamed;
-}
-
-const std::string kOrder = " - Minimum Value > Maximum Value.";
-const std::string kOutOfRange = " - Default Value is out of range.";
 const std::string kTooMany = "[Params] - Enum1 - Too many enumeration strings (There may be one string for each value "
                              "from the minimum to the maximum).";
 const std::string kEnumPar = "[EnumPar] - Param1 - Too many or insufficient enumeration strings (There must be one "
@@ -57,7 +31,7 @@ Pairs Items(int n)
 
 TEST(ParamIntegerCheckTest, BoundsDefaultEnumerationAndRanges)
 {
-    const std::vector<IntegerCase> cases = {
+    const std::vector<ValueCase> cases = {
         {"empty bounds are the type's", DT_INT, "", "", "0", {}, {}, "", {}, std::nullopt},
         {"hexadecimal SINT is its bit pattern", DT_SINT, "0xFF", "0", "-1", {}, {}, "", {}, std::nullopt},
         {"INT minimum above maximum",
@@ -224,16 +198,7 @@ TEST(ParamIntegerCheckTest, BoundsDefaultEnumerationAndRanges)
          Lines{}},
         {"BOOL has no ranges", DT_BOOL, "", "", "0", {}, {{"", ""}}, "", {}, Lines{}},
     };
-    for (const IntegerCase& c : cases) {
-        for (int kind : {kParamN, kProxiedParamN}) {
-            ParamCheckDoc check;
-            auto param = MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue, c.enums, c.ranges);
-            if (!c.descriptor.empty())
-                param->SetField(PF_Descriptor, c.descriptor);
-            Lines expected = kind == kParamN ? c.strict : c.lenient.value_or(UnderProxiedKeyword(c.strict));
-            EXPECT_EQ(check.Check(*param), expected) << c.name << (kind == kParamN ? " (strict)" : " (lenient)");
-        }
-    }
+    ExpectValueCases(cases);
 }
 
 TEST(ParamIntegerCheckTest, EnumParAsksForOneStringPerValue)

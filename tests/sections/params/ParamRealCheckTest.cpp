@@ -3,7 +3,6 @@
 #include "ParamFixtures.h"
 
 #include "model/NumberParsing.h"
-#include "model/TextUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +13,6 @@ namespace {
 const std::string kRealWrongType = "Field value has wrong data type (-16777216 to 16777216, 0.0 to \xB1"
                                    "999999999999999.9 (16 digits) or -3.4028234663E+38 to 3.4028234663E+38).";
 
-struct RealCase {
-    const char* name;
-    int code;
-    std::string minimum;
-    std::string maximum;
-    std::string defaultValue;
-    Pairs enums;
-    Pairs ranges;
-    std::string descriptor;
-    Lines strict;
-    std::optional<Lines> lenient;  // unset: the strict messages under ProxiedParam1
-};
-
-Lines UnderProxiedKeyword(const Lines& lines)
-{
-    Lines renamed;
-    for (const std::string& line : lines)
-        renamed.push_back(ReplaceAll(line, kP, kX));
-    return renamed;
-}
-
-const std::string kOrder = " - Minimum Value > Maximum Value.";
-const std::string kOutOfRange = " - Default Value is out of range.";
-const std::string kRequired = " - Default Value: This required field is empty.";
 const std::string kNaN =
     " - It cannot be checked if Minimum Value < Maximum Value as at least one of them is QUIET-NAN or SIGNAL-NAN.";
 
@@ -45,7 +20,7 @@ const std::string kNaN =
 
 TEST(ParamRealCheckTest, BoundsDefaultEnumerationAndRanges)
 {
-    const std::vector<RealCase> cases = {
+    const std::vector<ValueCase> cases = {
         {"infinite bounds", DT_REAL, "-INFINITY", "INFINITY", "0", {}, {}, "", {}, std::nullopt},
         {"empty bounds", DT_LREAL, "", "", "-1.0E+300", {}, {}, "", {}, std::nullopt},
         {"+infinity above a number",
@@ -242,16 +217,7 @@ TEST(ParamRealCheckTest, BoundsDefaultEnumerationAndRanges)
          {Err("[Params] - Ranges1: Min Value is out of range.")},
          Lines{}},
     };
-    for (const RealCase& c : cases) {
-        for (int kind : {kParamN, kProxiedParamN}) {
-            ParamCheckDoc check;
-            auto param = MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue, c.enums, c.ranges);
-            if (!c.descriptor.empty())
-                param->SetField(PF_Descriptor, c.descriptor);
-            Lines expected = kind == kParamN ? c.strict : c.lenient.value_or(UnderProxiedKeyword(c.strict));
-            EXPECT_EQ(check.Check(*param), expected) << c.name << (kind == kParamN ? " (strict)" : " (lenient)");
-        }
-    }
+    ExpectValueCases(cases);
 }
 
 TEST(ParamRealCheckTest, DefaultIsTrimmedAndEnumParStringsAloneAreChecked)

@@ -3,34 +3,12 @@
 
 #include "ParamFixtures.h"
 
-#include "model/TextUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
 
-struct StringCase {
-    const char* name;
-    int code;
-    std::string minimum;
-    std::string maximum;
-    std::string defaultValue;
-    Lines strict;
-    std::optional<Lines> lenient;  // unset: the strict messages under ProxiedParam1
-};
-
-Lines UnderProxiedKeyword(const Lines& lines)
-{
-    Lines renamed;
-    for (const std::string& line : lines)
-        renamed.push_back(ReplaceAll(line, kP, kX));
-    return renamed;
-}
-
-const std::string kOrder = " - Minimum Value > Maximum Value.";
-const std::string kOutOfRange = " - Default Value is out of range.";
 const std::string kMinimumRequired = " - Minimum Value: This required field is empty.";
 const std::string kMaximumRequired = " - Maximum Value: This required field is empty.";
 const std::string kDefaultRequired = " - Default Value: This required field is empty.";
@@ -41,7 +19,7 @@ const std::string kCannotCheck = " - Default Value: Field value cannot be checke
 TEST(ParamStringCheckTest, LengthBoundsAndDefault)
 {
     const std::string longText(300, 'x');
-    const std::vector<StringCase> cases = {
+    const std::vector<BoundsCase> cases = {
         {"a default within its length bounds", DT_STRING, "1", "4", "ABC", {}, std::nullopt},
         {"a default of the largest length", DT_STRING2, "1", "4", "ABCD", {}, std::nullopt},
         {"a default too long", DT_STRING, "1", "4", "ABCDE", {Err(kP + kOutOfRange)}, std::nullopt},
@@ -88,14 +66,7 @@ TEST(ParamStringCheckTest, LengthBoundsAndDefault)
          {Err(kP + kMinimumRequired), Err(kP + " - Maximum Value: Field value is out of range (0-65535).")},
          Lines{Err(kX + " - Maximum Value: Field value is out of range (0-65535).")}},
     };
-    for (const StringCase& c : cases) {
-        for (int kind : {kParamN, kProxiedParamN}) {
-            ParamCheckDoc check;
-            auto param = MakeTypedParam(kind, c.code, c.minimum, c.maximum, c.defaultValue);
-            Lines expected = kind == kParamN ? c.strict : c.lenient.value_or(UnderProxiedKeyword(c.strict));
-            EXPECT_EQ(check.Check(*param), expected) << c.name << (kind == kParamN ? " (strict)" : " (lenient)");
-        }
-    }
+    ExpectBoundsCases(cases);
 }
 
 TEST(ParamStringCheckTest, OpenBoundsOfAProxiedParameter)
