@@ -4,6 +4,7 @@
 #include "sections/dnet_io/DeviceNetIOSections.h"
 #include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
+#include "sections/params/ParamsSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
 #include "sections/vendor/VendorSections.h"
 
@@ -16,4 +17,5 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
     RegisterDeviceNetIOSections(factory);
+    RegisterParamsSections(factory);
 }

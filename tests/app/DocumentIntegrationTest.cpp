@@ -381,6 +381,8 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     ASSERT_EQ(doc->FindSection(kSectionKindVendorSpecific, 0), nullptr);
     script.seen.clear();
     QString proposed;
+    // The check warns of the parameter names that the file repeats; the save goes on.
+    script.Then(&ModalScript::AnswerAsUsual);
     script.Then([&](QWidget* modal) {
         auto* save = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(save, nullptr);

@@ -9,7 +9,7 @@
 #include "sections/dnet_io/IOInfoBodyReader.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/NumberedKeyword.h"
-#include "sections/dnet_io/VendorKeywordCheck.h"
+#include "sections/common/VendorKeywordCheck.h"
 
 #include <fmt/printf.h>
 

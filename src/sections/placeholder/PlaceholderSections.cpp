@@ -14,6 +14,7 @@ namespace {
 constexpr std::array kFamilyKinds = {
     kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
     kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
+    kSectionKindParams,                                                       // params
 };
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "sections/params/ParamKeywordForms.h"
+
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+
+bool HasKeywordForm(std::string_view upper, std::string_view prefix)
+{
+    return StartsWith(upper, prefix) && (upper.size() == prefix.size() || IsDigit(upper[prefix.size()]));
+}
+
+const ParamKeywordForm* FindParamKeywordForm(std::string_view upper)
+{
+    for (const ParamKeywordForm& form : kParamKeywordForms)
+        if (HasKeywordForm(upper, form.prefix))
+            return &form;
+    return nullptr;
+}
+
+uint32_t KeywordNumber(std::string_view keyword, const ParamKeywordForm& form)
+{
+    if (keyword.size() <= form.prefix.size())
+        return 0;
+    bool ok = true;
+    uint32_t n = NumberParsing::ParseUDecimal(keyword.substr(form.prefix.size()), ok);
+    return ok ? n : 0;
+}
+
+std::string_view ParamStemOfKind(int kind)
+{
+    switch (kind) {
+    case EntryKindValue(EK_Normal):
+        return "Param";
+    case EntryKindValue(EK_Proxy):
+        return "ProxyParam";
+    case EntryKindValue(EK_Proxied):
+        return "ProxiedParam";
+    case EntryKindValue(EK_ConstructedParam):
+        return "ConstructedParam";
+    case EntryKindValue(EK_ProxyConstructedParam):
+        return "ProxyConstructedParam";
+    case EntryKindValue(EK_ProxiedConstructedParam):
+        return "ProxiedConstructedParam";
+    default:
+        return {};
+    }
+}
