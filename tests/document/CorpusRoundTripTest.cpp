@@ -284,6 +284,15 @@ TEST(CorpusRoundTripTest, ComparisonReportsEveryKindOfLoss)
                        "[MyData]: section lost", "[Gone]: section lost", "end comment was \"end\", is \"\""}));
 }
 
+TEST(CorpusRoundTripTest, AParameterMayGainEmptyFieldsAndQuotesOnly)
+{
+    const std::string was = "[Params]\n  Param1 = 0,1,,;\n  Other = 1;\n  Param2 = 5;\n";
+    const std::string is = "[Params]\n  Param1 = 0,1,\"\",,;\n  Other = 1,;\n  Param2 = 5,x;\n";
+    RoundTripComparison comparison("f.eds", Strings{}, {});
+    EXPECT_EQ(comparison.Losses(RowsOfText(was), RowsOfText(is)),
+              (Strings{"[Params] Other: 1 fields became 2", "[Params] Param2: 1 fields became 2"}));
+}
+
 TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)
 {
     int files = 0;
