@@ -3,14 +3,9 @@
 // check), checked again and written. The time per parameter (items_per_second) should stay
 // flat as the section grows: no lookup may scan the entries.
 
-#include "LoadEdsText.h"
-#include "ScratchFolder.h"
-#include "SilentHost.h"
+#include "SectionReadCheckWrite.h"
 
-#include "model/CErrorLog.h"
 #include "model/ItemKind.h"
-#include "model/Section.h"
-#include "model/TextWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,25 +98,8 @@ std::string ParamsText(int count, bool enumerateInParams)
 void ReadCheckWrite(benchmark::State& state, bool enumerateInParams)
 {
     const int count = static_cast<int>(state.range(0));
-    const std::string text = ParamsText(count, enumerateInParams);
-    ScratchFolder logFolder{"tarno-bench"};
-    SilentHost host;
-    host.logDirectory = logFolder.String();
-    for (auto _ : state) {
-        auto doc = LoadEdsText(text, host);
-        Section* params = doc ? doc->FindSection(kSectionKindParams, 0) : nullptr;
-        if (!params || params->GetEntryListSize() < count * 9 / 10) {
-            state.SkipWithError("the [Params] EDS did not load whole");
-            return;
-        }
-        CErrorLog log;
-        params->Validate(&log, doc.get());
-        TextWriter writer;
-        params->DumpEDS(&writer);
-        benchmark::DoNotOptimize(writer.Data());
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    // Vendor keywords are entries too; the lists are not.
+    SectionReadCheckWrite(state, ParamsText(count, enumerateInParams), kSectionKindParams, count, count * 9 / 10);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 // source file per family of types). Besides their messages they tidy the entry
 // in a few fixed places: the Link Path Size and the Data Size are trimmed, the Default Value
 // by most value checks, the Minimum, Maximum and Default Value of a ProxiedParamN without a
-// data type, and the international texts are rewritten from their parsed values. Nothing
+// data type and of a ProxyParamN of the data type Module, the ProxyParamSizeAdderN values, and
+// the international texts are rewritten from their parsed values. Nothing
 // else of a parameter changes during a check, and none of it marks the document modified.
 
 #include "model/EDSSTRINGIData.h"
@@ -102,6 +103,8 @@ public:
     std::array<std::string, 3> m_sizeAdder;
 
 private:
+    // A check of this entry into log with doc, its list keywords named after its kind.
+    ParamCheck StartCheck(CErrorLog* log, CTARNODoc* doc) const;
     // The steps the strict and the lenient check share, with the value checks of the type.
     void CheckFields(ParamCheck& check);
     void CheckRealValues(ParamCheck& check, int code);

@@ -11,6 +11,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamCheck.h"
+#include "sections/params/ParamKeywordForms.h"
 
 #include <fmt/format.h>
 
@@ -148,27 +149,29 @@ TypeFamily FamilyOf(int code)
 
 }  // namespace
 
-void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
+ParamCheck ParamEntry::StartCheck(CErrorLog* log, CTARNODoc* doc) const
 {
     ParamCheck check;
     check.log = log;
     check.doc = doc;
-    check.strict = true;
+    const std::string_view stem = ListStemOfKind(GetEntryKindValue());
+    check.enumKeyword = fmt::format("{}Enum{}", stem, m_nNumber);
+    check.fixedKeyword = fmt::format("{}Fixed{}", stem, m_nNumber);
+    return check;
+}
+
+void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
+{
+    ParamCheck check = StartCheck(log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
-    check.enumKeyword = fmt::format("Enum{}", m_nNumber);
-    check.fixedKeyword = fmt::format("Fixed{}", m_nNumber);
     check.rangesKeyword = fmt::format("Ranges{}", m_nNumber);
     CheckFields(check);
 }
 
 void ParamEntry::ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc)
 {
-    ParamCheck check;
-    check.log = log;
-    check.doc = doc;
+    ParamCheck check = StartCheck(log, doc);
     check.strict = false;
-    check.enumKeyword = fmt::format("ProxiedEnum{}", m_nNumber);
-    check.fixedKeyword = fmt::format("ProxiedFixed{}", m_nNumber);
     CheckFields(check);
 }
 

@@ -23,15 +23,10 @@ constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Va
 
 void ParamEntry::ValidateProxyParam(CErrorLog* log, CTARNODoc* doc)
 {
-    ParamCheck check;
-    check.log = log;
-    check.doc = doc;
-    check.strict = true;
+    ParamCheck check = StartCheck(log, doc);
     check.proxy = true;
     check.moduleFields = m_dwModuleFieldMask;
     check.moduleBits = m_dwDescriptorModuleMask;
-    check.enumKeyword = fmt::format("ProxyEnum{}", m_nNumber);
-    check.fixedKeyword = fmt::format("ProxyFixed{}", m_nNumber);
     CheckFields(check);
 }
 

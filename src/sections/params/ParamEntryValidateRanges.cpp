@@ -9,6 +9,7 @@
 
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamCheck.h"
+#include "sections/params/ParamKeywordForms.h"
 
 #include <fmt/format.h>
 
@@ -18,17 +19,7 @@ void ParamEntry::ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLo
     check.log = log;
     check.doc = doc;
     check.number = m_nNumber;
-    switch (GetEntryKindValue()) {
-    case EntryKindValue(EK_Normal):
-        check.rangesKeyword = fmt::format("Range{}", m_nNumber);
-        break;
-    case EntryKindValue(EK_Proxy):
-        check.rangesKeyword = fmt::format("ProxyRange{}", m_nNumber);
-        break;
-    default:
-        check.rangesKeyword = fmt::format("ProxiedRange{}", m_nNumber);
-        break;
-    }
+    check.rangesKeyword = fmt::format("{}Range{}", ListStemOfKind(GetEntryKindValue()), m_nNumber);
     const bool boundsValid = minimumVerdict == -1 && maximumVerdict == -1;
     const int code = ReadDataTypeCode(m_fields[PF_DataType]);
     switch (code) {

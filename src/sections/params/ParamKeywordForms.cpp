@@ -25,6 +25,13 @@ uint32_t KeywordNumber(std::string_view keyword, const ParamKeywordForm& form)
     return ok ? n : 0;
 }
 
+std::string_view ListStemOfKind(int kind)
+{
+    if (kind == EntryKindValue(EK_Normal))
+        return {};
+    return kind == EntryKindValue(EK_Proxy) ? "Proxy" : "Proxied";
+}
+
 std::string_view ParamStemOfKind(int kind)
 {
     switch (kind) {

@@ -63,3 +63,6 @@ uint32_t KeywordNumber(std::string_view keyword, const ParamKeywordForm& form);
 // The keyword stem of a parameter or constructed parameter of an entry kind (shifted):
 // "Param", "ProxyParam", ... "ProxiedConstructedParam"; empty for any other kind.
 std::string_view ParamStemOfKind(int kind);
+// What the keywords of the lists of a parameter of that kind begin with: "" (Enum12, Ranges12),
+// "Proxy" (ProxyEnum12) or "Proxied" (any other kind).
+std::string_view ListStemOfKind(int kind);

@@ -11,6 +11,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamCheck.h"
+#include "sections/params/ParamKeywordForms.h"
 
 #include <fmt/format.h>
 
@@ -242,17 +243,7 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
     check.log = log;
     check.doc = doc;
     check.keyword = GetKeyword();
-    switch (GetEntryKindValue()) {
-    case EntryKindValue(EK_Normal):
-        check.enumKeyword = fmt::format("Enum{}", m_nNumber);
-        break;
-    case EntryKindValue(EK_Proxy):
-        check.enumKeyword = fmt::format("ProxyEnum{}", m_nNumber);
-        break;
-    default:
-        check.enumKeyword = fmt::format("ProxiedEnum{}", m_nNumber);
-        break;
-    }
+    check.enumKeyword = fmt::format("{}Enum{}", ListStemOfKind(GetEntryKindValue()), m_nNumber);
     const std::string prefix = "[Params] - " + check.enumKeyword;
     // Only the strings of a ParamN stand in [EnumPar]; the other kinds keep their own keyword.
     const bool enumPar = GetEntryKindValue() == EntryKindValue(EK_Normal) && AccessEnumParFlag(doc, false, false);

@@ -105,9 +105,7 @@ public:
 
         const int kind = param.GetEntryKindValue();
         const std::string number = std::to_string(param.m_nNumber);
-        const std::string prefix = kind == EntryKindValue(EK_Proxy)     ? "Proxy"
-                                   : kind == EntryKindValue(EK_Proxied) ? "Proxied"
-                                                                        : "";
+        const std::string prefix(ListStemOfKind(kind));
         if (kind == EntryKindValue(EK_Proxy))
             for (int k = 0; k < 3; ++k)
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));

@@ -415,71 +415,80 @@ private:
         return true;
     }
 
-    bool FixedPass()
+    // One pass over the keywords of a list: each finds its owner (a keyword whose owner is
+    // missing, or whose type does not allow the list, is dropped after its repair), its fields
+    // come in pairs, and startItems(row, owner) gives the reader of pair k into first and second
+    // (false after the error that ends the load). A keyword without items leaves no list.
+    template <typename StartItems>
+    bool ListPass(const std::vector<ListRow>& lists, ParamPairList ParamEntry::*target, bool typed,
+                  const char* pairsOf, StartItems startItems)
     {
-        for (const ListRow& list : m_fixed) {
+        for (const ListRow& list : lists) {
             bool failed = false;
             ParamEntry* owner = ListOwner(list, failed);
             if (failed)
                 return false;
-            if (!owner || !ListAllowed(list, *owner))
+            if (!owner || (typed && !ListAllowed(list, *owner)))
                 continue;
-            const std::string& keyword = list.row->keyword;
+            auto readItem = startItems(*list.row, *owner);
             const NewEDSFields& fields = list.row->fields;
             if (fields.GetCount() % 2 != 0)
-                return Fail("[Params] - " + keyword +
-                            " - 1 field is missing (the entry shall consist of pairs of bit numbers and bit number "
-                            "values).");
-            const uint32_t highest = HighestFixedBit(ReadDataTypeCode(owner->m_fields[PF_DataType]));
-            std::unordered_set<uint32_t> bits;
+                return Fail("[Params] - " + list.row->keyword + " - 1 field is missing (the entry shall consist of pairs "
+                                                                "of " +
+                            pairsOf + ").");
             ParamPairList items;
             for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
-                const std::string bitText = fields.GetText(2 * k - 1);
-                const std::string valueText = fields.GetText(2 * k);
-                const std::string head = "[Params] - " + keyword + " = ... " + bitText + ", ...; - ";
-                if (bitText.empty())
-                    return Fail(head + "Fixed Bit Number is missing.");
-                bool ok = true;
-                const uint32_t bit = NumberParsing::ParseUInt32(bitText, ok);
-                if (!ok)
-                    return Fail(head + "Fixed Bit Number has wrong data type.");
-                if (bit > highest)
-                    return Fail(head + "Fixed Bit Number is out of range.");
-                if (!bits.insert(bit).second)
-                    return Fail(head + "Duplicate Fixed Bit Number.");
-                const std::string valueHead =
-                    "[Params] - " + keyword + " = ... " + std::to_string(bit) + ", " + valueText + " ...; - ";
-                if (valueText.empty())
-                    return Fail(valueHead + "Fixed Bit Number Value is missing.");
-                const uint32_t value = NumberParsing::ParseUInt32(valueText, ok);
-                if (!ok || value > 1)
-                    return Fail(valueHead + "Fixed Bit Number Value has wrong data type.");
-                AppendItem(items, fields, k, std::to_string(bit), std::to_string(value));
+                std::string first = fields.GetText(2 * k - 1);
+                std::string second = fields.GetText(2 * k);
+                if (!readItem(first, second))
+                    return false;
+                AppendItem(items, fields, k, std::move(first), std::move(second));
             }
-            owner->m_fixedList = WithKeywordComments(*list.row, std::move(items));
+            owner->*target = WithKeywordComments(*list.row, std::move(items));
         }
         return true;
     }
 
+    // Bit numbers of the owner's type, each once, with the values 0 and 1; both stored as
+    // decimal numbers.
+    bool FixedPass()
+    {
+        return ListPass(m_fixed, &ParamEntry::m_fixedList, true, "bit numbers and bit number values",
+                        [this](const KeywordRow& row, const ParamEntry& owner) {
+                            const uint32_t highest = HighestFixedBit(ReadDataTypeCode(owner.m_fields[PF_DataType]));
+                            return [this, &row, highest, bits = std::unordered_set<uint32_t>()](
+                                       std::string& bitText, std::string& valueText) mutable {
+                                const std::string head = "[Params] - " + row.keyword + " = ... " + bitText + ", ...; - ";
+                                if (bitText.empty())
+                                    return Fail(head + "Fixed Bit Number is missing.");
+                                bool ok = true;
+                                const uint32_t bit = NumberParsing::ParseUInt32(bitText, ok);
+                                if (!ok)
+                                    return Fail(head + "Fixed Bit Number has wrong data type.");
+                                if (bit > highest)
+                                    return Fail(head + "Fixed Bit Number is out of range.");
+                                if (!bits.insert(bit).second)
+                                    return Fail(head + "Duplicate Fixed Bit Number.");
+                                const std::string valueHead = "[Params] - " + row.keyword + " = ... " +
+                                                              std::to_string(bit) + ", " + valueText + " ...; - ";
+                                if (valueText.empty())
+                                    return Fail(valueHead + "Fixed Bit Number Value is missing.");
+                                const uint32_t value = NumberParsing::ParseUInt32(valueText, ok);
+                                if (!ok || value > 1)
+                                    return Fail(valueHead + "Fixed Bit Number Value has wrong data type.");
+                                bitText = std::to_string(bit);
+                                valueText = std::to_string(value);
+                                return true;
+                            };
+                        });
+    }
+
+    // Pairs as written: the checks judge them.
     bool RangesPass()
     {
-        for (const ListRow& list : m_ranges) {
-            bool failed = false;
-            ParamEntry* owner = ListOwner(list, failed);
-            if (failed)
-                return false;
-            if (!owner)
-                continue;
-            const NewEDSFields& fields = list.row->fields;
-            if (fields.GetCount() % 2 != 0)
-                return Fail("[Params] - " + list.row->keyword +
-                            " - 1 field is missing (the entry shall consist of pairs of numbers).");
-            ParamPairList items;
-            for (int k = 1; 2 * k <= fields.GetCount(); ++k)
-                AppendItem(items, fields, k, fields.GetText(2 * k - 1), fields.GetText(2 * k));
-            owner->m_rangesList = WithKeywordComments(*list.row, std::move(items));
-        }
-        return true;
+        return ListPass(m_ranges, &ParamEntry::m_rangesList, false, "numbers", [](const KeywordRow&, const ParamEntry&) {
+            return [](const std::string&, const std::string&) { return true; };
+        });
     }
 
     // The string of an enumeration item without its quotes (an empty text is an empty
@@ -492,35 +501,24 @@ private:
                                "missing).");
     }
 
+    // Values as written (the checks judge them) and quoted strings. The first enumeration taken
+    // ends the [EnumPar] form of the document.
     bool EnumPass()
     {
-        for (const ListRow& list : m_enums) {
-            bool failed = false;
-            ParamEntry* owner = ListOwner(list, failed);
-            if (failed)
-                return false;
-            if (!owner || !ListAllowed(list, *owner))
-                continue;
-            if (!m_enumInParams) {
-                AccessEnumParFlag(m_doc, false, true);
-                m_enumInParams = true;
-            }
-            const std::string& keyword = list.row->keyword;
-            const NewEDSFields& fields = list.row->fields;
-            if (fields.GetCount() % 2 != 0)
-                return Fail("[Params] - " + keyword +
-                            " - 1 field is missing (the entry shall consist of pairs of integers and strings).");
-            ParamPairList items;
-            for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
-                const std::string value = fields.GetText(2 * k - 1);
-                std::string string;
-                if (!EnumString("[Params] - " + keyword + " = ... " + value + ", ", fields.GetText(2 * k), string))
-                    return false;
-                AppendItem(items, fields, k, value, string);
-            }
-            owner->m_enumList = WithKeywordComments(*list.row, std::move(items));
-        }
-        return true;
+        return ListPass(m_enums, &ParamEntry::m_enumList, true, "integers and strings",
+                        [this](const KeywordRow& row, const ParamEntry&) {
+                            if (!m_enumInParams) {
+                                AccessEnumParFlag(m_doc, false, true);
+                                m_enumInParams = true;
+                            }
+                            return [this, &row](const std::string& value, std::string& text) {
+                                std::string string;
+                                if (!EnumString("[Params] - " + row.keyword + " = ... " + value + ", ", text, string))
+                                    return false;
+                                text = std::move(string);
+                                return true;
+                            };
+                        });
     }
 
     // ---- [EnumPar] ----

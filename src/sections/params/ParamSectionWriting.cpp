@@ -18,6 +18,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamEntry.h"
+#include "sections/params/ParamKeywordForms.h"
 #include "sections/params/ParamWrittenTexts.h"
 
 #include <fmt/format.h>
@@ -85,15 +86,6 @@ void WriteList(TextWriter* file, const ParamPairList& list, const std::string& k
     WriteListItems(file, list, item);
 }
 
-std::string ListPrefix(int kind)
-{
-    if (kind == EntryKindValue(EK_Proxy))
-        return "Proxy";
-    if (kind == EntryKindValue(EK_Proxied))
-        return "Proxied";
-    return {};
-}
-
 bool HasInternationalLines(const ParamEntry& param)
 {
     for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -146,7 +138,7 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
                   param.m_fieldCommentsBehind[kSizeAdderFirstSlot + 2], kKeywordCommentIndent,
                   kSizeAdderCommentColumn);
     }
-    const std::string prefix = ListPrefix(kind);
+    const std::string prefix(ListStemOfKind(kind));
     // While the document keeps [EnumPar], the strings of a ParamN stand there; those of the
     // other kinds stay here, where they keep their own keyword.
     if (!enumPar || kind != EntryKindValue(EK_Normal))

@@ -354,3 +354,28 @@ TEST(ParamSectionWritingTest, TheLoadEndsWithTheReadersError)
     EXPECT_EQ(eds.doc, nullptr);
     EXPECT_EQ(eds.host.BoxTexts(), (Strings{"[Params] - Param05 - Duplicate entry keyword.", kLoadEnd}));
 }
+
+TEST(ParamSectionWritingTest, NoCommentOfTheTypeAndSizeLineIsLost)
+{
+    // Read one field per line, the four comments of the Data Type Code and the Data Size go
+    // before and behind their shared line, in field order; written so, they read back alike.
+    ParamsDoc d;
+    ASSERT_TRUE(d.Read("[Params]\n        ConstructedParam1 = \"\", 0,\n"
+                       "    $ before type\n                1,      $ behind type\n"
+                       "    $ before size\n                10,     $ behind size\n                \"N\";\n"));
+    ConstructedParamEntry* entry = d.Constructed(EntryKindValue(EK_ConstructedParam), 1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_strCommentBefore[CF_DataType], "before type");
+    EXPECT_EQ(entry->m_strCommentBehind[CF_DataType], "behind type");
+    EXPECT_EQ(entry->m_strCommentBefore[CF_DataSize], "before size");
+    EXPECT_EQ(entry->m_strCommentBehind[CF_DataSize], "behind size");
+    const std::string written = d.Write();
+    EXPECT_NE(written.find("                $ before type\r\n                $ before size\r\n"
+                           "                1,10,                   $ behind type\r\n"
+                           "                                        $ behind size\r\n"),
+              std::string::npos)
+        << written;
+    ParamsDoc again;
+    ASSERT_TRUE(again.Read(written));
+    EXPECT_EQ(again.Write(), written);
+}
