@@ -115,4 +115,4 @@ static void BM_ParamsConvertingEnumPar(benchmark::State& state)
 {
     ReadCheckWrite(state, true);
 }
-BENCHMARK(BM_ParamsConvertingEnumPar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParamsConvertingEnumPar)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
