@@ -1,8 +1,10 @@
 // The one place where every section family registers its classes with the section factory.
 
 #include "document/SectionFactory.h"
+#include "sections/ethernetip/EtherNetIPSections.h"
 #include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
+#include "sections/objectclass/ObjectClassSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
 #include "sections/vendor/VendorSections.h"
 
@@ -14,4 +16,6 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterIdentitySections(factory);
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
+    RegisterObjectClassSections(factory);
+    RegisterEtherNetIPSections(factory);
 }
