@@ -41,7 +41,11 @@ RowResult TimeSyncClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, con
     m_strCommentBehind = row.comments.behind;
     const NewEDSFields& f = row.fields;
     for (int n = 1; n <= f.GetCount(); ++n) {
-        m_strCommentBefore = JoinComments(m_strCommentBefore, f.GetCommentBefore(n));
+        std::string before = f.GetCommentBefore(n);
+        // The empty line that the layout puts between the keyword and its value is no comment.
+        if (n == 1 && StartsWith(before, "\r\n"))
+            before.erase(0, 2);
+        m_strCommentBefore = JoinComments(m_strCommentBefore, before);
         m_strCommentBehind = JoinComments(m_strCommentBehind, f.GetCommentAfter(n));
         const std::string text = f.GetText(n);
         if (Trim(text).empty())
