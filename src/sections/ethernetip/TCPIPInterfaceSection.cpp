@@ -123,8 +123,13 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
         }
         entry->m_fieldSets.push_back(std::move(set));
     }
-    // A keyword without value (one empty field) leaves no field behind.
+    // A keyword without value (one empty field) has no set; the comments of its field stay with
+    // the keyword, as it is written.
     bool noValue = f.GetCount() == 1 && f.GetText(1).empty();
+    if (noValue) {
+        entry->m_keywordCommentBefore = KeywordLines::JoinComments(entry->m_keywordCommentBefore, f.GetCommentBefore(1));
+        entry->m_keywordCommentBehind = KeywordLines::JoinComments(entry->m_keywordCommentBehind, f.GetCommentAfter(1));
+    }
     if (f.GetCount() % kFields != 0 && !noValue)
         GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
     AddEntry(std::move(entry), nullptr);
