@@ -78,7 +78,7 @@ RowResult EthernetLinkSection::ReadLabel(const KeywordRow& row)
     }
     entry->m_strName = entry->m_strLabel;
     entry->m_strValueCommentBehind = f.GetCommentAfter(1);
-    AddEntry(std::move(entry), nullptr);
+    AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
 
@@ -110,7 +110,7 @@ RowResult EthernetLinkSection::ReadType(const KeywordRow& row)
     }
     entry->m_nType = type;
     entry->m_strValueCommentBehind = f.GetCommentAfter(1);
-    AddEntry(std::move(entry), nullptr);
+    AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
 

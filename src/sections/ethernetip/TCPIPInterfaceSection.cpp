@@ -76,7 +76,7 @@ RowResult TCPIPInterfaceSection::ReadQuickConnectTarget(const KeywordRow& row)
         entry->m_commentBefore[static_cast<size_t>(k - 1)] = f.GetCommentBefore(k);
         entry->m_commentBehind[static_cast<size_t>(k - 1)] = f.GetCommentAfter(k);
     }
-    AddEntry(std::move(entry), nullptr);
+    AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
 
@@ -97,7 +97,7 @@ RowResult TCPIPInterfaceSection::ReadQuickConnectOriginator(const KeywordRow& ro
         entry->m_commentBefore = f.GetCommentBefore(1);
         entry->m_commentBehind = f.GetCommentAfter(1);
     }
-    AddEntry(std::move(entry), nullptr);
+    AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
 
@@ -132,7 +132,7 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
     }
     if (f.GetCount() % kFields != 0 && !noValue)
         GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
-    AddEntry(std::move(entry), nullptr);
+    AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
 

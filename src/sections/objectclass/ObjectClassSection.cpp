@@ -8,6 +8,8 @@
 #include "model/TextWriter.h"
 #include "sections/objectclass/ObjectClassTexts.h"
 
+#include <algorithm>
+
 ObjectClassSection::ObjectClassSection(EDSDocument& document, const ObjectClassRow& row)
     : Section(document), m_row(row)
 {
@@ -78,8 +80,17 @@ bool ObjectClassSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
                                                     return result;
                                                 return ParseClassSpecific(parser, row, *entry);
                                             });
+    m_readNumbers.clear();
+    std::vector<std::unique_ptr<Entry>> numbered = std::move(m_readEntries);
+    m_readEntries.clear();
     if (!read)
         return false;
+    std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) {
+        return a->GetEntryKindValue() != b->GetEntryKindValue() ? a->GetEntryKindValue() < b->GetEntryKindValue()
+                                                                : a->m_nNumber < b->m_nNumber;
+    });
+    for (auto& added : numbered)
+        AddEntry(std::move(added), nullptr);
     CompleteEntry(*entry);
     AddEntry(std::move(entry), nullptr);
     return true;
@@ -121,9 +132,14 @@ uint32_t ObjectClassSection::ReadEntryNumber(const KeywordRow& row, const std::s
                               MB_OK);
         return 0;
     }
-    if (FindEntry(EntryKindValue(entryKind), static_cast<int>(n))) {
+    if (!m_readNumbers.insert((static_cast<uint64_t>(entryKind) << 32) | n).second) {
         GetHost().ShowMessage(DuplicateKeywordText(m_strSectionKeyword, row.keyword), MB_OK);
         return 0;
     }
     return n;
+}
+
+void ObjectClassSection::AddReadEntry(std::unique_ptr<Entry> entry)
+{
+    m_readEntries.push_back(std::move(entry));
 }

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 class ObjectClassSection : public Section {
 public:
@@ -76,10 +78,18 @@ protected:
     // The N of a numbered keyword row whose keyword is stem (any case) and a decimal number,
     // read for an entry of entryKind (EntryKind). 0, after the box that ends the load, when the
     // number is missing, no decimal number or 0 ("N of <stem>N is missing or has wrong Data
-    // Type."), and when an entry of that kind has the number already: InterfaceLabel1 and
+    // Type."), and when an entry of that kind read before has the number: InterfaceLabel1 and
     // InterfaceLabel01 name one entry ("Duplicate entry keyword.").
     uint32_t ReadEntryNumber(const KeywordRow& row, const std::string& stem, int entryKind);
+    // A numbered entry read (its number from ReadEntryNumber): the entries read are added in the
+    // order of kind and N once every row is read, before the keyword entry.
+    void AddReadEntry(std::unique_ptr<Entry> entry);
 
     ObjectClassRow m_row;
     ObjectClassLayout m_layout;
+
+private:
+    // While reading: the numbered entries read and their kinds and numbers.
+    std::vector<std::unique_ptr<Entry>> m_readEntries;
+    std::unordered_set<uint64_t> m_readNumbers;
 };

@@ -99,9 +99,10 @@ TEST(EthernetLinkSectionTest, RepairsAndFatalRows)
         ClassEds eds("[Ethernet Link Class]\n " + c.keyword + "\n");
         EXPECT_EQ(eds.Boxes(), c.boxes) << c.keyword;
         ASSERT_EQ(eds.doc != nullptr, !c.written.empty()) << c.keyword;
-        if (eds.doc)
-            EXPECT_NE(eds.Write(kEthernetLink).find("        " + c.written + "\r\n"), std::string::npos)
-                << eds.Write(kEthernetLink);
+        if (!eds.doc)
+            continue;
+        EXPECT_NE(eds.Write(kEthernetLink).find("        " + c.written + "\r\n"), std::string::npos)
+            << eds.Write(kEthernetLink);
     }
 }
 
