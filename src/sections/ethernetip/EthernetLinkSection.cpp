@@ -51,19 +51,13 @@ RowResult EthernetLinkSection::ParseClassSpecific(NewEDSParser* /*parser*/, cons
 
 RowResult EthernetLinkSection::ReadLabel(const KeywordRow& row)
 {
-    uint32_t n = ReadEntryNumber(row, kLabelStem, EK_InterfaceLabel);
-    if (n == 0)
+    auto entry = NewReadEntry<InterfaceLabelEntry>(row, kLabelStem, EK_InterfaceLabel, 1);
+    if (!entry)
         return RowResult::EndLoad;
     Host& host = GetHost();
     const std::string prefix = ObjectClassTexts::Prefix(ClassKeyword(), row.keyword);
-    auto entry = std::make_unique<InterfaceLabelEntry>();
-    entry->m_nNumber = n;
-    entry->m_strKeywordCommentBefore = row.comments.before;
-    entry->m_strKeywordCommentBehind = row.comments.behind;
+    entry->ReadComments(row);
     const NewEDSFields& f = row.fields;
-    if (f.GetCount() > 1)
-        host.ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
-    entry->m_strValueCommentBefore = f.GetCommentBefore(1);
     if (!KeywordLines::Unquote(f.GetText(1), entry->m_strLabel)) {
         host.ShowMessage(prefix + " - Interface Label: Field value has wrong data type (enclosing double quotes are "
                                   "missing).",
@@ -77,26 +71,19 @@ RowResult EthernetLinkSection::ReadLabel(const KeywordRow& row)
                          MB_OK);
     }
     entry->m_strName = entry->m_strLabel;
-    entry->m_strValueCommentBehind = f.GetCommentAfter(1);
     AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
 
 RowResult EthernetLinkSection::ReadType(const KeywordRow& row)
 {
-    uint32_t n = ReadEntryNumber(row, kTypeStem, EK_InterfaceType);
-    if (n == 0)
+    auto entry = NewReadEntry<InterfaceTypeEntry>(row, kTypeStem, EK_InterfaceType, 1);
+    if (!entry)
         return RowResult::EndLoad;
     Host& host = GetHost();
     const std::string prefix = ObjectClassTexts::Prefix(ClassKeyword(), row.keyword);
-    auto entry = std::make_unique<InterfaceTypeEntry>();
-    entry->m_nNumber = n;
-    entry->m_strKeywordCommentBefore = row.comments.before;
-    entry->m_strKeywordCommentBehind = row.comments.behind;
+    entry->ReadComments(row);
     const NewEDSFields& f = row.fields;
-    if (f.GetCount() > 1)
-        host.ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
-    entry->m_strValueCommentBefore = f.GetCommentBefore(1);
     bool ok = true;
     uint32_t type = NumberParsing::ParseUInt32(f.GetText(1), ok);
     if (!ok) {
@@ -109,7 +96,6 @@ RowResult EthernetLinkSection::ReadType(const KeywordRow& row)
                          MB_OK);
     }
     entry->m_nType = type;
-    entry->m_strValueCommentBehind = f.GetCommentAfter(1);
     AddReadEntry(std::move(entry));
     return RowResult::Read;
 }

@@ -1,5 +1,7 @@
 #include "sections/ethernetip/InterfaceEntry.h"
 
+#include "document/KeywordRows.h"
+
 InterfaceEntry::InterfaceEntry(int entryKind, const char* stem)
 {
     m_dwKind = static_cast<ItemKind>(EntryKindValue(entryKind)) | static_cast<ItemKind>(kSectionKindEthernetLink);
@@ -16,4 +18,12 @@ void InterfaceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     m_strValueCommentBefore = entry->m_strValueCommentBefore;
     m_strKeywordCommentBehind = entry->m_strKeywordCommentBehind;
     m_strKeywordCommentBefore = entry->m_strKeywordCommentBefore;
+}
+
+void InterfaceEntry::ReadComments(const KeywordRow& row)
+{
+    m_strKeywordCommentBefore = row.comments.before;
+    m_strKeywordCommentBehind = row.comments.behind;
+    m_strValueCommentBefore = row.fields.GetCommentBefore(1);
+    m_strValueCommentBehind = row.fields.GetCommentAfter(1);
 }

@@ -7,10 +7,15 @@
 
 #include <string>
 
+struct KeywordRow;
+
 class InterfaceEntry : public Entry {
 public:
     // The name and the four comments; each class copies its value.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
+
+    // Takes the comments of the keyword line and of the first field of row.
+    void ReadComments(const KeywordRow& row);
 
     SingleFieldComments Comments() const
     {

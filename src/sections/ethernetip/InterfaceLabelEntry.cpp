@@ -2,7 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
-#include "model/FieldValueChecker.h"
+#include "sections/objectclass/ValueCheck.h"
 
 InterfaceLabelEntry::InterfaceLabelEntry() : InterfaceEntry(EK_InterfaceLabel, "InterfaceLabel")
 {
@@ -24,10 +24,7 @@ void InterfaceLabelEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
         log->AddMessage(ES_Error, prefix + "This required field is empty.", 0);
         return;
     }
-    std::string message;
-    int severity = FieldValueChecker::CheckFieldValue(m_strLabel, 0xD0, message);
-    if (severity != -1)
-        log->AddMessage(severity, prefix + message, 0);
+    LogValueCheck(log, prefix, m_strLabel, kCheckSTRING);
 }
 
 void InterfaceLabelEntry::Write(TextWriter* file) const

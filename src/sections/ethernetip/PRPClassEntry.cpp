@@ -1,7 +1,6 @@
 #include "sections/ethernetip/PRPClassEntry.h"
 
-#include "model/CErrorLog.h"
-#include "model/FieldValueChecker.h"
+#include "sections/objectclass/ValueCheck.h"
 
 void PRPClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
@@ -23,11 +22,7 @@ void PRPClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         {"Max Proxy Table Size", &m_strMaxProxyTableSize},
         {"Max Nodes Table Size", &m_strMaxNodesTableSize},
     };
-    for (const auto& [name, size] : sizes) {
-        std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(*size, 0xC8, message);
-        if (log && severity != -1)
-            log->AddMessage(severity, "[" + m_strKeywordStem + "] - " + name + " - " + message, 0);
-    }
+    for (const auto& [name, size] : sizes)
+        LogValueCheck(log, "[" + m_strKeywordStem + "] - " + name + " - ", *size, kCheckUDINT);
     ObjectClassEntry::Validate(log, doc);
 }

@@ -2,7 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/Entry.h"
-#include "model/FieldValueChecker.h"
+#include "sections/objectclass/ValueCheck.h"
 
 void CheckQuickConnectTime(CErrorLog* log, const Entry& entry, const char* name, const std::string& value)
 {
@@ -13,8 +13,5 @@ void CheckQuickConnectTime(CErrorLog* log, const Entry& entry, const char* name,
         log->AddMessage(ES_Error, prefix + "This required field is empty.", 0);
         return;
     }
-    std::string message;
-    int severity = FieldValueChecker::CheckFieldValue(value, 0xC7, message);
-    if (severity != -1)
-        log->AddMessage(severity, prefix + message, 0);
+    LogValueCheck(log, prefix, value, kCheckUINT);
 }

@@ -59,16 +59,12 @@ RowResult TCPIPInterfaceSection::ParseClassSpecific(NewEDSParser* /*parser*/, co
 
 RowResult TCPIPInterfaceSection::ReadQuickConnectTarget(const KeywordRow& row)
 {
-    uint32_t n = ReadEntryNumber(row, kTargetStem, EK_ENetQCT);
-    if (n == 0)
+    auto entry = NewReadEntry<ENetQCTEntry>(row, kTargetStem, EK_ENetQCT, 2);
+    if (!entry)
         return RowResult::EndLoad;
-    auto entry = std::make_unique<ENetQCTEntry>();
-    entry->m_nNumber = n;
     entry->m_keywordCommentBefore = row.comments.before;
     entry->m_keywordCommentBehind = row.comments.behind;
     const NewEDSFields& f = row.fields;
-    if (f.GetCount() > 2)
-        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
     // A field the row does not have leaves its value empty and its comments as made.
     std::string* values[] = {&entry->m_strReadyTime, &entry->m_strCipTime};
     for (int k = 1; k <= 2 && k <= f.GetCount(); ++k) {
@@ -82,16 +78,12 @@ RowResult TCPIPInterfaceSection::ReadQuickConnectTarget(const KeywordRow& row)
 
 RowResult TCPIPInterfaceSection::ReadQuickConnectOriginator(const KeywordRow& row)
 {
-    uint32_t n = ReadEntryNumber(row, kOriginatorStem, EK_ENetQCO);
-    if (n == 0)
+    auto entry = NewReadEntry<ENetQCOEntry>(row, kOriginatorStem, EK_ENetQCO, 1);
+    if (!entry)
         return RowResult::EndLoad;
-    auto entry = std::make_unique<ENetQCOEntry>();
-    entry->m_nNumber = n;
     entry->m_keywordCommentBefore = row.comments.before;
     entry->m_keywordCommentBehind = row.comments.behind;
     const NewEDSFields& f = row.fields;
-    if (f.GetCount() > 1)
-        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
     if (f.GetCount() >= 1) {
         entry->m_strOriginationTime = f.GetText(1);
         entry->m_commentBefore = f.GetCommentBefore(1);
@@ -103,11 +95,9 @@ RowResult TCPIPInterfaceSection::ReadQuickConnectOriginator(const KeywordRow& ro
 
 RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
 {
-    uint32_t n = ReadEntryNumber(row, kPortAdminStem, EK_IANAPortAdmin);
-    if (n == 0)
+    auto entry = NewReadEntry<IANAPORTADMIN>(row, kPortAdminStem, EK_IANAPortAdmin, 0);
+    if (!entry)
         return RowResult::EndLoad;
-    auto entry = std::make_unique<IANAPORTADMIN>();
-    entry->m_nNumber = n;
     entry->m_keywordCommentBefore = row.comments.before;
     entry->m_keywordCommentBehind = row.comments.behind;
     const NewEDSFields& f = row.fields;

@@ -10,15 +10,13 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassTexts.h"
+#include "sections/objectclass/ValueCheck.h"
 
 #include <fmt/printf.h>
 
 #include <array>
 
 namespace {
-
-constexpr CheckTypeCode kUSINT = 0xC6;
-constexpr CheckTypeCode kUINT = 0xC7;
 
 constexpr std::array<const char*, CLK_Count> kKeywords = {"Class_Attributes", "Instance_Attributes", "Class_Services",
                                                           "Instance_Services"};
@@ -100,12 +98,9 @@ private:
             Log(ES_Error, fmt::sprintf(" - Service ID is missing in field %d.", n));
             return;
         }
-        std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(code, kUSINT, message);
-        if (severity != -1) {
-            Log(severity, fmt::sprintf(" - Service ID '%s' in Service %d: %s", code, n, message));
+        if (!LogValueCheck(m_log, m_prefix + fmt::sprintf(" - Service ID '%s' in Service %d: ", code, n), code,
+                           kCheckUSINT))
             return;
-        }
         bool ok = true;
         uint32_t value = NumberParsing::ParseUInt32(code, ok);
         if (m_passedCodes)
@@ -125,10 +120,8 @@ private:
         // "*" alone associates every attribute of the matching attribute list.
         if (attribute == "*" && elements == 2)
             return;
-        std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(attribute, kUINT, message);
-        if (severity != -1)
-            Log(severity, fmt::sprintf(" - Attribute ID '%s' in Service %d: %s", attribute, n, message));
+        LogValueCheck(m_log, m_prefix + fmt::sprintf(" - Attribute ID '%s' in Service %d: ", attribute, n), attribute,
+                      kCheckUINT);
     }
 
     CErrorLog* m_log;
@@ -207,10 +200,7 @@ void Check(ClassList list, CErrorLog* log, Host* host, const std::string& sec, E
                 add(ES_Error, fmt::sprintf(" - Attributes ID is missing in field %d.", n));
                 continue;
             }
-            std::string message;
-            int severity = FieldValueChecker::CheckFieldValue(text, kUINT, message);
-            if (severity != -1)
-                add(severity, fmt::sprintf(" - Attribute ID '%s': %s", text, message));
+            LogValueCheck(log, prefix + fmt::sprintf(" - Attribute ID '%s': ", text), text, kCheckUINT);
         }
         return;
     }

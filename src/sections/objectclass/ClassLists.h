@@ -51,6 +51,25 @@ struct ClassList {
     int FieldCount() const { return static_cast<int>(fields.size() / 3); }
 };
 
+// The list of kind of an entry whose members carry the usual names (m_bClassAttributes,
+// m_classAttributes, m_classServiceSets ...), with the comments of its keyword line.
+template <class TEntry>
+ClassList ListOf(TEntry& entry, ClassListKind kind, std::string& commentBefore, std::string& commentBehind)
+{
+    switch (kind) {
+    case CLK_ClassAttributes:
+        return {kind, entry.m_bClassAttributes, entry.m_classAttributes, nullptr, commentBefore, commentBehind};
+    case CLK_InstanceAttributes:
+        return {kind, entry.m_bInstanceAttributes, entry.m_instanceAttributes, nullptr, commentBefore, commentBehind};
+    case CLK_ClassServices:
+        return {kind, entry.m_bClassServices, entry.m_classServices, &entry.m_classServiceSets, commentBefore,
+                commentBehind};
+    default:
+        return {CLK_InstanceServices, entry.m_bInstanceServices, entry.m_instanceServices,
+                &entry.m_instanceServiceSets, commentBefore, commentBehind};
+    }
+}
+
 // How the checks word a list without fields: the object class checks write one blank before
 // the dash of the Instance_Services text, the [ParamClass] checks two, as every other list.
 enum class EmptyListWording { ObjectClass, ParamClass };

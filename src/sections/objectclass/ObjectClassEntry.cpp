@@ -3,19 +3,16 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
-#include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassCatalogue.h"
 #include "sections/objectclass/ServiceDescriptions.h"
+#include "sections/objectclass/ValueCheck.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr CheckTypeCode kUINT = 0xC7;
-constexpr CheckTypeCode kUDINT = 0xC8;
-constexpr CheckTypeCode kSTRING = 0xD0;
 constexpr uint32_t kModbusPassthrough = 0x51;
 
 }  // namespace
@@ -29,19 +26,8 @@ ObjectClassEntry::~ObjectClassEntry() = default;
 
 ClassList ObjectClassEntry::List(ClassListKind kind)
 {
-    std::string& before = m_commentBefore[static_cast<size_t>(kind)];
-    std::string& behind = m_commentBehind[static_cast<size_t>(kind + kListBehindSlot)];
-    switch (kind) {
-    case CLK_ClassAttributes:
-        return {kind, m_bClassAttributes, m_classAttributes, nullptr, before, behind};
-    case CLK_InstanceAttributes:
-        return {kind, m_bInstanceAttributes, m_instanceAttributes, nullptr, before, behind};
-    case CLK_ClassServices:
-        return {kind, m_bClassServices, m_classServices, &m_classServiceSets, before, behind};
-    default:
-        return {CLK_InstanceServices, m_bInstanceServices, m_instanceServices, &m_instanceServiceSets,
-                m_commentBefore[CKS_InstanceServices], m_commentBehind[CKS_InstanceServices + kListBehindSlot]};
-    }
+    size_t k = kind >= 0 && kind < CLK_Count ? static_cast<size_t>(kind) : static_cast<size_t>(CLK_InstanceServices);
+    return ListOf(*this, kind, m_commentBefore[k], m_commentBehind[k + kListBehindSlot]);
 }
 
 std::string* ObjectClassEntry::Value(ClassKeywordSlot slot)
@@ -96,19 +82,18 @@ void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     };
     // A required value is reported when empty; every value is judged by the checker, also
     // when empty.
+    auto judge = [&](const std::string& text, const char* keyword, CheckTypeCode type) {
+        return LogValueCheck(log, "[" + sec + "] - " + keyword + " - ", text, type);
+    };
     auto value = [&](std::string& text, const char* keyword, bool required, CheckTypeCode type) {
         text = Trim(text);
         if (text.empty() && required)
             add(ES_Error, keyword, "This required field is empty.");
-        std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(text, type, message);
-        if (severity != -1)
-            add(severity, keyword, message);
-        return severity == -1;
+        return judge(text, keyword, type);
     };
     const char* automatic = "This required field is empty, TARNO will add automatically when you save file.";
 
-    if (value(m_strRevision, "Revision", rules.revisionRequired, kUINT) && !m_strRevision.empty()) {
+    if (value(m_strRevision, "Revision", rules.revisionRequired, kCheckUINT) && !m_strRevision.empty()) {
         bool ok = true;
         if (NumberParsing::ParseUInt32(m_strRevision, ok) == 0 && ok)
             add(ES_Warning, "Revision", "Field value is 0.");
@@ -118,21 +103,17 @@ void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     if (m_bCheckObjectHeader) {
         if (m_strObjectName.empty())
             add(ES_Warning, "Object_Name", automatic);
-        std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(m_strObjectName, kSTRING, message);
-        if (severity != -1)
-            add(severity, "Object_Name", message);
+        judge(m_strObjectName, "Object_Name", kCheckSTRING);
         m_strObjectClassCode = Trim(m_strObjectClassCode);
         if (m_strObjectClassCode.empty())
             add(ES_Warning, "Object_Class_Code", automatic);
-        severity = FieldValueChecker::CheckFieldValue(m_strObjectClassCode, kUDINT, message);
-        if (severity != -1 && rules.classCodeChecked)
-            add(severity, "Object_Class_Code", message);
+        if (rules.classCodeChecked)
+            judge(m_strObjectClassCode, "Object_Class_Code", kCheckUDINT);
     }
 
-    value(m_strMaxInst, "MaxInst", rules.maxInstRequired, kUDINT);
-    value(m_strStaticInstances, "Number_Of_Static_Instances", rules.countsRequired, kUDINT);
-    value(m_strDynamicInstances, "Max_Number_Of_Dynamic_Instances", rules.countsRequired, kUDINT);
+    value(m_strMaxInst, "MaxInst", rules.maxInstRequired, kCheckUDINT);
+    value(m_strStaticInstances, "Number_Of_Static_Instances", rules.countsRequired, kCheckUDINT);
+    value(m_strDynamicInstances, "Max_Number_Of_Dynamic_Instances", rules.countsRequired, kCheckUDINT);
 
     Host* host = doc ? &doc->GetHost() : nullptr;
     for (ClassListKind kind : {CLK_ClassAttributes, CLK_InstanceAttributes, CLK_ClassServices})

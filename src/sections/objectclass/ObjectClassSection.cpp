@@ -139,6 +139,12 @@ uint32_t ObjectClassSection::ReadEntryNumber(const KeywordRow& row, const std::s
     return n;
 }
 
+void ObjectClassSection::AnnounceExtraFields(const KeywordRow& row, int maxFields)
+{
+    if (maxFields > 0 && row.fields.GetCount() > maxFields)
+        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
+}
+
 void ObjectClassSection::AddReadEntry(std::unique_ptr<Entry> entry)
 {
     m_readEntries.push_back(std::move(entry));

@@ -81,6 +81,23 @@ protected:
     // Type."), and when an entry of that kind read before has the number: InterfaceLabel1 and
     // InterfaceLabel01 name one entry ("Duplicate entry keyword.").
     uint32_t ReadEntryNumber(const KeywordRow& row, const std::string& stem, int entryKind);
+    // A new numbered entry of class TEntry for a row of ParseClassSpecific, numbered by
+    // ReadEntryNumber (null, after the box that ends the load, when it cannot be), after the
+    // too-many-fields box when the row has more than maxFields fields (0: any number).
+    template <class TEntry>
+    std::unique_ptr<TEntry> NewReadEntry(const KeywordRow& row, const std::string& stem, int entryKind,
+                                         int maxFields)
+    {
+        uint32_t n = ReadEntryNumber(row, stem, entryKind);
+        if (n == 0)
+            return nullptr;
+        auto entry = std::make_unique<TEntry>();
+        entry->m_nNumber = n;
+        AnnounceExtraFields(row, maxFields);
+        return entry;
+    }
+    // The too-many-fields box when row has more than maxFields fields (0: any number).
+    void AnnounceExtraFields(const KeywordRow& row, int maxFields);
     // A numbered entry read (its number from ReadEntryNumber): the entries read are added in the
     // order of kind and N once every row is read, before the keyword entry.
     void AddReadEntry(std::unique_ptr<Entry> entry);

@@ -3,18 +3,15 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
-#include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ServiceDescriptions.h"
+#include "sections/objectclass/ValueCheck.h"
 
 namespace {
 
 constexpr const char* kSection = "ParamClass";
-constexpr CheckTypeCode kUINT = 0xC7;
-constexpr CheckTypeCode kUDINT = 0xC8;
-constexpr CheckTypeCode kSTRING = 0xD0;
 constexpr uint32_t kReservedDescriptorBits = 0xFFF0;
 
 }  // namespace
@@ -28,19 +25,8 @@ ParamClassEntry::~ParamClassEntry() = default;
 
 ClassList ParamClassEntry::List(ClassListKind kind)
 {
-    std::string& before = m_commentBefore[static_cast<size_t>(kind)];
-    std::string& behind = m_listCommentBehind[static_cast<size_t>(kind)];
-    switch (kind) {
-    case CLK_ClassAttributes:
-        return {kind, m_bClassAttributes, m_classAttributes, nullptr, before, behind};
-    case CLK_InstanceAttributes:
-        return {kind, m_bInstanceAttributes, m_instanceAttributes, nullptr, before, behind};
-    case CLK_ClassServices:
-        return {kind, m_bClassServices, m_classServices, &m_classServiceSets, before, behind};
-    default:
-        return {CLK_InstanceServices, m_bInstanceServices, m_instanceServices, &m_instanceServiceSets,
-                m_commentBefore[PCS_InstanceServices], m_listCommentBehind[CLK_InstanceServices]};
-    }
+    size_t k = kind >= 0 && kind < CLK_Count ? static_cast<size_t>(kind) : static_cast<size_t>(CLK_InstanceServices);
+    return ListOf(*this, kind, m_commentBefore[k], m_listCommentBehind[k]);
 }
 
 Entry* ParamClassEntry::FindAssembly(CTARNODoc* doc, const std::string& keyword)
@@ -83,17 +69,13 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             log->AddMessage(severity, std::string("[") + kSection + "] - " + keyword + " - " + text, 0);
     };
     auto judge = [&](const std::string& text, const char* keyword, CheckTypeCode type) {
-        std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(text, type, message);
-        if (severity != -1)
-            add(severity, keyword, message);
-        return severity == -1;
+        return LogValueCheck(log, std::string("[") + kSection + "] - " + keyword + " - ", text, type);
     };
     auto required = [&](std::string& text, const char* keyword) {
         text = Trim(text);
         if (text.empty())
             add(ES_Error, keyword, "This required field is empty.");
-        judge(text, keyword, kUDINT);
+        judge(text, keyword, kCheckUDINT);
     };
     const char* automatic = "This required field is empty, TARNO will add automatically when you save file.";
 
@@ -102,11 +84,11 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         m_strObjectName = Trim(m_strObjectName);
         if (m_strObjectName.empty())
             add(ES_Warning, "Object_Name", automatic);
-        judge(m_strObjectName, "Object_Name", kSTRING);
+        judge(m_strObjectName, "Object_Name", kCheckSTRING);
         m_strObjectClassCode = Trim(m_strObjectClassCode);
         if (m_strObjectClassCode.empty())
             add(ES_Warning, "Object_Class_Code", automatic);
-        judge(m_strObjectClassCode, "Object_Class_Code", kUDINT);
+        judge(m_strObjectClassCode, "Object_Class_Code", kCheckUDINT);
     }
     bool ok = true;
     if ((NumberParsing::ParseUInt32(m_strDescriptor, ok) & kReservedDescriptorBits) != 0)
@@ -118,13 +100,13 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         add(ES_Error, "SafetyCfgAssembly", "Assem" + m_strSafetyCfgAssembly + " cannot be referenced.");
 
     m_strRevision = Trim(m_strRevision);
-    if (judge(m_strRevision, "Revision", kUINT) && !m_strRevision.empty() &&
+    if (judge(m_strRevision, "Revision", kCheckUINT) && !m_strRevision.empty() &&
         NumberParsing::ParseUInt32(m_strRevision, ok) == 0 && ok)
         add(ES_Warning, "Revision", "Field value is 0.");
     m_strStaticInstances = Trim(m_strStaticInstances);
-    judge(m_strStaticInstances, "Number_Of_Static_Instances", kUDINT);
+    judge(m_strStaticInstances, "Number_Of_Static_Instances", kCheckUDINT);
     m_strDynamicInstances = Trim(m_strDynamicInstances);
-    judge(m_strDynamicInstances, "Max_Number_Of_Dynamic_Instances", kUDINT);
+    judge(m_strDynamicInstances, "Max_Number_Of_Dynamic_Instances", kCheckUDINT);
     ValidateLists(log, doc);
 }
 

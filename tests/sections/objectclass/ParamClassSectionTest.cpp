@@ -133,11 +133,15 @@ TEST(ParamClassSectionTest, RepairsAreAnnounced)
         if (!eds.doc)
             continue;
         std::string written = eds.Write(kParamClass);
-        if (!c.written.empty())
+        if (!c.written.empty()) {
             EXPECT_NE(written.find("        " + c.written + "\r\n"), std::string::npos) << written;
-        for (const char* keyword : {"Revision", "CfgAssemblyExa", "SafetyCfgAssembly", "Number_Of_Static"})
-            if (c.written.find(keyword) == std::string::npos && c.keywords.find(keyword) != std::string::npos)
+        }
+        // A keyword dropped while reading is not written.
+        for (const char* keyword : {"Revision", "CfgAssemblyExa", "SafetyCfgAssembly", "Number_Of_Static"}) {
+            if (c.written.find(keyword) == std::string::npos && c.keywords.find(keyword) != std::string::npos) {
                 EXPECT_EQ(written.find(keyword), std::string::npos) << written;
+            }
+        }
     }
 }
 
