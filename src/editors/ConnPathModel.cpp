@@ -25,7 +25,7 @@ constexpr const char* kCompletePathNote =
 
 void ConnPathModel::TooManyPaths(int maximum)
 {
-    m_host.ShowMessage(fmt::sprintf(
+    m_host->ShowMessage(fmt::sprintf(
         "Too many application paths.\n\nAccording to the selected\n\tO->T Connection Types,\n\tT->O Connection Types "
         "and entered\n\tConfiguration sizes and formats\na maximum number of %i application path(s) is allowed.",
         maximum));
@@ -53,12 +53,12 @@ bool ConnPathModel::ReadApplicationPaths(int& counter)
         if (group.size() == 2) {
             uint8_t type = 0;
             if (!EPathText::GroupToByte(group, type)) {
-                m_host.ShowMessage(EPathValueReader(m_host, m_pParamSection, true, number).GroupMessage());
+                m_host->ShowMessage(EPathValueReader(*m_host, m_pParamSection, true, number).GroupMessage());
                 return false;
             }
             text.Drop();
             if (!EPathSegment::IsLogical(type)) {
-                m_host.ShowMessage(fmt::sprintf("Could not read application path %i.", number));
+                m_host->ShowMessage(fmt::sprintf("Could not read application path %i.", number));
                 return false;
             }
             if (!Has(kLogical) || !Has(kPadded))
@@ -69,7 +69,7 @@ bool ConnPathModel::ReadApplicationPaths(int& counter)
             SetSymbolAnsiPath(counter);
             text.Drop();
         } else {
-            m_host.ShowMessage(fmt::sprintf("A CIP path (application path %i) shall consist of groups of two adjacent "
+            m_host->ShowMessage(fmt::sprintf("A CIP path (application path %i) shall consist of groups of two adjacent "
                                             "hexadecimal characters separated by spaces or shall be SYMBOL_ANSI.",
                                             number));
             return false;
@@ -88,7 +88,7 @@ bool ConnPathModel::ReadApplicationPaths(int& counter)
 
 bool ConnPathModel::DecodeApplicationPath(int i, uint8_t type, EPathText& text)
 {
-    EPathValueReader reader(m_host, m_pParamSection, true, i + 1);
+    EPathValueReader reader(*m_host, m_pParamSection, true, i + 1);
     std::string classText, instance, attribute;
     int instanceKind = -1;
     auto place = [&] {
@@ -401,7 +401,7 @@ bool ConnPathModel::EncodeApplicationPath(const RowValues& row, const RowValues&
     int level = 3;
     if (m_bCompression && !previous.classText.empty() && !row.classText.empty()) {
         if (!classOk) {
-            EPathValues::EncodeError(m_host, EPathValues::kClassWrongType);
+            EPathValues::EncodeError(*m_host, EPathValues::kClassWrongType);
             return false;
         }
         bool ok = true;
@@ -420,11 +420,11 @@ bool ConnPathModel::EncodeApplicationPath(const RowValues& row, const RowValues&
 
     if (level == 3 && !row.classText.empty()) {
         if (!classOk) {
-            EPathValues::EncodeError(m_host, EPathValues::kClassWrongType);
+            EPathValues::EncodeError(*m_host, EPathValues::kClassWrongType);
             return false;
         }
         if (!EPathValues::AppendLogical(0x20, classValue, 2, true, groups, count)) {
-            EPathValues::EncodeError(m_host, EPathValues::kClassOutOfRange);
+            EPathValues::EncodeError(*m_host, EPathValues::kClassOutOfRange);
             return false;
         }
     }
@@ -433,10 +433,10 @@ bool ConnPathModel::EncodeApplicationPath(const RowValues& row, const RowValues&
         level = 2;
     if (!row.instance.empty() && level != 1) {
         if (row.classText.empty()) {
-            EPathValues::EncodeError(m_host, EPathValues::kClassMissing);
+            EPathValues::EncodeError(*m_host, EPathValues::kClassMissing);
             return false;
         }
-        if (!EPathValues::AppendInstance(m_host, m_pParamSection, row.instance, format, true, row.instanceKind == 0,
+        if (!EPathValues::AppendInstance(*m_host, m_pParamSection, row.instance, format, true, row.instanceKind == 0,
                                          groups, count))
             return false;
     }
@@ -444,15 +444,15 @@ bool ConnPathModel::EncodeApplicationPath(const RowValues& row, const RowValues&
         if (m_bCompression && assemblyAttribute && !row.instance.empty() && level >= 2)
             return true;
         if (row.instance.empty()) {
-            EPathValues::EncodeError(m_host, EPathValues::kInstanceMissing);
+            EPathValues::EncodeError(*m_host, EPathValues::kInstanceMissing);
             return false;
         }
         if (!attributeOk) {
-            EPathValues::EncodeError(m_host, EPathValues::kAttributeWrongType);
+            EPathValues::EncodeError(*m_host, EPathValues::kAttributeWrongType);
             return false;
         }
         if (!EPathValues::AppendLogical(0x30, attributeValue, 2, true, groups, count)) {
-            EPathValues::EncodeError(m_host, EPathValues::kAttributeOutOfRange);
+            EPathValues::EncodeError(*m_host, EPathValues::kAttributeOutOfRange);
             return false;
         }
     }
@@ -471,7 +471,7 @@ bool ConnPathModel::Encode()
     }
     for (int row = 0; row < kRows; ++row) {
         if (RowLive(row) && !inUse[row]) {
-            EPathValues::EncodeError(m_host, m_strLabel[row] + " is missing.");
+            EPathValues::EncodeError(*m_host, m_strLabel[row] + " is missing.");
             return false;
         }
     }
@@ -515,6 +515,6 @@ bool ConnPathSelection::Check()
         refusal = "It must be selected, if Data Segment is present or not.";
     if (!refusal)
         return true;
-    m_host.MessageBox(refusal, "Error", MB_OK | MB_ICONSTOP, IDOK);
+    m_host->MessageBox(refusal, "Error", MB_OK | MB_ICONSTOP, IDOK);
     return false;
 }

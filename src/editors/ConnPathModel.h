@@ -21,7 +21,7 @@ class ConnPathModel {
 public:
     static constexpr int kRows = 3;
 
-    explicit ConnPathModel(Host& host) : m_host(host) {}
+    explicit ConnPathModel(Host& host) : m_host(&host) {}
     virtual ~ConnPathModel() = default;
 
     // Reads m_strPath into the rows; counter is the number of application paths read. False
@@ -89,7 +89,7 @@ public:
     static constexpr const char* kSymbolAnsi = "SYMBOL_ANSI";
 
 protected:
-    Host& m_host;
+    Host* m_host;
 
 private:
     bool DecodeApplicationPath(int i, uint8_t type, EPathText& text);
@@ -119,7 +119,7 @@ private:
 // leaves them open.
 class ConnPathSelection {
 public:
-    explicit ConnPathSelection(Host& host) : m_host(host) {}
+    explicit ConnPathSelection(Host& host) : m_host(&host) {}
     virtual ~ConnPathSelection() = default;
 
     // True when every open question is answered; else false after its box (ExpertMode
@@ -135,5 +135,5 @@ public:
     int m_nDataSegment = -1;  // 0 "Yes", 1 "No", -1 unknown
 
 protected:
-    Host& m_host;
+    Host* m_host;
 };

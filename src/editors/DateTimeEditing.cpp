@@ -177,7 +177,7 @@ bool DateTimeEditing::FillIn(Notation notation)
         const uint32_t day = static_cast<uint32_t>(NumberParsing::ParseInt32(m_fields[DateDecimal], ok));
         m_bDateValid = m_bDateValid && ok && day <= DateTimeValues::kLastDate;
         if (!m_bDateValid) {
-            m_host.ShowMessage(kDateMessage);
+            m_host->ShowMessage(kDateMessage);
             return false;
         }
         if (notation == Notation::Formatted)
@@ -189,7 +189,7 @@ bool DateTimeEditing::FillIn(Notation notation)
         const uint32_t time = static_cast<uint32_t>(NumberParsing::ParseInt32(m_fields[TimeDecimal], ok));
         m_bTimeValid = m_bTimeValid && ok && time <= DateTimeValues::kLastTimeOfDay;
         if (!m_bTimeValid) {
-            m_host.ShowMessage(kTimeMessage);
+            m_host->ShowMessage(kTimeMessage);
             return false;
         }
         if (notation == Notation::Formatted)

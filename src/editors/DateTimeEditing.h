@@ -34,7 +34,7 @@ public:
     static constexpr int kTIME_OF_DAY = 14;
     static constexpr int kDATE_AND_TIME = 15;
 
-    explicit DateTimeEditing(Host& host) : m_host(host) {}
+    explicit DateTimeEditing(Host& host) : m_host(&host) {}
     virtual ~DateTimeEditing() = default;
 
     bool HasDate() const { return m_nDataType == kDATE || m_nDataType == kDATE_AND_TIME; }
@@ -70,7 +70,7 @@ public:
         "Notation: 0 to 86399999\nHexadecimal Notation: 0x00000000 to 0x05265BFF";
 
 protected:
-    Host& m_host;
+    Host* m_host;
 
 private:
     void ShowDate(uint32_t day, bool formatted, bool decimal, bool hex);

@@ -63,7 +63,7 @@ const DurationForm& DurationForm::Of(DurationType type)
     return kForms[static_cast<int>(type)];
 }
 
-DurationEditing::DurationEditing(Host& host, DurationType type) : m_host(host), m_pForm(&DurationForm::Of(type))
+DurationEditing::DurationEditing(Host& host, DurationType type) : m_host(&host), m_pForm(&DurationForm::Of(type))
 {
     m_fields.resize(static_cast<size_t>(m_pForm->fieldCount));
 }
@@ -220,7 +220,7 @@ bool DurationEditing::FillIn(ValueNotation notation)
     const int64_t value = ParseDecimal(m_strDecimal, ok);
     m_bValid = m_bValid && ok;
     if (!m_bValid) {
-        m_host.ShowMessage(m_pForm->message);
+        m_host->ShowMessage(m_pForm->message);
         return false;
     }
     switch (notation) {

@@ -66,7 +66,7 @@ public:
     std::string HexText(int64_t value) const;
 
 protected:
-    Host& m_host;
+    Host* m_host;
 
 private:
     int64_t Check(const std::string& text, bool& ok) const;

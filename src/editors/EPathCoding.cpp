@@ -14,7 +14,7 @@ using Result = EPathValueReader::Result;
 
 void EPathCoding::Fail(const std::string& text)
 {
-    EPathValues::EncodeError(m_host, text);
+    EPathValues::EncodeError(*m_host, text);
 }
 
 bool EPathCoding::DecodePath()
@@ -31,7 +31,7 @@ bool EPathCoding::DecodePath()
         return true;
     const bool padded = (m_wPathOptions & EPathOptions::kPadded) != 0;
     uint8_t type = 0;
-    if (EPathValueReader(m_host, m_pParamSection, padded, 0).ReadByte(text, type) == Result::Failed)
+    if (EPathValueReader(*m_host, m_pParamSection, padded, 0).ReadByte(text, type) == Result::Failed)
         return false;
 
     bool decoded = false;
@@ -59,7 +59,7 @@ bool EPathCoding::DecodePath()
 
 bool EPathCoding::DecodeLogical(uint8_t type, EPathText& text, bool padded)
 {
-    EPathValueReader reader(m_host, m_pParamSection, padded, 0);
+    EPathValueReader reader(*m_host, m_pParamSection, padded, 0);
     if ((type & EPathSegment::kLogicalTypeMask) != EPathSegment::kClass) {
         reader.Notice(EPathValues::kClassMissing);
         return false;
@@ -118,7 +118,7 @@ bool EPathCoding::DecodeLogical(uint8_t type, EPathText& text, bool padded)
 
 bool EPathCoding::DecodeSymbol(uint8_t type, EPathText& text, bool ansi, bool padded)
 {
-    EPathValueReader reader(m_host, m_pParamSection, padded, 0);
+    EPathValueReader reader(*m_host, m_pParamSection, padded, 0);
     std::string& symbol = ansi ? m_strAnsiSymbol : m_strSymbol;
     const char* segment = ansi ? "ANSI Extended Symbol Segment" : "Symbolic Segment";
     symbol.clear();
@@ -189,7 +189,7 @@ bool EPathCoding::EncodeLogical(bool padded)
             Fail(EPathValues::kClassMissing);
             return false;
         }
-        if (!EPathValues::AppendInstance(m_host, m_pParamSection, instanceText, m_nFormat, padded, false, groups,
+        if (!EPathValues::AppendInstance(*m_host, m_pParamSection, instanceText, m_nFormat, padded, false, groups,
                                          count))
             return false;
     }
@@ -217,7 +217,7 @@ bool EPathCoding::EncodeSymbol(const std::string& symbol, bool ansi, bool padded
 {
     const size_t limit = ansi ? kMaxAnsiSymbol : kMaxSymbol;
     if (symbol.size() > limit) {
-        m_host.ShowMessage(fmt::format("Enter no more than {} characters.", limit));
+        m_host->ShowMessage(fmt::format("Enter no more than {} characters.", limit));
         return false;
     }
     std::vector<std::string> groups;

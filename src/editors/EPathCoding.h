@@ -15,7 +15,7 @@ class Section;
 
 class EPathCoding {
 public:
-    explicit EPathCoding(Host& host) : m_host(host) {}
+    explicit EPathCoding(Host& host) : m_host(&host) {}
     virtual ~EPathCoding() = default;
 
     // Decodes m_strPath into the mode, symbol kind and field texts. True when the path is
@@ -68,7 +68,7 @@ public:
     std::string m_strAnsiSymbol;  // at most 255
 
 protected:
-    Host& m_host;
+    Host* m_host;
 
 private:
     bool EncodeLogical(bool padded);
