@@ -30,8 +30,8 @@ AuxConnPathDlg::AuxConnPathDlg(Host& host, QWidget* parent) : TarnoDialog(parent
         controls.instanceKind->addItems({QStringLiteral("Connection Point:"), QStringLiteral("Instance:")});
         controls.instance = MakeInstanceBox(this, kInstanceIds[row]);
         controls.attribute = Named(new QLineEdit(this), kAttributeIds[row]);
-        controls.classEdit->setMaximumWidth(80);
-        controls.attribute->setMaximumWidth(80);
+        FitToCharacters(controls.classEdit, 5);
+        FitToCharacters(controls.attribute, 5);
         rows->addWidget(controls.kind, row, 0);
         rows->addWidget(new QLabel(QStringLiteral("Class:"), this), row, 1);
         rows->addWidget(controls.classEdit, row, 2);

@@ -63,7 +63,7 @@ AuxEditDATETIMEDlg::AuxEditDATETIMEDlg(Host& host, QWidget* parent) : TarnoDialo
         auto* formatted = new QHBoxLayout;
         for (int k = 0; k < g.partCount; ++k) {
             QLineEdit* edit = m_edits[g.parts[k]];
-            edit->setMaximumWidth(g.parts[k] == F::Year || g.parts[k] == F::Milliseconds ? 48 : 32);
+            FitToCharacters(edit, kFieldRules[g.parts[k]].maxLength);
             formatted->addWidget(edit);
             if (k + 1 < g.partCount)
                 formatted->addWidget(new QLabel(QString::fromLatin1(g.separators[k]), group));

@@ -20,7 +20,7 @@ AuxEditDurationDlg::AuxEditDurationDlg(Host& host, DurationType type, const Dura
     for (int k = 0; k < form.fieldCount; ++k) {
         auto* edit = Named(new QLineEdit(this), ids.fields[k]);
         edit->setMaxLength(form.fieldLengths[k]);
-        edit->setMaximumWidth(form.fieldLengths[k] > 6 ? 96 : form.fieldLengths[k] > 3 ? 64 : 40);
+        FitToCharacters(edit, form.fieldLengths[k]);
         if (k > 0)
             DigitsOnly(edit);
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnEdited(edit); });

@@ -57,6 +57,12 @@ void ShowInstance(QComboBox* box, const std::vector<std::string>& items, const s
         box->setEditText(ToUi(text));
 }
 
+void FitToCharacters(QLineEdit* edit, int characters)
+{
+    // Room for one character more than the text, and for the frame.
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters + 1, QLatin1Char('0'))) + 12);
+}
+
 void SetTextIfDiffers(QLineEdit* edit, const std::string& text)
 {
     const QString shown = ToUi(text);

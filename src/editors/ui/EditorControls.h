@@ -24,6 +24,9 @@ QComboBox* MakeInstanceBox(QWidget* parent, int id);
 void FillInstanceBox(QComboBox* box, const std::vector<std::string>& items);
 void ShowInstance(QComboBox* box, const std::vector<std::string>& items, const std::string& text);
 
+// Makes an edit as wide as its text of that many characters needs.
+void FitToCharacters(QLineEdit* edit, int characters);
+
 // Rewrites an edit only where its text differs, so that nothing the user sees flickers and no
 // second round of conversions starts.
 void SetTextIfDiffers(QLineEdit* edit, const std::string& text);
