@@ -100,16 +100,9 @@ bool ConnPathModel::DecodeApplicationPath(int i, uint8_t type, EPathText& text)
     // the class before it.
     const bool hasClass = EPathSegment::IsLogicalOf(type, EPathSegment::kClass);
     if (hasClass) {
-        const int format = type & EPathSegment::kFormatMask;
-        if (format >= 2) {
-            reader.Notice(EPathValues::kClassFormats);
-            return false;
-        }
-        uint32_t value = 0;
-        Result read = reader.ReadValue(text, format == 0 ? 1 : 2, EPathValueReader::kClassPadWarning, value);
+        Result read = reader.ReadClass(text, type, classText);
         if (read != Result::Ok)
             return read == Result::Incomplete && place();
-        classText = fmt::sprintf("%X", value);
         if (text.Empty() || EqualsNoCase(text.Peek(), kSymbolAnsi))
             return place();
         if (reader.ReadByte(text, type) == Result::Failed)
@@ -123,12 +116,7 @@ bool ConnPathModel::DecodeApplicationPath(int i, uint8_t type, EPathText& text)
     const bool instanceSegment = EPathSegment::IsLogicalOf(type, EPathSegment::kInstance);
     if (instanceSegment || EPathSegment::IsLogicalOf(type, EPathSegment::kConnectionPoint)) {
         instanceKind = instanceSegment ? 1 : 0;
-        const int format = type & EPathSegment::kFormatMask;
-        if (format == 3) {
-            reader.Notice(EPathValues::kInstanceFormats);
-            return false;
-        }
-        Result read = reader.ReadInstance(text, format, instance);
+        Result read = reader.ReadInstance(text, type, instance);
         if (read != Result::Ok)
             return read == Result::Incomplete && place();
         if (text.Empty() || EqualsNoCase(text.Peek(), kSymbolAnsi))
@@ -149,16 +137,9 @@ bool ConnPathModel::DecodeApplicationPath(int i, uint8_t type, EPathText& text)
                 fmt::sprintf("An Attribute ID shall not follow a Connection Point (see application path %i).", i + 1));
             return false;
         }
-        const int format = type & EPathSegment::kFormatMask;
-        if (format >= 2) {
-            reader.Notice(EPathValues::kAttributeFormats);
+        Result read = reader.ReadAttribute(text, type, attribute);
+        if (read == Result::Failed)
             return false;
-        }
-        uint32_t value = 0;
-        Result read = reader.ReadValue(text, format == 0 ? 1 : 2, EPathValueReader::kAttributePadWarning, value);
-        if (read != Result::Ok)
-            return read == Result::Incomplete && place();
-        attribute = fmt::sprintf("%X", value);
         return place();
     }
     if (!hasClass && instanceKind == -1) {

@@ -64,16 +64,9 @@ bool EPathCoding::DecodeLogical(uint8_t type, EPathText& text, bool padded)
         reader.Notice(EPathValues::kClassMissing);
         return false;
     }
-    int format = type & EPathSegment::kFormatMask;
-    if (format >= 2) {
-        reader.Notice(EPathValues::kClassFormats);
-        return false;
-    }
-    uint32_t value = 0;
-    Result read = reader.ReadValue(text, format == 0 ? 1 : 2, EPathValueReader::kClassPadWarning, value);
+    Result read = reader.ReadClass(text, type, m_strClass);
     if (read != Result::Ok)
         return read == Result::Incomplete;
-    m_strClass = fmt::sprintf("%X", value);
 
     if (text.Empty())
         return true;
@@ -83,12 +76,7 @@ bool EPathCoding::DecodeLogical(uint8_t type, EPathText& text, bool padded)
         reader.Notice(EPathValues::kInstanceMissing);
         return false;
     }
-    format = type & EPathSegment::kFormatMask;
-    if (format == 3) {
-        reader.Notice(EPathValues::kInstanceFormats);
-        return false;
-    }
-    read = reader.ReadInstance(text, format, m_strInstance);
+    read = reader.ReadInstance(text, type, m_strInstance);
     if (read != Result::Ok)
         return read == Result::Incomplete;
 
@@ -104,16 +92,8 @@ bool EPathCoding::DecodeLogical(uint8_t type, EPathText& text, bool padded)
         reader.Notice("Attribute ID is missing.");
         return false;
     }
-    format = type & EPathSegment::kFormatMask;
-    if (format >= 2) {
-        reader.Notice(EPathValues::kAttributeFormats);
-        return false;
-    }
-    read = reader.ReadValue(text, format == 0 ? 1 : 2, EPathValueReader::kAttributePadWarning, value);
-    if (read != Result::Ok)
-        return read == Result::Incomplete;
-    m_strAttribute = fmt::sprintf("%X", value);
-    return true;
+    read = reader.ReadAttribute(text, type, m_strAttribute);
+    return read == Result::Ok || read == Result::Incomplete;
 }
 
 bool EPathCoding::DecodeSymbol(uint8_t type, EPathText& text, bool ansi, bool padded)

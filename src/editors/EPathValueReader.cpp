@@ -78,8 +78,13 @@ EPathValueReader::Result EPathValueReader::ReadValue(EPathText& text, int bytes,
     return pad == Result::Ok ? ReadBytes(text, bytes, value) : pad;
 }
 
-EPathValueReader::Result EPathValueReader::ReadInstance(EPathText& text, int format, std::string& instance)
+EPathValueReader::Result EPathValueReader::ReadInstance(EPathText& text, uint8_t type, std::string& instance)
 {
+    const int format = type & EPathSegment::kFormatMask;
+    if (format == 3) {
+        Notice(EPathValues::kInstanceFormats);
+        return Result::Failed;
+    }
     const int bytes = 1 << format;
     // A word stands for the whole value, after the pad byte or in its place.
     if (Result pad = SkipPad(text, bytes, kInstancePadWarning); pad != Result::Ok)
@@ -99,6 +104,31 @@ EPathValueReader::Result EPathValueReader::ReadInstance(EPathText& text, int for
         return read;
     instance = fmt::sprintf("%X", value);
     return Result::Ok;
+}
+
+EPathValueReader::Result EPathValueReader::ReadShortValue(EPathText& text, uint8_t type, const char* formatsMessage,
+                                                          const char* padWarning, std::string& out)
+{
+    const int format = type & EPathSegment::kFormatMask;
+    if (format >= 2) {
+        Notice(formatsMessage);
+        return Result::Failed;
+    }
+    uint32_t value = 0;
+    Result read = ReadValue(text, format == 0 ? 1 : 2, padWarning, value);
+    if (read == Result::Ok)
+        out = fmt::sprintf("%X", value);
+    return read;
+}
+
+EPathValueReader::Result EPathValueReader::ReadClass(EPathText& text, uint8_t type, std::string& classText)
+{
+    return ReadShortValue(text, type, EPathValues::kClassFormats, kClassPadWarning, classText);
+}
+
+EPathValueReader::Result EPathValueReader::ReadAttribute(EPathText& text, uint8_t type, std::string& attribute)
+{
+    return ReadShortValue(text, type, EPathValues::kAttributeFormats, kAttributePadWarning, attribute);
 }
 
 EPathValueReader::Result EPathValueReader::CheckWord(const std::string& word, int format)

@@ -24,10 +24,14 @@ public:
     // counts as the first value byte. The end of the text before the value is complete shows
     // the incomplete notice.
     Result ReadValue(EPathText& text, int bytes, const char* padWarning, uint32_t& value);
-    // An instance or connection point value of the format (0 8-bit, 1 16-bit, 2 32-bit): a
-    // number, written "%X", or one word that stands for the whole value ("SLOT",
+    // The value of an instance or connection point segment of the type byte (8-bit, 16-bit or
+    // 32-bit): a number, written "%X", or one word that stands for the whole value ("SLOT",
     // "SLOT_MINUS_ONE" or a parameter keyword), kept as written.
-    Result ReadInstance(EPathText& text, int format, std::string& instance);
+    Result ReadInstance(EPathText& text, uint8_t type, std::string& instance);
+    // The value of a class or attribute segment of the type byte, written "%X": only the
+    // 8-bit and 16-bit formats are allowed.
+    Result ReadClass(EPathText& text, uint8_t type, std::string& classText);
+    Result ReadAttribute(EPathText& text, uint8_t type, std::string& attribute);
 
     // The message for a group that is not two hexadecimal digits.
     std::string GroupMessage() const;
@@ -41,6 +45,8 @@ private:
     Result Incomplete();
     Result SkipPad(EPathText& text, int bytes, const char* padWarning);
     Result ReadBytes(EPathText& text, int bytes, uint32_t& value);
+    Result ReadShortValue(EPathText& text, uint8_t type, const char* formatsMessage, const char* padWarning,
+                          std::string& out);
     Result CheckWord(const std::string& word, int format);
 
     Host& m_host;

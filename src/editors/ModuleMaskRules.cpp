@@ -88,20 +88,20 @@ int ModuleMaskRules::ApplyApplicationType(std::array<MChoice, 4>& choices, uint3
     return 0;
 }
 
-void ConnectionTypeRules::Open(uint32_t mask, int otTypes, int toTypes)
+void ConnectionTypeRules::Open(uint32_t mask)
 {
-    m_nMask = m_nInitialMask = mask;
-    m_nOTConnType = m_nInitialOTConnType = otTypes;
-    m_nTOConnType = m_nInitialTOConnType = toTypes;
+    m_nInitialMask = mask;
+    m_nInitialOTConnType = m_nOTConnType;
+    m_nInitialTOConnType = m_nTOConnType;
 }
 
-void ConnectionTypeRules::Click(int bit, bool checked)
+void ConnectionTypeRules::Click(uint32_t& mask, int bit, bool checked)
 {
     const int base = DirectionBase(bit);
     const int type = TypeBit(bit);
     int& types = base == 16 ? m_nOTConnType : m_nTOConnType;
     const int initial = base == 16 ? m_nInitialOTConnType : m_nInitialTOConnType;
-    ModuleMaskRules::SetMasked(m_nMask, bit, checked);
+    ModuleMaskRules::SetMasked(mask, bit, checked);
     if (checked) {
         types |= type;
         return;
@@ -117,14 +117,14 @@ void ConnectionTypeRules::Click(int bit, bool checked)
     types &= ~excluded;
     for (int k = 0; k < 4; ++k)
         if (excluded & (1 << k))
-            ModuleMaskRules::SetMasked(m_nMask, base + k, false);
+            ModuleMaskRules::SetMasked(mask, base + k, false);
 }
 
-bool ConnectionTypeRules::Excluded(int bit) const
+bool ConnectionTypeRules::Excluded(uint32_t mask, int bit) const
 {
     const int base = DirectionBase(bit);
     const int types = base == 16 ? m_nOTConnType : m_nTOConnType;
-    auto active = [&](int type, int k) { return (types & type) && !ModuleMaskRules::IsMasked(m_nMask, base + k); };
+    auto active = [&](int type, int k) { return (types & type) && !ModuleMaskRules::IsMasked(mask, base + k); };
     switch (TypeBit(bit)) {
     case kMulticast:
     case kPointToPoint:

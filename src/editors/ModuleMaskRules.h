@@ -38,19 +38,18 @@ struct ModuleMaskRules {
 // The connection type boxes of the Connection Parameters word: bits 16 to 19 for O->T and 20
 // to 23 for T->O, each direction's types as a set (1 NULL, 2 MULTICAST, 4 POINT2POINT, 8
 // reserved). A box is checked while its bit is masked. NULL and the two others exclude each
-// other while they are in the set and not masked.
+// other while they are in the set and not masked. The mask is the word's, kept by the caller.
 class ConnectionTypeRules {
 public:
-    // The state when the dialog opens, which the unchecking of a box returns to.
-    void Open(uint32_t mask, int otTypes, int toTypes);
-    void Click(int bit, bool checked);
-    bool BoxChecked(int bit) const { return ModuleMaskRules::IsMasked(m_nMask, bit) && !Excluded(bit); }
-    bool BoxEnabled(int bit) const { return !Excluded(bit); }
+    // Takes the state when the dialog opens, which the unchecking of a box returns to.
+    void Open(uint32_t mask);
+    void Click(uint32_t& mask, int bit, bool checked);
+    bool BoxChecked(uint32_t mask, int bit) const { return ModuleMaskRules::IsMasked(mask, bit) && !Excluded(mask, bit); }
+    bool BoxEnabled(uint32_t mask, int bit) const { return !Excluded(mask, bit); }
 
     static constexpr int kFirstBit = 16;
     static constexpr int kLastBit = 23;
 
-    uint32_t m_nMask = 0;
     int m_nOTConnType = 0;
     int m_nTOConnType = 0;
     uint32_t m_nInitialMask = 0;
@@ -58,5 +57,5 @@ public:
     int m_nInitialTOConnType = 0;
 
 private:
-    bool Excluded(int bit) const;
+    bool Excluded(uint32_t mask, int bit) const;
 };

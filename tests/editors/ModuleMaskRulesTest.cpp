@@ -8,20 +8,30 @@ namespace {
 
 using C = MChoice;
 
-std::vector<bool> Checked(const ConnectionTypeRules& rules)
+std::vector<bool> Checked(const ConnectionTypeRules& rules, uint32_t mask)
 {
     std::vector<bool> checked;
     for (int bit = ConnectionTypeRules::kFirstBit; bit <= ConnectionTypeRules::kLastBit; ++bit)
-        checked.push_back(rules.BoxChecked(bit));
+        checked.push_back(rules.BoxChecked(mask, bit));
     return checked;
 }
 
-std::vector<bool> Enabled(const ConnectionTypeRules& rules)
+std::vector<bool> Enabled(const ConnectionTypeRules& rules, uint32_t mask)
 {
     std::vector<bool> enabled;
     for (int bit = ConnectionTypeRules::kFirstBit; bit <= ConnectionTypeRules::kLastBit; ++bit)
-        enabled.push_back(rules.BoxEnabled(bit));
+        enabled.push_back(rules.BoxEnabled(mask, bit));
     return enabled;
+}
+
+// Rules opened on a mask and the two connection type sets.
+ConnectionTypeRules Open(uint32_t mask, int otTypes, int toTypes)
+{
+    ConnectionTypeRules rules;
+    rules.m_nOTConnType = otTypes;
+    rules.m_nTOConnType = toTypes;
+    rules.Open(mask);
+    return rules;
 }
 
 }  // namespace
@@ -85,36 +95,36 @@ TEST(ModuleMaskRulesTest, ApplicationTypeIsTheFirstBitThatShowsOne)
 
 TEST(ModuleMaskRulesTest, NullAndTheOtherConnectionTypesExcludeEachOther)
 {
-    ConnectionTypeRules rules;
     // O->T NULL, not masked: MULTICAST and POINT2POINT are cleared and disabled.
-    rules.Open(0x00020000, 1, 2);
-    EXPECT_EQ(Checked(rules), (std::vector<bool>{false, false, false, false, false, false, false, false}));
-    EXPECT_EQ(Enabled(rules), (std::vector<bool>{true, false, false, true, false, true, true, true}));
-    // The masked MULTICAST bit that the exclusion cleared stays in the mask.
-    EXPECT_EQ(rules.m_nMask, 0x00020000u);
+    uint32_t mask = 0x00020000;
+    ConnectionTypeRules rules = Open(mask, 1, 2);
+    EXPECT_EQ(Checked(rules, mask), (std::vector<bool>{false, false, false, false, false, false, false, false}));
+    EXPECT_EQ(Enabled(rules, mask), (std::vector<bool>{true, false, false, true, false, true, true, true}));
 
-    // Making NULL module-defined lifts the exclusion.
-    rules.Click(16, true);
-    EXPECT_EQ(rules.m_nMask, 0x00030000u);
+    // Making NULL module-defined lifts the exclusion; the masked MULTICAST bit that the
+    // exclusion cleared on opening is still in the mask.
+    rules.Click(mask, 16, true);
+    EXPECT_EQ(mask, 0x00030000u);
     EXPECT_EQ(rules.m_nOTConnType, 1);
-    EXPECT_EQ(Checked(rules), (std::vector<bool>{true, true, false, false, false, false, false, false}));
-    EXPECT_EQ(Enabled(rules), (std::vector<bool>{true, true, true, true, false, true, true, true}));
+    EXPECT_EQ(Checked(rules, mask), (std::vector<bool>{true, true, false, false, false, false, false, false}));
+    EXPECT_EQ(Enabled(rules, mask), (std::vector<bool>{true, true, true, true, false, true, true, true}));
 
     // Clearing it again: NULL was not masked on opening, so it is NULL again and clears
     // MULTICAST and POINT2POINT from the set and the mask.
     rules.m_nOTConnType = 7;
-    rules.Click(16, false);
+    rules.Click(mask, 16, false);
     EXPECT_EQ(rules.m_nOTConnType, 1);
-    EXPECT_EQ(rules.m_nMask, 0u);
-    EXPECT_EQ(Enabled(rules), (std::vector<bool>{true, false, false, true, false, true, true, true}));
+    EXPECT_EQ(mask, 0u);
+    EXPECT_EQ(Enabled(rules, mask), (std::vector<bool>{true, false, false, true, false, true, true, true}));
 
     // T->O MULTICAST masked on opening: clearing it drops it from the set for good.
-    rules.Open(0x00200000, 0, 2);
-    rules.Click(21, false);
+    mask = 0x00200000;
+    rules = Open(mask, 0, 2);
+    rules.Click(mask, 21, false);
     EXPECT_EQ(rules.m_nTOConnType, 0);
-    EXPECT_EQ(rules.m_nMask, 0u);
+    EXPECT_EQ(mask, 0u);
     // The reserved type excludes nothing.
-    rules.Click(23, true);
+    rules.Click(mask, 23, true);
     EXPECT_EQ(rules.m_nTOConnType, 8);
-    EXPECT_EQ(Enabled(rules), (std::vector<bool>(8, true)));
+    EXPECT_EQ(Enabled(rules, mask), (std::vector<bool>(8, true)));
 }

@@ -76,7 +76,8 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
         for (const MaskBoxRow& type : d.connectionTypes) {
             auto* box = Named(new QCheckBox(QString::fromLatin1(type.text), group), type.id);
             connect(box, &QCheckBox::clicked, this, [this, bit = type.bit](bool checked) {
-                OnConnectionType(bit, checked);
+                Click(m_nMask, bit, checked);
+                ShowConnectionTypes();
             });
             m_connTypeBoxes[type.bit] = box;
             types->addWidget(box);
@@ -99,41 +100,16 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
     layout->addLayout(MakeOkCancelColumn());
 }
 
-ConnectionTypeRules AuxMInConnCP::Rules() const
-{
-    ConnectionTypeRules rules;
-    rules.m_nMask = m_nMask;
-    rules.m_nOTConnType = m_nOTConnType;
-    rules.m_nTOConnType = m_nTOConnType;
-    rules.m_nInitialMask = m_nInitialMask;
-    rules.m_nInitialOTConnType = m_nInitialOTConnType;
-    rules.m_nInitialTOConnType = m_nInitialTOConnType;
-    return rules;
-}
-
 void AuxMInConnCP::OnInitRules()
 {
-    m_nInitialMask = m_nMask;
-    m_nInitialOTConnType = m_nOTConnType;
-    m_nInitialTOConnType = m_nTOConnType;
-    ShowConnectionTypes();
-}
-
-void AuxMInConnCP::OnConnectionType(int bit, bool checked)
-{
-    ConnectionTypeRules rules = Rules();
-    rules.Click(bit, checked);
-    m_nMask = rules.m_nMask;
-    m_nOTConnType = rules.m_nOTConnType;
-    m_nTOConnType = rules.m_nTOConnType;
+    Open(m_nMask);
     ShowConnectionTypes();
 }
 
 void AuxMInConnCP::ShowConnectionTypes()
 {
-    const ConnectionTypeRules rules = Rules();
     for (const auto& [bit, box] : m_connTypeBoxes) {
-        box->setChecked(rules.BoxChecked(bit));
-        box->setEnabled(rules.BoxEnabled(bit));
+        box->setChecked(BoxChecked(m_nMask, bit));
+        box->setEnabled(BoxEnabled(m_nMask, bit));
     }
 }

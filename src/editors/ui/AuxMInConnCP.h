@@ -10,7 +10,7 @@
 
 #include <map>
 
-class AuxMInConnCP : public SetMDialog {
+class AuxMInConnCP : public SetMDialog, public ConnectionTypeRules {
     Q_OBJECT
 public:
     explicit AuxMInConnCP(QWidget* parent = nullptr);
@@ -19,20 +19,13 @@ public:
     int m_nTOBytesPerSlot = 0;  // bits 6-7
     int m_nOTFormat = 0;        // bits 8-10
     int m_nTOFormat = 0;        // bits 12-14
-    // Connection types of each direction: 1 NULL, 2 MULTICAST, 4 POINT2POINT, 8 reserved.
-    int m_nOTConnType = 0;
-    int m_nTOConnType = 0;
-    // Taken when the dialog opens.
-    uint32_t m_nInitialMask = 0;
-    int m_nInitialOTConnType = 0;
-    int m_nInitialTOConnType = 0;
+    // The connection type sets and their copies taken when the dialog opens are those of
+    // ConnectionTypeRules.
 
 protected:
     void OnInitRules() override;
 
 private:
-    void OnConnectionType(int bit, bool checked);
-    ConnectionTypeRules Rules() const;
     void ShowConnectionTypes();
 
     std::map<int, QCheckBox*> m_connTypeBoxes;  // by bit
