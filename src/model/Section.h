@@ -80,6 +80,10 @@ public:
     // [Params] keeps a count of its parameters whose data type only the new type codes can
     // express; deleting one of them lowers it. Nothing for every other section.
     virtual void LowerNewCodeOnlyParamCount() {}
+    // Its twin for a pasted parameter of such a type: [Params] raises the count and, when it
+    // was set to save with the obsolete type codes, clears that setting and answers true, so
+    // that the paste can tell the user once. Nothing and false for every other section.
+    virtual bool RaiseNewCodeOnlyParamCount() { return false; }
 
     // ---- Entry list ----
 

@@ -1,6 +1,7 @@
 // The one place where every section family registers its classes with the section factory.
 
 #include "document/SectionFactory.h"
+#include "sections/dnet_io/DeviceNetIOSections.h"
 #include "sections/ethernetip/EtherNetIPSections.h"
 #include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
@@ -16,6 +17,7 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterIdentitySections(factory);
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
+    RegisterDeviceNetIOSections(factory);
     RegisterObjectClassSections(factory);
     RegisterEtherNetIPSections(factory);
 }

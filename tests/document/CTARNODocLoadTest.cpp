@@ -39,7 +39,7 @@ TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
     } cases[] = {
         {"[Params]\n", 2, 2, false, false},
         {"[Device Classification]\nClass1 = EtherNetIP;\nClass2 = Safety;\n", 3, 3, false, true},
-        {"[TCP/IP Interface Class]\n[IO_Info]\n", 4, 4, false, false},
+        {"[TCP/IP Interface Class]\n[IO_Info]\nDefault = 0;\n", 4, 4, false, false},
         {"[Modbus Class]\n", 4, 4, false, false},
         {"[SERCOS III Link Class]\n", 4, 4, false, true},
         {"[ControlNet Class]\n[Modular]\n", 1, 4, false, false},

@@ -14,6 +14,7 @@ namespace {
 // The kinds whose family has classes of its own.
 constexpr std::array kFamilyKinds = {
     kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
+    kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
 };
 
 // Runs of kinds whose family has classes of its own, first and last kind.

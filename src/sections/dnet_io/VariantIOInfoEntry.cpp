@@ -1,0 +1,79 @@
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+
+#include "model/CErrorLog.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/dnet_io/IOInfoSection.h"
+
+#include <fmt/printf.h>
+
+namespace {
+
+using KeywordLines::WriteLine;
+
+// Comments behind the lines of a block, its body's included, stand at this column.
+constexpr int kBlockCommentColumn = 40;
+
+}  // namespace
+
+VariantIOInfoEntry::VariantIOInfoEntry(EDSDocument& document) : m_pBody(std::make_unique<IOInfoSection>(document))
+{
+    m_dwKind = kSectionKindVariantIOInfo;
+    m_strKeywordStem = "Selection";
+}
+
+VariantIOInfoEntry::~VariantIOInfoEntry() = default;
+
+void VariantIOInfoEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* block = dynamic_cast<const VariantIOInfoEntry*>(source);
+    if (!block)
+        return;
+    Entry::Copy(source, doc);
+    m_strSelectionValue = block->m_strSelectionValue;
+    m_selectionComments = block->m_selectionComments;
+    m_endSelectionComments = block->m_endSelectionComments;
+    m_pBody->Copy(block->m_pBody.get(), doc);
+}
+
+std::string VariantIOInfoEntry::Label() const
+{
+    return "[Variant_IO_Info] - " + GetKeyword();
+}
+
+void VariantIOInfoEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (!log)
+        return;
+    const std::string label = Label();
+    m_strSelectionValue = Trim(m_strSelectionValue);
+    if (m_strSelectionValue.empty()) {
+        log->AddMessage(ES_Error, label + " - Selection Value: This required field is empty.", 0);
+    } else {
+        std::string message;
+        int severity = CheckFieldValue(m_strSelectionValue, 0xC7, message);
+        if (severity != -1)
+            log->AddMessage(severity, label + " - " + message, 0);
+    }
+    m_pBody->ValidateBody(log, doc, label, true);
+}
+
+void VariantIOInfoEntry::ReleaseIntlEntry()
+{
+    if (m_nIntlEntryCount > 0)
+        --m_nIntlEntryCount;
+    if (m_nIntlEntryCount == 0)
+        m_intlLineComments = {};
+}
+
+void VariantIOInfoEntry::WriteEDS(TextWriter* file) const
+{
+    if (!file)
+        return;
+    const std::string keyword = GetKeyword();
+    WriteLine(file, m_selectionComments.before, fmt::sprintf("        %s = %s;", keyword, m_strSelectionValue),
+              m_selectionComments.behind);
+    m_pBody->WriteBody(file, kBlockCommentColumn);
+    WriteLine(file, m_endSelectionComments.before, fmt::sprintf("        End%s = %s;", keyword, m_strSelectionValue),
+              m_endSelectionComments.behind);
+}

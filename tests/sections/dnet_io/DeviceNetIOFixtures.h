@@ -1,0 +1,145 @@
+#pragma once
+// DeviceNet I/O sections under test: small EDS texts opened as the open command opens them
+// (the boxes of the load in order, a section's findings with their severity, its written
+// bytes), and a document whose [Params] and [Assembly] are small fixture sections whose
+// entries answer as parameters and assemblies do, so that the judged reference rules can be
+// tested before those families exist.
+
+#include "document/DocumentFixtures.h"
+#include "model/CErrorLog.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/dnet_io/IOInfoSection.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "support/ModelFixtures.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+// The findings of a log, each behind "Error: " or "Warning: ".
+inline Strings Findings(const CErrorLog& log)
+{
+    Strings texts;
+    for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
+        texts.push_back((message->m_nSeverity == ES_Warning ? "Warning: " : "Error: ") + message->m_strText);
+    return texts;
+}
+
+// Replaces every "{P}" of texts by prefix.
+inline Strings WithPrefix(const Strings& texts, const std::string& prefix)
+{
+    Strings out;
+    for (const std::string& text : texts)
+        out.push_back(ReplaceAll(text, "{P}", prefix));
+    return out;
+}
+
+// The smallest [File] and [Device] followed by sections, opened from a file.
+struct DnetEds {
+    explicit DnetEds(const std::string& sections) : eds(std::string(kMinimalEds) + sections) {}
+
+    CTARNODoc* Doc() const { return eds.doc.get(); }
+    Strings Boxes() const { return eds.host.BoxTexts(); }
+    Section* Get(int kind) const { return eds.doc ? eds.doc->FindSection(kind, 0) : nullptr; }
+
+    std::string Write(int kind) const
+    {
+        TextWriter writer;
+        if (Section* section = Get(kind))
+            section->DumpEDS(&writer);
+        return writer.Data();
+    }
+
+    Strings Check(int kind) const
+    {
+        CErrorLog log;
+        if (Section* section = Get(kind))
+            section->Validate(&log, eds.doc.get());
+        return Findings(log);
+    }
+
+    OpenedEds eds;
+};
+
+// The two places an [IO_Info] body stands in: the [IO_Info] section, and the block Selection1
+// of a [Variant_IO_Info] whose Selector resolves; beside a [Params] that keeps Param1. Messages about the body begin with prefix; a
+// load that a section ends shows loadEnd last.
+struct BodyPlace {
+    std::string prefix;
+    std::string loadEnd;
+    int kind;
+    std::function<std::string(const std::string&)> wrap;
+};
+
+inline const BodyPlace kBodyPlaces[] = {
+    {"[IO_Info]", "The [IO_Info] section returned with a parse error.\n\nLoad terminated.", kSectionKindIOInfo,
+     [](const std::string& body) { return "[Params]\n        Param1 = 1;\n[IO_Info]\n" + body; }},
+    {"[Variant_IO_Info] - Selection1", "The [Variant_IO_Info] section returned with a parse error.\n\nLoad terminated.",
+     kSectionKindVariantIOInfo,
+     [](const std::string& body) {
+         return "[Params]\n        Param1 = 1;\n[Variant_IO_Info]\n        Selector = Param1;\n"
+                "        Selection1 = 1;\n" +
+                body + "        EndSelection1 = 1;\n";
+     }},
+};
+
+// The body that place holds after a load.
+inline IOInfoSection* BodyOf(const DnetEds& eds, const BodyPlace& place)
+{
+    Section* section = eds.Get(place.kind);
+    if (place.kind == kSectionKindIOInfo)
+        return dynamic_cast<IOInfoSection*>(section);
+    auto* block = section ? dynamic_cast<VariantIOInfoEntry*>(section->GetEntry(0)) : nullptr;
+    return block ? &block->GetBody() : nullptr;
+}
+
+// The keyword of each entry of a section, in list order.
+inline Strings Keywords(const Section* section)
+{
+    Strings keywords;
+    for (int i = 0; section && section->GetEntry(i); ++i)
+        keywords.push_back(section->GetEntry(i)->GetKeyword());
+    return keywords;
+}
+
+// A parameter as the checks see it: its keyword and its Data Type field.
+class TypedParam : public TestEntry {
+public:
+    TypedParam(std::string type) : m_strType(std::move(type)) {}
+    std::string GetDataTypeText() const override { return m_strType; }
+
+private:
+    std::string m_strType;
+};
+
+// A document with a [Params] and an [Assembly] that judge their entries.
+struct ReferenceDoc {
+    ReferenceDoc()
+    {
+        doc.m_nEDSType = 2;
+        params = static_cast<TestSection*>(
+            doc.InsertSection(std::make_unique<TestSection>(doc, kParamsWord, "Params", "Param")));
+        assembly = static_cast<TestSection*>(
+            doc.InsertSection(std::make_unique<TestSection>(doc, kAssemblyWord, "Assembly", "Assem")));
+    }
+
+    void AddParam(int n, const std::string& type)
+    {
+        EntryId id{n, EntryKindValue(EK_Normal)};
+        auto entry = std::make_unique<TypedParam>(type);
+        entry->m_strKeywordStem = "Param";
+        entry->m_dwKind = kParamsWord & kEntryWordMask;
+        params->AddEntry(std::move(entry), &id);
+    }
+
+    RecordingHost host;
+    CTARNODoc doc{host};
+    TestSection* params = nullptr;
+    TestSection* assembly = nullptr;
+};
