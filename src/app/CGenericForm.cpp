@@ -12,7 +12,6 @@
 
 #include <QSignalBlocker>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -59,31 +58,48 @@ void CGenericForm::OnInitialUpdate()
 {
     if (GetHost().Settings().toolTips == 0)
         return;
-    for (QWidget* control : findChildren<QWidget*>()) {
-        bool isId = false;
-        control->objectName().toInt(&isId);
-        if (isId)
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control))
             control->setToolTip(QString::fromLatin1(kNoHelpText));
-    }
+}
+
+bool CGenericForm::IsControl(const QObject& widget)
+{
+    bool isId = false;
+    widget.objectName().toInt(&isId);
+    return isId;
+}
+
+bool CGenericForm::ShowItem(EDSItem* item)
+{
+    if (item && !ShowsItem(*item))
+        item = nullptr;
+    m_pHintItem = item;
+    m_pItem = item ? EditedItemOf(*item) : nullptr;
+    ReloadControls();
+    return item != nullptr;
 }
 
 void CGenericForm::OnUpdate(EDSItem* hint)
 {
-    if (!hint || !ShowsItem(*hint))
-        return;
-    m_pHintItem = hint;
-    m_pItem = EditedItemOf(*hint);
-    ReloadControls();
+    if (hint && hint == m_pHintItem)
+        ReloadControls();
 }
 
 void CGenericForm::ReloadControls()
 {
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    const QList<QObject*> controls = findChildren<QObject*>();
-    blockers.reserve(static_cast<size_t>(controls.size()) + 1);
-    blockers.push_back(std::make_unique<QSignalBlocker>(this));
-    for (QObject* control : controls)
-        blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    // Only the form and its controls are held. What lives inside a control (the model of a
+    // list or combo box, the text of an edit, a header) keeps its signals: through them the
+    // control learns what it has to show, and held they would leave it showing the old rows
+    // and texts.
+    std::vector<QObject*> held = {this};
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control))
+            held.push_back(control);
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(held.size());
+    for (QObject* object : held)
+        blockers.emplace_back(object);
     LoadControls();
     m_bEdited = false;
 }
@@ -127,12 +143,13 @@ void CGenericForm::OnItemDestroyed(EDSItem* item)
     if (!item)
         return;
     ForgetItem(item);
-    if (m_pItem == item) {
-        m_pItem = nullptr;
-        m_bEdited = false;
-    }
-    if (m_pHintItem == item)
-        m_pHintItem = nullptr;
+    if (m_pItem != item && m_pHintItem != item)
+        return;
+    // Shown or edited, the item goes with the form's whole state: nothing of it stays on
+    // screen, and no edit can reach it.
+    m_pItem = nullptr;
+    m_pHintItem = nullptr;
+    ReloadControls();
 }
 
 void CGenericForm::UpdateItemInTree()

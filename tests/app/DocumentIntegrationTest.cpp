@@ -168,12 +168,14 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     EXPECT_EQ(rows[0].rfind("[Assembly] - Assem5", 0), 0u) << rows[0];
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 
-    // Continue deletes it: its node goes, the form lets go of it, the other side forgets it.
+    // Continue deletes it: its node goes, the form lets go of it for the tree's selection,
+    // the other side forgets it.
     size_t before = script.seen.size();
     Run(DeleteItem);
     EXPECT_EQ(script.seen.size(), before + 1);
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), nullptr);
-    EXPECT_EQ(frame->GetFormItem(), nullptr);
+    EXPECT_NE(frame->GetFormItem(), static_cast<EDSItem*>(param));
+    EXPECT_EQ(frame->GetFormItem(), frame->GetSelectedItem());
     EXPECT_TRUE(assem->m_links.empty());
     for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
         for (const std::string& label : ChildLabels(frame->GetTreePane()->topLevelItem(i)))
