@@ -361,12 +361,12 @@ QMdiSubWindow* CMainFrame::AddDocumentWindow(QWidget* window)
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
     connect(sub, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::QueueTitleUpdate);
     connect(sub, &QWidget::windowTitleChanged, this, &CMainFrame::QueueTitleUpdate);
-    if (maximised) {
+    // Restored, a window opened maximised comes back at the size it would have opened at.
+    sub->setGeometry(CascadedGeometry(area, index));
+    if (maximised)
         sub->showMaximized();
-    } else {
-        sub->setGeometry(CascadedGeometry(area, index));
+    else
         sub->show();
-    }
     UpdateMenus();
     return sub;
 }

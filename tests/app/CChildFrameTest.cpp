@@ -222,8 +222,9 @@ TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
         auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->m_pHintItem, ItemOf(node)) << FromUi(node->text(0));
-        if (node != file)
+        if (node != file) {
             EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(node)));
+        }
         EXPECT_TRUE(ScreenIsCurrent(form)) << FromUi(node->text(0));
     }
 

@@ -271,7 +271,11 @@ TEST_F(CMainFrameTest, DocumentWindowsOpenLargeAndCascadedOrMaximisedAfterAMaxim
     QMdiSubWindow* third = frame->AddDocumentWindow(new QTextEdit);
     Settle();
     EXPECT_TRUE(third->isMaximized());
+    // Restored, it has the size it would have opened at.
     third->showNormal();
+    Settle();
+    EXPECT_GE(third->width(), area.width() * 2 / 3);
+    EXPECT_GE(third->height(), area.height() * 2 / 3);
     QMdiSubWindow* fourth = frame->AddDocumentWindow(new QTextEdit);
     Settle();
     EXPECT_FALSE(fourth->isMaximized());
