@@ -118,7 +118,7 @@ TEST(NewEDSParserReadTest, FailuresNameWhatCouldNotBeRead)
 
 // A reading error repeats what was read so far: no more than its first 60 bytes, each byte
 // below a blank but the tab escaped, so that the box stays a box whatever the file holds.
-TEST(NewEDSParserReadTest, ErrorBoxesShowAReadablePieceOfTheText)
+TEST(NewEDSParserReadTest, ErrorBoxesRepeatTheTextCutAndEscaped)
 {
     const std::string at = "Error while reading\n\n[S]\n\t.\n\t.\n\t.\n\t";
     const struct {
