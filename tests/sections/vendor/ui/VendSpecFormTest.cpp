@@ -135,6 +135,7 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
 
     Type(Find<QLineEdit>(form, VendSpecSecForm::kNameId), "My Section");
     EXPECT_EQ(section->m_strSectionKeyword, "My Section");
+    EXPECT_EQ(doc->FindSectionByName("MY SECTION"), section);
     EXPECT_EQ(CBrowseView::NodeOf(*section)->text(0).left(12), QStringLiteral("[My Section]"));
 
     // The header comments, labelled with the section's name.
