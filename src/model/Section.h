@@ -159,7 +159,8 @@ public:
     int m_nNormalCount = 0;
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::string m_strKeywordStem;
-    // The name between the brackets, as written.
+    // The name between the brackets, as written. In a document's table it is changed through
+    // EDSDocument::RenameSection, which keeps the lookup by name in step.
     std::string m_strSectionKeyword;
     std::string m_strObjectName;
     std::string m_strObjectClassCode;
