@@ -55,7 +55,7 @@ RowResult EthernetLinkSection::ReadLabel(const KeywordRow& row)
     if (!entry)
         return RowResult::EndLoad;
     Host& host = GetHost();
-    const std::string prefix = ObjectClassTexts::Prefix(ClassKeyword(), row.keyword);
+    const std::string prefix = ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword);
     entry->ReadComments(row);
     const NewEDSFields& f = row.fields;
     if (!KeywordLines::Unquote(f.GetText(1), entry->m_strLabel)) {
@@ -81,7 +81,7 @@ RowResult EthernetLinkSection::ReadType(const KeywordRow& row)
     if (!entry)
         return RowResult::EndLoad;
     Host& host = GetHost();
-    const std::string prefix = ObjectClassTexts::Prefix(ClassKeyword(), row.keyword);
+    const std::string prefix = ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword);
     entry->ReadComments(row);
     const NewEDSFields& f = row.fields;
     bool ok = true;

@@ -121,7 +121,7 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
         entry->m_keywordCommentBehind = KeywordLines::JoinComments(entry->m_keywordCommentBehind, f.GetCommentAfter(1));
     }
     if (f.GetCount() % kFields != 0 && !noValue)
-        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
+        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
     AddReadEntry(std::move(entry));
     return RowResult::Read;
 }

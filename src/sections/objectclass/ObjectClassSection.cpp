@@ -127,7 +127,7 @@ uint32_t ObjectClassSection::ReadEntryNumber(const KeywordRow& row, const std::s
     bool ok = true;
     uint32_t n = NumberParsing::ParseUDecimal(std::string_view(row.keyword).substr(stem.size()), ok);
     if (!ok || n == 0) {
-        GetHost().ShowMessage(ObjectClassTexts::Prefix(ClassKeyword(), row.keyword) + " - N of " + stem +
+        GetHost().ShowMessage(ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword) + " - N of " + stem +
                                   "N is missing or has wrong Data Type.",
                               MB_OK);
         return 0;
@@ -142,7 +142,7 @@ uint32_t ObjectClassSection::ReadEntryNumber(const KeywordRow& row, const std::s
 void ObjectClassSection::AnnounceExtraFields(const KeywordRow& row, int maxFields)
 {
     if (maxFields > 0 && row.fields.GetCount() > maxFields)
-        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(ClassKeyword(), row.keyword), MB_OK);
+        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
 }
 
 void ObjectClassSection::AddReadEntry(std::unique_ptr<Entry> entry)
