@@ -94,6 +94,25 @@ static void BM_LoadManySections(benchmark::State& state)
 }
 BENCHMARK(BM_LoadManySections)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// The object class sections with long lists and many numbered entries: reading, checking and
+// writing them stays linear in their size.
+static void BM_LoadVerifyWriteObjectClasses(benchmark::State& state)
+{
+    LargeEdsCounts counts;
+    counts.params = 100;
+    counts.assemblies = 50;
+    counts.objectClassItems = static_cast<int>(state.range(0));
+    TimeFromText(
+        state,
+        [](CTARNODoc& doc) {
+            doc.Verify(nullptr, false);
+            std::string bytes = doc.BuildSaveBytes();
+            benchmark::DoNotOptimize(bytes);
+        },
+        counts);
+}
+BENCHMARK(BM_LoadVerifyWriteObjectClasses)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 static void BM_VerifyLargeEds(benchmark::State& state)
 {
     TimePhase(state, [](CTARNODoc& doc) { doc.Verify(nullptr, false); });

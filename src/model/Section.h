@@ -73,6 +73,10 @@ public:
     // True only for a section kept whole until its family has classes of its own: its entries
     // are kept as read and references into it count as present without being judged.
     virtual bool KeepsEntriesWhole() const { return false; }
+    // The keywords the section writes itself, upper-cased, each with a blank before and after
+    // it: a vendor-specific entry of such a keyword is reported by the check, so that no
+    // keyword is written twice. The base answers from the table of section kinds.
+    virtual std::string GetPublicKeywords() const;
     // [Params] keeps a count of its parameters whose data type only the new type codes can
     // express; deleting one of them lowers it. Nothing for every other section.
     virtual void LowerNewCodeOnlyParamCount() {}
