@@ -2,8 +2,10 @@
 
 #include "document/SectionFactory.h"
 #include "sections/dnet_io/DeviceNetIOSections.h"
+#include "sections/ethernetip/EtherNetIPSections.h"
 #include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
+#include "sections/objectclass/ObjectClassSections.h"
 #include "sections/params/ParamsSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
 #include "sections/vendor/VendorSections.h"
@@ -17,5 +19,7 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
     RegisterDeviceNetIOSections(factory);
+    RegisterObjectClassSections(factory);
+    RegisterEtherNetIPSections(factory);
     RegisterParamsSections(factory);
 }
