@@ -1,7 +1,8 @@
 #pragma once
 // A large, well-formed EDS for the benchmarks (load, verify, write): [File], [Device],
 // thousands of parameters with many fields and comments, an enumeration for some of them,
-// thousands of assemblies with member lists, connections and vendor-specific sections.
+// thousands of assemblies with member lists, connections, groups of all parameters, the
+// connection capacity of the device and vendor-specific sections.
 // The same counts always give the same bytes.
 
 #include <string>
