@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/TextUtil.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <algorithm>
 
@@ -52,15 +53,6 @@ void Strip(std::string& text, char c)
     text = text.substr(first, text.find_last_not_of(c) - first + 1);
 }
 
-// Logs the checker's finding on value, behind prefix.
-void CheckValue(CErrorLog& log, const std::string& prefix, const std::string& value, CheckTypeCode type)
-{
-    std::string message;
-    int severity = EDSItem::CheckFieldValue(value, type, message);
-    if (severity >= 0)
-        log.AddMessage(severity, prefix + message, 0);
-}
-
 void CheckConnOverhead(CErrorLog& log, const std::string& value)
 {
     const std::string prefix = "[Capacity] - ConnOverhead - ";
@@ -95,11 +87,11 @@ void CheckList(CErrorLog& log, const CapacityEntry& entry, CapacityKeyword keywo
         if (pair.lpackets.empty())
             log.AddMessage(ES_Error, prefix + "LPackets field is empty.", 0);
         else
-            CheckValue(log, prefix, pair.lpackets, kUInt);
+            LogFieldCheck(log, prefix, pair.lpackets, kUInt);
         if (pair.nut.empty())
             log.AddMessage(ES_Error, prefix + "NUT field is empty.", 0);
         else
-            CheckValue(log, prefix, pair.nut, kNut);
+            LogFieldCheck(log, prefix, pair.nut, kNut);
     }
 }
 
@@ -185,7 +177,7 @@ void CapacityEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
         if (i < kRequiredCount && value.empty())
             log->AddMessage(ES_Warning, prefix + "This conditional field is empty.", 0);
         else
-            CheckValue(*log, prefix, value, kUInt);
+            LogFieldCheck(*log, prefix, value, kUInt);
     }
     CheckList(*log, *this, CK_MaxReceiveLPacketsPerNUT);
     CheckList(*log, *this, CK_MaxTransmitLPacketsPerNUT);

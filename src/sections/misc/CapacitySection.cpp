@@ -126,12 +126,9 @@ public:
     {
         const std::string& keyword = row.keyword;
         const std::string prefix = "[Capacity] - " + keyword;
-        uint32_t number = numbers.ReadNumber(keyword);
-        if (number == 0)
+        auto entry = numbers.NewEntry<TSpecEntry>(row);
+        if (!entry)
             return false;
-        auto entry = std::make_unique<TSpecEntry>();
-        entry->m_nNumber = number;
-        entry->m_keywordComments = row.comments;
         const NewEDSFields& fields = row.fields;
         if (fields.GetCount() > TSpecEntry::kFieldCount)
             m_host.ShowMessage(prefix + " - Too many fields. They will be removed.");

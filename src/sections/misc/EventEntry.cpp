@@ -4,6 +4,7 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -65,10 +66,7 @@ void EventEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     if (!log)
         return;
     const std::string p = "[EventEnum] - " + GetKeyword();
-    std::string message;
-    int severity = CheckFieldValue(m_strObjectReference, kString, message);
-    if (severity >= 0)
-        log->AddMessage(severity, p + " - Object Reference: " + message, 0);
+    LogFieldCheck(*log, p + " - Object Reference: ", m_strObjectReference, kString);
     if (m_rows.empty()) {
         log->AddMessage(ES_Error, p + " - Entry does not contain any code.", 0);
         return;
@@ -90,12 +88,8 @@ void EventEntry::Validate(CErrorLog* log, CTARNODoc* doc)
                                         : fmt::sprintf("This conditional field (%i) is empty.", base + 5)),
                             0);
         const std::string codes = p + " = ... " + row.code + ", " + row.additionalCode + " ...; - ";
-        severity = CheckFieldValue(row.code, kUDInt, message);
-        if (severity >= 0)
-            log->AddMessage(severity, codes + "Event Code: " + message, 0);
-        severity = CheckFieldValue(row.additionalCode, kUDInt, message);
-        if (severity >= 0)
-            log->AddMessage(severity, codes + "Additional Code: " + message, 0);
+        LogFieldCheck(*log, codes + "Event Code: ", row.code, kUDInt);
+        LogFieldCheck(*log, codes + "Additional Code: ", row.additionalCode, kUDInt);
         if (!text.empty()) {
             CheckSTRINGI(log, doc, *row.value,
                          p + " - AssociatedString" + fmt::sprintf(" (field %i)", base + 5) + ": ");

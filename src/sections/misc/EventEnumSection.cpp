@@ -12,11 +12,9 @@ constexpr int kRowFields = 3;
 
 }  // namespace
 
-EventEnumSection::EventEnumSection(EDSDocument& document) : NumberedEntrySection(document)
+EventEnumSection::EventEnumSection(EDSDocument& document)
+    : NumberedEntrySection(document, 0x01000015, kSection, "Event")
 {
-    m_dwKind = 0x01000015;
-    m_strSectionKeyword = kSection;
-    m_strKeywordStem = "Event";
 }
 
 bool EventEnumSection::Fail(const std::string& text)
@@ -30,12 +28,9 @@ bool EventEnumSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
     Host& host = GetHost();
     const std::string& keyword = row.keyword;
     const std::string prefix = "[EventEnum] - " + keyword;
-    uint32_t number = numbers.ReadNumber(keyword);
-    if (number == 0)
+    auto entry = numbers.NewEntry<EventEntry>(row);
+    if (!entry)
         return false;
-    auto entry = std::make_unique<EventEntry>();
-    entry->m_nNumber = number;
-    entry->m_keywordComments = row.comments;
     const NewEDSFields& fields = row.fields;
     const int count = fields.GetCount();
     for (int n = 1; n <= count && n <= kLeadingFields; ++n)

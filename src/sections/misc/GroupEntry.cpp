@@ -7,6 +7,7 @@
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/misc/EntryReference.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -119,10 +120,7 @@ void GroupEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     if (!log)
         return;
     const std::string prefix = "[Groups] - " + GetKeyword() + " - ";
-    std::string message;
-    int severity = CheckFieldValue(m_strGroupName, kString, message);
-    if (severity >= 0)
-        log->AddMessage(severity, prefix + "Group Name String: " + message, 0);
+    LogFieldCheck(*log, prefix + "Group Name String: ", m_strGroupName, kString);
     if (m_nMemberCount > kMaxMembers)
         log->AddMessage(ES_Error, prefix + "Number of Members is out of range (0-65535).", 0);
     if (m_nMemberCount == 0)

@@ -7,6 +7,7 @@
 #include "model/TextWriter.h"
 #include "sections/common/NumberedKeyword.h"
 #include "sections/misc/EntryReference.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -42,19 +43,14 @@ void CheckObjectValue(CErrorLog& log, const std::string& prefix, const std::stri
     if (value.empty())
         log.AddMessage(ES_Warning,
                        prefix + "This required field is empty, TARNO will add automatically when you save file.", 0);
-    std::string message;
-    int severity = EDSItem::CheckFieldValue(value, type, message);
-    if (severity >= 0)
-        log.AddMessage(severity, prefix + message, 0);
+    LogFieldCheck(log, prefix, value, type);
 }
 
 }  // namespace
 
-GroupSection::GroupSection(EDSDocument& document) : NumberedEntrySection(document)
+GroupSection::GroupSection(EDSDocument& document)
+    : NumberedEntrySection(document, 0x0100000B, kSection, "Group")
 {
-    m_dwKind = 0x0100000B;
-    m_strSectionKeyword = kSection;
-    m_strKeywordStem = "Group";
     m_strObjectName = "Parameter Group Object";
     m_strObjectClassCode = "0x10";
 }
@@ -123,12 +119,9 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
     };
     if (!m_pParams && !m_pAssembly)
         return fail("[Groups] - Neither a [Params] section nor an [Assembly] section exists.");
-    uint32_t number = numbers.ReadNumber(keyword);
-    if (number == 0)
+    auto group = numbers.NewEntry<GroupEntry>(row);
+    if (!group)
         return false;
-    auto group = std::make_unique<GroupEntry>();
-    group->m_nNumber = number;
-    group->m_keywordComments = row.comments;
 
     const NewEDSFields& fields = row.fields;
     const int count = fields.GetCount();

@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/TextUtil.h"
 #include "sections/misc/EntryReference.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -39,9 +40,8 @@ public:
     {
         if (!m_bPassed)
             return false;
-        std::string message;
-        int severity = EDSItem::CheckFieldValue(m_strValue, type, message);
-        return severity < 0 || Fail(severity, message);
+        m_bPassed = LogFieldCheck(m_log, m_strPrefix, m_strValue, type);
+        return m_bPassed;
     }
 
     // The value read as a number, for the range rules after Type.

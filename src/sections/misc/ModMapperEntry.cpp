@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
 #include "model/TextWriter.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -44,20 +45,14 @@ void ModMapperEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     if (!log)
         return;
     const std::string prefix = "[Modbus Mapper] - " + GetKeyword() + " - ";
-    auto check = [&](const std::string& value, CheckTypeCode type, const char* name) {
-        std::string message;
-        int severity = CheckFieldValue(value, type, message);
-        if (severity >= 0)
-            log->AddMessage(severity, prefix + name + message, 0);
-    };
-    check(m_strReference, kString, "Reference: ");
+    LogFieldCheck(*log, prefix + "Reference: ", m_strReference, kString);
     if (m_strReference.empty())
         log->AddMessage(ES_Error, prefix + "Reference: can not empty", 0);
     // The Reference is written as it is stored, without quotes.
     else if (!IsOneLexicalField(m_strReference))
         log->AddMessage(ES_Error, prefix + "Reference: Invalid Field Value. It cannot be written as read.", 0);
-    check(m_strLinkPathSize, kUSInt, "Link Path Size: ");
-    check(m_strLinkPath, kEPath, "Link Path: ");
+    LogFieldCheck(*log, prefix + "Link Path Size: ", m_strLinkPathSize, kUSInt);
+    LogFieldCheck(*log, prefix + "Link Path: ", m_strLinkPath, kEPath);
 }
 
 void ModMapperEntry::WriteEDS(TextWriter* file) const

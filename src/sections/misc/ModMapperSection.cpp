@@ -22,23 +22,18 @@ uint32_t ReadOrder(Host& host, const std::string& prefix, const std::string& tex
 
 }  // namespace
 
-ModMapperSection::ModMapperSection(EDSDocument& document) : NumberedEntrySection(document)
+ModMapperSection::ModMapperSection(EDSDocument& document)
+    : NumberedEntrySection(document, 0x01000066, kSection, "ModbusMapper")
 {
-    m_dwKind = 0x01000066;
-    m_strSectionKeyword = kSection;
-    m_strKeywordStem = "ModbusMapper";
 }
 
 bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row)
 {
     Host& host = GetHost();
     const std::string prefix = "[Modbus Mapper] - " + row.keyword;
-    uint32_t number = numbers.ReadNumber(row.keyword);
-    if (number == 0)
+    auto entry = numbers.NewEntry<ModMapperEntry>(row);
+    if (!entry)
         return false;
-    auto entry = std::make_unique<ModMapperEntry>();
-    entry->m_nNumber = number;
-    entry->m_keywordComments = row.comments;
     const NewEDSFields& fields = row.fields;
     const int count = fields.GetCount();
     for (int n = 1; n <= count; ++n) {

@@ -14,7 +14,14 @@
 template <class TEntry>
 class NumberedEntrySection : public Section {
 public:
-    using Section::Section;
+    // A section of that kind word, name and stem of its numbered keywords.
+    NumberedEntrySection(EDSDocument& document, ItemKind word, const char* keyword, const char* stem)
+        : Section(document)
+    {
+        m_dwKind = word;
+        m_strSectionKeyword = keyword;
+        m_strKeywordStem = stem;
+    }
 
     // The entries with everything they hold, and the comments of the section header.
     void Copy(const EDSItem* source, CTARNODoc* doc) override

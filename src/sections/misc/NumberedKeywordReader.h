@@ -11,6 +11,7 @@
 #include "model/SeenKeywords.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -33,6 +34,20 @@ public:
     // (row). Each answers false to end the read.
     template <class ReadEntry, class ReadOther>
     bool ReadRows(NewEDSParser* parser, ReadEntry readEntry, ReadOther readOther);
+
+    // A new entry of row's N with the comments of row's keyword line; null, after the box, when
+    // the N is missing or was read before.
+    template <class TEntry>
+    std::unique_ptr<TEntry> NewEntry(const KeywordRow& row)
+    {
+        uint32_t number = ReadNumber(row.keyword);
+        if (number == 0)
+            return nullptr;
+        auto entry = std::make_unique<TEntry>();
+        entry->m_nNumber = number;
+        entry->m_keywordComments = row.comments;
+        return entry;
+    }
 
     // Keeps row as a vendor-specific entry of the section, with its fields and comments.
     void KeepVendorEntry(NewEDSParser* parser, const KeywordRow& row);

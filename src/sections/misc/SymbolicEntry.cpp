@@ -6,6 +6,7 @@
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/misc/EntryReference.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -56,14 +57,10 @@ void SymbolicEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     if (!log)
         return;
     const std::string p = "[SymbolicTranslation] - " + GetKeyword();
-    if (m_strSymbolicDefinition.empty()) {
+    if (m_strSymbolicDefinition.empty())
         log->AddMessage(ES_Error, p + " - Symbolic Definition: This required field is empty.", 0);
-    } else {
-        std::string message;
-        int severity = CheckFieldValue(m_strSymbolicDefinition, kString, message);
-        if (severity >= 0)
-            log->AddMessage(severity, p + " - Symbolic Definition: " + message, 0);
-    }
+    else
+        LogFieldCheck(*log, p + " - Symbolic Definition: ", m_strSymbolicDefinition, kString);
 
     if (m_strTranslation.empty()) {
         log->AddMessage(ES_Error, p + " - Translation: This required field is empty.", 0);

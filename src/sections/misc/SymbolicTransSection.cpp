@@ -8,23 +8,18 @@ constexpr const char* kSection = "SymbolicTranslation";
 
 }  // namespace
 
-SymbolicTransSection::SymbolicTransSection(EDSDocument& document) : NumberedEntrySection(document)
+SymbolicTransSection::SymbolicTransSection(EDSDocument& document)
+    : NumberedEntrySection(document, 0x01000008, kSection, "Symbolic")
 {
-    m_dwKind = 0x01000008;
-    m_strSectionKeyword = kSection;
-    m_strKeywordStem = "Symbolic";
 }
 
 bool SymbolicTransSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row)
 {
     Host& host = GetHost();
     const std::string prefix = "[SymbolicTranslation] - " + row.keyword;
-    uint32_t number = numbers.ReadNumber(row.keyword);
-    if (number == 0)
+    auto entry = numbers.NewEntry<SymbolicEntry>(row);
+    if (!entry)
         return false;
-    auto entry = std::make_unique<SymbolicEntry>();
-    entry->m_nNumber = number;
-    entry->m_keywordComments = row.comments;
     const NewEDSFields& fields = row.fields;
     if (fields.GetCount() >= 3)
         host.ShowMessage(prefix + " - Too many fields. They will be removed.");

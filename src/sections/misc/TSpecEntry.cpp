@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/TextWriter.h"
+#include "sections/misc/FieldCheck.h"
 
 #include <fmt/printf.h>
 
@@ -44,10 +45,7 @@ void TSpecEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
             log->AddMessage(ES_Error, prefix + "Required " + name + " field is empty.", 0);
             return;
         }
-        std::string message;
-        int severity = CheckFieldValue(value, type, message);
-        if (severity >= 0)
-            log->AddMessage(severity, prefix + name + ": " + message, 0);
+        LogFieldCheck(*log, prefix + name + ": ", value, type);
     };
     if (m_strTxRx.empty())
         log->AddMessage(ES_Error, prefix + "Required TxRx field is empty.", 0);
