@@ -3,6 +3,7 @@
 
 #include "sections/misc/MiscFixtures.h"
 
+#include "sections/misc/GroupEntry.h"
 #include "sections/misc/ModEntry.h"
 #include "sections/misc/ModSection.h"
 #include "sections/misc/RackRecord.h"
@@ -280,13 +281,15 @@ TEST(ModSectionTest, ANewSectionIsAChassisOfNoSlots)
 
 TEST(ModSectionTest, TheSlotDisplayRuleFollowsItsParameter)
 {
-    MiscEds eds(kReferencedEntries + kChassis);
+    MiscEds eds(kReferencedEntries + kChassis + "[Groups]\nGroup1 = \"G\", 2, 3, 1;\n");
     ASSERT_NE(eds.Doc(), nullptr);
     ModEntry* entry = ModEntryOf(eds);
     Section* params = eds.Get(kSectionKindParams);
     Entry* param3 = params->FindEntryByKeyword("Param3");
     ASSERT_EQ(entry->GetSlotDisplayRule(), param3);
-    EXPECT_EQ(param3->m_links, std::vector<Entry*>{entry});
+    auto* group = dynamic_cast<GroupEntry*>(eds.Get(kSectionKindGroups)->GetEntry(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(param3->m_links, (std::vector<Entry*>{entry, group}));
 
     // Pasted into a document with a Param3 of its own, it names that one; without, none.
     MiscEds withParams(kReferencedEntries);
@@ -301,9 +304,11 @@ TEST(ModSectionTest, TheSlotDisplayRuleFollowsItsParameter)
     EXPECT_EQ(alone->GetModEntry()->GetSlotDisplayRule(), nullptr);
     EXPECT_TRUE(alone->GetModEntry()->m_bHasSlotDisplayRule);
 
-    // Deleting the parameter leaves the keyword without a target.
+    // Deleting the parameter leaves the keyword without a target and the group without it.
     ASSERT_TRUE(params->RemoveEntry(param3));
     EXPECT_EQ(entry->GetSlotDisplayRule(), nullptr);
+    EXPECT_EQ(group->CountMembers(), 1);
+    EXPECT_EQ(group->m_links[0]->GetKeyword(), "Param1");
     EXPECT_EQ(eds.Check(kSectionKindModular), Strings{"Warning: [Modular] - SlotDisplayRule - Is not referenced."});
     EXPECT_EQ(eds.Write(kSectionKindModular), Crlf("[Modular]\n"
                                                    "    $ before slots\n"
