@@ -4,6 +4,7 @@
 #include "SilentHost.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -93,6 +94,25 @@ static void BM_LoadManySections(benchmark::State& state)
 }
 BENCHMARK(BM_LoadManySections)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// The object class sections with long lists and many numbered entries: reading, checking and
+// writing them stays linear in their size.
+static void BM_LoadVerifyWriteObjectClasses(benchmark::State& state)
+{
+    LargeEdsCounts counts;
+    counts.params = 100;
+    counts.assemblies = 50;
+    counts.objectClassItems = static_cast<int>(state.range(0));
+    TimeFromText(
+        state,
+        [](CTARNODoc& doc) {
+            doc.Verify(nullptr, false);
+            std::string bytes = doc.BuildSaveBytes();
+            benchmark::DoNotOptimize(bytes);
+        },
+        counts);
+}
+BENCHMARK(BM_LoadVerifyWriteObjectClasses)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 static void BM_VerifyLargeEds(benchmark::State& state)
 {
     TimePhase(state, [](CTARNODoc& doc) { doc.Verify(nullptr, false); });
@@ -107,3 +127,33 @@ static void BM_WriteLargeEds(benchmark::State& state)
     });
 }
 BENCHMARK(BM_WriteLargeEds)->Unit(benchmark::kMillisecond);
+
+// Many small vendor-specific sections, one entry each. Every section's name is judged against
+// the names before it while loading and checking, and goes into the table at its place: both
+// through indexes, so the time per section (per_section) stays flat from 1,000 to 100,000.
+static void BM_LoadAndCheckManySmallSections(benchmark::State& state)
+{
+    const int64_t count = state.range(0);
+    LargeEdsCounts counts;
+    counts.params = 0;
+    counts.assemblies = 0;
+    counts.vendorSections = 0;
+    std::string text = MakeLargeEds(counts);
+    for (int64_t n = 1; n <= count; ++n)
+        text += fmt::format("[Class1_Vendor{}]\r\n        Key = {};\r\n", n, n);
+    ScratchFolder logFolder("tarno-bench");
+    SilentHost host;
+    host.logDirectory = logFolder.String();
+    for (auto _ : state) {
+        auto doc = LoadEdsText(text, host);
+        if (!doc) {
+            state.SkipWithError("the sections did not load");
+            return;
+        }
+        doc->Verify(nullptr, false);
+    }
+    state.counters["per_section"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadAndCheckManySmallSections)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -57,3 +57,19 @@ static void BM_CheckParamFields(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
 }
 BENCHMARK(BM_CheckParamFields)->Unit(benchmark::kMillisecond);
+
+// One huge quoted value, escape sequences all through it, checked as a STRING: one pass, so
+// bytes_per_second holds from 1 MB to 100 MB.
+static void BM_CheckOneHugeString(benchmark::State& state)
+{
+    const auto size = static_cast<size_t>(state.range(0)) << 20;
+    std::string text = "\"";
+    while (text.size() < size)
+        text += "text \\\"quoted\\\" \\\\ line\\n";
+    text += '"';
+    std::string message;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EDSItem::CheckFieldValue(text, 0xD0, message));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CheckOneHugeString)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

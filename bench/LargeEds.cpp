@@ -226,6 +226,98 @@ void Capacity(std::string& out)
     out += "\r\n";
 }
 
+// The object class keywords that every object class section has, with lists of count ids.
+void ObjectClassKeywords(std::string& out, std::string_view name, std::string_view code, int count)
+{
+    Line(out, "Revision", "2", "revision of the class");
+    Line(out, "Object_Name", fmt::format("\"{}\"", name));
+    Line(out, "Object_Class_Code", code);
+    Line(out, "MaxInst", "1");
+    Line(out, "Number_Of_Static_Instances", "1");
+    Line(out, "Max_Number_Of_Dynamic_Instances", "0");
+    out += "        Class_Attributes =\r\n";
+    for (int k = 1; k <= count; ++k)
+        Field(out, std::to_string(k), k == count, k % 10 == 0 ? "attribute" : "");
+    out += "        Instance_Services =\r\n";
+    for (int k = 1; k <= count; ++k)
+        Field(out, k % 3 == 0 ? fmt::format("{{0x{:02X},1,2}}", 0x32 + k % 50) : fmt::format("0x{:02X}", 0x32 + k % 50),
+              k == count);
+    for (int k = 1; k <= count / 4; ++k) {
+        out += fmt::format("        Service_Description{} =\r\n", k);
+        Field(out, fmt::format("0x{:02X}", 0x32 + k % 50), false, "service code");
+        Field(out, fmt::format("\"Service {}\"", k), false, "name");
+        Field(out, "\"20 01 24 01\"", false, "path");
+        Field(out, "Param1", false);
+        Field(out, "", true);
+    }
+}
+
+void ObjectClasses(std::string& out, int count)
+{
+    Header(out, "ParamClass");
+    ObjectClassKeywords(out, "Parameter Object", "0x0F", count);
+    Line(out, "Descriptor", "0x0009");
+    Line(out, "CfgAssembly", "0");
+    out += "\r\n";
+
+    Header(out, "DLR Class");
+    ObjectClassKeywords(out, "Device Level Ring Object", "0x47", count);
+    Line(out, "Ring_Supervisor_Capable", "Yes");
+    out += "\r\n";
+
+    Header(out, "TCP/IP Interface Class");
+    ObjectClassKeywords(out, "TCP/IP Interface Object", "0xF5", count);
+    for (int n = 1; n <= count; ++n) {
+        out += fmt::format("        ENetQCT{} =\r\n", n);
+        Field(out, "350", false, "Ready for Connection Time");
+        Field(out, "50", true, "Accumulated CIP Connection Time");
+        Line(out, fmt::format("ENetQCO{}", n), "100");
+    }
+    out += "        IANA_Port_Admin1 =\r\n";
+    for (int k = 1; k <= count; ++k)
+        Field(out, fmt::format("\"Port{}\",{},6,1,0x0B", k, 1000 + k), k == count, "port");
+    out += "\r\n";
+
+    Header(out, "Ethernet Link Class");
+    ObjectClassKeywords(out, "Ethernet Link Object", "0xF6", count);
+    for (int n = 1; n <= count; ++n)
+        Line(out, fmt::format("InterfaceLabel{}", n), fmt::format("\"Port {}\"", n), n % 5 == 0 ? "label" : "");
+    for (int n = 1; n <= count; ++n)
+        Line(out, fmt::format("InterfaceType{}", n), std::to_string(n % 4));
+    out += "\r\n";
+
+    Header(out, "Identity Class");
+    ObjectClassKeywords(out, "Identity Object", "0x01", count);
+    out += "\r\n";
+
+    Header(out, "Time Sync Class");
+    ObjectClassKeywords(out, "Time Sync Object", "0x43", count);
+    std::string paths;
+    for (int k = 1; k <= count; ++k)
+        paths += fmt::format("{}\"20 F6 24 {:02X}\"", k == 1 ? "" : ",", k % 256);
+    Line(out, "AssociatedInterfaceObjects", "{" + paths + "}");
+    out += "\r\n";
+
+    Header(out, "CIP Security Class");
+    ObjectClassKeywords(out, "CIP Security Object", "0x5D", count);
+    out += "        Object_Authorization =\r\n";
+    for (int k = 1; k <= count; ++k)
+        Field(out, fmt::format("0x{:02X},0x4C,0x0003", k % 256), k == count);
+    out += "\r\n";
+
+    Header(out, "PRP Class");
+    ObjectClassKeywords(out, "Parallel Redundancy Protocol Object", "0x56", count);
+    out += "        Proxy_Table_Support =\r\n";
+    Field(out, "Yes", false);
+    Field(out, "32", true);
+    out += "\r\n";
+
+    Header(out, "Ingress Egress Class");
+    ObjectClassKeywords(out, "Ingress Egress Object", "0x63", count);
+    Line(out, "Maintain_Existing_Connection", "1");
+    out += "\r\n";
+}
+
 void VendorSections(std::string& out, int count)
 {
     for (int s = 1; s <= count; ++s) {
@@ -252,6 +344,7 @@ std::string MakeLargeEds(const LargeEdsCounts& counts)
     Connections(out, counts.assemblies);
     Groups(out, counts.params, counts.assemblies);
     Capacity(out);
+    ObjectClasses(out, counts.objectClassItems);
     VendorSections(out, counts.vendorSections);
     out += "$ End of the benchmark file\r\n";
     return out;

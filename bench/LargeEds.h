@@ -2,7 +2,8 @@
 // A large, well-formed EDS for the benchmarks (load, verify, write): [File], [Device],
 // thousands of parameters with many fields and comments, an enumeration for some of them,
 // thousands of assemblies with member lists, connections, groups of all parameters, the
-// connection capacity of the device and vendor-specific sections.
+// connection capacity of the device, the object class sections with long attribute and service
+// lists, service descriptions and numbered entries, and vendor-specific sections.
 // The same counts always give the same bytes.
 
 #include <string>
@@ -11,6 +12,9 @@ struct LargeEdsCounts {
     int params = 6000;
     int assemblies = 3000;
     int vendorSections = 4;
+    // Items of each long list of the object class sections: attribute and service ids, service
+    // descriptions, interfaces, Quick Connect entries, IANA port sets, paths, rules.
+    int objectClassItems = 300;
 };
 
 std::string MakeLargeEds(const LargeEdsCounts& counts = {});

@@ -284,8 +284,8 @@ void CBrowseView::DeleteItem(EDSItem& item)
     QTreeWidgetItem* node = NodeOf(item);
     if (!node)
         return;
-    // The node that becomes current instead asks for no form: the command that deleted the
-    // item decides what the window shows.
+    // The node that becomes current instead asks for no form while items are on their way
+    // out: the window shows it once they are gone (CChildFrame::FollowTree).
     QSignalBlocker block(this);
     ForgetNodes(node);
     delete node;

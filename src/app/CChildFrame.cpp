@@ -114,8 +114,12 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
     m_bShowingForm = true;
     auto done = qScopeGuard([this] { m_bShowingForm = false; });
 
-    if (validateLeaving && !LeaveForm())
+    if (validateLeaving && !LeaveForm()) {
+        // The form keeps its item; the tree says so.
+        if (EDSItem* shown = GetFormItem(); shown && m_pTree)
+            m_pTree->SelectItem(*shown);
         return false;
+    }
     std::string_view formClass =
         item ? FormClassTable::FormFor(item->m_dwKind, item->IsSection() ? item->m_nInstance : 0)
              : FormClassTable::kPlaceholder;
@@ -125,13 +129,13 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
         GetDocumentHost().ShowError("That form does not exist", 0);
         return false;
     }
-    if (m_pRightPane && formClass == m_strFormClass) {
-        // Showing changes nothing in the document, so the tree has nothing to relabel.
-        if (CGenericForm* form = GetFormPane())
-            form->OnUpdate(item);
-        return true;
-    }
-    return ReplaceView(formClass, item);
+    if (!m_pRightPane || formClass != m_strFormClass)
+        return ReplaceView(formClass, item);
+    // The form in place shows the item, whichever it showed before; showing changes nothing
+    // in the document, so the tree has nothing to relabel.
+    if (CGenericForm* form = GetFormPane())
+        form->ShowItem(item);
+    return true;
 }
 
 bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
@@ -154,8 +158,7 @@ bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
     m_pSplitter->setSizes(sizes);
     if (CGenericForm* form = GetFormPane()) {
         form->OnInitialUpdate();
-        if (item)
-            form->OnUpdate(item);
+        form->ShowItem(item);
     }
     return true;
 }
@@ -185,10 +188,30 @@ void CChildFrame::SetTitle(const std::string& title)
 
 void CChildFrame::OnItemDestroyed(EDSItem* item)
 {
-    if (CGenericForm* form = GetFormPane())
+    CGenericForm* form = GetFormPane();
+    if (form)
         form->OnItemDestroyed(item);
     if (m_pTree)
         m_pTree->OnItemDestroyed(item);
+    // Not now: more items of the same command may still be on their way out. The command's
+    // end (ActivateForm) follows the tree at once; this covers whatever else destroyed it.
+    if (form && !form->m_pHintItem && !m_bFollowQueued) {
+        m_bFollowQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bFollowQueued = false;
+                GuardedCall(GetDocumentHost(), "CChildFrame::FollowTree", [this] { FollowTree(); });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CChildFrame::FollowTree()
+{
+    CGenericForm* form = GetFormPane();
+    if (m_pDocument && form && !form->m_pHintItem)
+        ShowItemForm(GetSelectedItem(), true);
 }
 
 void CChildFrame::OnSetFocus()
@@ -339,6 +362,7 @@ void CChildFrame::SortChildren(Section& section)
 
 void CChildFrame::ActivateForm()
 {
+    FollowTree();
     if (m_pRightPane)
         m_pRightPane->setFocus();
 }

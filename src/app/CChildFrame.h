@@ -46,9 +46,11 @@ public:
 
     // Fills the tree and shows the [File] form: every window opens so.
     void ActivateFrame();
-    // Shows item's form, after storing (and with ErrorCheck checking) the form being left
-    // when validateLeaving; false when leaving was refused. A call made while another runs
-    // (the tree's selection change while the node is selected from code) does nothing.
+    // Selects item in the tree and shows it in its form (made anew when the form class
+    // changes), after storing (and with ErrorCheck checking) the form being left when
+    // validateLeaving; false when leaving was refused, and the tree then selects the item the
+    // form still shows. A call made while another runs (the tree's selection change while the
+    // node is selected from code) does nothing.
     bool ShowItemForm(EDSItem* item, bool validateLeaving) override;
     // Puts a form of formClass into the right pane, keeping the splitter's sizes, and hands
     // it item when given.
@@ -57,8 +59,11 @@ public:
     // The document's view update: the tree and the form learn that hint changed.
     void UpdateAllViews(EDSItem* hint);
     void SetTitle(const std::string& title);
-    // An item of the document is about to be destroyed.
+    // An item of the document is about to be destroyed: tree and form let go of it. A form
+    // left without item shows the tree's selection once the command that destroyed it ends.
     void OnItemDestroyed(EDSItem* item);
+    // A form left without item (its item was destroyed) shows the item the tree selects now.
+    void FollowTree();
     // The window got the focus: the status bar names its type; the tree follows a changed
     // descriptive-names option.
     void OnSetFocus();
@@ -111,4 +116,5 @@ private:
     QWidget* m_pRightPane = nullptr;
     std::string m_strFormClass;
     bool m_bShowingForm = false;
+    bool m_bFollowQueued = false;
 };

@@ -59,12 +59,17 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     m_list->header()->setStretchLastSection(false);
     m_list->setMinimumSize(600, 180);
 
+    // Cancel is the default button; while a file is loaded it is not offered, and Continue,
+    // the one button left, is. Enter answers the default button, Space the one that has the
+    // keyboard focus, which the default button has from the start.
+    const bool loading = log.m_nMode == 1;
     QPushButton* fix = MakeButton(QStringLiteral("Fix"), kFixId);
-    QPushButton* next = MakeButton(QStringLiteral("Continue"), kContinueId);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), kCancelId, true);
+    QPushButton* next = MakeButton(QStringLiteral("Continue"), kContinueId, loading);
+    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), kCancelId, !loading);
     fix->hide();
-    if (log.m_nMode == 1)
+    if (loading)
         cancel->hide();
+    (loading ? next : cancel)->setFocus();
     connect(next, &QPushButton::clicked, this, [this] { done(kContinueId); });
     connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The error dialog: every message of one log in a list, an error or warning picture in
 // front of each, the severity in the "Code" column. Continue goes on; Cancel gives up the
-// operation and is not offered while a file is being loaded (mode 1).
+// operation and is not offered while a file is being loaded (mode 1). Enter and Space answer
+// the default button: Cancel, or Continue while a file is being loaded.
 
 #include "app/TarnoDialog.h"
 

@@ -10,9 +10,12 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -57,33 +60,77 @@ void CGenericForm::UpdateDocumentTitle()
 
 void CGenericForm::OnInitialUpdate()
 {
+    // The mouse wheel scrolls the form; it changes the value of a list only when the user
+    // works in that list. A list passed on the way would otherwise take a new value unseen.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control)) {
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->installEventFilter(this);
+        }
     if (GetHost().Settings().toolTips == 0)
         return;
-    for (QWidget* control : findChildren<QWidget*>()) {
-        bool isId = false;
-        control->objectName().toInt(&isId);
-        if (isId)
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control))
             control->setToolTip(QString::fromLatin1(kNoHelpText));
+}
+
+bool CGenericForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Wheel || !control || control->hasFocus() || !control->parentWidget())
+        return QWidget::eventFilter(watched, event);
+    // The parents of the control get the wheel, the nearest first, as if the control were not
+    // there: one of them (the form's scroll area) takes it.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+        const QPointF at = parent->mapFromGlobal(wheel->globalPosition());
+        QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                           wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source());
+        passed.ignore();
+        QCoreApplication::sendEvent(parent, &passed);
+        if (passed.isAccepted() || parent == this)
+            break;
     }
+    return true;
+}
+
+bool CGenericForm::IsControl(const QObject& widget)
+{
+    bool isId = false;
+    widget.objectName().toInt(&isId);
+    return isId;
+}
+
+bool CGenericForm::ShowItem(EDSItem* item)
+{
+    if (item && !ShowsItem(*item))
+        item = nullptr;
+    m_pHintItem = item;
+    m_pItem = item ? EditedItemOf(*item) : nullptr;
+    ReloadControls();
+    return item != nullptr;
 }
 
 void CGenericForm::OnUpdate(EDSItem* hint)
 {
-    if (!hint || !ShowsItem(*hint))
-        return;
-    m_pHintItem = hint;
-    m_pItem = EditedItemOf(*hint);
-    ReloadControls();
+    if (hint && hint == m_pHintItem)
+        ReloadControls();
 }
 
 void CGenericForm::ReloadControls()
 {
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    const QList<QObject*> controls = findChildren<QObject*>();
-    blockers.reserve(static_cast<size_t>(controls.size()) + 1);
-    blockers.push_back(std::make_unique<QSignalBlocker>(this));
-    for (QObject* control : controls)
-        blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    // Only the form and its controls are held. What lives inside a control (the model of a
+    // list or combo box, the text of an edit, a header) keeps its signals: through them the
+    // control learns what it has to show, and held they would leave it showing the old rows
+    // and texts.
+    std::vector<QObject*> held = {this};
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control))
+            held.push_back(control);
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(held.size());
+    for (QObject* object : held)
+        blockers.emplace_back(object);
     LoadControls();
     m_bEdited = false;
 }
@@ -127,12 +174,13 @@ void CGenericForm::OnItemDestroyed(EDSItem* item)
     if (!item)
         return;
     ForgetItem(item);
-    if (m_pItem == item) {
-        m_pItem = nullptr;
-        m_bEdited = false;
-    }
-    if (m_pHintItem == item)
-        m_pHintItem = nullptr;
+    if (m_pItem != item && m_pHintItem != item)
+        return;
+    // Shown or edited, the item goes with the form's whole state: nothing of it stays on
+    // screen, and no edit can reach it.
+    m_pItem = nullptr;
+    m_pHintItem = nullptr;
+    ReloadControls();
 }
 
 void CGenericForm::UpdateItemInTree()

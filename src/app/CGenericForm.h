@@ -4,14 +4,17 @@
 // live in its own keyword entry edits that entry).
 //
 // The contract of a form:
-// - OnUpdate hands it an item; a form ignores items it does not show. LoadControls fills the
-//   controls from the item with every signal blocked, so showing an item never changes the
-//   document.
+// - The window alone decides which item a form shows: ShowItem hands it the item selected in
+//   the tree, every time, whether the form was just made or shows another item of its class.
+//   A form that cannot show that item shows none. The document's view updates (OnUpdate) only
+//   make it show its own item again after that item changed.
+// - LoadControls fills the controls from the item with the signals of the form and of its
+//   controls held, so showing an item never changes the document.
 // - An edit of the user goes through NoteEdit (the document is marked modified) and is stored
 //   into the item at once or by StoreControls, which CommitForm calls before the window shows
 //   another item or the document is saved. CommitForm stores nothing when nothing was edited.
-// - The window tells the form when an item is destroyed; the form drops it and never touches it
-//   again.
+// - The window tells the form when an item is destroyed; when it is the form's item the form
+//   drops it, shows nothing of it and never reads or writes it again.
 // Controls carry their control id as objectName; forms are built from layouts.
 
 #include "app/GuardedCall.h"
@@ -51,14 +54,21 @@ public:
     // The window title of the document again: its name, " - " and its description.
     void UpdateDocumentTitle();
 
-    // Once, after the form was made: its own set-up, then the tool tips when they are on.
+    // Once, after the form was made: its own set-up, then the tool tips when they are on. The
+    // mouse wheel over a list or spin box that the user is not working in scrolls the form
+    // instead of changing the value.
     virtual void OnInitialUpdate();
-    // The view update: an item this form shows becomes its item and fills the controls.
-    // Null and other items are ignored.
+    // item becomes the item shown (and the edited one follows from it) and the controls show
+    // it. Null, or an item the form does not show, leaves the form without item and its
+    // controls empty. False when the form shows no item.
+    bool ShowItem(EDSItem* item);
+    // The view update: hint changed. When it is the item shown the controls show it again;
+    // every other hint leaves the form as it is.
     void OnUpdate(EDSItem* hint);
     // Stores what the user edited into the item (the framework's UpdateData with TRUE).
     void CommitForm();
-    // An item of the document is about to be destroyed: forget it when it is ours.
+    // An item of the document is about to be destroyed: the form forgets what it keeps of it,
+    // and when it is the item shown or edited the form is left without item.
     void OnItemDestroyed(EDSItem* item);
 
     // ---- Services of the forms ----
@@ -83,6 +93,7 @@ public:
     static uint64_t TextToInt64Ex(const std::string& text, bool* ok);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Whether the form shows item (the kind words it was made for). Every item by default.
     virtual bool ShowsItem(const EDSItem& item) const { return true; }
     // The item the form edits when it shows item.
@@ -95,8 +106,10 @@ protected:
     virtual void ForgetItem(EDSItem* item) {}
     // An edit notification of a control: remembered for CommitForm, document modified.
     void NoteEdit();
-    // Fills the controls again from the item, signals blocked.
+    // Fills the controls again from the item, signals held.
     void ReloadControls();
+    // Whether widget is one of the form's controls: it is named after its control id.
+    static bool IsControl(const QObject& widget);
     // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
     // the event loop. Args are the signal's arguments that work takes (none by default).
     template <class... Args, class Work>

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -96,11 +97,19 @@ CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m
     CreateToolBar();
     CreateStatusBar();
     setAcceptDrops(true);
-    resize(1000, 700);
+    if (const QScreen* shown = screen())
+        setGeometry(DefaultGeometry(shown->availableGeometry()));
     UpdateMenus();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The document windows are closed on the way out of the base class, when nothing of this
+    // class is left for their signals to reach.
+    m_mdiArea->disconnect(this);
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        window->disconnect(this);
+}
 
 QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* shortcut)
 {
@@ -290,6 +299,15 @@ void CMainFrame::SetStatusText(const std::string& text)
 {
     m_messagePane->setText(ToUi(text));
     m_messagePane->repaint();
+    // A text of work under way ("Loading [Params]...", "Opening EDS Text View... (40 %)")
+    // lasts until the program is idle again; then the pane says what it says when nothing
+    // runs. What the work ended with ("Save Complete") stays.
+    if (text.find("...") == std::string::npos)
+        return;
+    QTimer::singleShot(0, this, [this, shown = m_messagePane->text()] {
+        if (m_messagePane->text() == shown)
+            SetStatusText(kIdleMessage);
+    });
 }
 
 std::string CMainFrame::GetStatusText() const
@@ -312,13 +330,43 @@ void CMainFrame::SetEDSTypeIndicator(int edsType, bool safety)
     m_edsTypePane->repaint();
 }
 
+QRect CMainFrame::DefaultGeometry(const QRect& available)
+{
+    QRect made(QPoint(0, 0), QSize(available.width() * 7 / 8, available.height() * 7 / 8));
+    made.moveCenter(available.center());
+    return made & available;
+}
+
+QRect CMainFrame::CascadedGeometry(const QSize& area, int index) const
+{
+    const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+    const int step = std::max(8, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    // Back to the top left corner once the next window would not fit.
+    const int fitting = std::max(1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    const int offset = (index % fitting) * step;
+    return QRect(QPoint(offset, offset), size);
+}
+
 QMdiSubWindow* CMainFrame::AddDocumentWindow(QWidget* window)
 {
+    QMdiSubWindow* front = m_mdiArea->currentSubWindow();
+    const bool maximised = front && front->isMaximized();
+    const int index = static_cast<int>(m_mdiArea->subWindowList().size());
+    // The area has its size once the main window is laid out; before that, the window's.
+    const QSize area = m_mdiArea->isVisible() ? m_mdiArea->viewport()->size() : size();
+
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The menus change after the window is gone from the area's list.
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
-    sub->show();
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::QueueTitleUpdate);
+    connect(sub, &QWidget::windowTitleChanged, this, &CMainFrame::QueueTitleUpdate);
+    // Restored, a window opened maximised comes back at the size it would have opened at.
+    sub->setGeometry(CascadedGeometry(area, index));
+    if (maximised)
+        sub->showMaximized();
+    else
+        sub->show();
     UpdateMenus();
     return sub;
 }
@@ -350,12 +398,29 @@ void CMainFrame::UpdateMenus()
         for (QMenu* menu : m_menus[wanted])
             menuBar()->addMenu(menu);
     }
-    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
-    QString title = QString::fromLatin1(kAppTitle);
-    if (active)
-        title += QStringLiteral(" - ") + active->windowTitle().remove(QStringLiteral("[*]"));
-    setWindowTitle(title);
+    UpdateTitle();
     UpdateCommandStates();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    QString title = QString::fromLatin1(kAppTitle);
+    if (QMdiSubWindow* active = m_mdiArea->currentSubWindow()) {
+        QString document = active->windowTitle().remove(QStringLiteral("[*]"));
+        title += active->isMaximized() ? QStringLiteral(" - [%1]").arg(document) : QStringLiteral(" - ") + document;
+    }
+    setWindowTitle(title);
+}
+
+void CMainFrame::QueueTitleUpdate()
+{
+    if (m_bTitleQueued)
+        return;
+    m_bTitleQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bTitleQueued = false;
+        UpdateTitle();
+    });
 }
 
 void CMainFrame::UpdateCommandStates()

@@ -6,6 +6,7 @@
 // to the application object, which handles it or hands it to the document integration.
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <map>
 #include <string>
@@ -38,9 +39,14 @@ public:
     void SetEDSTypeIndicator(int edsType, bool safety);
     static std::string EDSTypeIndicatorText(int edsType, bool safety);
 
-    // The area that holds the document windows, and how the integration adds one.
+    // The area that holds the document windows, and how the integration adds one: maximised
+    // when the window in front is, else at three quarters of the area, each new window a
+    // title bar lower and further right than the one before.
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
     QMdiSubWindow* AddDocumentWindow(QWidget* window);
+    // Where the main window opens on a screen whose free area is available: most of it,
+    // centred, never more than it.
+    static QRect DefaultGeometry(const QRect& available);
 
     // The action of a command id, or null.
     QAction* GetAction(int commandId) const;
@@ -48,9 +54,12 @@ public:
     int GetMenuId() const { return m_nMenuId; }
     const std::vector<QMenu*>& GetMenus(int menuId) const;
 
-    // Shows the menu of the document state and greys out what cannot be used now; the
-    // integration calls it when its state changes.
+    // Shows the menu of the document state and greys out what cannot be used now, and names
+    // the document in front in the title; the integration calls it when its state changes.
     void UpdateMenus();
+    // The title: "TARNO", then " - " and the title of the document window in front, which is
+    // put in brackets while that window is maximised (it then has no title bar of its own).
+    void UpdateTitle();
     void UpdateCommandStates();
     // Renews the recent-file items of both File menus from the application's list.
     void UpdateRecentFileItems();
@@ -76,6 +85,12 @@ private:
     void FillFileMenu(QMenu* menu, bool withDocument);
     void FillWindowList(QMenu* menu);
     void OnSubWindowActivated(QMdiSubWindow* window);
+    // The geometry of the document window added as number index (from 0) to an area of size
+    // area.
+    QRect CascadedGeometry(const QSize& area, int index) const;
+    // UpdateTitle once the events now on their way have been handled (the area retitles the
+    // main window itself when a window is maximised or restored).
+    void QueueTitleUpdate();
 
     CTARNOApp& m_app;
     QMdiArea* m_mdiArea = nullptr;
@@ -86,4 +101,5 @@ private:
     std::map<int, std::vector<QMenu*>> m_menus;
     QMenu* m_fileMenus[2] = {nullptr, nullptr};
     int m_nMenuId = 0;
+    bool m_bTitleQueued = false;
 };

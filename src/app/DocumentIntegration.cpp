@@ -117,7 +117,8 @@ void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::stri
     doc->m_strEDSName = name;
     CTARNODoc* created = doc.get();
     CChildFrame* frame = AddFrame(std::move(doc));
-    frame->SetTitle(name + " - New Description");
+    // "name - New Description": the description is the one of the new [File].
+    frame->SetTitle(created->TitleText());
     created->SetModifiedFlag(true);
     m_host.SetEDSTypeIndicator(created->m_nEDSType, created->m_bSafety);
     frame->ActivateFrame();

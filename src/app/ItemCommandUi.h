@@ -51,7 +51,8 @@ public:
     // Selects item in the tree and shows its form; false when leaving the current form was
     // refused.
     virtual bool ShowItemForm(EDSItem* item, bool validateLeaving) { return true; }
-    // The current form becomes the window's active view.
+    // The end of a command: a form whose item the command destroyed shows the tree's
+    // selection, and the current form becomes the window's active view.
     virtual void ActivateForm() {}
     // The form shows its item again (after a paste changed the document).
     virtual void RefreshForm() {}

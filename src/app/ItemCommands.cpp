@@ -174,6 +174,14 @@ void ItemCommands::OnAddEntry(EDSItem* selected)
                            MB_OK | MB_ICONINFORMATION);
         return;
     }
+    if (section->KeepsEntriesWhole()) {
+        // Its family cannot make the numbered entries yet; a keyword of the vendor's it keeps.
+        m_host.ShowMessage("Cannot add entries to [" + section->m_strSectionKeyword +
+                               "]. It can't be handled by this version of TARNO.\n\nAdd Vendor Entry adds a keyword "
+                               "that is kept as it is typed.",
+                           MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (section->GetSectionKind() == kSectionKindTCPIPInterface) {
         const Entry* classEntry = ClassEntryOf(*section);
         if (!classEntry || classEntry->GetClassRevision() < 2) {

@@ -30,7 +30,8 @@ public:
     // Add Section: the new-section dialog, then the section with its own keyword entry.
     // Answers the section added, or null.
     Section* OnAddSection();
-    // Add Entry on a selected section (nothing for an entry or no selection).
+    // Add Entry on a selected section (nothing for an entry or no selection). A section kept
+    // whole until its family has classes of its own says that it cannot take numbered entries.
     void OnAddEntry(EDSItem* selected);
     // Add Vendor Entry to the selected section or the section of the selected entry.
     void OnAddVendorEntry(EDSItem* selected);

@@ -112,8 +112,11 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
 Section* CTARNODoc::CreateSectionCopy(const Section& source)
 {
     Section* section = CreateSection(static_cast<int>(source.m_dwKind), false, nullptr, source.m_nInstance);
-    if (section)
-        section->Copy(&source, this);
+    if (!section)
+        return nullptr;
+    section->Copy(&source, this);
+    // The copy took the source's name; the lookup by name learns it.
+    RenameSection(*section, section->m_strSectionKeyword);
     return section;
 }
 
@@ -143,14 +146,7 @@ const std::vector<std::unique_ptr<Entry>>* CTARNODoc::GetSectionEntryList(int ki
 
 bool CTARNODoc::IsSectionNameTaken(std::string_view name, const Section* except) const
 {
-    for (const auto& section : m_sections) {
-        // The end comment's name is never written, so it takes no name.
-        if (!section || section.get() == except || section->GetSectionKind() == kSectionKindEndComment)
-            continue;
-        if (EqualsNoCase(section->m_strSectionKeyword, name))
-            return true;
-    }
-    return false;
+    return FindSectionByName(name, except) != nullptr;
 }
 
 void CTARNODoc::DeleteContents()

@@ -98,8 +98,8 @@ public:
     // With mode 1 the name proposed for a new file ("%04X%04X%04X%02X00.eds" of the device's
     // VendCode, ProdType, ProdCode and MajRev), empty when unknown; else the document's name.
     std::string GetDefaultFileName(int mode) const;
-    // Copies a non-empty file at path to path + ".ebf". True when there was nothing to back
-    // up or the copy is made.
+    // Keeps a copy of a non-empty file at path as path + ".ebf"; an older backup gives way
+    // only to a whole new one. True when there was nothing to back up or the copy is made.
     bool BackupEDSFile(const std::string& path);
     // Moves the log file beside the EDS at path, as its name with ".log" for ".eds", when
     // name ends in ".eds" in any case.
@@ -150,8 +150,9 @@ public:
     std::string m_strEnumParCommentBefore;
 
 private:
-    // Writes bytes to path through a temporary file in its folder, backing up backupPath
-    // first. One message and false on failure; the file at path is then unchanged.
+    // Writes bytes to path (a link followed to its file) through a temporary file in the
+    // file's folder, backing up backupPath before the new file takes its place; a read-only
+    // file is refused. One message and false on failure; the file at path is then unchanged.
     bool WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes);
     // Shows the box that ends a load because a section could not be read; answers false.
     bool EndLoad(const std::string& text);

@@ -232,7 +232,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
         Section* section = CreateSection(kSectionKindVendorSpecific);
         if (!section)
             continue;
-        section->m_strSectionKeyword = name;
+        RenameSection(*section, name);
         section->Parse(parser, this);
     }
     return true;

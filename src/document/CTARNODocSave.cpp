@@ -5,7 +5,9 @@
 #include "document/CTARNODoc.h"
 
 #include "model/CErrorLog.h"
+#include "model/FileReplacer.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/ReadRegularFile.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -180,46 +182,43 @@ bool CTARNODoc::BackupEDSFile(const std::string& path)
     if (path.empty())
         return true;
     std::error_code error;
-    auto size = fs::file_size(path, error);
     // Nothing to keep: no file yet, or an empty one.
-    if (error)
-        return !fs::exists(path, error) && !error;
-    if (size == 0)
+    if (!fs::exists(path, error))
+        return !error;
+    std::string bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, bytes, reason))
+        return false;
+    if (bytes.empty())
         return true;
-    // A copy, so that the file at path stays whole until the new one replaces it.
-    return fs::copy_file(path, path + ".ebf", fs::copy_options::overwrite_existing, error) && !error;
+    // The previous backup gives way only to a whole new one. The backup's name is ours: a link
+    // there is replaced rather than followed, and a read-only backup is replaced too. It keeps
+    // the permissions of the file it keeps.
+    auto permissions = fs::status(path, error).permissions();
+    if (error)
+        return false;
+    FileReplaceOptions options;
+    options.followLinks = false;
+    options.replaceReadOnly = true;
+    options.permissions = static_cast<unsigned>(permissions & fs::perms::mask);
+    return FileReplacer::Replace(path + ".ebf", bytes, nullptr, options);
 }
 
 bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes)
 {
     Host& host = GetHost();
-    fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tarno-new";
-    std::error_code error;
-
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-    }
-    if (!file) {
-        fs::remove(temporary, error);
+    // A link at path is followed to the file it names; a read-only file is refused. Until the
+    // commit the file at path is untouched, and a temporary file left over goes with file.
+    FileReplacer file(path);
+    if (!file.Write(bytes)) {
         host.ShowError("Error opening file for write", 0);
         return false;
     }
     if (!BackupEDSFile(backupPath)) {
-        fs::remove(temporary, error);
         host.ShowError("Error while backup EDS file. Changes have not been saved. Please try again.", 0);
         return false;
     }
-    // The new file takes the place, and the permissions, of the old one.
-    auto status = fs::status(target, error);
-    if (!error && fs::is_regular_file(status))
-        fs::permissions(temporary, status.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
+    if (!file.Commit()) {
         host.ShowError("Error opening file for write", 0);
         return false;
     }
@@ -253,11 +252,6 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     CErrorLog log(host.Settings().optionExpertMode);
     m_bSaveCancelled = false;
     Verify(&log, true);
-    bool logMoved = false;
-    if (!name.empty()) {
-        RenameLogFile(name, path);
-        logMoved = true;
-    }
     if (log.GetCount(ES_Error) > 0) {
         if (!m_bSaveCancelled)
             host.MessageBox("This file contains errors that must be fixed before saving.", "Error",
@@ -281,6 +275,9 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     std::string backupPath = !requestedPath.empty() && requestedPath == m_strEDSPath ? requestedPath : std::string();
     if (!WriteFileSafely(path, backupPath, BuildSaveBytes()))
         return false;
+    // Only now: a save that failed leaves the log beside the file as it was.
+    if (!name.empty())
+        RenameLogFile(name, path);
 
     m_strEDSName = name;
     m_strDiskName = name;
@@ -295,8 +292,6 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     if (m_bSafety)
         if (Section* fileSection = FindSection(kSectionKindFile, 0))
             host.UpdateAllViews(*this, fileSection);
-    if (!logMoved && !name.empty())
-        RenameLogFile(name, path);
     return true;
 }
 

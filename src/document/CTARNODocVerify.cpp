@@ -9,6 +9,7 @@
 #include "model/TextUtil.h"
 
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -38,30 +39,22 @@ constexpr std::string_view kPublicSections[] = {
     "ETHERNET/IP SECURITY CLASS", "CERTIFICATE MANAGEMENT CLASS", "I/O AGGREGATION CLASS",
 };
 
-// " [FILE] [DEVICE] ... [I/O AGGREGATION CLASS] "
-std::string PublicSectionList()
-{
-    std::string list = " ";
-    for (std::string_view name : kPublicSections) {
-        list += '[';
-        list += name;
-        list += "] ";
-    }
-    return list;
-}
 
 }  // namespace
 
 void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
 {
     Host& host = GetHost();
-    std::string names = PublicSectionList();
-    // The list lacks some public names; a vendor-specific section named like a section of this
-    // document would be written as a second header of that name.
+    // The names a vendor-specific section may not take, in upper case. The list lacks some
+    // public names; a vendor-specific section named like a section of this document would be
+    // written as a second header of that name.
+    std::unordered_set<std::string> names;
+    for (std::string_view name : kPublicSections)
+        names.emplace(name);
     for (const auto& section : m_sections) {
         int kind = section->GetSectionKind();
         if (kind != kSectionKindVendorSpecific && kind != kSectionKindEndComment)
-            names += "[" + ToUpper(section->m_strSectionKeyword) + "] ";
+            names.insert(ToUpper(section->m_strSectionKeyword));
     }
     m_paramPaths.clear();
     m_paramPathOwners.clear();
@@ -82,7 +75,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
         }
         const std::string& keyword = section->m_strSectionKeyword;
         std::string upper = ToUpper(keyword);
-        if (names.find(" [" + upper + "] ") != std::string::npos) {
+        if (names.count(upper) != 0) {
             log->AddMessage(ES_Error, "[" + keyword + "] - Duplicate Section or Public Section.", 0);
             continue;
         }
@@ -90,7 +83,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
             log->AddMessage(ES_Error, "[" + keyword + "] - Public Section.", 0);
             continue;
         }
-        names += "[" + upper + "] ";
+        names.insert(std::move(upper));
         section->Validate(log, this);
     }
 

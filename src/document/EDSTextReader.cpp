@@ -28,6 +28,36 @@ constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
 constexpr CharSet kQuotedStops(std::string_view("\"\\\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 
+// How much of the text read so far a message repeats.
+constexpr size_t kShownBytes = 60;
+
+// The bytes below a blank but the tab escaped, so that a message box shows them rather than
+// breaking its lines or its text on them.
+std::string Escaped(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            shown += fmt::sprintf("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// Text from the file as a message repeats it: its start, escaped, and "..." when it goes on.
+std::string Shown(std::string_view text)
+{
+    if (text.size() <= kShownBytes)
+        return Escaped(text);
+    return Escaped(text.substr(0, kShownBytes)) + "...";
+}
+
 constexpr std::string_view kGeneratedLineStart = "$ TARNO ";
 constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet";
 
@@ -215,7 +245,7 @@ bool EDSTextReader::ReadHeader()
     std::string name(1, Take());
     for (;;) {
         if (AtEnd())
-            return Fail("Error while reading\n\n" + name);
+            return Fail("Error while reading\n\n" + Shown(name));
         char c = Take();
         if (c == '$') {
             DropRestOfLine();
@@ -226,7 +256,7 @@ bool EDSTextReader::ReadHeader()
             break;
     }
     if (m_rows.FindSectionByName(name))
-        return Fail(name + " - Duplicate section keyword.");
+        return Fail(Shown(name) + " - Duplicate section keyword.");
 
     m_itemAbove = ItemAbove::Section;
     m_itemAboveRow = m_rows.AddSection(name, m_commentBefore);
@@ -252,7 +282,8 @@ bool EDSTextReader::ReadKeyword()
             // A repeated keyword further apart is legal (several entries of one kind); the
             // same keyword twice in a row is a typing error the file cannot mean.
             if (m_keywordInSection && EqualsNoCase(m_keyword, keyword))
-                return Fail(m_sectionName + " - " + keyword + " - Duplicate consecutive entry keyword.");
+                return Fail(Shown(m_sectionName) + " - " + Shown(keyword) +
+                            " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
             m_itemAboveRow = m_rows.AddEntry(keyword, m_commentBefore);
             m_keyword = std::move(keyword);
@@ -446,7 +477,7 @@ void EDSTextReader::ShowWideStringNotice()
         return;
     m_host.ShowMessage(fmt::sprintf("UNICODE in field %d of Entry %s of the %s Section\n"
                                     "will be converted into a normal String.",
-                                    m_fieldNumber, m_keyword, m_sectionName));
+                                    m_fieldNumber, Shown(m_keyword), Shown(m_sectionName)));
 }
 
 bool EDSTextReader::Finish()
@@ -465,7 +496,7 @@ bool EDSTextReader::Finish()
 
 std::string EDSTextReader::Location(const std::string& keyword) const
 {
-    return "Error while reading\n\n" + m_sectionName + "\n\t.\n\t.\n\t.\n\t" + keyword;
+    return "Error while reading\n\n" + Shown(m_sectionName) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
 }
 
 bool EDSTextReader::Fail(const std::string& message)
@@ -477,6 +508,7 @@ bool EDSTextReader::Fail(const std::string& message)
 
 EDSTextReader::FieldEnd EDSTextReader::FailField(const std::string& text)
 {
-    Fail(Location(m_keyword) + " = ... " + text + "...");
+    // The form's own "..." ends the text, cut or not.
+    Fail(Location(m_keyword) + " = ... " + Escaped(std::string_view(text).substr(0, kShownBytes)) + "...");
     return FieldEnd::Failed;
 }

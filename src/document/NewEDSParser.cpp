@@ -3,13 +3,10 @@
 #include "document/EDSRows.h"
 #include "document/EDSTextReader.h"
 #include "model/Host.h"
+#include "model/ReadRegularFile.h"
 #include "model/TextUtil.h"
 
 #include <fmt/format.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
 
 struct NewEDSParser::Impl {
     EDSRows rows;
@@ -19,28 +16,6 @@ namespace {
 
 using SectionRow = EDSRows::SectionRow;
 using EntryRow = EDSRows::EntryRow;
-
-// Reads the whole file; on failure reason holds the system's explanation.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        reason = std::generic_category().message(errno);
-        return false;
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        size_t read = std::fread(buffer, 1, sizeof buffer, file);
-        bytes.append(buffer, read);
-        if (read < sizeof buffer)
-            break;
-    }
-    bool failed = std::ferror(file) != 0;
-    if (failed)
-        reason = std::generic_category().message(errno);
-    std::fclose(file);
-    return !failed;
-}
 
 std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
 {
@@ -152,7 +127,7 @@ bool NewEDSParser::ReadFile(const std::string& path)
 {
     std::string bytes;
     std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) {
+    if (!ReadRegularFile(path, bytes, reason)) {
         m_pHost->ShowMessage(fmt::format("The file {} could not be read:\n{}.", path, reason));
         return false;
     }

@@ -120,7 +120,7 @@ void ComplexValues::WriteValueComments(int startColumn, int indent, std::string_
         out += prefix + "$ " + line + "\n";
 }
 
-std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
+std::string ComplexValues::EscapeQuotes(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + 8);
@@ -141,6 +141,12 @@ std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
     size_t trailing = lastOther == std::string::npos ? out.size() : out.size() - lastOther - 1;
     if (trailing % 2 != 0)
         out += '\\';
+    return out;
+}
+
+std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
+{
+    std::string out = EscapeQuotes(text);
     // A \n sequence continues the string in a new quoted piece on the next line.
     std::string continuation = "\\n\"\n" + std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + "\"";
     std::string result;

@@ -28,8 +28,13 @@ struct ComplexValues {
     static std::string STRINGIDisplayText(const EDSSTRINGIData& value);
     // Places a comment in value text as the section writer places it in a file.
     static void WriteValueComments(int startColumn, int indent, std::string_view comment, std::string& out);
-    // Escapes a string value for writing between quotes.
+    // Escapes a string value for writing between quotes: EscapeQuotes, then every \n sequence
+    // continues the string in a new quoted piece on the next line, indented by indent blanks.
     static std::string EscapeForWrite(std::string_view text, int indent);
+    // The text with every double quote escaped exactly once (a quote with its backslash stays
+    // as it is) and an odd run of backslashes at the end given its partner, so that the text
+    // written between quotes reads back as one string, as it stands. Nothing else changes.
+    static std::string EscapeQuotes(std::string_view text);
     // Checks a STRINGI value; normalises its structure and character set texts in place.
     static void CheckSTRINGI(CErrorLog* log, CTARNODoc* doc, EDSSTRINGIData& value, const std::string& prefix);
 };

@@ -1,8 +1,43 @@
 #include "model/EDSDocument.h"
 
+#include "model/ItemKind.h"
 #include "model/Section.h"
+#include "model/TextUtil.h"
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// A place in the table's order: section kind, then instance number.
+struct TableOrder {
+    int kind;
+    int instance;
+
+    bool operator<(const TableOrder& other) const
+    {
+        return kind != other.kind ? kind < other.kind : instance < other.instance;
+    }
+};
+
+TableOrder PlaceOf(const TableOrder& place)
+{
+    return place;
+}
+
+TableOrder PlaceOf(const std::unique_ptr<Section>& section)
+{
+    return {section->GetSectionKind(), section->m_nInstance};
+}
+
+// The run of sections of the sorted table at one place, found by halving.
+auto SectionsAt(const std::vector<std::unique_ptr<Section>>& table, TableOrder place)
+{
+    return std::equal_range(table.begin(), table.end(), place,
+                            [](const auto& a, const auto& b) { return PlaceOf(a) < PlaceOf(b); });
+}
+
+}  // namespace
 
 EDSDocument::EDSDocument(Host& host) : m_pHost(&host)
 {
@@ -19,34 +54,76 @@ EDSDocument::~EDSDocument()
 
 Section* EDSDocument::FindSection(int kind, int instance) const
 {
-    for (const auto& section : m_sections)
-        if (section->GetSectionKind() == kind && section->m_nInstance == instance)
-            return section.get();
+    auto [first, last] = SectionsAt(m_sections, {kind, instance});
+    return first == last ? nullptr : first->get();
+}
+
+Section* EDSDocument::FindSectionByName(std::string_view name, const Section* except) const
+{
+    auto [first, last] = m_sectionsByName.equal_range(ToUpper(name));
+    for (auto it = first; it != last; ++it) {
+        Section* section = it->second;
+        if (section != except && section->GetSectionKind() != kSectionKindEndComment)
+            return section;
+    }
     return nullptr;
 }
 
 Section* EDSDocument::InsertSection(std::unique_ptr<Section> section)
 {
-    auto after = [&](const std::unique_ptr<Section>& present) {
-        int kind = section->GetSectionKind();
-        int presentKind = present->GetSectionKind();
-        if (presentKind != kind)
-            return kind < presentKind;
-        return section->m_nInstance < present->m_nInstance;
-    };
-    auto pos = std::find_if(m_sections.begin(), m_sections.end(), after);
+    auto [first, last] = SectionsAt(m_sections, PlaceOf(section));
     Section* raw = section.get();
-    m_sections.insert(pos, std::move(section));
+    // Sections mostly come in the table's order: few or none of the others move.
+    m_sections.insert(last, std::move(section));
+    AddToNameIndex(*raw);
     return raw;
 }
 
 bool EDSDocument::RemoveSection(Section* section)
 {
-    auto pos = std::find_if(m_sections.begin(), m_sections.end(),
+    if (!section)
+        return false;
+    // Many sections may share one place (every vendor-specific one does). Searched from the
+    // back, emptying the table from its end takes one step per section.
+    auto [first, last] = SectionsAt(m_sections, {section->GetSectionKind(), section->m_nInstance});
+    auto pos = std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
                             [&](const std::unique_ptr<Section>& s) { return s.get() == section; });
-    if (pos == m_sections.end())
+    if (pos.base() == first)
         return false;
     OnItemDestroyed(section);
-    m_sections.erase(pos);
+    RemoveFromNameIndex(*section);
+    m_sections.erase(std::prev(pos.base()));
     return true;
+}
+
+void EDSDocument::RenameSection(Section& section, std::string name)
+{
+    bool inTable = m_nameKeys.count(&section) != 0;
+    if (inTable)
+        RemoveFromNameIndex(section);
+    section.m_strSectionKeyword = std::move(name);
+    if (inTable)
+        AddToNameIndex(section);
+}
+
+void EDSDocument::AddToNameIndex(Section& section)
+{
+    std::string key = ToUpper(section.m_strSectionKeyword);
+    m_sectionsByName.emplace(key, &section);
+    m_nameKeys[&section] = std::move(key);
+}
+
+void EDSDocument::RemoveFromNameIndex(const Section& section)
+{
+    auto key = m_nameKeys.find(&section);
+    if (key == m_nameKeys.end())
+        return;
+    auto [first, last] = m_sectionsByName.equal_range(key->second);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == &section) {
+            m_sectionsByName.erase(it);
+            break;
+        }
+    }
+    m_nameKeys.erase(key);
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class EDSItem;
@@ -23,11 +25,17 @@ public:
 
     // The first section of that kind and instance number, or null.
     Section* FindSection(int kind, int instance = 0) const;
+    // A section of the table written under name (compared without regard to case) other than
+    // except, or null. The end comment's name is never written, so it is never found.
+    Section* FindSectionByName(std::string_view name, const Section* except = nullptr) const;
     // Puts a section into the table, sorted by section kind and then instance number; a
     // section of equal kind and instance goes after the ones present. Returns it.
     Section* InsertSection(std::unique_ptr<Section> section);
     // Removes and destroys a section of the table; false when it is not there.
     bool RemoveSection(Section* section);
+    // Gives a section a new name. Once a section is in the table its name changes only
+    // through here, so that the lookup by name follows it.
+    void RenameSection(Section& section, std::string name);
 
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     bool IsModified() const { return m_bModified; }
@@ -45,6 +53,13 @@ public:
     int m_nVendorID = 0;
 
 private:
+    void AddToNameIndex(Section& section);
+    void RemoveFromNameIndex(const Section& section);
+
     Host* m_pHost;
     bool m_bModified = false;
+    // Every section of the table under its name in upper case, and the key each is filed
+    // under (its name when it was filed).
+    std::unordered_multimap<std::string, Section*> m_sectionsByName;
+    std::unordered_map<const Section*, std::string> m_nameKeys;
 };

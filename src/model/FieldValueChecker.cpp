@@ -304,22 +304,23 @@ int CheckDateAndTimeField(const std::string& text, std::string& message)
 // ---------------------------------------------------------------------------------------
 // Strings
 
-// The escape sequences a string may hold, removed in this order; what is left of a
-// backslash afterwards stands alone.
-constexpr std::array<std::string_view, 14> kStringEscapes = {
-    "\\\\", "\\n", "\\t", "\\v", "\\b", "\\r", "\\f", "\\a", "\\?", "\\0", "\\\"", "\\'", "\\x", "\\u",
-};
+// The letters that may follow a backslash in a string escape sequence (a backslash itself is
+// one too, taken in pairs from the left).
+constexpr std::string_view kStringEscapeLetters = "ntvbrfa?0\"'xu";
 
 constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
 
+// One pass from the left: a backslash begins a sequence with the byte after it; one that has
+// no byte of a sequence after it stands alone.
 int CheckString(std::string_view text, std::string& message)
 {
-    std::string rest(text);
-    for (std::string_view escape : kStringEscapes)
-        rest = ReplaceAll(rest, escape, "");
-    if (rest.find('\\') == std::string::npos)
-        return kValid;
-    return Report(message, kLoneBackslash, ES_Warning);
+    for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
+        bool escape = at + 1 < text.size() &&
+                      (text[at + 1] == '\\' || kStringEscapeLetters.find(text[at + 1]) != std::string_view::npos);
+        if (!escape)
+            return Report(message, kLoneBackslash, ES_Warning);
+    }
+    return kValid;
 }
 
 constexpr const char* kCannotCheck = "Field value cannot be checked by this version of TARNO.";

@@ -27,6 +27,13 @@ bool Unquote(std::string_view field, std::string& text)
     return true;
 }
 
+std::string StripEnclosingQuotes(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return std::string(text.substr(1, text.size() - 2));
+    return std::string(text);
+}
+
 int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
               int commentIndent, int behindColumn)
 {

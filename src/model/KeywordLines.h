@@ -29,6 +29,11 @@ std::string JoinComments(std::string_view first, std::string_view second);
 // false for anything else without enclosing quotes (one character, or no quotes at all).
 bool Unquote(std::string_view field, std::string& text);
 
+// The text between enclosing double quotes when the text has both (at least two characters,
+// the first and the last a double quote), else the text unchanged: quotes are removed only
+// where they are. Service description names and paths, and paths of object lists, are read so.
+std::string StripEnclosingQuotes(std::string_view text);
+
 // Writes the comment before the line (its lines indented by commentIndent), the line, and the
 // comment behind it at behindColumn, which also ends the line. Answers the line's length.
 int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,

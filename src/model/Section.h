@@ -73,9 +73,17 @@ public:
     // True only for a section kept whole until its family has classes of its own: its entries
     // are kept as read and references into it count as present without being judged.
     virtual bool KeepsEntriesWhole() const { return false; }
+    // The keywords the section writes itself, upper-cased, each with a blank before and after
+    // it: a vendor-specific entry of such a keyword is reported by the check, so that no
+    // keyword is written twice. The base answers from the table of section kinds.
+    virtual std::string GetPublicKeywords() const;
     // [Params] keeps a count of its parameters whose data type only the new type codes can
     // express; deleting one of them lowers it. Nothing for every other section.
     virtual void LowerNewCodeOnlyParamCount() {}
+    // Its twin for a pasted parameter of such a type: [Params] raises the count and, when it
+    // was set to save with the obsolete type codes, clears that setting and answers true, so
+    // that the paste can tell the user once. Nothing and false for every other section.
+    virtual bool RaiseNewCodeOnlyParamCount() { return false; }
 
     // ---- Entry list ----
 
@@ -151,7 +159,8 @@ public:
     int m_nNormalCount = 0;
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::string m_strKeywordStem;
-    // The name between the brackets, as written.
+    // The name between the brackets, as written. In a document's table it is changed through
+    // EDSDocument::RenameSection, which keeps the lookup by name in step.
     std::string m_strSectionKeyword;
     std::string m_strObjectName;
     std::string m_strObjectClassCode;

@@ -26,40 +26,29 @@ struct PublicKeywords {
     std::string_view keywords;
 };
 
-constexpr std::array<PublicKeywords, 9> kPublicKeywords = {{
+constexpr std::array<PublicKeywords, 7> kPublicKeywords = {{
     {1, " DESCTEXT CREATEDATE CREATETIME MODDATE MODTIME REVISION HOMEURL EXCLUDE EDSFILECRC "},
     {2, " CATALOG EXCLUDEFROMADAPTERRACKCONNECTION ICON MAJREV MINREV PRODCODE PRODNAME PRODTYPE PRODTYPESTR"
         " VENDCODE VENDNAME DNETQC DEVICESTATUSASSEMBLY MODBUSIDENTITYINFO ICONCONTENTS DEVICESTATUSASSEMBLY2"
         " APPLICATIONPROFILESASSEMBLY HARTMANUFACTURERNAME HARTPRIVATELABELNAME "},
     {4, " DEVICE_CATEGORY "},
     {5, " COMPONET_INPUT_INFO COMPONET_OUTPUT_INFO "},
-    {9, " CFGASSEMBLY DESCRIPTOR MAXINST SAFETYCFGASSEMBLY REVISION OBJECT_NAME OBJECT_CLASS_CODE"
-        " NUMBER_OF_STATIC_INSTANCES MAX_NUMBER_OF_DYNAMIC_INSTANCES CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES"
-        " CLASS_SERVICES INSTANCE_SERVICES CFGASSEMBLYEXA "},
     {16, " DEFINESLOTSINRACK EXTERNALID EXTERNALIDEXACTMATCH GENERICID QUERY SLOTDISPLAYRULE WIDTH "},
     {17, " CONNOVERHEAD MAXCIPCONNECTIONS MAXIOCONNECTIONS MAXIOCONSUMERS MAXCONSUMERSPERMCAST"
          " MAXIOMCASTCONSUMERS MAXIOMCASTPRODUCERS MAXIOPRODUCECONSUME MAXIOPRODUCERS MAXMSGCONNECTIONS"
          " MAXRECEIVELPACKETSPERNUT MAXTRANSMITLPACKETSPERNUT "},
     {18, " DELAY1 "},
-    {23, " RING_SUPERVISOR_CAPABLE MAXINST REVISION OBJECT_NAME OBJECT_CLASS_CODE NUMBER_OF_STATIC_INSTANCES"
-         " MAX_NUMBER_OF_DYNAMIC_INSTANCES CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES CLASS_SERVICES INSTANCE_SERVICES "},
 }};
 
 constexpr std::string_view kConnectionConfigurationExtra = "MAPPINGFORMAT O2TIMAGES T2OIMAGES REDUNDANTOWNERCONNECTIONS ";
 
-// [Port], [Keeper], [Scheduling], [TCP/IP Interface Class], [Ethernet Link Class] and the
-// object class sections.
-bool HasObjectClassKeywords(int kind)
-{
-    return kind == 15 || kind == 19 || kind == 20 || kind == 24 || kind == 25 || (kind >= 27 && kind <= 93) ||
-           (kind >= 96 && kind <= 101) || (kind >= 103 && kind <= 118);
-}
-
+// The object class sections, [ParamClass] and [DLR Class] give their own lists; [Port] and
+// [Connection Configuration] are answered here until their classes do.
 std::string PublicKeywordList(int sectionKind)
 {
     if (sectionKind == kSectionKindConnectionConfiguration)
         return std::string(kObjectClassKeywords) + std::string(kConnectionConfigurationExtra);
-    if (HasObjectClassKeywords(sectionKind))
+    if (sectionKind == kSectionKindPort)
         return std::string(kObjectClassKeywords);
     for (const auto& row : kPublicKeywords)
         if (row.sectionKind == sectionKind)
@@ -138,6 +127,11 @@ std::unordered_set<std::string> SplitKeywordList(std::string_view list)
 
 }  // namespace
 
+std::string Section::GetPublicKeywords() const
+{
+    return PublicKeywordList(GetSectionKind());
+}
+
 void Section::Validate(CErrorLog* log, CTARNODoc* doc)
 {
     if (!log)
@@ -147,7 +141,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
     int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
         if (i == 0)
-            publicKeywords = SplitKeywordList(PublicKeywordList(GetSectionKind()));
+            publicKeywords = SplitKeywordList(GetPublicKeywords());
         Entry* entry = GetEntry(i);
         if (!entry)
             continue;

@@ -187,13 +187,15 @@ void Section::WriteServiceDescriptions(TextWriter* file,
             const std::string& before;
             const std::string& behind;
         };
+        // Name and path are written as stored; only a quote that would end the string early
+        // gets its backslash, so that the line reads back to the same texts.
+        const std::string name = EscapeQuotes(sd.m_strServiceName);
+        const std::string path = EscapeQuotes(sd.m_strServicePath);
         const Line lines[] = {
             {"                %s,", sd.m_strServiceCode, sd.m_strServiceCodeCommentBefore,
              sd.m_strServiceCodeCommentBehind},
-            {"                \"%s\",", sd.m_strServiceName, sd.m_strServiceNameCommentBefore,
-             sd.m_strServiceNameCommentBehind},
-            {"                \"%s\",", sd.m_strServicePath, sd.m_strServicePathCommentBefore,
-             sd.m_strServicePathCommentBehind},
+            {"                \"%s\",", name, sd.m_strServiceNameCommentBefore, sd.m_strServiceNameCommentBehind},
+            {"                \"%s\",", path, sd.m_strServicePathCommentBefore, sd.m_strServicePathCommentBehind},
             {"                %s,", sd.m_strRequestData, sd.m_strRequestDataCommentBefore,
              sd.m_strRequestDataCommentBehind},
             {"                %s;", sd.m_strResponseData, sd.m_strResponseDataCommentBefore,

@@ -2,8 +2,10 @@
 
 #include "document/SectionFactory.h"
 #include "sections/dnet_io/DeviceNetIOSections.h"
+#include "sections/ethernetip/EtherNetIPSections.h"
 #include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
+#include "sections/objectclass/ObjectClassSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
 #include "sections/vendor/VendorSections.h"
 
@@ -16,4 +18,6 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
     RegisterDeviceNetIOSections(factory);
+    RegisterObjectClassSections(factory);
+    RegisterEtherNetIPSections(factory);
 }

@@ -15,11 +15,17 @@
 
 #include "app/CMainFrame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +141,50 @@ protected:
             if (FromUi(tree.topLevelItem(i)->text(0)).rfind(start, 0) == 0)
                 return tree.topLevelItem(i);
         return nullptr;
+    }
+
+    // ---- What the screen shows ----
+
+    // The main window on the screen (the screenless one of the tests keeps what is painted),
+    // painted.
+    void ShowMainWindow()
+    {
+        app.GetMainFrame()->show();
+        Settle();
+    }
+    // Lets the posted events (repaints among them) run.
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // The texts in column of the rows that list shows: the rows its view lays out, which are
+    // the rows of its model only when the view heard of them.
+    static std::vector<std::string> ShownColumn(const QTableWidget* list, int column)
+    {
+        std::vector<std::string> texts;
+        const QHeaderView* rows = list->verticalHeader();
+        for (int row = 0; row < rows->count() && row < list->rowCount(); ++row) {
+            const QTableWidgetItem* cell = list->item(row, column);
+            if (!rows->isSectionHidden(row) && rows->sectionSize(row) > 0)
+                texts.push_back(cell ? FromUi(cell->text()) : std::string());
+        }
+        return texts;
+    }
+    // Whether the screen shows widget as it is: painting it anew changes no pixel. A control
+    // that was changed without being told to paint itself keeps showing its old content.
+    static bool ScreenIsCurrent(QWidget* widget)
+    {
+        Settle();
+        auto onScreen = [widget] {
+            QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+            return widget->screen()
+                ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+                .toImage();
+        };
+        QImage shown = onScreen();
+        widget->repaint();
+        return !shown.isNull() && shown == onScreen();
     }
 
     QTemporaryDir dir;

@@ -8,12 +8,14 @@
 #include "app/CommandIds.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace CommandId;
@@ -21,6 +23,9 @@ using namespace CommandId;
 namespace {
 
 constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C0100.eds";
+// Its [Params] and [Connection Manager] are kept whole for now: every entry of both is a
+// vendor-specific entry, shown in one form class.
+constexpr const char* kIND131 = "SerafinTech__node-st-eds-parse__IND131_ETHIP.eds";
 
 class CChildFrameTest : public AppFixture {
 protected:
@@ -34,6 +39,29 @@ protected:
         return nullptr;
     }
     static EDSItem* ItemOf(QTreeWidgetItem* node) { return CBrowseView::ItemOf(node); }
+
+    // What a vendor-specific entry's form shows: its keyword, then its field values in order.
+    static std::vector<std::string> ShownEntry(QWidget* form)
+    {
+        auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+        auto* fields = form->findChild<QTableWidget*>(QString::number(NewVendSpecEntryForm::kListId));
+        if (!keyword || !fields)
+            return {"<no vendor-specific entry form>"};
+        std::vector<std::string> shown = ShownColumn(fields, 1);
+        shown.insert(shown.begin(), FromUi(keyword->text()));
+        return shown;
+    }
+    // The same from the entry.
+    static std::vector<std::string> EntryValues(EDSItem* item)
+    {
+        auto* entry = dynamic_cast<NewVendSpecEntry*>(item);
+        if (!entry)
+            return {"<not a vendor-specific entry>"};
+        std::vector<std::string> values = {entry->GetKeyword()};
+        for (size_t value = 3; value < entry->m_fields.size(); value += 3)
+            values.push_back(entry->m_fields[value]);
+        return values;
+    }
 };
 
 }  // namespace
@@ -171,4 +199,95 @@ TEST_F(CChildFrameTest, ShowingAFormFromCodeStoresAndChecksTheFormLeftOnce)
     frame->ShowItemForm(param, true);
     frame->ShowItemForm(doc->FindSection(kSectionKindFile, 0), true);
     EXPECT_EQ(param->validations, 1);
+}
+
+TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CorpusFile(kIND131));
+    ASSERT_NE(frame, nullptr);
+    frame->parentWidget()->showMaximized();
+    CBrowseView& tree = *frame->GetTreePane();
+    QTreeWidgetItem* connection1 = Child(tree, "[Connection Manager]", "Connection1");
+    QTreeWidgetItem* param1 = Child(tree, "[Params]", "Param1");
+    QTreeWidgetItem* param2 = Child(tree, "[Params]", "Param2");
+    QTreeWidgetItem* file = Root(tree, "[File]");
+    ASSERT_TRUE(connection1 && param1 && param2 && file);
+    EXPECT_EQ(EntryValues(ItemOf(connection1)).at(1), "0x04010002");
+
+    // Clicks in the tree, between entries of one form class and across classes: each time the
+    // form, as the screen shows it, holds the item selected.
+    for (QTreeWidgetItem* node : {connection1, param1, param2, file, param2, connection1, param1}) {
+        tree.setCurrentItem(node);
+        auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->m_pHintItem, ItemOf(node)) << FromUi(node->text(0));
+        if (node != file) {
+            EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(node)));
+        }
+        EXPECT_TRUE(ScreenIsCurrent(form)) << FromUi(node->text(0));
+    }
+
+    // A view update of another item of the class changes nothing on screen.
+    tree.setCurrentItem(param2);
+    auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
+    frame->UpdateAllViews(ItemOf(param1));
+    EXPECT_EQ(form->m_pHintItem, ItemOf(param2));
+    EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(param2)));
+
+    // The keyword typed goes to the entry shown, and only to it.
+    auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
+    keyword->setText(QStringLiteral("Param2x"));
+    emit keyword->textEdited(keyword->text());
+    tree.setCurrentItem(file);
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(param2))->GetKeyword(), "Param2x");
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(param1))->GetKeyword(), "Param1");
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(connection1))->GetKeyword(), "Connection1");
+}
+
+TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
+{
+    ShowMainWindow();
+    CChildFrame* frame = NewDocument(3);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
+    ASSERT_NE(devClass, nullptr);
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*devClass));
+    app.OnCommand(AddEntry);
+    Entry* class2 = devClass->FindEntryByKeyword("Class2");
+    ASSERT_NE(class2, nullptr);
+    EXPECT_EQ(frame->GetFormItem(), class2);
+
+    // Delete Item of the entry shown: the tree selects Class1, and so does the form.
+    app.OnCommand(DeleteItem);
+    EXPECT_EQ(script.seen.back(), "Delete Item|Are you sure you want to delete this entry?\nClass2");
+    ASSERT_EQ(devClass->FindEntryByKeyword("Class2"), nullptr);
+    Entry* class1 = devClass->FindEntryByKeyword("Class1");
+    EXPECT_EQ(frame->GetSelectedItem(), class1);
+    EXPECT_EQ(frame->GetFormItem(), class1);
+    auto* form = qobject_cast<DevClassEntryForm*>(frame->GetRightPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QLabel*>(QString::number(DevClassEntryForm::kCaptionId))->text(),
+              QStringLiteral("[Device Classification] Entry - Class1"));
+    EXPECT_EQ(ShownColumn(form->findChild<QTableWidget*>(QString::number(DevClassEntryForm::kFieldListId)), 1),
+              std::vector<std::string>{"EtherNetIP"});
+    EXPECT_TRUE(ScreenIsCurrent(form));
+
+    // An entry destroyed behind the form's back: nothing of it stays on screen at once, and
+    // the tree's selection is shown once the work that destroyed it is done.
+    frame->ShowItemForm(devClass, true);
+    app.OnCommand(AddVendorEntry);
+    auto* vendor = dynamic_cast<NewVendSpecEntry*>(frame->GetFormItem());
+    ASSERT_NE(vendor, nullptr);
+    vendor->m_strKeywordStem = "1_Gone";
+    frame->UpdateAllViews(vendor);
+    QWidget* vendorForm = frame->GetRightPane();
+    EXPECT_EQ(ShownEntry(vendorForm), std::vector<std::string>{"1_Gone"});
+    ASSERT_TRUE(devClass->RemoveEntry(vendor));
+    EXPECT_EQ(ShownEntry(vendorForm), std::vector<std::string>{""});
+    EXPECT_EQ(frame->GetFormItem(), nullptr);
+    Settle();
+    EXPECT_EQ(frame->GetFormItem(), frame->GetSelectedItem());
+    EXPECT_NE(frame->GetFormItem(), nullptr);
 }

@@ -42,11 +42,15 @@ TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
     CTARNODoc* doc = frame->GetDocument();
     CountingForm form(*doc, frame);
     Section* device = doc->FindSection(kSectionKindDevice, 0);
-    form.OnUpdate(nullptr);
-    EXPECT_EQ(form.loads, 0);
+    // A view update of an item the form does not show leaves it alone.
     form.OnUpdate(device);
+    EXPECT_EQ(form.loads, 0);
+    EXPECT_EQ(form.m_pItem, nullptr);
+    form.ShowItem(device);
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(form.m_pItem, device);
+    form.OnUpdate(device);
+    EXPECT_EQ(form.loads, 2);
     form.CommitForm();
     EXPECT_EQ(form.stores, 0);
     EXPECT_FALSE(doc->IsModified());
@@ -57,11 +61,12 @@ TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
     form.CommitForm();
     EXPECT_EQ(form.stores, 1);
 
-    // A destroyed item is dropped; a later commit touches nothing.
+    // A destroyed item is dropped and the controls are emptied; a later commit touches nothing.
     form.NoteEdit();
     form.OnItemDestroyed(device);
     EXPECT_EQ(form.m_pItem, nullptr);
     EXPECT_EQ(form.m_pHintItem, nullptr);
+    EXPECT_EQ(form.loads, 3);
     form.CommitForm();
     EXPECT_EQ(form.stores, 1);
 }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -222,4 +223,99 @@ TEST_F(CMainFrameTest, ClosingAsksTheDocumentsFirst)
     frame->GetAction(AppExit)->trigger();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(documents.closeQuestions, 2);
+}
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(CMainFrameTest, TheMainWindowIsSizedFromTheScreen)
+{
+    // The screen of the tests is small: the window fits it, as it fits any other.
+    const QRect available = frame->screen()->availableGeometry();
+    EXPECT_LE(frame->width(), available.width());
+    EXPECT_LE(frame->height(), available.height());
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 800, 500), QRect(1600, 40, 1280, 680),
+                               QRect(0, 0, 3840, 2160), QRect(0, 0, 640, 480)}) {
+        const QRect made = CMainFrame::DefaultGeometry(screen);
+        EXPECT_TRUE(screen.contains(made)) << screen.width() << "x" << screen.height();
+        EXPECT_GE(made.width(), screen.width() * 3 / 4);
+        EXPECT_GE(made.height(), screen.height() * 3 / 4);
+    }
+}
+
+TEST_F(CMainFrameTest, DocumentWindowsOpenLargeAndCascadedOrMaximisedAfterAMaximisedOne)
+{
+    frame->show();
+    Settle();
+    const QRect area(QPoint(0, 0), frame->GetMdiArea()->viewport()->size());
+    QMdiSubWindow* first = frame->AddDocumentWindow(new QTextEdit);
+    QMdiSubWindow* second = frame->AddDocumentWindow(new QTextEdit);
+    Settle();
+    for (QMdiSubWindow* window : {first, second}) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_GE(window->width(), area.width() * 2 / 3);
+        EXPECT_GE(window->height(), area.height() * 2 / 3);
+        EXPECT_TRUE(area.contains(window->geometry()));
+    }
+    EXPECT_GT(second->x(), first->x());
+    EXPECT_GT(second->y(), first->y());
+
+    second->showMaximized();
+    QMdiSubWindow* third = frame->AddDocumentWindow(new QTextEdit);
+    Settle();
+    EXPECT_TRUE(third->isMaximized());
+    // Restored, it has the size it would have opened at.
+    third->showNormal();
+    Settle();
+    EXPECT_GE(third->width(), area.width() * 2 / 3);
+    EXPECT_GE(third->height(), area.height() * 2 / 3);
+    QMdiSubWindow* fourth = frame->AddDocumentWindow(new QTextEdit);
+    Settle();
+    EXPECT_FALSE(fourth->isMaximized());
+    EXPECT_GE(fourth->width(), area.width() * 2 / 3);
+}
+
+TEST_F(CMainFrameTest, TheTitleNamesTheDocumentInFrontOnce)
+{
+    frame->show();
+    QMdiSubWindow* window = frame->AddDocumentWindow(new QTextEdit);
+    window->setWindowTitle(QStringLiteral("Device.eds - New Description"));
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TARNO - Device.eds - New Description"));
+    window->showMaximized();
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TARNO - [Device.eds - New Description]"));
+    window->setWindowTitle(QStringLiteral("Device.eds - Other"));
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TARNO - [Device.eds - Other]"));
+    window->showNormal();
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TARNO - Device.eds - Other"));
+    window->close();
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TARNO"));
+}
+
+TEST_F(CMainFrameTest, TextsOfWorkUnderWayLastUntilTheProgramIsIdle)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Opening EDS Text View... (100 %)", "For Help, press F1"},
+        {"Loading [Params]...", "For Help, press F1"},
+        {"Temporary View File - Saving [File]...", "For Help, press F1"},
+        {"Save Complete", "Save Complete"},
+        {"Load Complete", "Load Complete"},
+    };
+    for (const auto& [text, idle] : cases) {
+        app.GetHost().SetStatusText(text);
+        EXPECT_EQ(frame->GetStatusText(), text);
+        Settle();
+        EXPECT_EQ(frame->GetStatusText(), idle);
+    }
 }

@@ -49,6 +49,24 @@ protected:
         }
         frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*item));
     }
+    // Answers the next add-section dialog with the first section offered that doc lacks, of a
+    // kind that needs no dialog of its own; chosen and text take its kind and its row.
+    void ChooseNewSection(CTARNODoc* doc, int* chosen, std::string* text = nullptr)
+    {
+        script.ThenEdit([doc, chosen, text](QWidget* modal) {
+            auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+            for (int row = 0; row < list->count(); ++row) {
+                int kind = list->item(row)->data(Qt::UserRole).toInt();
+                if (kind > 26 && kind < 119 && !doc->HasSection(kind)) {
+                    list->setCurrentRow(row);
+                    *chosen = kind;
+                    if (text)
+                        *text = FromUi(list->item(row)->text());
+                    return;
+                }
+            }
+        });
+    }
     // The entry keyword of section kind in doc, or null.
     static Entry* Keyword(CTARNODoc* doc, int kind, const char* keyword)
     {
@@ -66,19 +84,7 @@ TEST_F(DocumentIntegrationTest, AddSectionPutsTheChosenSectionIntoTheTree)
     CTARNODoc* doc = frame->GetDocument();
     int chosen = 0;
     std::string chosenText;
-    script.ThenEdit([&](QWidget* modal) {
-        auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
-        // The first offered section the document lacks, of a kind that needs no dialog of its own.
-        for (int row = 0; row < list->count(); ++row) {
-            int kind = list->item(row)->data(Qt::UserRole).toInt();
-            if (kind > 26 && kind < 119 && !doc->HasSection(kind)) {
-                list->setCurrentRow(row);
-                chosen = kind;
-                chosenText = FromUi(list->item(row)->text());
-                return;
-            }
-        }
-    });
+    ChooseNewSection(doc, &chosen, &chosenText);
     Run(AddSection);
     ASSERT_NE(chosen, 0);
     Section* added = doc->FindSection(chosen, 0);
@@ -97,6 +103,40 @@ TEST_F(DocumentIntegrationTest, AddSectionPutsTheChosenSectionIntoTheTree)
     EXPECT_EQ(frame->GetSelectedItem(), added);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(script.seen.back(), "Add New Section");
+}
+
+TEST_F(DocumentIntegrationTest, TheTitleOfANewDocumentKeepsItsDescriptionThroughEveryCommand)
+{
+    CChildFrame* frame = NewDocument(3);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    const std::string title = doc->m_strEDSName + " - New Description";
+    EXPECT_EQ(FromUi(frame->parentWidget()->windowTitle()), title);
+    int chosen = 0;
+    ChooseNewSection(doc, &chosen);
+    Run(AddSection);
+    ASSERT_NE(doc->FindSection(chosen, 0), nullptr);
+    Run(AddVendorEntry);
+    EXPECT_EQ(FromUi(frame->windowTitle()), title);
+    EXPECT_EQ(FromUi(frame->parentWidget()->windowTitle()), title);
+}
+
+TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
+{
+    CChildFrame* frame = NewDocument(3);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* params = doc->CreateSection(kSectionKindParams);
+    ASSERT_NE(params, nullptr);
+    frame->UpdateAllViews(params);
+    Select(frame, params);
+    script.seen.clear();
+    Run(AddEntry);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Params]. It can't be handled by this "
+                                                    "version of TARNO.\n\nAdd Vendor Entry adds a keyword that is "
+                                                    "kept as it is typed."});
+    EXPECT_EQ(params->GetEntryListSize(), 0);
+    EXPECT_EQ(frame->GetFormItem(), params);
 }
 
 TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabel)
@@ -168,12 +208,14 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     EXPECT_EQ(rows[0].rfind("[Assembly] - Assem5", 0), 0u) << rows[0];
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 
-    // Continue deletes it: its node goes, the form lets go of it, the other side forgets it.
+    // Continue deletes it: its node goes, the form lets go of it for the tree's selection,
+    // the other side forgets it.
     size_t before = script.seen.size();
     Run(DeleteItem);
     EXPECT_EQ(script.seen.size(), before + 1);
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), nullptr);
-    EXPECT_EQ(frame->GetFormItem(), nullptr);
+    EXPECT_NE(frame->GetFormItem(), static_cast<EDSItem*>(param));
+    EXPECT_EQ(frame->GetFormItem(), frame->GetSelectedItem());
     EXPECT_TRUE(assem->m_links.empty());
     for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
         for (const std::string& label : ChildLabels(frame->GetTreePane()->topLevelItem(i)))
@@ -340,13 +382,17 @@ TEST_F(DocumentIntegrationTest, ViewTextFileTakesAFreshFileAndRemovesIt)
 
     std::string shownPath;
     std::string shownText;
+    std::string statusWhileShown;
     script.ThenEdit([&](QWidget* modal) {
         auto* view = qobject_cast<CAuxEDSFileDlg*>(modal);
         ASSERT_NE(view, nullptr);
         shownPath = view->m_strFilePath;
         shownText = view->m_strText;
+        statusWhileShown = app.GetMainFrame()->GetStatusText();
     });
     Run(ViewTextFile);
+    // The text view is open: its progress is over.
+    EXPECT_EQ(statusWhileShown, "For Help, press F1");
     EXPECT_EQ(QFileInfo(PathToUi(shownPath)).fileName(), QStringLiteral("LifeView7.tmp"));
     EXPECT_NE(shownText.find("[File]"), std::string::npos);
     EXPECT_FALSE(QFileInfo::exists(here.filePath(QStringLiteral("LifeView7.tmp"))));

@@ -397,7 +397,7 @@ TEST(ItemCommandsTest, PasteVendorSectionOnlyUnderAFreeName)
     ShellWindow source;
     Section* vendor = source.doc->CreateSection(kSectionKindVendorSpecific);
     ASSERT_NE(vendor, nullptr);
-    vendor->m_strSectionKeyword = "Vendor_Section";
+    source.doc->RenameSection(*vendor, "Vendor_Section");
     ASSERT_TRUE(source.host->buffer.CopyItem(source.doc.get(), vendor, *source.host));
 
     // Within its own document its name is taken.

@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "ModalDriver.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -102,4 +103,35 @@ TEST(QtHostTest, ErrorDialogListsTheLogAndAnswersItsButton)
     });
     EXPECT_EQ(host.ShowErrorDialog(log), IDCANCEL);
     EXPECT_FALSE(cancelShown);
+}
+
+TEST(QtHostTest, ErrorDialogAnswersEnterAndSpaceWithItsDefaultButton)
+{
+    HostSettings settings;
+    QtHost host(settings);
+    CErrorLog log;
+    log.AddMessage(0, "[Device] - VendCode - bad");
+    // A key as the user presses it: to the widget that has the keyboard focus.
+    auto press = [](Qt::Key key) {
+        ModalDriver::WhenModal([key](QWidget* modal) {
+            QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            QApplication::sendEvent(target, &down);
+            QApplication::sendEvent(target, &up);
+        });
+    };
+    // While a file is loaded Continue is the one button and the default; otherwise Cancel is.
+    struct Case {
+        int mode;
+        Qt::Key key;
+        int answer;
+    };
+    for (const Case& c : {Case{1, Qt::Key_Return, IDCONTINUE_ERRORS}, Case{1, Qt::Key_Space, IDCONTINUE_ERRORS},
+                          Case{1, Qt::Key_Enter, IDCONTINUE_ERRORS}, Case{0, Qt::Key_Return, IDCANCEL},
+                          Case{0, Qt::Key_Space, IDCANCEL}}) {
+        log.m_nMode = c.mode;
+        press(c.key);
+        EXPECT_EQ(host.ShowErrorDialog(log), c.answer) << c.mode << " " << c.key;
+    }
 }

@@ -6,6 +6,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "support/CorpusFiles.h"
+#include "support/FileSizeLimit.h"
 
 #include <fmt/printf.h>
 #include <gtest/gtest.h>
@@ -48,14 +49,26 @@ bool HasOnlyCrLf(const std::string& bytes)
 }
 
 // The files of a folder, by name.
-Strings FilesIn(const TempDir& dir)
+Strings FilesIn(const std::filesystem::path& folder)
 {
     Strings names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
+
+Strings FilesIn(const TempDir& dir)
+{
+    return FilesIn(dir.Path());
+}
+
+std::filesystem::perms Mode(const std::string& path)
+{
+    return std::filesystem::status(path).permissions();
+}
+
+constexpr size_t npos = std::string::npos;
 
 }  // namespace
 
@@ -384,4 +397,138 @@ TEST(CTARNODocSaveTest, SafetyEdsWithoutSafetyClassIsNotSaved)
               std::string::npos);
     EXPECT_EQ(ReadBytes(eds.path), before);
     EXPECT_FALSE(Exists(eds.path + ".ebf"));
+}
+
+// A link left behind, or planted, under the name of the save's temporary file is never written
+// through: the file it names keeps its bytes, and the EDS stays a file of its own.
+TEST(CTARNODocSaveTest, APlantedLinkIsNeverWrittenThrough)
+{
+    OpenedEds eds(kMinimalEds);
+    ASSERT_NE(eds.doc, nullptr);
+    WriteBytes(eds.dir / "victim.txt", "not an EDS");
+    std::filesystem::create_symlink(eds.dir / "victim.txt", eds.path + ".tarno-new");
+    eds.doc->SetModifiedFlag(true);
+
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_EQ(ReadBytes(eds.dir / "victim.txt"), "not an EDS");
+    EXPECT_FALSE(std::filesystem::is_symlink(eds.path));
+    EXPECT_NE(ReadBytes(eds.path).find("[Device]"), npos);
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"test.eds", "test.eds.ebf", "test.eds.tarno-new", "test.log", "victim.txt"}));
+}
+
+// The disk fills up while the backup is written: the save fails as it must, and the backup of
+// the save before is still whole.
+TEST(CTARNODocSaveTest, AFullDiskDuringTheBackupKeepsThePreviousBackup)
+{
+    OpenedEds eds(kMinimalEds);
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string onDisk = std::string(kMinimalEds) + "$ " + std::string(64 * 1024, 'x') + "\n";
+    WriteBytes(eds.path, onDisk);
+    WriteBytes(eds.path + ".ebf", "the previous backup");
+    TempDir logs;
+    eds.host.logDirectory = logs.Path().string();
+    eds.doc->SetModifiedFlag(true);
+    eds.host.boxes.clear();
+    {
+        FileSizeLimit full(16 * 1024);
+        EXPECT_FALSE(eds.doc->OnFileSave());
+    }
+    EXPECT_EQ(eds.host.BoxTexts(),
+              (Strings{"Error while backup EDS file. Changes have not been saved. Please try again."}));
+    EXPECT_EQ(ReadBytes(eds.path + ".ebf"), "the previous backup");
+    EXPECT_EQ(ReadBytes(eds.path), onDisk);
+    EXPECT_TRUE(eds.doc->IsModified());
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"test.eds", "test.eds.ebf", "test.log"}));
+}
+
+// A document opened through a symbolic link is saved into the file the link names, in that
+// file's folder; the link stays a link, and the backup sits beside the name the user opened.
+TEST(CTARNODocSaveTest, SaveThroughALinkWritesTheFileItNames)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteBytes(dir / "real/real.eds", kMinimalEds);
+    std::filesystem::create_symlink("real/real.eds", dir / "link.eds");
+    RecordingHost host;
+    host.logDirectory = dir.Path().string();
+    auto doc = OpenEDS(dir / "link.eds", host);
+    ASSERT_NE(doc, nullptr);
+    doc->SetModifiedFlag(true);
+
+    ASSERT_TRUE(doc->OnFileSave());
+    ASSERT_TRUE(std::filesystem::is_symlink(dir / "link.eds"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir / "link.eds"), "real/real.eds");
+    EXPECT_EQ(ReadBytes(dir / "real/real.eds").rfind("$ TARNO Version", 0), 0u);
+    EXPECT_EQ(ReadBytes(dir / "link.eds.ebf"), kMinimalEds);
+    EXPECT_EQ(FilesIn(dir / "real"), Strings{"real.eds"});
+    EXPECT_EQ(doc->m_strEDSPath, dir / "link.eds");
+}
+
+// A file that no one may write (judged by its mode, so also when the program runs with every
+// right) is not replaced: the save's write error, the document stays modified, nothing on disk
+// changes. A file that someone may write keeps its mode.
+TEST(CTARNODocSaveTest, AReadOnlyFileIsNotReplaced)
+{
+    using std::filesystem::perms;
+    const struct {
+        perms mode;
+        bool saved;
+    } cases[] = {
+        {perms::owner_read | perms::group_read | perms::others_read, false},
+        {perms::owner_read, false},
+        {perms::owner_read | perms::owner_write, true},
+        {perms::owner_read | perms::group_read | perms::group_write, true},
+    };
+    for (const auto& c : cases) {
+        OpenedEds eds(kMinimalEds);
+        ASSERT_NE(eds.doc, nullptr);
+        std::filesystem::permissions(eds.path, c.mode);
+        TempDir logs;
+        eds.host.logDirectory = logs.Path().string();
+        eds.doc->SetModifiedFlag(true);
+        eds.host.boxes.clear();
+        eds.host.savePaths = {eds.path};
+        const Strings files = FilesIn(eds.dir);
+
+        EXPECT_EQ(eds.doc->OnFileSave(), c.saved);
+        EXPECT_EQ(Mode(eds.path), c.mode);
+        if (c.saved) {
+            EXPECT_TRUE(eds.host.boxes.empty());
+            EXPECT_NE(ReadBytes(eds.path), kMinimalEds);
+            continue;
+        }
+        EXPECT_FALSE(eds.doc->OnFileSaveAs());
+        EXPECT_EQ(eds.host.BoxTexts(), (Strings{"Error opening file for write", "Error opening file for write"}));
+        EXPECT_TRUE(eds.doc->IsModified());
+        EXPECT_EQ(ReadBytes(eds.path), kMinimalEds);
+        EXPECT_EQ(FilesIn(eds.dir), files);
+    }
+}
+
+// A save that fails while writing leaves the log beside the file as it was; the log of the
+// failed save's check waits where the check wrote it, and moves with the next good save.
+TEST(CTARNODocSaveTest, TheLogBesideTheFileMovesOnlyOnceTheFileIsInPlace)
+{
+    TempDir dir;
+    RecordingHost host;
+    host.logDirectory = dir / "logs";
+    std::filesystem::create_directory(host.logDirectory);
+    WriteBytes(dir / "test.eds",
+               std::string(kMinimalEds) + "[Class1_Vendor1]\n        Key = \"" + std::string(64 * 1024, 'x') + "\";\n");
+    auto doc = OpenEDS(dir / "test.eds", host);
+    ASSERT_NE(doc, nullptr);
+    WriteBytes(dir / "test.log", "the log of the last good save");
+    doc->SetModifiedFlag(true);
+    {
+        FileSizeLimit full(16 * 1024);
+        EXPECT_FALSE(doc->OnFileSave());
+    }
+    EXPECT_EQ(host.BoxTexts(), Strings{"Error opening file for write"});
+    EXPECT_EQ(ReadBytes(dir / "test.log"), "the log of the last good save");
+    EXPECT_EQ(FilesIn(dir / "logs"), Strings{"TARNO.log"});
+    EXPECT_EQ(FilesIn(dir), (Strings{"logs", "test.eds", "test.log"}));
+
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(FilesIn(dir / "logs").empty());
+    EXPECT_NE(ReadBytes(dir / "test.log").find("Generated Log File"), npos);
 }

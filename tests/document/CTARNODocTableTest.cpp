@@ -202,3 +202,39 @@ TEST(CTARNODocTableTest, AdditionalConnectionManagerTakesTheNOfAPortN)
     EXPECT_TRUE(d.host.boxes.empty());
     EXPECT_FALSE(d.doc.HasSection(kSectionKindConnectionManager));
 }
+
+// The lookup by name follows the table: a section is found under its name, in any case, from
+// its insertion on, under its new name after a rename, and no more once it is gone. The end
+// comment, whose name is never written, and the section excepted are never found. Sections of
+// one kind and instance are found in the order they came.
+TEST(CTARNODocTableTest, SectionsAreFoundByTheirNameAsItChanges)
+{
+    NewDoc d;
+    Section* first = d.doc.CreateSection(kSectionKindVendorSpecific);
+    d.doc.RenameSection(*first, "MyData");
+    Section* second = d.doc.CreateSection(kSectionKindVendorSpecific);
+    d.doc.RenameSection(*second, "mydata");
+    d.doc.CreateSection(kSectionKindEndComment);
+    Section* file = d.doc.CreateSection(kSectionKindFile);
+
+    EXPECT_EQ(d.doc.FindSectionByName("file"), file);
+    EXPECT_EQ(d.doc.FindSectionByName("MYDATA", first), second);
+    EXPECT_EQ(d.doc.FindSectionByName("End Comment"), nullptr);
+    EXPECT_EQ(d.doc.FindSection(kSectionKindVendorSpecific, 0), first);
+
+    d.doc.RenameSection(*second, "Other");
+    EXPECT_EQ(d.doc.FindSectionByName("mYdAtA"), first);
+    EXPECT_FALSE(d.doc.IsSectionNameTaken("MyData", first));
+    EXPECT_EQ(d.doc.FindSectionByName("OTHER"), second);
+
+    EXPECT_TRUE(d.doc.RemoveSection(first));
+    EXPECT_FALSE(d.doc.IsSectionNameTaken("MyData"));
+    EXPECT_EQ(d.doc.FindSection(kSectionKindVendorSpecific, 0), second);
+
+    // A copy is found under the name it took.
+    NewDoc target;
+    Section* copy = target.doc.CreateSectionCopy(*second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(target.doc.FindSectionByName("other"), copy);
+    EXPECT_EQ(Keywords(d.doc), (std::vector<std::string>{"File", "Other", "End Comment"}));
+}

@@ -26,7 +26,7 @@ struct VerifiedDoc {
     Section* Vendor(const std::string& name)
     {
         Section* section = doc.CreateSection(kSectionKindVendorSpecific);
-        section->m_strSectionKeyword = name;
+        doc.RenameSection(*section, name);
         return section;
     }
 

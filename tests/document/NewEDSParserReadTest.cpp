@@ -1,3 +1,4 @@
+#include "document/DocumentFixtures.h"
 #include "document/ReadEds.h"
 #include "support/CorpusFiles.h"
 
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 using Strings = std::vector<std::string>;
 
@@ -85,18 +88,18 @@ TEST(NewEDSParserReadTest, FailuresNameWhatCouldNotBeRead)
         {"[S]\nKey =", at + "Key = ..."},
         {"[S]\nKey = 1,\n", at + "Key = ..."},
         {"[S]\nKey = \"open", at + "Key = ..."},
-        {"[S]\nKey = \"open\\\r\n", at + "Key = ... \"open\\\r..."},
+        {"[S]\nKey = \"open\\\r\n", at + "Key = ... \"open\\\\r..."},
         {"[S]\nKey = ab\"c\";", at + "Key = ... ab..."},
         {"[S]\nKey = a\\b;", at + "Key = ... a..."},
         {"[S]\nKey = M\"c\";", at + "Key = ... M..."},
-        {"[S]\nKey = \"ab\r\ncd\";", at + "Key = ... \"ab\r..."},
+        {"[S]\nKey = \"ab\r\ncd\";", at + "Key = ... \"ab\\r..."},
         {"[S]\nKey = \"ab\" cd;", at + "Key = ... \"ab..."},
         {"[S]\nKey = \"ab\" {};", at + "Key = ... \"ab..."},
         {"[S]\nKey = {a} \"b\";", at + "Key = ... {a}..."},
         {"[S]\nKey = {a} b;", at + "Key = ... {a}..."},
         {"[S]\nKey = {a\\b};", at + "Key = ... {a..."},
         {"[S]\nKey = {\"a\nb\"};", at + "Key = ... {\"a..."},
-        {"[S]\nKey = {a, {b};\n", at + "Key = ... {a, {b};\n..."},
+        {"[S]\nKey = {a, {b};\n", at + "Key = ... {a, {b};\\n..."},
         {"[Device]\n[DEVICE]\n", "[DEVICE] - Duplicate section keyword."},
         {"[S]\nVendCode = 1;\nvendcode = 2;", "[S] - vendcode - Duplicate consecutive entry keyword."},
         {"[S]\nKey = 1;\n[Dev$ x\nice", "Error while reading\n\n[Device"},
@@ -110,6 +113,31 @@ TEST(NewEDSParserReadTest, FailuresNameWhatCouldNotBeRead)
         EXPECT_EQ(eds.host.BoxTexts(), Strings{c.message}) << c.text;
         ASSERT_FALSE(eds.host.statusTexts.empty()) << c.text;
         EXPECT_EQ(eds.host.statusTexts.back(), "For Help, press F1") << c.text;
+    }
+}
+
+// A reading error repeats what was read so far: no more than its first 60 bytes, each byte
+// below a blank but the tab escaped, so that the box stays a box whatever the file holds.
+TEST(NewEDSParserReadTest, ErrorBoxesRepeatTheTextCutAndEscaped)
+{
+    const std::string at = "Error while reading\n\n[S]\n\t.\n\t.\n\t.\n\t";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"[S]\nKey = " + std::string(1000000, '{'), at + "Key = ... " + std::string(60, '{') + "..."},
+        {"[S]\nKey = \"a\x01\x1B\tb\0c\r\nd\";"s, at + "Key = ... \"a\\x01\\x1B\tb\\x00c\\r..."},
+        {"[S]\nKey = " + std::string(59, 'v') + "\x1B\x1B x;", at + "Key = ... " + std::string(59, 'v') + "\\x1B..."},
+        {"[S]\n" + std::string(100, 'K'), at + std::string(60, 'K') + "..."},
+        {"[" + std::string(1000000, 'x'), "Error while reading\n\n[" + std::string(59, 'x') + "..."},
+        {"[S\x02]\nKey = a b;", "Error while reading\n\n[S\\x02]\n\t.\n\t.\n\t.\n\tKey = ... a..."},
+        {"\x7F" "ELF\x02\x01\x01\0\0 \x03\x04"s,
+         "Error while reading\n\n\n\t.\n\t.\n\t.\n\t = ... \x7F" "ELF\\x02\\x01\\x01\\x00\\x00..."},
+    };
+    for (const auto& c : cases) {
+        ReadEds eds(c.text);
+        EXPECT_FALSE(eds.ok) << c.message;
+        EXPECT_EQ(eds.host.BoxTexts(), Strings{c.message});
     }
 }
 
@@ -192,6 +220,37 @@ TEST(NewEDSParserReadTest, ReadFileReadsBytesAndNamesAFileItCannotRead)
     EXPECT_FALSE(folder.ReadFile(path.parent_path().string()));
     ASSERT_EQ(folderHost.boxes.size(), 1u);
     EXPECT_EQ(folderHost.boxes[0].text, "The file " + path.parent_path().string() + " could not be read:\nIs a directory.");
+}
+
+// Only regular files are read: a device would never end and a pipe without a writer would
+// wait for ever. A file far larger than any EDS is refused before it is read. A link to a file
+// reads the file.
+TEST(NewEDSParserReadTest, ReadsOnlyRegularFilesOfAReasonableSize)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.eds").c_str(), 0644), 0);
+    std::ofstream(dir / "huge.eds").close();
+    std::filesystem::resize_file(dir / "huge.eds", (uintmax_t{1} << 30) + 1);
+    WriteBytes(dir / "small.eds", "[S]\nKey = 1;\n");
+    std::filesystem::create_symlink(dir / "small.eds", dir / "link.eds");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {dir / "pipe.eds", "not a regular file"},
+        {dir / "huge.eds", "larger than 1 GiB"},
+        {dir / "link.eds", ""},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        NewEDSParser parser(host);
+        EXPECT_EQ(parser.ReadFile(c.path), c.reason.empty()) << c.path;
+        if (c.reason.empty())
+            EXPECT_TRUE(parser.KeywordExists("S", "Key"));
+        else
+            EXPECT_EQ(host.BoxTexts(), Strings{"The file " + c.path + " could not be read:\n" + c.reason + "."});
+    }
 }
 
 TEST(NewEDSParserReadTest, CorpusFilesRead)

@@ -217,6 +217,9 @@ TEST(FieldValueCheckerTest, StringsAllowBackslashOnlyInEscapes)
         {"\\\\", 0xD0, kValid, ""},
         {"a\\nb\\t\\\"q\\\"\\x41\\u00e4\\?\\0\\'", 0xD0, kValid, ""},
         {"\\\\\\", 0xD5, kWarning, lone},
+        // Backslashes pair from the left: the third of three begins the next sequence.
+        {"a\\\\\\nb", 0xD0, kValid, ""},
+        {"\\\\\\\\\\q", 0xD0, kWarning, lone},
         {"\\N", 0xDA, kWarning, lone},
         {"\\z", 0xDC, kWarning, lone},
         {"  plain text  ", 0xDC, kValid, ""},

@@ -36,19 +36,21 @@ protected:
 
 TEST_F(SectionValidationTest, VendorEntriesAgainstPublicKeywords)
 {
-    TestSection identity(doc, kIdentityClassWord, "Identity Class");
-    auto* classEntry = static_cast<TestEntry*>(identity.AddEntry(std::make_unique<TestEntry>("Identity Class", 0x011B), nullptr));
-    identity.AddVendSpecEntry(Vendor("  revision "));
-    identity.AddVendSpecEntry(Vendor("MyKey"));
-    identity.AddVendSpecEntry(Vendor("mykey"));
-    identity.AddVendSpecEntry(Vendor("Service_Description3"));
-    identity.AddVendSpecEntry(Vendor("Service_Description", {}));
-    EXPECT_EQ(Check(identity), (std::vector<std::string>{
-                                   "[Identity Class] -   revision  - Duplicate Entry or Public Entry.",
-                                   "[Identity Class] - mykey - Duplicate Entry or Public Entry.",
-                                   "[Identity Class] - Service_Description3 - Public Entry.",
-                                   "[Identity Class] - Service_Description - Does not contain any field.",
-                               }));
+    // [Port] still takes the object class keywords from the table of section kinds; the object
+    // class sections give theirs themselves.
+    TestSection port(doc, kPortWord, "Port", "Port");
+    auto* classEntry = static_cast<TestEntry*>(port.AddEntry(std::make_unique<TestEntry>("Port", 0x010F), nullptr));
+    port.AddVendSpecEntry(Vendor("  revision "));
+    port.AddVendSpecEntry(Vendor("MyKey"));
+    port.AddVendSpecEntry(Vendor("mykey"));
+    port.AddVendSpecEntry(Vendor("Service_Description3"));
+    port.AddVendSpecEntry(Vendor("Service_Description", {}));
+    EXPECT_EQ(Check(port), (std::vector<std::string>{
+                               "[Port] -   revision  - Duplicate Entry or Public Entry.",
+                               "[Port] - mykey - Duplicate Entry or Public Entry.",
+                               "[Port] - Service_Description3 - Public Entry.",
+                               "[Port] - Service_Description - Does not contain any field.",
+                           }));
     EXPECT_EQ(classEntry->m_nValidated, 1);
 }
 

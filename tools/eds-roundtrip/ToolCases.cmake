@@ -75,6 +75,22 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "could not be written")
   fail("writing to a folder: expected exit 1 and a message, got exit ${rc}\n${out}${err}")
 endif()
 
+# The disk fills up while OUT is written (here: a limit on the size of a file): exit 1 and a
+# message, OUT as it was, and nothing left beside it.
+file(MAKE_DIRECTORY "${WORK}/full")
+file(READ "${WORK}/in/safety.eds" safety)
+string(REPEAT "x" 4000 long)
+file(WRITE "${WORK}/in/large.eds" "${safety}[Class1_Vendor1]\n        Key = \"${long}\";\n")
+file(WRITE "${WORK}/full/out.eds" "the file before\n")
+execute_process(COMMAND sh -c "ulimit -f 2 && exec \"$0\" \"$@\"" "${TOOL}" "${WORK}/in/large.eds" "${WORK}/full/out.eds"
+  WORKING_DIRECTORY "${WORK}/cwd" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ "${WORK}/full/out.eds" kept)
+file(GLOB left RELATIVE "${WORK}/full" "${WORK}/full/*")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "full/out.eds could not be written: File too large\n$"
+   OR NOT kept STREQUAL "the file before\n" OR NOT left STREQUAL "out.eds")
+  fail("a full disk: expected exit 1, a message and OUT as it was, got exit ${rc}, ${left}\n${out}${err}")
+endif()
+
 # The timing form measures each file and says which did not load.
 run("--time" "--runs" "2" "${WORK}/in/safety.eds" "${WORK}/in/missing.eds")
 if(NOT rc EQUAL 1 OR NOT out MATCHES "safety.eds: [0-9]+ bytes, [0-9]+ bytes written; median of 2 runs: read "

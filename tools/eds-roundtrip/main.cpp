@@ -8,15 +8,16 @@
 
 #include "document/CTARNODoc.h"
 #include "document/NewEDSParser.h"
+#include "model/FileReplacer.h"
+#include "model/ReadRegularFile.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,25 +37,6 @@ int Usage()
                "       eds-roundtrip --time [--runs N] IN...\n",
                stderr);
     return kExitUsage;
-}
-
-bool ReadBytes(const std::string& path, std::string& bytes)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
 }
 
 // The open command without its window. The log file that the load's verification writes goes
@@ -90,10 +72,12 @@ int RoundTrip(const std::string& in, const std::string& out)
     auto doc = LoadAsOpened(in, host, logFolder);
     if (!doc)
         return kExitFailed;
-    // Whatever the check found: the writer must cope with every document it can load.
-    if (!WriteBytes(out, doc->BuildSaveBytes())) {
+    // Whatever the check found: the writer must cope with every document it can load. OUT is
+    // replaced as the save replaces a file, so that a failure never leaves a part of it.
+    std::string reason;
+    if (!FileReplacer::Replace(out, doc->BuildSaveBytes(), &reason)) {
         std::fflush(stdout);
-        std::fprintf(stderr, "eds-roundtrip: %s could not be written\n", out.c_str());
+        std::fprintf(stderr, "eds-roundtrip: %s could not be written: %s\n", out.c_str(), reason.c_str());
         return kExitFailed;
     }
     return kExitWritten;
@@ -117,7 +101,8 @@ double Median(std::vector<double> values)
 bool TimeFile(const std::string& path, int runs, SilentHost& host)
 {
     std::string bytes;
-    if (!ReadBytes(path, bytes)) {
+    std::string reason;
+    if (!ReadRegularFile(path, bytes, reason)) {
         fmt::print("{}: could not be read\n", path);
         return false;
     }
@@ -179,6 +164,9 @@ bool ParseRuns(std::string_view text, int& runs)
 
 int main(int argc, char** argv)
 {
+    // Under a limit on the size of files the system would end the tool mid-write; ignored, the
+    // write fails as on a full disk, and the tool says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--time") {
         size_t first = 1;

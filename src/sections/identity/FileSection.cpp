@@ -41,7 +41,11 @@ FileSection::FileSection(EDSDocument& document) : KeywordEntrySection(document)
 
 std::unique_ptr<FileEntry> FileSection::MakeKeywordEntry()
 {
-    return std::make_unique<FileEntry>();
+    // The entry of a new file: its description is the document's, as a read one's is.
+    auto entry = std::make_unique<FileEntry>();
+    if (auto* doc = dynamic_cast<CTARNODoc*>(&GetDocument()))
+        doc->m_strDescription = entry->m_strDescText;
+    return entry;
 }
 
 bool FileSection::SetEDSFileCRC(const std::string& crc)

@@ -20,10 +20,10 @@ struct KindWord {
 };
 
 // The kinds whose word is not that of an object class section (0x0106kkkk).
-constexpr std::array<KindWord, 15> kKindWords = {{
+constexpr std::array<KindWord, 13> kKindWords = {{
     {6, 0x00000006},  {7, 0x01000007},  {8, 0x01000008},
     {10, 0x0101000A}, {11, 0x0100000B}, {12, 0x0105000C}, {13, 0x0105000D}, {15, 0x0104000F},
-    {17, 0x01040011}, {21, 0x01000015}, {22, 0x01040016}, {24, 0x01040018}, {25, 0x01040019},
+    {17, 0x01040011}, {21, 0x01000015}, {22, 0x01040016},
     {26, 0x0100001A}, {102, 0x01000066},
 }};
 

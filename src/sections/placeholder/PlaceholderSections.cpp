@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,19 @@ constexpr std::array kFamilyKinds = {
     kSectionKindCapacity, kSectionKindEventEnum, kSectionKindModbusMapper,
 };
 
+// Runs of kinds whose family has classes of its own, first and last kind.
+constexpr std::array<std::pair<int, int>, 5> kFamilyKindRuns = {{
+    {9, 9}, {19, 20}, {23, 25}, {27, 101}, {103, 118},  // object classes
+}};
+
+bool IsFamilyKind(int kind)
+{
+    if (std::find(kFamilyKinds.begin(), kFamilyKinds.end(), kind) != kFamilyKinds.end())
+        return true;
+    return std::any_of(kFamilyKindRuns.begin(), kFamilyKindRuns.end(),
+                       [kind](const auto& run) { return kind >= run.first && kind <= run.second; });
+}
+
 }  // namespace
 
 void RegisterPlaceholderSections(SectionFactory& factory)
@@ -25,7 +39,7 @@ void RegisterPlaceholderSections(SectionFactory& factory)
     for (int kind = 1; kind < kSectionKindVendorSpecific; ++kind) {
         if (kind == kSectionKindAdditionalConnectionManager)
             continue;
-        if (std::find(kFamilyKinds.begin(), kFamilyKinds.end(), kind) != kFamilyKinds.end())
+        if (IsFamilyKind(kind))
             continue;
         factory.Register(kind, [kind](CTARNODoc& doc, int n) {
             return std::make_unique<PlaceholderSection>(doc, kind, kind == kSectionKindConnectionManager ? n : 0);

@@ -59,6 +59,14 @@ void FillRows(QTableWidget* list, const std::vector<std::string>& triples, size_
     }
 }
 
+// A new ClassN holds one empty field without comments, the place of its first value: the
+// first value added goes there, not after it.
+bool HoldsOnlyAnEmptyField(const DevClassEntry& entry)
+{
+    return entry.m_fields.size() == 5 &&
+           std::all_of(entry.m_fields.begin() + 2, entry.m_fields.end(), [](const std::string& text) { return text.empty(); });
+}
+
 int SelectedRow(const QTableWidget* list)
 {
     const QList<QTableWidgetItem*> selected = list->selectedItems();
@@ -377,7 +385,11 @@ void DevClassEntryForm::OnAddField()
         return;
     if (entry->m_fields.size() < 2)
         entry->m_fields.resize(2);
-    entry->m_fields.insert(entry->m_fields.end(), {std::string(), FromUi(m_fieldValue->currentText()), std::string()});
+    const std::string value = FromUi(m_fieldValue->currentText());
+    if (HoldsOnlyAnEmptyField(*entry))
+        entry->m_fields[3] = value;
+    else
+        entry->m_fields.insert(entry->m_fields.end(), {std::string(), value, std::string()});
     const bool safetyMode = IsSafetyMode();
     Control<QWidget>(kAddId)->setEnabled(!safetyMode);
     if (safetyMode)

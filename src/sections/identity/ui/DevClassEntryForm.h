@@ -3,7 +3,8 @@
 // Delete, Insert and their comments, the classification keywords offered in a combo box, and,
 // in a Safety EDS, the Safety-specific part of a Safety classification: the comments of the two
 // reserved fields and the port instances, chosen among the PortN entries of [Port]. Every
-// change goes straight into the entry.
+// change goes straight into the entry. Add appends a field, except to a ClassN that holds
+// only the empty field it was made with: the first value added fills that field.
 
 #include "app/CGenericForm.h"
 

@@ -150,6 +150,15 @@ constexpr std::array<int, 10> kModbusControls = {1965, 1960, 1961, 1966, 1962, 1
 
 constexpr const char* kNotSpecified = "<Not Specified>";
 
+// A drop-down list as wide as the form lets it be, not as its longest item: the items are
+// shown whole when the list opens.
+QComboBox* NarrowList(QComboBox* list)
+{
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(16);
+    return list;
+}
+
 // The status assembly keyword of which (1 or 2) and its controls.
 struct StatusControls {
     int boxId;
@@ -212,6 +221,7 @@ void DeviceForm::Build()
             m_prodTypeStr->setEditable(true);
             m_prodTypeStr->setInsertPolicy(QComboBox::NoInsert);
             m_prodTypeStr->setCompleter(nullptr);
+            NarrowList(m_prodTypeStr);
             for (const std::string& text : ProductTypeList::SortedTexts())
                 m_prodTypeStr->addItem(ToUi(text));
             grid->addWidget(m_prodTypeStr, line, 1);
@@ -235,13 +245,14 @@ void DeviceForm::Build()
     // Status assemblies.
     auto* status = new QGroupBox(page);
     auto* statusGrid = new QGridLayout(status);
+    // The captions are long: each goes on two lines, so that the form fits a narrow window.
     const char* statusCaptions[2] = {
-        "Device Status Assembly: Device implements a Vendor-specific Extended Device Status field definition",
-        "Device Status Assembly 2: Device implements a Vendor-specific Extended Device Status 2 field definition"};
+        "Device Status Assembly: Device implements a Vendor-specific\nExtended Device Status field definition",
+        "Device Status Assembly 2: Device implements a Vendor-specific\nExtended Device Status 2 field definition"};
     for (int which = 1; which <= 2; ++which) {
         const StatusControls ids = StatusOf(which);
         auto* box = Named(new QCheckBox(QString::fromLatin1(statusCaptions[which - 1]), status), ids.boxId);
-        auto* list = Named(new QComboBox(status), ids.listId);
+        auto* list = NarrowList(Named(new QComboBox(status), ids.listId));
         statusGrid->addWidget(box, 2 * which - 2, 0, 1, 2);
         statusGrid->addWidget(list, 2 * which - 1, 0);
         statusGrid->addWidget(MakeCommentButton(ids.commentId, status), 2 * which - 1, 1);
@@ -322,18 +333,21 @@ void DeviceForm::Build()
         bits->addWidget(box, bit / 4, bit % 4);
         connect(box, &QCheckBox::clicked, this, Guarded("DeviceForm::OnQuickConnectBit", [this] { OnBit(); }));
     }
-    dnGrid->addLayout(bits, 2, 0, 1, 3);
-    dnGrid->addWidget(MakeCommentButton(kDNetQCField1CommentId, deviceNet), 2, 3);
+    // The bits take the whole width; the Comment of their field stands under them, at the
+    // right, as every Comment of the group does.
+    dnGrid->addLayout(bits, 2, 0, 1, 4);
+    dnGrid->addWidget(MakeCommentButton(kDNetQCField1CommentId, deviceNet), 3, 3);
     dnGrid->addWidget(Named(new QLabel(QStringLiteral("Time from the application of device power to the produc- tion "
                                                       "of the first MACID Request message for this device:"),
                                        deviceNet),
                             kTimeLabelId),
-                      3, 0);
+                      4, 0);
     auto* time = DigitsOnly(Named(new QLineEdit(deviceNet), kTimeId));
-    dnGrid->addWidget(time, 3, 1);
-    dnGrid->addWidget(Named(new QLabel(QStringLiteral("ms"), deviceNet), kTimeUnitId), 3, 2);
-    dnGrid->addWidget(MakeCommentButton(kDNetQCField2CommentId, deviceNet), 3, 3);
-    qobject_cast<QLabel*>(dnGrid->itemAtPosition(3, 0)->widget())->setWordWrap(true);
+    dnGrid->addWidget(time, 4, 1);
+    dnGrid->addWidget(Named(new QLabel(QStringLiteral("ms"), deviceNet), kTimeUnitId), 4, 2);
+    dnGrid->addWidget(MakeCommentButton(kDNetQCField2CommentId, deviceNet), 4, 3);
+    qobject_cast<QLabel*>(dnGrid->itemAtPosition(4, 0)->widget())->setWordWrap(true);
+    dnGrid->setColumnStretch(0, 1);
     connect(quickConnect, &QCheckBox::clicked, this,
             Guarded("DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); }));
     connect(time, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));

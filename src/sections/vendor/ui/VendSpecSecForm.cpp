@@ -5,6 +5,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/ItemCommands.h"
+#include "model/EDSDocument.h"
 #include "sections/vendor/VendSpecSection.h"
 
 #include <QGroupBox>
@@ -89,7 +90,7 @@ void VendSpecSecForm::LoadControls()
 void VendSpecSecForm::StoreControls()
 {
     if (VendSpecSection* section = Section())
-        section->m_strSectionKeyword = FromUi(m_name->text());
+        section->GetDocument().RenameSection(*section, FromUi(m_name->text()));
 }
 
 void VendSpecSecForm::ForgetItem(EDSItem* item)
@@ -108,7 +109,7 @@ void VendSpecSecForm::OnChangeName()
     VendSpecSection* section = Section();
     if (!section)
         return;
-    section->m_strSectionKeyword = FromUi(m_name->text());
+    section->GetDocument().RenameSection(*section, FromUi(m_name->text()));
     if (CBrowseView* tree = GetTreePane())
         tree->UpdateItemText(*section, false);
     NoteEdit();

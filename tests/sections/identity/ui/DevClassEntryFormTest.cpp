@@ -74,6 +74,7 @@ const char* const kQuestion = "TARNO|The device classification is no longer Safe
 
 TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
 {
+    ShowMainWindow();
     m_frame = OpenText(kEDS);
     ASSERT_NE(m_frame, nullptr);
     Section* devClass = m_frame->GetDocument()->FindSection(kSectionKindDeviceClassification, 0);
@@ -86,6 +87,7 @@ TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
     auto* fields = Find<QTableWidget>(form, DevClassEntryForm::kFieldListId);
     EXPECT_EQ(Find<QLabel>(form, DevClassEntryForm::kCaptionId)->text(),
               QStringLiteral("[Device Classification] Entry - Class1"));
+    EXPECT_EQ(Column(fields, 1), std::vector<std::string>{"EtherNetIP"});
     // No Safety outside a Safety EDS.
     const std::vector<std::string> offered = Items(value);
     EXPECT_EQ(std::find(offered.begin(), offered.end(), "Safety"), offered.end());
@@ -118,6 +120,45 @@ TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
     EXPECT_TRUE(Enabled(form, DevClassEntryForm::kAddId));
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kDeleteId));
     EXPECT_TRUE(value->currentText().isEmpty());
+}
+
+TEST_F(DevClassEntryFormTest, TheFirstValueAddedToANewClassIsItsFirstField)
+{
+    m_frame = NewDocument(3);
+    ASSERT_NE(m_frame, nullptr);
+    Section* devClass = m_frame->GetDocument()->FindSection(kSectionKindDeviceClassification, 0);
+    auto* sectionForm = Show<DevClassForm>(m_frame, devClass);
+    ASSERT_NE(sectionForm, nullptr);
+    Find<QPushButton>(sectionForm, DevClassForm::kAddId)->click();
+    auto* form = Show<DevClassEntryForm>(m_frame, devClass->FindEntryByKeyword("Class2"));
+    ASSERT_NE(form, nullptr);
+    auto* fields = Find<QTableWidget>(form, DevClassEntryForm::kFieldListId);
+    auto* value = Find<QComboBox>(form, DevClassEntryForm::kFieldValueId);
+    // A new ClassN holds one empty field, which the first value added fills.
+    EXPECT_EQ(Column(fields, 1), std::vector<std::string>{""});
+    TypeInCombo(value, "MyVendorClass");
+    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    EXPECT_EQ(Column(fields, 1), std::vector<std::string>{"MyVendorClass"});
+    EXPECT_EQ(WrittenClass("Class2"), "Class2 = MyVendorClass;");
+    TypeInCombo(value, "HART");
+    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    EXPECT_EQ(Column(fields, 1), (std::vector<std::string>{"MyVendorClass", "HART"}));
+    EXPECT_EQ(WrittenClass("Class2"), "Class2 =|MyVendorClass,|HART;");
+
+    // An empty field with a comment is a field of its own.
+    for (int field = 0; field < 2; ++field) {
+        fields->selectRow(0);
+        Find<QPushButton>(form, DevClassEntryForm::kDeleteId)->click();
+    }
+    EXPECT_TRUE(Column(fields, 1).empty());
+    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    fields->selectRow(0);
+    AnswerComment(nullptr, "kept", nullptr);
+    Find<QPushButton>(form, DevClassEntryForm::kFieldCommentId)->click();
+    fields->clearSelection();
+    TypeInCombo(value, "HART");
+    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    EXPECT_EQ(Column(fields, 1), (std::vector<std::string>{"", "HART"}));
 }
 
 TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)

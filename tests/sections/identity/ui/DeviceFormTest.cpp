@@ -17,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -102,6 +105,28 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "My (own) type  ");
     ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(kSectionKindDevice, 0)});
+}
+
+TEST_F(DeviceFormTest, TheWheelScrollsTheFormPastItsLists)
+{
+    ShowMainWindow();
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    ASSERT_NE(form, nullptr);
+    Settle();
+    auto* scroll = form->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* list = Find<QComboBox>(form, DeviceForm::kProdTypeStrId);
+    const QString shown = list->currentText();
+    const int top = scroll->verticalScrollBar()->value();
+    // Turned towards the user, over a list the user does not work in: the form moves, the
+    // list keeps its value, the document is not changed.
+    const QPointF at(list->width() / 2.0, list->height() / 2.0);
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list, &wheel);
+    EXPECT_EQ(list->currentText(), shown);
+    EXPECT_FALSE(m_frame->GetDocument()->IsModified());
+    EXPECT_GT(scroll->verticalScrollBar()->value(), top);
 }
 
 TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)

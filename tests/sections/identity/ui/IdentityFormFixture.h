@@ -89,13 +89,8 @@ protected:
             texts.push_back(FromUi(list->itemText(i)));
         return texts;
     }
-    static std::vector<std::string> Column(const QTableWidget* list, int column)
-    {
-        std::vector<std::string> texts;
-        for (int row = 0; row < list->rowCount(); ++row)
-            texts.push_back(FromUi(list->item(row, column)->text()));
-        return texts;
-    }
+    // What the list shows in column.
+    static std::vector<std::string> Column(const QTableWidget* list, int column) { return ShownColumn(list, column); }
     static bool Enabled(QWidget* form, int id) { return Find<QWidget>(form, id)->isEnabled(); }
 
     // The lines of the written file from the one that begins with start (after its indent) up

@@ -30,13 +30,8 @@ protected:
     {
         return parent->findChild<T*>(QString::number(id));
     }
-    static std::vector<std::string> Column(QTableWidget* list, int column)
-    {
-        std::vector<std::string> texts;
-        for (int row = 0; row < list->rowCount(); ++row)
-            texts.push_back(FromUi(list->item(row, column)->text()));
-        return texts;
-    }
+    // What the list shows in column.
+    static std::vector<std::string> Column(QTableWidget* list, int column) { return ShownColumn(list, column); }
     static void Type(QLineEdit* edit, const char* text)
     {
         edit->setText(QString::fromLatin1(text));
@@ -140,6 +135,7 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
 
     Type(Find<QLineEdit>(form, VendSpecSecForm::kNameId), "My Section");
     EXPECT_EQ(section->m_strSectionKeyword, "My Section");
+    EXPECT_EQ(doc->FindSectionByName("MY SECTION"), section);
     EXPECT_EQ(CBrowseView::NodeOf(*section)->text(0).left(12), QStringLiteral("[My Section]"));
 
     // The header comments, labelled with the section's name.

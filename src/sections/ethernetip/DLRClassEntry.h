@@ -1,0 +1,22 @@
+#pragma once
+// The keyword entry of [DLR Class]: the object class values and the two capabilities of the
+// Device Level Ring object, Ring_Supervisor_Capable and Redunant_Gateway_Capable (the file's
+// spelling, one d short), each Yes, No or not given, with their comments.
+
+#include "sections/objectclass/ObjectClassEntry.h"
+
+#include <array>
+#include <string>
+
+class DLRClassEntry : public ObjectClassEntry {
+public:
+    // The object class values and both capabilities with their comments.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+
+    // -1 not given (nothing written), 1 Yes, any other value No.
+    int m_nRingSupervisorCapable = -1;
+    int m_nRedundantGatewayCapable = -1;
+    // [0] Ring_Supervisor_Capable, [1] Redunant_Gateway_Capable.
+    std::array<std::string, 2> m_capabilityCommentBehind;
+    std::array<std::string, 2> m_capabilityCommentBefore;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// IANA_Port_AdminN of [TCP/IP Interface Class]: the IANA ports and protocols of the device's
+// TCP/IP interface, one set of five fields per port (Port Name, Port Number, Port Protocol,
+// default Admin State, Admin Capability), in the order of the file and of the user's additions.
+
+#include "model/Entry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class TextWriter;
+#include <vector>
+
+// One port: its five field texts and the comments of its fields, joined in field order (the
+// comments before go before the set's line, those behind behind it).
+struct IANAPortAdminSet {
+    static constexpr int kFields = 5;
+
+    std::array<std::string, kFields> m_fields;
+    std::string m_strCommentBefore;
+    std::string m_strCommentBehind;
+
+    std::string& PortName() { return m_fields[0]; }
+    std::string& PortNumber() { return m_fields[1]; }
+    std::string& PortProtocol() { return m_fields[2]; }
+    std::string& AdminState() { return m_fields[3]; }
+    std::string& AdminCapability() { return m_fields[4]; }
+
+    bool operator==(const IANAPortAdminSet&) const = default;
+};
+
+class IANAPORTADMIN : public Entry {
+public:
+    IANAPORTADMIN();
+
+    // The label written behind a set line that has no comment of its own.
+    static constexpr const char* kSetLabel = "Port Name, Number, Protocol, AdminState, AdminCapability";
+
+    // The name, the keyword comments and every set with its comments.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // Per set: every value is required; Admin State must be 0 or 1 and Admin Capability a
+    // number from 0 to 255 (both normalised in place); a value that would not read back as one
+    // field cannot be written.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // One line per set; an entry without sets as "KEY = ;".
+    void Write(TextWriter* file) const;
+
+    // Whether an Admin Capability text (trimmed and upper-cased) is a number from 0 to 255:
+    // decimal, or binary or hexadecimal behind a "0B" or "0X" at its start.
+    static bool IsValidAdminCapability(const std::string& text);
+
+    std::string m_keywordCommentBehind;
+    std::string m_keywordCommentBefore;
+    std::vector<std::unique_ptr<IANAPortAdminSet>> m_fieldSets;
+};

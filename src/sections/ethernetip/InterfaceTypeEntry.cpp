@@ -1,0 +1,34 @@
+#include "sections/ethernetip/InterfaceTypeEntry.h"
+
+#include "model/CErrorLog.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr uint32_t kLastDefinedType = 4;
+
+}  // namespace
+
+InterfaceTypeEntry::InterfaceTypeEntry() : InterfaceEntry(EK_InterfaceType, "InterfaceType")
+{
+}
+
+void InterfaceTypeEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    InterfaceEntry::Copy(source, doc);
+    if (const auto* entry = dynamic_cast<const InterfaceTypeEntry*>(source))
+        m_nType = entry->m_nType;
+}
+
+void InterfaceTypeEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+{
+    if (log && m_nType > kLastDefinedType)
+        log->AddMessage(ES_Warning,
+                        "[Ethernet Link Class] - " + GetKeyword() + " - Interface Type: Selected Type is reserved.", 0);
+}
+
+void InterfaceTypeEntry::Write(TextWriter* file) const
+{
+    WriteSingleFieldKeyword(file, GetKeyword(), Comments(), [&](int) { return fmt::format("{}", m_nType); });
+}

@@ -1,0 +1,21 @@
+#pragma once
+// InterfaceTypeN of [Ethernet Link Class]: the medium of link interface N, 0 to 255 (0 Unknown,
+// 1 Internal, 2 Twisted-pair, 3 Optical fiber, 4 In-Cabinet ribbon cable and 10BASE-T1S, the
+// rest reserved).
+
+#include "sections/ethernetip/InterfaceEntry.h"
+
+#include <cstdint>
+
+class InterfaceTypeEntry : public InterfaceEntry {
+public:
+    InterfaceTypeEntry();
+
+    // The name, the type and the comments.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // A type above 4 is reserved (a warning).
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Write(TextWriter* file) const;
+
+    uint32_t m_nType = 0;
+};

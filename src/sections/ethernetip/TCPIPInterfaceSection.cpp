@@ -1,0 +1,152 @@
+#include "sections/ethernetip/TCPIPInterfaceSection.h"
+
+#include "document/KeywordRows.h"
+#include "model/Host.h"
+#include "model/KeywordLines.h"
+#include "sections/ethernetip/ENetQCOEntry.h"
+#include "sections/ethernetip/ENetQCTEntry.h"
+#include "sections/ethernetip/IANAPORTADMIN.h"
+#include "sections/ethernetip/TCPIPInterfaceEntry.h"
+#include "sections/objectclass/ObjectClassTexts.h"
+
+namespace {
+
+constexpr ObjectClassRow kRow = {kSectionKindTCPIPInterface, "TCP/IP Interface Object", "0xF5",
+                                 OCR_ObjectNameFromSection | OCR_EmptyCountsWritten, ""};
+constexpr ItemKind kSectionWord = 0x01040018;
+constexpr const char* kTargetStem = "ENetQCT";
+constexpr const char* kOriginatorStem = "ENetQCO";
+constexpr const char* kPortAdminStem = "IANA_Port_Admin";
+constexpr uint32_t kNumberedEntriesRevision = 2;
+
+}  // namespace
+
+TCPIPInterfaceSection::TCPIPInterfaceSection(EDSDocument& document) : ObjectClassSection(document, kRow)
+{
+    m_dwKind = kSectionWord;
+}
+
+std::unique_ptr<ObjectClassEntry> TCPIPInterfaceSection::MakeEntry()
+{
+    return std::make_unique<TCPIPInterfaceEntry>();
+}
+
+Entry* TCPIPInterfaceSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
+{
+    return AddKeywordOrNumberedEntry(std::move(entry), id, [](int kind) -> std::unique_ptr<Entry> {
+        if (kind == EntryKindValue(EK_ENetQCT))
+            return std::make_unique<ENetQCTEntry>();
+        if (kind == EntryKindValue(EK_ENetQCO))
+            return std::make_unique<ENetQCOEntry>();
+        return std::make_unique<IANAPORTADMIN>();
+    });
+}
+
+RowResult TCPIPInterfaceSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
+                                                    ObjectClassEntry& /*entry*/)
+{
+    RowResult result = RowResult::NotRead;
+    if (ObjectClassReader::IsNumberedKeyword(row.keyword, kTargetStem))
+        result = ReadQuickConnectTarget(row);
+    else if (ObjectClassReader::IsNumberedKeyword(row.keyword, kOriginatorStem))
+        result = ReadQuickConnectOriginator(row);
+    else if (ObjectClassReader::IsNumberedKeyword(row.keyword, kPortAdminStem))
+        result = ReadPortAdmin(row);
+    if (result == RowResult::Read)
+        m_bNumberedEntryRead = true;
+    return result;
+}
+
+RowResult TCPIPInterfaceSection::ReadQuickConnectTarget(const KeywordRow& row)
+{
+    auto entry = NewReadEntry<ENetQCTEntry>(row, kTargetStem, EK_ENetQCT, 2);
+    if (!entry)
+        return RowResult::EndLoad;
+    entry->m_keywordCommentBefore = row.comments.before;
+    entry->m_keywordCommentBehind = row.comments.behind;
+    const NewEDSFields& f = row.fields;
+    // A field the row does not have leaves its value empty and its comments as made.
+    std::string* values[] = {&entry->m_strReadyTime, &entry->m_strCipTime};
+    for (int k = 1; k <= 2 && k <= f.GetCount(); ++k) {
+        *values[k - 1] = f.GetText(k);
+        entry->m_commentBefore[static_cast<size_t>(k - 1)] = f.GetCommentBefore(k);
+        entry->m_commentBehind[static_cast<size_t>(k - 1)] = f.GetCommentAfter(k);
+    }
+    AddReadEntry(std::move(entry));
+    return RowResult::Read;
+}
+
+RowResult TCPIPInterfaceSection::ReadQuickConnectOriginator(const KeywordRow& row)
+{
+    auto entry = NewReadEntry<ENetQCOEntry>(row, kOriginatorStem, EK_ENetQCO, 1);
+    if (!entry)
+        return RowResult::EndLoad;
+    entry->m_keywordCommentBefore = row.comments.before;
+    entry->m_keywordCommentBehind = row.comments.behind;
+    const NewEDSFields& f = row.fields;
+    if (f.GetCount() >= 1) {
+        entry->m_strOriginationTime = f.GetText(1);
+        entry->m_commentBefore = f.GetCommentBefore(1);
+        entry->m_commentBehind = f.GetCommentAfter(1);
+    }
+    AddReadEntry(std::move(entry));
+    return RowResult::Read;
+}
+
+RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
+{
+    auto entry = NewReadEntry<IANAPORTADMIN>(row, kPortAdminStem, EK_IANAPortAdmin, 0);
+    if (!entry)
+        return RowResult::EndLoad;
+    entry->m_keywordCommentBefore = row.comments.before;
+    entry->m_keywordCommentBehind = row.comments.behind;
+    const NewEDSFields& f = row.fields;
+    constexpr int kFields = IANAPortAdminSet::kFields;
+    int sets = f.GetCount() / kFields;
+    for (int s = 0; s < sets; ++s) {
+        auto set = std::make_unique<IANAPortAdminSet>();
+        for (int k = 0; k < kFields; ++k) {
+            int field = s * kFields + k + 1;
+            set->m_fields[static_cast<size_t>(k)] = f.GetText(field);
+            set->m_strCommentBefore = KeywordLines::JoinComments(set->m_strCommentBefore, f.GetCommentBefore(field));
+            set->m_strCommentBehind = KeywordLines::JoinComments(set->m_strCommentBehind, f.GetCommentAfter(field));
+        }
+        entry->m_fieldSets.push_back(std::move(set));
+    }
+    // A keyword without value (one empty field) has no set; the comments of its field stay with
+    // the keyword, as it is written.
+    bool noValue = f.GetCount() == 1 && f.GetText(1).empty();
+    if (noValue) {
+        entry->m_keywordCommentBefore = KeywordLines::JoinComments(entry->m_keywordCommentBefore, f.GetCommentBefore(1));
+        entry->m_keywordCommentBehind = KeywordLines::JoinComments(entry->m_keywordCommentBehind, f.GetCommentAfter(1));
+    }
+    if (f.GetCount() % kFields != 0 && !noValue)
+        GetHost().ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
+    AddReadEntry(std::move(entry));
+    return RowResult::Read;
+}
+
+void TCPIPInterfaceSection::CompleteEntry(ObjectClassEntry& entry)
+{
+    bool numbered = m_bNumberedEntryRead;
+    m_bNumberedEntryRead = false;
+    if (!numbered || TCPIPInterfaceEntry::RevisionNumber(entry.m_strRevision) >= kNumberedEntriesRevision)
+        return;
+    GetHost().ShowMessage("[TCP/IP Interface Class] - ENetQCTN and ENetQCON are just allowed for Revision 2 or "
+                          "higher. Revision will be corrected from '" +
+                              entry.m_strRevision + "' to '2'.",
+                          MB_OK);
+    entry.m_strRevision = "2";
+}
+
+void TCPIPInterfaceSection::WriteOwnEntries(TextWriter* file)
+{
+    for (const auto& entry : m_entries) {
+        if (const auto* target = dynamic_cast<const ENetQCTEntry*>(entry.get()))
+            target->Write(file);
+        else if (const auto* originator = dynamic_cast<const ENetQCOEntry*>(entry.get()))
+            originator->Write(file);
+        else if (const auto* admin = dynamic_cast<const IANAPORTADMIN*>(entry.get()))
+            admin->Write(file);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// [TCP/IP Interface Class]: the TCP/IP Interface object of an EtherNet/IP device. Its keyword
+// entry (TCPIPInterfaceEntry) holds the object class values; the numbered entries ENetQCTN,
+// ENetQCON (Quick Connect) and IANA_Port_AdminN follow the service descriptions. They need
+// revision 2 or higher: reading raises a lower Revision to 2 when any is present. MaxInst and
+// the instance counts are written also when empty.
+
+#include "sections/objectclass/ObjectClassSection.h"
+
+class TCPIPInterfaceSection : public ObjectClassSection {
+public:
+    explicit TCPIPInterfaceSection(EDSDocument& document);
+
+    // As EthernetLinkSection::AddEntry, with the kinds 0x13 (ENetQCTN), 0x14 (ENetQCON) and any
+    // other (IANA_Port_AdminN).
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+
+protected:
+    std::unique_ptr<ObjectClassEntry> MakeEntry() override;
+    RowResult ParseClassSpecific(NewEDSParser* parser, const KeywordRow& row, ObjectClassEntry& entry) override;
+    // The Revision correction.
+    void CompleteEntry(ObjectClassEntry& entry) override;
+    void WriteOwnEntries(TextWriter* file) override;
+
+private:
+    RowResult ReadQuickConnectTarget(const KeywordRow& row);
+    RowResult ReadQuickConnectOriginator(const KeywordRow& row);
+    RowResult ReadPortAdmin(const KeywordRow& row);
+
+    // Set while reading once a numbered entry was read.
+    bool m_bNumberedEntryRead = false;
+};

@@ -1,0 +1,87 @@
+#include "sections/ethernetip/TimeSyncClassSection.h"
+
+#include "document/KeywordRows.h"
+#include "model/ComplexValues.h"
+#include "model/EDSComplexDataFieldSets.h"
+#include "model/Host.h"
+#include "model/KeywordLines.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/objectclass/ObjectClassTexts.h"
+
+namespace {
+
+constexpr const char* kKeyword = "AssociatedInterfaceObjects";
+
+}  // namespace
+
+TimeSyncClassSection::TimeSyncClassSection(EDSDocument& document)
+    : ObjectClassSection(document, *ObjectClassCatalogue::Find(kSectionKindTimeSync))
+{
+}
+
+void TimeSyncClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    ObjectClassSection::Copy(source, doc);
+    const auto* section = dynamic_cast<const TimeSyncClassSection*>(source);
+    if (!section)
+        return;
+    m_associatedInterfaceObjects = section->m_associatedInterfaceObjects;
+    m_strCommentBefore = section->m_strCommentBefore;
+    m_strCommentBehind = section->m_strCommentBehind;
+}
+
+RowResult TimeSyncClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
+                                                   ObjectClassEntry& /*entry*/)
+{
+    if (!EqualsNoCase(row.keyword, kKeyword))
+        return RowResult::NotRead;
+    using KeywordLines::JoinComments;
+    m_strCommentBefore = row.comments.before;
+    m_strCommentBehind = row.comments.behind;
+    const NewEDSFields& f = row.fields;
+    for (int n = 1; n <= f.GetCount(); ++n) {
+        std::string before = f.GetCommentBefore(n);
+        // The empty line that the layout puts between the keyword and its value is no comment.
+        if (n == 1 && StartsWith(before, "\r\n"))
+            before.erase(0, 2);
+        m_strCommentBefore = JoinComments(m_strCommentBefore, before);
+        m_strCommentBehind = JoinComments(m_strCommentBehind, f.GetCommentAfter(n));
+        const std::string text = f.GetText(n);
+        if (Trim(text).empty())
+            continue;
+        auto paths = ComplexValues::ParseComplexData(text, false, GetHost());
+        if (!paths) {
+            GetHost().ShowMessage(ObjectClassTexts::ReadError(m_strSectionKeyword, row.keyword, text), MB_OK);
+            return RowResult::EndLoad;
+        }
+        for (int k = 1; k <= paths->GetCount(); ++k) {
+            m_strCommentBehind = JoinComments(m_strCommentBehind, JoinComments(paths->GetCommentBefore(k),
+                                                                               paths->GetCommentAfter(k)));
+            if (!paths->GetText(k).empty())
+                m_associatedInterfaceObjects.push_back(KeywordLines::StripEnclosingQuotes(paths->GetText(k)));
+        }
+    }
+    return RowResult::Read;
+}
+
+void TimeSyncClassSection::WriteClassSpecific(TextWriter* file)
+{
+    if (m_associatedInterfaceObjects.empty()) {
+        ObjectClassSection::WriteClassSpecific(file);
+        return;
+    }
+    KeywordLines::WriteLine(file, m_strCommentBefore, std::string("        ") + kKeyword + " =", m_strCommentBehind);
+    file->Write("\n");
+    std::string line = std::string(KeywordLines::kFieldIndent, ' ') + "{";
+    for (size_t i = 0; i < m_associatedInterfaceObjects.size(); ++i) {
+        if (i != 0)
+            line += ",";
+        // A path is written as stored; only a quote that would end it early gets its backslash.
+        line += "\"" + ComplexValues::EscapeQuotes(m_associatedInterfaceObjects[i]) + "\"";
+    }
+    line += "};";
+    file->Write(line);
+    // The end of the section ends this line: no empty line follows.
+    ObjectClassSection::WriteClassSpecific(file);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// [Time Sync Class]: an object class section with the keyword AssociatedInterfaceObjects, the
+// CIP paths of the interface objects that the time synchronisation uses, kept without their
+// quotes and written as one brace group of quoted paths.
+
+#include "sections/objectclass/ObjectClassSection.h"
+
+#include <string>
+#include <vector>
+
+class TimeSyncClassSection : public ObjectClassSection {
+public:
+    explicit TimeSyncClassSection(EDSDocument& document);
+
+    // The section and its entries, the paths and the keyword's comments.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+
+    // The paths in order (for example 20 F6 24 01).
+    std::vector<std::string> m_associatedInterfaceObjects;
+    // The comments before and behind the keyword line.
+    std::string m_strCommentBefore;
+    std::string m_strCommentBehind;
+
+protected:
+    // Every field of the keyword is split as a complex value, and every element of it that is
+    // not empty is a path, losing its quotes where it has them. The comments of the fields and
+    // of the elements join those of the keyword line.
+    RowResult ParseClassSpecific(NewEDSParser* parser, const KeywordRow& row, ObjectClassEntry& entry) override;
+    // The keyword (only with paths), an empty line and the paths, with no empty line after them.
+    void WriteClassSpecific(TextWriter* file) override;
+};

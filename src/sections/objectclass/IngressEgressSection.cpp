@@ -1,0 +1,75 @@
+#include "sections/objectclass/IngressEgressSection.h"
+
+#include "document/KeywordRows.h"
+#include "model/CErrorLog.h"
+#include "model/Host.h"
+#include "model/KeywordLines.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/objectclass/ObjectClassTexts.h"
+
+#include <fmt/printf.h>
+
+namespace {
+
+constexpr const char* kKeyword = "Maintain_Existing_Connection";
+
+}  // namespace
+
+IngressEgressSection::IngressEgressSection(EDSDocument& document)
+    : ObjectClassSection(document, *ObjectClassCatalogue::Find(kSectionKindIngressEgress))
+{
+}
+
+void IngressEgressSection::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    ObjectClassSection::Copy(source, doc);
+    const auto* section = dynamic_cast<const IngressEgressSection*>(source);
+    if (!section)
+        return;
+    m_bMaintainExistingConnection = section->m_bMaintainExistingConnection;
+    m_strMaintainExistingConnection = section->m_strMaintainExistingConnection;
+    m_strCommentBefore = section->m_strCommentBefore;
+    m_strCommentBehind = section->m_strCommentBehind;
+}
+
+void IngressEgressSection::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (log && m_strMaintainExistingConnection.empty())
+        log->AddMessage(ES_Warning,
+                        "[" + ClassKeyword() + "] - " + kKeyword +
+                            " - This required field is empty, TARNO will add automatically when you save file. The "
+                            "value of this entry can be modified through Additional Entry.",
+                        0);
+    ObjectClassSection::Validate(log, doc);
+}
+
+RowResult IngressEgressSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
+                                                   ObjectClassEntry& /*entry*/)
+{
+    if (!EqualsNoCase(row.keyword, kKeyword))
+        return RowResult::NotRead;
+    Host& host = GetHost();
+    if (row.fields.GetCount() > 1)
+        host.ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
+    m_strMaintainExistingConnection = row.fields.GetText(1);
+    const CommentPair comments = row.JoinedComments();
+    m_strCommentBefore = comments.before;
+    m_strCommentBehind = comments.behind;
+    bool ok = true;
+    uint32_t value = NumberParsing::ParseUInt32(m_strMaintainExistingConnection, ok);
+    m_bMaintainExistingConnection = ok && value == 1;
+    if (!ok || value > 1)
+        host.ShowMessage(ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword) +
+                             " - Field value is invalid (0 or 1). It is set to 0.",
+                         MB_OK);
+    return RowResult::Read;
+}
+
+void IngressEgressSection::WriteClassSpecific(TextWriter* file)
+{
+    KeywordLines::WriteLine(file, m_strCommentBefore,
+                            fmt::sprintf("        %s = %d;", kKeyword, m_bMaintainExistingConnection ? 1 : 0),
+                            m_strCommentBehind);
+    ObjectClassSection::WriteClassSpecific(file);
+}

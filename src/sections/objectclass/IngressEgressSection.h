@@ -1,0 +1,32 @@
+#pragma once
+// [Ingress Egress Class]: an object class section with the keyword
+// Maintain_Existing_Connection, 1 or 0, always written. The check warns while the keyword was
+// never read.
+
+#include "sections/objectclass/ObjectClassSection.h"
+
+#include <string>
+
+class IngressEgressSection : public ObjectClassSection {
+public:
+    explicit IngressEgressSection(EDSDocument& document);
+
+    // The section and its entries, the flag, the text read and the keyword's comments.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The warning while the value read is empty, then the base check.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // True when the value is 1.
+    bool m_bMaintainExistingConnection = false;
+    // The value as read; empty while the keyword has not been read.
+    std::string m_strMaintainExistingConnection;
+    std::string m_strCommentBefore;
+    std::string m_strCommentBehind;
+
+protected:
+    // The value is read as a number: 1 sets the flag, 0 clears it, anything else clears it with
+    // a box. Fields after the first are dropped with the too-many-fields box.
+    RowResult ParseClassSpecific(NewEDSParser* parser, const KeywordRow& row, ObjectClassEntry& entry) override;
+    // The keyword with 1 or 0, then the empty line after the section.
+    void WriteClassSpecific(TextWriter* file) override;
+};

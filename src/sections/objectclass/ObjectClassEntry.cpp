@@ -1,0 +1,130 @@
+#include "sections/objectclass/ObjectClassEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/EDSComplexDataFieldSets.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/objectclass/ObjectClassCatalogue.h"
+#include "sections/objectclass/ServiceDescriptions.h"
+#include "sections/objectclass/ValueCheck.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kModbusPassthrough = 0x51;
+
+}  // namespace
+
+ObjectClassEntry::ObjectClassEntry()
+{
+    m_dwKind = EntryKindValue(EK_KeywordEntry);
+}
+
+ObjectClassEntry::~ObjectClassEntry() = default;
+
+ClassList ObjectClassEntry::List(ClassListKind kind)
+{
+    size_t k = kind >= 0 && kind < CLK_Count ? static_cast<size_t>(kind) : static_cast<size_t>(CLK_InstanceServices);
+    return ListOf(*this, kind, m_commentBefore[k], m_commentBehind[k + kListBehindSlot]);
+}
+
+std::string* ObjectClassEntry::Value(ClassKeywordSlot slot)
+{
+    switch (slot) {
+    case CKS_Revision:
+        return &m_strRevision;
+    case CKS_MaxInst:
+        return &m_strMaxInst;
+    case CKS_StaticInstances:
+        return &m_strStaticInstances;
+    case CKS_DynamicInstances:
+        return &m_strDynamicInstances;
+    case CKS_ObjectName:
+        return &m_strObjectName;
+    case CKS_ObjectClassCode:
+        return &m_strObjectClassCode;
+    default:
+        return nullptr;
+    }
+}
+
+void ObjectClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* entry = dynamic_cast<const ObjectClassEntry*>(source);
+    if (!entry)
+        return;
+    // Name, kind word and the service description records.
+    Entry::Copy(source, doc);
+    for (int k = 0; k < CLK_Count; ++k)
+        ClassLists::Copy(List(static_cast<ClassListKind>(k)), entry->List(static_cast<ClassListKind>(k)));
+    m_strDynamicInstances = entry->m_strDynamicInstances;
+    m_strStaticInstances = entry->m_strStaticInstances;
+    m_strMaxInst = entry->m_strMaxInst;
+    m_strRevision = entry->m_strRevision;
+    m_strObjectName = entry->m_strObjectName;
+    m_strObjectClassCode = entry->m_strObjectClassCode;
+    m_bCheckObjectHeader = entry->m_bCheckObjectHeader;
+    m_commentBehind = entry->m_commentBehind;
+    m_commentBefore = entry->m_commentBefore;
+    m_sectionCommentBehind = entry->m_sectionCommentBehind;
+    m_sectionCommentBefore = entry->m_sectionCommentBefore;
+}
+
+void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    const ObjectClassCheckRules rules = ObjectClassCatalogue::CheckRules(GetSectionKind());
+    const std::string& sec = m_strKeywordStem;
+    auto add = [&](int severity, const std::string& keyword, const std::string& text) {
+        if (log)
+            log->AddMessage(severity, "[" + sec + "] - " + keyword + " - " + text, 0);
+    };
+    // A required value is reported when empty; every value is judged by the checker, also
+    // when empty.
+    auto judge = [&](const std::string& text, const char* keyword, CheckTypeCode type) {
+        return LogValueCheck(log, "[" + sec + "] - " + keyword + " - ", text, type);
+    };
+    auto value = [&](std::string& text, const char* keyword, bool required, CheckTypeCode type) {
+        text = Trim(text);
+        if (text.empty() && required)
+            add(ES_Error, keyword, "This required field is empty.");
+        return judge(text, keyword, type);
+    };
+    const char* automatic = "This required field is empty, TARNO will add automatically when you save file.";
+
+    if (value(m_strRevision, "Revision", rules.revisionRequired, kCheckUINT) && !m_strRevision.empty()) {
+        bool ok = true;
+        if (NumberParsing::ParseUInt32(m_strRevision, ok) == 0 && ok)
+            add(ES_Warning, "Revision", "Field value is 0.");
+    }
+
+    m_strObjectName = Trim(m_strObjectName);
+    if (m_bCheckObjectHeader) {
+        if (m_strObjectName.empty())
+            add(ES_Warning, "Object_Name", automatic);
+        judge(m_strObjectName, "Object_Name", kCheckSTRING);
+        m_strObjectClassCode = Trim(m_strObjectClassCode);
+        if (m_strObjectClassCode.empty())
+            add(ES_Warning, "Object_Class_Code", automatic);
+        if (rules.classCodeChecked)
+            judge(m_strObjectClassCode, "Object_Class_Code", kCheckUDINT);
+    }
+
+    value(m_strMaxInst, "MaxInst", rules.maxInstRequired, kCheckUDINT);
+    value(m_strStaticInstances, "Number_Of_Static_Instances", rules.countsRequired, kCheckUDINT);
+    value(m_strDynamicInstances, "Max_Number_Of_Dynamic_Instances", rules.countsRequired, kCheckUDINT);
+
+    Host* host = doc ? &doc->GetHost() : nullptr;
+    for (ClassListKind kind : {CLK_ClassAttributes, CLK_InstanceAttributes, CLK_ClassServices})
+        ClassLists::Check(List(kind), log, host, sec, EmptyListWording::ObjectClass);
+    if (rules.modbusPassthrough && !m_bInstanceServices)
+        add(ES_Error, "Instance_Services", "This required entry is missing.");
+    std::vector<uint32_t> codes;
+    ClassLists::Check(List(CLK_InstanceServices), log, host, sec, EmptyListWording::ObjectClass, &codes);
+    if (rules.modbusPassthrough && std::find(codes.begin(), codes.end(), kModbusPassthrough) == codes.end())
+        add(ES_Error, "Instance_Services", "Required Modbus Passthrough service (0x51) is missing.");
+
+    ServiceDescriptions::Check(m_serviceDescriptions, log, sec);
+    ValidateClassSpecific(log, doc);
+}

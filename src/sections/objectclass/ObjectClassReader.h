@@ -1,0 +1,50 @@
+#pragma once
+// The one reader of the object class keywords: Revision, Object_Name, Object_Class_Code,
+// MaxInst, the two instance counts, the four attribute and service lists and the
+// Service_DescriptionN records, read into an ObjectClassEntry with their comments and the
+// repairs announced in boxes. Every section that carries these keywords reads them through it
+// and handles its own keywords beside it; ReadRows is the walk over a section's rows that they
+// share.
+
+#include <functional>
+#include <string>
+
+class NewEDSParser;
+class ObjectClassEntry;
+class Section;
+struct KeywordRow;
+
+// What a reader made of one keyword row.
+enum class RowResult {
+    NotRead,  // not a keyword of this reader
+    Read,     // read (repairs announced)
+    EndLoad,  // the file cannot be taken as it is: the box is shown, the load ends
+};
+
+class ObjectClassReader {
+public:
+    // Reads into entry for section; rules are ObjectClassRule bits (the empty-count rule of
+    // [Keeper] and [Scheduling], Object_Name taken from the section).
+    ObjectClassReader(Section& section, ObjectClassEntry& entry, unsigned rules);
+
+    RowResult Read(const KeywordRow& row);
+
+    // The walk over the rows of section: the comments of its header line go to headerBefore
+    // and headerBehind; a keyword met twice (any case, vendor keywords too) ends the walk with
+    // its box; a keyword that begins with a digit is a vendor's; every other row goes to read,
+    // and a row read answers NotRead for is kept whole as a vendor-specific entry. False when
+    // the load ends.
+    static bool ReadRows(NewEDSParser* parser, Section& section, std::string& headerBefore,
+                         std::string& headerBehind, const std::function<RowResult(const KeywordRow&)>& read);
+
+    // Whether keyword (any case) is stem followed by nothing or by a decimal digit: the form
+    // of a numbered keyword whose N the caller reads from the rest.
+    static bool IsNumberedKeyword(const std::string& keyword, const std::string& stem);
+
+private:
+    RowResult ReadValue(const KeywordRow& row, int slot);
+
+    Section& m_section;
+    ObjectClassEntry& m_entry;
+    unsigned m_rules;
+};

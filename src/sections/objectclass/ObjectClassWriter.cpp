@@ -1,0 +1,45 @@
+#include "sections/objectclass/ObjectClassWriter.h"
+
+#include "model/KeywordLines.h"
+#include "model/Section.h"
+#include "sections/objectclass/ObjectClassCatalogue.h"
+#include "sections/objectclass/ObjectClassEntry.h"
+
+#include <fmt/printf.h>
+
+void ObjectClassWriter::WriteHeader(TextWriter* file, const Section& section, const ObjectClassEntry* entry,
+                                    int startColumn)
+{
+    static const std::string kNone;
+    section.WriteSectionHeader(file, entry ? entry->m_sectionCommentBefore : kNone,
+                               entry ? entry->m_sectionCommentBehind : kNone, KeywordLines::kFieldIndent, startColumn);
+}
+
+void ObjectClassWriter::WriteValues(TextWriter* file, const Section& section, const ObjectClassEntry& entry,
+                                    const ObjectClassLayout& layout)
+{
+    auto keywords = ObjectClassCatalogue::ObjectClassKeywords();
+    auto line = [&](int slot, const std::string& text) {
+        KeywordLines::WriteLine(file, entry.m_commentBefore[static_cast<size_t>(slot)], text,
+                                entry.m_commentBehind[static_cast<size_t>(slot)]);
+    };
+    auto value = [&](int slot, bool always) {
+        const std::string& text = *entry.Value(static_cast<ClassKeywordSlot>(slot));
+        if (always || !text.empty())
+            line(slot, fmt::sprintf("        %s = %s;", std::string(keywords[static_cast<size_t>(slot)]), text));
+    };
+    value(CKS_Revision, true);
+    if (layout.objectHeaderWritten) {
+        line(CKS_ObjectName, fmt::sprintf("        Object_Name = \"%s\";", section.m_strObjectName));
+        line(CKS_ObjectClassCode, fmt::sprintf("        Object_Class_Code = %s;", section.m_strObjectClassCode));
+    }
+    for (int slot : {CKS_MaxInst, CKS_StaticInstances, CKS_DynamicInstances})
+        value(slot, layout.emptyCountsWritten);
+}
+
+void ObjectClassWriter::WriteListsAndServices(TextWriter* file, const ObjectClassEntry& entry)
+{
+    for (int k = 0; k < CLK_Count; ++k)
+        ClassLists::Write(file, entry.List(static_cast<ClassListKind>(k)));
+    Section::WriteServiceDescriptions(file, entry.m_serviceDescriptions);
+}

@@ -1,0 +1,119 @@
+#include "sections/objectclass/ParamClassEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/EDSComplexDataFieldSets.h"
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "sections/objectclass/ServiceDescriptions.h"
+#include "sections/objectclass/ValueCheck.h"
+
+namespace {
+
+constexpr const char* kSection = "ParamClass";
+constexpr uint32_t kReservedDescriptorBits = 0xFFF0;
+
+}  // namespace
+
+ParamClassEntry::ParamClassEntry()
+{
+    m_dwKind = EntryKindValue(EK_KeywordEntry) | static_cast<ItemKind>(kSectionKindParamClass);
+}
+
+ParamClassEntry::~ParamClassEntry() = default;
+
+ClassList ParamClassEntry::List(ClassListKind kind)
+{
+    size_t k = kind >= 0 && kind < CLK_Count ? static_cast<size_t>(kind) : static_cast<size_t>(CLK_InstanceServices);
+    return ListOf(*this, kind, m_commentBefore[k], m_listCommentBehind[k]);
+}
+
+Entry* ParamClassEntry::FindAssembly(CTARNODoc* doc, const std::string& keyword)
+{
+    Section* assembly = doc ? doc->FindSection(kSectionKindAssembly, 0) : nullptr;
+    // While [Assembly] is kept whole, its keywords are found all the same.
+    return assembly ? assembly->FindEntryByKeyword(keyword) : nullptr;
+}
+
+void ParamClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* entry = dynamic_cast<const ParamClassEntry*>(source);
+    if (!entry)
+        return;
+    Entry::Copy(source, doc);
+    for (int k = 0; k < CLK_Count; ++k)
+        ClassLists::Copy(List(static_cast<ClassListKind>(k)), entry->List(static_cast<ClassListKind>(k)));
+    m_strCfgAssemblyExa = entry->m_strCfgAssemblyExa;
+    m_strDynamicInstances = entry->m_strDynamicInstances;
+    m_strStaticInstances = entry->m_strStaticInstances;
+    m_strRevision = entry->m_strRevision;
+    m_strSafetyCfgAssembly = entry->m_strSafetyCfgAssembly;
+    m_strObjectName = entry->m_strObjectName;
+    m_strObjectClassCode = entry->m_strObjectClassCode;
+    m_bParameterObject = entry->m_bParameterObject;
+    m_listCommentBehind = entry->m_listCommentBehind;
+    m_commentBehind = entry->m_commentBehind;
+    m_commentBefore = entry->m_commentBefore;
+    m_sectionCommentBehind = entry->m_sectionCommentBehind;
+    m_sectionCommentBefore = entry->m_sectionCommentBefore;
+    m_strMaxInst = entry->m_strMaxInst;
+    m_strDescriptor = entry->m_strDescriptor;
+    m_strCfgAssembly = entry->m_strCfgAssembly;
+}
+
+void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    auto add = [&](int severity, const std::string& keyword, const std::string& text) {
+        if (log)
+            log->AddMessage(severity, std::string("[") + kSection + "] - " + keyword + " - " + text, 0);
+    };
+    auto judge = [&](const std::string& text, const char* keyword, CheckTypeCode type) {
+        return LogValueCheck(log, std::string("[") + kSection + "] - " + keyword + " - ", text, type);
+    };
+    auto required = [&](std::string& text, const char* keyword) {
+        text = Trim(text);
+        if (text.empty())
+            add(ES_Error, keyword, "This required field is empty.");
+        judge(text, keyword, kCheckUDINT);
+    };
+    const char* automatic = "This required field is empty, TARNO will add automatically when you save file.";
+
+    required(m_strMaxInst, "MaxInst");
+    if (m_bParameterObject) {
+        m_strObjectName = Trim(m_strObjectName);
+        if (m_strObjectName.empty())
+            add(ES_Warning, "Object_Name", automatic);
+        judge(m_strObjectName, "Object_Name", kCheckSTRING);
+        m_strObjectClassCode = Trim(m_strObjectClassCode);
+        if (m_strObjectClassCode.empty())
+            add(ES_Warning, "Object_Class_Code", automatic);
+        judge(m_strObjectClassCode, "Object_Class_Code", kCheckUDINT);
+    }
+    bool ok = true;
+    if ((NumberParsing::ParseUInt32(m_strDescriptor, ok) & kReservedDescriptorBits) != 0)
+        add(ES_Warning, "Descriptor", "Reserved bits are set.");
+    required(m_strCfgAssembly, "CfgAssembly");
+    if (!m_strCfgAssemblyExa.empty() && !FindAssembly(doc, m_strCfgAssemblyExa))
+        add(ES_Error, "CfgAssemblyExa", m_strCfgAssemblyExa + " cannot be referenced.");
+    if (!m_strSafetyCfgAssembly.empty() && !FindAssembly(doc, "Assem" + m_strSafetyCfgAssembly))
+        add(ES_Error, "SafetyCfgAssembly", "Assem" + m_strSafetyCfgAssembly + " cannot be referenced.");
+
+    m_strRevision = Trim(m_strRevision);
+    if (judge(m_strRevision, "Revision", kCheckUINT) && !m_strRevision.empty() &&
+        NumberParsing::ParseUInt32(m_strRevision, ok) == 0 && ok)
+        add(ES_Warning, "Revision", "Field value is 0.");
+    m_strStaticInstances = Trim(m_strStaticInstances);
+    judge(m_strStaticInstances, "Number_Of_Static_Instances", kCheckUDINT);
+    m_strDynamicInstances = Trim(m_strDynamicInstances);
+    judge(m_strDynamicInstances, "Max_Number_Of_Dynamic_Instances", kCheckUDINT);
+    ValidateLists(log, doc);
+}
+
+void ParamClassEntry::ValidateLists(CErrorLog* log, CTARNODoc* doc)
+{
+    Host* host = doc ? &doc->GetHost() : nullptr;
+    for (int k = 0; k < CLK_Count; ++k)
+        ClassLists::Check(List(static_cast<ClassListKind>(k)), log, host, kSection, EmptyListWording::ParamClass);
+    ServiceDescriptions::CheckWritable(m_serviceDescriptions, log, kSection);
+}

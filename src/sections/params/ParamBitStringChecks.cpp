@@ -1,0 +1,168 @@
+// The value checks of the bit-string parameters: BYTE, WORD, DWORD and LWORD. Their Minimum and
+// Maximum Value mark a span of usable bits, from the highest set bit of the Minimum to the
+// highest set bit of the Maximum: the Default may set no bit outside it, and the EnumN and
+// FixedN lists name bits inside it.
+
+#include "sections/params/ParamEntry.h"
+
+#include "model/ErrorLogMessage.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/LeadingInteger.h"
+#include "sections/params/ParamBitMasks.h"
+#include "sections/params/ParamCheck.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kValid = -1;
+constexpr int kUSINT = 0xC6;
+constexpr int kLINT = 0xC5;
+
+struct BitStringType {
+    int code;
+    int checkType;
+    const char* largest;  // what an empty Maximum Value stands for
+    uint64_t testedBits;  // the bits of the Default that count
+};
+
+constexpr BitStringType kBitStringTypes[] = {
+    {DT_BYTE, 0xD1, "255", 0xFF},
+    {DT_WORD, 0xD2, "65535", 0xFFFF},
+    {DT_DWORD, 0xD3, "4294967295", 0xFFFFFFFF},
+    {DT_LWORD, 0xD4, "0xFFFFFFFFFFFFFFFF", ~uint64_t{0}},
+};
+
+const BitStringType& BitStringTypeOf(int code)
+{
+    for (const BitStringType& type : kBitStringTypes)
+        if (type.code == code)
+            return type;
+    return kBitStringTypes[0];
+}
+
+bool IsLWord(const BitStringType& type)
+{
+    return type.code == DT_LWORD;
+}
+
+// A value of the type: 32 bits read unsigned for BYTE, WORD and DWORD, 64 bits for LWORD. A
+// text that does not read is 0.
+uint64_t ReadBits(const BitStringType& type, const std::string& text)
+{
+    bool ok = true;
+    if (IsLWord(type))
+        return NumberParsing::ParseUInt64(text, ok);
+    return NumberParsing::ParseUInt32(text, ok);
+}
+
+// The number of the highest set bit within the type (0 for the values 0 and 1); -1 when the
+// value has no bit within the type's width.
+int HighestBit(const BitStringType& type, uint64_t value)
+{
+    if (IsLWord(type))
+        return HighestSetBit64(value);
+    return HighestSetBitOfType(static_cast<uint32_t>(value), type.checkType);
+}
+
+uint64_t OutsideSpan(const BitStringType& type, int lowest, int highest)
+{
+    if (IsLWord(type))
+        return MakeBitMask64(lowest, highest);
+    return MakeBitMask(lowest, highest);
+}
+
+std::string SpanText(int lowest, int highest)
+{
+    return fmt::format("{}-{}", lowest, highest);
+}
+
+}  // namespace
+
+void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
+{
+    const BitStringType& type = BitStringTypeOf(code);
+    const bool boundsValid =
+        check.CheckBoundFields(m_fields[PF_MinimumValue], m_fields[PF_MaximumValue], type.checkType);
+
+    uint64_t minimum = 0;
+    uint64_t maximum = 0;
+    int lowest = 0;
+    int highest = 0;
+    // The span is usable when the bounds passed and the lowest bit does not lie above the
+    // highest. A bound without a bit in the type's width has no span either.
+    bool spanUsable = false;
+    if (boundsValid) {
+        std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
+        std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);
+        minimum = ReadBits(type, minimumCopy.empty() ? std::string("0") : minimumCopy);
+        maximum = ReadBits(type, maximumCopy.empty() ? std::string(type.largest) : maximumCopy);
+        lowest = HighestBit(type, minimum);
+        highest = HighestBit(type, maximum);
+        if (lowest > highest)
+            check.Error(" - Most significant bit of Minimum Value > Most significant bit of Maximum Value.");
+        spanUsable = lowest >= 0 && highest >= 0 && lowest <= highest;
+    }
+
+    std::string& defaultValue = m_fields[PF_DefaultValue];
+    if (check.strict) {
+        defaultValue = Trim(defaultValue);
+        if (defaultValue.empty())
+            check.Error(" - Default Value: This required field is empty.");
+    }
+    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
+    if (spanUsable && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
+        (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
+        check.Error(" - Default Value is out of range.");
+
+    const int count = PairCount(m_enumList);
+    if (count > 0 && spanUsable && count > highest - lowest + 1) {
+        std::string text = " - Too many enumeration strings (There may be one string for each bit from bit " +
+                           fmt::format("{} to bit {}).", lowest, highest);
+        if (check.enumPar)
+            check.Add(ES_Error, "[EnumPar] - " + check.keyword + text);
+        else
+            check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
+    }
+
+    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string& value, const std::string& head) {
+        if (!spanUsable)
+            return;
+        // Duplicates are found by number: 3 and 0x03 name one bit.
+        bool ok = true;
+        uint32_t bit = NumberParsing::ParseUInt32(value, ok);
+        if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest)) {
+            check.Add(ES_Error, head + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
+            return;
+        }
+        std::string written = fmt::format("{}", bit);
+        if (check.SeenBefore(written))
+            check.DuplicateEnumValue(written);
+    });
+
+    // A fixed bit number is read as the C run-time reads a decimal integer ("0x5" is bit 0)
+    // and compared unsigned, so that a negative number lies above every bit.
+    if (spanUsable) {
+        for (int k = 1; k <= PairCount(m_fixedList); ++k) {
+            const std::string& bitText = PairFirst(m_fixedList, k);
+            auto bit = static_cast<uint32_t>(ReadLeadingInteger(bitText));
+            if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest))
+                check.Add(ES_Error, "[Params] - " + check.fixedKeyword + " = ... " + bitText + "," +
+                                        PairSecond(m_fixedList, k) + " ...; : Fixed Bit Number is out of range (" +
+                                        SpanText(lowest, highest) + ").");
+        }
+    }
+
+    if (!check.strict)
+        return;
+    // The range bounds are checked as LINT but read unsigned, and compared with the minimum
+    // and maximum numbers of the span.
+    auto read = [&](const std::string& text) { return ReadBits(type, text); };
+    check.CheckRangeItems(m_rangesList, kLINT, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
+}

@@ -1,0 +1,114 @@
+#include "sections/params/ParamCheck.h"
+
+#include "model/CErrorLog.h"
+#include "model/ErrorLogMessage.h"
+#include "model/FieldValueChecker.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kValid = -1;
+constexpr int kString = 0xD0;
+
+}  // namespace
+
+void ParamCheck::Add(int severity, const std::string& text) const
+{
+    if (log)
+        log->AddMessage(severity, text, 0);
+}
+
+void ParamCheck::Error(const std::string& suffix) const
+{
+    Add(ES_Error, prefix + suffix);
+}
+
+void ParamCheck::Warning(const std::string& suffix) const
+{
+    Add(ES_Warning, prefix + suffix);
+}
+
+int ParamCheck::CheckValue(std::string_view value, int type, const std::string& head) const
+{
+    std::string message;
+    int verdict = FieldValueChecker::CheckFieldValue(value, type, message);
+    if (verdict != kValid)
+        Add(verdict, head + message);
+    return verdict;
+}
+
+int ParamCheck::CheckField(std::string_view value, int type, const std::string& suffix) const
+{
+    return CheckValue(value, type, prefix + suffix);
+}
+
+bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
+{
+    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ");
+    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ");
+    return minimumVerdict == kValid && maximumVerdict == kValid;
+}
+
+std::string ParamCheck::EnumItemHead(const std::string& value, const std::string& text) const
+{
+    return "[Params] - " + enumKeyword + " = ... " + value + ", \"" + text + "\" ...; : ";
+}
+
+std::string ParamCheck::EnumParItemHead(const std::string& text) const
+{
+    return "[EnumPar] - " + keyword + " = ... \"" + text + "\" ...; : ";
+}
+
+void ParamCheck::CheckEnumString(const std::string& text, const std::string& head) const
+{
+    CheckValue(text, kString, head);
+}
+
+bool ParamCheck::CheckEnumValue(const std::string& value, const std::string& head, int type) const
+{
+    if (value.empty()) {
+        Add(ES_Error, head + "Enumeration Value is missing.");
+        return false;
+    }
+    return CheckValue(value, type, head) == kValid;
+}
+
+bool ParamCheck::SeenBefore(const std::string& written)
+{
+    return !valuesSeen.insert(written).second;
+}
+
+void ParamCheck::DuplicateEnumValue(const std::string& written) const
+{
+    Add(ES_Error, "[Params] - " + enumKeyword + " - Duplicate Enumeration Value (" + written + ").");
+}
+
+std::string ParamCheck::RangesHead() const
+{
+    return "[Params] - " + fmt::format("Ranges{}", number);
+}
+
+bool ParamCheck::CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second,
+                                  int type) const
+{
+    if (first.empty() || second.empty()) {
+        Add(ES_Error, head + ": Min/Max Value is missing.");
+        return false;
+    }
+    // The minimum is named in its message, the maximum is not.
+    bool firstValid = CheckValue(first, type, head + ":" + first) == kValid;
+    bool secondValid = CheckValue(second, type, head + ":") == kValid;
+    return firstValid && secondValid;
+}
+
+void ParamCheck::ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside,
+                                     bool reversed) const
+{
+    if (minimumOutside)
+        Add(ES_Error, head + ": Min Value is out of range.");
+    if (maximumOutside)
+        Add(ES_Error, head + ": Max Value is out of range.");
+    if (reversed)
+        Add(ES_Error, head + ": Min value should be less than Max value");
+}

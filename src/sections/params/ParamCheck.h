@@ -1,0 +1,124 @@
+#pragma once
+// What one check of a parameter prepares and shares between its steps: the message prefix
+// and the keywords of its lists, the descriptor value, whether the check is strict (ParamN)
+// or lenient (ProxiedParamN), the [EnumPar] flag, the enumeration values seen so far, and
+// the verdicts of the checks of the Minimum and Maximum Value that the lenient check hands
+// to the ranges check. It lives for one call.
+//
+// Messages are joined from texts: a value of the entry never serves as a format.
+
+#include "sections/params/ParamPairList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+class CErrorLog;
+class CTARNODoc;
+
+struct ParamCheck {
+    CErrorLog* log = nullptr;
+    CTARNODoc* doc = nullptr;
+    bool strict = true;
+    // Strict check only: the enumeration strings stand in [EnumPar].
+    bool enumPar = false;
+    uint32_t number = 0;
+    // The entry's keyword (Param12) and "[Params] - " with it.
+    std::string keyword;
+    std::string prefix;
+    // Field 4 as an unsigned number; 0 when it does not read.
+    uint32_t descriptor = 0;
+    // "Enum12" or "ProxiedEnum12", "Fixed12" or "ProxiedFixed12".
+    std::string enumKeyword;
+    std::string fixedKeyword;
+    // The enumeration values (or bit numbers) seen so far, in their written form.
+    std::unordered_set<std::string> valuesSeen;
+    // The verdicts of the field checks of the Minimum and the Maximum Value of the value
+    // checks of the type; -1 when none ran.
+    int minimumVerdict = -1;
+    int maximumVerdict = -1;
+
+    // Descriptor bit 8: the enumeration may leave the min/max range.
+    bool AllowsEnumOutsideRange() const { return (descriptor & 0x0100) != 0; }
+
+    void Add(int severity, const std::string& text) const;
+    // The entry's prefix followed by suffix.
+    void Error(const std::string& suffix) const;
+    void Warning(const std::string& suffix) const;
+    // The field check of value against type: -1 when valid, else the severity of the check
+    // text, which is logged behind head with that severity.
+    int CheckValue(std::string_view value, int type, const std::string& head) const;
+    // The same behind the entry's prefix and suffix.
+    int CheckField(std::string_view value, int type, const std::string& suffix) const;
+
+    // The field checks of the Minimum and Maximum Value against type, whose verdicts are
+    // kept; true when both passed.
+    bool CheckBoundFields(const std::string& minimum, const std::string& maximum, int type);
+
+    // The head of the messages about enumeration item (v, s):
+    // "[Params] - Enum12 = ... v, "s" ...; : ".
+    std::string EnumItemHead(const std::string& value, const std::string& text) const;
+    // The head while the strings stand in [EnumPar]: "[EnumPar] - Param12 = ... "s" ...; : ".
+    std::string EnumParItemHead(const std::string& text) const;
+    // Checks the string of an enumeration item as STRING behind head.
+    void CheckEnumString(const std::string& text, const std::string& head) const;
+    // True when t was seen before; else t is remembered.
+    bool SeenBefore(const std::string& written);
+    // "[Params] - Enum12 - Duplicate Enumeration Value (t)."
+    void DuplicateEnumValue(const std::string& written) const;
+    // The enumeration items in list order. While the strings stand in [EnumPar] only they are
+    // checked (as STRING). Otherwise per item: a missing value, or the field check of the
+    // value against type and, when it passed, judge(value, head) for the checks of the type;
+    // then the string.
+    template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
+
+    // The RangesN list of a ParamN, "Ranges%u" with N. Per item: a missing bound, else the
+    // field checks of both bounds against type and, when boundsValid and both passed, the
+    // bounds as read by read compared by less with the parameter's minimum and maximum.
+    template <typename Read, typename Less, typename Number>
+    void CheckRangeItems(const ParamPairList& list, int type, bool boundsValid, Read read, Less less, Number minimum,
+                         Number maximum) const;
+
+private:
+    bool CheckEnumValue(const std::string& value, const std::string& head, int type) const;
+    bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
+    void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
+    std::string RangesHead() const;
+};
+
+template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& list, int type, Judge judge)
+{
+    for (int k = 1; k <= PairCount(list); ++k) {
+        const std::string& value = PairFirst(list, k);
+        const std::string& text = PairSecond(list, k);
+        if (enumPar) {
+            CheckEnumString(text, EnumParItemHead(text));
+            continue;
+        }
+        const std::string head = EnumItemHead(value, text);
+        if (CheckEnumValue(value, head, type))
+            judge(value, head);
+        CheckEnumString(text, head);
+    }
+}
+
+template <typename Read, typename Less, typename Number>
+void ParamCheck::CheckRangeItems(const ParamPairList& list, int type, bool boundsValid, Read read, Less less,
+                                 Number minimum, Number maximum) const
+{
+    const int count = PairCount(list);
+    if (count == 0)
+        return;
+    const std::string head = RangesHead();
+    auto outside = [&](const Number& value) { return less(value, minimum) || less(maximum, value); };
+    for (int k = 1; k <= count; ++k) {
+        const std::string& first = PairFirst(list, k);
+        const std::string& second = PairSecond(list, k);
+        if (!CheckRangeBounds(head, first, second, type) || !boundsValid)
+            continue;
+        Number a = read(first);
+        Number b = read(second);
+        ReportRangeFindings(head, outside(a), outside(b), less(b, a));
+    }
+}

@@ -1,0 +1,167 @@
+#include "sections/params/ParamEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/ItemKind.h"
+#include "model/Section.h"
+#include "sections/params/DataTypeCode.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kNewParameterName = "New Parameter";
+
+constexpr const char* kNewCodesWarning =
+    "WARNING: The parameters will be saved with new data type codes, as the pasted parameter \n"
+    "is of a data type, that can solely be assigned a new data type code.";
+
+// The comments of the example layout of a parameter, behind the slot of the last field of
+// each line.
+constexpr std::pair<int, const char*> kDefaultCommentsBehind[] = {
+    {0, "reserved, shall equal 0"},
+    {2, "Link Path Size, Link Path"},
+    {3, "Descriptor"},
+    {4, "Data Type"},
+    {5, "Data Size in bytes"},
+    {6, "name"},
+    {7, "units"},
+    {8, "help string"},
+    {11, "min, max, default data values"},
+    {15, "mult, div, base, offset scaling"},
+    {19, "mult, div, base, offset links"},
+    {20, "decimal places"},
+};
+
+bool IsField(int field)
+{
+    return field > PF_Reserved && field <= kParamFieldCount;
+}
+
+bool IsSlot(int slot)
+{
+    return slot >= 0 && slot < kParamCommentSlots;
+}
+
+// Two comment parts joined by a line end when both hold something.
+std::string JoinComments(const std::string& first, const std::string& second)
+{
+    if (first.empty())
+        return second;
+    if (second.empty())
+        return first;
+    return first + "\r\n" + second;
+}
+
+}  // namespace
+
+ParamEntry::ParamEntry()
+{
+    m_dwKind = kSectionKindParams;
+    m_strName = kNewParameterName;
+    m_fields[PF_Descriptor] = "0x0000";
+    m_fields[PF_DataType] = "0";
+    m_fields[PF_ParameterName] = kNewParameterName;
+    m_fields[PF_HelpString] = "New Help String";
+    m_fields[PF_DefaultValue] = "0";
+    for (const auto& [slot, comment] : kDefaultCommentsBehind)
+        m_fieldCommentsBehind[static_cast<size_t>(slot)] = comment;
+}
+
+ParamEntry::ParamEntry(int kind, uint32_t n) : ParamEntry()
+{
+    m_dwKind = static_cast<ItemKind>(kind) | kSectionKindParams;
+    m_nNumber = n;
+}
+
+const std::string& ParamEntry::GetField(int field) const
+{
+    static const std::string kEmpty;
+    return IsField(field) ? m_fields[static_cast<size_t>(field)] : kEmpty;
+}
+
+void ParamEntry::SetField(int field, const std::string& text)
+{
+    if (IsField(field))
+        m_fields[static_cast<size_t>(field)] = text;
+}
+
+EDSSTRINGIData& ParamEntry::IntlValue(int field)
+{
+    return const_cast<EDSSTRINGIData&>(std::as_const(*this).IntlValue(field));
+}
+
+const EDSSTRINGIData& ParamEntry::IntlValue(int field) const
+{
+    if (field == PF_IntlEngineeringUnits)
+        return m_intlEngineeringUnits;
+    if (field == PF_IntlHelpString)
+        return m_intlHelpString;
+    return m_intlParameterName;
+}
+
+void ParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const ParamEntry*>(source);
+    if (!from || from == this)
+        return;
+    Entry::Copy(source, doc);
+    m_fields = from->m_fields;
+    m_intlParameterName = from->m_intlParameterName;
+    m_intlEngineeringUnits = from->m_intlEngineeringUnits;
+    m_intlHelpString = from->m_intlHelpString;
+
+    // The obsolete numbering has no code for some types: a section that was to be saved with
+    // it is saved with the new codes from now on, and the user learns of it once.
+    Section* params = doc ? doc->FindSection(kSectionKindParams, 0) : nullptr;
+    if (params && IsNewCodeOnlyType(ReadDataTypeCode(m_fields[PF_DataType])) && params->RaiseNewCodeOnlyParamCount())
+        doc->GetHost().ShowMessage(kNewCodesWarning, MB_OK);
+
+    m_dwModuleFieldMask = from->m_dwModuleFieldMask;
+    m_dwDescriptorModuleMask = from->m_dwDescriptorModuleMask;
+    m_sizeAdder = from->m_sizeAdder;
+    m_keywordCommentsBefore = from->m_keywordCommentsBefore;
+    m_keywordCommentsBehind = from->m_keywordCommentsBehind;
+    m_fieldCommentsBefore = from->m_fieldCommentsBefore;
+    m_fieldCommentsBehind = from->m_fieldCommentsBehind;
+    m_enumList = from->m_enumList;
+    m_fixedList = from->m_fixedList;
+    m_rangesList = from->m_rangesList;
+}
+
+void ParamEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    switch (GetEntryKindValue()) {
+    case EntryKindValue(EK_Normal):
+        ValidateParam(log, doc);
+        break;
+    case EntryKindValue(EK_Proxy):
+        ValidateProxyParam(log, doc);
+        break;
+    default:
+        ValidateProxiedParam(log, doc);
+        break;
+    }
+}
+
+bool ParamEntry::IsEqual(const Entry* other) const
+{
+    const auto* param = dynamic_cast<const ParamEntry*>(other);
+    if (!param)
+        return false;
+    for (int field = PF_LinkPathSize; field <= PF_DecimalPrecision; ++field)
+        if (GetField(field) != param->GetField(field))
+            return false;
+    return m_enumList == param->m_enumList;
+}
+
+void ParamEntry::JoinFieldComments(int first, int last)
+{
+    if (!IsSlot(first) || !IsSlot(last) || first >= last)
+        return;
+    std::string& before = m_fieldCommentsBefore[static_cast<size_t>(first)];
+    for (int slot = first + 1; slot <= last; ++slot)
+        before = JoinComments(before, m_fieldCommentsBefore[static_cast<size_t>(slot)]);
+    std::string& behind = m_fieldCommentsBehind[static_cast<size_t>(last)];
+    for (int slot = last - 1; slot >= first; --slot)
+        behind = JoinComments(m_fieldCommentsBehind[static_cast<size_t>(slot)], behind);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// One parameter of [Params]: a ParamN, ProxyParamN or ProxiedParamN. It keeps the 24 fields of
+// its keyword as text (see ParamEntryFields.h for how the quoted ones are stored), the
+// comments before and behind every field and both keywords, its EnumN, FixedN and RangesN
+// lists, the three values of a ProxyParamSizeAdderN, the parsed values of its three STRINGI
+// fields, and the masks that mark fields and descriptor bits of a ProxyParamN as defined by
+// the module.
+//
+// The checks judge a ParamN strictly and a ProxiedParamN leniently, field by field and then by
+// data type (one source file per family of types). Besides their messages they tidy the entry
+// in a few fixed places: the Link Path Size and the Data Size are trimmed, the Default Value
+// by most value checks, the Minimum, Maximum and Default Value of a ProxiedParamN without a
+// data type, and the international texts are rewritten from their parsed values. Nothing
+// else of a parameter changes during a check, and none of it marks the document modified.
+
+#include "model/EDSSTRINGIData.h"
+#include "model/Entry.h"
+#include "sections/params/ParamEntryFields.h"
+#include "sections/params/ParamPairList.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CErrorLog;
+class CTARNODoc;
+struct ParamCheck;
+
+class ParamEntry : public Entry {
+public:
+    // A parameter with the default fields and comments, the kind word 0x0A and N 0; the
+    // section sets kind, N and stem.
+    ParamEntry();
+    // The same with kind (EK_Normal, EK_Proxy or EK_Proxied in the shifted form 0x200, 0x300,
+    // 0x400) and N. The stem is set by the caller.
+    ParamEntry(int kind, uint32_t n);
+    ~ParamEntry() override = default;
+
+    // The paste of a parameter into the [Params] of doc: everything the source holds (every
+    // field, the three STRINGI values, both masks, the ProxyParamSizeAdderN values, every
+    // comment and the EnumN, FixedN and RangesN lists, which replace this entry's). N and the
+    // stem stay: the receiving section gives them. A pasted type that only the new type codes
+    // express makes the section drop the obsolete codes, and the user is told once.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // ParamN: the strict check; ProxyParamN: its own check; any other kind: the lenient check.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
+    bool IsEqual(const Entry* other) const override;
+    std::string GetDataTypeText() const override { return m_fields[PF_DataType]; }
+
+    // The text of field 1 to 24; empty for the reserved field and any other number.
+    const std::string& GetField(int field) const;
+    // Sets field 2 to 24; the reserved field and any other number are ignored.
+    void SetField(int field, const std::string& text);
+    // The parsed value of field 22, 23 or 24 (the Parameter Name's for any other number).
+    EDSSTRINGIData& IntlValue(int field);
+    const EDSSTRINGIData& IntlValue(int field) const;
+
+    // Gathers the comments of a group of fields that the file writes on one line: the comment
+    // before slot first takes the comments before slots first+1 to last behind it, the
+    // comment behind slot last the comments behind slots last-1 down to first before it, two
+    // non-empty parts joined by CR LF. The inner slots keep their comments. Slots outside 0
+    // to 26, or first >= last, change nothing.
+    void JoinFieldComments(int first, int last);
+
+    // The checks of the three kinds, into log, reading the [EnumPar] flag of doc.
+    void ValidateParam(CErrorLog* log, CTARNODoc* doc);
+    void ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc);
+    void ValidateProxyParam(CErrorLog* log, CTARNODoc* doc);
+    // The ProxyRangesN and ProxiedRangesN list, given the verdicts (-1 valid, else the
+    // severity) of the checks of the Minimum and Maximum Value.
+    void ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, CTARNODoc* doc);
+    // The enumeration values of a REAL or LREAL parameter against the effective Minimum and
+    // Maximum, given the verdicts of the checks of the Minimum and Maximum Value.
+    void ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,
+                                double effectiveMaximum, CErrorLog* log, CTARNODoc* doc);
+
+    // ---- Data ----
+
+    // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty.
+    std::array<std::string, kParamFieldCount + 1> m_fields;
+    // The parsed values of fields 22, 23 and 24. They always exist (an empty value at first),
+    // and are kept in step with the field texts by whoever sets those.
+    EDSSTRINGIData m_intlParameterName;
+    EDSSTRINGIData m_intlEngineeringUnits;
+    EDSSTRINGIData m_intlHelpString;
+    // ProxyParamN only: bit i set when descriptor bit i is module-defined (written as M).
+    uint32_t m_dwDescriptorModuleMask = 0;
+    // ProxyParamN only: bit n-1 set when field n is the keyword Module.
+    uint32_t m_dwModuleFieldMask = 0;
+    // Per comment slot (see ParamEntryFields.h).
+    std::array<std::string, kParamCommentSlots> m_fieldCommentsBefore;
+    std::array<std::string, kParamCommentSlots> m_fieldCommentsBehind;
+    // [0] the parameter's keyword, [1] the ProxyParamSizeAdderN keyword.
+    std::array<std::string, 2> m_keywordCommentsBefore;
+    std::array<std::string, 2> m_keywordCommentsBehind;
+    ParamPairList m_enumList;
+    ParamPairList m_fixedList;
+    ParamPairList m_rangesList;
+    // ProxyParamSizeAdderN: Min Value, Max Value, Default, in the order the file writes them.
+    std::array<std::string, 3> m_sizeAdder;
+
+private:
+    // The steps the strict and the lenient check share, with the value checks of the type.
+    void CheckFields(ParamCheck& check);
+    void CheckRealValues(ParamCheck& check, int code);
+    void CheckIntegerValues(ParamCheck& check, int code);
+    void CheckDateTimeValues(ParamCheck& check, int code);
+    void CheckStringValues(ParamCheck& check, int code);
+    void CheckBitStringValues(ParamCheck& check, int code);
+};

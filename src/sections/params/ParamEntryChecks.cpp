@@ -1,0 +1,271 @@
+// The frame of the ParamN and ProxiedParamN checks: the fields before the data type, the value
+// checks of the data type, then the scaling, link, precision and international fields.
+
+#include "sections/params/ParamEntry.h"
+
+#include "model/ComplexValues.h"
+#include "model/ErrorLogMessage.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamCheck.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kValid = -1;
+constexpr int kUSINT = 0xC6;
+constexpr int kUINT = 0xC7;
+constexpr int kUDINT = 0xC8;
+constexpr int kDINT = 0xC4;
+constexpr int kSTRING = 0xD0;
+
+// Descriptor bits the frame looks at.
+constexpr uint32_t kScalingBits = 0x0044;  // Scaling, Extended Precision Scaling
+constexpr uint32_t kIndirectReference = 0x0400;
+constexpr uint32_t kNotAddressable = 0x0800;
+constexpr uint32_t kReservedBit = 0x8000;
+
+struct ScalingField {
+    int field;
+    const char* suffix;
+    const char* missing;  // null: 0 is a valid value
+};
+
+constexpr ScalingField kScalingFields[] = {
+    {PF_ScalingMultiplier, " - Scaling Multiplier: ", " - Scaling Multiplier is missing or 0."},
+    {PF_ScalingDivisor, " - Scaling Divider: ", " - Scaling Divider is missing or 0."},
+    {PF_ScalingBase, " - Scaling Base: ", " - Scaling Base is missing or 0."},
+    {PF_ScalingOffset, " - Scaling Offset: ", nullptr},
+};
+
+struct CheckedField {
+    int field;
+    int type;
+    const char* suffix;
+};
+
+constexpr CheckedField kTextFields[] = {
+    {PF_ParameterName, kSTRING, " - Parameter Name: "},
+    {PF_UnitsString, kSTRING, " - Units String: "},
+    {PF_HelpString, kSTRING, " - Help String: "},
+};
+
+constexpr CheckedField kLinkFields[] = {
+    {PF_MultiplierLink, kUDINT, " - Multiplier Link: "},
+    {PF_DivisorLink, kUDINT, " - Divisor Link: "},
+    {PF_BaseLink, kUDINT, " - Base Link: "},
+    {PF_OffsetLink, kUDINT, " - Offset Link: "},
+    {PF_DecimalPrecision, kUSINT, " - Decimal Precision: "},
+};
+
+struct IntlField {
+    int field;
+    const char* label;
+};
+
+constexpr IntlField kIntlFields[] = {
+    {PF_IntlParameterName, " - International Parameter Name: "},
+    {PF_IntlEngineeringUnits, " - International Engineering Units: "},
+    {PF_IntlHelpString, " - International Help String: "},
+};
+
+struct UnspecifiedValue {
+    int field;
+    const char* warning;
+};
+
+constexpr UnspecifiedValue kUnspecifiedValues[] = {
+    {PF_MinimumValue, " - Minimum Value: Field value cannot be checked as Data Type is not specified."},
+    {PF_MaximumValue, " - Maximum Value: Field value cannot be checked as Data Type is not specified."},
+    {PF_DefaultValue, " - Default Value: Field value cannot be checked as Data Type is not specified."},
+};
+
+// The text of a STRINGI value that holds no language at all, as the value writer gives it.
+constexpr const char* kNoLanguageText = "{\r\n0,\r\n}";
+
+void TrimInPlace(std::string& text)
+{
+    text = Trim(text);
+}
+
+uint32_t ReadDescriptor(const std::string& text)
+{
+    bool ok = true;
+    uint32_t value = NumberParsing::ParseUInt32(text, ok);
+    return ok ? value : 0;
+}
+
+enum class TypeFamily { None, Real, Integer, DateTime, String, BitString };
+
+TypeFamily FamilyOf(int code)
+{
+    switch (code) {
+    case DT_REAL:
+    case DT_LREAL:
+        return TypeFamily::Real;
+    case DT_BOOL:
+    case DT_SINT:
+    case DT_INT:
+    case DT_DINT:
+    case DT_LINT:
+    case DT_USINT:
+    case DT_UINT:
+    case DT_UDINT:
+    case DT_ULINT:
+    case DT_STIME:
+        return TypeFamily::Integer;
+    case DT_DATE:
+    case DT_TIME_OF_DAY:
+    case DT_DATE_AND_TIME:
+    case DT_FTIME:
+    case DT_LTIME:
+    case DT_ITIME:
+    case DT_TIME:
+        return TypeFamily::DateTime;
+    case DT_STRING:
+    case DT_STRING2:
+    case DT_STRINGN:
+    case DT_SHORT_STRING:
+    case DT_EPATH:
+    case DT_ENGUNIT:
+    case DT_STRINGI:
+        return TypeFamily::String;
+    case DT_BYTE:
+    case DT_WORD:
+    case DT_DWORD:
+    case DT_LWORD:
+        return TypeFamily::BitString;
+    default:
+        return TypeFamily::None;
+    }
+}
+
+}  // namespace
+
+void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
+{
+    ParamCheck check;
+    check.log = log;
+    check.doc = doc;
+    check.strict = true;
+    check.enumPar = AccessEnumParFlag(doc, false, false);
+    check.enumKeyword = fmt::format("Enum{}", m_nNumber);
+    check.fixedKeyword = fmt::format("Fixed{}", m_nNumber);
+    CheckFields(check);
+}
+
+void ParamEntry::ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc)
+{
+    ParamCheck check;
+    check.log = log;
+    check.doc = doc;
+    check.strict = false;
+    check.enumKeyword = fmt::format("ProxiedEnum{}", m_nNumber);
+    check.fixedKeyword = fmt::format("ProxiedFixed{}", m_nNumber);
+    CheckFields(check);
+}
+
+void ParamEntry::CheckFields(ParamCheck& check)
+{
+    check.number = m_nNumber;
+    check.keyword = GetKeyword();
+    check.prefix = "[Params] - " + check.keyword;
+    check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
+    const std::string& dataType = m_fields[PF_DataType];
+
+    std::string& linkPathSize = m_fields[PF_LinkPathSize];
+    const std::string& linkPath = m_fields[PF_LinkPath];
+    TrimInPlace(linkPathSize);
+    // A Link Path of two quote characters is present but empty.
+    if (check.strict && linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2)
+        check.Error(" - Link Path Size: This required field is empty.");
+    check.CheckField(linkPathSize, kUSINT, " - Link Path Size: ");
+
+    std::string unquoted = linkPath;
+    if (unquoted.size() > 1 && unquoted.front() == '"' && unquoted.back() == '"')
+        unquoted = unquoted.substr(1, unquoted.size() - 2);
+    check.CheckField(unquoted, kSTRING, " - Link Path: ");
+    if (!linkPath.empty() && (check.descriptor & kNotAddressable) != 0)
+        check.Warning(
+            " - Link Path: Null string or Path is entered, although the Not Addressable descriptor bit is set.");
+    if ((check.descriptor & kReservedBit) != 0)
+        check.Warning(" - Descriptor: Reserved bits are set.");
+    bool indirectType = dataType == "6" || dataType == "7" || dataType == "8" || (!check.strict && dataType == "0");
+    if ((check.descriptor & kIndirectReference) != 0 && !indirectType)
+        check.Error(" - Descriptor: The Data Type for an Indirect Parameter Reference shall be USINT, UINT or UDINT.");
+    if (check.strict && dataType == "0")
+        check.Error(" - Data Type is not specified.");
+
+    std::string& dataSize = m_fields[PF_DataSize];
+    TrimInPlace(dataSize);
+    if (check.strict && dataSize.empty() && dataType != "28" && dataType != "30")
+        check.Error(" - Data Size: This required field is empty.");
+    check.CheckField(dataSize, kUSINT, " - Data Size: ");
+    for (const CheckedField& text : kTextFields)
+        check.CheckField(m_fields[static_cast<size_t>(text.field)], text.type, text.suffix);
+
+    int code = ReadDataTypeCode(dataType);
+    switch (FamilyOf(code)) {
+    case TypeFamily::Real:
+        CheckRealValues(check, code);
+        break;
+    case TypeFamily::Integer:
+        CheckIntegerValues(check, code);
+        break;
+    case TypeFamily::DateTime:
+        CheckDateTimeValues(check, code);
+        break;
+    case TypeFamily::String:
+        CheckStringValues(check, code);
+        break;
+    case TypeFamily::BitString:
+        CheckBitStringValues(check, code);
+        break;
+    case TypeFamily::None:
+        if (check.strict)
+            break;
+        for (const UnspecifiedValue& value : kUnspecifiedValues) {
+            std::string& text = m_fields[static_cast<size_t>(value.field)];
+            TrimInPlace(text);
+            if (!text.empty())
+                check.Warning(value.warning);
+        }
+        if (!m_enumList.empty())
+            check.Add(ES_Warning, "[Params] - " + check.enumKeyword +
+                                      " - Enumeration cannot be checked as Data Type is not specified.");
+        break;
+    }
+    if (!check.strict)
+        ValidateRanges(check.minimumVerdict, check.maximumVerdict, check.log, check.doc);
+
+    // The scaling bits are read afresh from the Descriptor field.
+    bool scaling = (ReadDescriptor(m_fields[PF_Descriptor]) & kScalingBits) != 0;
+    for (const ScalingField& factor : kScalingFields) {
+        const std::string& text = m_fields[static_cast<size_t>(factor.field)];
+        int type = factor.missing ? kUINT : kDINT;
+        int verdict = check.CheckField(text, type, factor.suffix);
+        bool ok = true;
+        if (check.strict && factor.missing && verdict == kValid && scaling && NumberParsing::ParseUInt32(text, ok) == 0)
+            check.Warning(factor.missing);
+    }
+    for (const CheckedField& link : kLinkFields)
+        check.CheckField(m_fields[static_cast<size_t>(link.field)], link.type, link.suffix);
+
+    for (const IntlField& intl : kIntlFields) {
+        std::string& text = m_fields[static_cast<size_t>(intl.field)];
+        if (text.empty())
+            continue;
+        EDSSTRINGIData& value = IntlValue(intl.field);
+        ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.prefix + intl.label);
+        // The value is written with line feeds; the field holds CR LF line ends.
+        std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(value, 0), "\r\n", "\n");
+        text = ReplaceAll(written, "\n", "\r\n");
+        if (text == kNoLanguageText)
+            text.clear();
+    }
+}

@@ -1,0 +1,208 @@
+// The value checks of the integer parameters (BOOL, SINT, INT, DINT, LINT, USINT, UINT, UDINT,
+// ULINT) and of STIME, which is checked as DINT. Every number of a type is held as the 64 bits
+// of its value and compared in the type's arithmetic, signed or unsigned.
+
+#include "sections/params/ParamEntry.h"
+
+#include "model/ErrorLogMessage.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamCheck.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int kValid = -1;
+
+enum class Reader { UInt32, Int8, Int16, Int32, Int64, UInt64 };
+
+// How the expected number of enumeration strings (Max - Min + 1) is taken.
+enum class CountRule {
+    Small,   // as a signed 32-bit number: Min above Max leaves no room at all
+    Wide32,  // modulo 2^32, unsigned; the full range of the type is not counted
+    Wide64,  // modulo 2^64, signed; a negative count and the full range are not counted
+};
+
+struct IntegerType {
+    int code;
+    int checkType;
+    Reader reader;
+    bool isSigned;
+    CountRule count;
+    uint64_t lowest;  // the bits of the type's lowest and highest value
+    uint64_t highest;
+};
+
+constexpr uint64_t Bits(int64_t value)
+{
+    return static_cast<uint64_t>(value);
+}
+
+constexpr IntegerType kIntegerTypes[] = {
+    {DT_BOOL, 0xC1, Reader::UInt32, false, CountRule::Small, 0, 1},
+    {DT_SINT, 0xC2, Reader::Int8, true, CountRule::Small, Bits(-128), 127},
+    {DT_INT, 0xC3, Reader::Int16, true, CountRule::Small, Bits(-32768), 32767},
+    {DT_DINT, 0xC4, Reader::Int32, true, CountRule::Wide32, Bits(std::numeric_limits<int32_t>::min()),
+     std::numeric_limits<int32_t>::max()},
+    {DT_LINT, 0xC5, Reader::Int64, true, CountRule::Wide64, Bits(std::numeric_limits<int64_t>::min()),
+     std::numeric_limits<int64_t>::max()},
+    {DT_USINT, 0xC6, Reader::UInt32, false, CountRule::Small, 0, 255},
+    {DT_UINT, 0xC7, Reader::UInt32, false, CountRule::Small, 0, 65535},
+    {DT_UDINT, 0xC8, Reader::UInt32, false, CountRule::Wide32, 0, std::numeric_limits<uint32_t>::max()},
+    {DT_ULINT, 0xC9, Reader::UInt64, false, CountRule::Wide64, 0, std::numeric_limits<uint64_t>::max()},
+    {DT_STIME, 0xC4, Reader::Int32, true, CountRule::Wide32, Bits(std::numeric_limits<int32_t>::min()),
+     std::numeric_limits<int32_t>::max()},
+};
+
+const IntegerType& IntegerTypeOf(int code)
+{
+    for (const IntegerType& type : kIntegerTypes)
+        if (type.code == code)
+            return type;
+    return kIntegerTypes[0];
+}
+
+// A text that passed the field check of the type, as the bits of its value. SINT and INT are
+// read as 32-bit numbers and narrowed, so that a hexadecimal text gives the bit pattern of the
+// type (0xFF is -1 for SINT). An empty text is 0.
+uint64_t ReadInteger(const IntegerType& type, const std::string& text)
+{
+    bool ok = true;
+    switch (type.reader) {
+    case Reader::UInt32:
+        return NumberParsing::ParseUInt32(text, ok);
+    case Reader::Int8:
+        return Bits(static_cast<int8_t>(static_cast<uint8_t>(NumberParsing::ParseInt32(text, ok))));
+    case Reader::Int16:
+        return Bits(static_cast<int16_t>(static_cast<uint16_t>(NumberParsing::ParseInt32(text, ok))));
+    case Reader::Int32:
+        return Bits(NumberParsing::ParseInt32(text, ok));
+    case Reader::Int64:
+        return Bits(NumberParsing::ParseInt64(text, ok));
+    case Reader::UInt64:
+        return NumberParsing::ParseUInt64(text, ok);
+    }
+    return 0;
+}
+
+bool Less(const IntegerType& type, uint64_t a, uint64_t b)
+{
+    return type.isSigned ? static_cast<int64_t>(a) < static_cast<int64_t>(b) : a < b;
+}
+
+bool Outside(const IntegerType& type, uint64_t value, uint64_t lowest, uint64_t highest)
+{
+    return Less(type, value, lowest) || Less(type, highest, value);
+}
+
+// The written form of a value: its decimal number, signed or unsigned.
+std::string Written(const IntegerType& type, uint64_t value)
+{
+    return type.isSigned ? fmt::format("{}", static_cast<int64_t>(value)) : fmt::format("{}", value);
+}
+
+// The effective Minimum or Maximum: the trimmed text, or the type's limit when it is empty.
+uint64_t EffectiveBound(const IntegerType& type, const std::string& text, uint64_t limit)
+{
+    std::string trimmed = Trim(text);
+    return trimmed.empty() ? limit : ReadInteger(type, trimmed);
+}
+
+// The enumeration count rules: whether count strings are too many (or, with exact, not
+// exactly as many) for the values Min to Max. Max - Min + 1 is computed in the unsigned
+// arithmetic of the width and then taken as the rule says.
+bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, int count, bool exact)
+{
+    const bool fullRange = minimum == type.lowest && maximum == type.highest;
+    switch (type.count) {
+    case CountRule::Small: {
+        // Values of these types lie within 16 bits: no overflow.
+        int64_t expected = static_cast<int64_t>(maximum) - static_cast<int64_t>(minimum) + 1;
+        return exact ? count != expected : count > expected;
+    }
+    case CountRule::Wide32: {
+        uint32_t expected = static_cast<uint32_t>(maximum) - static_cast<uint32_t>(minimum) + 1U;
+        uint32_t n = static_cast<uint32_t>(count);
+        return exact ? n != expected : !fullRange && n > expected;
+    }
+    case CountRule::Wide64: {
+        int64_t expected = static_cast<int64_t>(maximum - minimum + 1U);
+        if (exact)
+            return expected < 0 || count != expected;
+        return expected >= 0 && !fullRange && count > expected;
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
+{
+    const IntegerType& type = IntegerTypeOf(code);
+    const std::string& minimumText = m_fields[PF_MinimumValue];
+    const std::string& maximumText = m_fields[PF_MaximumValue];
+    const bool boundsValid = check.CheckBoundFields(minimumText, maximumText, type.checkType);
+
+    const uint64_t minimum = EffectiveBound(type, minimumText, type.lowest);
+    const uint64_t maximum = EffectiveBound(type, maximumText, type.highest);
+    if (boundsValid && Less(type, maximum, minimum))
+        check.Error(" - Minimum Value > Maximum Value.");
+
+    std::string& defaultValue = m_fields[PF_DefaultValue];
+    const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
+    if (trimDefault)
+        defaultValue = Trim(defaultValue);
+    if (check.strict && defaultValue.empty())
+        check.Error(" - Default Value: This required field is empty.");
+    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
+    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
+        Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
+        check.Error(" - Default Value is out of range.");
+
+    const int count = PairCount(m_enumList);
+    if (count > 0 && boundsValid) {
+        if (check.enumPar) {
+            if (CountMismatch(type, minimum, maximum, count, true))
+                check.Add(ES_Error, "[EnumPar] - " + check.keyword +
+                                        " - Too many or insufficient enumeration strings (There must be one string "
+                                        "for each value from the minimum to the maximum).");
+        } else if (CountMismatch(type, minimum, maximum, count, false)) {
+            check.Add(ES_Error, "[Params] - " + check.enumKeyword +
+                                    " - Too many enumeration strings (There may be one string for each value from "
+                                    "the minimum to the maximum).");
+        }
+    }
+
+    // BOOL keeps its values within Min and Max; the other types may use their whole range in
+    // a ProxiedParamN, and in a ParamN whose descriptor allows it.
+    const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
+    const uint64_t enumLowest = wholeType ? type.lowest : minimum;
+    const uint64_t enumHighest = wholeType ? type.highest : maximum;
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const std::string& head) {
+        if (!boundsValid)
+            return;
+        // Duplicates are found by number: 16 and 0x10 are one value.
+        uint64_t number = ReadInteger(type, value);
+        if (Outside(type, number, enumLowest, enumHighest)) {
+            check.Add(ES_Error, head + "Enumeration Value is out of range.");
+            return;
+        }
+        std::string written = Written(type, number);
+        if (check.SeenBefore(written))
+            check.DuplicateEnumValue(written);
+    });
+
+    if (!check.strict || code == DT_BOOL)
+        return;
+    // The range bounds are compared with the effective Minimum and Maximum.
+    auto read = [&](const std::string& text) { return ReadInteger(type, text); };
+    auto less = [&](uint64_t a, uint64_t b) { return Less(type, a, b); };
+    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, less, minimum, maximum);
+}

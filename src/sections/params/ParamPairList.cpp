@@ -1,0 +1,38 @@
+#include "sections/params/ParamPairList.h"
+
+namespace {
+
+const std::string& ItemString(const ParamPairList& list, int k, size_t offset)
+{
+    static const std::string kEmpty;
+    if (k < 1 || k > PairCount(list))
+        return kEmpty;
+    return list[4 * static_cast<size_t>(k) - 2 + offset];
+}
+
+}  // namespace
+
+int PairCount(const ParamPairList& list)
+{
+    return list.size() < 2 ? 0 : static_cast<int>((list.size() - 2) / 4);
+}
+
+const std::string& PairFirst(const ParamPairList& list, int k)
+{
+    return ItemString(list, k, 1);
+}
+
+const std::string& PairSecond(const ParamPairList& list, int k)
+{
+    return ItemString(list, k, 2);
+}
+
+void AppendPair(ParamPairList& list, const std::string& first, const std::string& second,
+                const std::string& commentBefore, const std::string& commentBehind)
+{
+    if (list.size() < 2)
+        list.resize(2);
+    // A list cut short by hand keeps its whole items only, so that the new one lines up.
+    list.resize(2 + 4 * static_cast<size_t>(PairCount(list)));
+    list.insert(list.end(), {commentBefore, first, second, commentBehind});
+}

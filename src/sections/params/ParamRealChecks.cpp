@@ -1,0 +1,270 @@
+// The value checks of REAL and LREAL parameters. Besides numbers these types take five words:
+// INFINITY, +INFINITY, -INFINITY, QUIET-NAN and SIGNAL-NAN, compared stripped and in upper
+// case, which have rules of their own; wherever a number is needed a word stands for the
+// lowest or the highest value of the type.
+
+#include "sections/params/ParamEntry.h"
+
+#include "model/ErrorLogMessage.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamCheck.h"
+
+#include <fmt/format.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kValid = -1;
+constexpr int kString = 0xD0;
+
+struct RealType {
+    int checkType;
+    const char* lowest;
+    const char* highest;
+    bool single;  // REAL: enumeration values are compared in 32 bits
+};
+
+constexpr RealType kReal = {0xCA, "-3.4028234663E+38", "3.4028234663E+38", true};
+constexpr RealType kLReal = {0xCB, "-1.797693134862315E+308", "1.797693134862315E+308", false};
+
+const RealType& RealTypeOf(int code)
+{
+    return code == DT_REAL ? kReal : kLReal;
+}
+
+bool IsPlusInfinity(const std::string& word)
+{
+    return word == "INFINITY" || word == "+INFINITY";
+}
+
+bool IsMinusInfinity(const std::string& word)
+{
+    return word == "-INFINITY";
+}
+
+bool IsNaNWord(const std::string& word)
+{
+    return word == "QUIET-NAN" || word == "SIGNAL-NAN";
+}
+
+// A field text stripped and in upper case, as the word rules compare it.
+std::string WordOf(const std::string& text)
+{
+    return ToUpper(Trim(text));
+}
+
+// The readers give 0 for a word and for a text they do not read.
+double ReadReal(const std::string& text)
+{
+    bool ok = true;
+    return NumberParsing::ParseReal(text, ok);
+}
+
+double ReadLReal(const std::string& text)
+{
+    bool ok = true;
+    return NumberParsing::ParseLReal(text, ok);
+}
+
+// The nearest 32-bit value; the type's limits never round to an infinity.
+float RoundToReal(double value)
+{
+    if (std::isnan(value))
+        return 0.0F;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+// The Minimum and Maximum Value as numbers: an empty field stands for the type's limit, a
+// word for the limit it names (a NaN word for no limit).
+double EffectiveMinimum(const std::string& word, const RealType& type)
+{
+    if (word.empty() || IsMinusInfinity(word) || IsNaNWord(word))
+        return ReadLReal(type.lowest);
+    if (IsPlusInfinity(word))
+        return ReadLReal(type.highest);
+    return ReadLReal(word);
+}
+
+double EffectiveMaximum(const std::string& word, const RealType& type)
+{
+    if (word.empty() || IsPlusInfinity(word) || IsNaNWord(word))
+        return ReadLReal(type.highest);
+    if (IsMinusInfinity(word))
+        return ReadLReal(type.lowest);
+    return ReadLReal(word);
+}
+
+// An enumeration value outside [lowest, highest]: REAL values and bounds both rounded to 32
+// bits, LREAL values in 64 bits. A word reads as 0.
+bool EnumValueOutside(const RealType& type, const std::string& value, double lowest, double highest)
+{
+    if (type.single) {
+        float number = RoundToReal(ReadReal(value));
+        return number < RoundToReal(lowest) || number > RoundToReal(highest);
+    }
+    double number = ReadLReal(value);
+    return number < lowest || number > highest;
+}
+
+// The bounds of the enumeration values: the whole type when descriptor bit 8 allows values
+// outside the min/max range, else the effective Minimum and Maximum.
+void EnumBounds(const RealType& type, bool wholeType, double effectiveMinimum, double effectiveMaximum, double& lowest,
+                double& highest)
+{
+    lowest = wholeType ? ReadLReal(type.lowest) : effectiveMinimum;
+    highest = wholeType ? ReadLReal(type.highest) : effectiveMaximum;
+}
+
+struct RealBounds {
+    std::string minimumWord;
+    std::string maximumWord;
+    double minimum = 0.0;
+    double maximum = 0.0;
+};
+
+void CheckOrder(const ParamCheck& check, const RealBounds& bounds)
+{
+    const std::string& minimum = bounds.minimumWord;
+    const std::string& maximum = bounds.maximumWord;
+    if (IsNaNWord(minimum) || IsNaNWord(maximum)) {
+        check.Warning(" - It cannot be checked if Minimum Value < Maximum Value as at least one of them is QUIET-NAN "
+                      "or SIGNAL-NAN.");
+    } else if (IsPlusInfinity(minimum) && !IsPlusInfinity(maximum)) {
+        if (!check.strict && maximum.empty())
+            check.Warning(" - Minimum Value might be > Maximum Value.");
+        else
+            check.Error(" - Minimum Value > Maximum Value.");
+    } else if (IsMinusInfinity(maximum) && !IsMinusInfinity(minimum)) {
+        if (!check.strict && minimum.empty())
+            check.Warning(" - Maximum Value might be < Minimum Value.");
+        else
+            check.Error(" - Minimum Value > Maximum Value.");
+    } else if (bounds.minimum > bounds.maximum) {
+        check.Error(" - Minimum Value > Maximum Value.");
+    }
+}
+
+bool DefaultOutside(const ParamCheck& check, const RealBounds& bounds, const std::string& defaultValue)
+{
+    const std::string word = WordOf(defaultValue);
+    const std::string& minimum = bounds.minimumWord;
+    const std::string& maximum = bounds.maximumWord;
+    if (IsNaNWord(word))
+        return false;
+    // The lenient check says nothing of an infinite Default beside an empty bound.
+    if (IsPlusInfinity(word))
+        return !IsPlusInfinity(maximum) && (check.strict || !maximum.empty());
+    if (IsMinusInfinity(word))
+        return !IsMinusInfinity(minimum) && (check.strict || !minimum.empty());
+    if ((IsMinusInfinity(minimum) && IsMinusInfinity(maximum)) || (IsPlusInfinity(minimum) && IsPlusInfinity(maximum)))
+        return true;
+    double number = ReadLReal(word);
+    return number < bounds.minimum || number > bounds.maximum;
+}
+
+}  // namespace
+
+void ParamEntry::CheckRealValues(ParamCheck& check, int code)
+{
+    const RealType& type = RealTypeOf(code);
+    const bool boundsValid =
+        check.CheckBoundFields(m_fields[PF_MinimumValue], m_fields[PF_MaximumValue], type.checkType);
+
+    RealBounds bounds;
+    bounds.minimumWord = WordOf(m_fields[PF_MinimumValue]);
+    bounds.maximumWord = WordOf(m_fields[PF_MaximumValue]);
+    bounds.minimum = EffectiveMinimum(bounds.minimumWord, type);
+    bounds.maximum = EffectiveMaximum(bounds.maximumWord, type);
+    if (boundsValid)
+        CheckOrder(check, bounds);
+
+    std::string& defaultValue = m_fields[PF_DefaultValue];
+    defaultValue = Trim(defaultValue);
+    if (check.strict && defaultValue.empty())
+        check.Error(" - Default Value: This required field is empty.");
+    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
+    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
+        DefaultOutside(check, bounds, defaultValue))
+        check.Error(" - Default Value is out of range.");
+
+    // A ProxiedParamN's enumeration is not judged, and its ranges are checked after the value
+    // checks of every type.
+    if (!check.strict)
+        return;
+
+    double lowest = 0.0;
+    double highest = 0.0;
+    EnumBounds(type, check.AllowsEnumOutsideRange(), bounds.minimum, bounds.maximum, lowest, highest);
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const std::string& head) {
+        if (boundsValid && EnumValueOutside(type, value, lowest, highest))
+            check.Add(ES_Error, head + "Enumeration Value is out of range.");
+    });
+
+    // Range bounds are read by the type's reader (a word reads as 0) and compared with the
+    // effective Minimum and Maximum.
+    auto read = type.single ? ReadReal : ReadLReal;
+    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, std::less<double>(), bounds.minimum,
+                          bounds.maximum);
+}
+
+void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,
+                                        double effectiveMaximum, CErrorLog* log, CTARNODoc* doc)
+{
+    ParamCheck check;
+    check.log = log;
+    check.doc = doc;
+    check.keyword = GetKeyword();
+    switch (GetEntryKindValue()) {
+    case EntryKindValue(EK_Normal):
+        check.enumKeyword = fmt::format("Enum{}", m_nNumber);
+        break;
+    case EntryKindValue(EK_Proxy):
+        check.enumKeyword = fmt::format("ProxyEnum{}", m_nNumber);
+        break;
+    default:
+        check.enumKeyword = fmt::format("ProxiedEnum{}", m_nNumber);
+        break;
+    }
+    const std::string prefix = "[Params] - " + check.enumKeyword;
+    const bool enumPar = AccessEnumParFlag(doc, false, false);
+    const int code = ReadDataTypeCode(m_fields[PF_DataType]);
+    const bool boundsValid = minimumVerdict == kValid && maximumVerdict == kValid;
+
+    bool ok = true;
+    const bool wholeType = (NumberParsing::ParseUInt32(m_fields[PF_Descriptor], ok) & 0x0100) != 0;
+    for (int k = 1; k <= PairCount(m_enumList); ++k) {
+        const std::string& value = PairFirst(m_enumList, k);
+        const std::string& text = PairSecond(m_enumList, k);
+        if (enumPar) {
+            check.CheckEnumString(text, check.EnumParItemHead(text));
+            continue;
+        }
+        if (code != DT_REAL && code != DT_LREAL)
+            continue;
+        if (value.empty()) {
+            check.Add(ES_Error, prefix + ": Enum Value is missing.");
+            continue;
+        }
+        const RealType& type = RealTypeOf(code);
+        bool valueValid = check.CheckValue(value, type.checkType, prefix + ":" + value) == kValid;
+        bool textValid = check.CheckValue(text, kString, prefix + ":" + text) == kValid;
+        if (!boundsValid || !valueValid || !textValid)
+            continue;
+        double lowest = 0.0;
+        double highest = 0.0;
+        EnumBounds(type, wholeType, effectiveMinimum, effectiveMaximum, lowest, highest);
+        if (EnumValueOutside(type, value, lowest, highest))
+            check.Add(ES_Error, prefix + ": Enumeration Value is out of range.");
+    }
+}

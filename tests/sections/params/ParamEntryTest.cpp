@@ -1,0 +1,374 @@
+#include "ParamFixtures.h"
+
+#include "model/Section.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamBitMasks.h"
+#include "support/ModelFixtures.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+namespace {
+
+constexpr const char* kNewCodesWarning =
+    "WARNING: The parameters will be saved with new data type codes, as the pasted parameter \n"
+    "is of a data type, that can solely be assigned a new data type code.";
+
+// A [Params] that counts the pasted parameters of new-code-only types and may be set to save
+// with the obsolete codes, as the section class of [Params] does.
+class ParamsSection : public TestSection {
+public:
+    explicit ParamsSection(EDSDocument& doc) : TestSection(doc, kParamsWord, "Params", "Param") {}
+    bool RaiseNewCodeOnlyParamCount() override
+    {
+        ++newCodeOnly;
+        bool wasObsolete = saveWithObsoleteCodes;
+        saveWithObsoleteCodes = false;
+        return wasObsolete;
+    }
+    int newCodeOnly = 0;
+    bool saveWithObsoleteCodes = true;
+};
+
+// A parameter with something in every place Copy must carry over.
+std::unique_ptr<ParamEntry> FullParam()
+{
+    auto param = MakeParam(kProxyParamN, 7, {}, {{"1", "One"}, {"2", "Two"}}, {{"0", "10"}}, {{"3", "1"}});
+    for (int field = PF_LinkPathSize; field <= kParamFieldCount; ++field)
+        param->SetField(field, fmt::format("text {}", field));
+    param->SetField(PF_DataType, "30");
+    param->m_strName = "Speed";
+    AddLanguage(param->m_intlParameterName, "eng", "Speed");
+    AddLanguage(param->m_intlEngineeringUnits, "eng", "rpm");
+    AddLanguage(param->m_intlHelpString, "deu", "Drehzahl");
+    param->m_dwDescriptorModuleMask = 0x0005;
+    param->m_dwModuleFieldMask = 0x0020;
+    param->m_sizeAdder = {"1", "8", "2"};
+    for (int slot = 0; slot < kParamCommentSlots; ++slot) {
+        param->m_fieldCommentsBefore[static_cast<size_t>(slot)] = fmt::format("before {}", slot);
+        param->m_fieldCommentsBehind[static_cast<size_t>(slot)] = fmt::format("behind {}", slot);
+    }
+    param->m_keywordCommentsBefore = {"kb0", "kb1"};
+    param->m_keywordCommentsBehind = {"kh0", "kh1"};
+    param->m_enumList[4] = "enum comment behind";
+    return param;
+}
+
+}  // namespace
+
+TEST(ParamEntryTest, NewParameterHoldsTheDefaultLayout)
+{
+    ParamEntry param(kParamN, 3);
+    EXPECT_EQ(param.m_dwKind, 0x020Au);
+    EXPECT_EQ(param.m_nNumber, 3u);
+    EXPECT_EQ(param.m_strName, "New Parameter");
+    EXPECT_EQ(param.GetDataTypeText(), "0");
+    const std::vector<std::pair<int, std::string>> set = {{PF_Descriptor, "0x0000"},
+                                                          {PF_DataType, "0"},
+                                                          {PF_ParameterName, "New Parameter"},
+                                                          {PF_HelpString, "New Help String"},
+                                                          {PF_DefaultValue, "0"}};
+    for (int field = 0; field <= kParamFieldCount + 1; ++field) {
+        std::string expected;
+        for (const auto& [number, text] : set)
+            if (number == field)
+                expected = text;
+        EXPECT_EQ(param.GetField(field), expected) << "field " << field;
+    }
+
+    const std::vector<std::pair<int, std::string>> comments = {{0, "reserved, shall equal 0"},
+                                                               {2, "Link Path Size, Link Path"},
+                                                               {3, "Descriptor"},
+                                                               {4, "Data Type"},
+                                                               {5, "Data Size in bytes"},
+                                                               {6, "name"},
+                                                               {7, "units"},
+                                                               {8, "help string"},
+                                                               {11, "min, max, default data values"},
+                                                               {15, "mult, div, base, offset scaling"},
+                                                               {19, "mult, div, base, offset links"},
+                                                               {20, "decimal places"}};
+    for (int slot = 0; slot < kParamCommentSlots; ++slot) {
+        std::string expected;
+        for (const auto& [number, text] : comments)
+            if (number == slot)
+                expected = text;
+        EXPECT_EQ(param.m_fieldCommentsBehind[static_cast<size_t>(slot)], expected) << "slot " << slot;
+        EXPECT_EQ(param.m_fieldCommentsBefore[static_cast<size_t>(slot)], "") << "slot " << slot;
+    }
+    EXPECT_EQ(param.m_dwDescriptorModuleMask, 0u);
+    EXPECT_EQ(param.m_dwModuleFieldMask, 0u);
+    EXPECT_TRUE(param.m_enumList.empty() && param.m_fixedList.empty() && param.m_rangesList.empty());
+    EXPECT_EQ(param.m_intlParameterName.GetLanguageCount(), 0);
+
+    ParamEntry unnumbered;
+    EXPECT_EQ(unnumbered.m_dwKind, 0x000Au);
+    EXPECT_EQ(unnumbered.m_nNumber, 0u);
+    EXPECT_EQ(unnumbered.GetField(PF_DefaultValue), "0");
+}
+
+TEST(ParamEntryTest, TheReservedFieldAndNumbersOutsideTheFieldsAreNotStored)
+{
+    ParamEntry param(kParamN, 1);
+    for (int field : {-1, 0, int{PF_Reserved}, kParamFieldCount + 1})
+        param.SetField(field, "x");
+    for (int field : {-1, 0, int{PF_Reserved}, kParamFieldCount + 1})
+        EXPECT_EQ(param.GetField(field), "");
+    param.SetField(PF_IntlHelpString, "y");
+    EXPECT_EQ(param.GetField(PF_IntlHelpString), "y");
+}
+
+TEST(ParamEntryTest, DataTypeTable)
+{
+    EXPECT_STREQ(kDataTypes[DT_TIME].name, "TIME ");
+    EXPECT_STREQ(kDataTypes[DT_TIME_OF_DAY].name, "TIME_OF_DAY");
+    EXPECT_STREQ(kDataTypes[DT_NotSpecified].name, "<Not Specified>");
+    EXPECT_STREQ(kDataTypes[DT_UINT].newCode, "0xC7");
+    EXPECT_STREQ(kDataTypes[DT_UINT].obsoleteCode, "2");
+    EXPECT_STREQ(kDataTypes[DT_NotSpecified].newCode, "");
+    EXPECT_STREQ(kDataTypes[DT_Module].obsoleteCode, "Module");
+    EXPECT_EQ(kDataTypes[DT_STRING].fixedSize, 1);
+    EXPECT_EQ(kDataTypes[DT_STRING2].fixedSize, 2);
+    EXPECT_EQ(kDataTypes[DT_DATE_AND_TIME].fixedSize, 6);
+    EXPECT_EQ(FindDataType(32), nullptr);
+    EXPECT_EQ(FindDataType(-1), nullptr);
+
+    // Every elementary type is written as its CIP code; exactly the new-code-only types keep
+    // that code under the obsolete numbering, and only they have no fixed size or name one
+    // (STRINGN has no fixed size either).
+    std::set<int> newOnly;
+    for (int code = DT_BOOL; code <= DT_STRINGI; ++code) {
+        EXPECT_EQ(kDataTypes[static_cast<size_t>(code)].newCode, fmt::format("0x{:02X}", 0xC0 + code));
+        EXPECT_EQ(CipTypeCode(code), 0xC0 + code);
+        if (std::string(kDataTypes[static_cast<size_t>(code)].obsoleteCode) ==
+            kDataTypes[static_cast<size_t>(code)].newCode)
+            newOnly.insert(code);
+        EXPECT_EQ(IsNewCodeOnlyType(code), newOnly.count(code) == 1) << code;
+    }
+    EXPECT_EQ(newOnly, (std::set<int>{DT_STIME, DT_EPATH, DT_ENGUNIT, DT_STRINGI}));
+    EXPECT_EQ(CipTypeCode(DT_Module), 0);
+    EXPECT_EQ(CipTypeCode(DT_NotSpecified), 0);
+}
+
+TEST(ParamEntryTest, DataTypeFieldReadsLikeTheRunTimeConversion)
+{
+    const std::vector<std::pair<std::string, int32_t>> cases = {
+        {"12", 12},
+        {"12abc", 12},
+        {" +7", 7},
+        {"-5", -5},
+        {"abc", 0},
+        {"", 0},
+        {"0x1E", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
+    };
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(ReadDataTypeCode(text), code) << text;
+}
+
+TEST(ParamEntryTest, JoinFieldComments)
+{
+    ParamEntry param(kParamN, 1);
+    param.m_fieldCommentsBefore[9] = "A";
+    param.m_fieldCommentsBefore[10] = "B";
+    param.m_fieldCommentsBefore[11] = "C";
+    param.m_fieldCommentsBehind[9] = "X";
+    param.m_fieldCommentsBehind[10] = "";
+    param.m_fieldCommentsBehind[11] = "Z";
+    param.JoinFieldComments(9, 11);
+    EXPECT_EQ(param.m_fieldCommentsBefore[9], "A\r\nB\r\nC");
+    EXPECT_EQ(param.m_fieldCommentsBehind[11], "X\r\nZ");
+    // The inner slots keep theirs.
+    EXPECT_EQ(param.m_fieldCommentsBefore[10], "B");
+    EXPECT_EQ(param.m_fieldCommentsBefore[11], "C");
+    EXPECT_EQ(param.m_fieldCommentsBehind[9], "X");
+
+    // An empty first part takes the next one without a line end before it.
+    param.m_fieldCommentsBefore[24] = "";
+    param.m_fieldCommentsBefore[25] = "min";
+    param.m_fieldCommentsBefore[26] = "";
+    param.JoinFieldComments(24, 26);
+    EXPECT_EQ(param.m_fieldCommentsBefore[24], "min");
+
+    // Nothing for a reversed or empty group or a slot outside the 27.
+    for (const auto& [first, last] : std::vector<std::pair<int, int>>{{11, 9}, {9, 9}, {25, 27}, {-1, 3}}) {
+        auto before = param.m_fieldCommentsBefore;
+        auto behind = param.m_fieldCommentsBehind;
+        param.JoinFieldComments(first, last);
+        EXPECT_EQ(param.m_fieldCommentsBefore, before) << first << "," << last;
+        EXPECT_EQ(param.m_fieldCommentsBehind, behind) << first << "," << last;
+    }
+}
+
+TEST(ParamEntryTest, BitMasks)
+{
+    const std::vector<std::tuple<int, int, uint32_t>> masks32 = {
+        {0, 7, 0xFFFFFF00u}, {3, 2, 0u},          {0, 31, 0u},  {31, 31, 0x7FFFFFFFu},
+        {2, 7, 0xFFFFFF03u}, {0, 0, 0xFFFFFFFEu}, {32, 40, 0u}, {-1, 0, 0xFFFFFFFEu},
+    };
+    for (const auto& [first, last, mask] : masks32)
+        EXPECT_EQ(MakeBitMask(first, last), mask) << first << ".." << last;
+
+    const std::vector<std::tuple<int, int, uint64_t>> masks64 = {
+        {0, 63, 0u},
+        {0, 31, 0xFFFFFFFF00000000u},
+        {64, 70, 0u},
+        {63, 63, 0x7FFFFFFFFFFFFFFFu},
+        {60, 70, 0x0FFFFFFFFFFFFFFFu},
+        {5, 4, 0u},
+        {2, 7, 0xFFFFFFFFFFFFFF03u},
+    };
+    for (const auto& [first, last, mask] : masks64)
+        EXPECT_EQ(MakeBitMask64(first, last), mask) << first << ".." << last;
+}
+
+TEST(ParamEntryTest, PairListsReadWholeItemsOnly)
+{
+    // Sizes as a file or a form may leave them: only whole items count.
+    for (const auto& [size, count] :
+         std::vector<std::pair<size_t, int>>{{0, 0}, {1, 0}, {2, 0}, {5, 0}, {6, 1}, {9, 1}, {10, 2}})
+        EXPECT_EQ(PairCount(ParamPairList(size, "x")), count) << size;
+
+    ParamPairList list = {"kb", "kh", "b1", "1", "One", "h1", "b2", "2"};
+    EXPECT_EQ(PairFirst(list, 1), "1");
+    EXPECT_EQ(PairSecond(list, 1), "One");
+    EXPECT_EQ(PairFirst(list, 2), "");
+    EXPECT_EQ(PairSecond(list, 0), "");
+    AppendPair(list, "3", "Three", "b3", "h3");
+    EXPECT_EQ(list, (ParamPairList{"kb", "kh", "b1", "1", "One", "h1", "b3", "3", "Three", "h3"}));
+
+    ParamPairList fresh;
+    AppendPair(fresh, "0", "Off");
+    EXPECT_EQ(fresh, (ParamPairList{"", "", "", "0", "Off", ""}));
+}
+
+TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
+{
+    auto base = FullParam();
+    auto same = FullParam();
+    // What is not compared: name, N, kind, international texts, masks, size adder, comments,
+    // fixed bits and ranges.
+    same->m_strName = "Other";
+    same->m_nNumber = 9;
+    same->SetField(PF_IntlParameterName, "{}");
+    same->m_intlParameterName = EDSSTRINGIData();
+    same->m_dwModuleFieldMask = 0;
+    same->m_dwDescriptorModuleMask = 0;
+    same->m_sizeAdder = {};
+    same->m_fieldCommentsBefore[3] = "changed";
+    same->m_keywordCommentsBehind[0] = "changed";
+    same->m_fixedList.clear();
+    same->m_rangesList.clear();
+    EXPECT_TRUE(base->IsEqual(same.get()));
+
+    for (int field = PF_LinkPathSize; field <= PF_DecimalPrecision; ++field) {
+        auto other = FullParam();
+        other->SetField(field, other->GetField(field) + " ");
+        EXPECT_FALSE(base->IsEqual(other.get())) << "field " << field;
+    }
+    auto otherComment = FullParam();
+    otherComment->m_enumList[2] = "another comment before";
+    EXPECT_FALSE(base->IsEqual(otherComment.get()));
+    auto shorter = FullParam();
+    shorter->m_enumList.resize(6);
+    EXPECT_FALSE(base->IsEqual(shorter.get()));
+
+    TestEntry notAParameter("Param", 0x020A);
+    EXPECT_FALSE(base->IsEqual(&notAParameter));
+    EXPECT_FALSE(base->IsEqual(nullptr));
+}
+
+TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
+{
+    RecordingHost host;
+    CTARNODoc doc(host);
+    auto source = FullParam();
+    source->SetField(PF_DataType, "7");
+    auto target = MakeParam(kParamN, 2, {}, {{"9", "Nine"}}, {{"5", "6"}}, {{"7", "0"}});
+
+    target->Copy(source.get(), &doc);
+
+    EXPECT_EQ(target->m_fields, source->m_fields);
+    EXPECT_EQ(target->m_intlParameterName.Strings(), source->m_intlParameterName.Strings());
+    EXPECT_EQ(target->m_intlEngineeringUnits.Strings(), source->m_intlEngineeringUnits.Strings());
+    EXPECT_EQ(target->m_intlHelpString.Strings(), source->m_intlHelpString.Strings());
+    EXPECT_EQ(target->m_dwDescriptorModuleMask, 0x0005u);
+    EXPECT_EQ(target->m_dwModuleFieldMask, 0x0020u);
+    EXPECT_EQ(target->m_sizeAdder, source->m_sizeAdder);
+    EXPECT_EQ(target->m_fieldCommentsBefore, source->m_fieldCommentsBefore);
+    EXPECT_EQ(target->m_fieldCommentsBehind, source->m_fieldCommentsBehind);
+    EXPECT_EQ(target->m_keywordCommentsBefore, source->m_keywordCommentsBefore);
+    EXPECT_EQ(target->m_keywordCommentsBehind, source->m_keywordCommentsBehind);
+    EXPECT_EQ(target->m_enumList, source->m_enumList);
+    EXPECT_EQ(target->m_fixedList, source->m_fixedList);
+    EXPECT_EQ(target->m_rangesList, source->m_rangesList);
+    EXPECT_EQ(target->m_strName, "Speed");
+    EXPECT_EQ(target->m_dwKind, source->m_dwKind);
+    // The receiving section numbers the entry.
+    EXPECT_EQ(target->m_nNumber, 2u);
+    EXPECT_EQ(target->m_strKeywordStem, "Param");
+    EXPECT_TRUE(host.boxes.empty());
+
+    // Another entry class is no source.
+    TestEntry stranger("Param", 0x020A);
+    target->Copy(&stranger, &doc);
+    EXPECT_EQ(target->m_strName, "Speed");
+}
+
+TEST(ParamEntryTest, PastingANewCodeOnlyTypeClearsTheObsoleteCodesOnceAndSaysSo)
+{
+    RecordingHost host;
+    host.settings.expertMode = 1;  // the warning is never silenced
+    CTARNODoc doc(host);
+    auto* params = static_cast<ParamsSection*>(doc.InsertSection(std::make_unique<ParamsSection>(doc)));
+    auto stringi = MakeParam(kParamN, 1, {{PF_DataType, "30"}});
+    auto uint = MakeParam(kParamN, 2, {{PF_DataType, "7"}});
+
+    ParamEntry first(kParamN, 3);
+    first.Copy(uint.get(), &doc);
+    EXPECT_EQ(params->newCodeOnly, 0);
+    EXPECT_TRUE(host.boxes.empty());
+
+    first.Copy(stringi.get(), &doc);
+    ParamEntry second(kParamN, 4);
+    second.Copy(stringi.get(), &doc);
+    EXPECT_EQ(params->newCodeOnly, 2);
+    EXPECT_FALSE(params->saveWithObsoleteCodes);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, kNewCodesWarning);
+    EXPECT_EQ(host.boxes[0].type, static_cast<unsigned>(MB_OK));
+
+    // Without a document, or a document without [Params], there is nothing to count.
+    ParamEntry third(kParamN, 5);
+    third.Copy(stringi.get(), nullptr);
+    RecordingHost otherHost;
+    CTARNODoc noParams(otherHost);
+    third.Copy(stringi.get(), &noParams);
+    EXPECT_EQ(third.GetDataTypeText(), "30");
+    EXPECT_TRUE(otherHost.boxes.empty());
+    EXPECT_EQ(params->newCodeOnly, 2);
+}
+
+TEST(ParamEntryTest, EnumParStateIsTheGivenDocuments)
+{
+    RecordingHost host;
+    CTARNODoc one(host);
+    CTARNODoc two(host);
+    EXPECT_FALSE(AccessEnumParFlag(&one, false, false));
+    EXPECT_TRUE(AccessEnumParFlag(&one, true, true));
+    EXPECT_TRUE(one.m_bEnumPar);
+    EXPECT_FALSE(AccessEnumParFlag(&two, false, false));
+    EXPECT_EQ(AccessEnumParCommentBefore(&one, "before", true), "before");
+    EXPECT_EQ(AccessEnumParCommentBehind(&one, "behind", true), "behind");
+    EXPECT_EQ(AccessEnumParCommentBefore(&one, "", false), "before");
+    EXPECT_EQ(one.m_strEnumParCommentBehind, "behind");
+    EXPECT_EQ(AccessEnumParCommentBefore(&two, "", false), "");
+
+    // No document: a clear flag and no comments, and nothing to store into.
+    EXPECT_FALSE(AccessEnumParFlag(nullptr, true, true));
+    EXPECT_EQ(AccessEnumParCommentBehind(nullptr, "x", true), "");
+}
