@@ -126,17 +126,18 @@ TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
     CChildFrame* frame = NewDocument(3);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* groups = doc->CreateSection(kSectionKindGroups);
-    ASSERT_NE(groups, nullptr);
-    frame->UpdateAllViews(groups);
-    Select(frame, groups);
+    Section* kept = doc->CreateSection(kSectionKindConnectionConfiguration);
+    ASSERT_NE(kept, nullptr);
+    frame->UpdateAllViews(kept);
+    Select(frame, kept);
     script.seen.clear();
     Run(AddEntry);
-    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Groups]. It can't be handled by this "
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Connection Configuration]. It can't be handled "
+                                                    "by this "
                                                     "version of TARNO.\n\nAdd Vendor Entry adds a keyword that is "
                                                     "kept as it is typed."});
-    EXPECT_EQ(groups->GetEntryListSize(), 0);
-    EXPECT_EQ(frame->GetFormItem(), groups);
+    EXPECT_EQ(kept->GetEntryListSize(), 0);
+    EXPECT_EQ(frame->GetFormItem(), kept);
 }
 
 TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabel)

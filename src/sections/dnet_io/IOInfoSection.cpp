@@ -6,10 +6,10 @@
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "sections/common/NumberedKeyword.h"
+#include "sections/common/VendorKeywordCheck.h"
 #include "sections/dnet_io/IOInfoBodyReader.h"
 #include "sections/dnet_io/IOInfoEntry.h"
-#include "sections/dnet_io/NumberedKeyword.h"
-#include "sections/common/VendorKeywordCheck.h"
 
 #include <fmt/printf.h>
 

@@ -1,17 +1,12 @@
 #include "sections/params/ParamKeywordForms.h"
 
 #include "model/NumberParsing.h"
-#include "model/TextUtil.h"
-
-bool HasKeywordForm(std::string_view upper, std::string_view prefix)
-{
-    return StartsWith(upper, prefix) && (upper.size() == prefix.size() || IsDigit(upper[prefix.size()]));
-}
+#include "sections/common/NumberedKeyword.h"
 
 const ParamKeywordForm* FindParamKeywordForm(std::string_view upper)
 {
     for (const ParamKeywordForm& form : kParamKeywordForms)
-        if (HasKeywordForm(upper, form.prefix))
+        if (IsNumberedKeyword(upper, form.prefix))
             return &form;
     return nullptr;
 }

@@ -53,8 +53,6 @@ inline constexpr ParamKeywordForm kParamKeywordForms[] = {
     {"PROXIEDFIXED", ParamKeywordRole::Fixed, EntryKindValue(EK_Proxied), "ProxiedFixedN"},
 };
 
-// Whether upper has the form of prefix.
-bool HasKeywordForm(std::string_view upper, std::string_view prefix);
 // The first form of the table that upper has; null for a keyword of none.
 const ParamKeywordForm* FindParamKeywordForm(std::string_view upper);
 // The N of a keyword of that form: its number part read as an unsigned decimal of 32 bits; 0

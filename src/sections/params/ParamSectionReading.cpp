@@ -19,6 +19,7 @@
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
+#include "sections/common/NumberedKeyword.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -542,7 +543,7 @@ private:
             const std::string upper = ToUpper(keyword);
             const std::string prefix = "[EnumPar] - " + keyword;
             const bool vendor = !upper.empty() && IsDigit(upper.front());
-            const bool parameter = !vendor && HasKeywordForm(upper, paramForm.prefix);
+            const bool parameter = !vendor && IsNumberedKeyword(upper, paramForm.prefix);
             if (!seen.Add(IdentityOf(upper, parameter ? &paramForm : nullptr)))
                 return Fail(DuplicateKeywordText(kEnumPar, keyword));
             if (vendor)

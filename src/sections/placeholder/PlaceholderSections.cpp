@@ -15,6 +15,8 @@ namespace {
 constexpr std::array kFamilyKinds = {
     kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
     kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
+    kSectionKindSymbolicTranslation, kSectionKindGroups, kSectionKindModular,  // misc
+    kSectionKindCapacity, kSectionKindEventEnum, kSectionKindModbusMapper,
     kSectionKindParams,                                                       // params
 };
 
