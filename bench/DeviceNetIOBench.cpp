@@ -2,14 +2,9 @@
 // [Variant_IO_Info] of hundreds of selection blocks, each read, checked and written. The time
 // per entry (items_per_second) should stay flat as the section grows.
 
-#include "LoadEdsText.h"
-#include "ScratchFolder.h"
-#include "SilentHost.h"
+#include "SectionReadCheckWrite.h"
 
-#include "model/CErrorLog.h"
 #include "model/ItemKind.h"
-#include "model/Section.h"
-#include "model/TextWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,41 +61,18 @@ std::string VariantText(int blocks)
     return text + "        OutsideKey = 1;\n";
 }
 
-// Load (read, repairs, the load's check), one more check of the section and its writing.
-void ReadCheckWrite(benchmark::State& state, const std::string& text, int kind, int items)
-{
-    ScratchFolder logFolder{"tarno-bench"};
-    SilentHost host;
-    host.logDirectory = logFolder.String();
-    for (auto _ : state) {
-        auto doc = LoadEdsText(text, host);
-        Section* section = doc ? doc->FindSection(kind, 0) : nullptr;
-        if (!section) {
-            state.SkipWithError("the DeviceNet EDS did not load");
-            return;
-        }
-        CErrorLog log;
-        section->Validate(&log, doc.get());
-        TextWriter writer;
-        section->DumpEDS(&writer);
-        benchmark::DoNotOptimize(writer.Data());
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * items);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-}
-
 }  // namespace
 
 static void BM_IOInfoReadCheckWrite(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
-    ReadCheckWrite(state, IOInfoText(entries), kSectionKindIOInfo, entries);
+    SectionReadCheckWrite(state, IOInfoText(entries), kSectionKindIOInfo, entries);
 }
 BENCHMARK(BM_IOInfoReadCheckWrite)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 static void BM_VariantIOInfoReadCheckWrite(benchmark::State& state)
 {
     const int blocks = static_cast<int>(state.range(0));
-    ReadCheckWrite(state, VariantText(blocks), kSectionKindVariantIOInfo, blocks);
+    SectionReadCheckWrite(state, VariantText(blocks), kSectionKindVariantIOInfo, blocks);
 }
 BENCHMARK(BM_VariantIOInfoReadCheckWrite)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);

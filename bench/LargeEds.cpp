@@ -30,9 +30,11 @@ struct DataType {
 
 constexpr DataType kTypes[] = {
     {"0xC1", 1, "0", "1"},          {"0xC6", 1, "0", "255"},         {"0xC7", 2, "0", "65535"},
-    {"0xC8", 4, "0", "4294967295"}, {"0xC3", 2, "-32768", "32767"},   {"0xCA", 4, "-1.0e6", "1.0e6"},
+    {"0xC8", 4, "0", "4294967295"}, {"0xC3", 2, "-32768", "32767"},   {"0xCA", 4, "-1.0E+6", "1.0E+6"},
     {"0xD2", 2, "0", "0xFFFF"},     {"0xC4", 4, "-100000", "100000"},
 };
+// Every tenth parameter is enumerated in [EnumPar]: one string for each of its values.
+constexpr DataType kEnumerated = {"0xC7", 2, "0", "2"};
 
 // A line, with a comment from column 40 when there is one.
 void AppendLine(std::string& out, std::string line, std::string_view comment)
@@ -110,13 +112,15 @@ void Params(std::string& out, int count, Sequence& random)
 {
     Header(out, "Params");
     for (int n = 1; n <= count; ++n) {
-        const DataType& type = kTypes[random.Next(static_cast<uint32_t>(std::size(kTypes)))];
+        const DataType& drawn = kTypes[random.Next(static_cast<uint32_t>(std::size(kTypes)))];
+        const DataType& type = n % 10 == 0 ? kEnumerated : drawn;
         if (n % 50 == 1)
             out += fmt::format("    $ Parameters {} to {}\r\n", n, n + 49);
         out += fmt::format("        Param{} =\r\n", n);
         Field(out, "0", false, "reserved, shall equal 0");
         Field(out, "6,\"20 0F 24 01 30 01\"", false, "link path size, link path");
-        Field(out, fmt::format("0x{:04X}", random.Next(0x40) & 0x3A), false, "descriptor");
+        // Bit 2 announces the scaling factors below.
+        Field(out, fmt::format("0x{:04X}", (random.Next(0x40) & 0x3A) | 0x0004), false, "descriptor");
         Field(out, type.code, false, "data type");
         Field(out, std::to_string(type.size), false, "data size in bytes");
         Field(out, fmt::format("\"Parameter {} of group {}\"", n, n / 100), false, "name");
@@ -132,10 +136,10 @@ void Params(std::string& out, int count, Sequence& random)
 
     Header(out, "EnumPar");
     for (int n = 10; n <= count; n += 10) {
-        out += fmt::format("        Enum{} =\r\n", n);
-        Field(out, "0,\"Off\"", false);
-        Field(out, "1,\"On\"", false);
-        Field(out, "2,\"Automatic\"", true);
+        out += fmt::format("        Param{} =\r\n", n);
+        Field(out, "\"Off\"", false);
+        Field(out, "\"On\"", false);
+        Field(out, "\"Automatic\"", true);
     }
     out += "\r\n";
 }

@@ -1,5 +1,6 @@
 #include "app/AppDocumentHost.h"
 
+#include "app/CAuxMessageBox.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
@@ -64,6 +65,18 @@ bool AppDocumentHost::AskSavePath(const std::string& proposedName, std::string& 
         return false;
     chosenPath = PathFromUi(dialog.selectedFiles().first());
     return !chosenPath.empty();
+}
+
+int AppDocumentHost::AskScaling(ScalingQuestion& question)
+{
+    static_assert(CAuxMessageBox::kSetBitId == IDSETDESCRIPTORBIT, "the dialog's default button sets the bit");
+    // Asked while a file is read: no document window exists yet.
+    CAuxMessageBox dialog(Owner());
+    dialog.m_strMessage = question.message;
+    dialog.m_strOkCaption = question.deleteCaption;
+    int answer = dialog.DoModal();
+    question.forAll = dialog.m_bForAll;
+    return answer;
 }
 
 bool AppDocumentHost::IsDocumentOpen(const std::string& name) const

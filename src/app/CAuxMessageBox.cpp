@@ -33,7 +33,7 @@ CAuxMessageBox::CAuxMessageBox(QWidget* parent) : TarnoDialog(parent)
     layout->addLayout(top);
     layout->addWidget(m_forAll);
     layout->addLayout(buttons);
-    resize(420, 150);
+    setMinimumWidth(420);
 }
 
 void CAuxMessageBox::OnInitDialog()
@@ -42,6 +42,8 @@ void CAuxMessageBox::OnInitDialog()
     Control<QLabel>(kMessageId)->setText(ToUi(m_strMessage));
     m_forAll->setChecked(false);
     m_bForAll = false;
+    // A question of several lines is shown whole.
+    adjustSize();
 }
 
 void CAuxMessageBox::Answer(int id)

@@ -28,3 +28,9 @@ bool DocumentHost::AskSavePath(const std::string& /*proposedName*/, std::string&
 {
     return false;
 }
+
+int DocumentHost::AskScaling(ScalingQuestion& question)
+{
+    question.forAll = false;
+    return IDSETDESCRIPTORBIT;
+}

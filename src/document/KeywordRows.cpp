@@ -14,6 +14,9 @@ std::vector<KeywordRow> ReadKeywordRows(const NewEDSParser* parser, const std::s
     if (!parser)
         return rows;
     auto entries = parser->GetSectionEntries(section);
+    // Each row is built in its place: rows are not moved while a section of many thousand
+    // keywords is read.
+    rows.reserve(entries ? static_cast<size_t>(entries->GetCount()) : 0);
     for (int n = 1; entries && n <= entries->GetCount(); ++n) {
         KeywordRow row;
         row.position = n;

@@ -6,6 +6,7 @@
 #include "sections/identity/IdentitySections.h"
 #include "sections/misc/MiscSections.h"
 #include "sections/objectclass/ObjectClassSections.h"
+#include "sections/params/ParamsSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
 #include "sections/vendor/VendorSections.h"
 
@@ -20,4 +21,5 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterDeviceNetIOSections(factory);
     RegisterObjectClassSections(factory);
     RegisterEtherNetIPSections(factory);
+    RegisterParamsSections(factory);
 }

@@ -208,16 +208,16 @@ TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
     ASSERT_NE(frame, nullptr);
     frame->parentWidget()->showMaximized();
     CBrowseView& tree = *frame->GetTreePane();
+    // Entries of sections kept whole, each shown in the form of vendor-specific entries.
     QTreeWidgetItem* connection1 = Child(tree, "[Connection Manager]", "Connection1");
-    QTreeWidgetItem* param1 = Child(tree, "[Params]", "Param1");
-    QTreeWidgetItem* param2 = Child(tree, "[Params]", "Param2");
+    QTreeWidgetItem* port1 = Child(tree, "[Port]", "Port1");
     QTreeWidgetItem* file = Root(tree, "[File]");
-    ASSERT_TRUE(connection1 && param1 && param2 && file);
+    ASSERT_TRUE(connection1 && port1 && file);
     EXPECT_EQ(EntryValues(ItemOf(connection1)).at(1), "0x04010002");
 
     // Clicks in the tree, between entries of one form class and across classes: each time the
     // form, as the screen shows it, holds the item selected.
-    for (QTreeWidgetItem* node : {connection1, param1, param2, file, param2, connection1, param1}) {
+    for (QTreeWidgetItem* node : {connection1, port1, file, port1, connection1, port1}) {
         tree.setCurrentItem(node);
         auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
         ASSERT_NE(form, nullptr);
@@ -229,19 +229,18 @@ TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
     }
 
     // A view update of another item of the class changes nothing on screen.
-    tree.setCurrentItem(param2);
+    tree.setCurrentItem(port1);
     auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
-    frame->UpdateAllViews(ItemOf(param1));
-    EXPECT_EQ(form->m_pHintItem, ItemOf(param2));
-    EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(param2)));
+    frame->UpdateAllViews(ItemOf(connection1));
+    EXPECT_EQ(form->m_pHintItem, ItemOf(port1));
+    EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(port1)));
 
     // The keyword typed goes to the entry shown, and only to it.
     auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
-    keyword->setText(QStringLiteral("Param2x"));
+    keyword->setText(QStringLiteral("Port1x"));
     emit keyword->textEdited(keyword->text());
     tree.setCurrentItem(file);
-    EXPECT_EQ(static_cast<Entry*>(ItemOf(param2))->GetKeyword(), "Param2x");
-    EXPECT_EQ(static_cast<Entry*>(ItemOf(param1))->GetKeyword(), "Param1");
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(port1))->GetKeyword(), "Port1x");
     EXPECT_EQ(static_cast<Entry*>(ItemOf(connection1))->GetKeyword(), "Connection1");
 }
 

@@ -126,17 +126,18 @@ TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
     CChildFrame* frame = NewDocument(3);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* params = doc->CreateSection(kSectionKindParams);
-    ASSERT_NE(params, nullptr);
-    frame->UpdateAllViews(params);
-    Select(frame, params);
+    Section* kept = doc->CreateSection(kSectionKindConnectionConfiguration);
+    ASSERT_NE(kept, nullptr);
+    frame->UpdateAllViews(kept);
+    Select(frame, kept);
     script.seen.clear();
     Run(AddEntry);
-    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Params]. It can't be handled by this "
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Connection Configuration]. It can't be handled "
+                                                    "by this "
                                                     "version of TARNO.\n\nAdd Vendor Entry adds a keyword that is "
                                                     "kept as it is typed."});
-    EXPECT_EQ(params->GetEntryListSize(), 0);
-    EXPECT_EQ(frame->GetFormItem(), params);
+    EXPECT_EQ(kept->GetEntryListSize(), 0);
+    EXPECT_EQ(frame->GetFormItem(), kept);
 }
 
 TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabel)
@@ -427,6 +428,8 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     ASSERT_EQ(doc->FindSection(kSectionKindVendorSpecific, 0), nullptr);
     script.seen.clear();
     QString proposed;
+    // The check warns of the parameter names that the file repeats; the save goes on.
+    script.Then(&ModalScript::AnswerAsUsual);
     script.Then([&](QWidget* modal) {
         auto* save = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(save, nullptr);
@@ -483,4 +486,40 @@ TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUnti
     EXPECT_FALSE(documents.CanCloseMainWindow());
     EXPECT_EQ(script.seen, (std::vector<std::string>{std::string("TARNO|Save changes to ") + kSerafin + " ?",
                                                      std::string("TARNO|Save changes to ") + kOtherEds + " ?"}));
+}
+
+TEST_F(DocumentIntegrationTest, TheScalingQuestionOfAFileIsAskedInItsDialog)
+{
+    // Two parameters with scaling factors but no Descriptor bit: the first asks, and "Delete
+    // Scaling Factors!" for all such parameters answers for the second as well.
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("scaled.eds")).toStdString();
+    std::ofstream(path, std::ios::binary)
+        << "[File]\n        DescText = \"T\";\n        CreateDate = 01-02-2020;\n        CreateTime = 10:00:00;\n"
+           "        Revision = 1.0;\n"
+           "[Device]\n        VendCode = 1;\n        VendName = \"V\";\n        ProdType = 12;\n"
+           "        ProdTypeStr = \"Adapter\";\n        ProdCode = 1;\n        MajRev = 1;\n        MinRev = 1;\n"
+           "        ProdName = \"P\";\n"
+           "[Params]\n"
+           "        Param1 = 0,,,0x0000,0xC7,2,\"A\",\"\",\"\",0,1,0,2,1,1,0;\n"
+           "        Param2 = 0,,,0x0000,0xC7,2,\"B\",\"\",\"\",0,1,0,3,1,1,0;\n";
+    std::string message;
+    QString deleteCaption;
+    script.Then(&ModalScript::AnswerAsUsual);  // the EDS type
+    script.Then([&](QWidget* modal) {
+        message = FromUi(modal->findChild<QLabel*>(QStringLiteral("1572"))->text());
+        auto* remove = modal->findChild<QAbstractButton*>(QString::number(IDOK));
+        deleteCaption = remove->text();
+        modal->findChild<QAbstractButton*>(QStringLiteral("1354"))->click();
+        remove->click();
+    });
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(message, "[Params] - Param1 - Although Scaling Factors exist, an associated Descriptor Bit is not set.\n"
+                       "\t\t\t(Scaling Multiplier = 2\n\t\t\t Scaling Divider = 1\n\t\t\t Scaling Base = 1\n\t\t\t "
+                       "Scaling Offset = 0)");
+    EXPECT_EQ(deleteCaption, QStringLiteral("Delete Scaling Factors!"));
+    EXPECT_EQ(std::count(script.seen.begin(), script.seen.end(), "TARNO"), 1);
+    const std::string written = frame->GetDocument()->BuildSaveBytes();
+    EXPECT_EQ(written.find("2,1,1,0"), std::string::npos);
+    EXPECT_EQ(written.find("3,1,1,0"), std::string::npos);
 }

@@ -173,7 +173,7 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
                   "[Connection Manager 1]\n        A = 1;\n"
                   "[Connection ManagerX1]\n        A = 1;\n"
                   "[1_Data]\n        A = 1;\n"
-                  "[Params]\n        Param1 = 1;\n");
+                  "[Params]\n        Param1 = 0;\n");
     ASSERT_NE(eds.doc, nullptr);
     Strings loading;
     for (const auto& text : eds.host.statusTexts)
@@ -187,7 +187,8 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
         names.push_back(section->m_strSectionKeyword);
     EXPECT_EQ(names, (Strings{"File", "Device", "Params", "Connection Manager", "Connection Manager2", "Port",
                               "Connection Manager 1", "Connection ManagerX1", "1_Data", "End Comment"}));
-    for (int i = 2; i < 9; ++i)
+    EXPECT_EQ(eds.doc->m_sections[2]->GetEntry(0)->GetKeyword(), "Param1");
+    for (int i = 3; i < 9; ++i)
         EXPECT_NE(Kept(eds.doc->m_sections[i].get(), eds.doc->m_sections[i]->GetEntry(0)->GetKeyword()), nullptr);
     EXPECT_EQ(Kept(eds.doc->FindSection(kSectionKindConnectionManager, 2), "A")->GetFieldValue(0), "2");
 }
@@ -220,21 +221,27 @@ TEST(CTARNODocLoadTest, EndCommentNamedInAFileLosesNothing)
 
 TEST(CTARNODocLoadTest, EnumParIsKeptWithParamsAndDroppedWithoutThem)
 {
-    OpenedEds withParams(std::string(kMinimalEds) + "[EnumPar]\n        Enum1 = \"a\";\n[Params]\n        Param1 = 1;\n");
+    const std::string enumPar = "[EnumPar] $ strings\n        Param1 = \"a\";\n";
+    OpenedEds withParams(std::string(kMinimalEds) + enumPar + "[Params]\n        Param1 = 0,,,0,0xC7,2;\n");
     ASSERT_NE(withParams.doc, nullptr);
     EXPECT_TRUE(withParams.host.boxes.empty());
-    EXPECT_NE(withParams.doc->BuildSaveBytes().find(
-                  "[Params]\r\n        Param1 = 1;\r\n\r\n[EnumPar]\r\n        Enum1 = \"a\";\r\n\r\n"),
-              std::string::npos);
+    const std::string written = withParams.doc->BuildSaveBytes();
+    EXPECT_NE(written.find(";\r\n\r\n[EnumPar]       $ strings\r\n        Param1 =\r\n                \"a\";\r\n\r\n"),
+              std::string::npos)
+        << written;
 
-    // A copy of [Params] in another document takes the [EnumPar] along.
+    // A copy of [Params] in another document that keeps [EnumPar] too takes the strings and the
+    // comments of the [EnumPar] header along.
     RecordingHost host;
     CTARNODoc target(host);
+    target.m_bEnumPar = true;
     Section* copy = target.CreateSectionCopy(*withParams.doc->FindSection(kSectionKindParams, 0));
     ASSERT_NE(copy, nullptr);
     TextWriter file;
     copy->DumpEDS(&file);
-    EXPECT_EQ(file.Data(), "[Params]\r\n        Param1 = 1;\r\n\r\n[EnumPar]\r\n        Enum1 = \"a\";\r\n\r\n");
+    EXPECT_NE(file.Data().find("\r\n\r\n[EnumPar]       $ strings\r\n        Param1 =\r\n                \"a\";\r\n\r\n"),
+              std::string::npos)
+        << file.Data();
 
     OpenedEds withoutParams(std::string(kMinimalEds) + "[EnumPar]\n        Enum1 = \"a\";\n");
     ASSERT_NE(withoutParams.doc, nullptr);
@@ -271,7 +278,7 @@ TEST(CTARNODocLoadTest, ReaderRepairsReachTheDocument)
     ASSERT_NE(wide.doc, nullptr);
     EXPECT_EQ(wide.host.BoxTexts(), (Strings{"UNICODE in field 11 of Entry Param1 of the [Params] Section\n"
                                              "will be converted into a normal String."}));
-    EXPECT_NE(wide.doc->BuildSaveBytes().find("                \"abc\",\r\n"), std::string::npos);
+    EXPECT_NE(wide.doc->BuildSaveBytes().find("                0,\"abc\",0,\r\n"), std::string::npos);
 
     OpenedEds joined(std::string(kMinimalEds) + "[Class1_Vendor1]\n        Key = ab$ c\ncd;\n");
     ASSERT_NE(joined.doc, nullptr);

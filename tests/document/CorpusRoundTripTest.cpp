@@ -7,7 +7,9 @@
 //   [Connection Manager1]);
 // - a repair that the load announced in a box, listed in AnnouncedRepairs() with that box;
 // - in a section the program knows, a number written in its normal form ("02" becomes "2"):
-//   the value is the same number.
+//   the value is the same number;
+// - a parameter of [Params] is written with all its fields: the fields a file leaves out at its
+//   end come back empty, and an empty text field comes back as an empty string ("").
 
 #include "document/CTARNODoc.h"
 #include "document/DocumentFixtures.h"
@@ -15,6 +17,7 @@
 #include "document/SectionNameMap.h"
 #include "model/EDSItem.h"
 #include "model/TextUtil.h"
+#include "sections/params/ParamKeywordForms.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -180,9 +183,18 @@ private:
         return wasOk && isOk && a == b;
     }
 
+    // A ParamN, ProxyParamN or ProxiedParamN of [Params].
+    bool InParameter() const
+    {
+        const ParamKeywordForm* form = FindParamKeywordForm(ToUpper(m_keyword));
+        return PublicSpelling(m_section) == "Params" && form && form->role == ParamKeywordRole::Parameter;
+    }
+
     void Compare(const std::string& part, const std::string& was, const std::string& is, const std::string& field = {})
     {
         if (part == "value" && PublicSpelling(m_section) && SameNumber(was, is))
+            return;
+        if (part == "value" && InParameter() && was.empty() && is == "\"\"")
             return;
         if (was != is)
             Lost(part, field + part + " was " + OneLine(was) + ", is " + OneLine(is));
@@ -223,7 +235,12 @@ private:
             }
             taken[static_cast<size_t>(match - is.entries.begin())] = true;
             CompareRow(entry.keyword, match->keyword);
-            if (entry.fields.size() != match->fields.size())
+            const bool onlyEmptyAdded =
+                InParameter() && entry.fields.size() < match->fields.size() &&
+                std::all_of(match->fields.begin() + static_cast<std::ptrdiff_t>(entry.fields.size()),
+                            match->fields.end(),
+                            [](const Row& row) { return row.text.empty() && row.before.empty() && row.after.empty(); });
+            if (entry.fields.size() != match->fields.size() && !onlyEmptyAdded)
                 Lost("fields", std::to_string(entry.fields.size()) + " fields became " +
                                    std::to_string(match->fields.size()));
             for (size_t f = 0; f < entry.fields.size() && f < match->fields.size(); ++f) {
@@ -265,6 +282,15 @@ TEST(CorpusRoundTripTest, ComparisonReportsEveryKindOfLoss)
     EXPECT_EQ(comparison.Losses(RowsOfText(was), RowsOfText(is)),
               (Strings{"[params] Param1: 2 fields became 3", "[params] Param1: field 1 comment behind was \"one\", is \"uno\"",
                        "[MyData]: section lost", "[Gone]: section lost", "end comment was \"end\", is \"\""}));
+}
+
+TEST(CorpusRoundTripTest, AParameterMayGainEmptyFieldsAndQuotesOnly)
+{
+    const std::string was = "[Params]\n  Param1 = 0,1,,;\n  Other = 1;\n  Param2 = 5;\n";
+    const std::string is = "[Params]\n  Param1 = 0,1,\"\",,;\n  Other = 1,;\n  Param2 = 5,x;\n";
+    RoundTripComparison comparison("f.eds", Strings{}, {});
+    EXPECT_EQ(comparison.Losses(RowsOfText(was), RowsOfText(is)),
+              (Strings{"[Params] Other: 1 fields became 2", "[Params] Param2: 1 fields became 2"}));
 }
 
 TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)

@@ -51,6 +51,29 @@ bool RecordingHost::AskSavePath(const std::string& proposedName, std::string& ch
     return true;
 }
 
+int RecordingHost::AskScaling(ScalingQuestion& question)
+{
+    boxes.push_back({question.message, question.deleteCaption, MB_OK});
+    int answer = DocumentHost::AskScaling(question);
+    if (!scalingAnswers.empty()) {
+        answer = scalingAnswers.front().first;
+        question.forAll = scalingAnswers.front().second;
+        scalingAnswers.pop_front();
+    }
+    scalingQuestions.push_back(question);
+    return answer;
+}
+
+void RecordingHost::AskEnumCollision(EnumCollision& collision)
+{
+    boxes.push_back({"Enumeration for " + collision.keyword, "Enumeration Collision", MB_OK});
+    if (!collisionChoices.empty()) {
+        collision.choice = collisionChoices.front();
+        collisionChoices.pop_front();
+    }
+    collisions.push_back(collision);
+}
+
 bool RecordingHost::IsDocumentOpen(const std::string& name) const
 {
     for (const CTARNODoc* doc : openDocuments)

@@ -27,6 +27,8 @@ public:
     int AskConnectionManagerN(const Section& port, int& n) override;
     int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings) override;
     bool AskSavePath(const std::string& proposedName, std::string& chosenPath) override;
+    int AskScaling(ScalingQuestion& question) override;
+    void AskEnumCollision(EnumCollision& collision) override;
     bool IsDocumentOpen(const std::string& name) const override;
     void AddOpenDocument(CTARNODoc& doc) override;
     void AddRecentFile(const std::string& path) override { recentFiles.push_back(path); }
@@ -67,6 +69,15 @@ public:
     // The save dialog: the names it proposed; the paths to choose, front first (none: cancel).
     std::vector<std::string> proposedNames;
     std::deque<std::string> savePaths;
+    // The questions of the [Params] reader as they came; each also stands among the boxes in
+    // its turn (the scaling question with its message and the delete caption as caption, the
+    // collision as "Enumeration for " + keyword, captioned "Enumeration Collision"). The
+    // answers to give, front first: the button and the "for all" box of the scaling question
+    // (none: the default button, not for all), the choice of the collision (none: the preset).
+    std::vector<ScalingQuestion> scalingQuestions;
+    std::deque<std::pair<int, bool>> scalingAnswers;
+    std::vector<EnumCollision> collisions;
+    std::deque<int> collisionChoices;
     // The open-documents list: the documents added, compared by their current names, and the
     // names of documents in other windows. The recent files.
     std::vector<CTARNODoc*> openDocuments;

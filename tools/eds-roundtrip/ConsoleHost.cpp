@@ -9,6 +9,19 @@ int ConsoleHost::ShowErrorDialog(const CErrorLog& log)
     return SilentHost::ShowErrorDialog(log);
 }
 
+int ConsoleHost::AskScaling(ScalingQuestion& question)
+{
+    PrintLine("box: ", question.message);
+    return SilentHost::AskScaling(question);
+}
+
+void ConsoleHost::AskEnumCollision(EnumCollision& collision)
+{
+    PrintLine("box: ", "Enumeration for " + collision.keyword + ": EnumN " + collision.enumText + " / ParamN " +
+                           collision.enumParText);
+    SilentHost::AskEnumCollision(collision);
+}
+
 std::string ConsoleHost::OneLine(std::string_view text)
 {
     std::string line;

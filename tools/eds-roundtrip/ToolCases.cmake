@@ -62,6 +62,30 @@ if(left OR NOT beside STREQUAL "${WORK}/in/safety.eds")
   fail("files left behind: ${left} ${beside}")
 endif()
 
+# The two questions of the [Params] reader are printed as boxes, each with its preset answer: the
+# scaling question sets the Descriptor bit, the enumeration collision keeps the EnumN.
+file(WRITE "${WORK}/in/params.eds"
+  "[File]\n        DescText = \"T\";\n        CreateDate = 01-02-2020;\n        CreateTime = 10:00:00;\n"
+  "        ModDate = 01-02-2020;\n        ModTime = 10:00:00;\n        Revision = 1.0;\n"
+  "[Device]\n        VendCode = 1;\n        VendName = \"V\";\n        ProdType = 12;\n"
+  "        ProdTypeStr = \"Communications Adapter\";\n        ProdCode = 1;\n        MajRev = 1;\n"
+  "        MinRev = 1;\n        ProdName = \"P\";\n"
+  "[Device Classification]\n        Class1 = EtherNetIP;\n"
+  "[Params]\n        Param1 = 0,,,0x0000,0xC7,2,\"N\",\"\",\"\",0,1,0,2,1,1,0;\n        Enum1 = 0,\"A\";\n"
+  "[EnumPar]\n        Param1 = \"B\";\n")
+run("${WORK}/in/params.eds" "${WORK}/out/params.eds")
+# (string(APPEND) keeps the semicolons that a list would split at.)
+set(expected "box: [Params] - Param1 - Although Scaling Factors exist, an associated Descriptor Bit is not set.\\n\t\t\t(Scaling Multiplier = 2\\n\t\t\t Scaling Divider = 1\\n\t\t\t Scaling Base = 1\\n\t\t\t Scaling Offset = 0)\n")
+string(APPEND expected "box: In this EDS there are both enumeration in [EnumPar] and enumeration in [Params].\\n\\nParamN entries in [EnumPar] will be converted to EnumN entries in [Params]\n")
+string(APPEND expected "box: Enumeration for Param1: EnumN 0, \"A\"; / ParamN 0, \"B\";\n")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+  fail("params.eds: expected exit 0 and\n${expected}got exit ${rc} and\n${out}${err}")
+endif()
+file(READ "${WORK}/out/params.eds" written)
+if(NOT written MATCHES "0x0004,\r?\n" OR NOT written MATCHES "Enum1 =\r?\n                0,\"A\"\;")
+  fail("params.eds: the answers were not applied:\n${written}")
+endif()
+
 # A file that cannot be read ends the load with the open command's boxes: exit 1, nothing written.
 run("${WORK}/in/missing.eds" "${WORK}/out/missing.eds")
 set(expected "box: The file ${WORK}/in/missing.eds could not be read:\\nNo such file or directory.\nbox: Could not open EDS\n")

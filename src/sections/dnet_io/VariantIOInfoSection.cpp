@@ -12,7 +12,7 @@
 #include "sections/dnet_io/IOInfoReferences.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
-#include "sections/dnet_io/VendorKeywordCheck.h"
+#include "sections/common/VendorKeywordCheck.h"
 
 #include <fmt/printf.h>
 

@@ -113,11 +113,12 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
     std::string& defaultValue = m_fields[PF_DefaultValue];
     if (check.strict) {
         defaultValue = Trim(defaultValue);
-        if (defaultValue.empty())
+        if (check.Requires(PF_DefaultValue) && defaultValue.empty())
             check.Error(" - Default Value: This required field is empty.");
     }
     int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
     if (spanUsable && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
+        !check.IsModule(PF_DefaultValue) &&
         (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
         check.Error(" - Default Value is out of range.");
 
@@ -159,10 +160,21 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         }
     }
 
-    if (!check.strict)
-        return;
-    // The range bounds are checked as LINT but read unsigned, and compared with the minimum
-    // and maximum numbers of the span.
+    // The ProxyParamN and ProxiedParamN checks judge their ranges after the value checks.
+    if (check.strict && !check.proxy)
+        CheckBitStringRanges(check, code, boundsValid);
+}
+
+void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsValid)
+{
+    const BitStringType& type = BitStringTypeOf(code);
+    std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
+    std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);
+    const uint64_t minimum = ReadBits(type, minimumCopy.empty() ? std::string("0") : minimumCopy);
+    const uint64_t maximum = ReadBits(type, maximumCopy.empty() ? std::string(type.largest) : maximumCopy);
+    // The ParamN check reads the bounds as LINT, the ranges check of the other kinds by the
+    // type; both compare them unsigned with the minimum and maximum numbers of the span.
+    const int checkType = GetEntryKindValue() == EntryKindValue(EK_Normal) ? kLINT : type.checkType;
     auto read = [&](const std::string& text) { return ReadBits(type, text); };
-    check.CheckRangeItems(m_rangesList, kLINT, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
+    check.CheckRangeItems(m_rangesList, checkType, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
 }

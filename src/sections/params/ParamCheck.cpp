@@ -4,8 +4,6 @@
 #include "model/ErrorLogMessage.h"
 #include "model/FieldValueChecker.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 constexpr int kValid = -1;
@@ -86,7 +84,7 @@ void ParamCheck::DuplicateEnumValue(const std::string& written) const
 
 std::string ParamCheck::RangesHead() const
 {
-    return "[Params] - " + fmt::format("Ranges{}", number);
+    return "[Params] - " + rangesKeyword;
 }
 
 bool ParamCheck::CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second,

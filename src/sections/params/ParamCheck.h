@@ -20,7 +20,13 @@ class CTARNODoc;
 struct ParamCheck {
     CErrorLog* log = nullptr;
     CTARNODoc* doc = nullptr;
+    // ParamN and ProxyParamN: required fields are reported.
     bool strict = true;
+    // ProxyParamN: a field may be the keyword Module (stored empty, never reported as missing
+    // and judged by no rule that needs its value), and descriptor bits may be M.
+    bool proxy = false;
+    uint32_t moduleFields = 0;  // bit n-1 set: field n is Module
+    uint32_t moduleBits = 0;    // descriptor bits given as M
     // Strict check only: the enumeration strings stand in [EnumPar].
     bool enumPar = false;
     uint32_t number = 0;
@@ -29,9 +35,12 @@ struct ParamCheck {
     std::string prefix;
     // Field 4 as an unsigned number; 0 when it does not read.
     uint32_t descriptor = 0;
-    // "Enum12" or "ProxiedEnum12", "Fixed12" or "ProxiedFixed12".
+    // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12".
     std::string enumKeyword;
     std::string fixedKeyword;
+    // The keyword of the messages about the ranges list: "Ranges12" in the ParamN check,
+    // "ProxyRange12" or "ProxiedRange12" in the ranges check.
+    std::string rangesKeyword;
     // The enumeration values (or bit numbers) seen so far, in their written form.
     std::unordered_set<std::string> valuesSeen;
     // The verdicts of the field checks of the Minimum and the Maximum Value of the value
@@ -41,6 +50,9 @@ struct ParamCheck {
 
     // Descriptor bit 8: the enumeration may leave the min/max range.
     bool AllowsEnumOutsideRange() const { return (descriptor & 0x0100) != 0; }
+    bool IsModule(int field) const { return field > 0 && ((moduleFields >> (field - 1)) & 1u) != 0; }
+    // Whether an empty field is reported as required.
+    bool Requires(int field) const { return strict && !IsModule(field); }
 
     void Add(int severity, const std::string& text) const;
     // The entry's prefix followed by suffix.
@@ -73,7 +85,7 @@ struct ParamCheck {
     // then the string.
     template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
-    // The RangesN list of a ParamN, "Ranges%u" with N. Per item: a missing bound, else the
+    // The ranges list under rangesKeyword. Per item: a missing bound, else the
     // field checks of both bounds against type and, when boundsValid and both passed, the
     // bounds as read by read compared by less with the parameter's minimum and maximum.
     template <typename Read, typename Less, typename Number>

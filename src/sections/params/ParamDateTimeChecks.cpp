@@ -118,11 +118,12 @@ void ParamEntry::CheckDateTimeValues(ParamCheck& check, int code)
 
     std::string& defaultValue = m_fields[PF_DefaultValue];
     defaultValue = Trim(defaultValue);
-    if (check.strict && defaultValue.empty())
+    if (check.Requires(PF_DefaultValue) && defaultValue.empty())
         check.Error(" - Default Value: This required field is empty.");
     int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
     // After an order error every Default is out of range.
-    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty())) {
+    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
+        !check.IsModule(PF_DefaultValue)) {
         int64_t value = ReadDateTime(code, defaultValue);
         if (value < minimum || value > maximum)
             check.Error(" - Default Value is out of range.");

@@ -6,11 +6,13 @@
 // fields, and the masks that mark fields and descriptor bits of a ProxyParamN as defined by
 // the module.
 //
-// The checks judge a ParamN strictly and a ProxiedParamN leniently, field by field and then by
-// data type (one source file per family of types). Besides their messages they tidy the entry
+// The checks judge a ParamN strictly, a ProxyParamN as strictly except where a field is the
+// keyword Module, and a ProxiedParamN leniently, field by field and then by data type (one
+// source file per family of types). Besides their messages they tidy the entry
 // in a few fixed places: the Link Path Size and the Data Size are trimmed, the Default Value
 // by most value checks, the Minimum, Maximum and Default Value of a ProxiedParamN without a
-// data type, and the international texts are rewritten from their parsed values. Nothing
+// data type and of a ProxyParamN of the data type Module, the ProxyParamSizeAdderN values, and
+// the international texts are rewritten from their parsed values. Nothing
 // else of a parameter changes during a check, and none of it marks the document modified.
 
 #include "model/EDSSTRINGIData.h"
@@ -67,8 +69,8 @@ public:
     void ValidateParam(CErrorLog* log, CTARNODoc* doc);
     void ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc);
     void ValidateProxyParam(CErrorLog* log, CTARNODoc* doc);
-    // The ProxyRangesN and ProxiedRangesN list, given the verdicts (-1 valid, else the
-    // severity) of the checks of the Minimum and Maximum Value.
+    // The ranges list (ProxyRangesN and ProxiedRangesN; a ParamN checks its own), given the
+    // verdicts (-1 valid, else the severity) of the checks of the Minimum and Maximum Value.
     void ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, CTARNODoc* doc);
     // The enumeration values of a REAL or LREAL parameter against the effective Minimum and
     // Maximum, given the verdicts of the checks of the Minimum and Maximum Value.
@@ -101,6 +103,8 @@ public:
     std::array<std::string, 3> m_sizeAdder;
 
 private:
+    // A check of this entry into log with doc, its list keywords named after its kind.
+    ParamCheck StartCheck(CErrorLog* log, CTARNODoc* doc) const;
     // The steps the strict and the lenient check share, with the value checks of the type.
     void CheckFields(ParamCheck& check);
     void CheckRealValues(ParamCheck& check, int code);
@@ -108,4 +112,13 @@ private:
     void CheckDateTimeValues(ParamCheck& check, int code);
     void CheckStringValues(ParamCheck& check, int code);
     void CheckBitStringValues(ParamCheck& check, int code);
+    // ProxyParamN: the values of the data type Module, and the ProxyParamSizeAdderN values
+    // against the field checks of their type.
+    void CheckModuleValues(ParamCheck& check);
+    void CheckSizeAdder(ParamCheck& check, int minimumType, int maximumType, int defaultType);
+    // The ranges list of a type family against the effective Minimum and Maximum; the bounds
+    // are compared only when boundsValid.
+    void CheckIntegerRanges(ParamCheck& check, int code, bool boundsValid);
+    void CheckRealRanges(ParamCheck& check, int code, bool boundsValid);
+    void CheckBitStringRanges(ParamCheck& check, int code, bool boundsValid);
 };

@@ -1,5 +1,6 @@
-// The frame of the ParamN and ProxiedParamN checks: the fields before the data type, the value
-// checks of the data type, then the scaling, link, precision and international fields.
+// The frame of the ParamN, ProxyParamN and ProxiedParamN checks: the fields before the data
+// type, the value checks of the data type, then the scaling, link, precision and international
+// fields.
 
 #include "sections/params/ParamEntry.h"
 
@@ -10,6 +11,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamCheck.h"
+#include "sections/params/ParamKeywordForms.h"
 
 #include <fmt/format.h>
 
@@ -100,7 +102,7 @@ uint32_t ReadDescriptor(const std::string& text)
     return ok ? value : 0;
 }
 
-enum class TypeFamily { None, Real, Integer, DateTime, String, BitString };
+enum class TypeFamily { None, Real, Integer, DateTime, String, BitString, Module };
 
 TypeFamily FamilyOf(int code)
 {
@@ -147,26 +149,29 @@ TypeFamily FamilyOf(int code)
 
 }  // namespace
 
-void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
+ParamCheck ParamEntry::StartCheck(CErrorLog* log, CTARNODoc* doc) const
 {
     ParamCheck check;
     check.log = log;
     check.doc = doc;
-    check.strict = true;
+    const std::string_view stem = ListStemOfKind(GetEntryKindValue());
+    check.enumKeyword = fmt::format("{}Enum{}", stem, m_nNumber);
+    check.fixedKeyword = fmt::format("{}Fixed{}", stem, m_nNumber);
+    return check;
+}
+
+void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
+{
+    ParamCheck check = StartCheck(log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
-    check.enumKeyword = fmt::format("Enum{}", m_nNumber);
-    check.fixedKeyword = fmt::format("Fixed{}", m_nNumber);
+    check.rangesKeyword = fmt::format("Ranges{}", m_nNumber);
     CheckFields(check);
 }
 
 void ParamEntry::ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc)
 {
-    ParamCheck check;
-    check.log = log;
-    check.doc = doc;
+    ParamCheck check = StartCheck(log, doc);
     check.strict = false;
-    check.enumKeyword = fmt::format("ProxiedEnum{}", m_nNumber);
-    check.fixedKeyword = fmt::format("ProxiedFixed{}", m_nNumber);
     CheckFields(check);
 }
 
@@ -182,7 +187,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
     const std::string& linkPath = m_fields[PF_LinkPath];
     TrimInPlace(linkPathSize);
     // A Link Path of two quote characters is present but empty.
-    if (check.strict && linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2)
+    if (check.Requires(PF_LinkPathSize) && linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2)
         check.Error(" - Link Path Size: This required field is empty.");
     check.CheckField(linkPathSize, kUSINT, " - Link Path Size: ");
 
@@ -190,12 +195,18 @@ void ParamEntry::CheckFields(ParamCheck& check)
     if (unquoted.size() > 1 && unquoted.front() == '"' && unquoted.back() == '"')
         unquoted = unquoted.substr(1, unquoted.size() - 2);
     check.CheckField(unquoted, kSTRING, " - Link Path: ");
-    if (!linkPath.empty() && (check.descriptor & kNotAddressable) != 0)
+    // A bit given as M is the module's to set.
+    const bool notAddressable = (check.descriptor & ~check.moduleBits & kNotAddressable) != 0;
+    if (!linkPath.empty() && notAddressable)
         check.Warning(
             " - Link Path: Null string or Path is entered, although the Not Addressable descriptor bit is set.");
+    else if (check.IsModule(PF_LinkPath) && notAddressable)
+        check.Warning(" - Link Path: Module is entered, although the Not Addressable descriptor bit is set.");
     if ((check.descriptor & kReservedBit) != 0)
-        check.Warning(" - Descriptor: Reserved bits are set.");
-    bool indirectType = dataType == "6" || dataType == "7" || dataType == "8" || (!check.strict && dataType == "0");
+        check.Warning((check.moduleBits & kReservedBit) != 0 ? " - Descriptor: Reserved bits might be set."
+                                                             : " - Descriptor: Reserved bits are set.");
+    bool indirectType = dataType == "6" || dataType == "7" || dataType == "8" || (!check.strict && dataType == "0") ||
+                        (check.proxy && dataType == "31");
     if ((check.descriptor & kIndirectReference) != 0 && !indirectType)
         check.Error(" - Descriptor: The Data Type for an Indirect Parameter Reference shall be USINT, UINT or UDINT.");
     if (check.strict && dataType == "0")
@@ -203,14 +214,17 @@ void ParamEntry::CheckFields(ParamCheck& check)
 
     std::string& dataSize = m_fields[PF_DataSize];
     TrimInPlace(dataSize);
-    if (check.strict && dataSize.empty() && dataType != "28" && dataType != "30")
+    if (check.Requires(PF_DataSize) && dataSize.empty() && dataType != "28" && dataType != "30")
         check.Error(" - Data Size: This required field is empty.");
     check.CheckField(dataSize, kUSINT, " - Data Size: ");
     for (const CheckedField& text : kTextFields)
         check.CheckField(m_fields[static_cast<size_t>(text.field)], text.type, text.suffix);
 
     int code = ReadDataTypeCode(dataType);
-    switch (FamilyOf(code)) {
+    switch (check.proxy && code == DT_Module ? TypeFamily::Module : FamilyOf(code)) {
+    case TypeFamily::Module:
+        CheckModuleValues(check);
+        break;
     case TypeFamily::Real:
         CheckRealValues(check, code);
         break;
@@ -240,7 +254,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
                                       " - Enumeration cannot be checked as Data Type is not specified.");
         break;
     }
-    if (!check.strict)
+    if (!check.strict || check.proxy)
         ValidateRanges(check.minimumVerdict, check.maximumVerdict, check.log, check.doc);
 
     // The scaling bits are read afresh from the Descriptor field.
@@ -250,7 +264,8 @@ void ParamEntry::CheckFields(ParamCheck& check)
         int type = factor.missing ? kUINT : kDINT;
         int verdict = check.CheckField(text, type, factor.suffix);
         bool ok = true;
-        if (check.strict && factor.missing && verdict == kValid && scaling && NumberParsing::ParseUInt32(text, ok) == 0)
+        if (check.strict && !check.proxy && factor.missing && verdict == kValid && scaling &&
+            NumberParsing::ParseUInt32(text, ok) == 0)
             check.Warning(factor.missing);
     }
     for (const CheckedField& link : kLinkFields)

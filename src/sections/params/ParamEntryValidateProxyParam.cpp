@@ -1,8 +1,72 @@
-// The check of a ProxyParamN, which accepts the keyword Module in its fields and as its data
-// type and judges the ProxyParamSizeAdderN values. It belongs with the [Params] section that
-// reads those entries; until that section exists no ProxyParamN is ever made from a file, and
-// this check adds no message.
+// The check of a ProxyParamN. It runs the frame and the value checks of the other kinds with
+// the rules of a ParamN, except where a field is the keyword Module: such a field is never
+// required and judged by no rule that needs its value. The data type may be Module itself, and
+// the ProxyParamSizeAdderN values of the parameter are judged against its type.
 
 #include "sections/params/ParamEntry.h"
 
-void ParamEntry::ValidateProxyParam(CErrorLog* /*log*/, CTARNODoc* /*doc*/) {}
+#include "model/ErrorLogMessage.h"
+#include "model/TextUtil.h"
+#include "sections/params/ParamCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kUINT = 0xC7;
+
+constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Value: ", " - Default Value: "};
+
+}  // namespace
+
+void ParamEntry::ValidateProxyParam(CErrorLog* log, CTARNODoc* doc)
+{
+    ParamCheck check = StartCheck(log, doc);
+    check.proxy = true;
+    check.moduleFields = m_dwModuleFieldMask;
+    check.moduleBits = m_dwDescriptorModuleMask;
+    CheckFields(check);
+}
+
+void ParamEntry::CheckModuleValues(ParamCheck& check)
+{
+    // Nothing can be judged against a type the module defines.
+    for (int field : {PF_MinimumValue, PF_MaximumValue}) {
+        std::string& text = m_fields[static_cast<size_t>(field)];
+        text = Trim(text);
+        if (!text.empty())
+            check.Warning(field == PF_MinimumValue
+                              ? " - Minimum Value: Field value cannot be checked as Data Type is 'Module'."
+                              : " - Maximum Value: Field value cannot be checked as Data Type is 'Module'.");
+    }
+    std::string& defaultValue = m_fields[PF_DefaultValue];
+    defaultValue = Trim(defaultValue);
+    if (defaultValue.empty() && check.Requires(PF_DefaultValue))
+        check.Error(" - Default Value: This required field is empty.");
+    else if (!defaultValue.empty())
+        check.Warning(" - Default Value: Field value cannot be checked as Data Type is 'Module'.");
+    CheckSizeAdder(check, kUINT, kUINT, kUINT);
+    if (!m_enumList.empty())
+        check.Add(ES_Warning, "[Params] - " + check.enumKeyword + " - Enumeration cannot be checked as Data Type is "
+                                                                  "'Module'.");
+    // The ranges check compares nothing with these bounds.
+    check.minimumVerdict = ES_Error;
+    check.maximumVerdict = ES_Error;
+}
+
+void ParamEntry::CheckSizeAdder(ParamCheck& check, int minimumType, int maximumType, int defaultType)
+{
+    for (std::string& value : m_sizeAdder)
+        value = Trim(value);
+    if (std::all_of(m_sizeAdder.begin(), m_sizeAdder.end(), [](const std::string& v) { return v.empty(); }))
+        return;
+    const std::string prefix = fmt::format("[Params] - ProxyParamSizeAdder{}", m_nNumber);
+    const int types[] = {minimumType, maximumType, defaultType};
+    for (size_t k = 0; k < m_sizeAdder.size(); ++k) {
+        if (m_sizeAdder[k].empty())
+            check.Add(ES_Error, prefix + kSizeAdderLabels[k] + "This required field is empty.");
+        check.CheckValue(m_sizeAdder[k], types[k], prefix + kSizeAdderLabels[k]);
+    }
+}

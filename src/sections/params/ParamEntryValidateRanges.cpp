@@ -1,10 +1,49 @@
-// The check of the ProxyRangesN and ProxiedRangesN lists, run after the value checks of a
-// ProxyParamN and a ProxiedParamN with the verdicts of their Minimum and Maximum Value. It
-// belongs with the [Params] section that reads those lists; until that section exists no
-// such list is ever read from a file, and this check adds no message.
+// The check of the ranges list of a parameter, run after the value checks of a ProxyParamN and
+// a ProxiedParamN with the verdicts of their Minimum and Maximum Value. Every pair needs both
+// values and each a valid value of the data type; when the parameter's own bounds passed, the
+// pair must lie within them (an empty bound stands for the type's limit, as in the value
+// checks) and its minimum may not exceed its maximum. Only integer, real and bit-string types
+// have ranges that are judged.
 
 #include "sections/params/ParamEntry.h"
 
-void ParamEntry::ValidateRanges(int /*minimumVerdict*/, int /*maximumVerdict*/, CErrorLog* /*log*/, CTARNODoc* /*doc*/)
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamCheck.h"
+#include "sections/params/ParamKeywordForms.h"
+
+#include <fmt/format.h>
+
+void ParamEntry::ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, CTARNODoc* doc)
 {
+    ParamCheck check;
+    check.log = log;
+    check.doc = doc;
+    check.number = m_nNumber;
+    check.rangesKeyword = fmt::format("{}Range{}", ListStemOfKind(GetEntryKindValue()), m_nNumber);
+    const bool boundsValid = minimumVerdict == -1 && maximumVerdict == -1;
+    const int code = ReadDataTypeCode(m_fields[PF_DataType]);
+    switch (code) {
+    case DT_SINT:
+    case DT_INT:
+    case DT_DINT:
+    case DT_LINT:
+    case DT_USINT:
+    case DT_UINT:
+    case DT_UDINT:
+    case DT_ULINT:
+        CheckIntegerRanges(check, code, boundsValid);
+        break;
+    case DT_REAL:
+    case DT_LREAL:
+        CheckRealRanges(check, code, boundsValid);
+        break;
+    case DT_BYTE:
+    case DT_WORD:
+    case DT_DWORD:
+    case DT_LWORD:
+        CheckBitStringRanges(check, code, boundsValid);
+        break;
+    default:
+        break;
+    }
 }

@@ -159,12 +159,14 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
     if (trimDefault)
         defaultValue = Trim(defaultValue);
-    if (check.strict && defaultValue.empty())
+    if (check.Requires(PF_DefaultValue) && defaultValue.empty())
         check.Error(" - Default Value: This required field is empty.");
     int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
     if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
-        Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
+        !check.IsModule(PF_DefaultValue) && Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
         check.Error(" - Default Value is out of range.");
+    if (check.proxy)
+        CheckSizeAdder(check, type.checkType, type.checkType, type.checkType);
 
     const int count = PairCount(m_enumList);
     if (count > 0 && boundsValid) {
@@ -199,9 +201,17 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
             check.DuplicateEnumValue(written);
     });
 
-    if (!check.strict || code == DT_BOOL)
-        return;
+    // The ProxyParamN and ProxiedParamN checks judge their ranges after the value checks.
+    if (check.strict && !check.proxy && code != DT_BOOL)
+        CheckIntegerRanges(check, code, boundsValid);
+}
+
+void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsValid)
+{
+    const IntegerType& type = IntegerTypeOf(code);
     // The range bounds are compared with the effective Minimum and Maximum.
+    const uint64_t minimum = EffectiveBound(type, m_fields[PF_MinimumValue], type.lowest);
+    const uint64_t maximum = EffectiveBound(type, m_fields[PF_MaximumValue], type.highest);
     auto read = [&](const std::string& text) { return ReadInteger(type, text); };
     auto less = [&](uint64_t a, uint64_t b) { return Less(type, a, b); };
     check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, less, minimum, maximum);

@@ -11,6 +11,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamCheck.h"
+#include "sections/params/ParamKeywordForms.h"
 
 #include <fmt/format.h>
 
@@ -141,11 +142,16 @@ void CheckOrder(const ParamCheck& check, const RealBounds& bounds)
         check.Warning(" - It cannot be checked if Minimum Value < Maximum Value as at least one of them is QUIET-NAN "
                       "or SIGNAL-NAN.");
     } else if (IsPlusInfinity(minimum) && !IsPlusInfinity(maximum)) {
+        // A Maximum given as Module may be anything.
+        if (check.IsModule(PF_MaximumValue))
+            return;
         if (!check.strict && maximum.empty())
             check.Warning(" - Minimum Value might be > Maximum Value.");
         else
             check.Error(" - Minimum Value > Maximum Value.");
     } else if (IsMinusInfinity(maximum) && !IsMinusInfinity(minimum)) {
+        if (check.IsModule(PF_MinimumValue))
+            return;
         if (!check.strict && minimum.empty())
             check.Warning(" - Maximum Value might be < Minimum Value.");
         else
@@ -164,9 +170,9 @@ bool DefaultOutside(const ParamCheck& check, const RealBounds& bounds, const std
         return false;
     // The lenient check says nothing of an infinite Default beside an empty bound.
     if (IsPlusInfinity(word))
-        return !IsPlusInfinity(maximum) && (check.strict || !maximum.empty());
+        return !check.IsModule(PF_MaximumValue) && !IsPlusInfinity(maximum) && (check.strict || !maximum.empty());
     if (IsMinusInfinity(word))
-        return !IsMinusInfinity(minimum) && (check.strict || !minimum.empty());
+        return !check.IsModule(PF_MinimumValue) && !IsMinusInfinity(minimum) && (check.strict || !minimum.empty());
     if ((IsMinusInfinity(minimum) && IsMinusInfinity(maximum)) || (IsPlusInfinity(minimum) && IsPlusInfinity(maximum)))
         return true;
     double number = ReadLReal(word);
@@ -191,16 +197,21 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
 
     std::string& defaultValue = m_fields[PF_DefaultValue];
     defaultValue = Trim(defaultValue);
-    if (check.strict && defaultValue.empty())
+    if (check.Requires(PF_DefaultValue) && defaultValue.empty())
         check.Error(" - Default Value: This required field is empty.");
     int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
     if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
-        DefaultOutside(check, bounds, defaultValue))
+        !check.IsModule(PF_DefaultValue) && DefaultOutside(check, bounds, defaultValue))
         check.Error(" - Default Value is out of range.");
 
     // A ProxiedParamN's enumeration is not judged, and its ranges are checked after the value
-    // checks of every type.
-    if (!check.strict)
+    // checks of every type; a ProxyParamN's enumeration is judged with the bounds found here.
+    if (check.proxy) {
+        CheckSizeAdder(check, type.checkType, type.checkType, type.checkType);
+        ValidateRealEnumValues(check.minimumVerdict, check.maximumVerdict, bounds.minimum, bounds.maximum, check.log,
+                               check.doc);
+    }
+    if (!check.strict || check.proxy)
         return;
 
     double lowest = 0.0;
@@ -211,11 +222,18 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
     });
 
+    CheckRealRanges(check, code, boundsValid);
+}
+
+void ParamEntry::CheckRealRanges(ParamCheck& check, int code, bool boundsValid)
+{
+    const RealType& type = RealTypeOf(code);
     // Range bounds are read by the type's reader (a word reads as 0) and compared with the
     // effective Minimum and Maximum.
+    const double minimum = EffectiveMinimum(WordOf(m_fields[PF_MinimumValue]), type);
+    const double maximum = EffectiveMaximum(WordOf(m_fields[PF_MaximumValue]), type);
     auto read = type.single ? ReadReal : ReadLReal;
-    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, std::less<double>(), bounds.minimum,
-                          bounds.maximum);
+    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, std::less<double>(), minimum, maximum);
 }
 
 void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,
@@ -225,19 +243,10 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
     check.log = log;
     check.doc = doc;
     check.keyword = GetKeyword();
-    switch (GetEntryKindValue()) {
-    case EntryKindValue(EK_Normal):
-        check.enumKeyword = fmt::format("Enum{}", m_nNumber);
-        break;
-    case EntryKindValue(EK_Proxy):
-        check.enumKeyword = fmt::format("ProxyEnum{}", m_nNumber);
-        break;
-    default:
-        check.enumKeyword = fmt::format("ProxiedEnum{}", m_nNumber);
-        break;
-    }
+    check.enumKeyword = fmt::format("{}Enum{}", ListStemOfKind(GetEntryKindValue()), m_nNumber);
     const std::string prefix = "[Params] - " + check.enumKeyword;
-    const bool enumPar = AccessEnumParFlag(doc, false, false);
+    // Only the strings of a ParamN stand in [EnumPar]; the other kinds keep their own keyword.
+    const bool enumPar = GetEntryKindValue() == EntryKindValue(EK_Normal) && AccessEnumParFlag(doc, false, false);
     const int code = ReadDataTypeCode(m_fields[PF_DataType]);
     const bool boundsValid = minimumVerdict == kValid && maximumVerdict == kValid;
 

@@ -28,16 +28,17 @@ struct StringType {
     bool boundsRequired;  // in a ParamN
     const char* emptyMaximum;
     bool lengthChecked;
+    int sizeAdderType;  // the field check of the Minimum and Maximum of a ProxyParamSizeAdderN
 };
 
 // An empty Minimum Value always stands for 0. In a ParamN only EPATH may leave its bounds empty.
 constexpr StringType kStringTypes[] = {
-    {DT_STRING, 0xC7, 0xD0, true, "4294967295", true},
-    {DT_STRING2, 0xC7, 0xD5, true, "4294967295", true},
-    {DT_STRINGN, 0xC7, 0xD9, true, "4294967295", true},
-    {DT_SHORT_STRING, 0xC6, 0xDA, true, "4294967295", true},
-    {DT_EPATH, 0xC7, 0xDC, false, "65535", true},
-    {DT_STRINGI, 0xC7, 0xDE, true, "65535", false},
+    {DT_STRING, 0xC7, 0xD0, true, "4294967295", true, 0xC8},
+    {DT_STRING2, 0xC7, 0xD5, true, "4294967295", true, 0xC8},
+    {DT_STRINGN, 0xC7, 0xD9, true, "4294967295", true, 0xC8},
+    {DT_SHORT_STRING, 0xC6, 0xDA, true, "4294967295", true, 0xC8},
+    {DT_EPATH, 0xC7, 0xDC, false, "65535", true, 0xC8},
+    {DT_STRINGI, 0xC7, 0xDE, true, "65535", false, 0xDE},
 };
 
 const StringType* StringTypeOf(int code)
@@ -61,23 +62,25 @@ void ParamEntry::CheckStringValues(ParamCheck& check, int code)
     std::string& defaultValue = m_fields[PF_DefaultValue];
     const StringType* type = StringTypeOf(code);
     if (!type) {
-        // ENGUNIT: only its Default Value, required in a ParamN.
+        // ENGUNIT: only its Default Value, required in a ParamN and a ProxyParamN.
         if (check.strict) {
             defaultValue = Trim(defaultValue);
-            if (defaultValue.empty())
+            if (check.Requires(PF_DefaultValue) && defaultValue.empty())
                 check.Error(" - Default Value: This required field is empty.");
-            check.CheckField(defaultValue, kENGUNIT, " - Default Value: ");
+            if (!check.IsModule(PF_DefaultValue))
+                check.CheckField(defaultValue, kENGUNIT, " - Default Value: ");
         } else if (!defaultValue.empty()) {
             check.CheckField(defaultValue, kENGUNIT, " - Default Value: ");
         }
+        if (check.proxy)
+            CheckSizeAdder(check, kENGUNIT, kENGUNIT, kENGUNIT);
         return;
     }
 
     const std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
     const std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);
-    const bool required = check.strict && type->boundsRequired;
     auto checkBound = [&](const std::string& copy, int field, const char* emptySuffix, const char* suffix) {
-        if (required && copy.empty()) {
+        if (check.Requires(field) && type->boundsRequired && copy.empty()) {
             check.Error(emptySuffix);
             return 0;
         }
@@ -100,12 +103,14 @@ void ParamEntry::CheckStringValues(ParamCheck& check, int code)
 
     if (code == DT_STRINGI && check.strict) {
         defaultValue = Trim(defaultValue);
-        if (defaultValue.empty())
+        if (check.Requires(PF_DefaultValue) && defaultValue.empty())
             check.Error(" - Default Value: This required field is empty.");
     }
     int defaultVerdict = check.CheckField(defaultValue, type->defaultType, " - Default Value: ");
     // After an order error every length is out of range.
-    if (type->lengthChecked && boundsValid && defaultVerdict == kValid &&
+    if (type->lengthChecked && boundsValid && defaultVerdict == kValid && !check.IsModule(PF_DefaultValue) &&
         (defaultValue.size() < minimum || defaultValue.size() > maximum))
         check.Error(" - Default Value is out of range.");
+    if (check.proxy)
+        CheckSizeAdder(check, type->sizeAdderType, type->sizeAdderType, type->defaultType);
 }

@@ -41,16 +41,6 @@ ItemKind KindWordOf(const EDSDocument& doc, int kind)
     return 0x01060000 | static_cast<ItemKind>(kind);
 }
 
-// The name of a section as the file wrote it, or the given name when the file lacks it.
-std::string NameInFile(NewEDSParser* parser, const std::string& name)
-{
-    auto list = parser->GetSectionList();
-    for (int n = 1; list && n <= list->GetCount(); ++n)
-        if (EqualsNoCase(list->GetText(n), name))
-            return list->GetText(n);
-    return name;
-}
-
 }  // namespace
 
 PlaceholderSection::PlaceholderSection(EDSDocument& document, int kind, int n) : Section(document)
@@ -71,12 +61,6 @@ void PlaceholderSection::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     m_strCommentBefore = section->m_strCommentBefore;
     m_strCommentBehind = section->m_strCommentBehind;
-    // A pasted [Params] is copied whole: the [EnumPar] it writes after itself goes along.
-    m_pEnumPar.reset();
-    if (section->m_pEnumPar) {
-        m_pEnumPar = std::make_unique<PlaceholderSection>(GetDocument(), section->m_pEnumPar->GetSectionKind(), 0);
-        m_pEnumPar->Copy(section->m_pEnumPar.get(), doc);
-    }
 }
 
 void PlaceholderSection::DumpEDS(TextWriter* file)
@@ -87,8 +71,6 @@ void PlaceholderSection::DumpEDS(TextWriter* file)
     for (int i = 0; Entry* entry = GetEntry(i); ++i)
         WriteEntry(file, dynamic_cast<const NewVendSpecEntry*>(entry));
     file->Write("\n");
-    if (m_pEnumPar)
-        m_pEnumPar->DumpEDS(file);
 }
 
 bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
@@ -96,12 +78,6 @@ bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
     if (!parser)
         return false;
     KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
-    if (GetSectionKind() == kSectionKindParams && parser->SectionExists("EnumPar")) {
-        m_pEnumPar = std::make_unique<PlaceholderSection>(GetDocument(), 10, 0);
-        m_pEnumPar->m_strSectionKeyword = NameInFile(parser, "EnumPar");
-        m_pEnumPar->KeepAllKeywordsFromParser(parser, &m_pEnumPar->m_strCommentBefore,
-                                              &m_pEnumPar->m_strCommentBehind);
-    }
     return true;
 }
 

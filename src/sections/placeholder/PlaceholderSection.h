@@ -27,6 +27,4 @@ public:
 
     std::string m_strCommentBefore;
     std::string m_strCommentBehind;
-    // [Params] keeps the obsolete [EnumPar] of the file here and writes it after itself.
-    std::unique_ptr<PlaceholderSection> m_pEnumPar;
 };

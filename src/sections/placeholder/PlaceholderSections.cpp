@@ -17,6 +17,7 @@ constexpr std::array kFamilyKinds = {
     kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
     kSectionKindSymbolicTranslation, kSectionKindGroups, kSectionKindModular,  // misc
     kSectionKindCapacity, kSectionKindEventEnum, kSectionKindModbusMapper,
+    kSectionKindParams,                                                       // params
 };
 
 // Runs of kinds whose family has classes of its own, first and last kind.

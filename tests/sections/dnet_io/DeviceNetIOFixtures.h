@@ -79,11 +79,11 @@ struct BodyPlace {
 
 inline const BodyPlace kBodyPlaces[] = {
     {"[IO_Info]", "The [IO_Info] section returned with a parse error.\n\nLoad terminated.", kSectionKindIOInfo,
-     [](const std::string& body) { return "[Params]\n        Param1 = 1;\n[IO_Info]\n" + body; }},
+     [](const std::string& body) { return "[Params]\n        Param1 = 0;\n[IO_Info]\n" + body; }},
     {"[Variant_IO_Info] - Selection1", "The [Variant_IO_Info] section returned with a parse error.\n\nLoad terminated.",
      kSectionKindVariantIOInfo,
      [](const std::string& body) {
-         return "[Params]\n        Param1 = 1;\n[Variant_IO_Info]\n        Selector = Param1;\n"
+         return "[Params]\n        Param1 = 0;\n[Variant_IO_Info]\n        Selector = Param1;\n"
                 "        Selection1 = 1;\n" +
                 body + "        EndSelection1 = 1;\n";
      }},

@@ -147,10 +147,10 @@ TEST(IOInfoEntryTest, CheckTrimsWhatItJudgesAndNothingElse)
 
 TEST(IOInfoEntryTest, ReferencesIntoSectionsKeptWholeCountAsPresent)
 {
-    // Until [Params] and [Assembly] have their classes, a kept keyword is there and is not
-    // judged; a keyword they do not hold is still missing.
+    // Until [Assembly] has its class, a kept keyword is there and is not judged; a keyword it
+    // does not hold is still missing. [Params] judges its parameters: Param3 is a UINT.
     DnetEds eds("[Params]\n"
-                "        Param3 = 0,,,0x0000,8,1,\"\",\"\",\"\",0,1,0;\n"
+                "        Param3 = 0,,,0x0000,0xC7,2,\"\",\"\",\"\",0,1,0;\n"
                 "[Assembly]\n"
                 "        Assem5 = \"A\",,,,,;\n"
                 "[IO_Info]\n"
@@ -169,11 +169,14 @@ TEST(IOInfoEntryTest, ReferencesIntoSectionsKeptWholeCountAsPresent)
 TEST(IOInfoEntryTest, ValuesWrittenWithoutQuotesMustReadBackAsThemselves)
 {
     // Size, Significant Bits, Connection Path Size, a reference path and the Selector are
-    // written bare; a value that the reader would split, cut or refuse cannot be saved.
+    // written bare; a value that the reader would split, cut or refuse cannot be saved. Only a
+    // section kept whole can hold such keywords.
     DnetEds eds("[Params]\n"
-                "        Param1,2 = 1;\n"
-                "        Param1;2 = 1;\n"
-                "        Param{1} = 1;\n"
+                "        Param1 = 0;\n"
+                "[Assembly]\n"
+                "        Assem1,2 = 1;\n"
+                "        Assem1;2 = 1;\n"
+                "        Assem{1} = 1;\n"
                 "[Variant_IO_Info]\n"
                 "        Selector = Param1;\n");
     ASSERT_NE(eds.Doc(), nullptr);
@@ -185,7 +188,7 @@ TEST(IOInfoEntryTest, ValuesWrittenWithoutQuotesMustReadBackAsThemselves)
     } cases[] = {
         {"1 2",
          {"Error: [IO_Info] - Input1 - Size: Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF)."},
-         {"Error: [IO_Info] - InputExa1 - Connection Path: Param1 2 cannot be referenced."}},
+         {"Error: [IO_Info] - InputExa1 - Connection Path: Assem1 2 cannot be referenced."}},
         {"1,2",
          {"Error: [IO_Info] - Input1 - Size: Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF)."},
          {"Error: [IO_Info] - InputExa1 - Connection Path: " + bad}},
@@ -194,13 +197,13 @@ TEST(IOInfoEntryTest, ValuesWrittenWithoutQuotesMustReadBackAsThemselves)
          {"Error: [IO_Info] - InputExa1 - Connection Path: " + bad}},
         {"1$2",
          {"Error: [IO_Info] - Input1 - Size: Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF)."},
-         {"Error: [IO_Info] - InputExa1 - Connection Path: Param1$2 cannot be referenced."}},
+         {"Error: [IO_Info] - InputExa1 - Connection Path: Assem1$2 cannot be referenced."}},
         {"{1}",
          {"Error: [IO_Info] - Input1 - Size: Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF)."},
          {"Error: [IO_Info] - InputExa1 - Connection Path: " + bad}},
     };
     for (const auto& c : cases) {
-        const std::string reference = "Param" + c.value;
+        const std::string reference = "Assem" + c.value;
         IOInfoSection section(*eds.Doc());
         IOInfoEntry* input = AddEntry(section, EK_Input, {c.value, "8", "", "4", "20 04", ""});
         IOInfoEntry* exa = AddEntry(section, EK_InputExa, {"1", "8", "", "4", reference, ""});

@@ -47,7 +47,7 @@ const std::string kNormalisedVariant =
     "        9Key = 9;\n"
     "\n";
 
-const std::string kParams = "[Params]\n        Param1 = 1;\n        Param3 = 1;\n";
+const std::string kParams = "[Params]\n        Param1 = 0;\n        Param3 = 0;\n";
 const std::string kLoadEnd = "The [Variant_IO_Info] section returned with a parse error.\n\nLoad terminated.";
 
 VariantIOInfoSection* VariantOf(const DnetEds& eds)

@@ -250,7 +250,7 @@ TEST(GroupSectionTest, MembersFollowTheirEntries)
 TEST(GroupSectionTest, APastedGroupFindsItsMembersInItsNewDocument)
 {
     MiscEds source(kReferencedEntries + kNormalised);
-    MiscEds target("[Params]\n        Param1 = 1;\n[Assembly]\n        Assem5 = 1;\n[Groups]\n");
+    MiscEds target("[Params]\n        Param1 = 0;\n[Assembly]\n        Assem5 = 1;\n[Groups]\n");
     ASSERT_NE(source.Doc(), nullptr);
     ASSERT_NE(target.Doc(), nullptr);
     Section* groups = target.Get(kSectionKindGroups);
@@ -279,7 +279,7 @@ TEST(GroupSectionTest, APastedGroupFindsItsMembersInItsNewDocument)
 
 TEST(GroupSectionTest, KeptEntriesAreWrittenInTheSpellingOfTheFile)
 {
-    MiscEds eds("[Params]\n        PARAM7 = 1;\n        proxyparam2 = 1;\n[Assembly]\n        assem5 = 1;\n"
+    MiscEds eds("[Params]\n        PARAM7 = 0;\n        proxyparam2 = 0;\n[Assembly]\n        assem5 = 1;\n"
                 "[Groups]\nGroup1 = \"G\", 3, 07, PROXY2, Assem5;\n");
     ASSERT_NE(eds.Doc(), nullptr);
     EXPECT_EQ(eds.Boxes(), Strings{});

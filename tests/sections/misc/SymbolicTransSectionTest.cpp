@@ -139,7 +139,7 @@ TEST(SymbolicTransSectionTest, ChecksWithTheirMessages)
     }
 
     // Without Param1 in [Params] the translation names nothing, and the save is refused.
-    MiscEds eds("[Params]\n        Param2 = 1;\n[SymbolicTranslation]\nSymbolic1 = \"91 06 4D 6F 74 6F 72 31\", Param1;\n");
+    MiscEds eds("[Params]\n        Param2 = 0;\n[SymbolicTranslation]\nSymbolic1 = \"91 06 4D 6F 74 6F 72 31\", Param1;\n");
     ASSERT_NE(eds.Doc(), nullptr);
     EXPECT_EQ(eds.Check(kSectionKindSymbolicTranslation), Strings{p + "Translation: Param1 cannot be referenced."});
     eds.eds.host.boxes.clear();

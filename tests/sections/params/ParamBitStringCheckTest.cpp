@@ -204,7 +204,12 @@ TEST(ParamBitStringCheckTest, SpanDefaultEnumerationFixedBitsAndRanges)
               "0x8000000000000000 to 0x7FFFFFFFFFFFFFFF)."),
           Err("[Params] - Ranges1: Min Value is out of range."), Err("[Params] - Ranges1: Max Value is out of range."),
           Err("[Params] - Ranges1: Min value should be less than Max value")},
-         Lines{}},
+         // The ranges check of the other kinds reads a bound as a value of the type itself.
+         Lines{Err("[Params] - ProxiedRange1: Min/Max Value is missing."),
+               Err("[Params] - ProxiedRange1:xField value has wrong data type (0-255)."),
+               Err("[Params] - ProxiedRange1:Field value has wrong data type (0-255)."),
+               Err("[Params] - ProxiedRange1:-1Field value has wrong data type (0-255)."),
+               Err("[Params] - ProxiedRange1: Min value should be less than Max value")}},
     };
     for (const BitStringCase& c : cases) {
         auto make = [&](int kind) {

@@ -122,13 +122,15 @@ struct ParamCheckDoc {
     }
 };
 
-// The messages of Param1 as ProxiedParam1 words them: its keyword and those of its lists.
+// The messages of Param1 as ProxiedParam1 words them: its keyword and those of its lists (the
+// ranges check names a pair "ProxiedRange1").
 inline Lines UnderProxiedKeyword(const Lines& lines)
 {
     Lines renamed;
     for (std::string line : lines) {
         line = ReplaceAll(line, kP, kX);
         line = ReplaceAll(line, "[Params] - Enum1", "[Params] - ProxiedEnum1");
+        line = ReplaceAll(line, "[Params] - Ranges1", "[Params] - ProxiedRange1");
         renamed.push_back(ReplaceAll(line, "[Params] - Fixed1", "[Params] - ProxiedFixed1"));
     }
     return renamed;

@@ -160,9 +160,10 @@ TEST(ParamFrameCheckTest, StrictAndLenientFrame)
 TEST(ParamFrameCheckTest, ProxyParamAndOtherKindsAreDispatched)
 {
     ParamCheckDoc check;
-    // The ProxyParamN check of its own is not part of these checks.
+    // A ProxyParamN gets a check of its own (with the [Params] section's tests).
     auto proxy = MakeParam(kProxyParamN, 1, {});
-    EXPECT_EQ(check.Check(*proxy), Lines{});
+    EXPECT_EQ(check.Check(*proxy), (Lines{Err("[Params] - ProxyParam1 - Data Type is not specified."),
+                                          Err("[Params] - ProxyParam1 - Data Size: This required field is empty.")}));
     // Any kind but ParamN and ProxyParamN gets the lenient check.
     auto other = MakeParam(kProxiedParamN, 1, {{PF_DefaultValue, ""}, {PF_MinimumValue, "1"}});
     other->m_dwKind = 0x050A;

@@ -195,7 +195,7 @@ TEST(ParamIntegerCheckTest, BoundsDefaultEnumerationAndRanges)
               std::string("Field value has wrong data type (-32768 to 32767 or 0x8000 to 0x7FFF).")),
           Err("[Params] - Ranges1:Field value is out of range (-32768 to 32767)."),
           Err("[Params] - Ranges1: Min Value is out of range."), Err("[Params] - Ranges1: Max Value is out of range.")},
-         Lines{}},
+         std::nullopt},
         {"BOOL has no ranges", DT_BOOL, "", "", "0", {}, {{"", ""}}, "", {}, Lines{}},
     };
     ExpectValueCases(cases);

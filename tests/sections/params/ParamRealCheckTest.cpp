@@ -182,7 +182,7 @@ TEST(ParamRealCheckTest, BoundsDefaultEnumerationAndRanges)
          {{"0", "20000000"}, {"0", "1.0E+300"}},
          "",
          {Err("[Params] - Ranges1: Max Value is out of range."), Err("[Params] - Ranges1: Max Value is out of range.")},
-         Lines{}},
+         std::nullopt},
         {"LREAL range within a large maximum",
          DT_LREAL,
          "0",
@@ -205,7 +205,7 @@ TEST(ParamRealCheckTest, BoundsDefaultEnumerationAndRanges)
           Err("[Params] - Ranges1:" + kRealWrongType), Err("[Params] - Ranges1: Min Value is out of range."),
           Err("[Params] - Ranges1: Max Value is out of range."),
           Err("[Params] - Ranges1: Min value should be less than Max value")},
-         Lines{}},
+         std::nullopt},
         {"a word range bound reads as 0",
          DT_REAL,
          "1",
@@ -215,7 +215,7 @@ TEST(ParamRealCheckTest, BoundsDefaultEnumerationAndRanges)
          {{"INFINITY", "5"}},
          "",
          {Err("[Params] - Ranges1: Min Value is out of range.")},
-         Lines{}},
+         std::nullopt},
     };
     ExpectValueCases(cases);
 }
@@ -291,12 +291,17 @@ TEST(ParamRealCheckTest, EnumerationValuesOfAProxyParameter)
         EXPECT_EQ(LogLines(log), c.expected) << c.name;
     }
 
-    // With the [EnumPar] flag only the strings are checked, whatever the type.
+    // With the [EnumPar] flag only the strings of a ParamN are checked, whatever the type; the
+    // other kinds keep their enumeration under their own keyword.
     ParamCheckDoc check;
     check.doc.m_bEnumPar = true;
-    auto param = MakeTypedParam(kProxiedParamN, DT_UINT, "", "", "0", {{"", "a\\q"}});
+    auto param = MakeTypedParam(kParamN, DT_UINT, "", "", "0", {{"", "a\\q"}});
     CErrorLog log;
     param->ValidateRealEnumValues(-1, -1, 0.0, 1.0, &log, &check.doc);
-    EXPECT_EQ(LogLines(log), Lines{Warn("[EnumPar] - ProxiedParam1 = ... \"a\\q\" ...; : Do not use \\ as a simple "
+    EXPECT_EQ(LogLines(log), Lines{Warn("[EnumPar] - Param1 = ... \"a\\q\" ...; : Do not use \\ as a simple "
                                         "character, but only in String Escape Sequences.")});
+    auto proxied = MakeTypedParam(kProxiedParamN, DT_REAL, "", "", "0", {{"", "a"}});
+    CErrorLog proxiedLog;
+    proxied->ValidateRealEnumValues(-1, -1, 0.0, 1.0, &proxiedLog, &check.doc);
+    EXPECT_EQ(LogLines(proxiedLog), Lines{Err("[Params] - ProxiedEnum1: Enum Value is missing.")});
 }

@@ -1,4 +1,4 @@
-#include "sections/dnet_io/VendorKeywordCheck.h"
+#include "sections/common/VendorKeywordCheck.h"
 
 #include "model/CErrorLog.h"
 #include "model/NewVendSpecEntry.h"

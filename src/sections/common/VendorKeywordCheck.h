@@ -1,9 +1,9 @@
 #pragma once
-// The check of a keyword that [IO_Info], a selection block or [Variant_IO_Info] does not know.
-// A keyword met before in the same place (the place's own keywords count as met from the
-// start, and the comparison ignores case and surrounding blanks) is a duplicate; one that the
-// place reserves is public; any other is noted and judged by the common rules of
-// vendor-specific entries.
+// The check of a keyword that a section (or a place in one, such as a selection block of
+// [Variant_IO_Info]) does not know. A keyword met before in the same place (the place's own
+// keywords count as met from the start, and the comparison ignores case and surrounding
+// blanks) is a duplicate; one that the place reserves is public; any other is noted and judged
+// by the common rules of vendor-specific entries.
 
 #include <functional>
 #include <string>

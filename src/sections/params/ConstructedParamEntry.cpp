@@ -1,0 +1,114 @@
+#include "sections/params/ConstructedParamEntry.h"
+
+#include "model/ItemKind.h"
+#include "model/TextUtil.h"
+
+#include <fmt/format.h>
+
+#include <iterator>
+
+namespace {
+
+struct MemberDefaults {
+    const char* minimum;
+    const char* maximum;
+    const char* defaultValue;
+    const char* dataSize;
+};
+
+// Indexed by ConstructedDataType.
+constexpr MemberDefaults kMemberDefaults[] = {
+    {"", "", "", "0"},
+    {"-999", "999", "0", "10"},
+    {"0", "999", "100", "10"},
+    {"00", "FF", "01", "6"},
+};
+
+// The settable descriptor bits of a constructed parameter, in the order of the bit arrays,
+// with the place of each in a "0b" + 16 digits text (bit 15 stands at place 2).
+constexpr int kSettableBitPlaces[] = {13, 12, 8, 6, 3};
+
+}  // namespace
+
+ConstructedParamEntry::ConstructedParamEntry()
+{
+    m_dwKind = kSectionKindParams;
+    m_strKeywordStem = "ConstructedParam";
+    m_strName = "New Contructed Parameter";
+    for (int j = 1; j <= kMemberSlots; ++j) {
+        Members(MS_Units)[static_cast<size_t>(j - 1)] = fmt::format("New Member Unit String{}", j);
+        Members(MS_Help)[static_cast<size_t>(j - 1)] = fmt::format("New Member Help String{}", j);
+    }
+    SetMemberDefaults();
+}
+
+bool ConstructedParamEntry::IsMemberModule(MemberSet set, int member) const
+{
+    return member >= 0 && member < kMemberSlots && m_bMemberModule[static_cast<size_t>(set)][static_cast<size_t>(member)];
+}
+
+void ConstructedParamEntry::SetMemberDefaults()
+{
+    if (m_nDataType < CDT_Reserved || m_nDataType > CDT_EthMacAddr)
+        return;
+    const MemberDefaults& defaults = kMemberDefaults[m_nDataType];
+    m_strDataSize = defaults.dataSize;
+    Members(MS_Min).fill(defaults.minimum);
+    Members(MS_Max).fill(defaults.maximum);
+    Members(MS_Default).fill(defaults.defaultValue);
+}
+
+void ConstructedParamEntry::ParseDescriptorModuleBits()
+{
+    // Only the "0b" form of 16 digits marks bits as module-defined; a number written in any
+    // other way carries no bits here.
+    const std::string& text = m_strDescriptor;
+    if (text.size() <= static_cast<size_t>(kSettableBitPlaces[0]) || !StartsWithNoCase(text, "0b"))
+        return;
+    for (size_t i = 0; i < std::size(kSettableBitPlaces); ++i) {
+        switch (text[static_cast<size_t>(kSettableBitPlaces[i])]) {
+        case 'M':
+            m_bDescriptorBits[i] = 1;
+            m_bDescriptorBitsM[i] = 1;
+            break;
+        case '1':
+            m_bDescriptorBits[i] = 1;
+            m_bDescriptorBitsM[i] = 0;
+            break;
+        case '0':
+            m_bDescriptorBits[i] = 0;
+            m_bDescriptorBitsM[i] = 0;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ConstructedParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const ConstructedParamEntry*>(source);
+    if (!from || from == this)
+        return;
+    Entry::Copy(source, doc);
+    m_strLinkPath = from->m_strLinkPath;
+    m_strDescriptor = from->m_strDescriptor;
+    m_nDataType = from->m_nDataType;
+    m_strDataSize = from->m_strDataSize;
+    m_strUnits = from->m_strUnits;
+    m_strHelp = from->m_strHelp;
+    m_members = from->m_members;
+    m_nTypeSpecificFieldCount = from->m_nTypeSpecificFieldCount;
+    m_nTypeSpecificField = from->m_nTypeSpecificField;
+    m_bDescriptorBits = from->m_bDescriptorBits;
+    m_bDescriptorBitsM = from->m_bDescriptorBitsM;
+    m_bModule = from->m_bModule;
+    m_bMemberModule = from->m_bMemberModule;
+    m_strKeywordCommentBefore = from->m_strKeywordCommentBefore;
+    m_strKeywordCommentBehind = from->m_strKeywordCommentBehind;
+    m_strCommentBefore = from->m_strCommentBefore;
+    m_strCommentBehind = from->m_strCommentBehind;
+    m_intlName = from->m_intlName;
+    m_intlUnits = from->m_intlUnits;
+    m_intlHelp = from->m_intlHelp;
+}

@@ -1,0 +1,503 @@
+// Reading the 24 fields of one ParamN, ProxyParamN or ProxiedParamN keyword. Each field is
+// taken as text with its two comments and brought into the form the parameter stores it in;
+// some are repaired with a box (a few boxes offer to stay silent for the rest of the file,
+// which the section remembers), and a field that cannot be stored ends the load.
+//
+// In a ProxyParamN the keyword Module may stand in most fields: the field is then stored
+// empty and its bit is set in the mask of Module fields.
+
+#include "sections/params/ParamSection.h"
+
+#include "document/DocumentHost.h"
+#include "model/NewEDSFields.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamEntry.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr const char* kAgain = "\n\nDisplay message for such parameters again?";
+
+// Descriptor bits that announce scaling factors and links.
+constexpr uint32_t kScalingBit = 0x0004;
+constexpr uint32_t kScalingLinksBit = 0x0008;
+constexpr uint32_t kExtendedScalingBit = 0x0040;
+
+struct IntlFieldRow {
+    int field;
+    const char* prefix;    // behind which the STRINGI reading tells its repairs
+    const char* deletion;  // the start of the text of the box that empties the field
+};
+
+constexpr IntlFieldRow kIntlFieldRows[] = {
+    {PF_IntlParameterName, " - International Parameter Name: ", " - International Parameter Name ("},
+    {PF_IntlEngineeringUnits, " - International Engineering Units: ", " - International Engineering Units ("},
+    {PF_IntlHelpString, " - International Help String: ", " - International Help String ("},
+};
+
+// A group of scaling fields that a Descriptor bit announces.
+struct ScalingGroup {
+    int first;
+    int last;
+    uint32_t announcingBits;  // the group needs one of these
+    uint32_t bit;             // the bit the repair sets
+    const char* what;         // "Although Scaling Factors exist, an associated Descriptor Bit is not set."
+    const char* labels[4];
+    const char* deleteCaption;
+};
+
+constexpr ScalingGroup kFactors = {PF_ScalingMultiplier,
+                                   PF_ScalingOffset,
+                                   kScalingBit | kExtendedScalingBit,
+                                   kScalingBit,
+                                   " - Although Scaling Factors exist, an associated Descriptor Bit is not set.",
+                                   {"(Scaling Multiplier = ", " Scaling Divider = ", " Scaling Base = ",
+                                    " Scaling Offset = "},
+                                   "Delete Scaling Factors!"};
+constexpr ScalingGroup kLinks = {PF_MultiplierLink,
+                                 PF_OffsetLink,
+                                 kScalingLinksBit,
+                                 kScalingLinksBit,
+                                 " - Although Scaling Links exist, the associated Descriptor Bit is not set.",
+                                 {"(Multiplier Link = ", " Divisor Link = ", " Base Link = ", " Offset Link = "},
+                                 "Delete Scaling Links!"};
+
+// The value of two hexadecimal digit characters, high digit first; -1 when either is none.
+int HexPairToByte(char high, char low)
+{
+    int h = NumberParsing::HexDigitValue(high);
+    int l = NumberParsing::HexDigitValue(low);
+    return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+// The type of an obsolete code (1 to 26): the row whose obsolete text is that number.
+int TypeOfObsoleteCode(uint32_t code)
+{
+    const std::string text = std::to_string(code);
+    for (size_t t = 0; t < kDataTypes.size(); ++t)
+        if (text == kDataTypes[t].obsoleteCode)
+            return static_cast<int>(t);
+    return DT_NotSpecified;
+}
+
+bool IsObsoleteCode(uint32_t v)
+{
+    return v >= 1 && v <= 26;
+}
+
+bool IsNewCode(uint32_t v)
+{
+    return v >= 0xC1 && v <= 0xDE;
+}
+
+class FieldReader {
+public:
+    FieldReader(ParamSection& section, ParamEntry& entry, const std::string& keyword, DocumentHost* host)
+        : m_section(section),
+          m_answers(section.m_reading),
+          m_entry(entry),
+          m_keyword(keyword),
+          m_prefix("[Params] - " + keyword),
+          m_host(section.GetHost()),
+          m_documentHost(host),
+          m_proxy(entry.GetEntryKindValue() == EntryKindValue(EK_Proxy))
+    {
+    }
+
+    bool Read(const NewEDSFields& fields)
+    {
+        Reset();
+        int count = fields.GetCount();
+        if (count > kParamFieldCount) {
+            Box(m_prefix + " - Too many fields. They will be removed.");
+            count = kParamFieldCount;
+        }
+        m_fieldCount = count;
+        for (int n = 1; n <= count; ++n) {
+            const auto slot = static_cast<size_t>(n - 1);
+            m_entry.m_fieldCommentsBefore[slot] = fields.GetCommentBefore(n);
+            m_entry.m_fieldCommentsBehind[slot] = fields.GetCommentAfter(n);
+            if (!ReadField(n, fields.GetText(n)))
+                return false;
+        }
+        // The entry's name is its Parameter Name.
+        m_entry.m_strName = m_entry.m_fields[PF_ParameterName];
+        // The groups that the file writes on one line each keep their comments at its ends.
+        m_entry.JoinFieldComments(PF_LinkPathSize - 1, PF_LinkPath - 1);
+        m_entry.JoinFieldComments(PF_MinimumValue - 1, PF_DefaultValue - 1);
+        m_entry.JoinFieldComments(PF_ScalingMultiplier - 1, PF_ScalingOffset - 1);
+        m_entry.JoinFieldComments(PF_MultiplierLink - 1, PF_OffsetLink - 1);
+        CloseDataTypeCodes();
+        return true;
+    }
+
+private:
+    void Box(const std::string& text) { m_host.ShowMessage(text); }
+    bool Fail(const std::string& text)
+    {
+        Box(text);
+        return false;
+    }
+    // A Yes/No box that hides itself for the rest of the file when answered No.
+    void BoxUnlessHidden(const std::string& text, bool& hidden)
+    {
+        if (!hidden && m_host.ShowMessage(text, MB_YESNO) == IDNO)
+            hidden = true;
+    }
+
+    std::string& Field(int n) { return m_entry.m_fields[static_cast<size_t>(n)]; }
+
+    void Reset()
+    {
+        m_entry.m_fields.fill(std::string());
+        Field(PF_Descriptor) = "0x0000";
+        Field(PF_DataType) = "0";
+        m_entry.m_fieldCommentsBefore.fill(std::string());
+        m_entry.m_fieldCommentsBehind.fill(std::string());
+        m_entry.m_dwModuleFieldMask = 0;
+        m_entry.m_dwDescriptorModuleMask = 0;
+        for (const IntlFieldRow& row : kIntlFieldRows)
+            m_entry.IntlValue(row.field) = EDSSTRINGIData();
+    }
+
+    // The keyword Module of a ProxyParamN: the field is stored empty with its bit.
+    bool TakeModule(int n, const std::string& upper)
+    {
+        if (!m_proxy || upper != "MODULE")
+            return false;
+        Field(n) = n == PF_Descriptor ? "0x0000" : std::string();
+        m_entry.m_dwModuleFieldMask |= 1u << (n - 1);
+        return true;
+    }
+
+    bool ReadField(int n, const std::string& text)
+    {
+        const std::string upper = ToUpper(text);
+        switch (n) {
+        case PF_Reserved: {
+            bool ok = true;
+            if (NumberParsing::ParseUInt32(text, ok) != 0 || !ok)
+                Box(m_prefix + " - Reserved field is set to 0.");
+            return true;
+        }
+        case PF_DataType:
+            return ReadDataType(text, upper);
+        case PF_DataSize:
+            ReadDataSize(text, upper);
+            return true;
+        case PF_MinimumValue:
+        case PF_MaximumValue:
+            ReadBound(n, text, upper);
+            return true;
+        default:
+            break;
+        }
+        if (TakeModule(n, upper)) {
+            if (n >= PF_ScalingMultiplier && n <= PF_OffsetLink)
+                return CheckScaling(n);
+            return true;
+        }
+        switch (n) {
+        case PF_LinkPathSize:
+        case PF_DecimalPrecision:
+            Field(n) = text;
+            return true;
+        case PF_LinkPath:
+            return ReadLinkPath(text);
+        case PF_Descriptor:
+            ReadDescriptor(text);
+            return true;
+        case PF_ParameterName:
+            return ReadQuoted(n, text, " - Parameter Name: ");
+        case PF_UnitsString:
+            return ReadQuoted(n, text, " - Units String: ");
+        case PF_HelpString:
+            return ReadQuoted(n, text, " - Help String: ");
+        case PF_DefaultValue:
+            return ReadDefault(text);
+        case PF_IntlParameterName:
+        case PF_IntlEngineeringUnits:
+        case PF_IntlHelpString:
+            return ReadInternational(kIntlFieldRows[n - PF_IntlParameterName], text);
+        default:
+            Field(n) = text;
+            return CheckScaling(n);
+        }
+    }
+
+    // A quoted text without its quotes, or an empty one; anything else ends the load.
+    bool ReadQuoted(int n, const std::string& text, const char* label)
+    {
+        if (KeywordLines::Unquote(text, Field(n)))
+            return true;
+        return Fail(m_prefix + label + "Field value has wrong data type (enclosing double quotes are missing).");
+    }
+
+    bool ReadLinkPath(const std::string& text)
+    {
+        std::string inner;
+        if (!KeywordLines::Unquote(text, inner))
+            return Fail(m_prefix + " - Link Path: Field value has wrong data type (enclosing double quotes are missing).");
+        // Stored with its quotes.
+        Field(PF_LinkPath) = text;
+        if (text.empty() && !Field(PF_LinkPathSize).empty()) {
+            Field(PF_LinkPathSize).clear();
+            bool hidden = !m_answers.showLinkPathSizeMessage;
+            BoxUnlessHidden(m_prefix +
+                                " - Link Path Size: This field value has been deleted, as the Link Path is not "
+                                "specified.\n\nShow this message for further entries of this type?\n",
+                            hidden);
+            m_answers.showLinkPathSizeMessage = !hidden;
+        }
+        return true;
+    }
+
+    void ReadDescriptor(const std::string& text)
+    {
+        std::string& descriptor = Field(PF_Descriptor);
+        bool ok = true;
+        if (m_proxy) {
+            ok = Section::ParseBinaryMask(text, 16, &descriptor, &m_entry.m_dwDescriptorModuleMask);
+        } else {
+            uint32_t value = NumberParsing::ParseUInt32(text, ok);
+            // A larger number keeps its low 16 bits.
+            descriptor = fmt::format("0x{:04X}", ok ? value & 0xFFFFu : 0u);
+        }
+        if (!ok)
+            Box("WARNING: " + m_prefix + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");
+    }
+
+    bool ReadDataType(const std::string& text, const std::string& upper)
+    {
+        int code = DT_NotSpecified;
+        if (text.empty()) {
+            code = DT_NotSpecified;
+        } else if (m_proxy && upper == "MODULE") {
+            code = DT_Module;
+        } else {
+            bool ok = true;
+            uint32_t v = NumberParsing::ParseUInt32(upper, ok);
+            if (!ok) {
+                // "C7" in quotes: the two hexadecimal digits of the code.
+                const bool quotedPair = upper.size() == 4 && upper.front() == '"' && upper.back() == '"';
+                if (!quotedPair || upper == "\"00\"")
+                    return Fail(m_prefix + " - Unknown Data Type. It can't be handled by this version of TARNO.");
+                int byte = HexPairToByte(upper[1], upper[2]);
+                if (byte < 0 || !(IsObsoleteCode(static_cast<uint32_t>(byte)) || IsNewCode(static_cast<uint32_t>(byte))))
+                    return Fail(m_prefix + " Unknown Data Type. It can't be handled by this version of TARNO.");
+                v = static_cast<uint32_t>(byte);
+            }
+            if (IsObsoleteCode(v)) {
+                m_section.m_bSaveWithObsoleteCodes = true;
+                code = TypeOfObsoleteCode(v);
+            } else if (IsNewCode(v)) {
+                code = static_cast<int>(v - 0xC0);
+                if (IsNewCodeOnlyType(code))
+                    ++m_section.m_nNewCodeOnlyParams;
+            } else {
+                return Fail(m_prefix + " - Unknown Data Type. It can't be handled by this version of TARNO.");
+            }
+        }
+        m_type = code;
+        Field(PF_DataType) = std::to_string(code);
+        return true;
+    }
+
+    void ReadDataSize(const std::string& text, const std::string& upper)
+    {
+        const int t = m_type;
+        const int size = kDataTypes[static_cast<size_t>(t)].fixedSize;
+        const std::string name = kDataTypes[static_cast<size_t>(t)].name;
+        const std::string fixedSize = size != 0 ? std::to_string(size) : std::string();
+        std::string& field = Field(PF_DataSize);
+        if (m_proxy && upper == "MODULE") {
+            if (t == DT_NotSpecified || t == DT_STRINGN || t == DT_Module) {
+                field.clear();
+                m_entry.m_dwModuleFieldMask |= 1u << (PF_DataSize - 1);
+                return;
+            }
+            BoxUnlessHidden(m_prefix + " - Data Size: A fixed data size corresponds to data type " + name +
+                                ". 'Module' will be replaced by that!" + kAgain,
+                            m_answers.hideModuleSizeMessage);
+            field = fixedSize;
+            return;
+        }
+        if (size != 0) {
+            bool ok = true;
+            uint32_t value = NumberParsing::ParseUInt32(text, ok);
+            if ((!ok || value != static_cast<uint32_t>(size)))
+                BoxUnlessHidden(m_prefix + " - Data Size: Invalid data size (" + text + " bytes) for data type " +
+                                    name + ". It will be corrected!" + kAgain,
+                                m_answers.hideDataSizeMessage);
+            field = fixedSize;
+            return;
+        }
+        if ((t == DT_EPATH || t == DT_STRINGI) && !text.empty()) {
+            BoxUnlessHidden(m_prefix + " - Data Size: Invalid data size. Data size for data type " + name +
+                                " must be empty. It will be corrected!" + kAgain,
+                            m_answers.hideDataSizeMessage);
+            field.clear();
+            return;
+        }
+        field = text;
+    }
+
+    // REAL and LREAL values are stored in their normal notation; a change is told.
+    std::string NormalisedReal(const std::string& text, const char* label)
+    {
+        if ((m_type != DT_REAL && m_type != DT_LREAL) || text.empty())
+            return text;
+        bool ok = true;
+        std::string normal = NumberParsing::FormatReal(text, ok);
+        if (!ok || normal == text)
+            return text;
+        Box(m_prefix + label + "Value has been corrected from '" + text + "' to '" + normal + "'.");
+        return normal;
+    }
+
+    void ReadBound(int n, const std::string& text, const std::string& upper)
+    {
+        const bool minimum = n == PF_MinimumValue;
+        if (m_type == DT_ENGUNIT && !text.empty()) {
+            Field(n).clear();
+            BoxUnlessHidden(m_prefix +
+                                (minimum ? " - Minimum Value: Minimum and Maximum values are not allowed for data "
+                                           "type ENGUNIT. Minimum value has been deleted!"
+                                         : " - Maximum Value: Minimum and Maximum values are not allowed for data "
+                                           "type ENGUNIT. Maximum value has been deleted!") +
+                                kAgain,
+                            m_answers.hideEngUnitRangeMessage);
+            return;
+        }
+        if (TakeModule(n, upper))
+            return;
+        Field(n) = NormalisedReal(text, minimum ? " - Minimum Value: " : " - Maximum Value: ");
+    }
+
+    bool ReadDefault(const std::string& text)
+    {
+        switch (m_type) {
+        case DT_STRING:
+        case DT_STRING2:
+        case DT_STRINGN:
+        case DT_SHORT_STRING:
+        case DT_EPATH:
+            return ReadQuoted(PF_DefaultValue, text, " - Default Value: ");
+        default:
+            Field(PF_DefaultValue) = NormalisedReal(text, " - Default Value: ");
+            return true;
+        }
+    }
+
+    bool ReadInternational(const IntlFieldRow& row, const std::string& text)
+    {
+        std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, m_prefix + row.prefix);
+        if (!value)
+            return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");
+        std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(*value, 0), "\r\n", "\n");
+        written = ReplaceAll(written, "\n", "\r\n");
+        m_entry.IntlValue(row.field) = std::move(*value);
+        if (written == "{\r\n0,\r\n}") {
+            Field(row.field).clear();
+            if (!text.empty())
+                Box(m_prefix + row.deletion + text + ") was not of data type STRINGI. It has been deleted.");
+            return true;
+        }
+        Field(row.field) = written;
+        return true;
+    }
+
+    // Scaling factors and links of a ParamN need their Descriptor bit: set it, or delete
+    // them, as the user answers once per parameter or for all.
+    bool CheckScaling(int n)
+    {
+        if (m_entry.GetEntryKindValue() != EntryKindValue(EK_Normal))
+            return true;
+        const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
+        bool ok = true;
+        uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
+        if ((descriptor & group.announcingBits) != 0)
+            return true;
+        bool anyText = false;
+        for (int f = group.first; f <= n; ++f)
+            anyText = anyText || !Field(f).empty();
+        if (!anyText)
+            return true;
+        bool& setForAll = group.bit == kScalingBit ? m_answers.setScalingBitForAll : m_answers.setLinksBitForAll;
+        bool& deleteForAll = group.bit == kScalingBit ? m_answers.deleteScalingForAll : m_answers.deleteLinksForAll;
+        if (setForAll)
+            return SetDescriptorBit(group.bit);
+        if (deleteForAll) {
+            Field(n).clear();
+            return true;
+        }
+        if (n != group.last && n != m_fieldCount)
+            return true;
+        ScalingQuestion question;
+        question.message = m_prefix + group.what;
+        for (int k = 0; k < 4; ++k)
+            question.message += std::string("\n\t\t\t") + group.labels[k] + Field(group.first + k);
+        question.message += ")";
+        question.deleteCaption = group.deleteCaption;
+        int answer = m_documentHost ? m_documentHost->AskScaling(question) : IDSETDESCRIPTORBIT;
+        if (answer == IDOK) {
+            for (int f = group.first; f <= n; ++f)
+                Field(f).clear();
+            if (question.forAll)
+                deleteForAll = true;
+            return true;
+        }
+        if (answer == IDSETDESCRIPTORBIT && question.forAll)
+            setForAll = true;
+        return SetDescriptorBit(group.bit);
+    }
+
+    bool SetDescriptorBit(uint32_t bit)
+    {
+        bool ok = true;
+        uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
+        if (!ok)
+            return Fail(m_prefix + " - Invalid Descriptor.");
+        Field(PF_Descriptor) = fmt::format("0x{:04X}", descriptor | bit);
+        return true;
+    }
+
+    // A parameter of a type that only the new codes express makes the section save with them.
+    void CloseDataTypeCodes()
+    {
+        if (m_section.m_nNewCodeOnlyParams <= 0 || !m_section.m_bSaveWithObsoleteCodes)
+            return;
+        m_section.m_bSaveWithObsoleteCodes = false;
+        if (m_answers.newCodesWarningShown)
+            return;
+        m_answers.newCodesWarningShown = true;
+        Box("WARNING: [Params] - The data types will be saved with new data type codes,\nas at least one parameter can "
+            "solely be assigned a new data type code.");
+    }
+
+    ParamSection& m_section;
+    ParamReadingAnswers& m_answers;
+    ParamEntry& m_entry;
+    const std::string& m_keyword;
+    const std::string m_prefix;
+    Host& m_host;
+    DocumentHost* m_documentHost;
+    const bool m_proxy;
+    // The data type read so far (0 until field 5).
+    int m_type = DT_NotSpecified;
+    int m_fieldCount = 0;
+};
+
+}  // namespace
+
+bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const NewEDSFields& fields,
+                                    DocumentHost* host)
+{
+    return FieldReader(*this, entry, keyword, host).Read(fields);
+}

@@ -1,0 +1,146 @@
+#include "sections/params/ParamSection.h"
+
+#include "document/CTARNODoc.h"
+#include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamKeywordForms.h"
+
+#include <iterator>
+#include <list>
+#include <map>
+#include <utility>
+
+namespace {
+
+// Where an entry stands among the others of its section: by kind value, then by N.
+using ListKey = std::pair<int, uint32_t>;
+
+ListKey KeyOf(const Entry& entry)
+{
+    return {entry.GetEntryKindValue(), entry.m_nNumber};
+}
+
+bool IsPlainParameter(int kind)
+{
+    return kind == EntryKindValue(EK_Normal) || kind == EntryKindValue(EK_Proxy) || kind == EntryKindValue(EK_Proxied);
+}
+
+}  // namespace
+
+ParamSection::ParamSection(EDSDocument& document) : Section(document)
+{
+    m_dwKind = 0x0101000A;
+    m_strSectionKeyword = "Params";
+    m_strKeywordStem = "Param";
+}
+
+// ---- Entries ----
+
+Entry* ParamSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
+{
+    if (entry)
+        return Section::AddEntry(std::move(entry), nullptr);
+    if (!id)
+        return nullptr;
+    const int kind = id->m_nKind;
+    std::string_view stem = ParamStemOfKind(kind);
+    if (stem.empty())
+        return nullptr;
+    std::unique_ptr<Entry> created;
+    if (IsPlainParameter(kind)) {
+        // Its three international values exist from construction on, empty.
+        created = std::make_unique<ParamEntry>();
+    } else {
+        auto constructed = std::make_unique<ConstructedParamEntry>();
+        if (kind == EntryKindValue(EK_ProxyConstructedParam))
+            constructed->m_strDescriptor = "0b0000000000000000";
+        created = std::move(constructed);
+    }
+    created->m_strKeywordStem = stem;
+    return Section::AddEntry(std::move(created), id);
+}
+
+void ParamSection::AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries)
+{
+    // AddEntry puts an entry before the first one of a greater kind value, or of its kind
+    // and a greater N, and AddVendSpecEntry appends. So the parameters (kinds 2 to 4) always
+    // form the sorted front of the list; behind them vendor-specific entries (kind 0x19) stand
+    // in their order, and a constructed parameter (0x1D to 0x1F) goes before the first
+    // constructed one of a greater kind or N, else last. The same here in one step, with the
+    // constructed parameters found by a map instead of a scan.
+    std::list<std::unique_ptr<Entry>> front;
+    std::list<std::unique_ptr<Entry>> back;
+    std::map<ListKey, std::list<std::unique_ptr<Entry>>::iterator> frontIndex;
+    std::map<ListKey, std::list<std::unique_ptr<Entry>>::iterator> backIndex;
+    for (auto& entry : m_entries)
+        (IsPlainParameter(entry->GetEntryKindValue()) ? front : back).push_back(std::move(entry));
+    m_entries.clear();
+    for (auto it = front.begin(); it != front.end(); ++it)
+        frontIndex.emplace(KeyOf(**it), it);
+    for (auto it = back.begin(); it != back.end(); ++it)
+        if (!(*it)->IsVendorSpecific())
+            backIndex.emplace(KeyOf(**it), it);
+
+    for (auto& entry : entries) {
+        if (!entry)
+            continue;
+        ++m_nEntryCount;
+        if (entry->IsVendorSpecific()) {
+            entry->m_dwKind = EntryWordInSection(m_dwKind, entry->m_dwKind);
+            back.push_back(std::move(entry));
+            continue;
+        }
+        const ListKey key = KeyOf(*entry);
+        const bool plain = IsPlainParameter(key.first);
+        if (key.first == EntryKindValue(EK_Normal))
+            ++m_nNormalCount;
+        else if (key.first == EntryKindValue(EK_Proxy))
+            ++m_nProxyCount;
+        else if (key.first == EntryKindValue(EK_Proxied))
+            ++m_nProxiedCount;
+        auto& list = plain ? front : back;
+        auto& index = plain ? frontIndex : backIndex;
+        // Equal keys keep their order: the new one goes behind them.
+        auto greater = index.upper_bound(key);
+        auto at = greater == index.end() ? list.end() : greater->second;
+        index.emplace_hint(greater, key, list.insert(at, std::move(entry)));
+    }
+    m_entries.reserve(front.size() + back.size());
+    for (auto* part : {&front, &back})
+        for (auto& entry : *part)
+            m_entries.push_back(std::move(entry));
+}
+
+void ParamSection::LowerNewCodeOnlyParamCount()
+{
+    if (m_nNewCodeOnlyParams > 0)
+        --m_nNewCodeOnlyParams;
+}
+
+bool ParamSection::RaiseNewCodeOnlyParamCount()
+{
+    ++m_nNewCodeOnlyParams;
+    bool wasObsolete = m_bSaveWithObsoleteCodes;
+    m_bSaveWithObsoleteCodes = false;
+    return wasObsolete;
+}
+
+// ---- Paste ----
+
+void ParamSection::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* section = dynamic_cast<const ParamSection*>(source);
+    if (!section)
+        return;
+    Section::Copy(source, doc);
+    m_headerComments = section->m_headerComments;
+    m_bSaveWithObsoleteCodes = section->m_bSaveWithObsoleteCodes;
+    // The paste is refused between documents of different [EnumPar] states; when both keep
+    // that form, the comments of its header go along with the enumerations.
+    auto* from = dynamic_cast<CTARNODoc*>(&section->GetDocument());
+    if (doc && from && from != doc && AccessEnumParFlag(from, false, false) && AccessEnumParFlag(doc, false, false)) {
+        AccessEnumParCommentBefore(doc, AccessEnumParCommentBefore(from, {}, false), true);
+        AccessEnumParCommentBehind(doc, AccessEnumParCommentBehind(from, {}, false), true);
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// [Params]: the parameters (ParamN, ProxyParamN, ProxiedParamN), the constructed parameters
+// and the vendor-specific keywords of the section. The EnumN, RangesN, FixedN and
+// ProxyParamSizeAdderN keywords of a file are no entries: they live in the parameter of the
+// same N. The obsolete [EnumPar] is read and written here too; whether the document keeps its
+// enumerations in that form is the document's [EnumPar] state.
+//
+// Beside the entries the section keeps the comments of its header line, the choice between
+// the new and the obsolete data type codes for writing, the number of parameters whose type
+// only the new codes express, and the answers the reading of one file remembers.
+
+#include "model/KeywordLines.h"
+#include "model/Section.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ConstructedParamEntry;
+class DocumentHost;
+class NewEDSFields;
+class ParamEntry;
+
+// What the reading of one file remembers of the user's answers to its repair messages.
+struct ParamReadingAnswers {
+    bool setLinksBitForAll = false;
+    bool setScalingBitForAll = false;
+    bool newCodesWarningShown = false;
+    bool hideEngUnitRangeMessage = false;
+    bool deleteLinksForAll = false;
+    bool deleteScalingForAll = false;
+    bool showLinkPathSizeMessage = true;
+    bool hideDataSizeMessage = false;
+    bool hideModuleSizeMessage = false;
+};
+
+class ParamSection : public Section {
+public:
+    explicit ParamSection(EDSDocument& document);
+
+    // The base paste (every entry through AddEntry and its own Copy), then the header comments
+    // and the obsolete-codes choice; the [EnumPar] comments go along while the source's
+    // document keeps that form. The remembered answers and the count of new-code-only types
+    // are not copied: the pasted parameters count themselves.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The section's own findings, the link paths registered in doc, and every entry's check.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // [Params] in the normalised layout, and [EnumPar] after it while the document keeps it.
+    void DumpEDS(TextWriter* file) override;
+    // Reads [Params] and [EnumPar]; false after the box that ends the load.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // With an entry: inserts it as it is. Without: a new ParamN, ProxyParamN, ProxiedParamN or
+    // constructed parameter of id's kind and number (a number in use is refused with its box);
+    // null for any other kind or without id.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    void LowerNewCodeOnlyParamCount() override;
+    bool RaiseNewCodeOnlyParamCount() override;
+
+    // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, with the
+    // repairs told through host; false after the box that ends the load.
+    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const NewEDSFields& fields,
+                          DocumentHost* host);
+    // The fields of one constructed parameter keyword; never refuses one.
+    void ParseConstructedParam(ConstructedParamEntry& entry, const NewEDSFields& fields);
+
+    // The entries a reading made, in the order of the file, placed in one step where AddEntry
+    // (and AddVendSpecEntry for vendor-specific ones) would have placed them one by one. Every
+    // placement the reader makes goes through here.
+    void AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries);
+
+    // ---- Data ----
+
+    // The parameters whose data type is STIME, EPATH, ENGUNIT or STRINGI.
+    int m_nNewCodeOnlyParams = 0;
+    bool m_bSaveWithObsoleteCodes = false;
+    CommentPair m_headerComments;
+    ParamReadingAnswers m_reading;
+};

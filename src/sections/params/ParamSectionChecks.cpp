@@ -1,0 +1,202 @@
+// The check of [Params]: the obsolete-codes notice, vendor-specific keywords that repeat or
+// take a public form, parameter names used twice, the link paths that the assembly check
+// compares with, every entry's own check, and every value that the writer could not write so
+// that it reads back as the same one value.
+
+#include "sections/params/ParamSection.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/ErrorLogMessage.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/SeenKeywords.h"
+#include "model/TextUtil.h"
+#include "sections/common/VendorKeywordCheck.h"
+#include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamKeywordForms.h"
+#include "sections/params/ParamWrittenTexts.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+namespace Written = ParamWrittenTexts;
+
+constexpr const char* kNotWritable = "Invalid Field Value. It cannot be written as read.";
+
+struct FieldLabel {
+    int field;
+    const char* label;
+};
+
+// The parameter fields whose written text comes from what the entry stores.
+constexpr FieldLabel kParamFieldLabels[] = {
+    {PF_LinkPathSize, "Link Path Size"},
+    {PF_LinkPath, "Link Path"},
+    {PF_Descriptor, "Descriptor"},
+    {PF_DataSize, "Data Size"},
+    {PF_ParameterName, "Parameter Name"},
+    {PF_UnitsString, "Units String"},
+    {PF_HelpString, "Help String"},
+    {PF_MinimumValue, "Minimum Value"},
+    {PF_MaximumValue, "Maximum Value"},
+    {PF_DefaultValue, "Default Value"},
+    {PF_ScalingMultiplier, "Scaling Multiplier"},
+    {PF_ScalingDivisor, "Scaling Divider"},
+    {PF_ScalingBase, "Scaling Base"},
+    {PF_ScalingOffset, "Scaling Offset"},
+    {PF_MultiplierLink, "Multiplier Link"},
+    {PF_DivisorLink, "Divisor Link"},
+    {PF_BaseLink, "Base Link"},
+    {PF_OffsetLink, "Offset Link"},
+    {PF_DecimalPrecision, "Decimal Precision"},
+};
+
+constexpr FieldLabel kIntlFieldLabels[] = {
+    {PF_IntlParameterName, "International Parameter Name"},
+    {PF_IntlEngineeringUnits, "International Engineering Units"},
+    {PF_IntlHelpString, "International Help String"},
+};
+
+constexpr const char* kSizeAdderLabels[] = {"Minimum Value", "Maximum Value", "Default Value"};
+
+constexpr FieldLabel kConstructedFieldLabels[] = {
+    {CF_LinkPath, "Link Path"},        {CF_Descriptor, "Descriptor"},     {CF_DataSize, "Data Size"},
+    {CF_Name, "Parameter Name"},       {CF_UnitsString, "Units String"},  {CF_HelpString, "Help String"},
+};
+
+struct MemberLabel {
+    MemberSet set;
+    const char* label;
+};
+
+constexpr MemberLabel kMemberLabels[] = {
+    {MS_Units, "Member Units String"}, {MS_Help, "Member Help String"}, {MS_Min, "Min Value"},
+    {MS_Max, "Max Value"},             {MS_Default, "Default Value"},
+};
+
+class WriteGuard {
+public:
+    explicit WriteGuard(CErrorLog* log) : m_log(log) {}
+
+    // "[Params] - Param3 - Minimum Value: Invalid Field Value. ..." when written does not read
+    // back as one value.
+    void Field(const std::string& keyword, const std::string& label, const std::string& written) const
+    {
+        Item("[Params] - " + keyword + " - " + label + ": ", written);
+    }
+
+    void Item(const std::string& head, const std::string& written) const
+    {
+        if (m_log && !Written::ReadsBackAsOneValue(written))
+            m_log->AddMessage(ES_Error, head + kNotWritable, 0);
+    }
+
+    void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar) const
+    {
+        const std::string keyword = param.GetKeyword();
+        for (const FieldLabel& field : kParamFieldLabels)
+            Field(keyword, field.label, Written::Field(param, field.field, obsoleteCodes));
+        for (const FieldLabel& field : kIntlFieldLabels)
+            Field(keyword, field.label, Written::InternationalLine(param, field.field));
+
+        const int kind = param.GetEntryKindValue();
+        const std::string number = std::to_string(param.m_nNumber);
+        const std::string prefix(ListStemOfKind(kind));
+        if (kind == EntryKindValue(EK_Proxy))
+            for (int k = 0; k < 3; ++k)
+                Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
+
+        const ParamPairList& enums = param.m_enumList;
+        for (int k = 1; k <= PairCount(enums); ++k) {
+            const std::string& value = PairFirst(enums, k);
+            const std::string& text = PairSecond(enums, k);
+            const std::string written = Written::Quoted(text);
+            if (enumPar && kind == EntryKindValue(EK_Normal)) {
+                Item("[EnumPar] - " + param.GetKeyword() + " = ... \"" + text + "\" ...; : ", written);
+                continue;
+            }
+            const std::string head = "[Params] - " + prefix + "Enum" + number + " = ... " + value + ", \"" + text +
+                                     "\" ...; : ";
+            Item(head, value);
+            Item(head, written);
+        }
+        Pairs(param.m_rangesList, prefix + "Ranges" + number);
+        Pairs(param.m_fixedList, prefix + "Fixed" + number);
+    }
+
+    void Constructed(const ConstructedParamEntry& entry) const
+    {
+        const std::string keyword = entry.GetKeyword();
+        for (const FieldLabel& field : kConstructedFieldLabels)
+            Field(keyword, field.label, Written::ConstructedField(entry, field.field));
+        for (const MemberLabel& member : kMemberLabels)
+            for (int j = 0; j < entry.MemberCount(); ++j)
+                Field(keyword, member.label + std::to_string(j + 1), Written::Member(entry, member.set, j));
+    }
+
+private:
+    void Pairs(const ParamPairList& list, const std::string& keyword) const
+    {
+        for (int k = 1; k <= PairCount(list); ++k) {
+            const std::string head =
+                "[Params] - " + keyword + " = ... " + PairFirst(list, k) + "," + PairSecond(list, k) + " ...; : ";
+            Item(head, PairFirst(list, k));
+            Item(head, PairSecond(list, k));
+        }
+    }
+
+    CErrorLog* m_log;
+};
+
+}  // namespace
+
+void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (log && m_bSaveWithObsoleteCodes)
+        log->AddMessage(ES_Warning, "[Params] - Parameters will be saved with obsolete data type codes.", 0);
+
+    const VendorKeywordRules vendorRules = {
+        "[Params]", [](std::string_view upper) { return FindParamKeywordForm(upper) != nullptr; }, " - Public Entry.",
+        std::string()};
+    SeenKeywords vendorKeywords;
+    std::unordered_set<std::string> names;
+    const WriteGuard guard(log);
+    const bool enumPar = AccessEnumParFlag(doc, false, false);
+    const int count = GetEntryListSize();
+    for (int i = 0; i < count; ++i) {
+        Entry* entry = GetEntry(i);
+        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
+            CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
+            continue;
+        }
+        if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
+            constructed->Validate(log, doc);
+            guard.Constructed(*constructed);
+            continue;
+        }
+        auto* param = dynamic_cast<ParamEntry*>(entry);
+        if (!param)
+            continue;
+        const std::string keyword = param->GetKeyword();
+        const std::string& name = param->GetField(PF_ParameterName);
+        if (names.count(name) != 0 && log)
+            log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
+        if (!name.empty())
+            names.insert(name);
+        const std::string& linkPath = param->GetField(PF_LinkPath);
+        if (!linkPath.empty()) {
+            // The path is kept in upper case, as the assembly check compares it.
+            param->SetField(PF_LinkPath, ToUpper(linkPath));
+            if (doc) {
+                doc->m_paramPaths.push_back(param->GetField(PF_LinkPath));
+                doc->m_paramPathOwners.push_back("[Params] - " + keyword);
+            }
+        }
+        param->Validate(log, doc);
+        guard.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
+    }
+}

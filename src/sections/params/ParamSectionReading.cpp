@@ -1,0 +1,665 @@
+// Reading [Params] and [EnumPar]. A first pass over the keywords of [Params] makes the
+// parameters, the constructed parameters and the vendor-specific entries; then the
+// ProxyParamSizeAdderN, FixedN, RangesN and EnumN keywords are attached to their parameters,
+// and last [EnumPar] is taken over: kept in its form, or converted into EnumN lists when
+// [Params] enumerates too. Repairs are told one by one and the reading goes on; an error is
+// told and ends the reading, and with it the load.
+//
+// Entries are identified by kind and number: Param5 and Param05 are one parameter, so the
+// second is a duplicate keyword, and so are Enum3 and Enum03. Lookups go through an index of
+// the parameters read, so that a section of many thousand parameters reads in linear time.
+
+#include "sections/params/ParamSection.h"
+
+#include "document/CTARNODoc.h"
+#include "document/KeywordRows.h"
+#include "document/NewEDSParser.h"
+#include "model/FieldValueChecker.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/NumberParsing.h"
+#include "model/SeenKeywords.h"
+#include "model/TextUtil.h"
+#include "sections/common/NumberedKeyword.h"
+#include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamKeywordForms.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using KeywordLines::JoinComments;
+
+constexpr const char* kParams = "Params";
+constexpr const char* kEnumPar = "EnumPar";
+
+constexpr const char* kRemovedTail = "\nThis entry (with its comments) has been removed from the EDS.";
+
+// The data types that allow a FixedN or an EnumN, by the kind of the parameter, with the
+// words of the repair that removes a list of another type.
+struct ListRule {
+    ParamKeywordRole role;
+    int kind;
+    std::initializer_list<int> extraTypes;  // beside the bit strings (and the integers for EnumN)
+    const char* refusal;
+};
+
+const ListRule kListRules[] = {
+    {ParamKeywordRole::Fixed, EntryKindValue(EK_Normal), {}, " - Only Bit String Data Types allow fixed bit values."},
+    {ParamKeywordRole::Fixed, EntryKindValue(EK_Proxy), {DT_Module},
+     " - Only Bit String Data Types or Data Type Module allow fixed bit values."},
+    {ParamKeywordRole::Fixed, EntryKindValue(EK_Proxied), {DT_NotSpecified},
+     " - Only Bit String Data Types or a not specified Data Type allow fixed bit values."},
+    {ParamKeywordRole::Enum, EntryKindValue(EK_Normal), {DT_STRING, DT_STRING2, DT_SHORT_STRING},
+     " - Only Bit String and Integer Data Types allow enumeration."},
+    {ParamKeywordRole::Enum, EntryKindValue(EK_Proxy), {DT_Module},
+     " - Only Bit String and Integer Data Types or Data Type Module allow enumeration."},
+    {ParamKeywordRole::Enum, EntryKindValue(EK_Proxied), {DT_NotSpecified},
+     " - Only Bit String and Integer Data Types or a not specified Data Type allow enumeration."},
+};
+
+bool IsBitString(int code)
+{
+    return code >= DT_BYTE && code <= DT_LWORD;
+}
+
+bool IsIntegerType(int code)
+{
+    return code >= DT_BOOL && code <= DT_ULINT;
+}
+
+// The refusal of a list of that role for a parameter of that kind and data type; null when the
+// type allows the list.
+const char* ListRefusal(ParamKeywordRole role, int kind, int code)
+{
+    for (const ListRule& rule : kListRules) {
+        if (rule.role != role || rule.kind != kind)
+            continue;
+        bool allowed = IsBitString(code) || (role == ParamKeywordRole::Enum && IsIntegerType(code)) ||
+                       std::find(rule.extraTypes.begin(), rule.extraTypes.end(), code) != rule.extraTypes.end();
+        return allowed ? nullptr : rule.refusal;
+    }
+    return nullptr;
+}
+
+// The highest bit number a FixedN may name for a parameter of the type.
+uint32_t HighestFixedBit(int code)
+{
+    switch (code) {
+    case DT_BYTE:
+        return 7;
+    case DT_WORD:
+        return 15;
+    case DT_DWORD:
+        return 31;
+    default:
+        return 63;
+    }
+}
+
+// The value of string j (from 0) of an [EnumPar] keyword converted into an EnumN value: the
+// owner's Minimum (or the lowest value of its type when the Minimum is empty) plus j, in the
+// arithmetic of the type. Nothing when the Minimum does not read.
+std::optional<std::string> ConvertedEnumValue(int code, const std::string& minimum, uint32_t j)
+{
+    const std::string text = Trim(minimum);
+    bool ok = true;
+    auto signedSum = [j](int64_t base) {
+        // Two's complement: a base near the top wraps instead of overflowing.
+        return fmt::format("{}", static_cast<int64_t>(static_cast<uint64_t>(base) + j));
+    };
+    switch (code) {
+    case DT_BYTE:
+    case DT_WORD:
+    case DT_DWORD:
+    case DT_LWORD: {
+        uint32_t base = 0;
+        if (!text.empty()) {
+            uint64_t value = NumberParsing::ParseUInt64(text, ok);
+            if (!ok)
+                return std::nullopt;
+            base = static_cast<uint32_t>(HighestSetBit64(value));
+        }
+        return fmt::format("{}", static_cast<uint32_t>(base + j));
+    }
+    case DT_BOOL:
+    case DT_USINT:
+    case DT_UINT:
+    case DT_UDINT: {
+        uint32_t base = text.empty() ? 0 : NumberParsing::ParseUInt32(text, ok);
+        if (!ok)
+            return std::nullopt;
+        return fmt::format("{}", static_cast<uint32_t>(base + j));
+    }
+    case DT_SINT:
+    case DT_INT: {
+        const int32_t limit = code == DT_SINT ? 0xFF : 0xFFFF;
+        const int32_t signBit = code == DT_SINT ? 0x80 : 0x8000;
+        if (text.empty())
+            return signedSum(-signBit);
+        int32_t value = NumberParsing::ParseInt32(text, ok);
+        if (!ok || value > limit)
+            return std::nullopt;
+        // The upper half is the pattern of a negative number, written in hexadecimal only.
+        if (value >= signBit) {
+            if (!StartsWithNoCase(text, "0x"))
+                return std::nullopt;
+            value -= limit + 1;
+        }
+        return signedSum(value);
+    }
+    case DT_DINT: {
+        int32_t base = text.empty() ? std::numeric_limits<int32_t>::min() : NumberParsing::ParseInt32(text, ok);
+        if (!ok)
+            return std::nullopt;
+        return signedSum(base);
+    }
+    case DT_LINT:
+    case DT_ULINT: {
+        const bool isSigned = code == DT_LINT;
+        uint64_t base = 0;
+        if (text.empty()) {
+            base = isSigned ? static_cast<uint64_t>(std::numeric_limits<int64_t>::min()) : 0;
+        } else {
+            base = NumberParsing::ParseUInt64(text, ok);
+            std::string message;
+            if (!ok || (base != 0 && FieldValueChecker::CheckFieldValue(text, isSigned ? 0xC5 : 0xC9, message) != -1))
+                return std::nullopt;
+        }
+        if (isSigned)
+            return signedSum(static_cast<int64_t>(base));
+        return fmt::format("{}", base + j);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pairs of an enumeration list from item first on (from 1), one `value, "string"` per
+// line, joined by "," and CR LF, the last ended by ";"; empty without pairs.
+std::string EnumerationText(const ParamPairList& list, int first, int last)
+{
+    std::string text;
+    for (int k = first; k <= last; ++k) {
+        if (!text.empty())
+            text += ",\r\n";
+        text += PairFirst(list, k) + ", \"" + PairSecond(list, k) + "\"";
+    }
+    return text.empty() ? text : text + ";";
+}
+
+std::unique_ptr<NewVendSpecEntry> VendorEntryOf(const KeywordRow& row)
+{
+    auto entry = std::make_unique<NewVendSpecEntry>(row.keyword);
+    entry->m_fields = {row.comments.before, row.comments.behind};
+    for (int n = 1; n <= row.fields.GetCount(); ++n) {
+        entry->m_fields.push_back(row.fields.GetCommentBefore(n));
+        entry->m_fields.push_back(row.fields.GetText(n));
+        entry->m_fields.push_back(row.fields.GetCommentAfter(n));
+    }
+    return entry;
+}
+
+class ParamsReader {
+public:
+    ParamsReader(ParamSection& section, NewEDSParser* parser, CTARNODoc* doc)
+        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost())
+    {
+    }
+
+    bool Read()
+    {
+        m_section.GetKeywordComments(m_parser, kParams, &m_section.m_headerComments.before,
+                                     &m_section.m_headerComments.behind);
+        m_rows = ReadKeywordRows(m_parser, kParams);
+        return FirstPass() && SizeAdderPass() && FixedPass() && RangesPass() && EnumPass() && ReadEnumPar();
+    }
+
+private:
+    struct ListRow {
+        const KeywordRow* row;
+        const ParamKeywordForm* form;
+    };
+
+    bool Fail(const std::string& text)
+    {
+        m_host.ShowMessage(text);
+        return false;
+    }
+
+    void Repair(const std::string& text) { m_host.ShowMessage(text); }
+
+    static uint64_t IndexKey(int kind, uint32_t n) { return (static_cast<uint64_t>(kind) << 32) | n; }
+
+    ParamEntry* Owner(int kind, uint32_t n) const
+    {
+        auto found = m_params.find(IndexKey(kind, n));
+        return found == m_params.end() ? nullptr : found->second;
+    }
+
+    // What makes two keywords one: their kind and N where they have a number, else their text.
+    static std::string IdentityOf(const std::string& upper, const ParamKeywordForm* form)
+    {
+        if (!form)
+            return upper;
+        uint32_t n = KeywordNumber(upper, *form);
+        if (n == 0 && form->role != ParamKeywordRole::Constructed)
+            return upper;
+        return std::string(form->prefix) + std::to_string(n);
+    }
+
+    // ---- First pass ----
+
+    bool FirstPass()
+    {
+        SeenKeywords seen;
+        std::vector<std::unique_ptr<Entry>> made;
+        for (const KeywordRow& row : m_rows) {
+            const std::string& keyword = row.keyword;
+            const std::string upper = ToUpper(keyword);
+            const bool vendor = !upper.empty() && IsDigit(upper.front());
+            const ParamKeywordForm* form = vendor ? nullptr : FindParamKeywordForm(upper);
+            if (!seen.Add(IdentityOf(upper, form)))
+                return Fail(DuplicateKeywordText(kParams, keyword));
+            if (!form) {
+                made.push_back(VendorEntryOf(row));
+                continue;
+            }
+            switch (form->role) {
+            case ParamKeywordRole::Parameter: {
+                const uint32_t n = KeywordNumber(upper, *form);
+                if (n == 0)
+                    return Fail("[Params] - " + keyword + " - N of " + form->numberedName +
+                                " is missing or has wrong Data Type.");
+                auto param = std::make_unique<ParamEntry>(form->kind, n);
+                param->m_strKeywordStem = ParamStemOfKind(form->kind);
+                param->m_keywordCommentsBefore[0] = row.comments.before;
+                param->m_keywordCommentsBehind[0] = row.comments.behind;
+                if (!m_section.ParseParamFields(*param, keyword, row.fields, m_doc ? &m_doc->GetDocumentHost() : nullptr))
+                    return false;
+                m_params.emplace(IndexKey(form->kind, n), param.get());
+                made.push_back(std::move(param));
+                break;
+            }
+            case ParamKeywordRole::Constructed: {
+                auto constructed = std::make_unique<ConstructedParamEntry>();
+                constructed->m_nNumber = KeywordNumber(upper, *form);
+                constructed->m_strKeywordStem = ParamStemOfKind(form->kind);
+                constructed->m_dwKind |= static_cast<ItemKind>(form->kind);
+                constructed->m_strKeywordCommentBefore = row.comments.before;
+                constructed->m_strKeywordCommentBehind = row.comments.behind;
+                m_section.ParseConstructedParam(*constructed, row.fields);
+                made.push_back(std::move(constructed));
+                break;
+            }
+            case ParamKeywordRole::SizeAdder:
+                m_sizeAdders.push_back({&row, form});
+                break;
+            case ParamKeywordRole::Fixed:
+                m_fixed.push_back({&row, form});
+                break;
+            case ParamKeywordRole::Ranges:
+                m_ranges.push_back({&row, form});
+                break;
+            case ParamKeywordRole::Enum:
+                m_enums.push_back({&row, form});
+                break;
+            }
+        }
+        m_section.AdoptReadEntries(std::move(made));
+        return true;
+    }
+
+    // ---- The lists ----
+
+    // The owner of a list keyword, by its form and N; a missing owner is told and the keyword
+    // dropped. Null then, and when the N is missing (after its error; failed is set).
+    ParamEntry* ListOwner(const ListRow& list, bool& failed)
+    {
+        const std::string& keyword = list.row->keyword;
+        const uint32_t n = KeywordNumber(ToUpper(keyword), *list.form);
+        if (n == 0) {
+            failed = !Fail("[Params] - " + keyword + " - N of " + list.form->numberedName +
+                           " is missing or has wrong Data Type.");
+            return nullptr;
+        }
+        ParamEntry* owner = Owner(list.form->kind, n);
+        if (!owner)
+            ReportMissingOwner(keyword, std::string(ParamStemOfKind(list.form->kind)) + std::to_string(n));
+        return owner;
+    }
+
+    void ReportMissingOwner(const std::string& keyword, const std::string& owner)
+    {
+        Repair("WARNING: [Params] - " + keyword + " - " + owner + " does not exist in the EDS.\n" + keyword +
+               " (with its comments) has been removed from the EDS.");
+    }
+
+    // Whether the owner's data type allows the list; the refusal is told.
+    bool ListAllowed(const ListRow& list, const ParamEntry& owner)
+    {
+        const char* refusal =
+            ListRefusal(list.form->role, owner.GetEntryKindValue(), ReadDataTypeCode(owner.m_fields[PF_DataType]));
+        if (refusal)
+            Repair("WARNING: [Params] - " + list.row->keyword + refusal + kRemovedTail);
+        return refusal == nullptr;
+    }
+
+    // The list of a keyword: its two comments, then the items; a keyword without items leaves
+    // no list.
+    static ParamPairList WithKeywordComments(const KeywordRow& row, ParamPairList items)
+    {
+        if (items.empty())
+            return items;
+        items.insert(items.begin(), {row.comments.before, row.comments.behind});
+        return items;
+    }
+
+    static void AppendItem(ParamPairList& items, const NewEDSFields& fields, int k, std::string first,
+                           std::string second)
+    {
+        items.push_back(JoinComments(fields.GetCommentBefore(2 * k - 1), fields.GetCommentBefore(2 * k)));
+        items.push_back(std::move(first));
+        items.push_back(std::move(second));
+        items.push_back(JoinComments(fields.GetCommentAfter(2 * k - 1), fields.GetCommentAfter(2 * k)));
+    }
+
+    bool SizeAdderPass()
+    {
+        for (const ListRow& list : m_sizeAdders) {
+            const KeywordRow& row = *list.row;
+            const std::string& keyword = row.keyword;
+            // The owner is ProxyParam followed by the number as written.
+            const uint32_t n = KeywordNumber(ToUpper(keyword), *list.form);
+            ParamEntry* owner = n != 0 ? Owner(EntryKindValue(EK_Proxy), n) : nullptr;
+            if (!owner) {
+                ReportMissingOwner(keyword, "ProxyParam" + keyword.substr(list.form->prefix.size()));
+                continue;
+            }
+            const std::string& type = owner->m_fields[PF_DataType];
+            if (type != "7" && type != "31") {
+                Repair("WARNING: [Params] - " + keyword +
+                       " - Just data types UINT and 'Module' allow ProxyParamSizeAdderN entries." + kRemovedTail);
+                continue;
+            }
+            const NewEDSFields& fields = row.fields;
+            if (fields.GetCount() > 3)
+                Repair("[Params] - " + keyword + " - Too many fields. They will be removed.");
+            bool allEmpty = true;
+            for (int k = 0; k < 3; ++k) {
+                owner->m_sizeAdder[static_cast<size_t>(k)] = fields.GetText(k + 1);
+                allEmpty = allEmpty && fields.GetText(k + 1).empty();
+            }
+            if (allEmpty) {
+                Repair("WARNING: [Params] - " + keyword +
+                       " - This entry (with its comments) has been removed from the EDS, as it only consists of "
+                       "empty fields.");
+                continue;
+            }
+            // The one written line keeps the keyword's comments before it and all comments of
+            // the three values, in their order, behind it.
+            owner->m_keywordCommentsBefore[1] = JoinComments(row.comments.before, row.comments.behind);
+            std::string behind;
+            for (int k = 1; k <= 3; ++k)
+                behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
+            owner->m_fieldCommentsBehind[kSizeAdderFirstSlot + 2] = behind;
+        }
+        return true;
+    }
+
+    // One pass over the keywords of a list: each finds its owner (a keyword whose owner is
+    // missing, or whose type does not allow the list, is dropped after its repair), its fields
+    // come in pairs, and startItems(row, owner) gives the reader of pair k into first and second
+    // (false after the error that ends the load). A keyword without items leaves no list.
+    template <typename StartItems>
+    bool ListPass(const std::vector<ListRow>& lists, ParamPairList ParamEntry::*target, bool typed,
+                  const char* pairsOf, StartItems startItems)
+    {
+        for (const ListRow& list : lists) {
+            bool failed = false;
+            ParamEntry* owner = ListOwner(list, failed);
+            if (failed)
+                return false;
+            if (!owner || (typed && !ListAllowed(list, *owner)))
+                continue;
+            auto readItem = startItems(*list.row, *owner);
+            const NewEDSFields& fields = list.row->fields;
+            if (fields.GetCount() % 2 != 0)
+                return Fail("[Params] - " + list.row->keyword + " - 1 field is missing (the entry shall consist of pairs "
+                                                                "of " +
+                            pairsOf + ").");
+            ParamPairList items;
+            for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
+                std::string first = fields.GetText(2 * k - 1);
+                std::string second = fields.GetText(2 * k);
+                if (!readItem(first, second))
+                    return false;
+                AppendItem(items, fields, k, std::move(first), std::move(second));
+            }
+            owner->*target = WithKeywordComments(*list.row, std::move(items));
+        }
+        return true;
+    }
+
+    // Bit numbers of the owner's type, each once, with the values 0 and 1; both stored as
+    // decimal numbers.
+    bool FixedPass()
+    {
+        return ListPass(m_fixed, &ParamEntry::m_fixedList, true, "bit numbers and bit number values",
+                        [this](const KeywordRow& row, const ParamEntry& owner) {
+                            const uint32_t highest = HighestFixedBit(ReadDataTypeCode(owner.m_fields[PF_DataType]));
+                            return [this, &row, highest, bits = std::unordered_set<uint32_t>()](
+                                       std::string& bitText, std::string& valueText) mutable {
+                                const std::string head = "[Params] - " + row.keyword + " = ... " + bitText + ", ...; - ";
+                                if (bitText.empty())
+                                    return Fail(head + "Fixed Bit Number is missing.");
+                                bool ok = true;
+                                const uint32_t bit = NumberParsing::ParseUInt32(bitText, ok);
+                                if (!ok)
+                                    return Fail(head + "Fixed Bit Number has wrong data type.");
+                                if (bit > highest)
+                                    return Fail(head + "Fixed Bit Number is out of range.");
+                                if (!bits.insert(bit).second)
+                                    return Fail(head + "Duplicate Fixed Bit Number.");
+                                const std::string valueHead = "[Params] - " + row.keyword + " = ... " +
+                                                              std::to_string(bit) + ", " + valueText + " ...; - ";
+                                if (valueText.empty())
+                                    return Fail(valueHead + "Fixed Bit Number Value is missing.");
+                                const uint32_t value = NumberParsing::ParseUInt32(valueText, ok);
+                                if (!ok || value > 1)
+                                    return Fail(valueHead + "Fixed Bit Number Value has wrong data type.");
+                                bitText = std::to_string(bit);
+                                valueText = std::to_string(value);
+                                return true;
+                            };
+                        });
+    }
+
+    // Pairs as written: the checks judge them.
+    bool RangesPass()
+    {
+        return ListPass(m_ranges, &ParamEntry::m_rangesList, false, "numbers", [](const KeywordRow&, const ParamEntry&) {
+            return [](const std::string&, const std::string&) { return true; };
+        });
+    }
+
+    // The string of an enumeration item without its quotes (an empty text is an empty
+    // string); false when it is not quoted, after the error that ends the load.
+    bool EnumString(const std::string& head, const std::string& text, std::string& string)
+    {
+        if (KeywordLines::Unquote(text, string))
+            return true;
+        return Fail(head + text + " ...; - Enumeration String has wrong data type (enclosing double quotes are "
+                               "missing).");
+    }
+
+    // Values as written (the checks judge them) and quoted strings. The first enumeration taken
+    // ends the [EnumPar] form of the document.
+    bool EnumPass()
+    {
+        return ListPass(m_enums, &ParamEntry::m_enumList, true, "integers and strings",
+                        [this](const KeywordRow& row, const ParamEntry&) {
+                            if (!m_enumInParams) {
+                                AccessEnumParFlag(m_doc, false, true);
+                                m_enumInParams = true;
+                            }
+                            return [this, &row](const std::string& value, std::string& text) {
+                                std::string string;
+                                if (!EnumString("[Params] - " + row.keyword + " = ... " + value + ", ", text, string))
+                                    return false;
+                                text = std::move(string);
+                                return true;
+                            };
+                        });
+    }
+
+    // ---- [EnumPar] ----
+
+    bool ReadEnumPar()
+    {
+        if (!m_parser || !m_parser->SectionExists(kEnumPar))
+            return true;
+        const std::vector<KeywordRow> rows = ReadKeywordRows(m_parser, kEnumPar);
+        if (rows.empty()) {
+            Repair("[EnumPar] section (with its comments) will be removed from the EDS, as it does not contain any "
+                   "entry.");
+            return true;
+        }
+        SeenKeywords seen;
+        size_t removed = 0;
+        bool kept = false;
+        const ParamKeywordForm& paramForm = kParamKeywordForms[0];
+        for (const KeywordRow& row : rows) {
+            const std::string& keyword = row.keyword;
+            const std::string upper = ToUpper(keyword);
+            const std::string prefix = "[EnumPar] - " + keyword;
+            const bool vendor = !upper.empty() && IsDigit(upper.front());
+            const bool parameter = !vendor && IsNumberedKeyword(upper, paramForm.prefix);
+            if (!seen.Add(IdentityOf(upper, parameter ? &paramForm : nullptr)))
+                return Fail(DuplicateKeywordText(kEnumPar, keyword));
+            if (vendor)
+                return Fail(prefix + " - Vendor Specific Entry Keyword. In this section it cannot be handled by this "
+                                     "version of TARNO.");
+            if (!parameter)
+                return Fail(prefix + " - Unknown Entry Keyword. In this section it cannot be handled by this version "
+                                     "of TARNO.");
+            const uint32_t n = KeywordNumber(upper, paramForm);
+            if (n == 0)
+                return Fail(prefix + " - N of ParamN is missing or has wrong Data Type.");
+
+            ParamEntry* owner = Owner(EntryKindValue(EK_Normal), n);
+            const int code = owner ? ReadDataTypeCode(owner->m_fields[PF_DataType]) : DT_NotSpecified;
+            if (!owner || !(IsBitString(code) || IsIntegerType(code))) {
+                if (!owner)
+                    Repair("WARNING: " + prefix + " - " + keyword + " does not exist in the [Params] section of this "
+                           "EDS.\nThe enumeration " + keyword + " (with its comments) has been removed from the EDS.");
+                else
+                    Repair("WARNING: " + prefix + " - Only Bit String and Integer Data Types allow enumeration." +
+                           kRemovedTail);
+                if (++removed == rows.size())
+                    Repair("[EnumPar] section (with its comments) will be removed from the EDS, as it does not "
+                           "contain any entry any longer.");
+                continue;
+            }
+            if (!kept) {
+                kept = true;
+                KeepEnumParForm();
+            }
+            if (!TakeEnumParKeyword(row, *owner, code))
+                return false;
+        }
+        return true;
+    }
+
+    // The first keyword of [EnumPar] that stays: the document takes the comments of its
+    // header, and keeps the [EnumPar] form unless [Params] enumerates too.
+    void KeepEnumParForm()
+    {
+        std::string before;
+        std::string behind;
+        m_section.GetKeywordComments(m_parser, kEnumPar, &before, &behind);
+        AccessEnumParCommentBefore(m_doc, before, true);
+        AccessEnumParCommentBehind(m_doc, behind, true);
+        if (m_enumInParams)
+            Repair("In this EDS there are both enumeration in [EnumPar] and enumeration in [Params].\n\nParamN entries "
+                   "in [EnumPar] will be converted to EnumN entries in [Params]");
+        else
+            AccessEnumParFlag(m_doc, true, true);
+    }
+
+    bool TakeEnumParKeyword(const KeywordRow& row, ParamEntry& owner, int code)
+    {
+        const std::string& keyword = row.keyword;
+        const NewEDSFields& fields = row.fields;
+        const bool positions = AccessEnumParFlag(m_doc, false, false);
+        ParamPairList items;
+        for (int j = 0; j < fields.GetCount(); ++j) {
+            std::string value = fmt::format("{}", j);
+            if (!positions) {
+                std::optional<std::string> converted =
+                    ConvertedEnumValue(code, owner.m_fields[PF_MinimumValue], static_cast<uint32_t>(j));
+                if (!converted)
+                    return Fail("[EnumPar] - " + keyword +
+                                " - ParamN cannot be converted to EnumN, as Minimum Value has wrong data type.");
+                value = *converted;
+            }
+            std::string string;
+            if (!EnumString("[EnumPar] - " + keyword + " = ... ", fields.GetText(j + 1), string))
+                return false;
+            items.insert(items.end(), {fields.GetCommentBefore(j + 1), value, string, fields.GetCommentAfter(j + 1)});
+        }
+        ParamPairList& list = owner.m_enumList;
+        const int inParams = PairCount(list);
+        if (items.empty())
+            return true;
+        if (inParams == 0) {
+            list = WithKeywordComments(row, std::move(items));
+            return true;
+        }
+        // Enumerated twice: the user keeps one of the two.
+        ParamPairList fromEnumPar = WithKeywordComments(row, std::move(items));
+        EnumCollision collision;
+        collision.keyword = owner.GetKeyword();
+        collision.number = owner.m_nNumber;
+        collision.enumText = EnumerationText(list, 1, inParams);
+        collision.enumParText = EnumerationText(fromEnumPar, 1, PairCount(fromEnumPar));
+        collision.choice = 0;
+        if (m_doc)
+            m_doc->GetDocumentHost().AskEnumCollision(collision);
+        if (collision.choice == 1)
+            list = std::move(fromEnumPar);
+        return true;
+    }
+
+    ParamSection& m_section;
+    NewEDSParser* m_parser;
+    CTARNODoc* m_doc;
+    Host& m_host;
+    std::vector<KeywordRow> m_rows;
+    std::vector<ListRow> m_sizeAdders;
+    std::vector<ListRow> m_fixed;
+    std::vector<ListRow> m_ranges;
+    std::vector<ListRow> m_enums;
+    // The parameters read, by kind and N.
+    std::unordered_map<uint64_t, ParamEntry*> m_params;
+    // An EnumN, ProxyEnumN or ProxiedEnumN of [Params] was taken.
+    bool m_enumInParams = false;
+};
+
+}  // namespace
+
+bool ParamSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+{
+    if (!parser)
+        return false;
+    return ParamsReader(*this, parser, doc).Read();
+}

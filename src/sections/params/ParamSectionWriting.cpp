@@ -1,0 +1,224 @@
+// Writing [Params] in the normalised layout: each parameter as its keyword line and one line
+// per field or group of fields (Link Path Size with Link Path; Minimum, Maximum and Default;
+// the four scaling factors; the four scaling links), then its ProxyParamSizeAdderN, EnumN,
+// RangesN and FixedN; the constructed parameters in their own layout; vendor keywords that
+// begin with a digit last. While the document keeps its enumerations in [EnumPar], that
+// section follows with the strings of every ParamN.
+//
+// A line carries the comment before its first field and the comment behind its last one, at
+// column 40 (48 behind a ProxyParamSizeAdderN line).
+
+#include "sections/params/ParamSection.h"
+
+#include "document/CTARNODoc.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamKeywordForms.h"
+#include "sections/params/ParamWrittenTexts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+using KeywordLines::kCommentBehindColumn;
+using KeywordLines::kFieldIndent;
+using KeywordLines::kKeywordCommentIndent;
+using KeywordLines::WriteLine;
+namespace Written = ParamWrittenTexts;
+
+constexpr int kSizeAdderCommentColumn = 48;
+// Behind an international line the comment is laid out as if the line ended here.
+constexpr int kInternationalStartColumn = 18;
+const std::string kFieldPrefix(kFieldIndent, ' ');
+
+// The fields on one line of a parameter.
+struct FieldLine {
+    int first;
+    int last;
+};
+
+constexpr FieldLine kFieldLines[] = {
+    {PF_Reserved, PF_Reserved},
+    {PF_LinkPathSize, PF_LinkPath},
+    {PF_Descriptor, PF_Descriptor},
+    {PF_DataType, PF_DataType},
+    {PF_DataSize, PF_DataSize},
+    {PF_ParameterName, PF_ParameterName},
+    {PF_UnitsString, PF_UnitsString},
+    {PF_HelpString, PF_HelpString},
+    {PF_MinimumValue, PF_DefaultValue},
+    {PF_ScalingMultiplier, PF_ScalingOffset},
+    {PF_MultiplierLink, PF_OffsetLink},
+    {PF_DecimalPrecision, PF_DecimalPrecision},
+};
+
+void WriteKeywordLine(TextWriter* file, const std::string& before, const std::string& keyword,
+                      const std::string& behind)
+{
+    WriteLine(file, before, "        " + keyword + " =", behind);
+}
+
+// The items of an EnumN, RangesN or FixedN list, one per line.
+template <typename Item>
+void WriteListItems(TextWriter* file, const ParamPairList& list, Item item)
+{
+    const int count = PairCount(list);
+    for (int k = 1; k <= count; ++k) {
+        const size_t at = 4 * static_cast<size_t>(k) - 2;
+        WriteLine(file, list[at], kFieldPrefix + item(k) + (k < count ? "," : ";"), list[at + 3], kFieldIndent);
+    }
+}
+
+// A list under its keyword; nothing for a list without items.
+template <typename Item>
+void WriteList(TextWriter* file, const ParamPairList& list, const std::string& keyword, Item item)
+{
+    if (PairCount(list) == 0)
+        return;
+    WriteKeywordLine(file, list[0], keyword, list[1]);
+    WriteListItems(file, list, item);
+}
+
+bool HasInternationalLines(const ParamEntry& param)
+{
+    for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
+        const auto slot = static_cast<size_t>(field - 1);
+        if (((param.m_dwModuleFieldMask >> slot) & 1u) != 0 || !param.GetField(field).empty() ||
+            !param.m_fieldCommentsBefore[slot].empty() || !param.m_fieldCommentsBehind[slot].empty())
+            return true;
+    }
+    return false;
+}
+
+void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool enumPar)
+{
+    const int code = ReadDataTypeCode(param.GetField(PF_DataType));
+    // The writer leaves REAL and LREAL values in upper case.
+    if (code == DT_REAL || code == DT_LREAL)
+        for (int field : {PF_MinimumValue, PF_MaximumValue, PF_DefaultValue})
+            param.SetField(field, ToUpper(param.GetField(field)));
+
+    WriteKeywordLine(file, param.m_keywordCommentsBefore[0], param.GetKeyword(), param.m_keywordCommentsBehind[0]);
+    const bool international = HasInternationalLines(param);
+    for (const FieldLine& line : kFieldLines) {
+        std::string text;
+        for (int field = line.first; field <= line.last; ++field)
+            text += (field == line.first ? "" : ",") + Written::Field(param, field, obsoleteCodes);
+        const bool last = line.first == PF_DecimalPrecision && !international;
+        WriteLine(file, param.m_fieldCommentsBefore[static_cast<size_t>(line.first - 1)],
+                  kFieldPrefix + text + (last ? ";" : ","),
+                  param.m_fieldCommentsBehind[static_cast<size_t>(line.last - 1)], kFieldIndent);
+    }
+    if (international) {
+        for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
+            const auto slot = static_cast<size_t>(field - 1);
+            Section::WriteComment(0, kFieldIndent, param.m_fieldCommentsBefore[slot], file);
+            std::string text = Written::InternationalLine(param, field) + (field == PF_IntlHelpString ? ";" : ",");
+            text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+            file->Write(text);
+            Section::WriteComment(kInternationalStartColumn, kCommentBehindColumn, param.m_fieldCommentsBehind[slot],
+                                  file);
+        }
+    }
+
+    const int kind = param.GetEntryKindValue();
+    const std::string number = std::to_string(param.m_nNumber);
+    if (kind == EntryKindValue(EK_Proxy) &&
+        std::any_of(param.m_sizeAdder.begin(), param.m_sizeAdder.end(), [](const auto& v) { return !v.empty(); })) {
+        WriteLine(file, param.m_keywordCommentsBefore[1],
+                  "        ProxyParamSizeAdder" + number + " = " + Written::SizeAdderValue(param, 0) + "," +
+                      Written::SizeAdderValue(param, 1) + "," + Written::SizeAdderValue(param, 2) + ";",
+                  param.m_fieldCommentsBehind[kSizeAdderFirstSlot + 2], kKeywordCommentIndent,
+                  kSizeAdderCommentColumn);
+    }
+    const std::string prefix(ListStemOfKind(kind));
+    // While the document keeps [EnumPar], the strings of a ParamN stand there; those of the
+    // other kinds stay here, where they keep their own keyword.
+    if (!enumPar || kind != EntryKindValue(EK_Normal))
+        WriteList(file, param.m_enumList, prefix + "Enum" + number, [&](int k) {
+            return PairFirst(param.m_enumList, k) + "," + Written::Quoted(PairSecond(param.m_enumList, k));
+        });
+    auto pair = [](const ParamPairList& list) {
+        return [&list](int k) { return PairFirst(list, k) + "," + PairSecond(list, k); };
+    };
+    WriteList(file, param.m_rangesList, prefix + "Ranges" + number, pair(param.m_rangesList));
+    WriteList(file, param.m_fixedList, prefix + "Fixed" + number, pair(param.m_fixedList));
+}
+
+void WriteConstructedParam(TextWriter* file, const ConstructedParamEntry& entry)
+{
+    WriteKeywordLine(file, entry.m_strKeywordCommentBefore, entry.GetKeyword(), entry.m_strKeywordCommentBehind);
+    auto before = [&](int field) { return entry.m_strCommentBefore[static_cast<size_t>(field)]; };
+    auto behind = [&](int field) { return entry.m_strCommentBehind[static_cast<size_t>(field)]; };
+    for (int field = CF_LinkPath; field <= CF_TypeSpecificField; ++field) {
+        if (field == CF_DataSize)
+            continue;
+        std::string text = Written::ConstructedField(entry, field);
+        std::string commentBefore = before(field);
+        std::string commentBehind = behind(field);
+        // Data Type Code and Data Size share a line, and its comments, in field order.
+        if (field == CF_DataType) {
+            text += "," + Written::ConstructedField(entry, CF_DataSize);
+            commentBefore = KeywordLines::JoinComments(commentBefore, before(CF_DataSize));
+            commentBehind = KeywordLines::JoinComments(commentBehind, behind(CF_DataSize));
+        }
+        WriteLine(file, commentBefore, kFieldPrefix + text + (field == CF_TypeSpecificField ? ";" : ","), commentBehind,
+                  kFieldIndent);
+    }
+}
+
+}  // namespace
+
+void ParamSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    auto* doc = dynamic_cast<CTARNODoc*>(&GetDocument());
+    const bool enumPar = AccessEnumParFlag(doc, false, false);
+    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
+    std::vector<const NewVendSpecEntry*> heldBack;
+    for (int i = 0; Entry* entry = GetEntry(i); ++i) {
+        if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
+            WriteParam(file, *param, m_bSaveWithObsoleteCodes, enumPar);
+        } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
+            WriteConstructedParam(file, *constructed);
+        } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
+            const std::string keyword = vendor->GetKeyword();
+            if (!keyword.empty() && IsDigit(keyword.front()))
+                heldBack.push_back(vendor);
+            else
+                WriteEntry(file, vendor);
+        }
+    }
+    for (const NewVendSpecEntry* vendor : heldBack)
+        WriteEntry(file, vendor);
+    file->Write("\n");
+
+    if (!enumPar)
+        return;
+    // The header only when a keyword follows: an empty [EnumPar] would not read back.
+    bool header = false;
+    for (int i = 0; Entry* entry = GetEntry(i); ++i) {
+        const auto* param = dynamic_cast<const ParamEntry*>(entry);
+        if (!param || param->GetEntryKindValue() != EntryKindValue(EK_Normal) || PairCount(param->m_enumList) == 0)
+            continue;
+        if (!header) {
+            header = true;
+            WriteComment(0, 0, AccessEnumParCommentBefore(doc, {}, false), file);
+            file->Write("[EnumPar]");
+            WriteComment(9, 16, AccessEnumParCommentBehind(doc, {}, false), file);
+        }
+        const ParamPairList& list = param->m_enumList;
+        WriteKeywordLine(file, list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
+        WriteListItems(file, list, [&](int k) { return Written::Quoted(PairSecond(list, k)); });
+    }
+    if (header)
+        file->Write("\n");
+}

@@ -1,0 +1,256 @@
+#include "sections/params/ParamWrittenTexts.h"
+
+#include "model/ComplexValues.h"
+#include "model/DateTimeValues.h"
+#include "model/KeywordLines.h"
+#include "model/LexicalField.h"
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamEntry.h"
+
+#include <fmt/format.h>
+
+namespace ParamWrittenTexts {
+
+namespace {
+
+constexpr const char* kModule = "Module";
+
+bool IsModuleField(const ParamEntry& entry, int field)
+{
+    return ((entry.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0;
+}
+
+// A date or time value in the notation of its type when it reads as one, else as stored.
+std::string DateTimeText(int code, const std::string& stored)
+{
+    bool ok = true;
+    std::string message;
+    switch (code) {
+    case DT_DATE: {
+        uint32_t day = DateTimeValues::CheckDate(stored, ok, message);
+        std::string text = ok ? DateTimeValues::FormatDate(day, ok) : std::string();
+        return ok ? text : stored;
+    }
+    case DT_TIME_OF_DAY: {
+        uint32_t milliseconds = DateTimeValues::CheckTimeOfDay(stored, ok, message);
+        std::string text = ok ? DateTimeValues::FormatTimeOfDay(milliseconds, ok) : std::string();
+        return ok ? text : stored;
+    }
+    case DT_DATE_AND_TIME: {
+        uint32_t day = 0;
+        uint32_t milliseconds = 0;
+        DateTimeValues::CheckDateAndTime(stored, ok, message, day, milliseconds);
+        if (!ok)
+            return stored;
+        bool dateOk = true;
+        bool timeOk = true;
+        std::string date = DateTimeValues::FormatDate(day, dateOk);
+        std::string time = DateTimeValues::FormatTimeOfDay(milliseconds, timeOk);
+        return dateOk && timeOk ? date + "-" + time : stored;
+    }
+    case DT_FTIME: {
+        int32_t value = DateTimeValues::CheckFTIME(stored, ok, message);
+        return ok ? DateTimeValues::FormatFTIME(value) : stored;
+    }
+    case DT_LTIME: {
+        int64_t value = DateTimeValues::CheckLTIME(stored, ok, message);
+        return ok ? DateTimeValues::FormatLTIME(value) : stored;
+    }
+    case DT_ITIME: {
+        int32_t value = DateTimeValues::CheckITIME(stored, ok, message);
+        return ok ? DateTimeValues::FormatITIME(value) : stored;
+    }
+    case DT_TIME: {
+        int32_t value = DateTimeValues::CheckTIME(stored, ok, message);
+        return ok ? DateTimeValues::FormatTIME(value) : stored;
+    }
+    default:
+        return stored;
+    }
+}
+
+// Minimum, Maximum and Default by the data type.
+std::string ValueText(const ParamEntry& entry, int field)
+{
+    const std::string& stored = entry.GetField(field);
+    const int code = ReadDataTypeCode(entry.GetField(PF_DataType));
+    switch (code) {
+    case DT_REAL:
+    case DT_LREAL: {
+        bool ok = true;
+        return NumberParsing::FormatReal(ToUpper(stored), ok);
+    }
+    case DT_DATE:
+    case DT_TIME_OF_DAY:
+    case DT_DATE_AND_TIME:
+    case DT_FTIME:
+    case DT_LTIME:
+    case DT_ITIME:
+    case DT_TIME:
+        return DateTimeText(code, stored);
+    case DT_STRING:
+    case DT_STRINGN:
+    case DT_SHORT_STRING:
+    case DT_EPATH:
+        return field == PF_DefaultValue ? Quoted(stored) : stored;
+    case DT_STRING2:
+        return field == PF_DefaultValue ? "L" + Quoted(stored) : stored;
+    default:
+        return stored;
+    }
+}
+
+bool IsStringDefaultType(int code)
+{
+    return code == DT_STRING || code == DT_STRING2 || code == DT_STRINGN || code == DT_SHORT_STRING ||
+           code == DT_EPATH;
+}
+
+bool IsQuotedPiece(std::string_view line)
+{
+    std::string text = Trim(line);
+    if (text.size() > 1 && text.front() == 'L')
+        text.erase(0, 1);
+    return !text.empty() && text.front() == '"' && IsOneLexicalField(text);
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text, int indent)
+{
+    return "\"" + Section::EscapeForWrite(text, indent) + "\"";
+}
+
+std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes)
+{
+    if (field == PF_Reserved)
+        return "0";
+    if (field == PF_DataType) {
+        bool ok = true;
+        uint32_t code = NumberParsing::ParseUDecimal(entry.GetField(PF_DataType), ok);
+        const DataTypeRow* row = ok ? FindDataType(static_cast<int>(code)) : nullptr;
+        if (!row)
+            row = &kDataTypes[DT_NotSpecified];
+        return obsoleteCodes ? row->obsoleteCode : row->newCode;
+    }
+    if (IsModuleField(entry, field))
+        return kModule;
+    const std::string& stored = entry.GetField(field);
+    switch (field) {
+    case PF_LinkPath: {
+        if (stored.empty())
+            return {};
+        std::string inner;
+        return Quoted(KeywordLines::Unquote(stored, inner) ? inner : stored);
+    }
+    case PF_Descriptor: {
+        if (entry.m_dwDescriptorModuleMask == 0)
+            return stored;
+        bool ok = true;
+        uint32_t value = NumberParsing::ParseUInt32(stored, ok);
+        return Section::MaskBinary(Section::FormatBinary(ok ? value : 0, 16), entry.m_dwDescriptorModuleMask);
+    }
+    case PF_ParameterName:
+    case PF_UnitsString:
+    case PF_HelpString:
+        return Quoted(stored);
+    case PF_MinimumValue:
+    case PF_MaximumValue:
+    case PF_DefaultValue:
+        return ValueText(entry, field);
+    case PF_IntlParameterName:
+    case PF_IntlEngineeringUnits:
+    case PF_IntlHelpString:
+        return {};
+    default:
+        return stored;
+    }
+}
+
+std::string InternationalLine(const ParamEntry& entry, int field)
+{
+    const std::string indent(kFieldColumn, ' ');
+    if (IsModuleField(entry, field))
+        return indent + kModule;
+    if (entry.GetField(field).empty())
+        return indent;
+    return ComplexValues::WriteSTRINGIValue(entry.IntlValue(field), kFieldColumn);
+}
+
+std::string SizeAdderValue(const ParamEntry& entry, int k)
+{
+    const std::string& stored = entry.m_sizeAdder[static_cast<size_t>(k)];
+    if (k == 2 && IsStringDefaultType(ReadDataTypeCode(entry.GetField(PF_DataType))))
+        return Quoted(stored, 32);
+    return stored;
+}
+
+std::string ConstructedField(const ConstructedParamEntry& entry, int field)
+{
+    if (entry.IsModule(field))
+        return kModule;
+    switch (field) {
+    case CF_LinkPath:
+        return Quoted(entry.m_strLinkPath);
+    case CF_Descriptor:
+        return entry.m_strDescriptor;
+    case CF_DataType:
+        return fmt::format("{}", entry.m_nDataType);
+    case CF_DataSize:
+        return entry.m_strDataSize;
+    case CF_Name:
+        return Quoted(entry.m_strName);
+    case CF_UnitsString:
+        return Quoted(entry.m_strUnits);
+    case CF_HelpString:
+        return Quoted(entry.m_strHelp);
+    case CF_TypeSpecificFieldCount:
+        return fmt::format("{}", entry.m_nTypeSpecificFieldCount);
+    case CF_TypeSpecificField:
+        return fmt::format("{}", entry.m_nTypeSpecificField);
+    default: {
+        const MemberSet set = field == CF_MemberUnits  ? MS_Units
+                              : field == CF_MemberHelp ? MS_Help
+                              : field == CF_MemberMin  ? MS_Min
+                              : field == CF_MemberMax  ? MS_Max
+                                                       : MS_Default;
+        std::string text = "{";
+        for (int j = 0; j < entry.MemberCount(); ++j)
+            text += (j == 0 ? "" : ",") + Member(entry, set, j);
+        return text + "}";
+    }
+    }
+}
+
+std::string Member(const ConstructedParamEntry& entry, MemberSet set, int j)
+{
+    if (entry.IsMemberModule(set, j))
+        return kModule;
+    const std::string& stored = entry.Members(set)[static_cast<size_t>(j)];
+    return set == MS_Units || set == MS_Help ? Quoted(stored) : stored;
+}
+
+bool ReadsBackAsOneValue(std::string_view written)
+{
+    if (IsOneLexicalField(written))
+        return true;
+    // A string continued on the next lines: every line one quoted piece.
+    if (written.find('\n') == std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= written.size()) {
+        size_t end = written.find('\n', start);
+        std::string_view line = written.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!IsQuotedPiece(line))
+            return false;
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace ParamWrittenTexts
