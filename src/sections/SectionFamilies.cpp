@@ -7,6 +7,7 @@
 #include "sections/misc/MiscSections.h"
 #include "sections/objectclass/ObjectClassSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
+#include "sections/ports/PortSections.h"
 #include "sections/vendor/VendorSections.h"
 
 void RegisterSectionFamilies(SectionFactory& factory)
@@ -20,4 +21,5 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterDeviceNetIOSections(factory);
     RegisterObjectClassSections(factory);
     RegisterEtherNetIPSections(factory);
+    RegisterPortSections(factory);
 }

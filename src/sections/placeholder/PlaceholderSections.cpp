@@ -15,6 +15,8 @@ namespace {
 constexpr std::array kFamilyKinds = {
     kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
     kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
+    kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,                      // ports
+    kSectionKindControlNetPhysicalLayer,
 };
 
 // Runs of kinds whose family has classes of its own, first and last kind.
