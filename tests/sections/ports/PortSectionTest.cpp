@@ -201,6 +201,9 @@ TEST(PortSectionTest, RepairsAndFatalRows)
         // The constants are written whatever the file says.
         {"Object_Name = \"A\", \"B\";", {"[Port] - Object_Name - Too many fields. They will be removed."}, ""},
         {"Revision = 2;\nObject_Class_Code = 0x10;", {}, "", "        Revision = 2;\n"},
+        // Quotes are stripped only where they are.
+        {"Service_Description1 = 0x36, Run, \"20 F4 24 00\", , ;", {},
+         "        Service_Description1 = \n| 0x36,\n| \"Run\",\n| \"20 F4 24 00\",\n| ,\n| ;\n"},
     };
     for (const Case& c : cases) {
         ClassEds eds("[Port]\n" + c.rows + "\n");
