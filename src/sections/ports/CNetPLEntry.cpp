@@ -7,6 +7,7 @@
 #include "model/TextUtil.h"
 #include "sections/objectclass/ValueCheck.h"
 #include "sections/ports/DeviceProductType.h"
+#include "sections/ports/KeywordEntryCopy.h"
 
 namespace {
 
@@ -51,13 +52,9 @@ void CNetPLEntry::RemoveLink(Entry* entry, int count)
 
 void CNetPLEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
-    const auto* entry = dynamic_cast<const CNetPLEntry*>(source);
+    const auto* entry = CopyKeywordEntry(*this, source, doc);
     if (!entry)
         return;
-    Entry::Copy(source, doc);
-    m_strKeywordStem = entry->m_strKeywordStem;
-    m_nNumber = entry->m_nNumber;
-    m_headerComments = entry->m_headerComments;
     m_keywordComments = entry->m_keywordComments;
     m_fieldComments = entry->m_fieldComments;
     m_strMaxDelay = entry->m_strMaxDelay;

@@ -3,6 +3,7 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "sections/ports/DeviceProductType.h"
+#include "sections/ports/KeywordEntryCopy.h"
 
 namespace {
 
@@ -24,13 +25,9 @@ const char* CompoNetDevEntry::KeywordName(CompoNetDevKeyword /*keyword*/)
 
 void CompoNetDevEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
-    const auto* entry = dynamic_cast<const CompoNetDevEntry*>(source);
+    const auto* entry = CopyKeywordEntry(*this, source, doc);
     if (!entry)
         return;
-    Entry::Copy(source, doc);
-    m_strKeywordStem = entry->m_strKeywordStem;
-    m_nNumber = entry->m_nNumber;
-    m_headerComments = entry->m_headerComments;
     m_categoryComments = entry->m_categoryComments;
     m_nDeviceCategory = entry->m_nDeviceCategory;
 }

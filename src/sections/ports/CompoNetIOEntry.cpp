@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "sections/ports/CompoNetDevEntry.h"
 #include "sections/ports/CompoNetDevSection.h"
+#include "sections/ports/KeywordEntryCopy.h"
 
 namespace {
 
@@ -36,13 +37,9 @@ CompoNetIOEntry::Info CompoNetIOEntry::InfoOf(CompoNetIOKeyword keyword)
 
 void CompoNetIOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
-    const auto* entry = dynamic_cast<const CompoNetIOEntry*>(source);
+    const auto* entry = CopyKeywordEntry(*this, source, doc);
     if (!entry)
         return;
-    Entry::Copy(source, doc);
-    m_strKeywordStem = entry->m_strKeywordStem;
-    m_nNumber = entry->m_nNumber;
-    m_headerComments = entry->m_headerComments;
     m_keywordComments = entry->m_keywordComments;
     m_fieldComments = entry->m_fieldComments;
     m_strOutputLength = entry->m_strOutputLength;

@@ -3,6 +3,7 @@
 
 #include "sections/ports/PortsFixtures.h"
 
+#include "model/NewVendSpecEntry.h"
 #include "sections/ports/PortClassEntry.h"
 #include "sections/ports/PortEntry.h"
 #include "sections/ports/PortSection.h"
@@ -391,4 +392,18 @@ TEST(PortSectionTest, ConnectionManagersAreAddedForPorts)
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->m_nInstance, 2);
     EXPECT_EQ(eds.host.connectionManagerRequests, 1);
+}
+
+TEST(PortSectionTest, VendorKeywordsThatThePortWritesAreRefused)
+{
+    ClassEds eds("[Port]\n Object_Name = \"Port Object\";\n Object_Class_Code = 0xF4;\n Port1 = TCP, \"A\", \"\", 1, 0;\n");
+    ASSERT_TRUE(eds.doc);
+    Section* section = eds.Get(kPort);
+    for (const char* keyword : {"Port7", "maxinst", "Portal"}) {
+        auto entry = std::make_unique<NewVendSpecEntry>(keyword);
+        entry->m_fields = {"", "", "", "1", ""};
+        section->AddVendSpecEntry(std::move(entry));
+    }
+    EXPECT_EQ(eds.Check(kPort), (Strings{"[Port] - Port7 - Public Entry.",
+                                         "[Port] - maxinst - Duplicate Entry or Public Entry."}));
 }
