@@ -34,11 +34,11 @@ bool IsQuoted(std::string_view text)
     return text.size() >= 2 && text.front() == '"' && text.back() == '"';
 }
 
-// The writer puts a path between quotes as it stands: a quote would end it early and a
-// backslash would start an escape.
+// The writer puts a path between quotes on one line as it stands: a quote would end it early, a
+// backslash would start an escape and a line break would split it.
 bool IsWritablePath(std::string_view path)
 {
-    return path.find_first_of("\"\\") == std::string_view::npos;
+    return path.find_first_of("\"\\\r\n") == std::string_view::npos;
 }
 
 }  // namespace

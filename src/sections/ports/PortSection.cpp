@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -38,23 +37,11 @@ Entry* PortSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
 {
     EntryId next;
     if (!entry && !id && GetClassEntry()) {
-        next = {FirstFreePortNumber(), EntryKindValue(EK_Normal)};
+        next = {GetNextEntryNumberOfKind(EntryKindValue(EK_Normal)), EntryKindValue(EK_Normal)};
         id = &next;
     }
     return AddKeywordOrNumberedEntry(std::move(entry), id,
                                      [](int /*kind*/) -> std::unique_ptr<Entry> { return std::make_unique<PortEntry>(); });
-}
-
-int PortSection::FirstFreePortNumber() const
-{
-    std::unordered_set<uint32_t> used;
-    for (const auto& entry : m_entries)
-        if (entry && entry->GetEntryKindValue() == EntryKindValue(EK_Normal))
-            used.insert(entry->m_nNumber);
-    uint32_t n = 1;
-    while (used.count(n) != 0)
-        ++n;
-    return static_cast<int>(n);
 }
 
 bool PortSection::Parse(NewEDSParser* parser, CTARNODoc* doc)

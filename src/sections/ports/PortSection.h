@@ -37,8 +37,6 @@ protected:
     void WriteOwnEntries(TextWriter* file) override;
 
 private:
-    // The lowest N that no PortN has.
-    int FirstFreePortNumber() const;
     RowResult ReadPort(const KeywordRow& row);
     // Field 6 of a PortN: the paths without any quote, empty ones dropped; the comments inside
     // its braces join the field's own.

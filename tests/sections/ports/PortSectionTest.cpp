@@ -316,15 +316,16 @@ TEST(PortSectionTest, FieldValuesAndWhatCannotBeWrittenAsRead)
                            "String Escape Sequences.");
     EXPECT_EQ(read[4], p + "Associated Communication Objects: Invalid Field Value. It cannot be written as read.");
 
-    // Only the form can put such texts there: vendor fields that are no single field, and a path
-    // with a quote, which the writer would write as they stand.
+    // Vendor fields that are no single field, and paths with a quote or a line break (a nested
+    // group of several lines gives one), which the writer would write as they stand.
     port->m_strPortName = "A";
     port->m_strPortNumber = "1";
     port->m_strRoutingCapabilities = "3";
-    port->m_associatedObjects = {"", "20 F6 24 01", "", "", "20 \"F6", ""};
+    port->m_associatedObjects = {"", "20 F6 24 01", "", "", "20 \"F6", "", "", "{1,\r\n 2}", ""};
     port->m_vendorInfo = {"", "a,b", "", "", "\"x", "", "", "{1}", "", "", "\"a b\"", ""};
     EXPECT_EQ(eds.Check(kPort),
               (Strings{p + "Associated Communication Objects: Invalid Field Value. It cannot be written as read.",
+                       p + "Associated Communication Objects: Invalid Field Value. It cannot be written as read.",
                        p + "Field 7: Invalid Field Value. It cannot be written as read.",
                        p + "Field 8: Invalid Field Value. It cannot be written as read."}));
 }
@@ -366,6 +367,11 @@ TEST(PortSectionTest, PortsAreAddedByNumber)
     EXPECT_EQ(section->GetEntry(2), added);
     EntryId five{5, EntryKindValue(EK_Normal)};
     EXPECT_EQ(section->AddEntry(nullptr, &five)->GetKeyword(), "Port5");
+    EXPECT_EQ(section->AddEntry(nullptr, nullptr)->GetKeyword(), "Port4");
+
+    ClassEds late("[Port]\n Port2 = TCP;\n Port3 = TCP;\n");
+    ASSERT_TRUE(late.doc);
+    EXPECT_EQ(late.Get(kPort)->AddEntry(nullptr, nullptr)->GetKeyword(), "Port1");
 }
 
 TEST(PortSectionTest, PasteCopiesTheSectionWhole)
