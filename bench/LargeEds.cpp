@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -180,6 +181,51 @@ void Connections(std::string& out, int assemblies)
     out += "\r\n";
 }
 
+// Every parameter in a group of twenty, with an assembly and a member of a member now and then.
+void Groups(std::string& out, int params, int assemblies)
+{
+    Header(out, "Groups");
+    constexpr int kPerGroup = 20;
+    for (int first = 1, n = 1; first <= params; first += kPerGroup, ++n) {
+        int last = std::min(first + kPerGroup - 1, params);
+        std::string members;
+        int count = 0;
+        for (int p = first; p <= last; ++p, ++count) {
+            members += (count > 0 ? (count % 10 == 0 ? ",\r\n                " : ",") : "") + std::to_string(p);
+        }
+        if (n <= assemblies) {
+            members += fmt::format(",Assem{},Assem{}:1", n, n);
+            count += 2;
+        }
+        out += fmt::format("        Group{} =\r\n", n);
+        Field(out, fmt::format("\"Group of parameters {} to {}\"", first, last), false, "name");
+        Field(out, std::to_string(count), false, "number of members");
+        Field(out, members, true);
+    }
+    out += "\r\n";
+}
+
+// The connection counting and the traffic specifications of the device.
+void Capacity(std::string& out)
+{
+    Header(out, "Capacity");
+    Line(out, "ConnOverhead", ".005", "0.5 percent");
+    Line(out, "MaxIOProducers", "64");
+    Line(out, "MaxIOConsumers", "128");
+    Line(out, "MaxMsgConnections", "32");
+    Line(out, "MaxIOMcastProducers", "8");
+    Line(out, "MaxConsumersPerMcast", "4");
+    out += "        MaxReceiveLPacketsPerNUT =\r\n";
+    Field(out, ",,,", false);
+    for (int nut = 2; nut <= 100; nut += 7)
+        Field(out, fmt::format("{},{}.{:02}", nut * 3, nut, nut % 4 * 25), nut + 7 > 100);
+    for (int n = 1; n <= 64; ++n)
+        Line(out, fmt::format("TSpec{}", n), fmt::format("{}, {}, {}", n % 3 == 0 ? "TxRx" : n % 2 ? "Tx" : "Rx",
+                                                         n * 8, 10000 / n),
+             n % 8 == 0 ? "packets per second" : "");
+    out += "\r\n";
+}
+
 // The object class keywords that every object class section has, with lists of count ids.
 void ObjectClassKeywords(std::string& out, std::string_view name, std::string_view code, int count)
 {
@@ -316,6 +362,8 @@ std::string MakeLargeEds(const LargeEdsCounts& counts)
     Params(out, counts.params, random);
     Assemblies(out, counts.assemblies, counts.params, random);
     Connections(out, counts.assemblies);
+    Groups(out, counts.params, counts.assemblies);
+    Capacity(out);
     ObjectClasses(out, counts.objectClassItems);
     VendorSections(out, counts.vendorSections);
     out += "$ End of the benchmark file\r\n";

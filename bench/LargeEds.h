@@ -1,9 +1,10 @@
 #pragma once
 // A large, well-formed EDS for the benchmarks (load, verify, write): [File], [Device],
 // thousands of parameters with many fields and comments, an enumeration for some of them,
-// thousands of assemblies with member lists, connections, the object class sections with long
-// attribute and service lists, service descriptions and numbered entries, the ports of [Port],
-// and vendor-specific sections.
+// thousands of assemblies with member lists, connections, groups of all parameters, the
+// connection capacity of the device, the object class sections with long attribute and service
+// lists, service descriptions and numbered entries, the ports of [Port], and vendor-specific
+// sections.
 // The same counts always give the same bytes.
 
 #include <string>

@@ -213,6 +213,12 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     return std::string(static_cast<size_t>(indent - kFieldIndent), ' ') + out;
 }
 
+std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
+{
+    std::string text = ReplaceAll(WriteSTRINGIValue(value, 0), "\n", "\r\n");
+    return text == "{\r\n0,\r\n}" ? std::string() : text;
+}
+
 void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
 {
     auto report = [&](int severity, const std::string& text) {

@@ -23,6 +23,9 @@ struct ComplexValues {
     static std::string FormatComplexData(const NewEDSFields& fields);
     // Writes a STRINGI value; every line is indented by indent blanks.
     static std::string WriteSTRINGIValue(const EDSSTRINGIData& value, int indent);
+    // How a STRINGI value is shown and kept as text: its EDS text without indent, lines ended
+    // by CR LF; empty for a value without any language (and without comments).
+    static std::string STRINGIDisplayText(const EDSSTRINGIData& value);
     // Places a comment in value text as the section writer places it in a file.
     static void WriteValueComments(int startColumn, int indent, std::string_view comment, std::string& out);
     // Escapes a string value for writing between quotes: EscapeQuotes, then every \n sequence

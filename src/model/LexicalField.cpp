@@ -94,6 +94,8 @@ bool IsBraceGroup(std::string_view text)
     return false;
 }
 
+}  // namespace
+
 bool IsPlainToken(std::string_view text)
 {
     for (char c : text) {
@@ -112,8 +114,6 @@ bool IsPlainToken(std::string_view text)
     }
     return true;
 }
-
-}  // namespace
 
 bool IsOneLexicalField(std::string_view text)
 {

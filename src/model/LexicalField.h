@@ -12,3 +12,7 @@
 #include <string_view>
 
 bool IsOneLexicalField(std::string_view text);
+
+// Whether text is one plain token as the reader reads it: no blank, line break, separator,
+// quote, backslash or comment sign. Written without quotes, it reads back as itself.
+bool IsPlainToken(std::string_view text);

@@ -102,3 +102,19 @@ TEST(STRINGIWriteTest, FullFormKeepsEveryComment)
               "                }\n"
               "                }");
 }
+
+TEST(STRINGIWriteTest, DisplayTextIsTheValueWithoutIndentAndEmptyWithoutALanguage)
+{
+    EDSSTRINGIData value = MakeValue();
+    EXPECT_EQ(EDSItem::STRINGIDisplayText(value), "");
+    EXPECT_EQ(EDSItem::STRINGIDisplayText(EDSSTRINGIData()), "");
+    // A comment is content: the value is shown with it.
+    value.SetHeader1("count");
+    // Every line moves left by the field indent, comments too.
+    EXPECT_EQ(EDSItem::STRINGIDisplayText(value), "{\r\n0,                      $ count\r\n}");
+    value.SetHeader1("");
+    AddLanguage(value, "eng", "0xD0", "4", "Hello");
+    AddLanguage(value, "deu", "0xD0", "4", "Hallo");
+    EXPECT_EQ(EDSItem::STRINGIDisplayText(value),
+              "{\r\n2,\r\n{\"eng\",0xD0,4,\"Hello\"},\r\n{\"deu\",0xD0,4,\"Hallo\"}\r\n}");
+}

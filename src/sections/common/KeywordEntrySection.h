@@ -1,8 +1,8 @@
 #pragma once
 // A section whose known keywords are all held by its one keyword entry (of class TEntry, which
 // also keeps the comments of the section header), followed by the keywords it does not know.
-// [File], [Device], [CompoNet_Device], [CompoNet_IO] and [ControlNet Physical Layer] are such
-// sections.
+// [File], [Device], [Capacity], [Modular], [CompoNet_Device], [CompoNet_IO] and [ControlNet
+// Physical Layer] are such sections.
 
 #include "document/KeywordRows.h"
 #include "model/Host.h"
@@ -75,6 +75,18 @@ protected:
     template <class TKeyword, class ReadKnown>
     bool ReadKeywords(NewEDSParser* parser, TKeyword count, ReadKnown readKnown)
     {
+        return ReadKeywords(parser, count, readKnown, [&](const KeywordRow& row) {
+            AddVendSpecEntryFromParser(parser, row.keyword, std::string(), row.position);
+            return true;
+        });
+    }
+
+    // The same for a section with entries of its own beside its keyword entry: every keyword
+    // the entry does not name goes to readOther (row), which reads those entries and keeps
+    // the rest as vendor-specific entries, and answers false to end the read.
+    template <class TKeyword, class ReadKnown, class ReadOther>
+    bool ReadKeywords(NewEDSParser* parser, TKeyword count, ReadKnown readKnown, ReadOther readOther)
+    {
         SeenKeywords seen;
         for (const KeywordRow& row : ReadKeywordRows(parser, m_strSectionKeyword)) {
             if (!seen.Add(row.keyword)) {
@@ -82,11 +94,7 @@ protected:
                 return false;
             }
             TKeyword known = KnownKeyword(row.keyword, count);
-            if (known == count) {
-                AddVendSpecEntryFromParser(parser, row.keyword, std::string(), row.position);
-                continue;
-            }
-            if (!readKnown(row, known))
+            if (!(known == count ? readOther(row) : readKnown(row, known)))
                 return false;
         }
         return true;

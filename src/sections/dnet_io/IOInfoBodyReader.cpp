@@ -3,9 +3,9 @@
 #include "model/Host.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
+#include "sections/common/NumberedKeyword.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/IOInfoSection.h"
-#include "sections/dnet_io/NumberedKeyword.h"
 
 #include <fmt/printf.h>
 

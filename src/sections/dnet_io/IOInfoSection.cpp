@@ -6,9 +6,9 @@
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "sections/common/NumberedKeyword.h"
 #include "sections/dnet_io/IOInfoBodyReader.h"
 #include "sections/dnet_io/IOInfoEntry.h"
-#include "sections/dnet_io/NumberedKeyword.h"
 #include "sections/dnet_io/VendorKeywordCheck.h"
 
 #include <fmt/printf.h>

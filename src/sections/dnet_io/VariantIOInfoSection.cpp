@@ -7,10 +7,10 @@
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "sections/common/NumberedKeyword.h"
 #include "sections/dnet_io/IOInfoBodyReader.h"
 #include "sections/dnet_io/IOInfoReferences.h"
 #include "sections/dnet_io/IOInfoSection.h"
-#include "sections/dnet_io/NumberedKeyword.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/dnet_io/VendorKeywordCheck.h"
 

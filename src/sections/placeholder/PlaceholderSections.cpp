@@ -15,7 +15,9 @@ namespace {
 constexpr std::array kFamilyKinds = {
     kSectionKindFile, kSectionKindDevice, kSectionKindDeviceClassification,  // identity
     kSectionKindIOInfo, kSectionKindVariantIOInfo,                            // dnet_io
-    kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,                      // ports
+    kSectionKindSymbolicTranslation, kSectionKindGroups, kSectionKindModular,  // misc
+    kSectionKindCapacity, kSectionKindEventEnum, kSectionKindModbusMapper,
+    kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,      // ports
     kSectionKindControlNetPhysicalLayer,
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The keyword test the DeviceNet I/O readers and checks share: an upper-cased keyword is of a
-// numbered stem when it is the stem alone or the stem followed directly by a digit (INPUT,
+// The keyword test of the readers and checks of numbered entries: an upper-cased keyword is of
+// a numbered stem when it is the stem alone or the stem followed directly by a digit (INPUT,
 // INPUT7, INPUT7X; not INPUTX).
 
 #include "model/TextUtil.h"

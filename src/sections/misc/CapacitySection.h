@@ -1,0 +1,26 @@
+#pragma once
+// [Capacity]: how many connections a device holds and how it counts them. Its fixed keywords
+// live in one CapacityEntry, the section's first entry; its TSpecN entries follow by N, then the
+// keywords it does not know.
+
+#include "sections/common/KeywordEntrySection.h"
+#include "sections/misc/CapacityEntry.h"
+
+class CapacitySection : public KeywordEntrySection<CapacityEntry> {
+public:
+    explicit CapacitySection(EDSDocument& document);
+
+    // The first call without an entry gives the section its CapacityEntry; every later one adds
+    // a TSpecN numbered by id (a number in use is refused with its box) or, without id, by the
+    // first free number. A given entry is inserted as it is.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    // Reads the section; false, after its box, when the load must end.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+
+    CapacityEntry* GetCapacityEntry() const { return GetKeywordEntry(); }
+
+protected:
+    std::unique_ptr<CapacityEntry> MakeKeywordEntry() override;
+    // The keywords of the entry, then the TSpecN entries.
+    void WriteKeywords(TextWriter* file, const CapacityEntry& entry) override;
+};

@@ -1,0 +1,75 @@
+#include "sections/misc/ModMapperSection.h"
+
+#include "model/Host.h"
+#include "model/TextWriter.h"
+#include "sections/misc/ModMapperEntry.h"
+#include "sections/misc/NumberedKeywordReader.h"
+
+namespace {
+
+constexpr const char* kSection = "Modbus Mapper";
+
+// Reads an order field: a number, or 0 after its box.
+uint32_t ReadOrder(Host& host, const std::string& prefix, const std::string& text)
+{
+    bool ok = true;
+    uint32_t order = EDSItem::ParseUInt32(text, ok);
+    if (ok)
+        return order;
+    host.ShowMessage(prefix + " - has wrong data type.");
+    return 0;
+}
+
+}  // namespace
+
+ModMapperSection::ModMapperSection(EDSDocument& document)
+    : NumberedEntrySection(document, 0x01000066, kSection, "ModbusMapper")
+{
+}
+
+bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row)
+{
+    Host& host = GetHost();
+    const std::string prefix = "[Modbus Mapper] - " + row.keyword;
+    auto entry = numbers.NewEntry<ModMapperEntry>(row);
+    if (!entry)
+        return false;
+    const NewEDSFields& fields = row.fields;
+    const int count = fields.GetCount();
+    for (int n = 1; n <= count; ++n) {
+        const CommentPair comments = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
+        const std::string text = fields.GetText(n);
+        if (n > ModMapperEntry::kFieldCount) {
+            CommentPair& reserved = entry->m_reservedComments;
+            reserved.before = KeywordLines::JoinComments(reserved.before, comments.before);
+            reserved.behind = KeywordLines::JoinComments(reserved.behind, comments.behind);
+            continue;
+        }
+        entry->m_fieldComments[static_cast<size_t>(n - 1)] = comments;
+        switch (n - 1) {
+        case ModMapperEntry::kReference:
+            if (text.size() > 1)
+                entry->m_strReference = entry->m_strName = text;
+            break;
+        case ModMapperEntry::kLinkPathSize:
+            entry->m_strLinkPathSize = text;
+            break;
+        case ModMapperEntry::kLinkPath:
+            if (text.size() < 2 || !KeywordLines::Unquote(text, entry->m_strLinkPath)) {
+                host.ShowMessage(prefix + " - Field value has wrong data type (enclosing double quotes are missing).");
+                entry->m_strLinkPath.clear();
+            }
+            break;
+        case ModMapperEntry::kByteOrder:
+            entry->m_nByteOrder = ReadOrder(host, prefix, text);
+            break;
+        case ModMapperEntry::kWordOrder:
+            entry->m_nWordOrder = ReadOrder(host, prefix, text);
+            break;
+        default:
+            break;
+        }
+    }
+    AddEntry(std::move(entry), nullptr);
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// [Modbus Mapper]: how Modbus data maps onto the CIP data of the device, one ModMapperEntry per
+// ModbusMapperN, followed by the keywords the section does not know. Unlike the other sections
+// it is written without an empty line after it.
+
+#include "sections/misc/ModMapperEntry.h"
+#include "sections/misc/NumberedEntrySection.h"
+
+class ModMapperSection : public NumberedEntrySection<ModMapperEntry> {
+public:
+    explicit ModMapperSection(EDSDocument& document);
+
+protected:
+    bool ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row) override;
+    bool EndsWithEmptyLine() const override { return false; }
+};

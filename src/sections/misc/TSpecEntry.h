@@ -1,0 +1,35 @@
+#pragma once
+// One TSpecN of [Capacity]: a traffic specification of direction, connection size and packet
+// rate, with the comments of its keyword line and of each field.
+
+#include "model/Entry.h"
+#include "model/KeywordLines.h"
+
+#include <array>
+#include <string>
+
+class TextWriter;
+
+class TSpecEntry : public Entry {
+public:
+    enum Field { kTxRx, kConnSize, kPacketsPerSecond, kFieldCount };
+
+    TSpecEntry();
+
+    // The three fields and every comment of another TSpecEntry.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // One line "TSpecN = TxRx, ConnSize, PacketsPerSecond;" when no comment needs a line of its
+    // own, else the keyword line and one line per field.
+    void WriteEDS(TextWriter* file) const;
+
+    // "Tx", "Rx", "TxRx", or empty.
+    std::string m_strTxRx;
+    // Decimal, as read ("0x20" is read as 32).
+    std::string m_strConnSize;
+    // As read.
+    std::string m_strPacketsPerSecond;
+    CommentPair m_keywordComments;
+    std::array<CommentPair, kFieldCount> m_fieldComments;
+};
