@@ -29,9 +29,9 @@ public:
     // whatever the header's length. Without an entry the header has no comments.
     static void WriteHeader(TextWriter* file, const Section& section, const ObjectClassEntry* entry,
                             int startColumn = 8);
-    // Revision (unless empty where the layout says so), Object_Name and Object_Class_Code (the section's object name and class
-    // code, with the comments of their keywords), MaxInst and the instance counts, each with
-    // its comments.
+    // Revision (not when empty where the layout says so), Object_Name and Object_Class_Code (the
+    // section's object name and class code, with the comments of their keywords), MaxInst and
+    // the instance counts, each with its comments.
     static void WriteValues(TextWriter* file, const Section& section, const ObjectClassEntry& entry,
                             const ObjectClassLayout& layout = {});
     // Class_Attributes, Instance_Attributes, Class_Services and Instance_Services (each when

@@ -73,7 +73,8 @@ void CNetPLEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         return;
     const std::string p = "[ControlNet Physical Layer] - Delay1 - ";
     if (DeviceProductType(doc) != kPhysicalLayerProductType)
-        log->AddMessage(ES_Error, "[ControlNet Physical Layer]: The Product Type in the [Device] section shall be 50.", 0);
+        log->AddMessage(ES_Error, "[ControlNet Physical Layer]: The Product Type in the [Device] section shall be 50.",
+                        0);
 
     // A [Params] that keeps its keywords whole until it has a class of its own cannot tell a
     // parameter's kind and data type: the parameter counts as fitting.

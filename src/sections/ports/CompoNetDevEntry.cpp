@@ -38,10 +38,11 @@ void CompoNetDevEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         return;
     if (m_nDeviceCategory == CDC_NotSpecified)
         log->AddMessage(ES_Error, "[CompoNet_Device] - Device_Category - Not specified.", 0);
-    bool slave = CompoNetCategories::IsWordSlave(m_nDeviceCategory) || CompoNetCategories::IsBitSlave(m_nDeviceCategory);
+    bool slave =
+        CompoNetCategories::IsWordSlave(m_nDeviceCategory) || CompoNetCategories::IsBitSlave(m_nDeviceCategory);
     if (slave && doc && !doc->FindSection(kSectionKindCompoNetIO, 0))
         log->AddMessage(ES_Error, "[CompoNet_IO] - This conditional section is missing.", 0);
     if (m_nDeviceCategory == CDC_Repeater && DeviceProductType(doc) != kRepeaterProductType)
-        log->AddMessage(ES_Error, "[CompoNet_Device]: The Product Type in the [Device] section shall be 38 for a Repeater.",
-                        0);
+        log->AddMessage(ES_Error,
+                        "[CompoNet_Device]: The Product Type in the [Device] section shall be 38 for a Repeater.", 0);
 }

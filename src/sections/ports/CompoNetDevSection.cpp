@@ -38,8 +38,7 @@ bool CompoNetDevSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
     if (!parser)
         return false;
     auto entry = MakeKeywordEntry();
-    GetKeywordComments(parser, m_strSectionKeyword, &entry->m_headerComments.before,
-                       &entry->m_headerComments.behind);
+    GetKeywordComments(parser, m_strSectionKeyword, &entry->m_headerComments.before, &entry->m_headerComments.behind);
     const std::string& sec = m_strSectionKeyword;
     bool read = ReadKeywords(parser, CDK_Count, [&](const KeywordRow& row, CompoNetDevKeyword /*keyword*/) {
         const std::string prefix = "[" + sec + "] - " + row.keyword;

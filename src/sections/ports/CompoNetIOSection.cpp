@@ -85,8 +85,7 @@ bool CompoNetIOSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
         return false;
     auto entry = MakeKeywordEntry();
     const int category = CategoryInFile(*parser);
-    GetKeywordComments(parser, m_strSectionKeyword, &entry->m_headerComments.before,
-                       &entry->m_headerComments.behind);
+    GetKeywordComments(parser, m_strSectionKeyword, &entry->m_headerComments.before, &entry->m_headerComments.behind);
     bool read = ReadKeywords(parser, CIK_Count, [&](const KeywordRow& row, CompoNetIOKeyword keyword) {
         const std::string prefix = "[" + m_strSectionKeyword + "] - " + row.keyword;
         const NewEDSFields& f = row.fields;
@@ -148,7 +147,8 @@ std::string CompoNetIOSection::CorrectLength(CompoNetIOKeyword keyword, int cate
                                              const std::string& length)
 {
     // These texts name the keyword in its own spelling, whatever the file wrote.
-    const std::string prefix = "[" + m_strSectionKeyword + "] - " + CompoNetIOEntry::KeywordName(keyword) + " - Length: ";
+    const std::string prefix =
+        "[" + m_strSectionKeyword + "] - " + CompoNetIOEntry::KeywordName(keyword) + " - Length: ";
     auto box = [&](const std::string& text) { GetHost().ShowMessage(prefix + text); };
     std::optional<uint32_t> n;
     if (length.empty()) {
@@ -167,8 +167,8 @@ std::string CompoNetIOSection::CorrectLength(CompoNetIOKeyword keyword, int cate
             box("It is set to 0, as the Device_Category is not specified in [CompoNet_Device].");
         return "0";
     }
-    const bool hasInfo = keyword == CIK_InputInfo ? CompoNetCategories::NeedsInput(category)
-                                                  : CompoNetCategories::NeedsOutput(category);
+    const bool hasInfo =
+        keyword == CIK_InputInfo ? CompoNetCategories::NeedsInput(category) : CompoNetCategories::NeedsOutput(category);
     if (!hasInfo) {
         if (dropped)
             box("Invalid field value. It is set to 0.");

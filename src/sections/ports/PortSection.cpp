@@ -40,8 +40,8 @@ Entry* PortSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
         next = {GetNextEntryNumberOfKind(EntryKindValue(EK_Normal)), EntryKindValue(EK_Normal)};
         id = &next;
     }
-    return AddKeywordOrNumberedEntry(std::move(entry), id,
-                                     [](int /*kind*/) -> std::unique_ptr<Entry> { return std::make_unique<PortEntry>(); });
+    return AddKeywordOrNumberedEntry(
+        std::move(entry), id, [](int /*kind*/) -> std::unique_ptr<Entry> { return std::make_unique<PortEntry>(); });
 }
 
 bool PortSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
@@ -65,8 +65,7 @@ void PortSection::MarkSharedPortTypes()
         port->m_bSharedPortType = count[port->m_strPortType] > 1;
 }
 
-RowResult PortSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
-                                          ObjectClassEntry& /*entry*/)
+RowResult PortSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row, ObjectClassEntry& /*entry*/)
 {
     if (ObjectClassReader::IsNumberedKeyword(row.keyword, kPortStem))
         return ReadPort(row);
@@ -105,13 +104,15 @@ RowResult PortSection::ReadPort(const KeywordRow& row)
     const bool vendorType = !entry->m_strPortType.empty() && IsDigit(entry->m_strPortType.front());
     for (int n = PEF_Count + 1; n <= f.GetCount(); ++n) {
         if (!vendorType) {
-            host.ShowMessage("WARNING: " + prefix +
-                                 " - Vendor Specific Port Informations are removed from the EDS,\nas the specified Port "
-                                 "Type is not Vendor Specific.",
-                             MB_OK);
+            host.ShowMessage(
+                "WARNING: " + prefix +
+                    " - Vendor Specific Port Informations are removed from the EDS,\nas the specified Port "
+                    "Type is not Vendor Specific.",
+                MB_OK);
             break;
         }
-        entry->m_vendorInfo.insert(entry->m_vendorInfo.end(), {f.GetCommentBefore(n), f.GetText(n), f.GetCommentAfter(n)});
+        entry->m_vendorInfo.insert(entry->m_vendorInfo.end(),
+                                   {f.GetCommentBefore(n), f.GetText(n), f.GetCommentAfter(n)});
     }
     AddReadEntry(std::move(entry));
     return RowResult::Read;
@@ -138,7 +139,8 @@ bool PortSection::ReadAssociatedObjects(const KeywordRow& row, PortEntry& entry)
         before = KeywordLines::JoinComments(before, sets->GetCommentBefore(k));
         behind = KeywordLines::JoinComments(behind, sets->GetCommentAfter(k));
     }
-    entry.m_fieldComments[PEF_AssociatedObjects] = {before, KeywordLines::JoinComments(behind, row.fields.GetCommentAfter(n))};
+    entry.m_fieldComments[PEF_AssociatedObjects] = {before,
+                                                    KeywordLines::JoinComments(behind, row.fields.GetCommentAfter(n))};
     return true;
 }
 
