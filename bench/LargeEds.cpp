@@ -320,6 +320,26 @@ void ObjectClasses(std::string& out, int count)
     ObjectClassKeywords(out, "Ingress Egress Object", "0x63", count);
     Line(out, "Maintain_Existing_Connection", "1");
     out += "\r\n";
+
+    // Ports of two public types, which share them and so need their paths, and of vendor types
+    // with vendor fields.
+    Header(out, "Port");
+    ObjectClassKeywords(out, "Port Object", "0xF4", count);
+    for (int n = 1; n <= count; ++n) {
+        const bool vendor = n % 3 == 0;
+        out += fmt::format("        Port{} =\r\n", n);
+        Field(out, vendor ? fmt::format("{}_Bus", 1000 + n) : (n % 2 == 0 ? "TCP" : "DeviceNet"), false, "type");
+        Field(out, fmt::format("\"Port {}\"", n), false);
+        Field(out, fmt::format("\"20 F5 24 {:02X}\"", n % 256), false, "port object");
+        Field(out, std::to_string(n), false);
+        Field(out, "0x33", false);
+        Field(out, fmt::format("{{\"20 F6 24 {:02X}\",\"20 F6 24 {:02X}\"}}", n % 256, (n + 1) % 256), !vendor, "paths");
+        if (vendor) {
+            Field(out, "17", false);
+            Field(out, "\"vendor data\"", true, "vendor");
+        }
+    }
+    out += "\r\n";
 }
 
 void VendorSections(std::string& out, int count)

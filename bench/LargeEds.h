@@ -3,7 +3,8 @@
 // thousands of parameters with many fields and comments, an enumeration for some of them,
 // thousands of assemblies with member lists, connections, groups of all parameters, the
 // connection capacity of the device, the object class sections with long attribute and service
-// lists, service descriptions and numbered entries, and vendor-specific sections.
+// lists, service descriptions and numbered entries, the ports of [Port], and vendor-specific
+// sections.
 // The same counts always give the same bytes.
 
 #include <string>
@@ -13,7 +14,7 @@ struct LargeEdsCounts {
     int assemblies = 3000;
     int vendorSections = 4;
     // Items of each long list of the object class sections: attribute and service ids, service
-    // descriptions, interfaces, Quick Connect entries, IANA port sets, paths, rules.
+    // descriptions, interfaces, Quick Connect entries, IANA port sets, paths, rules, ports.
     int objectClassItems = 300;
 };
 

@@ -93,6 +93,7 @@ inline constexpr int kSectionKindAdditionalConnectionManager = 14;
 inline constexpr int kSectionKindPort = 15;
 inline constexpr int kSectionKindModular = 16;
 inline constexpr int kSectionKindCapacity = 17;
+inline constexpr int kSectionKindControlNetPhysicalLayer = 18;
 inline constexpr int kSectionKindEventEnum = 21;
 inline constexpr int kSectionKindConnectionConfiguration = 22;
 inline constexpr int kSectionKindDLR = 23;

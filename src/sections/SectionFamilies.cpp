@@ -8,6 +8,7 @@
 #include "sections/objectclass/ObjectClassSections.h"
 #include "sections/params/ParamsSections.h"
 #include "sections/placeholder/PlaceholderSections.h"
+#include "sections/ports/PortSections.h"
 #include "sections/vendor/VendorSections.h"
 
 void RegisterSectionFamilies(SectionFactory& factory)
@@ -22,4 +23,5 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterObjectClassSections(factory);
     RegisterEtherNetIPSections(factory);
     RegisterParamsSections(factory);
+    RegisterPortSections(factory);
 }

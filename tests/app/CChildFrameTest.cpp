@@ -204,44 +204,45 @@ TEST_F(CChildFrameTest, ShowingAFormFromCodeStoresAndChecksTheFormLeftOnce)
 TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
 {
     ShowMainWindow();
-    CChildFrame* frame = Open(CorpusFile(kIND131));
+    CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kIND131));
     ASSERT_NE(frame, nullptr);
     frame->parentWidget()->showMaximized();
     CBrowseView& tree = *frame->GetTreePane();
-    // Entries of sections kept whole, each shown in the form of vendor-specific entries.
-    QTreeWidgetItem* connection1 = Child(tree, "[Connection Manager]", "Connection1");
-    QTreeWidgetItem* port1 = Child(tree, "[Port]", "Port1");
-    QTreeWidgetItem* file = Root(tree, "[File]");
-    ASSERT_TRUE(connection1 && port1 && file);
-    EXPECT_EQ(EntryValues(ItemOf(connection1)).at(1), "0x04010002");
+    // Two vendor-specific entries of [File], each shown in the form of vendor-specific entries,
+    // and a section shown in a form of its own.
+    QTreeWidgetItem* alpha = Child(tree, "[File]", "1_Alpha");
+    QTreeWidgetItem* beta = Child(tree, "[File]", "1_Beta");
+    QTreeWidgetItem* device = Root(tree, "[Device]");
+    ASSERT_TRUE(alpha && beta && device);
+    EXPECT_EQ(EntryValues(ItemOf(alpha)).at(1), "5");
 
     // Clicks in the tree, between entries of one form class and across classes: each time the
     // form, as the screen shows it, holds the item selected.
-    for (QTreeWidgetItem* node : {connection1, port1, file, port1, connection1, port1}) {
+    for (QTreeWidgetItem* node : {alpha, beta, device, beta, alpha, beta}) {
         tree.setCurrentItem(node);
         auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->m_pHintItem, ItemOf(node)) << FromUi(node->text(0));
-        if (node != file) {
+        if (node != device) {
             EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(node)));
         }
         EXPECT_TRUE(ScreenIsCurrent(form)) << FromUi(node->text(0));
     }
 
     // A view update of another item of the class changes nothing on screen.
-    tree.setCurrentItem(port1);
+    tree.setCurrentItem(beta);
     auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
-    frame->UpdateAllViews(ItemOf(connection1));
-    EXPECT_EQ(form->m_pHintItem, ItemOf(port1));
-    EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(port1)));
+    frame->UpdateAllViews(ItemOf(alpha));
+    EXPECT_EQ(form->m_pHintItem, ItemOf(beta));
+    EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(beta)));
 
     // The keyword typed goes to the entry shown, and only to it.
     auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
-    keyword->setText(QStringLiteral("Port1x"));
+    keyword->setText(QStringLiteral("1_Betax"));
     emit keyword->textEdited(keyword->text());
-    tree.setCurrentItem(file);
-    EXPECT_EQ(static_cast<Entry*>(ItemOf(port1))->GetKeyword(), "Port1x");
-    EXPECT_EQ(static_cast<Entry*>(ItemOf(connection1))->GetKeyword(), "Connection1");
+    tree.setCurrentItem(device);
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(beta))->GetKeyword(), "1_Betax");
+    EXPECT_EQ(static_cast<Entry*>(ItemOf(alpha))->GetKeyword(), "1_Alpha");
 }
 
 TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)

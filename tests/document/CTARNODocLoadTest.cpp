@@ -188,8 +188,14 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
     EXPECT_EQ(names, (Strings{"File", "Device", "Params", "Connection Manager", "Connection Manager2", "Port",
                               "Connection Manager 1", "Connection ManagerX1", "1_Data", "End Comment"}));
     EXPECT_EQ(eds.doc->m_sections[2]->GetEntry(0)->GetKeyword(), "Param1");
-    for (int i = 3; i < 9; ++i)
-        EXPECT_NE(Kept(eds.doc->m_sections[i].get(), eds.doc->m_sections[i]->GetEntry(0)->GetKeyword()), nullptr);
+    // The other sections keep their keywords as read; [Port] reads its PortN.
+    for (int i = 3; i < 9; ++i) {
+        const Section* section = eds.doc->m_sections[i].get();
+        if (section->GetSectionKind() == kSectionKindPort)
+            continue;
+        EXPECT_NE(Kept(section, section->GetEntry(0)->GetKeyword()), nullptr);
+    }
+    EXPECT_NE(eds.doc->FindSection(kSectionKindPort, 0)->FindEntry(EntryKindValue(EK_Normal), 1), nullptr);
     EXPECT_EQ(Kept(eds.doc->FindSection(kSectionKindConnectionManager, 2), "A")->GetFieldValue(0), "2");
 }
 

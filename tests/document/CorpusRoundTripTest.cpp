@@ -10,6 +10,8 @@
 //   the value is the same number;
 // - a parameter of [Params] is written with all its fields: the fields a file leaves out at its
 //   end come back empty, and an empty text field comes back as an empty string ("").
+// - a PortN of [Port] is written with its six fields, the fields the file leaves out coming
+//   back empty.
 
 #include "document/CTARNODoc.h"
 #include "document/DocumentFixtures.h"
@@ -219,6 +221,17 @@ private:
         return nullptr;
     }
 
+    // The written entry has all fields of the file and only empty ones behind them, where the
+    // writer always writes a fixed number of fields: a parameter of [Params], a PortN of [Port].
+    bool OnlyEmptyFieldsAdded(const EntryRows& was, const EntryRows& is) const
+    {
+        const bool fixedFieldCount = InParameter() || PublicSpelling(m_section) == "Port";
+        if (!fixedFieldCount || is.fields.size() < was.fields.size())
+            return false;
+        return std::all_of(is.fields.begin() + static_cast<std::ptrdiff_t>(was.fields.size()), is.fields.end(),
+                           [](const Row& field) { return field.text.empty() && field.before.empty() && field.after.empty(); });
+    }
+
     // Entries are matched by keyword, the n-th of a keyword in the file with the n-th written.
     void CompareEntries(const SectionRows& was, const SectionRows& is)
     {
@@ -235,12 +248,7 @@ private:
             }
             taken[static_cast<size_t>(match - is.entries.begin())] = true;
             CompareRow(entry.keyword, match->keyword);
-            const bool onlyEmptyAdded =
-                InParameter() && entry.fields.size() < match->fields.size() &&
-                std::all_of(match->fields.begin() + static_cast<std::ptrdiff_t>(entry.fields.size()),
-                            match->fields.end(),
-                            [](const Row& row) { return row.text.empty() && row.before.empty() && row.after.empty(); });
-            if (entry.fields.size() != match->fields.size() && !onlyEmptyAdded)
+            if (entry.fields.size() != match->fields.size() && !OnlyEmptyFieldsAdded(entry, *match))
                 Lost("fields", std::to_string(entry.fields.size()) + " fields became " +
                                    std::to_string(match->fields.size()));
             for (size_t f = 0; f < entry.fields.size() && f < match->fields.size(); ++f) {
@@ -273,15 +281,18 @@ FileRows RowsOfText(const std::string& text)
 TEST(CorpusRoundTripTest, ComparisonReportsEveryKindOfLoss)
 {
     const std::string was = "$ head\n[params]\n  Param1 = 1, $ one\n  2;\n  Param2 = 4;\n  Param3 = 5;\n  Param1 = 3;\n"
-                            "[connection manager01]\n  A = 1;\n[MyData] $ mine\n  K = 1;\n[Gone]\n$ end\n";
+                            "  Param4 = 1;\n  Param5 = 1;\n"
+                            "[connection manager01]\n  A = 1;\n[MyData] $ mine\n  K = 1;\n[Own]\n  L = 1;\n[Gone]\n$ end\n";
     const std::string is = "$ head\n[Params]\n  Param1 = 1, $ uno\n  2, 5;\n  Param3 = 5;\n  Param1 = 3;\n"
-                           "[Connection Manager1]\n  A = 1;\n[mydata]\n  K = 1;\n";
+                           "  Param4 = 1, , ;\n  Param5 = 1,\n  $ note\n  ;\n"
+                           "[Connection Manager1]\n  A = 1;\n[mydata]\n  K = 1;\n[Own]\n  L = 1, ;\n";
     RoundTripComparison comparison("f.eds", Strings{"Param2 is dropped."},
                                    {{"f.eds", "params", "Param2", "keyword", "Param2 is dropped."},
                                     {"f.eds", "Gone", "", "section", "a box never shown"}});
     EXPECT_EQ(comparison.Losses(RowsOfText(was), RowsOfText(is)),
               (Strings{"[params] Param1: 2 fields became 3", "[params] Param1: field 1 comment behind was \"one\", is \"uno\"",
-                       "[MyData]: section lost", "[Gone]: section lost", "end comment was \"end\", is \"\""}));
+                       "[params] Param5: 1 fields became 2", "[MyData]: section lost", "[Own] L: 1 fields became 2",
+                       "[Gone]: section lost", "end comment was \"end\", is \"\""}));
 }
 
 TEST(CorpusRoundTripTest, AParameterMayGainEmptyFieldsAndQuotesOnly)

@@ -1,7 +1,8 @@
 #pragma once
 // A section whose known keywords are all held by its one keyword entry (of class TEntry, which
 // also keeps the comments of the section header), followed by the keywords it does not know.
-// [File], [Device], [Capacity] and [Modular] are such sections.
+// [File], [Device], [Capacity], [Modular], [CompoNet_Device], [CompoNet_IO] and [ControlNet
+// Physical Layer] are such sections.
 
 #include "document/KeywordRows.h"
 #include "model/Host.h"
@@ -45,7 +46,7 @@ public:
         const TEntry* entry = GetKeywordEntry();
         // The header is written also without an entry, so that the file still reads.
         const CommentPair comments = entry ? entry->m_headerComments : CommentPair();
-        WriteSectionHeader(file, comments.before, comments.behind);
+        WriteSectionHeader(file, comments.before, comments.behind, m_nHeaderBehindColumn, m_nHeaderStartColumn);
         if (entry)
             WriteKeywords(file, *entry);
         WriteVendSpecEntries(file);
@@ -102,4 +103,9 @@ protected:
     // A new entry with the values of a new EDS.
     virtual std::unique_ptr<TEntry> MakeKeywordEntry() = 0;
     virtual void WriteKeywords(TextWriter* file, const TEntry& entry) = 0;
+
+    // Where the comment behind the header goes (WriteSectionHeader): its column, and the column
+    // at which the header counts as ended (-1: its own length).
+    int m_nHeaderBehindColumn = KeywordLines::kFieldIndent;
+    int m_nHeaderStartColumn = -1;
 };

@@ -27,6 +27,8 @@ enum ObjectClassRule : unsigned {
     OCR_ObjectNameFromSection = 1u << 3,
     // MaxInst and the instance counts are written also when empty.
     OCR_EmptyCountsWritten = 1u << 4,
+    // An empty Revision is dropped with its comments while reading, with a warning ([Port]).
+    OCR_DropEmptyRevision = 1u << 5,
 };
 
 struct ObjectClassRow {

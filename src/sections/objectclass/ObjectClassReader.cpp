@@ -54,8 +54,11 @@ RowResult ObjectClassReader::ReadValue(const KeywordRow& row, int slot)
     behind = comments.behind;
 
     bool count = slot == CKS_MaxInst || slot == CKS_StaticInstances || slot == CKS_DynamicInstances;
-    if (count && (m_rules & OCR_DropEmptyCounts) != 0 && value.empty()) {
-        host.ShowMessage(ObjectClassTexts::OptionalEntryRemoved(sec, row.keyword, slot == CKS_MaxInst), MB_OK);
+    bool droppable = count ? (m_rules & OCR_DropEmptyCounts) != 0
+                           : slot == CKS_Revision && (m_rules & OCR_DropEmptyRevision) != 0;
+    if (droppable && value.empty()) {
+        bool lineBreak = slot == CKS_MaxInst || slot == CKS_Revision;
+        host.ShowMessage(ObjectClassTexts::OptionalEntryRemoved(sec, row.keyword, lineBreak), MB_OK);
         before.clear();
         behind.clear();
     }

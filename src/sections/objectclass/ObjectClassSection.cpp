@@ -101,7 +101,7 @@ void ObjectClassSection::DumpEDS(TextWriter* file)
     if (!file)
         return;
     const ObjectClassEntry* entry = GetClassEntry();
-    ObjectClassWriter::WriteHeader(file, *this, entry);
+    ObjectClassWriter::WriteHeader(file, *this, entry, m_layout.headerStartColumn);
     if (entry) {
         ObjectClassWriter::WriteValues(file, *this, *entry, m_layout);
         WriteOwnValues(file, *entry);

@@ -18,6 +18,8 @@ constexpr std::array kFamilyKinds = {
     kSectionKindSymbolicTranslation, kSectionKindGroups, kSectionKindModular,  // misc
     kSectionKindCapacity, kSectionKindEventEnum, kSectionKindModbusMapper,
     kSectionKindParams,                                                       // params
+    kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,      // ports
+    kSectionKindControlNetPhysicalLayer,
 };
 
 // Runs of kinds whose family has classes of its own, first and last kind.

@@ -253,12 +253,18 @@ TEST(DevClassSectionTest, PortInstancesNamePortsOfPort)
                                                                     prefix + "Port Instance is empty.",
                                                                     prefix + "Port3 cannot be referenced."}));
 
-    // A [Port] without a class of its own keeps its keywords whole: a PortN kept counts as there.
-    IdentityDoc kept(3, true);
-    ASSERT_TRUE(kept.Read(kSectionKindPort, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
-    ASSERT_TRUE(kept.Read(kSectionKindDeviceClassification, classes));
-    EXPECT_EQ(kept.Check(kSectionKindDeviceClassification),
+    // A [Port] read from the file: its PortN entries are the ports. Its keyword entry, whose
+    // keyword reads "Port0", is none.
+    IdentityDoc read(3, true);
+    ASSERT_TRUE(read.Read(kSectionKindPort, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
+    ASSERT_TRUE(read.Read(kSectionKindDeviceClassification, classes));
+    EXPECT_EQ(read.Check(kSectionKindDeviceClassification),
               (Strings{prefix + "Port Instance is empty.", prefix + "Port3 cannot be referenced."}));
+    IdentityDoc zero(3, true);
+    ASSERT_TRUE(zero.Read(kSectionKindPort, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
+    ASSERT_TRUE(zero.Read(kSectionKindDeviceClassification,
+                          "[Device Classification]\nClass1 = EtherNetIP;\nClass2 = Safety, , , 0, 1;\n"));
+    EXPECT_EQ(zero.Check(kSectionKindDeviceClassification), (Strings{prefix + "Port0 cannot be referenced."}));
 
     IdentityDoc ports(3, true);
     auto port = std::make_unique<TestSection>(ports.doc, kPortWord, "Port", "Port");

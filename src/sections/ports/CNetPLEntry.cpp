@@ -1,0 +1,107 @@
+#include "sections/ports/CNetPLEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "sections/objectclass/ValueCheck.h"
+#include "sections/ports/DeviceProductType.h"
+#include "sections/ports/KeywordEntryCopy.h"
+
+namespace {
+
+constexpr ItemKind kEntryWord = 0x0112;
+constexpr int32_t kPhysicalLayerProductType = 50;
+// The data type codes of an 8-bit parameter: SINT and USINT.
+constexpr const char* kSINT = "2";
+constexpr const char* kUSINT = "6";
+
+}  // namespace
+
+CNetPLEntry::CNetPLEntry()
+{
+    m_dwKind = kEntryWord;
+    m_strKeywordStem = "ControlNet Physical Layer";
+}
+
+const char* CNetPLEntry::KeywordName(CNetPLKeyword /*keyword*/)
+{
+    return "Delay1";
+}
+
+void CNetPLEntry::SetUnitsParam(Entry* parameter)
+{
+    if (Entry* old = m_pUnitsParam) {
+        old->RemoveLink(this, 1);
+        RemoveLink(old, 1);
+    }
+    m_pUnitsParam = parameter;
+    if (!parameter)
+        return;
+    parameter->AddLink(this);
+    AddLink(parameter);
+}
+
+void CNetPLEntry::RemoveLink(Entry* entry, int count)
+{
+    if (entry && entry == m_pUnitsParam)
+        m_pUnitsParam = nullptr;
+    Entry::RemoveLink(entry, count);
+}
+
+void CNetPLEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* entry = CopyKeywordEntry(*this, source, doc);
+    if (!entry)
+        return;
+    m_keywordComments = entry->m_keywordComments;
+    m_fieldComments = entry->m_fieldComments;
+    m_strMaxDelay = entry->m_strMaxDelay;
+    m_strMinDelay = entry->m_strMinDelay;
+    // The units parameter is the one of the same keyword in the document copied into.
+    Entry* parameter = nullptr;
+    if (entry->m_pUnitsParam && doc)
+        if (Section* params = doc->FindSection(kSectionKindParams, 0))
+            parameter = params->FindEntryByKeyword(entry->m_pUnitsParam->GetKeyword());
+    SetUnitsParam(parameter);
+}
+
+void CNetPLEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (!log)
+        return;
+    const std::string p = "[ControlNet Physical Layer] - Delay1 - ";
+    if (DeviceProductType(doc) != kPhysicalLayerProductType)
+        log->AddMessage(ES_Error, "[ControlNet Physical Layer]: The Product Type in the [Device] section shall be 50.",
+                        0);
+
+    // A [Params] that keeps its keywords whole until it has a class of its own cannot tell a
+    // parameter's kind and data type: the parameter counts as fitting.
+    const Section* params = doc ? doc->FindSection(kSectionKindParams, 0) : nullptr;
+    if (!m_pUnitsParam) {
+        log->AddMessage(ES_Error, p + "Units: This required field is empty.", 0);
+    } else if (!params || !params->KeepsEntriesWhole()) {
+        if (m_pUnitsParam->GetEntryKindValue() != EntryKindValue(EK_Normal)) {
+            log->AddMessage(ES_Error, p + "Units: Only ParamN entries shall be referenced.", 0);
+        } else {
+            const std::string type = m_pUnitsParam->GetDataTypeText();
+            if (type != kSINT && type != kUSINT)
+                log->AddMessage(ES_Error, p + "Units: This shall be an 8-bit parameter.", 0);
+        }
+    }
+
+    auto delay = [&](std::string& text, const char* name) {
+        text = Trim(text);
+        const std::string prefix = p + name + ": ";
+        if (text.empty())
+            log->AddMessage(ES_Error, prefix + "This required field is empty.", 0);
+        return LogValueCheck(log, prefix, text, kCheckUDINT);
+    };
+    const bool minValid = delay(m_strMinDelay, "Min Delay Per Unit");
+    const bool maxValid = delay(m_strMaxDelay, "Max Delay Per Unit");
+    bool ok = true;
+    if (minValid && maxValid &&
+        NumberParsing::ParseUInt32(m_strMinDelay, ok) > NumberParsing::ParseUInt32(m_strMaxDelay, ok))
+        log->AddMessage(ES_Error, p + "Delay range is reversed. Min Delay > Max Delay.", 0);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The one keyword entry of [ControlNet Physical Layer]: Delay1, the signal delay of a ControlNet
+// physical layer component. Its units parameter is an entry of [Params], linked on both sides:
+// when the parameter goes, the reference is cleared. The delays are kept as written.
+
+#include "model/Entry.h"
+#include "model/KeywordLines.h"
+
+#include <array>
+#include <string>
+
+// The one keyword of [ControlNet Physical Layer].
+enum CNetPLKeyword : int {
+    CPK_Delay1,
+    CPK_Count,
+};
+
+// The fields of Delay1.
+enum CNetPLField : int {
+    CPF_Units,
+    CPF_MinDelay,
+    CPF_MaxDelay,
+    CPF_Count,
+};
+
+class CNetPLEntry : public Entry {
+public:
+    // No units, empty delays; kind word 0x0112, stem "ControlNet Physical Layer" with N 0 (a
+    // Delay1 read makes it "Delay" with N 1).
+    CNetPLEntry();
+
+    // Copies the delays, every comment, the stem and the number; the units parameter is the
+    // one of the same keyword in doc's [Params], linked as in reading, or none.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The [Device] Product Type, the units parameter and the delays.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // The units parameter going away clears the reference.
+    void RemoveLink(Entry* entry, int count) override;
+
+    static const char* KeywordName(CNetPLKeyword keyword);
+
+    // Makes parameter the units parameter (none with null), linked on both sides; the link to
+    // the one before is undone on both sides.
+    void SetUnitsParam(Entry* parameter);
+
+    CommentPair m_headerComments;
+    CommentPair m_keywordComments;
+    std::array<CommentPair, CPF_Count> m_fieldComments;
+    // Not owned: an entry of [Params].
+    Entry* m_pUnitsParam = nullptr;
+    std::string m_strMaxDelay;
+    std::string m_strMinDelay;
+};

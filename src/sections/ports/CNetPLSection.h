@@ -1,0 +1,23 @@
+#pragma once
+// [ControlNet Physical Layer]: Delay1 in one CNetPLEntry, and the keywords the section does not
+// know. Its units name a parameter of [Params], which is read first; without [Params] the file
+// cannot be loaded. While the units name no parameter the section writes nothing at all (the
+// check refuses such a save).
+
+#include "sections/common/KeywordEntrySection.h"
+#include "sections/ports/CNetPLEntry.h"
+
+class CNetPLSection : public KeywordEntrySection<CNetPLEntry> {
+public:
+    explicit CNetPLSection(EDSDocument& document);
+
+    // Reads Delay1 and links its units. False, after its box, without [Params] in doc and for a
+    // keyword written twice.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // Nothing without a units parameter; else as every keyword entry section.
+    void DumpEDS(TextWriter* file) override;
+
+protected:
+    std::unique_ptr<CNetPLEntry> MakeKeywordEntry() override;
+    void WriteKeywords(TextWriter* file, const CNetPLEntry& entry) override;
+};

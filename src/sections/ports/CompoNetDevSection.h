@@ -1,0 +1,22 @@
+#pragma once
+// [CompoNet_Device]: the device category of a CompoNet device, in one CompoNetDevEntry, and
+// the keywords the section does not know. In a CompoNet document the section is required.
+
+#include "sections/common/KeywordEntrySection.h"
+#include "sections/ports/CompoNetDevEntry.h"
+
+class CompoNetDevSection : public KeywordEntrySection<CompoNetDevEntry> {
+public:
+    // Required (kind word 0x010E0004) in a CompoNet document, else 0x01060004.
+    explicit CompoNetDevSection(EDSDocument& document);
+
+    // Copies the section whole; its kind word stays the one made for this document.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // Reads Device_Category (a number 0 to 7; anything else is deleted with a box). False, after
+    // its box, for a keyword written twice.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+
+protected:
+    std::unique_ptr<CompoNetDevEntry> MakeKeywordEntry() override;
+    void WriteKeywords(TextWriter* file, const CompoNetDevEntry& entry) override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// [Port]: the CIP Port object class of the device. Its keyword entry (PortClassEntry) holds the
+// object class keywords; every CIP port of the device is a PortN entry (PortEntry), whose N is
+// also the N of the [Connection ManagerN] of that port. The section itself never looks at the
+// connection sections: the document, the commands and their reader keep the two in step.
+//
+// Written: the header, Revision and the instance counts only when not empty, Object_Name and
+// Object_Class_Code always from the section's constants, the lists and service descriptions,
+// the PortN entries by N, then the keywords the section does not know.
+
+#include "sections/objectclass/ObjectClassSection.h"
+
+class PortEntry;
+
+class PortSection : public ObjectClassSection {
+public:
+    explicit PortSection(EDSDocument& document);
+
+    // Before the keyword entry exists: no entry (or the keyword entry) makes it the keyword
+    // entry, any other entry is added as it is (reading adds the ports first). After: an entry
+    // given is added as it is; no entry makes a new PortN numbered by id (refused when the number
+    // is taken), or by the lowest N no PortN has.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    // Reads the section, then marks the ports that share a port type.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+
+    // Sets the shared-port-type flag of every PortN whose Port Type text (compared exactly)
+    // another PortN has too, and clears it on the others. Only reading calls it: an edited
+    // Port Type keeps the flag it had.
+    void MarkSharedPortTypes();
+
+protected:
+    std::unique_ptr<ObjectClassEntry> MakeEntry() override;
+    // PortN.
+    RowResult ParseClassSpecific(NewEDSParser* parser, const KeywordRow& row, ObjectClassEntry& entry) override;
+    // The PortN entries.
+    void WriteOwnEntries(TextWriter* file) override;
+
+private:
+    RowResult ReadPort(const KeywordRow& row);
+    // Field 6 of a PortN: the paths without any quote, empty ones dropped; the comments inside
+    // its braces join the field's own.
+    bool ReadAssociatedObjects(const KeywordRow& row, PortEntry& entry);
+};
