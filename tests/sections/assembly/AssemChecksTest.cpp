@@ -1,6 +1,6 @@
 // The checks of [Assembly]: the Revision and the keywords of the section, the Assem entries
 // with their members and the parameters these name, Variant, Array and BitStringVariant entries,
-// texts that would not read back as written, and references to a [Params] kept whole.
+// texts that would not read back as written, and references into a [Params] kept whole.
 
 #include "sections/assembly/AssemblyFixtures.h"
 
@@ -8,6 +8,7 @@
 #include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
 #include "sections/assembly/VariantEntry.h"
+#include "sections/placeholder/PlaceholderSection.h"
 
 #include <gtest/gtest.h>
 
@@ -336,21 +337,51 @@ TEST(AssemChecksTest, PathsOfParametersAreNoAssemblyPaths)
 
 TEST(AssemChecksTest, ParametersKeptWholeCountAsPresent)
 {
-    // While [Params] has no class of its own, a reference to a parameter it keeps links to the
-    // kept entry and is not judged by what the parameter holds; a missing one still is.
-    AssemblyEds eds("[Params]\n        Param1 = 0,,,0,16,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n[Assembly]\n" +
-                    Assem("AssemExa1", "", "Param1", "0", "8, Param1, 8, Param9") +
-                    "Variant1 = \"V\", \"\", , , , Param1, 1, Param1, 2, Param9;\n"
-                    "VariantExa2 = \"V\", \"\", , , , Param9, 1, Param1, 2, Param1;\n");
-    ASSERT_TRUE(eds.doc);
-    EXPECT_EQ(eds.Boxes(), Strings{});
-    Entry* kept = eds.doc->FindSection(kSectionKindParams, 0)->FindEntryByKeyword("Param1");
+    // In a [Params] that keeps its keywords whole (a family without classes of its own), a
+    // reference to a parameter it keeps links to the kept entry and is not judged by what the
+    // parameter holds (here a STRING named as a size and overflowed); a missing one still is.
+    AssemblyDoc d;
+    NewEDSParser parser(d.host);
+    ASSERT_TRUE(parser.ReadText("[Params]\n        Param1 = 0,,,0,16,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"));
+    Section* params = d.doc.InsertSection(std::make_unique<PlaceholderSection>(d.doc, kSectionKindParams, 0));
+    ASSERT_TRUE(params->Parse(&parser, &d.doc));
+    ASSERT_TRUE(params->KeepsEntriesWhole());
+    ASSERT_TRUE(d.Read(Assem("AssemExa1", "", "Param1", "0", "8, Param1, 8, Param9") +
+                       "Variant1 = \"V\", \"\", , , , Param1, 1, Param1, 2, Param9;\n"
+                       "VariantExa2 = \"V\", \"\", , , , Param9, 1, Param1, 2, Param1;\n"));
+    EXPECT_EQ(d.host.BoxTexts(), Strings{});
+    Entry* kept = params->FindEntryByKeyword("Param1");
     ASSERT_NE(kept, nullptr);
-    AssemEntry* assem = eds.Assem("AssemExa1");
+    AssemEntry* assem = d.Assem("AssemExa1");
     EXPECT_EQ(assem->m_members[0]->m_pEntry, kept);
     EXPECT_EQ(kept->m_links, (std::vector<Entry*>{assem}));
-    assem->AppendMember("Param1:15", "16", nullptr, eds.doc.get());
-    EXPECT_EQ(eds.Check(), (Strings{E + "AssemExa1 - Member Reference (Param9) cannot be referenced.",
-                                    E + "Variant1 = ... 2, Param9 ...; : Selection Entry cannot be referenced",
-                                    E + "VariantExa2 - Switch Selector: Param9 cannot be referenced."}));
+    assem->AppendMember("Param1:15", "16", nullptr, &d.doc);
+    EXPECT_EQ(d.Check(), (Strings{E + "AssemExa1 - Member Reference (Param9) cannot be referenced.",
+                                  E + "Variant1 = ... 2, Param9 ...; : Selection Entry cannot be referenced",
+                                  E + "VariantExa2 - Switch Selector: Param9 cannot be referenced."}));
+}
+
+TEST(AssemChecksTest, ParametersReadByTheirSectionAreLinkedAndJudged)
+{
+    // [Params] read from the file: UINT Param1, STRING Param2 of at most 4 characters. A size
+    // must be UINT or USINT, and a typed bit part is held to what the parameter can carry.
+    AssemblyEds eds("[Params]\n"
+                    "        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n"
+                    "        Param2 = 0,,,0x0000,0xD0,1,\"Two\",\"\",\"\",0,4,\"\";\n"
+                    "[Assembly]\n" +
+                    Assem("AssemExa1", "", "Param1", "0", "16, Param1, 48, Param2") +
+                    Assem("AssemExa2", "", "Param2", "0", "16, Param1"));
+    ASSERT_TRUE(eds.doc);
+    EXPECT_EQ(eds.Boxes(), Strings{});
+    Section* params = eds.doc->FindSection(kSectionKindParams, 0);
+    AssemEntry* exa1 = eds.Assem("AssemExa1");
+    ASSERT_NE(exa1, nullptr);
+    EXPECT_EQ(exa1->m_members[1]->m_pEntry, params->FindEntryByKeyword("Param2"));
+    EXPECT_EQ(eds.Check(), (Strings{E + "AssemExa2 - Size: Param2 has wrong data type (it shall be UINT or USINT)."}));
+    for (const auto& [size, reference] : {std::pair{"8", "Param1:8"}, {"8", "Param1:9"}, {"48", "Param2:0"},
+                                          {"48", "Param2:1"}})
+        exa1->AppendMember(reference, size, nullptr, eds.doc.get());
+    EXPECT_EQ(eds.Check(), (Strings{E + "AssemExa1 - Member Size and Reference (8,Param1:9) 'overflow' the parameter.",
+                                    E + "AssemExa1 - Member Size and Reference (48,Param2:1) 'overflow' the parameter.",
+                                    E + "AssemExa2 - Size: Param2 has wrong data type (it shall be UINT or USINT)."}));
 }

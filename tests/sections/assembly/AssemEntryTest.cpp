@@ -125,8 +125,8 @@ TEST(AssemEntryTest, NestedMemberReferencesAreTextsOnly)
 TEST(AssemEntryTest, CopiesTakeEverythingAndFindTheirReferencesWhereTheyGo)
 {
     const std::string source = "[Params]\n"
-                               "        Param5 = 0,,,0,7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"
-                               "        Param6 = 0,,,0,7,2,\"b\",\"\",\"\",0,0,0,,,,,,,,,;\n"
+                               "        Param5 = 0,,,0x0000,0xC7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"
+                               "        Param6 = 0,,,0x0000,0xC7,2,\"b\",\"\",\"\",0,0,0,,,,,,,,,;\n"
                                "[Assembly]   $ h\n"
                                "        Revision = 3;   $ r\n"
                                "        MaxInst = 2;\n"
@@ -143,7 +143,7 @@ TEST(AssemEntryTest, CopiesTakeEverythingAndFindTheirReferencesWhereTheyGo)
     ASSERT_TRUE(from.doc);
     from.Assem("AssemExa1")->AddNestedMemberReference("RefA");
     // The document the copy goes to has Param5, not Param6.
-    AssemblyEds to("[Params]\n        Param5 = 0,,,0,7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n");
+    AssemblyEds to("[Params]\n        Param5 = 0,,,0x0000,0xC7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n");
     ASSERT_TRUE(to.doc);
 
     Section* copy = to.doc->CreateSectionCopy(*from.Assembly());

@@ -9,10 +9,10 @@
 
 namespace {
 
-// A [Params] kept whole that holds the parameters the fixtures name.
+// A [Params] that holds the parameters the fixtures name.
 const std::string kParams = "[Params]\n"
-                            "        Param1 = 0,,,0,7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"
-                            "        Param3 = 0,,,0,7,2,\"b\",\"\",\"\",0,0,0,,,,,,,,,;\n";
+                            "        Param1 = 0,,,0x0000,0xC7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"
+                            "        Param3 = 0,,,0x0000,0xC7,2,\"b\",\"\",\"\",0,0,0,,,,,,,,,;\n";
 
 }  // namespace
 
