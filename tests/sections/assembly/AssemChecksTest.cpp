@@ -178,7 +178,7 @@ TEST(AssemChecksTest, ReferencesTypedWithABitPart)
         entry->AppendMember(c.reference, c.size, nullptr, &d.doc);
         CErrorLog log;
         entry->Validate(&log, &d.doc);
-        EXPECT_EQ(SeverityTexts(log), c.findings) << c.reference << " " << c.size;
+        EXPECT_EQ(LogFileTexts(log), c.findings) << c.reference << " " << c.size;
     }
 }
 
@@ -332,7 +332,7 @@ TEST(AssemChecksTest, PathsOfParametersAreNoAssemblyPaths)
     // Checked on its own, as when the user leaves the entry, it finds the same.
     CErrorLog log;
     d.Assem("Assem5")->Validate(&log, &d.doc);
-    EXPECT_EQ(SeverityTexts(log).size(), 2u);
+    EXPECT_EQ(LogFileTexts(log).size(), 2u);
 }
 
 TEST(AssemChecksTest, ParametersKeptWholeCountAsPresent)

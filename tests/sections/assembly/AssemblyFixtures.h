@@ -21,7 +21,7 @@
 using Strings = std::vector<std::string>;
 
 // The texts of a log, each behind "Error: " or "Warning: " as the log file writes them.
-inline Strings SeverityTexts(const CErrorLog& log)
+inline Strings LogFileTexts(const CErrorLog& log)
 {
     Strings texts;
     for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
@@ -42,7 +42,7 @@ inline Strings CheckedSection(Section* section, CTARNODoc* doc)
     CErrorLog log;
     if (section)
         section->Validate(&log, doc);
-    return SeverityTexts(log);
+    return LogFileTexts(log);
 }
 
 // The loader's box after [Assembly] could not be read.
