@@ -325,7 +325,21 @@ int Section::GetNextEntryNumber()
         break;
     }
     int next = static_cast<int>(i);
-    return keywordEntryFirst && shifted ? next : next + 1;
+    int proposed = keywordEntryFirst && shifted ? next : next + 1;
+
+    // Behind a keyword entry the run accepts N == i and N == i + 1 alike, so with a gap it can
+    // end on a number an entry holds (Port1, Port3 gives 3); a taken number would be written
+    // twice, so the lowest free one is proposed then.
+    std::vector<bool> taken(m_entries.size() + 2, false);
+    for (const auto& entry : m_entries)
+        if (entry && !entry->IsVendorSpecific() && entry->GetEntryKindValue() != 0 && entry->m_nNumber < taken.size())
+            taken[entry->m_nNumber] = true;
+    if (proposed <= 0 || static_cast<size_t>(proposed) >= taken.size() || !taken[static_cast<size_t>(proposed)])
+        return proposed;
+    size_t free = 1;
+    while (taken[free])
+        ++free;
+    return static_cast<int>(free);
 }
 
 int Section::GetNextEntryNumberOfKind(int kind)
