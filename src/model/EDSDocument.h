@@ -5,6 +5,7 @@
 
 #include "model/Host.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,15 @@ public:
     // through here, so that the lookup by name follows it.
     void RenameSection(Section& section, std::string name);
 
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Every edit marks the document modified; each call also counts as an edit, after which
+    // the sections' entry lookups index their lists anew (an edit may have renumbered entries).
+    void SetModifiedFlag(bool modified = true)
+    {
+        m_bModified = modified;
+        ++m_nEditCount;
+    }
     bool IsModified() const { return m_bModified; }
+    uint64_t GetEditCount() const { return m_nEditCount; }
 
     // Called just before a section or entry of this document is destroyed, so that whatever
     // remembers it (a form, the copy buffer, a list row) can drop it.
@@ -62,4 +70,5 @@ private:
     // under (its name when it was filed).
     std::unordered_multimap<std::string, Section*> m_sectionsByName;
     std::unordered_map<const Section*, std::string> m_nameKeys;
+    uint64_t m_nEditCount = 0;
 };

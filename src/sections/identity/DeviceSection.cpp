@@ -245,17 +245,18 @@ Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
 {
     if (!assembly)
         return nullptr;
-    // An assembly may still be kept whole, as a vendor-specific entry of a section whose own
-    // class does not exist yet: it is there all the same, and the reference must survive.
-    Entry* kept = nullptr;
+    // An assembly may still be kept whole by a section whose own class does not exist yet: it
+    // is there all the same, and the reference must survive. An assembly entry of either stem
+    // goes first.
+    Entry* standIn = nullptr;
     for (const char* stem : {"Assem", "AssemExa"}) {
-        Entry* entry = assembly->FindEntryByKeyword(fmt::sprintf("%s%u", stem, n));
-        if (entry && !entry->IsVendorSpecific())
+        Entry* entry = assembly->FindReferencedEntry(fmt::sprintf("%s%u", stem, n));
+        if (entry && !assembly->StandsIn(entry))
             return entry;
-        if (entry && !kept)
-            kept = entry;
+        if (entry && !standIn)
+            standIn = entry;
     }
-    return kept;
+    return standIn;
 }
 
 bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
@@ -355,7 +356,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                                  fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
                 break;
             }
-            entry->SetStatusAssembly(which, referenced, number);
+            entry->SetStatusAssembly(which, referenced, number, assembly->StandsIn(referenced));
             break;
         }
         case DK_DNetQC: {

@@ -1,0 +1,148 @@
+// A section of 1,000, 10,000 and 100,000 entries loaded, every entry looked up, and the section
+// written. items_per_second (entries per second) is the figure to watch: it must stay flat from
+// the small section to the large one, or some lookup walks the list.
+
+#include "LoadEdsText.h"
+#include "ScratchFolder.h"
+#include "SilentHost.h"
+
+#include "model/Section.h"
+#include "model/TextWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kIdentity = "[File]\n"
+                                  "        DescText = \"Entries\";\n"
+                                  "        CreateDate = 01-02-2020;\n"
+                                  "        CreateTime = 10:00:00;\n"
+                                  "        Revision = 1.0;\n"
+                                  "[Device]\n"
+                                  "        VendCode = 1;\n"
+                                  "        VendName = \"Vendor\";\n"
+                                  "        ProdType = 12;\n"
+                                  "        ProdTypeStr = \"Adapter\";\n"
+                                  "        ProdCode = 1;\n"
+                                  "        MajRev = 1;\n"
+                                  "        MinRev = 1;\n"
+                                  "        ProdName = \"Product\";\n";
+
+// One section of a family with classes of its own ([Device Classification]: ClassN), or one
+// kept whole until its family exists ([Params]: ParamN as read).
+struct SectionOfEntries {
+    int kind;
+    const char* header;
+    const char* stem;
+    const char* value;
+};
+
+constexpr SectionOfEntries kClasses = {kSectionKindDeviceClassification, "[Device Classification]", "Class",
+                                       "EtherNetIP"};
+constexpr SectionOfEntries kKeptWhole = {kSectionKindParams, "[Params]", "Param",
+                                         "0,,,0x0000,0xC7,2"};
+
+std::string MakeEds(const SectionOfEntries& of, int count)
+{
+    std::string text = kIdentity;
+    text += of.header;
+    text += '\n';
+    for (int n = 1; n <= count; ++n)
+        text += fmt::format("        {}{} = {};\n", of.stem, n, of.value);
+    return text;
+}
+
+struct EntryBench {
+    EntryBench(const SectionOfEntries& of, int count) : of(of), count(count), text(MakeEds(of, count))
+    {
+        host.logDirectory = logFolder.String();
+    }
+
+    std::unique_ptr<CTARNODoc> Load(benchmark::State& state)
+    {
+        auto doc = LoadEdsText(text, host);
+        if (!doc || !doc->FindSection(of.kind, 0) || doc->FindSection(of.kind, 0)->GetEntryListSize() < count) {
+            state.SkipWithError("the section did not load whole");
+            return nullptr;
+        }
+        return doc;
+    }
+
+    void Report(benchmark::State& state) const
+    {
+        state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
+    }
+
+    const SectionOfEntries& of;
+    const int count;
+    const std::string text;
+    ScratchFolder logFolder{"tarno-bench"};
+    SilentHost host;
+};
+
+// The open command on the file: read, load (with its check).
+void LoadEntries(benchmark::State& state, const SectionOfEntries& of)
+{
+    EntryBench bench(of, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto doc = bench.Load(state);
+        if (!doc)
+            return;
+        benchmark::DoNotOptimize(doc.get());
+    }
+    bench.Report(state);
+}
+
+// Every entry by its keyword as written and with a leading zero (which finds a numbered entry
+// and no entry kept whole), by kind and number, and its position.
+void LookUpEntries(benchmark::State& state, const SectionOfEntries& of)
+{
+    EntryBench bench(of, static_cast<int>(state.range(0)));
+    auto doc = bench.Load(state);
+    if (!doc)
+        return;
+    Section* section = doc->FindSection(of.kind, 0);
+    int kind = section->GetEntry(0)->GetEntryKindValue();
+    for (auto _ : state) {
+        for (int n = 1; n <= bench.count; ++n) {
+            Entry* entry = section->FindEntryByKeyword(fmt::format("{}{}", of.stem, n));
+            benchmark::DoNotOptimize(section->FindEntryByKeyword(fmt::format("{}0{}", of.stem, n)));
+            benchmark::DoNotOptimize(section->FindEntry(kind, n));
+            benchmark::DoNotOptimize(section->IndexOfEntry(entry));
+        }
+    }
+    bench.Report(state);
+}
+
+void WriteEntries(benchmark::State& state, const SectionOfEntries& of)
+{
+    EntryBench bench(of, static_cast<int>(state.range(0)));
+    auto doc = bench.Load(state);
+    if (!doc)
+        return;
+    Section* section = doc->FindSection(of.kind, 0);
+    for (auto _ : state) {
+        TextWriter file;
+        section->DumpEDS(&file);
+        benchmark::DoNotOptimize(file.Data());
+    }
+    bench.Report(state);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(LoadEntries, Classes, kClasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LookUpEntries, Classes, kClasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteEntries, Classes, kClasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadEntries, KeptWhole, kKeptWhole)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LookUpEntries, KeptWhole, kKeptWhole)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteEntries, KeptWhole, kKeptWhole)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
