@@ -63,6 +63,10 @@ public:
     // [File] stores the EDS file CRC a save computed ("0x%08X"); false for a section that has
     // no place for it.
     virtual bool SetEDSFileCRC(const std::string& crc) { return false; }
+    // [Device] proposes the name of a new file from the device it describes
+    // ("%04X%04X%04X%02X00.eds" of VendCode, ProdType, ProdCode and MajRev); empty when it
+    // holds no device, and for every other section.
+    virtual std::string GetDefaultFileName() const { return {}; }
     // [Internationalization] keeps the standard-language settings chosen when it was added;
     // false for every other section.
     virtual bool SetLanguageSettings(const std::vector<std::string>& settings) { return false; }

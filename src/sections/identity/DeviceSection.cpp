@@ -241,6 +241,16 @@ void DeviceSection::WriteKeywords(TextWriter* file, const DeviceEntry& entry)
     DeviceWriter(file, entry).Write();
 }
 
+std::string DeviceSection::GetDefaultFileName() const
+{
+    const DeviceEntry* entry = GetDeviceEntry();
+    if (!entry)
+        return std::string();
+    auto u32 = [](int32_t value) { return static_cast<uint32_t>(value); };
+    return fmt::sprintf("%04X%04X%04X%02X00.eds", u32(entry->m_nVendCode), u32(entry->m_nProdType),
+                        u32(entry->m_nProdCode), u32(entry->m_nMajRev));
+}
+
 Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
 {
     if (!assembly)

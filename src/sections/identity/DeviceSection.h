@@ -14,6 +14,7 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
 
     DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
+    std::string GetDefaultFileName() const override;
 
     // The AssemN, else the AssemExaN, of an [Assembly] section; null when it holds neither.
     static Entry* FindStatusAssembly(Section* assembly, uint32_t n);
