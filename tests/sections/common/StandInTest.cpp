@@ -3,7 +3,7 @@
 // classes of its own, the same keyword kept as a vendor-specific entry is no target. Each rule
 // asks the section (KeepsEntriesWhole), so it falls silent for a family without a change here.
 
-#include "IdentityFixtures.h"
+#include "sections/identity/IdentityFixtures.h"
 
 #include "document/DocumentFixtures.h"
 #include "model/NewVendSpecEntry.h"
@@ -22,9 +22,12 @@ struct StandInCase {
     const char* keptKeyword;
     int referringKind;
     std::string referringText;
-    // While kept whole: the reference stands and is written back as read.
+    // While kept whole: the reference stands and is written back as read; the findings of
+    // the referring section (none about the reference).
     std::string writtenKept;
-    // With a family of its own: the boxes of the reading, the findings and the line written.
+    Strings findingsKept;
+    // With a family of its own: the boxes of the reading, the findings and the line written
+    // (empty: the reference is not written at all).
     Strings boxesFamily;
     Strings findingsFamily;
     std::string writtenFamily;
@@ -46,6 +49,7 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
          kSectionKindDevice,
          kDevice + "DeviceStatusAssembly = 2;\n",
          "        DeviceStatusAssembly = 2;\r\n",
+         {},
          {"[Device] - DeviceStatusAssembly - Assem(Exa)2 cannot be referenced. It has been deleted."},
          {"[Device] - DeviceStatusAssembly - Not specified."},
          "        DeviceStatusAssembly = ;\r\n"},
@@ -58,8 +62,22 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
          kClasses,
          "                ,,\r\n                1;\r\n",
          {},
+         {},
          {"[Device Classification] - Class2 - Port1 cannot be referenced."},
          "                ,,\r\n                1;\r\n"},
+        {"parameter object's safety configuration",
+         kSectionKindAssembly,
+         kAssemblyWord,
+         "Assembly",
+         "Assem2",
+         kSectionKindParamClass,
+         "[ParamClass]\nMaxInst = 1;\nCfgAssembly = 0;\nSafetyCfgAssembly = 2;\n",
+         "        SafetyCfgAssembly = 2;\r\n",
+         {},
+         {"[ParamClass] - SafetyCfgAssembly - Assem2 cannot be referenced.\nThis entry (with its comments) has been "
+          "removed from the EDS."},
+         {},
+         ""},
     };
     for (const StandInCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +88,7 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
         ASSERT_TRUE(kept.Get(c.targetKind)->KeepsEntriesWhole());
         ASSERT_TRUE(kept.Read(c.referringKind, c.referringText));
         EXPECT_TRUE(kept.host.BoxTexts().empty());
-        EXPECT_TRUE(kept.Check(c.referringKind).empty()) << Strings(kept.Check(c.referringKind)).front();
+        EXPECT_EQ(kept.Check(c.referringKind), c.findingsKept);
         EXPECT_NE(kept.Write(c.referringKind).find(c.writtenKept), std::string::npos) << kept.Write(c.referringKind);
 
         // The same keyword in a section whose family reads its own entries is only a keyword
@@ -83,8 +101,11 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
         ASSERT_TRUE(family.Read(c.referringKind, c.referringText));
         EXPECT_EQ(family.host.BoxTexts(), c.boxesFamily);
         EXPECT_EQ(family.Check(c.referringKind), c.findingsFamily);
-        EXPECT_NE(family.Write(c.referringKind).find(c.writtenFamily), std::string::npos)
-            << family.Write(c.referringKind);
+        const std::string written = family.Write(c.referringKind);
+        if (c.writtenFamily.empty())
+            EXPECT_EQ(written.find(c.writtenKept), std::string::npos) << written;
+        else
+            EXPECT_NE(written.find(c.writtenFamily), std::string::npos) << written;
     }
 }
 
