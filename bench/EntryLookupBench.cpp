@@ -5,6 +5,7 @@
 #include "LoadEdsText.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
+#include "TinyEds.h"
 
 #include "model/Section.h"
 #include "model/TextWriter.h"
@@ -17,21 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* kIdentity = "[File]\n"
-                                  "        DescText = \"Entries\";\n"
-                                  "        CreateDate = 01-02-2020;\n"
-                                  "        CreateTime = 10:00:00;\n"
-                                  "        Revision = 1.0;\n"
-                                  "[Device]\n"
-                                  "        VendCode = 1;\n"
-                                  "        VendName = \"Vendor\";\n"
-                                  "        ProdType = 12;\n"
-                                  "        ProdTypeStr = \"Adapter\";\n"
-                                  "        ProdCode = 1;\n"
-                                  "        MajRev = 1;\n"
-                                  "        MinRev = 1;\n"
-                                  "        ProdName = \"Product\";\n";
 
 // One section of a family with classes of its own ([Device Classification]: ClassN), or one
 // kept whole until its family exists ([Params]: ParamN as read).
@@ -49,7 +35,7 @@ constexpr SectionOfEntries kKeptWhole = {kSectionKindParams, "[Params]", "Param"
 
 std::string MakeEds(const SectionOfEntries& of, int count)
 {
-    std::string text = kIdentity;
+    std::string text = kTinyEds;
     text += of.header;
     text += '\n';
     for (int n = 1; n <= count; ++n)

@@ -5,31 +5,11 @@
 #include "LoadEdsText.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
+#include "TinyEds.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
-
-namespace {
-
-constexpr const char* kTinyEds = "[File]\n"
-                                 "        DescText = \"Test\";\n"
-                                 "        CreateDate = 01-02-2020;\n"
-                                 "        CreateTime = 10:00:00;\n"
-                                 "        ModDate = 01-02-2020;\n"
-                                 "        ModTime = 10:00:00;\n"
-                                 "        Revision = 1.0;\n"
-                                 "[Device]\n"
-                                 "        VendCode = 1;\n"
-                                 "        VendName = \"Vendor\";\n"
-                                 "        ProdType = 12;\n"
-                                 "        ProdTypeStr = \"Adapter\";\n"
-                                 "        ProdCode = 1;\n"
-                                 "        MajRev = 1;\n"
-                                 "        MinRev = 1;\n"
-                                 "        ProdName = \"Product\";\n";
-
-}  // namespace
 
 static void BM_CheckTinyEds(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,9 @@ public:
 
     // The first section of that kind and instance number, or null.
     Section* FindSection(int kind, int instance = 0) const;
+    // Every section of that kind ([Connection Manager] and each [Connection ManagerN]), in
+    // table order.
+    std::span<const std::unique_ptr<Section>> SectionsOfKind(int kind) const;
     // A section of the table written under name (compared without regard to case) other than
     // except, or null. The end comment's name is never written, so it is never found.
     Section* FindSectionByName(std::string_view name, const Section* except = nullptr) const;

@@ -97,12 +97,6 @@ bool ListBeginsWithKeywordEntry(int sectionKind)
     }
 }
 
-// The document's sections of one kind; the table is sorted by kind.
-struct ByKind {
-    bool operator()(const std::unique_ptr<Section>& section, int kind) const { return section->GetSectionKind() < kind; }
-    bool operator()(int kind, const std::unique_ptr<Section>& section) const { return kind < section->GetSectionKind(); }
-};
-
 }  // namespace
 
 Section::Section(EDSDocument& document) : m_pDocument(&document), m_entryIndex(m_entries, document)
@@ -189,10 +183,7 @@ Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
             // share one number space.
             ItemKind word = entry->m_dwKind | static_cast<ItemKind>(id->m_nKind);
             if (EntryKindValueOf(word) != 0) {
-                const auto& sections = GetDocument().m_sections;
-                auto [first, last] = std::equal_range(sections.begin(), sections.end(), SectionKindOf(word), ByKind());
-                for (auto it = first; it != last; ++it) {
-                    const Section* section = it->get();
+                for (const auto& section : GetDocument().SectionsOfKind(SectionKindOf(word))) {
                     if (section->FindEntry(id->m_nKind, id->m_nNumber)) {
                         refusal = fmt::sprintf("%s%u already exists in [%s]. It can't be added.",
                                                entry->m_strKeywordStem, static_cast<unsigned>(id->m_nNumber),
