@@ -300,6 +300,8 @@ void Section::Copy(const EDSItem* source, CTARNODoc* doc)
         if (copy)
             copy->Copy(from, doc);
     }
+    // The copies took their keywords after they were added.
+    EntriesChanged();
 }
 
 void Section::DumpEDS(TextWriter* /*file*/)
