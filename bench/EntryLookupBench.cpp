@@ -20,7 +20,7 @@
 namespace {
 
 // One section of a family with classes of its own ([Device Classification]: ClassN), or one
-// kept whole until its family exists ([Params]: ParamN as read).
+// kept whole until its family exists ([Assembly]: AssemN as read).
 struct SectionOfEntries {
     int kind;
     const char* header;
@@ -30,8 +30,7 @@ struct SectionOfEntries {
 
 constexpr SectionOfEntries kClasses = {kSectionKindDeviceClassification, "[Device Classification]", "Class",
                                        "EtherNetIP"};
-constexpr SectionOfEntries kKeptWhole = {kSectionKindParams, "[Params]", "Param",
-                                         "0,,,0x0000,0xC7,2"};
+constexpr SectionOfEntries kKeptWhole = {kSectionKindAssembly, "[Assembly]", "Assem", "\"a\", \"\", 16,,,"};
 
 std::string MakeEds(const SectionOfEntries& of, int count)
 {

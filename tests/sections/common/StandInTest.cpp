@@ -1,6 +1,7 @@
 // References into another section: while that section is kept whole (its family has no classes
 // yet), a keyword it kept stands in for the entry and counts as present; once the family has
-// classes of its own, the same keyword kept as a vendor-specific entry is no target. Each rule
+// classes of its own, the same keyword kept as a vendor-specific entry is no target. The kept
+// section is a placeholder here whether or not its family has landed since. Each rule
 // asks the section (KeepsEntriesWhole), so it falls silent for a family without a change here.
 
 #include "sections/identity/IdentityFixtures.h"
@@ -9,6 +10,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "sections/identity/DeviceEntry.h"
 #include "sections/identity/DeviceSection.h"
+#include "sections/placeholder/PlaceholderSection.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +85,9 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
         SCOPED_TRACE(c.name);
         const std::string keptText = "[" + std::string(c.targetSection) + "]\n" + c.keptKeyword + " = 1;\n";
 
+        // Kept whole by a placeholder, as every section is until its family has classes.
         IdentityDoc kept(3, true);
+        kept.doc.InsertSection(std::make_unique<PlaceholderSection>(kept.doc, c.targetKind, 0));
         ASSERT_TRUE(kept.Read(c.targetKind, keptText));
         ASSERT_TRUE(kept.Get(c.targetKind)->KeepsEntriesWhole());
         ASSERT_TRUE(kept.Read(c.referringKind, c.referringText));
