@@ -75,7 +75,7 @@ public:
     // is written while assembly only stands in for an assembly entry (standIn).
     void SetStatusAssembly(int which, Entry* assembly, uint32_t number = 0, bool standIn = false);
     // The N of the assembly a status assembly refers to: the entry's own N when it is an
-    // assembly entry (which follows renumbering), else the number read.
+    // assembly entry (which follows renumbering), the number read for a stand-in; 0 for none.
     uint32_t GetStatusAssemblyNumber(int which) const;
 
     int32_t m_nVendCode = 0;

@@ -255,18 +255,18 @@ Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
 {
     if (!assembly)
         return nullptr;
-    // An assembly may still be kept whole by a section whose own class does not exist yet: it
-    // is there all the same, and the reference must survive. An assembly entry of either stem
-    // goes first.
-    Entry* standIn = nullptr;
+    // AssemN and AssemExaN share one number space: the Assem entry of kind Normal and N n, never
+    // a ProxyAssem, ProxiedAssem or vendor-specific entry.
+    if (Entry* entry = assembly->FindEntry(EntryKindValue(EK_Normal), static_cast<int>(n)))
+        return entry;
+    // A section kept whole keeps AssemN or AssemExaN as read: that keyword stands in, and the
+    // reference must survive.
     for (const char* stem : {"Assem", "AssemExa"}) {
         Entry* entry = assembly->FindReferencedEntry(fmt::sprintf("%s%u", stem, n));
-        if (entry && !assembly->StandsIn(entry))
+        if (assembly->StandsIn(entry))
             return entry;
-        if (entry && !standIn)
-            standIn = entry;
     }
-    return standIn;
+    return nullptr;
 }
 
 bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)

@@ -20,6 +20,7 @@ constexpr std::array kFamilyKinds = {
     kSectionKindParams,                                                       // params
     kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,      // ports
     kSectionKindControlNetPhysicalLayer,
+    kSectionKindAssembly,                                                     // assembly
 };
 
 // Runs of kinds whose family has classes of its own, first and last kind.
