@@ -19,8 +19,9 @@
 
 namespace {
 
-// One section of a family with classes of its own ([Device Classification]: ClassN), or one
-// kept whole until its family exists ([Assembly]: AssemN as read).
+// One section of a family with classes of its own ([Device Classification]: ClassN; [Assembly]:
+// AssemN, an object class section), or one whose entries are all kept as read (a vendor-specific
+// section: keywords, no numbers).
 struct SectionOfEntries {
     int kind;
     const char* header;
@@ -30,7 +31,8 @@ struct SectionOfEntries {
 
 constexpr SectionOfEntries kClasses = {kSectionKindDeviceClassification, "[Device Classification]", "Class",
                                        "EtherNetIP"};
-constexpr SectionOfEntries kKeptWhole = {kSectionKindAssembly, "[Assembly]", "Assem", "\"a\", \"\", 16,,,"};
+constexpr SectionOfEntries kAssemblies = {kSectionKindAssembly, "[Assembly]", "Assem", "\"a\", \"\", 16,,,"};
+constexpr SectionOfEntries kKeptAsRead = {kSectionKindVendorSpecific, "[1_Bench]", "1_Key", "1"};
 
 std::string MakeEds(const SectionOfEntries& of, int count)
 {
@@ -84,7 +86,7 @@ void LoadEntries(benchmark::State& state, const SectionOfEntries& of)
 }
 
 // Every entry by its keyword as written and with a leading zero (which finds a numbered entry
-// and no entry kept whole), by kind and number, and its position.
+// and no entry kept as read), by kind and number, and its position.
 void LookUpEntries(benchmark::State& state, const SectionOfEntries& of)
 {
     EntryBench bench(of, static_cast<int>(state.range(0)));
@@ -119,15 +121,20 @@ void WriteEntries(benchmark::State& state, const SectionOfEntries& of)
     bench.Report(state);
 }
 
+// 1,000, 10,000 and 100,000 entries.
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(LoadEntries, Classes, kClasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LookUpEntries, Classes, kClasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WriteEntries, Classes, kClasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadEntries, KeptWhole, kKeptWhole)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LookUpEntries, KeptWhole, kKeptWhole)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WriteEntries, KeptWhole, kKeptWhole)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadEntries, Classes, kClasses)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUpEntries, Classes, kClasses)->Apply(Sizes);
+BENCHMARK_CAPTURE(WriteEntries, Classes, kClasses)->Apply(Sizes);
+BENCHMARK_CAPTURE(LoadEntries, Assemblies, kAssemblies)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUpEntries, Assemblies, kAssemblies)->Apply(Sizes);
+BENCHMARK_CAPTURE(WriteEntries, Assemblies, kAssemblies)->Apply(Sizes);
+BENCHMARK_CAPTURE(LoadEntries, KeptAsRead, kKeptAsRead)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUpEntries, KeptAsRead, kKeptAsRead)->Apply(Sizes);
+BENCHMARK_CAPTURE(WriteEntries, KeptAsRead, kKeptAsRead)->Apply(Sizes);
