@@ -14,6 +14,8 @@
 #include "model/TextWriter.h"
 #include "support/RecordingHost.h"
 
+#include "TinyEds.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -74,22 +76,7 @@ inline bool Exists(const std::string& path)
 }
 
 // The smallest file that loads and passes the checks.
-inline constexpr const char* kMinimalEds = "[File]\n"
-                                           "        DescText = \"Test\";\n"
-                                           "        CreateDate = 01-02-2020;\n"
-                                           "        CreateTime = 10:00:00;\n"
-                                           "        ModDate = 01-02-2020;\n"
-                                           "        ModTime = 10:00:00;\n"
-                                           "        Revision = 1.0;\n"
-                                           "[Device]\n"
-                                           "        VendCode = 1;\n"
-                                           "        VendName = \"Vendor\";\n"
-                                           "        ProdType = 12;\n"
-                                           "        ProdTypeStr = \"Adapter\";\n"
-                                           "        ProdCode = 1;\n"
-                                           "        MajRev = 1;\n"
-                                           "        MinRev = 1;\n"
-                                           "        ProdName = \"Product\";\n";
+inline constexpr const char* kMinimalEds = kTinyEds;
 
 // The messages of a log in order, each behind "Error: " or "Warning: ".
 inline std::vector<std::string> Findings(const CErrorLog& log)
