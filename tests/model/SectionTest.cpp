@@ -261,6 +261,7 @@ TEST_F(SectionTest, CopyRecreatesEveryEntry)
 
     RecordingDocument other(host);
     TestSection copy(other, 0, "", "");
+    EXPECT_EQ(copy.FindEntryByKeyword("1_Key"), nullptr);
     copy.Copy(&source, nullptr);
     EXPECT_EQ(copy.m_dwKind, kAssemblyWord);
     EXPECT_EQ(copy.m_strSectionKeyword, "Assembly");
@@ -274,6 +275,8 @@ TEST_F(SectionTest, CopyRecreatesEveryEntry)
     EXPECT_EQ(copiedVendor->GetKeyword(), "1_Key");
     EXPECT_EQ(copiedVendor->m_fields, (std::vector<std::string>{"before", "behind", "", "7", ""}));
     EXPECT_EQ(copiedVendor->m_dwKind, 0x190Cu);
+    // The copies are found by the keywords they took.
+    EXPECT_EQ(copy.FindEntryByKeyword("1_key"), copiedVendor);
     EXPECT_EQ(copy.GetEntry(2)->GetEntryKindValue(), kArray);
     EXPECT_EQ(copy.GetEntry(2)->m_nNumber, 1u);
 }
