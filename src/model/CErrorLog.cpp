@@ -3,9 +3,14 @@
 #include "model/Host.h"
 #include "model/TextWriter.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -18,28 +23,30 @@ constexpr const char* kLogFileName = "TARNO.log";
 // disk as it is closed by several file systems (they take it for a file being replaced), which
 // made the log file most of the cost of checking a small EDS; a file written over from its
 // start and then cut to its new length stays in the cache like any other write. A new file is
-// simply written. False when the bytes could not be written.
+// created. The log goes to a shared place (the current folder): a link of its name is never
+// followed, so the log cannot be planted onto another file, and a pipe or device of its name is
+// refused instead of waited on. False when the bytes could not be written.
 bool OverwriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::fstream present(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (present) {
-        present.seekg(0, std::ios::end);
-        auto oldSize = static_cast<std::streamoff>(present.tellg());
-        present.seekp(0);
-        present.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        present.close();
-        std::error_code error;
-        if (present && oldSize > static_cast<std::streamoff>(bytes.size()))
-            std::filesystem::resize_file(path, bytes.size(), error);
-        if (present && !error)
-            return true;
-    }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
+    constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int file = open(path.c_str(), kFlags);
+    if (file < 0 && errno == ENOENT)
+        file = open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    if (file < 0)
         return false;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    struct stat status {};
+    bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    for (size_t done = 0; written && done < bytes.size();) {
+        ssize_t put = write(file, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        written = put > 0;
+        if (written)
+            done += static_cast<size_t>(put);
+    }
+    if (written && static_cast<uint64_t>(status.st_size) > bytes.size())
+        written = ftruncate(file, static_cast<off_t>(bytes.size())) == 0;
+    return close(file) == 0 && written;
 }
 
 } // namespace

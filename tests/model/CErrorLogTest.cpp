@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -158,4 +162,32 @@ TEST(CErrorLogTest, EveryLogReplacesTheLastWhole)
         EXPECT_EQ(bytes, Crlf(log.FormatLogFile(date[1], date[2]))) << count;
     }
     EXPECT_TRUE(host.boxes.empty());
+}
+
+// The log goes to a shared folder: a link or a pipe of its name is refused with the open
+// failure, never written through or waited on.
+TEST(CErrorLogTest, NeverWritesThroughALinkOrIntoAPipe)
+{
+    TempDir dir;
+    const auto path = dir.Path() / "TARNO.log";
+    const auto target = dir.Path() / "other.txt";
+    WriteBytes(target.string(), "kept");
+    const std::vector<std::pair<const char*, std::function<void()>>> plants = {
+        {"link", [&] { std::filesystem::create_symlink(target, path); }},
+        {"broken link", [&] { std::filesystem::create_symlink(dir.Path() / "nowhere", path); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        std::filesystem::remove(path);
+        plant();
+        RecordingHost host;
+        CErrorLog log;
+        log.AddMessage(ES_Error, "e");
+        std::string logPath = "stale";
+        EXPECT_FALSE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string())) << name;
+        EXPECT_EQ(logPath, "") << name;
+        EXPECT_EQ(host.BoxTexts(), std::vector<std::string>{"Error opening log file for write"}) << name;
+    }
+    EXPECT_EQ(ReadBytes(target.string()), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "nowhere"));
 }
