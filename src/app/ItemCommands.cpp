@@ -381,8 +381,8 @@ void ItemCommands::CloseNumberGaps(Section& section)
             renumber(withStem(stem));
         break;
     case kSectionKindConnectionManager:
-        if (section.m_nInstance == 0)
-            renumber(withStem("Connection"));
+        // The section renumbers its ConnectionN and DefaultSafetyConnections with them.
+        section.RenumberEntries();
         break;
     case kSectionKindCapacity:
         renumber(withStem("TSpec"));
