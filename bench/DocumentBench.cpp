@@ -61,17 +61,21 @@ void TimePhase(benchmark::State& state, Phase phase)
     bench.Report(state);
 }
 
+// What a save does after the load: its check and the bytes it writes.
+void VerifyAndWrite(CTARNODoc& doc)
+{
+    doc.Verify(nullptr, false);
+    std::string bytes = doc.BuildSaveBytes();
+    benchmark::DoNotOptimize(bytes);
+}
+
 }  // namespace
 
 // What opening, checking and saving a large file costs: read, load (with its check), the
 // save's check and the bytes of the save. bytes_per_second is the figure to watch.
 static void BM_LoadVerifyWriteLargeEds(benchmark::State& state)
 {
-    TimeFromText(state, [](CTARNODoc& doc) {
-        doc.Verify(nullptr, false);
-        std::string bytes = doc.BuildSaveBytes();
-        benchmark::DoNotOptimize(bytes);
-    });
+    TimeFromText(state, VerifyAndWrite);
 }
 BENCHMARK(BM_LoadVerifyWriteLargeEds)->Unit(benchmark::kMillisecond);
 
@@ -102,16 +106,23 @@ static void BM_LoadVerifyWriteObjectClasses(benchmark::State& state)
     counts.params = 100;
     counts.assemblies = 50;
     counts.objectClassItems = static_cast<int>(state.range(0));
-    TimeFromText(
-        state,
-        [](CTARNODoc& doc) {
-            doc.Verify(nullptr, false);
-            std::string bytes = doc.BuildSaveBytes();
-            benchmark::DoNotOptimize(bytes);
-        },
-        counts);
+    TimeFromText(state, VerifyAndWrite, counts);
 }
 BENCHMARK(BM_LoadVerifyWriteObjectClasses)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// [Assembly] of as many assemblies (with a tenth of each other entry kind) as there are
+// parameters: members find their parameters and the assemblies further down the file, and the
+// checks find what members name, through lookups, so four times the entries take four times
+// the time.
+static void BM_LoadVerifyWriteAssemblies(benchmark::State& state)
+{
+    LargeEdsCounts counts;
+    counts.params = static_cast<int>(state.range(0));
+    counts.assemblies = static_cast<int>(state.range(0));
+    counts.objectClassItems = 10;
+    TimeFromText(state, VerifyAndWrite, counts);
+}
+BENCHMARK(BM_LoadVerifyWriteAssemblies)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 static void BM_VerifyLargeEds(benchmark::State& state)
 {

@@ -162,6 +162,36 @@ void Assemblies(std::string& out, int count, int params, Sequence& random)
             Field(out, fmt::format("16,Param{}", param), m + 1 == members);
         }
     }
+    // The other entry kinds, a tenth as many of each: module-defined proxies, Exa entries whose
+    // size is a parameter and whose members name bits of parameters and the next Exa entry
+    // (further down the file), arrays, variants and bit-string variants.
+    const int tenth = count / 10;
+    auto param = [&] { return 1 + static_cast<int>(random.Next(static_cast<uint32_t>(std::max(params, 1)))); };
+    for (int n = 1; n <= tenth; ++n) {
+        out += fmt::format("        ProxyAssem{} =\r\n", n);
+        for (const char* value : {"Module", "Module", "Module", "0b0000000000M0MM01", ",", "16,Param1"})
+            Field(out, value, false);
+        Field(out, "ModuleMemberList", true);
+    }
+    for (int n = 1; n <= tenth; ++n) {
+        out += fmt::format("        AssemExa{} =\r\n", count + n);
+        Field(out, fmt::format("\"Extended {}\"", n), false, "name");
+        Field(out, ",Param1", false, "no path, size by a parameter");
+        Field(out, "0x0000", false);
+        Field(out, ",", false, "reserved");
+        Field(out, fmt::format("8,Param{}:3", param()), false);
+        Field(out, fmt::format("16,Assem{}", n), false);
+        Field(out, fmt::format("16,AssemExa{}", count + n + 1), true, "further down");
+    }
+    for (int n = 1; n <= tenth; ++n) {
+        Line(out, fmt::format("Array{}", n),
+             fmt::format("\"Array {}\", \"\", 0x0000, \"help\", , , , 16, Param{}, 2, 4, 8", n, param()));
+        Line(out, fmt::format("Variant{}", n),
+             fmt::format("\"Variant {}\", \"\", , , , Param{}, 1, Param{}, 2, Param{}", n, param(), param(), param()));
+        Line(out, fmt::format("BitStringVariant{}", n),
+             fmt::format("\"Bits {}\", \"\", , , , Param{}, 0, Param{}, Param{}, 1, Param{}, Param{}", n, param(),
+                         param(), param(), param(), param()));
+    }
     out += "\r\n";
 }
 

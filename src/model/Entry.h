@@ -38,6 +38,12 @@ public:
     // for every other entry. Deleting a parameter keeps the section's count of parameters
     // that need the new type codes by it.
     virtual std::string GetDataTypeText() const { return {}; }
+    // The Data Size and Maximum Value fields of a parameter entry as stored, and the mask of its
+    // fields written as the keyword Module (bit n-1 for field n: bit 5 Data Size, bit 10 Max
+    // Value); empty and 0 for every other entry. The assembly checks read them.
+    virtual std::string GetDataSizeText() const { return {}; }
+    virtual std::string GetMaxValueText() const { return {}; }
+    virtual uint32_t GetModuleFieldMask() const { return 0; }
     // The Revision of a section's keyword entry as an unsigned number ([TCP/IP Interface
     // Class] takes numbered entries only from revision 2 on); 0 when unknown.
     virtual uint32_t GetClassRevision() const { return 0; }

@@ -59,10 +59,13 @@ std::string PublicKeywordList(int sectionKind)
 // Numbered keyword stems by section keyword (compared exactly).
 struct NumberedStems {
     std::string_view sectionKeyword;
-    std::array<std::string_view, 3> stems;
+    std::array<std::string_view, 10> stems;
 };
 
-constexpr std::array<NumberedStems, 10> kNumberedStems = {{
+constexpr std::array<NumberedStems, 11> kNumberedStems = {{
+    {"Assembly",
+     {"ASSEM", "PROXYASSEM", "PROXIEDASSEM", "VARIANT", "VARIANTEXA", "ASSEMEXA", "PROXYASSEMEXA", "PROXIEDASSEMEXA",
+      "BITSTRINGVARIANT", "ARRAY"}},
     {"Capacity", {"TSPEC"}},
     {"Groups", {"GROUP"}},
     {"Device Classification", {"CLASS"}},

@@ -1,6 +1,7 @@
 // The one place where every section family registers its classes with the section factory.
 
 #include "document/SectionFactory.h"
+#include "sections/assembly/AssemblySections.h"
 #include "sections/connection/ConnectionSections.h"
 #include "sections/dnet_io/DeviceNetIOSections.h"
 #include "sections/ethernetip/EtherNetIPSections.h"
@@ -25,5 +26,6 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterEtherNetIPSections(factory);
     RegisterParamsSections(factory);
     RegisterPortSections(factory);
+    RegisterAssemblySections(factory);
     RegisterConnectionSections(factory);
 }

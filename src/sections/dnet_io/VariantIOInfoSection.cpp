@@ -8,6 +8,7 @@
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/common/NumberedKeyword.h"
+#include "sections/common/SymbolicSelector.h"
 #include "sections/dnet_io/IOInfoBodyReader.h"
 #include "sections/dnet_io/IOInfoReferences.h"
 #include "sections/dnet_io/IOInfoSection.h"
@@ -37,14 +38,6 @@ constexpr std::array<std::string_view, 3> kParamPrefixes = {"PARAM", "PROXYPARAM
 bool BeginsWithAny(std::string_view text, const auto& prefixes)
 {
     return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return StartsWith(text, p); });
-}
-
-// N1 or N2 of "symbolic:N1:N2": decimal digits.
-bool IsSelectorNumber(std::string_view text)
-{
-    bool ok = true;
-    NumberParsing::ParseUDecimal(text, ok);
-    return !text.empty() && ok;
 }
 
 // One reading of the section's rows in file order. Outside a block a keyword is the Selector,
@@ -255,26 +248,13 @@ void VariantIOInfoSection::ValidateSelector(CErrorLog* log, CTARNODoc* doc) cons
     if (blank || !BeginsWithAny(copy, kSelectorPrefixes))
         return report("Field value has wrong data type (symbolic or symbolic:N1:N2).");
 
-    std::string symbolic = copy;
-    bool numbersValid = true;
-    switch (std::count(copy.begin(), copy.end(), ':')) {
-    case 0:
-        break;
-    case 2: {
-        const size_t first = copy.find(':');
-        const size_t second = copy.find(':', first + 1);
-        symbolic = copy.substr(0, first);
-        numbersValid = IsSelectorNumber(std::string_view(copy).substr(first + 1, second - first - 1)) &&
-                       IsSelectorNumber(std::string_view(copy).substr(second + 1));
-        break;
-    }
-    default:
+    const SymbolicSelector selector = SplitSymbolicSelector(copy);
+    if (!selector.wellFormed)
         return report("Field value has wrong data type (symbolic:N1:N2).");
-    }
-    const int kind = BeginsWithAny(symbolic, kParamPrefixes) ? kSectionKindParams : kSectionKindAssembly;
-    if (!IOInfoReferences::Find(doc, kind, symbolic).entry)
+    const int kind = BeginsWithAny(selector.symbolic, kParamPrefixes) ? kSectionKindParams : kSectionKindAssembly;
+    if (!IOInfoReferences::Find(doc, kind, selector.symbolic).entry)
         return report(m_strSelector + " cannot be referenced.");
-    if (!numbersValid)
+    if (!selector.numbersValid)
         return report("Field value has wrong data type (symbolic:N1:N2).");
     // Written as it stands: it must read back as one value.
     if (!IOInfoReferences::IsBareValue(Trim(m_strSelector)))

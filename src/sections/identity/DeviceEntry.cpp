@@ -110,10 +110,9 @@ const char* DeviceEntry::KeywordName(DeviceKeyword keyword)
     return keyword >= 0 && keyword < DK_Count ? kKeywordNames[keyword] : "";
 }
 
-void DeviceEntry::SetStatusAssembly(int which, Entry* assembly, uint32_t number)
+void DeviceEntry::SetStatusAssembly(int which, Entry* assembly)
 {
     StatusAssembly& status = m_statusAssemblies[Index(which)];
-    status.number = assembly ? number : 0;
     if (status.assembly == assembly)
         return;
     if (Entry* old = status.assembly) {
@@ -128,9 +127,7 @@ void DeviceEntry::SetStatusAssembly(int which, Entry* assembly, uint32_t number)
 uint32_t DeviceEntry::GetStatusAssemblyNumber(int which) const
 {
     const StatusAssembly& status = GetStatusAssembly(which);
-    if (status.assembly && !status.assembly->IsVendorSpecific())
-        return status.assembly->m_nNumber;
-    return status.number;
+    return status.assembly ? status.assembly->m_nNumber : 0;
 }
 
 void DeviceEntry::RemoveLink(Entry* entry, int count)

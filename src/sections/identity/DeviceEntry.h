@@ -44,9 +44,6 @@ struct StatusAssembly {
     // An AssemN or AssemExaN of [Assembly]; its link list holds the DeviceEntry once for
     // this reference. Null when the keyword names none.
     Entry* assembly = nullptr;
-    // The N the file gave. It is what is written while the referenced keyword is only kept
-    // whole (a section whose own class does not exist yet), whose entry carries no number.
-    uint32_t number = 0;
 };
 
 class DeviceEntry : public Entry {
@@ -70,11 +67,9 @@ public:
     const StatusAssembly& GetStatusAssembly(int which) const { return m_statusAssemblies[Index(which)]; }
     void SetStatusAssemblyPresent(int which, bool present) { m_statusAssemblies[Index(which)].present = present; }
     // Makes assembly (or none) the reference of one status assembly keyword, linking and
-    // unlinking the [Assembly] entries on both sides. number is the N read from the file, which
-    // is written while the assembly is only kept whole.
-    void SetStatusAssembly(int which, Entry* assembly, uint32_t number = 0);
-    // The N of the assembly a status assembly refers to: the entry's own N once it is a real
-    // assembly entry (which follows renumbering), else the number read.
+    // unlinking the [Assembly] entries on both sides.
+    void SetStatusAssembly(int which, Entry* assembly);
+    // The N of the assembly a status assembly refers to (which follows renumbering); 0 for none.
     uint32_t GetStatusAssemblyNumber(int which) const;
 
     int32_t m_nVendCode = 0;

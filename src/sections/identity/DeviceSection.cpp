@@ -243,19 +243,9 @@ void DeviceSection::WriteKeywords(TextWriter* file, const DeviceEntry& entry)
 
 Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
 {
-    if (!assembly)
-        return nullptr;
-    // An assembly may still be kept whole, as a vendor-specific entry of a section whose own
-    // class does not exist yet: it is there all the same, and the reference must survive.
-    Entry* kept = nullptr;
-    for (const char* stem : {"Assem", "AssemExa"}) {
-        Entry* entry = assembly->FindEntryByKeyword(fmt::sprintf("%s%u", stem, n));
-        if (entry && !entry->IsVendorSpecific())
-            return entry;
-        if (entry && !kept)
-            kept = entry;
-    }
-    return kept;
+    // AssemN and AssemExaN share one number space: the Assem entry of kind Normal and N n, never
+    // a ProxyAssem, ProxiedAssem or vendor-specific entry.
+    return assembly ? assembly->FindEntry(EntryKindValue(EK_Normal), static_cast<int>(n)) : nullptr;
 }
 
 bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
@@ -355,7 +345,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                                  fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
                 break;
             }
-            entry->SetStatusAssembly(which, referenced, number);
+            entry->SetStatusAssembly(which, referenced);
             break;
         }
         case DK_DNetQC: {

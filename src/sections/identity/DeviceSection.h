@@ -15,7 +15,8 @@ public:
 
     DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
 
-    // The AssemN, else the AssemExaN, of an [Assembly] section; null when it holds neither.
+    // The AssemN or AssemExaN of an [Assembly] section (they share one number space); null when
+    // it holds neither.
     static Entry* FindStatusAssembly(Section* assembly, uint32_t n);
 
 protected:

@@ -28,7 +28,8 @@ void ObjectClassWriter::WriteValues(TextWriter* file, const Section& section, co
         if (always || !text.empty())
             line(slot, fmt::sprintf("        %s = %s;", std::string(keywords[static_cast<size_t>(slot)]), text));
     };
-    value(CKS_Revision, layout.emptyRevisionWritten);
+    if (layout.revisionWritten)
+        value(CKS_Revision, layout.emptyRevisionWritten);
     if (layout.objectHeaderWritten) {
         line(CKS_ObjectName, fmt::sprintf("        Object_Name = \"%s\";", section.m_strObjectName));
         line(CKS_ObjectClassCode, fmt::sprintf("        Object_Class_Code = %s;", section.m_strObjectClassCode));

@@ -15,7 +15,9 @@ struct ObjectClassLayout {
     bool emptyCountsWritten = false;
     // Object_Name and Object_Class_Code are written (always for the object class sections).
     bool objectHeaderWritten = true;
-    // Revision is written also when empty (all but [Port]).
+    // Revision is written from the entry (always, but in [Assembly], whose section holds it)...
+    bool revisionWritten = true;
+    // ... and then also when empty (all but [Port]).
     bool emptyRevisionWritten = true;
     // The comment behind the section header starts as if the header ended at this column (-1:
     // where it ends).
@@ -29,9 +31,9 @@ public:
     // whatever the header's length. Without an entry the header has no comments.
     static void WriteHeader(TextWriter* file, const Section& section, const ObjectClassEntry* entry,
                             int startColumn = 8);
-    // Revision (not when empty where the layout says so), Object_Name and Object_Class_Code (the
-    // section's object name and class code, with the comments of their keywords), MaxInst and
-    // the instance counts, each with its comments.
+    // Revision (unless the layout says no, or it is empty where the layout says so),
+    // Object_Name and Object_Class_Code (the section's object name and class code, with the
+    // comments of their keywords), MaxInst and the instance counts, each with its comments.
     static void WriteValues(TextWriter* file, const Section& section, const ObjectClassEntry& entry,
                             const ObjectClassLayout& layout = {});
     // Class_Attributes, Instance_Attributes, Class_Services and Instance_Services (each when

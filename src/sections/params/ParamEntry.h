@@ -49,6 +49,9 @@ public:
     // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
     bool IsEqual(const Entry* other) const override;
     std::string GetDataTypeText() const override { return m_fields[PF_DataType]; }
+    std::string GetDataSizeText() const override { return m_fields[PF_DataSize]; }
+    std::string GetMaxValueText() const override { return m_fields[PF_MaximumValue]; }
+    uint32_t GetModuleFieldMask() const override { return m_dwModuleFieldMask; }
 
     // The text of field 1 to 24; empty for the reserved field and any other number.
     const std::string& GetField(int field) const;

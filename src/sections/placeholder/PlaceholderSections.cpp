@@ -20,6 +20,7 @@ constexpr std::array kFamilyKinds = {
     kSectionKindParams,                                                       // params
     kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,      // ports
     kSectionKindControlNetPhysicalLayer,
+    kSectionKindAssembly,                                                     // assembly
     kSectionKindConnectionManager, kSectionKindConnectionConfiguration,      // connection
 };
 

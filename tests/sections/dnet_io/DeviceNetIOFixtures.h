@@ -1,11 +1,12 @@
 #pragma once
 // DeviceNet I/O sections under test: small EDS texts opened as the open command opens them
 // (the boxes of the load in order, a section's findings with their severity, its written
-// bytes), and a document whose [Params] and [Assembly] are small fixture sections whose
-// entries answer as parameters and assemblies do, so that the judged reference rules can be
-// tested before those families exist.
+// bytes), a document whose [Params] and [Assembly] are small fixture sections whose entries
+// answer as parameters and assemblies do, so that the judged reference rules can be tested on
+// their own, and one whose [Params] and [Assembly] keep their keywords whole.
 
 #include "document/DocumentFixtures.h"
+#include "document/NewEDSParser.h"
 #include "model/CErrorLog.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
@@ -13,6 +14,7 @@
 #include "model/TextWriter.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/placeholder/PlaceholderSection.h"
 #include "support/ModelFixtures.h"
 
 #include <functional>
@@ -142,4 +144,35 @@ struct ReferenceDoc {
     CTARNODoc doc{host};
     TestSection* params = nullptr;
     TestSection* assembly = nullptr;
+};
+
+// A document whose [Params] and [Assembly] keep every keyword whole, as the sections of a family
+// without classes of its own do (placeholders read from text), and sections read after them as
+// the loader reads them.
+struct KeptWholeDoc {
+    KeptWholeDoc(const std::string& params, const std::string& assembly)
+    {
+        for (const auto& [kind, text] : {std::pair{kSectionKindParams, "[Params]\n" + params},
+                                         std::pair{kSectionKindAssembly, "[Assembly]\n" + assembly}}) {
+            Section* kept = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kind, 0));
+            EXPECT_TRUE(Parse(kept, text)) << text;
+            EXPECT_TRUE(kept->KeepsEntriesWhole());
+        }
+    }
+
+    // A new section of kind read from text, which holds that one section; null when it is refused.
+    Section* Read(int kind, const std::string& text)
+    {
+        Section* section = doc.CreateSection(kind);
+        return Parse(section, text) ? section : nullptr;
+    }
+
+    bool Parse(Section* section, const std::string& text)
+    {
+        NewEDSParser parser(host);
+        return section && parser.ReadText(text) && section->Parse(&parser, &doc);
+    }
+
+    RecordingHost host;
+    CTARNODoc doc{host};
 };

@@ -147,23 +147,31 @@ TEST(IOInfoEntryTest, CheckTrimsWhatItJudgesAndNothingElse)
 
 TEST(IOInfoEntryTest, ReferencesIntoSectionsKeptWholeCountAsPresent)
 {
-    // Until [Assembly] has its class, a kept keyword is there and is not judged; a keyword it
-    // does not hold is still missing. [Params] judges its parameters: Param3 is a UINT.
-    DnetEds eds("[Params]\n"
-                "        Param3 = 0,,,0x0000,0xC7,2,\"\",\"\",\"\",0,1,0;\n"
-                "[Assembly]\n"
-                "        Assem5 = \"A\",,,,,;\n"
-                "[IO_Info]\n"
-                "        Default = 0x0001;\n"
-                "        InputExa1 = Param3, 8, 0x0001, \"In\", , Assem5, \"\";\n"
-                "        InputExa2 = Param4, 8, 0x0001, \"In\", , Assem6, \"\";\n"
-                "        Input1 = 1, 8, 0x0001, \"In\", 4, \"Param3\", \"\";\n");
+    // A keyword kept whole is there and is not judged (Param3 is a STRING, no UINT); a keyword
+    // the section does not hold is still missing.
+    const std::string params = "        Param3 = 0,,,0x0000,0xD0,1,\"\",\"\",\"\",,4,\"\";\n";
+    const std::string assembly = "        Assem5 = \"A\",,,,,;\n";
+    const std::string entries = "[IO_Info]\n"
+                                "        Default = 0x0001;\n"
+                                "        InputExa1 = Param3, 8, 0x0001, \"In\", , Assem5, \"\";\n"
+                                "        InputExa2 = Param4, 8, 0x0001, \"In\", , Assem6, \"\";\n"
+                                "        Input1 = 1, 8, 0x0001, \"In\", 4, \"Param3\", \"\";\n";
+    Strings findings = {
+        "Error: [IO_Info] - Input1 - Connection Path: Field value has wrong data type (shall be packed EPATH).",
+        "Error: [IO_Info] - InputExa2 - Size: Param4 cannot be referenced.",
+        "Error: [IO_Info] - InputExa2 - Connection Path: Assem6 cannot be referenced."};
+    KeptWholeDoc kept(params, assembly);
+    Section* section = kept.Read(kSectionKindIOInfo, entries);
+    ASSERT_NE(section, nullptr);
+    CErrorLog log;
+    section->Validate(&log, &kept.doc);
+    EXPECT_EQ(Findings(log), findings);
+
+    // Read by their own sections, the same entries are found, and Param3 is judged.
+    DnetEds eds("[Params]\n" + params + "[Assembly]\n" + assembly + entries);
     ASSERT_NE(eds.Doc(), nullptr);
-    EXPECT_EQ(eds.Check(kSectionKindIOInfo),
-              (Strings{"Error: [IO_Info] - Input1 - Connection Path: Field value has wrong data type (shall be "
-                       "packed EPATH).",
-                       "Error: [IO_Info] - InputExa2 - Size: Param4 cannot be referenced.",
-                       "Error: [IO_Info] - InputExa2 - Connection Path: Assem6 cannot be referenced."}));
+    findings.insert(findings.begin() + 1, "Error: [IO_Info] - InputExa1 - Size: Param3 has wrong data type (it shall be UINT).");
+    EXPECT_EQ(eds.Check(kSectionKindIOInfo), findings);
 }
 
 TEST(IOInfoEntryTest, ValuesWrittenWithoutQuotesMustReadBackAsThemselves)
@@ -171,15 +179,11 @@ TEST(IOInfoEntryTest, ValuesWrittenWithoutQuotesMustReadBackAsThemselves)
     // Size, Significant Bits, Connection Path Size, a reference path and the Selector are
     // written bare; a value that the reader would split, cut or refuse cannot be saved. Only a
     // section kept whole can hold such keywords.
-    DnetEds eds("[Params]\n"
-                "        Param1 = 0;\n"
-                "[Assembly]\n"
-                "        Assem1,2 = 1;\n"
-                "        Assem1;2 = 1;\n"
-                "        Assem{1} = 1;\n"
-                "[Variant_IO_Info]\n"
-                "        Selector = Param1;\n");
-    ASSERT_NE(eds.Doc(), nullptr);
+    KeptWholeDoc d("        Param1 = 0;\n", "        Assem1,2 = 1;\n        Assem1;2 = 1;\n        Assem{1} = 1;\n");
+    auto* variant = dynamic_cast<VariantIOInfoSection*>(
+        d.Read(kSectionKindVariantIOInfo, "[Variant_IO_Info]\n        Selector = Param1;\n"));
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(d.host.BoxTexts(), Strings{});
     const std::string bad = "Invalid Field Value. It cannot be written as read.";
     const struct {
         std::string value;
@@ -204,30 +208,28 @@ TEST(IOInfoEntryTest, ValuesWrittenWithoutQuotesMustReadBackAsThemselves)
     };
     for (const auto& c : cases) {
         const std::string reference = "Assem" + c.value;
-        IOInfoSection section(*eds.Doc());
+        IOInfoSection section(d.doc);
         IOInfoEntry* input = AddEntry(section, EK_Input, {c.value, "8", "", "4", "20 04", ""});
         IOInfoEntry* exa = AddEntry(section, EK_InputExa, {"1", "8", "", "4", reference, ""});
         ASSERT_TRUE(input && exa);
         CErrorLog numbers;
-        input->ValidateIOEntry(&numbers, eds.Doc(), "[IO_Info]");
+        input->ValidateIOEntry(&numbers, &d.doc, "[IO_Info]");
         EXPECT_EQ(Findings(numbers), c.numberFindings) << c.value;
         // Significant Bits and Connection Path Size are numbers as well.
         input->m_strSize = "1";
         input->m_strSignificantBits = c.value;
         input->m_strConnPathSize = c.value;
         CErrorLog others;
-        input->ValidateIOEntry(&others, eds.Doc(), "[IO_Info]");
+        input->ValidateIOEntry(&others, &d.doc, "[IO_Info]");
         EXPECT_EQ(others.GetCount(ES_Error), 2) << c.value;
 
         CErrorLog references;
-        exa->ValidateIOEntry(&references, eds.Doc(), "[IO_Info]");
+        exa->ValidateIOEntry(&references, &d.doc, "[IO_Info]");
         EXPECT_EQ(Findings(references), c.referenceFindings) << c.value;
 
-        auto* variant = dynamic_cast<VariantIOInfoSection*>(eds.Get(kSectionKindVariantIOInfo));
-        ASSERT_NE(variant, nullptr);
         variant->m_strSelector = reference;
         CErrorLog selector;
-        variant->Validate(&selector, eds.Doc());
+        variant->Validate(&selector, &d.doc);
         ASSERT_FALSE(Findings(selector).empty()) << reference;
         EXPECT_EQ(selector.GetCount(ES_Error), 1) << reference;
         EXPECT_TRUE(StartsWith(selector.GetAt(0)->m_strText, "[Variant_IO_Info] - Selector - ")) << reference;

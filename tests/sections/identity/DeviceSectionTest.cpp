@@ -329,17 +329,25 @@ TEST(DeviceSectionTest, DeviceRefusedHalfReadLeavesItsAssemblies)
     EXPECT_TRUE(assem5->m_links.empty());
 }
 
-TEST(DeviceSectionTest, AssemblyKeywordsKeptWholeStayReferenced)
+TEST(DeviceSectionTest, StatusAssemblyNamesTheAssemblyEntryRead)
 {
-    // [Assembly] without a class of its own keeps its keywords whole; a status assembly that
-    // names one of them keeps its number and is written back, with nothing deleted.
+    // An AssemExaN is named by its N as an AssemN is; it is written back by its N, and its delete
+    // empties the reference. A ProxyAssemN is no status assembly.
     IdentityDoc d;
-    ASSERT_TRUE(d.Read(kSectionKindAssembly, "[Assembly]\nAssem2 = ,,,;\n"));
-    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice + "DeviceStatusAssembly = 2;\n"));
-    EXPECT_TRUE(d.host.BoxTexts().empty());
-    EXPECT_EQ(EntryOf(d)->GetStatusAssemblyNumber(1), 2u);
-    EXPECT_NE(d.Write(kSectionKindDevice).find("        DeviceStatusAssembly = 2;\r\n"), std::string::npos);
-    EXPECT_TRUE(d.Check(kSectionKindDevice).empty());
+    ASSERT_TRUE(d.Read(kSectionKindAssembly, "[Assembly]\nAssemExa5 = \"\", \"\", 2,,,, 16, 0;\n"
+                                             "ProxyAssem6 = \"\", \"\", 2,,,, 16, 0;\n"));
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice + "DeviceStatusAssembly = 5;\nDeviceStatusAssembly2 = 6;\n"));
+    EXPECT_EQ(d.host.BoxTexts(),
+              (Strings{"[Device] - DeviceStatusAssembly2 - Assem(Exa)6 cannot be referenced. It has been deleted."}));
+    Entry* exa5 = d.Get(kSectionKindAssembly)->FindEntryByKeyword("AssemExa5");
+    EXPECT_EQ(EntryOf(d)->GetStatusAssembly(1).assembly, exa5);
+    EXPECT_NE(d.Write(kSectionKindDevice).find("        DeviceStatusAssembly = 5;\r\n"), std::string::npos);
+    EXPECT_EQ(d.Check(kSectionKindDevice), (Strings{"[Device] - DeviceStatusAssembly2 - Not specified."}));
+
+    d.Get(kSectionKindAssembly)->RemoveEntry(exa5);
+    EXPECT_NE(d.Write(kSectionKindDevice).find("        DeviceStatusAssembly = ;\r\n"), std::string::npos);
+    EXPECT_EQ(d.Check(kSectionKindDevice), (Strings{"[Device] - DeviceStatusAssembly - Not specified.",
+                                                    "[Device] - DeviceStatusAssembly2 - Not specified."}));
 }
 
 TEST(DeviceSectionTest, Checks)

@@ -51,8 +51,8 @@ std::string IdentityBytes(CTARNODoc& doc)
 TEST(IdentityCorpusTest, FindingsKeywordsAndStableWriting)
 {
     const std::string badMonth = "Field value is invalid (mm = 01 through 12).";
-    // Files not named find nothing. [Assembly] keeps its keywords whole until it has a class of
-    // its own, so the status assemblies of the controller refer to nothing yet.
+    // Files not named find nothing; the status assemblies of the controller name its Assem2 and
+    // Assem3.
     const std::map<std::string, Strings> findings = {
         {"SerafinTech__node-st-eds-parse__IND131_ETHIP.eds",
          {"[File] - CreateDate - " + badMonth, "[File] - ModDate - " + badMonth}},

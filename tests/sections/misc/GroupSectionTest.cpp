@@ -1,6 +1,6 @@
 // [Groups]: groups whose members are linked both ways to the entries of [Params] and [Assembly]
-// (here still kept whole, so their keywords count as the entries they name), the missing-member
-// question, renumbering, the class keywords, the checks and the written layout.
+// (or to the keywords of those sections kept whole), the missing-member question, renumbering,
+// the class keywords, the checks and the written layout.
 
 #include "sections/misc/MiscFixtures.h"
 
@@ -250,7 +250,8 @@ TEST(GroupSectionTest, MembersFollowTheirEntries)
 TEST(GroupSectionTest, APastedGroupFindsItsMembersInItsNewDocument)
 {
     MiscEds source(kReferencedEntries + kNormalised);
-    MiscEds target("[Params]\n        Param1 = 0;\n[Assembly]\n        Assem5 = 1;\n[Groups]\n");
+    MiscEds target("[Params]\n        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n"
+                   "[Assembly]\n        Assem5 = \"In\",,2,0x0000,,;\n[Groups]\n");
     ASSERT_NE(source.Doc(), nullptr);
     ASSERT_NE(target.Doc(), nullptr);
     Section* groups = target.Get(kSectionKindGroups);
@@ -279,10 +280,23 @@ TEST(GroupSectionTest, APastedGroupFindsItsMembersInItsNewDocument)
 
 TEST(GroupSectionTest, KeptEntriesAreWrittenInTheSpellingOfTheFile)
 {
-    MiscEds eds("[Params]\n        PARAM7 = 0;\n        proxyparam2 = 0;\n[Assembly]\n        assem5 = 1;\n"
-                "[Groups]\nGroup1 = \"G\", 3, 07, PROXY2, Assem5;\n");
+    const std::string members = "[Groups]\nGroup1 = \"G\", 3, 07, PROXY2, Assem5;\n";
+    const std::string written = "[Groups]\n        Group1 =\n                \"G\",\n                3,\n";
+    // Kept whole, a keyword counts by the stem and number it spells and is written as spelled.
+    KeptWholeDoc kept("        PARAM7 = 0;\n        proxyparam2 = 0;\n", "        assem5 = 1;\n");
+    Section* groups = kept.Read(kSectionKindGroups, members);
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(kept.host.BoxTexts(), Strings{});
+    TextWriter writer;
+    groups->DumpEDS(&writer);
+    EXPECT_EQ(writer.Data(), Crlf(written + "                7,Proxy2,assem5;\n\n"));
+
+    // Read by their own sections, the entries are written in their own spelling.
+    MiscEds eds("[Params]\n        PARAM7 = 0,,,0x0000,0xC7,2,\"A\",\"\",\"\",0,1,0;\n"
+                "        proxyparam2 = 0,,,0x0000,0xC7,2,\"B\",\"\",\"\",0,1,0;\n"
+                "[Assembly]\n        assem5 = \"In\",,2,0x0000,,;\n" +
+                members);
     ASSERT_NE(eds.Doc(), nullptr);
     EXPECT_EQ(eds.Boxes(), Strings{});
-    EXPECT_EQ(eds.Write(kSectionKindGroups),
-              Crlf("[Groups]\n        Group1 =\n                \"G\",\n                3,\n                7,Proxy2,assem5;\n\n"));
+    EXPECT_EQ(eds.Write(kSectionKindGroups), Crlf(written + "                7,Proxy2,Assem5;\n\n"));
 }

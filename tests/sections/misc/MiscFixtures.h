@@ -1,8 +1,7 @@
 #pragma once
 // The further sections under test: small EDS texts opened as the open command opens them (the
 // boxes of the load in order, a section's findings with their severity, its written bytes),
-// beside a [Params] and an [Assembly] (still kept whole, whose keywords count as the entries
-// they name).
+// beside a [Params] and an [Assembly] that hold the entries they name.
 
 #include "sections/dnet_io/DeviceNetIOFixtures.h"
 
@@ -19,7 +18,7 @@ inline const std::string kReferencedEntries = "[Params]\n"
                                               "        ConstructedParam4 = 1;\n"
                                               "[Assembly]\n"
                                               "        Assem5 = \"In\",,2,0x0000,,;\n"
-                                              "        Array6 = 1;\n";
+                                              "        Array6 = \"A\",\"\",0x0000,\"\",,,,8,Param1,1,4;\n";
 
 // The box that follows a section's refusal.
 inline std::string LoadEnd(const std::string& section)

@@ -442,7 +442,9 @@ void DeviceForm::FillStatusLists()
     const Section* assembly = GetDocument()->FindSection(kSectionKindAssembly, 0);
     for (int which = 1; which <= 2; ++which)
         EntryChoiceList::Fill(Control<QComboBox>(StatusOf(which).listId), assembly,
-                              [](const ::Entry& entry) { return StartsWith(entry.GetKeyword(), "Assem"); });
+                              [](const ::Entry& entry) {
+                                  return entry.GetEntryKindValue() == EntryKindValue(EK_Normal);
+                              });
 }
 
 void DeviceForm::LoadProductType(const DeviceEntry& entry)

@@ -291,15 +291,18 @@ TEST_F(DeviceFormTest, ExcludeFromAdapterRackConnection)
 
 TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
 {
-    std::string text = kTestFile + kDevice + "\n[Assembly]\n";
+    // The lists offer AssemN and AssemExaN, not ProxyAssemN or a vendor's keyword.
+    std::string text = kTestFile + kDevice +
+                       "\n[Assembly]\nAssem5 = \"\", \"\", 2,,,, 16, 0;\nAssemExa7 = \"\", \"\", 2,,,, 16, 0;\n"
+                       "ProxyAssem8 = \"\", \"\", 2,,,, 16, 0;\nAssemblyNote = 1;\n";
     m_frame = OpenText(text);
     ASSERT_NE(m_frame, nullptr);
     CTARNODoc* doc = m_frame->GetDocument();
     Section* assembly = doc->FindSection(kSectionKindAssembly, 0);
     ASSERT_NE(assembly, nullptr);
-    Entry* assem5 = AddNumberedEntry(*assembly, "Assem", 5, 0x200);
-    Entry* exa7 = AddNumberedEntry(*assembly, "AssemExa", 7, 0x300);
-    AddNumberedEntry(*assembly, "ProxyAssem", 8, 0x400);
+    Entry* assem5 = assembly->FindEntryByKeyword("Assem5");
+    Entry* exa7 = assembly->FindEntryByKeyword("AssemExa7");
+    ASSERT_TRUE(assem5 && exa7);
     auto* form = Show<DeviceForm>(m_frame, doc->FindSection(kSectionKindDevice, 0));
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
@@ -345,7 +348,8 @@ TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
     EXPECT_EQ(entry->GetStatusAssembly(2).assembly, nullptr);
 
     // An assembly added later is offered the next time the form shows [Device].
-    AddNumberedEntry(*assembly, "Assem", 9, 0x200);
+    const EntryId assem9{9, EntryKindValue(EK_Normal)};
+    ASSERT_NE(assembly->AddEntry(nullptr, &assem9), nullptr);
     Show<DeviceForm>(m_frame, doc->FindSection(kSectionKindDevice, 0));
     EXPECT_EQ(Items(list), (std::vector<std::string>{"<None>", "Assem5 - <No Name>", "Assem9 - <No Name>"}));
 }

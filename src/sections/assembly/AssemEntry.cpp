@@ -1,0 +1,193 @@
+#include "sections/assembly/AssemEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/assembly/AssemblyReferences.h"
+
+#include <algorithm>
+
+AssemEntry::AssemEntry()
+{
+    m_dwKind = kSectionKindAssembly;
+}
+
+AssemEntry::~AssemEntry()
+{
+    // The entries the members name let go of this one (a referenced Assem entry also empties
+    // its own members that name this one). A member may name this entry itself.
+    std::vector<Entry*> targets;
+    for (const auto& member : m_members)
+        if (member && member->m_pEntry)
+            targets.push_back(member->m_pEntry);
+    for (Entry* target : targets)
+        target->RemoveLink(this, -1);
+    m_members.clear();
+    m_nestedRefs.clear();
+}
+
+void AssemEntry::LinkMember(AssemMember& member, Entry* entry)
+{
+    member.m_pEntry = entry;
+    if (entry)
+        entry->AddLink(this);
+}
+
+AssemMember* AssemEntry::AddMember(const std::string& reference, const std::string& size,
+                                   const std::string& bitOffset, Entry* entry, const std::string& commentBefore,
+                                   const std::string& commentAfter, CTARNODoc* doc)
+{
+    auto member = std::make_unique<AssemMember>();
+    member->m_strReference = reference;
+    member->m_strSize = size;
+    member->m_strBitOffset = bitOffset;
+    member->m_strCommentBefore = commentBefore;
+    member->m_strCommentAfter = commentAfter;
+    if (!entry) {
+        std::string upper = ToUpper(Trim(reference));
+        if (StartsWith(upper, "PARAM") || StartsWith(upper, "PROXYPARAM"))
+            entry = AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
+    }
+    LinkMember(*member, entry);
+    bool ok = true;
+    // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.
+    uint32_t bits = NumberParsing::ParseUInt32(size, ok);
+    m_nMemberBits = static_cast<int>(static_cast<uint32_t>(m_nMemberBits) + bits);
+    m_members.push_back(std::move(member));
+    return m_members.back().get();
+}
+
+AssemMember* AssemEntry::AppendMember(const std::string& reference, const std::string& size, Entry* entry,
+                                      CTARNODoc* doc)
+{
+    return AddMember(reference, size, std::string(), entry, std::string(), std::string(), doc);
+}
+
+bool AssemEntry::RemoveMember(AssemMember* member)
+{
+    auto it = std::find_if(m_members.begin(), m_members.end(),
+                           [member](const std::unique_ptr<AssemMember>& m) { return m.get() == member; });
+    if (!member || it == m_members.end())
+        return false;
+    if (Entry* entry = member->m_pEntry) {
+        member->m_pEntry = nullptr;
+        entry->RemoveLink(this, 1);
+    }
+    m_members.erase(it);
+    return true;
+}
+
+void AssemEntry::RemoveLink(Entry* entry, int count)
+{
+    if (count == -1 && entry) {
+        for (const auto& member : m_members) {
+            if (member && member->m_pEntry == entry) {
+                member->m_pEntry = nullptr;
+                member->m_strReference.clear();
+            }
+        }
+    }
+    Entry::RemoveLink(entry, count);
+}
+
+void AssemEntry::AddNestedMemberReference(const std::string& text)
+{
+    if (HasNestedMemberReference(text))
+        return;
+    auto nested = std::make_unique<NestedMemberReference>();
+    nested->m_strReference = text;
+    m_nestedRefs.push_back(std::move(nested));
+}
+
+void AssemEntry::RemoveNestedMemberReference(const std::string& text)
+{
+    std::erase_if(m_nestedRefs, [&](const std::unique_ptr<NestedMemberReference>& nested) {
+        return nested && nested->m_strReference == text;
+    });
+}
+
+bool AssemEntry::HasNestedMemberReference(const std::string& text) const
+{
+    return std::any_of(m_nestedRefs.begin(), m_nestedRefs.end(), [&](const auto& nested) {
+        return nested && nested->m_strReference == text;
+    });
+}
+
+NestedMemberReference* AssemEntry::FindNestedMemberReference(const std::string& text)
+{
+    for (const auto& nested : m_nestedRefs)
+        if (nested && nested->m_strReference == text)
+            return nested.get();
+    return nullptr;
+}
+
+bool AssemEntry::WritesAlone(const AssemMember& member)
+{
+    return EqualsNoCase(Trim(member.m_strReference), "ModuleMemberList");
+}
+
+uint16_t AssemEntry::EncodeDescriptor() const
+{
+    // The fields hold values in range; they are placed without masking.
+    uint32_t word = static_cast<uint32_t>(m_bAllowValueEdit) | static_cast<uint32_t>(m_nAssemType) << 1 |
+                    static_cast<uint32_t>(m_bNotAddressable) << 4 |
+                    static_cast<uint32_t>(m_nNullIndirectHandling) << 5 |
+                    static_cast<uint32_t>(m_nWriteAllowed) << 8 |
+                    static_cast<uint32_t>(m_bIndirectParamHandling) << 11 | m_wReservedBits;
+    return static_cast<uint16_t>(word);
+}
+
+void AssemEntry::DecodeDescriptor()
+{
+    const uint32_t word = m_wDescriptor;
+    m_bAllowValueEdit = static_cast<int>(word & 0x1);
+    m_nAssemType = static_cast<int>(word >> 1 & 0x7);
+    m_bNotAddressable = static_cast<int>(word >> 4 & 0x1);
+    m_nNullIndirectHandling = static_cast<int>(word >> 5 & 0x7);
+    m_nWriteAllowed = static_cast<int>(word >> 8 & 0x7);
+    m_bIndirectParamHandling = static_cast<int>(word >> 11 & 0x1);
+    m_wReservedBits = static_cast<uint16_t>(word & 0xF000);
+}
+
+void AssemEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const AssemEntry*>(source);
+    if (!from || from == this)
+        return;
+    Entry::Copy(source, doc);
+    // AssemN and AssemExaN share kind and number space: the copy keeps its source's form.
+    m_strKeywordStem = from->m_strKeywordStem;
+    m_strPath = from->m_strPath;
+    m_nMemberBits = from->m_nMemberBits;
+    m_strSize = from->m_strSize;
+    m_wDescriptor = from->m_wDescriptor;
+    m_bAllowValueEdit = from->m_bAllowValueEdit;
+    m_nAssemType = from->m_nAssemType;
+    m_bNotAddressable = from->m_bNotAddressable;
+    m_nNullIndirectHandling = from->m_nNullIndirectHandling;
+    m_nWriteAllowed = from->m_nWriteAllowed;
+    m_bIndirectParamHandling = from->m_bIndirectParamHandling;
+    m_wReservedBits = from->m_wReservedBits;
+    m_dwDescriptorMask = from->m_dwDescriptorMask;
+    m_dwModuleFlags = from->m_dwModuleFlags;
+    // The copy replaces what the entry held.
+    while (!m_members.empty())
+        RemoveMember(m_members.back().get());
+    m_nestedRefs.clear();
+    // Appended directly: the sizes are in m_nMemberBits already.
+    for (const auto& member : from->m_members) {
+        if (!member)
+            continue;
+        auto copy = std::make_unique<AssemMember>(*member);
+        copy->m_pEntry = nullptr;
+        LinkMember(*copy, AssemblyReferences::Counterpart(doc, member->m_pEntry));
+        m_members.push_back(std::move(copy));
+    }
+    m_strCommentBefore = from->m_strCommentBefore;
+    m_strCommentAfter = from->m_strCommentAfter;
+    m_strFieldCommentBefore = from->m_strFieldCommentBefore;
+    m_strFieldCommentAfter = from->m_strFieldCommentAfter;
+    for (const auto& nested : from->m_nestedRefs)
+        if (nested)
+            m_nestedRefs.push_back(std::make_unique<NestedMemberReference>(*nested));
+}

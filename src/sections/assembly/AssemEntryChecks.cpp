@@ -1,0 +1,338 @@
+// The check of an Assem entry: name and path, the descriptor, the data block size and every
+// member with the entry its reference names.
+
+#include "sections/assembly/AssemEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/assembly/AssemSection.h"
+#include "sections/assembly/AssemblyChecks.h"
+#include "sections/assembly/AssemblyReferences.h"
+#include "sections/assembly/ParamPathIndex.h"
+#include "sections/objectclass/ValueCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using AssemblyReferences::BeginsWithAny;
+
+bool IsParamKeyword(std::string_view upper)
+{
+    return BeginsWithAny(upper, {"PARAM", "PROXYPARAM"});
+}
+
+// The slot mask keywords of a modular device, taken as member references as they are.
+constexpr std::array<std::string_view, 6> kSlotMasks = {"InputSlotMask0",  "InputSlotMask1",  "OutputSlotMask0",
+                                                        "OutputSlotMask1", "ConfigSlotMask0", "ConfigSlotMask1"};
+
+// Data type codes of the parameters whose size the capacity check reads.
+constexpr int kTypeEPATH = 28;
+constexpr int kTypeSTRINGI = 30;
+constexpr int kTypeModule = 31;
+constexpr int kTypeSTRING = 16;
+constexpr int kTypeSTRING2 = 21;
+constexpr int kTypeSTRINGN = 25;
+constexpr int kTypeSHORT_STRING = 26;
+constexpr uint32_t kModuleDataSize = 1u << 5;
+constexpr uint32_t kModuleMaxValue = 1u << 10;
+
+// One check of an entry: its keyword, the log and the messages.
+struct AssemCheck {
+    AssemEntry& entry;
+    CErrorLog* log;
+    CTARNODoc* doc;
+    std::string keyword;
+    std::string prefix;
+
+    void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
+    void Error(const std::string& text) const { Add(ES_Error, text); }
+    void Warning(const std::string& text) const { Add(ES_Warning, text); }
+    bool Value(const std::string& field, std::string_view text, CheckTypeCode type) const
+    {
+        return LogValueCheck(log, prefix + field, text, type);
+    }
+
+    void NameAndPath(const ParamPathIndex* paths) const;
+    void Descriptor() const;
+    void Size() const;
+    void Member(AssemMember& member, bool last) const;
+    void Capacity(const std::string& size, const std::string& reference, const Entry& param, uint32_t bitOffset) const;
+};
+
+void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
+{
+    Value(" - Name: ", entry.m_strName, kCheckSTRING);
+    const std::string& path = entry.m_strPath;
+    std::string inner = path;
+    if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"')
+        inner = inner.substr(1, inner.size() - 2);
+    Value(" - Path: ", inner, kCheckSTRING);
+
+    if (entry.m_bNotAddressable && (entry.m_dwDescriptorMask & 0x10) == 0) {
+        if (!path.empty())
+            Warning(" - Path: Null string or Path is entered, although the Not Addressable descriptor bit is set.");
+        else if ((entry.m_dwModuleFlags & AMF_Path) != 0)
+            Warning(" - Path: Module is entered, although the Not Addressable descriptor bit is set.");
+    }
+    if (path.empty())
+        return;
+    // Whole 16-bit words of hexadecimal pairs between the quotes.
+    const auto blanks = static_cast<long>(std::count(path.begin(), path.end(), ' '));
+    if ((static_cast<long>(path.size()) - blanks - 2) % 4 != 0)
+        Error(" - Path: packed path. ");
+    if (paths)
+        for (const std::string& owner : paths->OwnersOf(ToUpper(path)))
+            log->AddMessage(ES_Warning, prefix + "/" + owner + " - Duplicate Path.", 0);
+}
+
+void AssemCheck::Size() const
+{
+    entry.m_strSize = Trim(entry.m_strSize);
+    const std::string& size = entry.m_strSize;
+    const std::string upper = ToUpper(size);
+    if (IsParamKeyword(upper) && entry.IsExa()) {
+        const AssemblyReferences::Target target = AssemblyReferences::Find(doc, kSectionKindParams, size);
+        if (!target.entry) {
+            Error(" - Size: " + size + " cannot be referenced.");
+        } else if (target.standIn) {
+            // Kept whole with its section: present, not judged.
+        } else if (target.entry->IsVendorSpecific()) {
+            Error(" - Size: Invalid reference.");
+        } else {
+            const std::string type = target.entry->GetDataTypeText();
+            if (type != "6" && type != "7")
+                Error(" - Size: " + size + " has wrong data type (it shall be UINT or USINT).");
+        }
+        return;
+    }
+    if (entry.IsProxy() && size == "Module")
+        return;
+    Value(" - Size: ", size, kCheckUINT);
+}
+
+void AssemCheck::Descriptor() const
+{
+    const uint32_t mask = entry.m_dwDescriptorMask;
+    if (entry.m_nAssemType == 4 && (mask & 0x000E) == 0)
+        Warning(" - Descriptor: Selected Assem Type is reserved.");
+    if (entry.m_nNullIndirectHandling > 2 && (mask & 0x00E0) == 0)
+        Warning(" - Descriptor: Selected NULL Indicator Parameter Handling is reserved.");
+    if (entry.m_nWriteAllowed > 3 && (mask & 0x0700) == 0)
+        Warning(" - Descriptor: Write Allowed choice is reserved.");
+    if (entry.m_wReservedBits != 0) {
+        if (entry.m_wReservedBits == (mask & 0xF000))
+            Warning(" - Descriptor: Reserved bits might be set.");
+        else
+            Warning(" - Descriptor: Reserved bits are set.");
+    }
+}
+
+void AssemCheck::Capacity(const std::string& size, const std::string& reference, const Entry& param,
+                          uint32_t bitOffset) const
+{
+    const std::string pair = " - Member Size and Reference (" + size + "," + reference + ")";
+    bool ok = true;
+    const int type = static_cast<int>(NumberParsing::ParseUDecimal(param.GetDataTypeText(), ok));
+    const int code = ok ? type : 0;
+    const uint32_t module = param.GetModuleFieldMask();
+    const std::string maxValueModule = pair + " cannot be checked as the parameter's Max Value is 'Module'.";
+    uint32_t extra = 0;
+    bool timesMaxValue = false;
+    switch (code) {
+    case 0:
+    case kTypeEPATH:
+    case kTypeSTRINGI:
+    case kTypeModule:
+        return Warning(pair + " cannot be checked because of the parameter's data type.");
+    case kTypeSTRING:
+    case kTypeSTRING2:
+        if ((module & kModuleMaxValue) != 0)
+            return Warning(maxValueModule);
+        extra = 16;
+        timesMaxValue = true;
+        break;
+    case kTypeSTRINGN:
+        if ((module & kModuleDataSize) != 0)
+            return Warning(pair + " cannot be checked as the parameter's Data Size is 'Module'.");
+        if ((module & kModuleMaxValue) != 0)
+            return Warning(maxValueModule);
+        extra = 32;
+        timesMaxValue = true;
+        break;
+    case kTypeSHORT_STRING:
+        if ((module & kModuleMaxValue) != 0)
+            return Warning(maxValueModule);
+        extra = 8;
+        timesMaxValue = true;
+        break;
+    default:
+        break;
+    }
+    bool sizeOk = true;
+    bool maxOk = true;
+    const uint32_t dataSize = NumberParsing::ParseUInt32(param.GetDataSizeText(), sizeOk);
+    const uint32_t maxValue = NumberParsing::ParseUInt32(param.GetMaxValueText(), maxOk);
+    if (!sizeOk || !maxOk)
+        return Warning(pair + " could not be checked.");
+    // 32-bit arithmetic, as the format's tools compute it.
+    uint32_t capacity = timesMaxValue ? maxValue * dataSize * 8 + extra : dataSize * 8;
+    bool memberOk = true;
+    uint32_t memberSize = NumberParsing::ParseUInt32(size, memberOk);
+    if (!memberOk || memberSize == 0)
+        memberSize = 1;
+    if (static_cast<int32_t>(capacity - memberSize - bitOffset) < 0)
+        Error(pair + " 'overflow' the parameter.");
+}
+
+void AssemCheck::Member(AssemMember& member, bool last) const
+{
+    const std::string& size = member.m_strSize;
+    const bool sizeValid = Value(" - Member Size (" + size + "): ", size, kCheckUINT);
+
+    member.m_strReference = Trim(member.m_strReference);
+    const std::string& reference = member.m_strReference;
+    const std::string quoted = " - Member Reference (" + reference + ")";
+    if (StartsWith(reference, "ConstructedParam"))
+        return;
+    if (reference.find(' ') != std::string::npos) {
+        Value(" - Member Reference (\"" + reference + "\"): ", reference, kCheckSTRING);
+        return;
+    }
+    if (EqualsNoCase(reference, "SYMBOL_ANSI"))
+        return;
+    if (reference.empty() || reference == "<None>") {
+        if (Trim(size).empty())
+            Error(" - A Member Reference and its corresponding Member Size shall not both be empty.");
+        return;
+    }
+    if (StartsWithNoCase(reference, "ExternalID")) {
+        const std::string number = reference.substr(10);
+        if (number.empty())
+            return;
+        bool ok = true;
+        NumberParsing::ParseUDecimal(number, ok);
+        std::string message;
+        if (!ok || !ContainsOnly(2, number))
+            Error(quoted + " has wrong data type (ExternalIDN).");
+        else if (int severity = FieldValueChecker::CheckFieldValue(number, kCheckUINT, message); severity != -1)
+            Add(severity, " - Member Reference (" + reference + "): N of ExternalIDN is out of range (0-65535).");
+        return;
+    }
+    if (entry.IsProxy() && EqualsNoCase(reference, "ModuleMemberList")) {
+        if (!last)
+            Error(" - ModuleMemberList shall be the last Member Reference.");
+        return;
+    }
+    if (std::any_of(kSlotMasks.begin(), kSlotMasks.end(), [&](std::string_view m) { return EqualsNoCase(reference, m); }))
+        return;
+
+    const std::string work = ToUpper(reference);
+    const auto colons = std::count(work.begin(), work.end(), ':');
+    if (!BeginsWithAny(work, {"ASSEM", "PARAM", "VARIANT", "PROXYASSEM", "PROXYPARAM"})) {
+        if (!BeginsWithAny(work, {"ARRAY", "BITSTRING"}))
+            Value(" - Member Reference (" + reference + "): ", reference, kCheckUDINT);
+        return;
+    }
+    const std::string keyword = work.substr(0, work.find(':'));
+
+    if (BeginsWithAny(work, {"ASSEM", "PROXYASSEM"})) {
+        const AssemblyReferences::Target target = AssemblyReferences::Find(doc, kSectionKindAssembly, keyword);
+        if (const auto* assem = dynamic_cast<const AssemEntry*>(target.entry)) {
+            if (assem == &entry)
+                Error(" - An assembly shall not reference itself in the Member Reference list.");
+            if (entry.m_nWriteAllowed == 1 && assem->m_nWriteAllowed > 1)
+                Error(" - Write Allowed value of member reference " + assem->GetKeyword() + " must be set to 0 or 1.");
+            if (entry.m_nWriteAllowed == 2 && assem->m_nWriteAllowed > 2)
+                Error(" - Write Allowed value of member reference " + assem->GetKeyword() +
+                      " must be set to 0,1 or 2.");
+        }
+    }
+    if (!entry.IsExa() && BeginsWithAny(work, {"ASSEMEXA", "PROXYASSEMEXA", "VARIANT"})) {
+        Error(quoted + " is invalid.");
+        return;
+    }
+    if (colons >= 2) {
+        Error(quoted + " has wrong data type ((Proxy)ParamN:b).");
+        return;
+    }
+    bool bitValid = true;
+    uint32_t bitOffset = 0;
+    if (colons == 1) {
+        const std::string bits = work.substr(work.find(':') + 1);
+        bool ok = true;
+        bitOffset = NumberParsing::ParseUDecimal(bits, ok);
+        bitValid = !bits.empty() && ok && ContainsOnly(2, bits);
+    }
+    const bool param = IsParamKeyword(keyword);
+    const AssemblyReferences::Target target =
+        AssemblyReferences::Find(doc, param ? kSectionKindParams : kSectionKindAssembly, keyword);
+    if (colons == 1 && bitValid && sizeValid && param && target.entry && !target.standIn)
+        Capacity(size, reference, *target.entry, bitOffset);
+    if (!target.entry)
+        Error(quoted + " cannot be referenced.");
+    else if (!param && colons == 1)
+        Error(quoted + " has wrong data type ((Proxy)ParamN:b).");
+    else if (target.entry->IsVendorSpecific() && !target.standIn)
+        Error(quoted + " is invalid.");
+    else if (!bitValid)
+        Error(quoted + " has wrong data type (symbolic:b).");
+}
+
+}  // namespace
+
+void AssemEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (!log)
+        return;
+    const std::string keyword = GetKeyword();
+    AssemCheck check{*this, log, doc, keyword, AssemblyChecks::Prefix(keyword)};
+
+    // A verification indexes the recorded parameter paths once for the whole section.
+    const auto* section = doc ? dynamic_cast<const AssemSection*>(doc->FindSection(kSectionKindAssembly, 0)) : nullptr;
+    const ParamPathIndex* paths = section ? section->VerifiedParamPaths() : nullptr;
+    std::optional<ParamPathIndex> own;
+    if (!paths && doc)
+        paths = &own.emplace(*doc);
+
+    check.NameAndPath(paths);
+    check.Size();
+    check.Descriptor();
+    if (m_members.empty()) {
+        check.Warning(" - Entry does not contain any members.");
+    } else {
+        for (size_t i = 0; i < m_members.size(); ++i)
+            if (m_members[i])
+                check.Member(*m_members[i], i + 1 == m_members.size());
+    }
+    CheckWrittenTexts(log);
+}
+
+void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
+{
+    // Fields as the writer lays them out: six leading fields, then each member as its size and
+    // reference (a ModuleMemberList alone), then each nested reference as an empty size and it.
+    const std::string keyword = GetKeyword();
+    int field = 7;
+    for (const auto& member : m_members) {
+        if (!member)
+            continue;
+        if (WritesAlone(*member)) {
+            ++field;
+            continue;
+        }
+        if (!member->m_strBitOffset.empty())
+            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strBitOffset);
+        field += 2;
+    }
+    for (const auto& nested : m_nestedRefs) {
+        if (nested)
+            AssemblyChecks::CheckWritable(log, keyword, field + 1, nested->m_strReference);
+        field += 2;
+    }
+}

@@ -1,0 +1,155 @@
+#include "sections/assembly/AssemSection.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "sections/assembly/ArrayEntry.h"
+#include "sections/assembly/AssemEntry.h"
+#include "sections/assembly/AssemblyClassEntry.h"
+#include "sections/assembly/AssemblyReferences.h"
+#include "sections/assembly/BitstringEntry.h"
+#include "sections/assembly/ParamPathIndex.h"
+#include "sections/assembly/VariantEntry.h"
+
+#include <optional>
+
+namespace {
+
+constexpr ObjectClassRow kRow = {kSectionKindAssembly, "Assembly Object", "0x04",
+                                 OCR_ObjectNameFromSection | OCR_DropEmptyCounts, ""};
+constexpr ItemKind kSectionWord = 0x0105000C;
+constexpr uint32_t kMaxRevision = 65535;
+
+// The entries Add Entry makes, by the kind asked for: class, stem and the kind stored (the Exa
+// requests store the plain kind, so that both forms share one number space).
+struct NumberedKind {
+    int request;
+    AssemblyEntryClass entryClass;
+    const char* stem;
+    int stored;
+};
+
+constexpr NumberedKind kNumberedKinds[] = {
+    {EntryKindValue(EK_Normal), AssemblyEntryClass::Assem, "Assem", EntryKindValue(EK_Normal)},
+    {EntryKindValue(EK_Proxy), AssemblyEntryClass::Assem, "ProxyAssem", EntryKindValue(EK_Proxy)},
+    {EntryKindValue(EK_Proxied), AssemblyEntryClass::Assem, "ProxiedAssem", EntryKindValue(EK_Proxied)},
+    {EntryKindValue(EK_AssemExa), AssemblyEntryClass::Assem, "AssemExa", EntryKindValue(EK_Normal)},
+    {EntryKindValue(EK_ProxyAssemExa), AssemblyEntryClass::Assem, "ProxyAssemExa", EntryKindValue(EK_Proxy)},
+    {EntryKindValue(EK_ProxiedAssemExa), AssemblyEntryClass::Assem, "ProxiedAssemExa", EntryKindValue(EK_Proxied)},
+    {EntryKindValue(EK_Variant), AssemblyEntryClass::Variant, "Variant", EntryKindValue(EK_Variant)},
+    {EntryKindValue(EK_VariantExa), AssemblyEntryClass::Variant, "VariantExa", EntryKindValue(EK_Variant)},
+    {EntryKindValue(EK_Array), AssemblyEntryClass::Array, "Array", EntryKindValue(EK_Array)},
+    {EntryKindValue(EK_BitStringVariant), AssemblyEntryClass::Bitstring, "BitStringVariant",
+     EntryKindValue(EK_BitStringVariant)},
+};
+
+}  // namespace
+
+AssemSection::AssemSection(EDSDocument& document) : ObjectClassSection(document, kRow)
+{
+    m_dwKind = kSectionWord;
+    m_strKeywordStem = "Assem";
+}
+
+AssemSection::~AssemSection() = default;
+
+std::unique_ptr<ObjectClassEntry> AssemSection::MakeEntry()
+{
+    return std::make_unique<AssemblyClassEntry>();
+}
+
+std::unique_ptr<Entry> AssemSection::MakeNumberedEntry(AssemblyEntryClass entryClass, const std::string& stem,
+                                                       int storedKind)
+{
+    std::unique_ptr<Entry> entry;
+    switch (entryClass) {
+    case AssemblyEntryClass::Assem:
+        entry = std::make_unique<AssemEntry>();
+        break;
+    case AssemblyEntryClass::Variant:
+        entry = std::make_unique<VariantEntry>();
+        break;
+    case AssemblyEntryClass::Array:
+        entry = std::make_unique<ArrayEntry>();
+        break;
+    case AssemblyEntryClass::Bitstring:
+        entry = std::make_unique<BitstringEntry>();
+        break;
+    }
+    entry->m_strKeywordStem = stem;
+    entry->m_dwKind = static_cast<ItemKind>(kSectionKindAssembly) | static_cast<ItemKind>(storedKind);
+    return entry;
+}
+
+Entry* AssemSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
+{
+    if (GetClassEntry() && !entry && id) {
+        const NumberedKind* kind = nullptr;
+        for (const NumberedKind& row : kNumberedKinds)
+            if (row.request == id->m_nKind)
+                kind = &row;
+        if (!kind)
+            return nullptr;
+        return AddKeywordOrNumberedEntry(nullptr, id, [kind](int) {
+            return MakeNumberedEntry(kind->entryClass, kind->stem, kind->stored);
+        });
+    }
+    return AddKeywordOrNumberedEntry(std::move(entry), id, {});
+}
+
+void AssemSection::DecodeAssemDescriptor(AssemEntry& entry)
+{
+    entry.DecodeDescriptor();
+}
+
+void AssemSection::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const AssemSection*>(source);
+    if (!from || from == this)
+        return;
+    m_nRevision = from->m_nRevision;
+    m_bRevisionPresent = from->m_bRevisionPresent;
+    m_strRevisionCommentAfter = from->m_strRevisionCommentAfter;
+    m_strRevisionCommentBefore = from->m_strRevisionCommentBefore;
+    m_strCommentAfter = from->m_strCommentAfter;
+    m_strCommentBefore = from->m_strCommentBefore;
+    Section::Copy(source, doc);
+
+    // A member naming an [Assembly] entry copied after its own entry finds it now.
+    for (const auto& sourceEntry : from->m_entries) {
+        const auto* original = dynamic_cast<const AssemEntry*>(sourceEntry.get());
+        auto* copy = original ? dynamic_cast<AssemEntry*>(FindEntryByKeyword(original->GetKeyword())) : nullptr;
+        if (!copy || copy->m_members.size() != original->m_members.size())
+            continue;
+        for (size_t i = 0; i < copy->m_members.size(); ++i) {
+            AssemMember& member = *copy->m_members[i];
+            const Entry* named = original->m_members[i]->m_pEntry;
+            if (member.m_pEntry || !named || named->GetSectionKind() != kSectionKindAssembly)
+                continue;
+            if (Entry* counterpart = AssemblyReferences::Counterpart(doc, named)) {
+                member.m_pEntry = counterpart;
+                counterpart->AddLink(copy);
+            }
+        }
+    }
+}
+
+void AssemSection::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    if (!log)
+        return;
+    // The Revision is judged whether it is written or not.
+    if (m_nRevision > kMaxRevision)
+        log->AddMessage(ES_Error, "[Assembly] - Revision - Field value is out of range (0-65535).", 0);
+    else if (m_nRevision == 0)
+        log->AddMessage(ES_Warning, "[Assembly] - Revision - This field value is 0.", 0);
+
+    std::optional<ParamPathIndex> paths;
+    if (doc)
+        paths.emplace(*doc);
+    struct Reset {
+        const ParamPathIndex*& pointer;
+        ~Reset() { pointer = nullptr; }
+    } reset{m_pVerifiedParamPaths};
+    m_pVerifiedParamPaths = paths ? &*paths : nullptr;
+    Section::Validate(log, doc);
+}

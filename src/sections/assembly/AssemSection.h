@@ -1,0 +1,67 @@
+#pragma once
+// [Assembly]: the device's data blocks. Its keyword entry (AssemblyClassEntry) holds the
+// object class keywords; its numbered entries are the AssemN, ProxyAssemN, ProxiedAssemN and
+// their Exa forms (AssemEntry), VariantN and VariantExaN (VariantEntry), ArrayN (ArrayEntry) and
+// BitStringVariantN (BitstringEntry); keywords it does not know are kept as vendor-specific
+// entries. Unlike the other object class sections it holds its Revision itself (2 and not
+// written in a new section).
+//
+// It is read after [Params], so that members and sizes find their parameters while it is
+// read; members that name an [Assembly] entry further down the file are linked after the last
+// keyword. The entries stand in the list by kind and N, the keyword entry first and the
+// vendor-specific entries where they were met.
+
+#include "sections/objectclass/ObjectClassSection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class AssemEntry;
+class ParamPathIndex;
+struct KeywordRow;
+
+// The classes of the numbered entries.
+enum class AssemblyEntryClass { Assem, Variant, Array, Bitstring };
+
+class AssemSection : public ObjectClassSection {
+public:
+    explicit AssemSection(EDSDocument& document);
+    ~AssemSection() override;
+
+    // The Revision and its comments, the header comments and every entry; entries whose
+    // members name entries of [Assembly] are linked to the copies in this section.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The Revision, then the entries in list order and the vendor-specific keywords.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void DumpEDS(TextWriter* file) override;
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // Before the keyword entry exists: no entry (whatever the id) or the keyword entry makes it
+    // the keyword entry; any other entry is added as it is. After: an entry given is added as it
+    // is; no entry and an id make the entry of the id's kind (the Exa requests 0x15 to 0x18 give
+    // the Exa stem and the plain kind), numbered by the id; any other kind makes nothing.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+
+    // A new numbered entry of the class, with its stem and (stored) kind; N is set by the caller.
+    static std::unique_ptr<Entry> MakeNumberedEntry(AssemblyEntryClass entryClass, const std::string& stem,
+                                                    int storedKind);
+    // Splits the entry's m_wDescriptor into its decoded fields.
+    static void DecodeAssemDescriptor(AssemEntry& entry);
+
+    // While a verification checks the section: the parameter paths it recorded, indexed once.
+    const ParamPathIndex* VerifiedParamPaths() const { return m_pVerifiedParamPaths; }
+
+    std::string m_strRevisionCommentAfter;
+    std::string m_strRevisionCommentBefore;
+    std::string m_strCommentAfter;
+    std::string m_strCommentBefore;
+    // The Revision keyword is present and is written.
+    int m_bRevisionPresent = 0;
+    uint32_t m_nRevision = 2;
+
+protected:
+    std::unique_ptr<ObjectClassEntry> MakeEntry() override;
+
+private:
+    const ParamPathIndex* m_pVerifiedParamPaths = nullptr;
+};

@@ -1,0 +1,532 @@
+// Reading [Assembly]: the Revision, the object class keywords (through the shared reader), the
+// numbered entries with their field readers, and the members that name entries further down.
+
+#include "sections/assembly/AssemSection.h"
+
+#include "document/CTARNODoc.h"
+#include "document/KeywordRows.h"
+#include "model/Host.h"
+#include "model/KeywordLines.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/assembly/ArrayEntry.h"
+#include "sections/assembly/AssemEntry.h"
+#include "sections/assembly/AssemblyClassEntry.h"
+#include "sections/assembly/AssemblyReferences.h"
+#include "sections/assembly/BitstringEntry.h"
+#include "sections/assembly/VariantEntry.h"
+
+#include <fmt/printf.h>
+
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+using AssemblyReferences::BeginsWithAny;
+using KeywordLines::JoinComments;
+
+namespace {
+
+// A family of numbered keywords: its prefixes (the Exa form after the plain one), its class and
+// kind, its stems and the name its messages give it. Every family keeps a list of the numbers
+// read: AssemN and AssemExaN share one, and so on.
+struct Family {
+    std::string_view prefix;
+    std::string_view exaPrefix;
+    AssemblyEntryClass entryClass;
+    int kind;
+    std::string_view stem;
+    std::string_view exaStem;
+    std::string_view label;
+};
+
+constexpr std::array<Family, 6> kFamilies = {{
+    {"ASSEM", "ASSEMEXA", AssemblyEntryClass::Assem, EK_Normal, "Assem", "AssemExa", "Assem(Exa)"},
+    {"PROXYASSEM", "PROXYASSEMEXA", AssemblyEntryClass::Assem, EK_Proxy, "ProxyAssem", "ProxyAssemExa",
+     "ProxyAssem(Exa)"},
+    {"PROXIEDASSEM", "PROXIEDASSEMEXA", AssemblyEntryClass::Assem, EK_Proxied, "ProxiedAssem", "ProxiedAssemExa",
+     "ProxiedAssem(Exa)"},
+    {"VARIANT", "VARIANTEXA", AssemblyEntryClass::Variant, EK_Variant, "Variant", "VariantExa", "Variant(Exa)"},
+    {"BITSTRINGVARIANT", "", AssemblyEntryClass::Bitstring, EK_BitStringVariant, "BitStringVariant", "",
+     "BitStringVariant"},
+    {"ARRAY", "", AssemblyEntryClass::Array, EK_Array, "Array", "", "Array"},
+}};
+
+// The texts after "[Assembly] - " and the keyword.
+constexpr std::string_view kNameError = " - Name: Field value has wrong data type (enclosing double quotes are missing).";
+constexpr std::string_view kPathError = " - Path: Field value has wrong data type (enclosing double quotes are missing).";
+constexpr std::string_view kHelpError =
+    " - Help String: Field value has wrong data type (enclosing double quotes are missing).";
+constexpr std::string_view kDescriptorError = " - Descriptor has wrong data type.";
+constexpr std::string_view kDescriptorCut =
+    " - Descriptor: Field value is out of range (0-65535). Only its lowest 16 bits are kept.";
+constexpr std::string_view kReservedDeleted = " - Reserved field value is deleted, as it shall be empty.";
+
+bool IsQuoted(std::string_view text)
+{
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+// A keyword split into its stem and the number it ends with ("ASSEM05" -> "ASSEM", 5); false
+// when it ends in no number that fits.
+bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& number)
+{
+    size_t start = keyword.size();
+    while (start > 0 && IsDigit(keyword[start - 1]))
+        --start;
+    if (start == keyword.size())
+        return false;
+    auto [ptr, ec] = std::from_chars(keyword.data() + start, keyword.data() + keyword.size(), number);
+    if (ec != std::errc() || ptr != keyword.data() + keyword.size())
+        return false;
+    stem = keyword.substr(0, start);
+    return true;
+}
+
+// The two comments of field (from 1) go to slot of the entry's field comments; appended, they
+// are joined onto what the slot holds.
+template <class TEntry>
+void TakeComments(TEntry& entry, int slot, const NewEDSFields& f, int field, bool append = false)
+{
+    std::string& before = entry.m_strFieldCommentBefore[static_cast<size_t>(slot)];
+    std::string& after = entry.m_strFieldCommentAfter[static_cast<size_t>(slot)];
+    before = append ? JoinComments(before, f.GetCommentBefore(field)) : f.GetCommentBefore(field);
+    after = append ? JoinComments(after, f.GetCommentAfter(field)) : f.GetCommentAfter(field);
+}
+
+// One reading of [Assembly].
+class AssemReader {
+public:
+    AssemReader(AssemSection& section, NewEDSParser* parser, CTARNODoc* doc)
+        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost())
+    {
+    }
+
+    RowResult ReadRevision(const KeywordRow& row);
+    // A numbered keyword, or else a keyword kept as a vendor-specific entry.
+    RowResult ReadOther(const KeywordRow& row);
+    // After the last keyword: every member naming an [Assembly] entry that was not read yet
+    // looks it up on its own.
+    void ResolveForwardReferences();
+
+private:
+    bool Box(const std::string& text) const
+    {
+        m_host.ShowMessage(text, MB_OK);
+        return false;
+    }
+    // The entry of this section that a reference (upper case) names, among those read so far.
+    Entry* FindRead(const std::string& upper) const;
+
+    bool ReadAssem(AssemEntry& entry, const KeywordRow& row);
+    bool ReadMembers(AssemEntry& entry, const KeywordRow& row);
+    bool ReadArray(ArrayEntry& entry, const KeywordRow& row);
+    bool ReadSelector(SelectorEntry& entry, const KeywordRow& row, bool bitstring);
+    // Field 4 of an Assem entry, field 3 of an Array entry: the word cut to 16 bits, announced.
+    bool ReadDescriptor(const std::string& prefix, const std::string& text, bool maskAllowed, uint16_t& word,
+                        uint32_t& mask);
+
+    AssemSection& m_section;
+    NewEDSParser* m_parser;
+    CTARNODoc* m_doc;
+    Host& m_host;
+    // The numbers read per family, with their entries.
+    std::array<std::unordered_map<uint32_t, Entry*>, kFamilies.size()> m_numbers;
+    // Keywords kept as vendor-specific entries (upper case), with their entries.
+    std::unordered_map<std::string, Entry*> m_vendorEntries;
+    // Members whose reference names an [Assembly] entry that was not read yet.
+    std::vector<std::pair<AssemEntry*, AssemMember*>> m_pending;
+};
+
+RowResult AssemReader::ReadRevision(const KeywordRow& row)
+{
+    const NewEDSFields& f = row.fields;
+    if (f.GetCount() == 0)
+        return RowResult::Read;
+    const CommentPair comments = row.JoinedComments();
+    m_section.m_strRevisionCommentBefore = comments.before;
+    m_section.m_strRevisionCommentAfter = comments.behind;
+    if (f.GetCount() > 1)
+        Box("[Assembly] - Revision - Too many fields. They will be removed.");
+    bool ok = true;
+    uint32_t revision = NumberParsing::ParseUInt32(f.GetText(1), ok);
+    if (!ok) {
+        Box("[Assembly] - " + row.keyword + " - Field value has wrong data type.");
+        return RowResult::EndLoad;
+    }
+    m_section.m_nRevision = revision;
+    m_section.m_bRevisionPresent = 1;
+    return RowResult::Read;
+}
+
+RowResult AssemReader::ReadOther(const KeywordRow& row)
+{
+    const std::string& kw = row.keyword;
+    for (size_t k = 0; k < kFamilies.size(); ++k) {
+        const Family& family = kFamilies[k];
+        const bool plain = ObjectClassReader::IsNumberedKeyword(kw, std::string(family.prefix));
+        const bool exa = !plain && !family.exaPrefix.empty() &&
+                         ObjectClassReader::IsNumberedKeyword(kw, std::string(family.exaPrefix));
+        if (!plain && !exa)
+            continue;
+        const std::string prefix = "[Assembly] - " + kw;
+        const size_t digits = (exa ? family.exaPrefix : family.prefix).size();
+        bool ok = true;
+        const uint32_t n = NumberParsing::ParseUDecimal(std::string_view(kw).substr(digits), ok);
+        if (!ok || n == 0) {
+            Box(prefix + " - N of " + std::string(family.label) + "N is missing or has wrong Data Type.");
+            return RowResult::EndLoad;
+        }
+        // BitStringVariant1 and BitStringVariant01 are one entry as much as Assem1 and Assem01.
+        if (m_numbers[k].count(n) != 0) {
+            Box(fmt::sprintf("[Assembly] - %s%u - Duplicate entry keyword.", std::string(family.label), n));
+            return RowResult::EndLoad;
+        }
+        std::unique_ptr<Entry> made = AssemSection::MakeNumberedEntry(
+            family.entryClass, std::string(exa ? family.exaStem : family.stem), EntryKindValue(family.kind));
+        made->m_nNumber = n;
+        bool read = false;
+        if (auto* assem = dynamic_cast<AssemEntry*>(made.get())) {
+            assem->m_strCommentBefore = row.comments.before;
+            assem->m_strCommentAfter = row.comments.behind;
+            read = ReadAssem(*assem, row);
+        } else if (auto* array = dynamic_cast<ArrayEntry*>(made.get())) {
+            array->m_strCommentBefore = row.comments.before;
+            array->m_strCommentAfter = row.comments.behind;
+            read = ReadArray(*array, row);
+        } else if (auto* selector = dynamic_cast<SelectorEntry*>(made.get())) {
+            selector->m_strCommentBefore = row.comments.before;
+            selector->m_strCommentAfter = row.comments.behind;
+            read = ReadSelector(*selector, row, family.entryClass == AssemblyEntryClass::Bitstring);
+        }
+        // An entry given up is destroyed here: what its members linked lets go of it.
+        if (!read)
+            return RowResult::EndLoad;
+        m_numbers[k][n] = made.get();
+        m_section.AddEntry(std::move(made), nullptr);
+        return RowResult::Read;
+    }
+    Entry* kept = m_section.AddVendSpecEntryFromParser(m_parser, kw, std::string(), row.position);
+    if (kept)
+        m_vendorEntries.emplace(ToUpper(kw), kept);
+    return RowResult::Read;
+}
+
+Entry* AssemReader::FindRead(const std::string& upper) const
+{
+    std::string_view stem;
+    uint32_t n = 0;
+    if (SplitNumbered(upper, stem, n)) {
+        for (size_t k = 0; k < kFamilies.size(); ++k) {
+            const Family& family = kFamilies[k];
+            if (stem != family.prefix && (family.exaPrefix.empty() || stem != family.exaPrefix))
+                continue;
+            auto found = m_numbers[k].find(n);
+            // Assem5 does not name AssemExa5.
+            if (found != m_numbers[k].end() && EqualsNoCase(found->second->m_strKeywordStem, stem))
+                return found->second;
+        }
+    }
+    auto kept = m_vendorEntries.find(upper);
+    return kept != m_vendorEntries.end() ? kept->second : nullptr;
+}
+
+void AssemReader::ResolveForwardReferences()
+{
+    for (auto [owner, member] : m_pending) {
+        if (member->m_pEntry)
+            continue;
+        if (Entry* target = FindRead(ToUpper(member->m_strReference))) {
+            member->m_pEntry = target;
+            target->AddLink(owner);
+        }
+    }
+    m_pending.clear();
+}
+
+bool AssemReader::ReadDescriptor(const std::string& prefix, const std::string& text, bool maskAllowed,
+                                 uint16_t& word, uint32_t& mask)
+{
+    uint32_t value = 0;
+    mask = 0;
+    bool ok = true;
+    if (maskAllowed) {
+        // Read at full width, so that a cut can be told.
+        std::string converted;
+        ok = Section::ParseBinaryMask(text, 32, &converted, &mask);
+        if (ok)
+            value = NumberParsing::ParseUInt32(converted, ok);
+    } else {
+        value = NumberParsing::ParseUInt32(text, ok);
+    }
+    if (!ok)
+        return Box(prefix + std::string(kDescriptorError));
+    if (value > 0xFFFF || mask > 0xFFFF)
+        Box(prefix + std::string(kDescriptorCut));
+    word = static_cast<uint16_t>(value & 0xFFFF);
+    mask &= 0xFFFF;
+    return true;
+}
+
+bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
+{
+    const NewEDSFields& f = row.fields;
+    const std::string prefix = "[Assembly] - " + row.keyword;
+    const bool proxy = entry.IsProxy();
+    auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
+    auto isModule = [&](const std::string& text) { return proxy && ToUpper(text) == "MODULE"; };
+
+    const std::string name = f.GetText(1);
+    if (isModule(name))
+        entry.m_dwModuleFlags |= AMF_Name;
+    else if (!KeywordLines::Unquote(name, entry.m_strName))
+        return Box(prefix + std::string(kNameError));
+    comments(AFS_Name, 1);
+
+    const std::string path = f.GetText(2);
+    if (isModule(path))
+        entry.m_dwModuleFlags |= AMF_Path;
+    else if (IsQuoted(path) || path.empty())
+        entry.m_strPath = path;
+    else
+        return Box(prefix + std::string(kPathError));
+    comments(AFS_Path, 2);
+
+    const std::string size = f.GetText(3);
+    if (!StartsWith(ToUpper(size), "PARAM")) {
+        entry.m_strSize = isModule(size) ? "Module" : size;
+    } else {
+        const AssemblyReferences::Target param = AssemblyReferences::Find(m_doc, kSectionKindParams, size);
+        if (!param.sectionPresent)
+            Box("WARNING: " + prefix + " - Size: Field value has been deleted, as " + size + " cannot be referenced.");
+        else
+            entry.m_strSize = param.entry ? param.entry->GetKeyword() : size;
+    }
+    comments(AFS_Size, 3);
+
+    const std::string descriptor = f.GetText(4);
+    if (isModule(descriptor)) {
+        entry.m_dwModuleFlags |= AMF_Descriptor;
+        entry.m_wDescriptor = 0;
+    } else if (!ReadDescriptor(prefix, descriptor, proxy, entry.m_wDescriptor, entry.m_dwDescriptorMask)) {
+        return false;
+    }
+    AssemSection::DecodeAssemDescriptor(entry);
+    comments(AFS_Descriptor, 4);
+
+    for (int field = 5; field <= 6 && field <= f.GetCount(); ++field) {
+        if (!f.GetText(field).empty())
+            Box(prefix + std::string(kReservedDeleted));
+        TakeComments(entry, AFS_Reserved, f, field, true);
+    }
+    return ReadMembers(entry, row);
+}
+
+bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row)
+{
+    const NewEDSFields& f = row.fields;
+    const std::string prefix = "[Assembly] - " + row.keyword;
+    const int count = f.GetCount();
+    for (int field = 7; field <= count;) {
+        std::string size = f.GetText(field);
+        if (ToUpper(size) == "MODULEMEMBERLIST") {
+            entry.AddMember(size, std::string(), std::string(), nullptr, f.GetCommentBefore(field),
+                            f.GetCommentAfter(field), m_doc);
+            ++field;
+            continue;
+        }
+        if (field + 1 > count)
+            return Box(prefix + " - 1 field (Member Reference) is missing.");
+        const std::string r = f.GetText(field + 1);
+        const std::string before = JoinComments(f.GetCommentBefore(field), f.GetCommentBefore(field + 1));
+        const std::string after = JoinComments(f.GetCommentAfter(field), f.GetCommentAfter(field + 1));
+        field += 2;
+        const std::string upper = ToUpper(r);
+        if (entry.IsProxy() && upper == "MODULEMEMBERLIST" && !size.empty()) {
+            Box(prefix + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" + r +
+                "'.");
+            size.clear();
+        }
+        // A bit offset follows the first colon (Param3:1:2 is Param3 at "1:2"). A quoted
+        // reference is one text, colons and all.
+        const size_t colon = r.find(':');
+        if (colon != std::string::npos && !IsQuoted(r)) {
+            const std::string reference = r.substr(0, colon);
+            Entry* param = AssemblyReferences::Find(m_doc, kSectionKindParams, reference).entry;
+            entry.AddMember(reference, size, r.substr(colon + 1), param, before, after, m_doc);
+            continue;
+        }
+        std::string reference = r;
+        if (IsQuoted(r)) {
+            reference = r.substr(1, r.size() - 2);
+            if (ToUpper(reference) != "SYMBOL_ANSI" && reference.find(' ') == std::string::npos)
+                Box("WARNING: " + prefix + " - Member Reference " + r +
+                    " won't be interpreted as EPATH any longer,  as it does not consist of several items separated "
+                    "by spaces.");
+        }
+        // A nested member reference stays a member with its text.
+        if (r.find('[') != std::string::npos) {
+            entry.AddMember(reference, size, std::string(), nullptr, before, after, m_doc);
+            continue;
+        }
+        Entry* named = nullptr;
+        bool pending = false;
+        if (BeginsWithAny(upper, {"PARAM", "PROXYPARAM"})) {
+            named = AssemblyReferences::Find(m_doc, kSectionKindParams, r).entry;
+        } else if (BeginsWithAny(upper, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
+            named = FindRead(upper);
+            pending = named == nullptr;
+        }
+        AssemMember* member = entry.AddMember(reference, size, std::string(), named, before, after, m_doc);
+        if (pending)
+            m_pending.emplace_back(&entry, member);
+    }
+    return true;
+}
+
+bool AssemReader::ReadArray(ArrayEntry& entry, const KeywordRow& row)
+{
+    const NewEDSFields& f = row.fields;
+    const std::string prefix = "[Assembly] - " + row.keyword;
+    const int count = f.GetCount();
+    auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
+
+    if (!KeywordLines::Unquote(f.GetText(1), entry.m_strName))
+        return Box(prefix + std::string(kNameError));
+    comments(ARS_Name, 1);
+    // The path is always quoted; "" is an empty path.
+    const std::string path = f.GetText(2);
+    if (path.empty() || !KeywordLines::Unquote(path, entry.m_strPath))
+        return Box(prefix + std::string(kPathError));
+    comments(ARS_Path, 2);
+    uint16_t descriptor = 0;
+    uint32_t mask = 0;
+    if (!ReadDescriptor(prefix, f.GetText(3), false, descriptor, mask))
+        return false;
+    entry.m_nDescriptor = descriptor;
+    entry.m_bNotAddressable = (descriptor >> 4) & 1;
+    comments(ARS_Descriptor, 3);
+    if (!KeywordLines::Unquote(f.GetText(4), entry.m_strHelp))
+        return Box(prefix + std::string(kHelpError));
+    comments(ARS_Help, 4);
+    // The three reserved fields and the element size are read alike; the last one read counts.
+    for (int field = 5; field <= 8 && field <= count; ++field) {
+        bool ok = true;
+        entry.m_nElementSize = NumberParsing::ParseUInt32(f.GetText(field), ok);
+        if (!ok)
+            return Box(prefix + " - Array Element Size has wrong data type.");
+        comments(ARS_ElementSize, field);
+    }
+    if (count >= 9) {
+        entry.m_strElementType = f.GetText(9);
+        comments(ARS_ElementType, 9);
+    }
+    // The number of dimensions is the number of fields after the tenth.
+    if (count >= 10)
+        comments(ARS_DimensionCount, 10);
+    for (int field = 11; field <= count; ++field) {
+        bool ok = true;
+        auto dimension = std::make_unique<ArrayDimension>();
+        dimension->m_nElements = NumberParsing::ParseUInt32(f.GetText(field), ok);
+        if (!ok)
+            return Box(prefix + " - Number of Dimension Elements has wrong data type.");
+        dimension->m_strCommentBefore = f.GetCommentBefore(field);
+        dimension->m_strCommentAfter = f.GetCommentAfter(field);
+        entry.m_dimensions.push_back(std::move(dimension));
+    }
+    return true;
+}
+
+bool AssemReader::ReadSelector(SelectorEntry& entry, const KeywordRow& row, bool bitstring)
+{
+    const NewEDSFields& f = row.fields;
+    const std::string prefix = "[Assembly] - " + row.keyword;
+    const int count = f.GetCount();
+    auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
+    auto append = [&](int slot, int field) { TakeComments(entry, slot, f, field, true); };
+
+    if (!KeywordLines::Unquote(f.GetText(1), entry.m_strName))
+        return Box(prefix + std::string(kNameError));
+    comments(SFS_Name, 1);
+    if (!KeywordLines::Unquote(f.GetText(2), entry.m_strHelp))
+        return Box(prefix + std::string(kHelpError));
+    comments(SFS_Help, 2);
+    for (int field = 3; field <= 5 && field <= count; ++field) {
+        if (!f.GetText(field).empty())
+            Box(prefix + std::string(kReservedDeleted));
+        append(SFS_Reserved, field);
+    }
+    const std::string selector = f.GetText(SelectorEntry::kSelectorField);
+    if (selector.find_first_of(":[") != std::string::npos) {
+        entry.m_strNestedReference = selector;
+        entry.m_strSwitchSelector = SelectorEntry::kNested;
+    } else {
+        entry.m_strSwitchSelector = selector;
+    }
+    comments(SFS_Selector, SelectorEntry::kSelectorField);
+
+    const int first = SelectorEntry::kSelectorField + 1;
+    const int texts = static_cast<int>(entry.SelectionWidth()) - 2;
+    if (!bitstring && count >= first && count % 2 != 0)
+        return Box(prefix + " - At least 1 field is missing (the entry shall consist of pairs of Selection values and "
+                            "entries at the end).");
+    for (int field = first; field <= count; field += texts) {
+        if (field + texts - 1 > count) {
+            // The end a BitStringVariant without selections had in older files (",;" after the
+            // selector) is no selection; any other incomplete selection cannot be read.
+            for (int k = field; k <= count; ++k)
+                if (!f.GetText(k).empty())
+                    return false;
+            for (int k = field; k <= count; ++k)
+                append(SFS_Selector, k);
+            break;
+        }
+        std::string before;
+        std::string after;
+        for (int k = 0; k < texts; ++k) {
+            before = JoinComments(before, f.GetCommentBefore(field + k));
+            after = JoinComments(after, f.GetCommentAfter(field + k));
+        }
+        entry.m_selections.push_back(before);
+        for (int k = 0; k < texts; ++k)
+            entry.m_selections.push_back(f.GetText(field + k));
+        entry.m_selections.push_back(after);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AssemSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+{
+    if (!parser)
+        return false;
+    CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument());
+    auto classEntry = std::make_unique<AssemblyClassEntry>();
+    ObjectClassReader classReader(*this, *classEntry, m_row.rules);
+    AssemReader reader(*this, parser, target);
+    bool objectHeaderRead = false;
+    bool read = ObjectClassReader::ReadRows(parser, *this, m_strCommentBefore, m_strCommentAfter,
+                                            [&](const KeywordRow& row) {
+                                                if (EqualsNoCase(row.keyword, "Revision"))
+                                                    return reader.ReadRevision(row);
+                                                if (EqualsNoCase(row.keyword, "Object_Name") ||
+                                                    EqualsNoCase(row.keyword, "Object_Class_Code"))
+                                                    objectHeaderRead = true;
+                                                RowResult result = classReader.Read(row);
+                                                if (result != RowResult::NotRead)
+                                                    return result;
+                                                return reader.ReadOther(row);
+                                            });
+    if (!read)
+        return false;
+    // Object_Name and Object_Class_Code are checked and written when the file had either.
+    classEntry->m_bCheckObjectHeader = objectHeaderRead ? 1 : 0;
+    reader.ResolveForwardReferences();
+    AddEntry(std::move(classEntry), nullptr);
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// How the [Assembly] entries find the entries their texts name: in [Params] or [Assembly] of a
+// document by keyword, the counterpart of an entry in another document (copy and paste), and
+// whether an entry found only stands in for one that its section's family will read.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class CTARNODoc;
+class EDSDocument;
+class Entry;
+class Section;
+
+namespace AssemblyReferences {
+
+// Whether text begins with one of the prefixes: a reference names an entry of the family its
+// prefix says.
+bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes);
+
+struct Target {
+    // Whether the document has the section looked in.
+    bool sectionPresent = false;
+    // The entry of that keyword (any case; Param05 finds Param5), or null.
+    Entry* entry = nullptr;
+    // The entry is kept whole by a section whose family has no classes yet ([Params] before
+    // it has its own): it counts as present and is not judged.
+    bool standIn = false;
+};
+
+// The section of that kind (instance 0) and the entry of keyword in it.
+Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword);
+
+// Whether entry, found in section, is kept whole there and so stands in for an entry.
+bool StandsIn(const Section& section, const Entry& entry);
+
+// The entry of doc that lies in the section of source's section kind and instance and has
+// source's keyword; null when source is null or doc has none.
+Entry* Counterpart(const EDSDocument* doc, const Entry* source);
+
+}  // namespace AssemblyReferences

@@ -1,0 +1,17 @@
+#pragma once
+// A BitStringVariantN of [Assembly]: the selection of entries by the value of single bits. A
+// selection is the comment before, Bit Selection Value, Bit Set Selection Entry, Bit Reset
+// Selection Entry and the comment behind.
+
+#include "sections/assembly/SelectorEntry.h"
+
+class BitstringEntry : public SelectorEntry {
+public:
+    static constexpr size_t kWidth = 5;
+
+    // An empty entry whose kind word holds [Assembly]'s section kind only.
+    BitstringEntry();
+
+    // Name and Help String; selector and selections only as texts that must be written as read.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+};

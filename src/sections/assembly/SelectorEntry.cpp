@@ -1,0 +1,54 @@
+#include "sections/assembly/SelectorEntry.h"
+
+#include "sections/assembly/AssemblyChecks.h"
+#include "sections/objectclass/ValueCheck.h"
+
+SelectorEntry::SelectorEntry(size_t width) : m_nWidth(width)
+{
+    m_dwKind = kSectionKindAssembly;
+}
+
+const std::string& SelectorEntry::WrittenSelector() const
+{
+    return m_strSwitchSelector == kNested ? m_strNestedReference : m_strSwitchSelector;
+}
+
+void SelectorEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const SelectorEntry*>(source);
+    if (!from || from == this || from->m_nWidth != m_nWidth)
+        return;
+    Entry::Copy(source, doc);
+    // VariantN and VariantExaN share kind and number space: the copy keeps its source's form.
+    m_strKeywordStem = from->m_strKeywordStem;
+    m_strFieldCommentAfter = from->m_strFieldCommentAfter;
+    m_strFieldCommentBefore = from->m_strFieldCommentBefore;
+    m_strCommentAfter = from->m_strCommentAfter;
+    m_strCommentBefore = from->m_strCommentBefore;
+    m_selections = from->m_selections;
+    m_strSwitchSelector = from->m_strSwitchSelector;
+    m_strHelp = from->m_strHelp;
+    m_strNestedReference = from->m_strNestedReference;
+}
+
+void SelectorEntry::CheckNameAndHelp(CErrorLog* log) const
+{
+    const std::string prefix = AssemblyChecks::Prefix(GetKeyword());
+    LogValueCheck(log, prefix + " - Name: ", m_strName, kCheckSTRING);
+    LogValueCheck(log, prefix + " - Help String: ", m_strHelp, kCheckSTRING);
+}
+
+void SelectorEntry::CheckWritable(CErrorLog* log, bool selectorAndSelections) const
+{
+    const std::string keyword = GetKeyword();
+    if (selectorAndSelections || m_strSwitchSelector == kNested)
+        AssemblyChecks::CheckWritable(log, keyword, kSelectorField, WrittenSelector());
+    if (!selectorAndSelections)
+        return;
+    // The texts of selection k are fields kSelectorField + 1 + k * (width - 2) and on.
+    const size_t texts = m_nWidth - 2;
+    for (size_t k = 0; k < SelectionCount(); ++k)
+        for (size_t j = 0; j < texts; ++j)
+            AssemblyChecks::CheckWritable(log, keyword, static_cast<int>(kSelectorField + 1 + k * texts + j),
+                                          m_selections[k * m_nWidth + 1 + j]);
+}

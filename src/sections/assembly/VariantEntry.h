@@ -1,0 +1,23 @@
+#pragma once
+// A VariantN or VariantExaN of [Assembly] (the stem tells them apart; they share one number
+// space): the selection of one entry by the value of the switch selector. A selection is the
+// comment before, Selection Value, Selection Entry and the comment behind.
+
+#include "sections/assembly/SelectorEntry.h"
+
+class VariantEntry : public SelectorEntry {
+public:
+    static constexpr size_t kWidth = 4;
+
+    // An empty entry whose kind word holds [Assembly]'s section kind only.
+    VariantEntry();
+
+    // Name, Help String, the switch selector (trimmed in place) and the pairs.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    bool IsExa() const { return m_strKeywordStem == "VariantExa"; }
+
+private:
+    void ValidateSelector(CErrorLog* log, CTARNODoc* doc);
+    void ValidatePairs(CErrorLog* log, CTARNODoc* doc) const;
+};

@@ -1,0 +1,188 @@
+// The records of [Assembly]: the descriptor word, members and the links they make, nested
+// member references, and copies that take an entry or the section whole (A8).
+
+#include "sections/assembly/AssemblyFixtures.h"
+
+#include "model/TextUtil.h"
+#include "sections/assembly/ArrayEntry.h"
+#include "sections/assembly/BitstringEntry.h"
+#include "sections/assembly/VariantEntry.h"
+
+#include <gtest/gtest.h>
+
+TEST(AssemEntryTest, DescriptorWordsDecodeAndEncode)
+{
+    const struct {
+        uint16_t word;
+        int allowValueEdit, assemType, notAddressable, nullHandling, writeAllowed, indirect;
+        uint16_t reserved;
+    } cases[] = {
+        {0xF123, 1, 1, 0, 1, 1, 0, 0xF000},
+        {0x0000, 0, 0, 0, 0, 0, 0, 0},
+        {0x0FFF, 1, 7, 1, 7, 7, 1, 0},
+        {0x0310, 0, 0, 1, 0, 3, 0, 0},
+    };
+    for (const auto& c : cases) {
+        AssemEntry entry;
+        entry.m_wDescriptor = c.word;
+        AssemSection::DecodeAssemDescriptor(entry);
+        EXPECT_EQ(entry.m_bAllowValueEdit, c.allowValueEdit) << c.word;
+        EXPECT_EQ(entry.m_nAssemType, c.assemType) << c.word;
+        EXPECT_EQ(entry.m_bNotAddressable, c.notAddressable) << c.word;
+        EXPECT_EQ(entry.m_nNullIndirectHandling, c.nullHandling) << c.word;
+        EXPECT_EQ(entry.m_nWriteAllowed, c.writeAllowed) << c.word;
+        EXPECT_EQ(entry.m_bIndirectParamHandling, c.indirect) << c.word;
+        EXPECT_EQ(entry.m_wReservedBits, c.reserved) << c.word;
+        EXPECT_EQ(entry.EncodeDescriptor(), c.word);
+    }
+}
+
+TEST(AssemEntryTest, MembersLinkTheParametersTheyName)
+{
+    AssemblyDoc d;
+    ParamEntry* param5 = d.AddParam("Param", 5, "7");
+    ParamEntry* proxy2 = d.AddParam("ProxyParam", 2, "7", "2", "", 0, EntryKindValue(EK_Proxy));
+    d.AddParam("ProxiedParam", 2, "7", "2", "", 0, EntryKindValue(EK_Proxied));
+    ASSERT_TRUE(d.Read("Assem1 = \"\", \"\", , 0, , , 8, 0;\n"));
+    AssemEntry* entry = d.Assem("Assem1");
+    const struct {
+        std::string reference;
+        Entry* linked;
+    } cases[] = {
+        {"Param5:3", param5}, {"param5", param5},       {"ProxyParam2", proxy2}, {"ProxiedParam2", nullptr},
+        {"Assem3", nullptr},  {"Array1", nullptr},      {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        AssemMember* member = entry->AppendMember(c.reference, "8", nullptr, &d.doc);
+        EXPECT_EQ(member->m_pEntry, c.linked) << c.reference;
+        EXPECT_EQ(member->m_strReference, c.reference);
+    }
+    EXPECT_EQ(entry->m_nMemberBits, 8 * 8);
+    // Two members name Param5: two links; one member removed takes one, and no bits.
+    EXPECT_EQ(param5->m_links, (std::vector<Entry*>{entry, entry}));
+    ASSERT_TRUE(entry->RemoveMember(entry->m_members[1].get()));
+    EXPECT_EQ(param5->m_links, (std::vector<Entry*>{entry}));
+    EXPECT_EQ(entry->m_nMemberBits, 8 * 8);
+    AssemMember stranger;
+    EXPECT_FALSE(entry->RemoveMember(&stranger));
+
+    // A parameter deleted leaves its members with their sizes and no reference.
+    const size_t members = entry->m_members.size();
+    d.params->RemoveEntry(param5);
+    EXPECT_EQ(entry->m_members.size(), members);
+    EXPECT_EQ(entry->m_members[1]->m_strReference, "");
+    EXPECT_EQ(entry->m_members[1]->m_strSize, "8");
+    EXPECT_EQ(entry->m_members[1]->m_pEntry, nullptr);
+
+    // Without [Params] every reference stays a literal.
+    AssemblyDoc bare;
+    ASSERT_TRUE(bare.Read("Assem1 = \"\", \"\", , 0, , , 8, Param5;\n"));
+    EXPECT_EQ(bare.Assem("Assem1")->m_members[0]->m_pEntry, nullptr);
+}
+
+TEST(AssemEntryTest, EntriesThatGoLetGoOnBothSides)
+{
+    // Assem1 names itself and Assem2, Assem2 names Assem1, [Device] names Assem1 (A15).
+    AssemblyEds eds("[Assembly]\n"
+                    "Assem1 = \"\", \"\", , 0, , , 8, Assem1, 8, Assem2;\n"
+                    "Assem2 = \"\", \"\", , 0, , , 8, Assem1, 8, Assem1;\n");
+    ASSERT_TRUE(eds.doc);
+    AssemEntry* assem1 = eds.Assem("Assem1");
+    AssemEntry* assem2 = eds.Assem("Assem2");
+    Entry device;
+    assem1->AddLink(&device);
+    EXPECT_EQ(assem1->m_links, (std::vector<Entry*>{assem2, assem2, assem1, &device}));
+
+    // A link removed once by a foreign entry leaves the members alone.
+    assem1->RemoveLink(&device, 1);
+    EXPECT_EQ(assem2->m_members[0]->m_pEntry, assem1);
+
+    ASSERT_TRUE(eds.Assembly()->RemoveEntry(assem1));
+    EXPECT_TRUE(assem2->m_links.empty());
+    for (const auto& member : assem2->m_members) {
+        EXPECT_EQ(member->m_pEntry, nullptr);
+        EXPECT_EQ(member->m_strReference, "");
+        EXPECT_EQ(member->m_strSize, "8");
+    }
+}
+
+TEST(AssemEntryTest, NestedMemberReferencesAreTextsOnly)
+{
+    AssemEntry entry;
+    entry.AddNestedMemberReference("Param1");
+    entry.AddNestedMemberReference("Param1");
+    entry.AddNestedMemberReference("PARAM1");
+    entry.AddNestedMemberReference("Param2");
+    ASSERT_EQ(entry.m_nestedRefs.size(), 3u);
+    EXPECT_TRUE(entry.HasNestedMemberReference("PARAM1"));
+    EXPECT_EQ(entry.FindNestedMemberReference("Param2"), entry.m_nestedRefs[2].get());
+    entry.RemoveNestedMemberReference("Param1");
+    EXPECT_FALSE(entry.HasNestedMemberReference("Param1"));
+    EXPECT_EQ(entry.FindNestedMemberReference("Param1"), nullptr);
+    EXPECT_EQ(entry.m_nestedRefs.front()->m_strReference, "PARAM1");
+}
+
+TEST(AssemEntryTest, CopiesTakeEverythingAndFindTheirReferencesWhereTheyGo)
+{
+    const std::string source = "[Params]\n"
+                               "        Param5 = 0,,,0x0000,0xC7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"
+                               "        Param6 = 0,,,0x0000,0xC7,2,\"b\",\"\",\"\",0,0,0,,,,,,,,,;\n"
+                               "[Assembly]   $ h\n"
+                               "        Revision = 3;   $ r\n"
+                               "        MaxInst = 2;\n"
+                               "    $ a\n"
+                               "        AssemExa1 = \"In\", \"20 04\", 4, 0x0021, , ,   $ r\n"
+                               "                8, Assem3, 16, Param5:3, 8, Param6, 8, Param1[2];  $ m\n"
+                               "        ProxyAssem2 = Module, Module, 2, 0b000000000000M001, , , ModuleMemberList;\n"
+                               "        Assem3 = \"Out\", \"\", 4, 0, , , 8, AssemExa1;\n"
+                               "        VariantExa1 = \"V\", \"h\", , , , Param5, 1, Param5, 2, Param6;  $ v\n"
+                               "        Array1 = \"A\", \"20 04\", 0x0010, \"H\", , , , 8, Param5, 2, 3;\n"
+                               "        BitStringVariant1 = \"B\", \"\", , , , Param5:0:1, 0, Param5, Param6;\n"
+                               "        MyKey = 1;\n";
+    AssemblyEds from(source);
+    ASSERT_TRUE(from.doc);
+    from.Assem("AssemExa1")->AddNestedMemberReference("RefA");
+    // The document the copy goes to has Param5, not Param6.
+    AssemblyEds to("[Params]\n        Param5 = 0,,,0x0000,0xC7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n");
+    ASSERT_TRUE(to.doc);
+
+    Section* copy = to.doc->CreateSectionCopy(*from.Assembly());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(WrittenSection(copy), from.Write());
+    auto* exa = dynamic_cast<AssemEntry*>(copy->FindEntryByKeyword("AssemExa1"));
+    ASSERT_NE(exa, nullptr);
+    Section* params = to.doc->FindSection(kSectionKindParams, 0);
+    // A member naming an entry copied after it, one naming a parameter there, one naming none.
+    EXPECT_EQ(exa->m_members[0]->m_pEntry, copy->FindEntryByKeyword("Assem3"));
+    EXPECT_EQ(exa->m_members[1]->m_pEntry, params->FindEntryByKeyword("Param5"));
+    EXPECT_EQ(exa->m_members[2]->m_pEntry, nullptr);
+    EXPECT_EQ(exa->m_members[2]->m_strReference, "Param6");
+    EXPECT_EQ(copy->FindEntryByKeyword("Assem3")->m_links, (std::vector<Entry*>{exa}));
+    EXPECT_EQ(to.Boxes(), Strings{});
+
+    // One entry pasted under another number keeps its form and every field.
+    for (const char* keyword : {"AssemExa1", "VariantExa1", "Array1", "BitStringVariant1", "ProxyAssem2"}) {
+        const Entry* original = from.Find(keyword);
+        const EntryId id{9, original->GetEntryKindValue()};
+        Entry* pasted = copy->AddEntry(nullptr, &id);
+        ASSERT_NE(pasted, nullptr) << keyword;
+        pasted->Copy(original, to.doc.get());
+        std::string stem = original->m_strKeywordStem;
+        EXPECT_EQ(pasted->GetKeyword(), stem + "9");
+        const std::string written = WrittenSection(copy);
+        const std::string text = WrittenSection(from.Assembly());
+        // The lines of an entry after its keyword: the rest of the keyword line and its field lines.
+        auto block = [](const std::string& all, const std::string& keyword) {
+            const std::string head = "        " + keyword + " =";
+            size_t start = all.find(head);
+            if (start == std::string::npos)
+                return std::string();
+            size_t end = all.find("\r\n", start) + 2;
+            while (all.compare(end, 16, std::string(16, ' ')) == 0)
+                end = all.find("\r\n", end) + 2;
+            return all.substr(start + head.size(), end - start - head.size());
+        };
+        ASSERT_NE(block(text, keyword).find(';'), std::string::npos) << keyword;
+        EXPECT_EQ(block(written, stem + "9"), block(text, keyword)) << keyword;
+    }
+}
