@@ -11,6 +11,7 @@
 #include "app/NewSecDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/NewVendSpecEntry.h"
+#include "sections/placeholder/PlaceholderSection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,7 +129,8 @@ TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
     CChildFrame* frame = NewDocument(3);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* kept = doc->CreateSection(kSectionKindAssembly);
+    // Every family has classes of its own now: a placeholder stands for one that has none yet.
+    Section* kept = doc->InsertSection(std::make_unique<PlaceholderSection>(*doc, kSectionKindAssembly));
     ASSERT_NE(kept, nullptr);
     frame->UpdateAllViews(kept);
     Select(frame, kept);

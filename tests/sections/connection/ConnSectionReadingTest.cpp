@@ -259,7 +259,7 @@ TEST(ConnSectionReadingTest, RowsThatEndTheLoad)
 TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
 {
     ConnEds eds("[Params]\nParam1 = 0;\nParam12 = 0;\nProxyParam2 = 0;\n"
-                "[Assembly]\nAssem5 = 1;\n"
+                "[Assembly]\nAssem5 = \"\", \"\", , 0x0000, , ;\n"
                 "[Connection Manager]\n"
                 "Connection1 = $ key\n"
                 "  0x84040001, 0x0000880F,\n"
