@@ -13,9 +13,12 @@ struct TargetPrefix {
     int sectionKind;
 };
 
-constexpr std::array<TargetPrefix, 5> kTargetPrefixes = {{
+// A ConstructedParamN is named the way the connection form names it: read back, it is the
+// reference the form made, not a literal.
+constexpr std::array<TargetPrefix, 6> kTargetPrefixes = {{
     {"PARAM", kSectionKindParams},
     {"PROXYPARAM", kSectionKindParams},
+    {"CONSTRUCTEDPARAM", kSectionKindParams},
     {"ASSEM", kSectionKindAssembly},
     {"PROXYASSEM", kSectionKindAssembly},
     {"ARRAY", kSectionKindAssembly},

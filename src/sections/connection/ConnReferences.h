@@ -13,8 +13,8 @@ class Entry;
 
 namespace ConnReferences {
 
-// The section kind a slot text names: [Params] for a text beginning with PARAM or PROXYPARAM,
-// [Assembly] for ASSEM, PROXYASSEM or ARRAY (any case); 0 for a literal.
+// The section kind a slot text names: [Params] for a text beginning with PARAM, PROXYPARAM or
+// CONSTRUCTEDPARAM, [Assembly] for ASSEM, PROXYASSEM or ARRAY (any case); 0 for a literal.
 int TargetSectionKind(std::string_view text);
 
 // The entry of keyword (any case; Param05 finds Param5) in the section of kind (instance 0) of

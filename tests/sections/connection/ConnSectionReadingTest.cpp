@@ -10,16 +10,6 @@
 
 namespace {
 
-// A connection entry line: the two words, the twelve slot fields, name, help and path, and
-// for a safety connection ASYNC and MaxConsumerNumber.
-std::string ConnectionLine(const std::string& keyword, const std::string& tt, const std::string& cp,
-                           const std::string& slots = ",,,,,,,,,", const std::string& texts = "\"N\",\"\",\"20 04\"",
-                           const std::string& safety = "")
-{
-    return keyword + " = " + tt + ", " + cp + ", " + slots + ", " + texts + (safety.empty() ? "" : ", " + safety) +
-           ";\n";
-}
-
 const std::string kSafetyKey = "MaxSafetyConnections = 4;\n";
 // A safety input connection as the corrections leave it.
 const std::string kSafetyTT = "0x02040001";
@@ -258,13 +248,12 @@ TEST(ConnSectionReadingTest, RowsThatEndTheLoad)
 
 TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
 {
-    ConnEds eds("[Params]\nParam1 = 0;\nParam12 = 0;\nProxyParam2 = 0;\n"
-                "[Assembly]\nAssem5 = \"\", \"\", , 0x0000, , ;\n"
+    ConnEds eds(kReferenced +
                 "[Connection Manager]\n"
                 "Connection1 = $ key\n"
                 "  0x84040001, 0x0000880F,\n"
                 "  $ one\n  param12, $ two\n  Param1, Param9, $ three\n"
-                "  , PROXIEDPARAM12, ASSEM5, , , , , \"a\\\"b\", \"help\", \"20 04\";\n"
+                "  , PROXIEDPARAM12, ASSEM5, , , , constructedparam1, \"a\\\"b\", \"help\", \"20 04\";\n"
                 "ProxyConnect3 = 0b1M, Module, , , , , , , , , , , Module, \"\", Module;\n"
                 "Foo = 1;\n1_Vendor = 2;\n");
     ASSERT_NE(eds.doc, nullptr);
@@ -274,12 +263,14 @@ TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
     Entry* param1 = eds.doc->FindSection(kSectionKindParams, 0)->FindEntryByKeyword("Param1");
     Entry* param12 = eds.doc->FindSection(kSectionKindParams, 0)->FindEntryByKeyword("Param12");
     Entry* assem5 = eds.doc->FindSection(kSectionKindAssembly, 0)->FindEntryByKeyword("Assem5");
+    Entry* constructed = eds.doc->FindSection(kSectionKindParams, 0)->FindEntryByKeyword("ConstructedParam1");
     EXPECT_EQ(c1->m_pReferences[CRS_OTRpi], param12);
     EXPECT_EQ(c1->m_pReferences[CRS_OTSize], param1);
     EXPECT_EQ(c1->m_pReferences[CRS_OTFormat], nullptr);
     EXPECT_EQ(c1->m_pReferences[CRS_TOSize], nullptr);
-    // A keyword kept whole by [Assembly] stands in for the entry its family will read.
     EXPECT_EQ(c1->m_pReferences[CRS_TOFormat], assem5);
+    // A ConstructedParamN, as the connection form names one, reads back as that reference.
+    EXPECT_EQ(c1->m_pReferences[CRS_TargetConfigFormat], constructed);
     EXPECT_EQ(param1->m_links, (std::vector<Entry*>{c1}));
     EXPECT_EQ(c1->m_strSlotTexts[CRS_OTFormat], "Param9");
     EXPECT_EQ(c1->m_strCommentsBefore[CCG_OTLine], "one");

@@ -21,6 +21,30 @@ inline const std::string kPorts = "[Port]\n"
                                   "Port2 = TCP, \"B\", \"20 F5 24 02\", 2;\n"
                                   "Port3 = TCP, \"C\", \"20 F5 24 03\", 3;\n";
 
+// [Params] and [Assembly] with a well-formed entry of every kind a slot may name: UINT Param1 and
+// Param12, ProxyParam2, ConstructedParam1, Assem5, ProxyAssem6 and Array7.
+inline const std::string kReferenced = "[Params]\n"
+                                       "Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n"
+                                       "Param12 = 0,,,0x0000,0xC7,2,\"Twelve\",\"\",\"\",0,100,5;\n"
+                                       "ProxyParam2 = 0,,,0x0000,0xC7,2,\"Two\",\"\",\"\",0,100,5;\n"
+                                       "ConstructedParam1 = \"\",0x0010,1,10,\"Trip\",\"km\",{\"a\",\"b\",\"c\",\"d\",\"e\"},"
+                                       "\"Odometer\",{\"h1\",\"h2\",\"h3\",\"h4\",\"h5\"},{-999,-999,-999,-999,-999},"
+                                       "{999,999,999,999,999},{0,0,0,0,0},1,0;\n"
+                                       "[Assembly]\n"
+                                       "Assem5 = \"\", \"\", , 0x0000, , ;\n"
+                                       "ProxyAssem6 = \"\", \"\", 2,,,, 16, 0;\n"
+                                       "Array7 = \"A\",\"\",0x0000,\"\",,,,8,Param1,1,4;\n";
+
+// A connection entry line: the two words, the ten slot fields, name, help and path, and for a
+// safety connection ASYNC and MaxConsumerNumber.
+inline std::string ConnectionLine(const std::string& keyword, const std::string& tt, const std::string& cp,
+                                  const std::string& slots = ",,,,,,,,,", const std::string& texts = "\"N\",\"\",\"20 04\"",
+                                  const std::string& safety = "")
+{
+    return keyword + " = " + tt + ", " + cp + ", " + slots + ", " + texts + (safety.empty() ? "" : ", " + safety) +
+           ";\n";
+}
+
 struct ConnEds : NetEds {
     using NetEds::NetEds;
 
@@ -46,9 +70,11 @@ struct ConnEds : NetEds {
             section->DumpEDS(&writer);
         return writer.Data();
     }
+    // A check of one section starts, as a verification does, with no connection name seen.
     Strings ManagerFindings(int n = 0)
     {
         CErrorLog log;
+        doc->m_connectionNames.clear();
         if (ConnSection* section = Manager(n))
             section->Validate(&log, doc.get());
         return SeverityTexts(log);
