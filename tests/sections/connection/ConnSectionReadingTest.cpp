@@ -4,7 +4,10 @@
 
 #include "sections/connection/ConnectionFixtures.h"
 
+#include "document/NewEDSParser.h"
 #include "model/NewVendSpecEntry.h"
+#include "sections/placeholder/PlaceholderSection.h"
+#include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -252,10 +255,10 @@ TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
                 "[Connection Manager]\n"
                 "Connection1 = $ key\n"
                 "  0x84040001, 0x0000880F,\n"
-                "  $ one\n  param12, $ two\n  Param1, Param9, $ three\n"
+                "  $ one\n  param12, $ two\n  Param01, Param9, $ three\n"
                 "  , PROXIEDPARAM12, ASSEM5, , , , constructedparam1, \"a\\\"b\", \"help\", \"20 04\";\n"
                 "ProxyConnect3 = 0b1M, Module, , , , , , , , , , , Module, \"\", Module;\n"
-                "Foo = 1;\n1_Vendor = 2;\n");
+                "Foo = 1;\nConnectionX = 3;\nService_Description = 4;\n1_Vendor = 2;\n");
     ASSERT_NE(eds.doc, nullptr);
     EXPECT_EQ(eds.Boxes(), Strings{});
     ConnEntry* c1 = eds.Connection(1);
@@ -290,10 +293,11 @@ TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
     EXPECT_TRUE(Contains(written, "        ProxyConnect3 =\r\n                0b" + std::string(30, '0') +
                                       "1M,\r\n                Module,\r\n"));
     EXPECT_TRUE(Contains(written, "                Module,\r\n                \"\",\r\n                Module;\r\n"
-                                  "        Foo = 1;\r\n        1_Vendor = 2;\r\n\r\n"));
+                                  "        Foo = 1;\r\n        ConnectionX = 3;\r\n        Service_Description = 4;\r\n"
+                                  "        1_Vendor = 2;\r\n\r\n"));
     EXPECT_TRUE(Contains(written, "        Connection1 =                   $ key\r\n"));
     EXPECT_TRUE(Contains(written, "                0x0000880F,\r\n"));
-    EXPECT_TRUE(Contains(written, "                $ one\r\n                param12,Param1,Param9,  $ two\r\n"
+    EXPECT_TRUE(Contains(written, "                $ one\r\n                param12,Param01,Param9, $ two\r\n"
                                   "                                        $ three\r\n"));
 
     // A referenced entry that goes leaves an empty slot.
@@ -319,4 +323,102 @@ TEST(ConnSectionReadingTest, NumberedSectionsKeepTheirNumbersAndWhatTheyDoNotKno
     EXPECT_TRUE(Contains(written, "        ConnectivityTestConnect1 = 1;\r\n        Revision = 2;\r\n"
                                   "        Exclude_Aggregation7 = Yes;\r\n\r\n"));
     EXPECT_EQ(eds.Connection(7, 2)->m_nInstance, 2);
+}
+
+TEST(ConnSectionReadingTest, EntriesKeptWholeStandInForTheEntriesOfTheirFamily)
+{
+    // A [Params] or [Assembly] kept whole (a family without classes of its own) keeps its
+    // keywords as read: a slot that names one links to the kept entry and is judged by the stem
+    // of its keyword; a keyword it does not keep stays a literal.
+    RecordingHost host;
+    CTARNODoc doc(host);
+    auto read = [&](Section* section, const std::string& text) {
+        NewEDSParser parser(host);
+        return section && parser.ReadText(text) && section->Parse(&parser, &doc);
+    };
+    Section* params = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kSectionKindParams));
+    Section* assembly = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kSectionKindAssembly));
+    ASSERT_TRUE(read(params, "[Params]\nParam1 = 1;\n"));
+    ASSERT_TRUE(read(assembly, "[Assembly]\nProxyAssem6 = 1;\n"));
+    ASSERT_TRUE(params->KeepsEntriesWhole() && assembly->KeepsEntriesWhole());
+    auto* manager = dynamic_cast<ConnSection*>(doc.CreateSection(kSectionKindConnectionManager));
+    ASSERT_TRUE(read(manager, "[Connection Manager]\n" +
+                                  ConnectionLine("Connection1", "0x04010002", "0x44640405",
+                                                 "Param1,Param1,ProxyAssem6,ProxyAssem6,8,Param3,,,,")));
+    EXPECT_EQ(host.BoxTexts(), Strings{});
+    auto* c1 = dynamic_cast<ConnEntry*>(manager->FindEntry(EntryKindValue(EK_Normal), 1));
+    ASSERT_NE(c1, nullptr);
+    Entry* param1 = params->FindEntryByKeyword("Param1");
+    EXPECT_EQ(c1->m_pReferences[CRS_OTRpi], param1);
+    EXPECT_EQ(c1->m_pReferences[CRS_OTSize], param1);
+    EXPECT_EQ(c1->m_pReferences[CRS_OTFormat], assembly->FindEntryByKeyword("ProxyAssem6"));
+    EXPECT_EQ(c1->m_pReferences[CRS_TOFormat], nullptr);
+    EXPECT_EQ(param1->m_links, (std::vector<Entry*>{c1, c1}));
+    CErrorLog log;
+    manager->Validate(&log, &doc);
+    EXPECT_EQ(SeverityTexts(log),
+              (Strings{"Error: [Connection Manager] - Connection1 - T->O RPI: Wrong reference (may only be referenced "
+                       "to a ParamN or ProxyParamN entry from [Params]).",
+                       "Error: [Connection Manager] - Connection1 - T->O Format: Wrong reference (may only be "
+                       "referenced to a ParamN or ProxyParamN entry from [Params] or an Assem(Exa)N or ProxyAssem(Exa)N "
+                       "entry from [Assembly])."}));
+}
+
+TEST(ConnSectionReadingTest, TheWordsDecodeAndEncode)
+{
+    // TriggerAndTransport of a ProxyConnectN (which may mark bits M), decoded and encoded again.
+    const struct {
+        std::string tt;
+        int applicationType;
+        uint32_t marks;
+        uint32_t encoded;
+        Strings boxes;
+    } cases[] = {
+        {"0x04000002", 3, 0, 0x04000002, {}},
+        {"0x06000002", 0, 0, 0x00000002,
+         {"WARNING: [Connection Manager] - ProxyConnect1 - Trigger and Transport: Too many Application Types are set "
+          "(Only one shall be set). The application type is set to '<Not Specified>'."}},
+        {"0b" + std::string(6, '0') + "MM" + std::string(23, '0') + "1", 0, 0x03000000, 0x00000001, {}},
+        {"0b" + std::string(5, '0') + "M" + std::string(25, '0') + "1", 0, 0x04000000, 0x00000001, {}},
+        {"0x80000000", 0, 0, 0x80000000, {}},
+        {"0x70000000", 0, 0, 0x70000000, {}},
+    };
+    for (const auto& c : cases) {
+        ConnEds eds("[Connection Manager]\n" + ConnectionLine("ProxyConnect1", c.tt, "0x0000880F"));
+        ASSERT_NE(eds.doc, nullptr) << c.tt;
+        EXPECT_EQ(eds.Boxes(), c.boxes) << c.tt;
+        ConnEntry* entry = eds.Connection(1, 0, EK_Proxy);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->m_nApplicationType, c.applicationType) << c.tt;
+        EXPECT_EQ(entry->m_dwTriggerAndTransportMarks, c.marks) << c.tt;
+        EXPECT_EQ(entry->EncodeTriggerAndTransport(), c.encoded) << c.tt;
+        // Bits 11 and 15 of ConnectionParameters are kept where they are.
+        EXPECT_EQ(entry->EncodeConnectionParameters(), 0x0000880Fu);
+    }
+    // The marks are written over the encoded word.
+    ConnEds marked("[Connection Manager]\n" + ConnectionLine("ProxyConnect1", cases[2].tt, "0"));
+    EXPECT_TRUE(Contains(marked.WriteManager(), "                0b000000MM00000000000000000000000" "1,\r\n"));
+}
+
+TEST(ConnSectionReadingTest, ACorrectedSlotLetsGoOfItsReference)
+{
+    ConnEds eds(kReferenced + "[Connection Manager]\n"
+                              "Connection1 = 0, 0x00110000, , 0x0, , , Param1, , Param12, , , , \"Ping\", \"\", "
+                              "\"20 01 24 01\";\n");
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string prefix = "[Connection Manager] - Connection1 - ";
+    EXPECT_EQ(eds.Boxes(),
+              (Strings{prefix + "T->O Size: Shall be 0 for 'Ping a device'. This field value has been corrected.",
+                       prefix + "Proxy Config Size: Shall be empty or 0 for 'Ping a device'. This field value has been "
+                                "corrected. It is empty now."}));
+    ConnEntry* c1 = eds.Connection(1);
+    ASSERT_NE(c1, nullptr);
+    EXPECT_EQ(c1->m_nConnectionMode, CM_PingDevice);
+    EXPECT_EQ(c1->m_strSlotTexts[CRS_OTSize], "0");
+    EXPECT_EQ(c1->m_strSlotTexts[CRS_TOSize], "0");
+    EXPECT_EQ(c1->m_strSlotTexts[CRS_ProxyConfigSize], "");
+    EXPECT_EQ(c1->m_pReferences, (std::array<Entry*, CRS_Count>{}));
+    Section* params = eds.doc->FindSection(kSectionKindParams, 0);
+    EXPECT_TRUE(params->FindEntryByKeyword("Param1")->m_links.empty());
+    EXPECT_TRUE(params->FindEntryByKeyword("Param12")->m_links.empty());
 }
