@@ -15,13 +15,18 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 class ConnClassEntry;
 class ConnEntry;
 class CTARNODoc;
+struct VendorKeywordRules;
 
 // The index of the safety keys' comments.
 enum SafetyKey : int {
@@ -130,6 +135,13 @@ private:
 
     void ValidateConnectionManager(CErrorLog* log, CTARNODoc* doc);
     void ValidateConnectionManagerN(CErrorLog* log, CTARNODoc* doc);
+    // Every entry in list order: a keyword the section does not know is judged against known
+    // and the keywords met before it, a connection's name against each set of taken (a name
+    // found in two is reported twice) and then kept in names, and every entry checks itself.
+    void ValidateEntries(CErrorLog* log, CTARNODoc* doc, std::span<const std::string_view> known,
+                         const VendorKeywordRules& rules,
+                         std::initializer_list<const std::unordered_set<std::string>*> taken,
+                         std::unordered_set<std::string>& names);
     // The keywords the reader would give the ConnectionN of the main section that a numbered
     // section holds: the file could not be read back.
     void CheckRenumberingCollisions(CErrorLog* log);

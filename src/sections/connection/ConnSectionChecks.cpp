@@ -92,36 +92,31 @@ void ConnSection::ValidateConnectionManager(CErrorLog* log, CTARNODoc* doc)
     if (maximum(m_strMaxSafetyOutputCnxns, "MaxSafetyOutputCnxns") && all)
         above(m_strMaxSafetyOutputCnxns, m_strMaxSafetyConnections, "MaxSafetyOutputCnxns > MaxSafetyConnections.");
 
-    SeenKeywords seen;
-    for (std::string_view keyword : kMainKeywords)
-        seen.Add(keyword);
-    VendorKeywordRules rules{sec, IsMainSectionKeyword, " - Public Entry.", std::string()};
     std::unordered_set<std::string> ownNames;
     std::unordered_set<std::string>& names = doc ? doc->m_connectionNames : ownNames;
-    for (const auto& entry : m_entries) {
-        if (!entry)
-            continue;
-        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
-            CheckVendorKeyword(*vendor, seen, rules, log, doc);
-            continue;
-        }
-        if (entry.get() != m_pClassEntry && log && names.count(entry->m_strName) != 0)
-            log->AddMessage(ES_Error, sec + " - " + entry->GetKeyword() + " - Duplicate Connection Name.", 0);
-        if (entry.get() != m_pClassEntry && !entry->m_strName.empty())
-            names.insert(entry->m_strName);
-        entry->Validate(log, doc);
-    }
+    ValidateEntries(log, doc, kMainKeywords, {sec, IsMainSectionKeyword, " - Public Entry.", std::string()}, {&names},
+                    names);
     CheckRenumberingCollisions(log);
 }
 
 void ConnSection::ValidateConnectionManagerN(CErrorLog* log, CTARNODoc* doc)
 {
     const std::string sec = "[" + m_strSectionKeyword + "]";
-    SeenKeywords seen;
-    for (std::string_view keyword : kNumberedKeywords)
-        seen.Add(keyword);
-    VendorKeywordRules rules{sec, IsConnectionKeyword, " - Public Entry.", sec};
+    // The names of [Connection Manager], checked before, then those of this section.
+    static const std::unordered_set<std::string> kNone;
     std::unordered_set<std::string> local;
+    ValidateEntries(log, doc, kNumberedKeywords, {sec, IsConnectionKeyword, " - Public Entry.", sec},
+                    {doc ? &doc->m_connectionNames : &kNone, &local}, local);
+}
+
+void ConnSection::ValidateEntries(CErrorLog* log, CTARNODoc* doc, std::span<const std::string_view> known,
+                                  const VendorKeywordRules& rules,
+                                  std::initializer_list<const std::unordered_set<std::string>*> taken,
+                                  std::unordered_set<std::string>& names)
+{
+    SeenKeywords seen;
+    for (std::string_view keyword : known)
+        seen.Add(keyword);
     for (const auto& entry : m_entries) {
         if (!entry)
             continue;
@@ -131,14 +126,12 @@ void ConnSection::ValidateConnectionManagerN(CErrorLog* log, CTARNODoc* doc)
         }
         if (entry.get() != m_pClassEntry) {
             const std::string& name = entry->m_strName;
-            const std::string duplicate = sec + " - " + entry->GetKeyword() + " - Duplicate Connection Name.";
-            // The names of [Connection Manager], checked before, then those of this section.
-            if (log && doc && doc->m_connectionNames.count(name) != 0)
-                log->AddMessage(ES_Error, duplicate, 0);
-            if (log && local.count(name) != 0)
-                log->AddMessage(ES_Error, duplicate, 0);
+            for (const auto* list : taken)
+                if (log && list->count(name) != 0)
+                    log->AddMessage(ES_Error, rules.label + " - " + entry->GetKeyword() + " - Duplicate Connection Name.",
+                                    0);
             if (!name.empty())
-                local.insert(name);
+                names.insert(name);
         }
         entry->Validate(log, doc);
     }
