@@ -73,8 +73,8 @@ struct SlotRule {
     bool safetyRefusesLiteral;
 };
 
-const char* const kParamsOnly = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from [Params]).";
-const char* const kSafetyParam = "Wrong reference (may only be referenced to a ParamN entry from [Params] in safety "
+constexpr const char* kParamsOnly = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from [Params]).";
+constexpr const char* kSafetyParam = "Wrong reference (may only be referenced to a ParamN entry from [Params] in safety "
                                  "connections).";
 
 constexpr std::array<SlotRule, 6> kValueSlots = {{
@@ -88,9 +88,9 @@ constexpr std::array<SlotRule, 6> kValueSlots = {{
      false},
 }};
 
-const char* const kAssemblyLiteral = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from "
+constexpr const char* kAssemblyLiteral = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from "
                                      "[Params] or an Assem(Exa)N or ProxyAssem(Exa)N entry from [Assembly]).";
-const char* const kSafetyAssembly = "Wrong reference (may only be referenced to a ParamN entry from [Params] or an "
+constexpr const char* kSafetyAssembly = "Wrong reference (may only be referenced to a ParamN entry from [Params] or an "
                                     "AssemN entry from [Assembly] in safety connections).";
 
 constexpr std::array<SlotRule, 2> kConfigFormatSlots = {{

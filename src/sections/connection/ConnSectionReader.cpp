@@ -105,7 +105,7 @@ constexpr std::array<ConfigSlot, 4> kConfigSlots = {{
     {CRS_TargetConfigFormat, "Target Config Format", false},
 }};
 
-const char* const kCorrected = "This field value has been corrected.";
+constexpr const char* kCorrected = "This field value has been corrected.";
 
 bool IsUnsigned(const std::string& text, uint32_t value)
 {

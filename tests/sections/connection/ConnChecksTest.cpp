@@ -181,6 +181,34 @@ TEST(ConnChecksTest, SafetyConnections)
                   "15)."}},
         },
         "MaxSafetyConnections = 4;\n");
+
+    // The words judged are those of the entry as it stands, not as last read: a safety input
+    // connection turned into an output one, or a safety connection made in the program.
+    ConnEds eds(kReferenced + "[Connection Manager]\nMaxSafetyConnections = 4;\n" +
+                ConnectionLine("Connection1", in, "0x22645505", inSlots, texts, "1,1"));
+    ASSERT_NE(eds.doc, nullptr);
+    ConnEntry* turned = eds.Connection(1);
+    ASSERT_NE(turned, nullptr);
+    turned->m_nDirection = 1;
+    turned->m_strSlotTexts = {"", "", "", "", "Param1", "8", "", "Param1", "0", ""};
+    turned->m_strAsync.clear();
+    Strings findings = eds.ManagerFindings();
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings[0], c1 + "Only 0x22445505 or 0x66445505 is valid value in safety output connection.");
+    const EntryId id{2, EntryKindValue(EK_Normal)};
+    auto* made = dynamic_cast<ConnEntry*>(eds.Manager()->AddEntry(nullptr, &id));
+    ASSERT_NE(made, nullptr);
+    made->m_bSafety = 1;
+    made->m_dwClassesAndTriggers = 0x00040001;
+    made->m_nApplicationType = 2;
+    made->m_nSizeSupport = 5;
+    made->m_nOTRealTimeFormat = made->m_nTORealTimeFormat = 5;
+    made->m_nOTConnectionTypes = made->m_nTOConnectionTypes = 4;
+    made->m_nOTPriorities = made->m_nTOPriorities = 2;
+    EXPECT_EQ(made->m_dwConnectionParameters, 0u);
+    EXPECT_EQ(made->EncodeConnectionParameters(), 0x22445505u);
+    for (const std::string& finding : eds.ManagerFindings())
+        EXPECT_EQ(finding.find("Connection2 - Only"), std::string::npos) << finding;
 }
 
 TEST(ConnChecksTest, KeywordEntriesAndSafetyMaxima)

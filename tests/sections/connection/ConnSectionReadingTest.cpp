@@ -172,6 +172,17 @@ TEST(ConnSectionReadingTest, RepairsAreAnnouncedInOrderAndWritten)
          cm + ConnectionLine("Connection", "0x04010002", "0x44640405"),
          {renumbered},
          {"        Connection1 =\r\n"}},
+        // Every old keyword leaves the document's register before the new ones join it.
+        {"a bare Connection beside Connection1",
+         cm + ConnectionLine("Connection1", "0x04010002", "0x44640405") +
+             ConnectionLine("Connection", "0x04010002", "0x44640405", ",,,,,,,,,", "\"Bare\",\"\",\"20\""),
+         {renumbered},
+         {"        Connection1 =\r\n", "                \"Bare\",\r\n", "        Connection2 =\r\n"}},
+        {"service descriptions lose their quotes only where they are",
+         cm + "Service_Description7 = 0x4B, Reset, \"20 F3\";\n",
+         {},
+         {"        Service_Description1 = \r\n                0x4B,\r\n                \"Reset\",\r\n"
+          "                \"20 F3\",\r\n"}},
     };
     for (const auto& c : cases) {
         ConnEds eds(c.sections);
@@ -299,6 +310,13 @@ TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
     EXPECT_TRUE(Contains(written, "                0x0000880F,\r\n"));
     EXPECT_TRUE(Contains(written, "                $ one\r\n                param12,Param01,Param9, $ two\r\n"
                                   "                                        $ three\r\n"));
+
+    // A slot pointed elsewhere lets go of the entry it named first.
+    eds.Manager()->ResolveFieldReference(*c1, CRS_OTSize, "Param12");
+    EXPECT_EQ(c1->m_pReferences[CRS_OTSize], param12);
+    EXPECT_TRUE(param1->m_links.empty());
+    eds.Manager()->ResolveFieldReference(*c1, CRS_OTSize, "Param1");
+    EXPECT_EQ(param12->m_links, (std::vector<Entry*>{c1}));
 
     // A referenced entry that goes leaves an empty slot.
     eds.doc->FindSection(kSectionKindParams, 0)->RemoveEntry(param1);
