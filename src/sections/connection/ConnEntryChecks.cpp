@@ -73,9 +73,9 @@ struct SlotRule {
     bool safetyRefusesLiteral;
 };
 
-const char* const kParamsOnly = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from [Params]).";
-const char* const kSafetyParam = "Wrong reference (may only be referenced to a ParamN entry from [Params] in safety "
-                                 "connections).";
+constexpr const char* kParamsOnly = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from [Params]).";
+constexpr const char* kSafetyParam = "Wrong reference (may only be referenced to a ParamN entry from [Params] in safety "
+                                     "connections).";
 
 constexpr std::array<SlotRule, 6> kValueSlots = {{
     {CRS_OTRpi, "O->T RPI", kParams, kParamsOnly, SB_Param, kSafetyParam, Literal::UDInt, nullptr, true},
@@ -88,10 +88,10 @@ constexpr std::array<SlotRule, 6> kValueSlots = {{
      false},
 }};
 
-const char* const kAssemblyLiteral = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from "
-                                     "[Params] or an Assem(Exa)N or ProxyAssem(Exa)N entry from [Assembly]).";
-const char* const kSafetyAssembly = "Wrong reference (may only be referenced to a ParamN entry from [Params] or an "
-                                    "AssemN entry from [Assembly] in safety connections).";
+constexpr const char* kAssemblyLiteral = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from "
+                                         "[Params] or an Assem(Exa)N or ProxyAssem(Exa)N entry from [Assembly]).";
+constexpr const char* kSafetyAssembly = "Wrong reference (may only be referenced to a ParamN entry from [Params] or an "
+                                        "AssemN entry from [Assembly] in safety connections).";
 
 constexpr std::array<SlotRule, 2> kConfigFormatSlots = {{
     {CRS_ProxyConfigFormat, "Proxy Config Format", kEveryStem, kAssemblyLiteral, SB_Param | SB_Assem | SB_Array,
