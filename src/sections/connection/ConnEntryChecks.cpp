@@ -75,7 +75,7 @@ struct SlotRule {
 
 constexpr const char* kParamsOnly = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from [Params]).";
 constexpr const char* kSafetyParam = "Wrong reference (may only be referenced to a ParamN entry from [Params] in safety "
-                                 "connections).";
+                                     "connections).";
 
 constexpr std::array<SlotRule, 6> kValueSlots = {{
     {CRS_OTRpi, "O->T RPI", kParams, kParamsOnly, SB_Param, kSafetyParam, Literal::UDInt, nullptr, true},
@@ -89,9 +89,9 @@ constexpr std::array<SlotRule, 6> kValueSlots = {{
 }};
 
 constexpr const char* kAssemblyLiteral = "Wrong reference (may only be referenced to a ParamN or ProxyParamN entry from "
-                                     "[Params] or an Assem(Exa)N or ProxyAssem(Exa)N entry from [Assembly]).";
+                                         "[Params] or an Assem(Exa)N or ProxyAssem(Exa)N entry from [Assembly]).";
 constexpr const char* kSafetyAssembly = "Wrong reference (may only be referenced to a ParamN entry from [Params] or an "
-                                    "AssemN entry from [Assembly] in safety connections).";
+                                        "AssemN entry from [Assembly] in safety connections).";
 
 constexpr std::array<SlotRule, 2> kConfigFormatSlots = {{
     {CRS_ProxyConfigFormat, "Proxy Config Format", kEveryStem, kAssemblyLiteral, SB_Param | SB_Assem | SB_Array,

@@ -43,9 +43,26 @@ std::vector<std::string> SplitNumbers(const std::string& list)
 std::string JoinNumbers(const std::vector<std::string>& numbers)
 {
     std::string list;
-    for (const std::string& number : numbers)
-        list += (list.empty() ? "" : ",") + number;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        list += (i == 0 ? "" : ",") + numbers[i];
     return list;
+}
+
+// The list with the number oldN replaced by newN, or taken out when newN is null. The list is
+// searched for ",oldN," as if framed by commas: an oldN right behind one just replaced shares
+// its comma with it and is not found.
+std::string ReplaceListedNumber(const std::string& list, const std::string& oldN, const std::string* newN)
+{
+    std::vector<std::string> numbers;
+    bool replaced = false;
+    for (std::string& number : SplitNumbers(list)) {
+        replaced = number == oldN && !replaced;
+        if (!replaced)
+            numbers.push_back(std::move(number));
+        else if (newN)
+            numbers.push_back(*newN);
+    }
+    return JoinNumbers(numbers);
 }
 
 std::string NumberText(uint32_t n)
@@ -109,19 +126,37 @@ bool ConnSection::RemoveEntry(Entry* entry)
 {
     if (!entry || IndexOfEntry(entry) < 0)
         return false;
-    if (entry->GetEntryKindValue() == kNormal && entry->IsDefaultSafetyConnection()) {
-        if (ConnSection* main = MainSection()) {
-            std::vector<std::string> numbers = SplitNumbers(main->m_strDefaultSafetyConnections);
-            const std::string n = NumberText(entry->m_nNumber);
-            numbers.erase(std::remove(numbers.begin(), numbers.end(), n), numbers.end());
-            main->m_strDefaultSafetyConnections = JoinNumbers(numbers);
-            if (main->m_strDefaultSafetyConnections.empty()) {
-                main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections].clear();
-                main->m_strSafetyCommentsBehind[SK_DefaultSafetyConnections].clear();
-            }
-        }
-    }
+    if (entry->GetEntryKindValue() == kNormal && entry->IsDefaultSafetyConnection())
+        ForgetDefaultSafetyConnection(entry->m_nNumber);
     return Section::RemoveEntry(entry);
+}
+
+void ConnSection::ForgetDefaultSafetyConnection(uint32_t n)
+{
+    ConnSection* main = MainSection();
+    if (!main)
+        return;
+    std::string& list = main->m_strDefaultSafetyConnections;
+    list = ReplaceListedNumber(list, NumberText(n), nullptr);
+    if (list.empty()) {
+        main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections].clear();
+        main->m_strSafetyCommentsBehind[SK_DefaultSafetyConnections].clear();
+    }
+}
+
+void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)
+{
+    auto* connection = dynamic_cast<ConnEntry*>(&entry);
+    if (!connection || oldKind != kNormal || !connection->m_bDefaultSafety)
+        return;
+    if (connection->GetEntryKindValue() != kNormal) {
+        // A ProxyConnectN or ProxiedConnectN is never a default safety connection.
+        connection->m_bDefaultSafety = 0;
+        ForgetDefaultSafetyConnection(oldNumber);
+        return;
+    }
+    if (ConnSection* main = MainSection())
+        main->RenumberDefaultSafetyConnection(oldNumber, connection->m_nNumber);
 }
 
 void ConnSection::Copy(const EDSItem* source, CTARNODoc* doc)
@@ -236,9 +271,8 @@ void ConnSection::DecodeTriggerAndTransport(ConnEntry& entry, const std::string&
 
 void ConnSection::RenumberDefaultSafetyConnection(uint32_t oldN, uint32_t newN)
 {
-    std::vector<std::string> numbers = SplitNumbers(m_strDefaultSafetyConnections);
-    std::replace(numbers.begin(), numbers.end(), NumberText(oldN), NumberText(newN));
-    m_strDefaultSafetyConnections = JoinNumbers(numbers);
+    const std::string newText = NumberText(newN);
+    m_strDefaultSafetyConnections = ReplaceListedNumber(m_strDefaultSafetyConnections, NumberText(oldN), &newText);
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
@@ -282,6 +316,7 @@ bool ConnSection::MoveConnection(int dragged, int hit)
     else if (to < from)
         std::rotate(to, from, from + 1);
     RenumberConnections();
+    GetDocument().SetModifiedFlag();
     return true;
 }
 

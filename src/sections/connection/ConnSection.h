@@ -66,6 +66,9 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     bool HasDefaultSafetyConnections() const override;
+    // A default safety ConnectionN that took a new number keeps its place in
+    // DefaultSafetyConnections under that number; one that is no ConnectionN any more leaves it.
+    void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber) override;
     // The ConnectionN of the main section are numbered 1, 2, ... in list order (see
     // RenumberConnections); nothing for a numbered section.
     bool RenumberEntries() override;
@@ -86,7 +89,8 @@ public:
 
     // ---- DefaultSafetyConnections and ConnectionN numbers (main section) ----
 
-    // In DefaultSafetyConnections every number oldN becomes newN.
+    // In DefaultSafetyConnections the number oldN becomes newN wherever it stands, except right
+    // behind an oldN just replaced (the two share a comma: "2,2" becomes "5,2").
     void RenumberDefaultSafetyConnection(uint32_t oldN, uint32_t newN);
     // Renumbers the ConnectionN of the main section 1, 2, ... in list order and rewrites
     // DefaultSafetyConnections with all replacements taken together: a number written for one
@@ -95,8 +99,9 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> RenumberConnections();
     // Moves the ConnectionN at row dragged of the connection list (the ConnectionN of the main
     // section in list order, from 0) before the one at row hit (-1 or a row past the ConnectionN:
-    // behind the last), then renumbers them. False, with nothing changed, for a row that is no
-    // ConnectionN.
+    // behind the last), then renumbers them. Dropped on its own row or the next one it stays
+    // where it is (the numbers are closed up all the same). False, with nothing changed, for a
+    // dragged row that is no ConnectionN; otherwise the document is marked modified.
     bool MoveConnection(int dragged, int hit);
 
     // ---- Data ----
@@ -127,6 +132,9 @@ private:
     ConnSection* MainSection() const;
     // The ConnectionN of this section in list order.
     std::vector<ConnEntry*> Connections() const;
+    // Takes number n out of DefaultSafetyConnections of the main section, if there is one (with
+    // the comments of the key once the list is empty).
+    void ForgetDefaultSafetyConnection(uint32_t n);
     // Marks the ConnectionN that DefaultSafetyConnections names (here and in the numbered
     // sections) and drops the numbers that name no safety ConnectionN, with a box.
     void CheckDefaultSafetyConnections();
