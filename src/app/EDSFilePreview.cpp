@@ -1,8 +1,9 @@
 #include "app/EDSFilePreview.h"
 
+#include "model/ReadRegularFile.h"
+
 #include <fmt/format.h>
 
-#include <fstream>
 #include <string_view>
 
 EDSFilePreview ReadEDSFilePreview(const std::string& path)
@@ -10,19 +11,16 @@ EDSFilePreview ReadEDSFilePreview(const std::string& path)
     EDSFilePreview preview;
     if (path.find("eds") == std::string::npos)
         return preview;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Only a regular file is looked into: a pipe or a device picked by mistake must not stop the dialog.
+    RegularFile file;
+    std::string reason;
+    if (!file.Open(path, reason))
         return preview;
-    file.seekg(0, std::ios::end);
-    std::streamoff length = file.tellg();
-    if (length < 0)
-        return preview;
-    file.seekg(0, std::ios::beg);
-    preview.sizeText = fmt::format("{} bytes", static_cast<long long>(length));
+    preview.sizeText = fmt::format("{} bytes", file.Size());
 
-    std::string head(static_cast<size_t>(std::min<std::streamoff>(length, kPreviewBytes)), '\0');
-    file.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(file.gcount()));
+    std::string head;
+    if (!file.Read(head, kPreviewBytes, reason))
+        return preview;
 
     constexpr std::string_view kKeyword = "DescText";
     size_t keyword = head.find(kKeyword);

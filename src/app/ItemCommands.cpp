@@ -390,6 +390,7 @@ void ItemCommands::CloseNumberGaps(Section& section)
     default:
         break;
     }
+    section.EntriesChanged();
 }
 
 void ItemCommands::DeleteEntry(Entry& entry)
@@ -443,7 +444,7 @@ void ItemCommands::SortSectionEntries(const EDSItem& item)
         section = FindOwningSection(m_doc, *entry);
     if (!section)
         return;
-    std::stable_sort(section->m_entries.begin(), section->m_entries.end(), EntryListLess);
+    section->SortEntries(EntryListLess);
 }
 
 void ItemCommands::UpdateInternationalizationAfterDelete()
@@ -475,7 +476,7 @@ void ItemCommands::UpdateInternationalizationAfterDelete()
         }
     }
     if (renumbered) {
-        std::stable_sort(intl->m_entries.begin(), intl->m_entries.end(), IntlListLess);
+        intl->SortEntries(IntlListLess);
         m_doc.SetModifiedFlag();
     }
     if (removed || renumbered)

@@ -15,10 +15,12 @@ namespace {
 constexpr int kMaxNumberedName = 100;
 constexpr const char* kStatusPrefix = "Temporary View File - ";
 
-bool CanBeRead(const std::filesystem::path& path)
+// A name that anything holds already (a file, a folder, a link, even a broken one) is taken; the
+// name is never opened here, so a pipe of that name cannot stop the program.
+bool IsTaken(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return file.is_open();
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ std::string ViewTextFile::ChooseFileName(const std::string& directory)
     for (int i = 0; i <= kMaxNumberedName; ++i) {
         std::string name = i == 0 ? std::string("LifeView.tmp") : fmt::sprintf("LifeView%i.tmp", i);
         std::filesystem::path path = folder / name;
-        if (!CanBeRead(path))
+        if (!IsTaken(path))
             return path.string();
     }
     return {};
@@ -66,7 +68,7 @@ std::FILE* ViewTextFile::CreateFile(const std::string& directory, std::string& p
     for (int i = 0; i <= kMaxNumberedName; ++i) {
         std::string name = i == 0 ? std::string("LifeView.tmp") : fmt::sprintf("LifeView%i.tmp", i);
         std::filesystem::path candidate = folder / name;
-        if (CanBeRead(candidate))
+        if (IsTaken(candidate))
             continue;
         // Created here or not at all ("x"): a file or link of that name that could not be
         // read is never written through, so the view cannot overwrite another file.

@@ -174,6 +174,8 @@ bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::
     if (renamed)
         section->m_strSectionKeyword = name;
     bool parsed = section->Parse(parser, this);
+    // A reader may have renumbered the entries it added.
+    section->EntriesChanged();
     if (renamed)
         section->m_strSectionKeyword = keyword;
     return parsed || EndLoad(parseError);

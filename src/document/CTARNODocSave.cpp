@@ -11,8 +11,6 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
-#include "sections/identity/DeviceEntry.h"
-#include "sections/identity/DeviceSection.h"
 
 #include <fmt/printf.h>
 
@@ -168,13 +166,8 @@ std::string CTARNODoc::GetDefaultFileName(int mode) const
 {
     if (mode != 1)
         return m_strEDSName;
-    const auto* device = dynamic_cast<const DeviceSection*>(FindSection(kSectionKindDevice, 0));
-    const DeviceEntry* entry = device ? device->GetDeviceEntry() : nullptr;
-    if (!entry)
-        return std::string();
-    auto u32 = [](int32_t value) { return static_cast<uint32_t>(value); };
-    return fmt::sprintf("%04X%04X%04X%02X00.eds", u32(entry->m_nVendCode), u32(entry->m_nProdType),
-                        u32(entry->m_nProdCode), u32(entry->m_nMajRev));
+    const Section* device = FindSection(kSectionKindDevice, 0);
+    return device ? device->GetDefaultFileName() : std::string();
 }
 
 bool CTARNODoc::BackupEDSFile(const std::string& path)

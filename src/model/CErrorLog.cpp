@@ -14,6 +14,34 @@ namespace {
 
 constexpr const char* kLogFileName = "TARNO.log";
 
+// Writes bytes over the file at path. A file cut to length zero and written anew is flushed to
+// disk as it is closed by several file systems (they take it for a file being replaced), which
+// made the log file most of the cost of checking a small EDS; a file written over from its
+// start and then cut to its new length stays in the cache like any other write. A new file is
+// simply written. False when the bytes could not be written.
+bool OverwriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::fstream present(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (present) {
+        present.seekg(0, std::ios::end);
+        auto oldSize = static_cast<std::streamoff>(present.tellg());
+        present.seekp(0);
+        present.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        present.close();
+        std::error_code error;
+        if (present && oldSize > static_cast<std::streamoff>(bytes.size()))
+            std::filesystem::resize_file(path, bytes.size(), error);
+        if (present && !error)
+            return true;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}
+
 } // namespace
 
 void CErrorLog::AddMessage(int severity, const std::string& text, int code)
@@ -90,12 +118,7 @@ bool CErrorLog::WriteLogFile(const std::string& /*documentName*/, std::string& l
 
     std::filesystem::path path = directory.empty() ? std::filesystem::path(kLogFileName)
                                                    : std::filesystem::path(directory) / kLogFileName;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(writer.Data().data(), static_cast<std::streamsize>(writer.Data().size()));
-        file.close();
-    }
-    if (!file) {
+    if (!OverwriteFile(path, writer.Data())) {
         host.ShowError("Error opening log file for write", 0);
         return false;
     }

@@ -25,6 +25,11 @@ TableOrder PlaceOf(const TableOrder& place)
     return place;
 }
 
+TableOrder PlaceOf(int kind)
+{
+    return {kind, 0};
+}
+
 TableOrder PlaceOf(const std::unique_ptr<Section>& section)
 {
     return {section->GetSectionKind(), section->m_nInstance};
@@ -56,6 +61,14 @@ Section* EDSDocument::FindSection(int kind, int instance) const
 {
     auto [first, last] = SectionsAt(m_sections, {kind, instance});
     return first == last ? nullptr : first->get();
+}
+
+std::span<const std::unique_ptr<Section>> EDSDocument::SectionsOfKind(int kind) const
+{
+    auto [first, last] = std::equal_range(m_sections.begin(), m_sections.end(), kind, [](const auto& a, const auto& b) {
+        return PlaceOf(a).kind < PlaceOf(b).kind;
+    });
+    return {first, last};
 }
 
 Section* EDSDocument::FindSectionByName(std::string_view name, const Section* except) const

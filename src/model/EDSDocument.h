@@ -5,7 +5,9 @@
 
 #include "model/Host.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +27,9 @@ public:
 
     // The first section of that kind and instance number, or null.
     Section* FindSection(int kind, int instance = 0) const;
+    // Every section of that kind ([Connection Manager] and each [Connection ManagerN]), in
+    // table order.
+    std::span<const std::unique_ptr<Section>> SectionsOfKind(int kind) const;
     // A section of the table written under name (compared without regard to case) other than
     // except, or null. The end comment's name is never written, so it is never found.
     Section* FindSectionByName(std::string_view name, const Section* except = nullptr) const;
@@ -37,8 +42,15 @@ public:
     // through here, so that the lookup by name follows it.
     void RenameSection(Section& section, std::string name);
 
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Every edit marks the document modified; each call also counts as an edit, after which
+    // the sections' entry lookups index their lists anew (an edit may have renumbered entries).
+    void SetModifiedFlag(bool modified = true)
+    {
+        m_bModified = modified;
+        ++m_nEditCount;
+    }
     bool IsModified() const { return m_bModified; }
+    uint64_t GetEditCount() const { return m_nEditCount; }
 
     // Called just before a section or entry of this document is destroyed, so that whatever
     // remembers it (a form, the copy buffer, a list row) can drop it.
@@ -62,4 +74,5 @@ private:
     // under (its name when it was filed).
     std::unordered_multimap<std::string, Section*> m_sectionsByName;
     std::unordered_map<const Section*, std::string> m_nameKeys;
+    uint64_t m_nEditCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "model/ReadRegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -10,16 +11,7 @@
 namespace {
 
 constexpr const char* kTooLarge = "larger than 1 GiB";
-
-// Closes the file on every way out.
-struct Descriptor {
-    int value;
-    ~Descriptor()
-    {
-        if (value >= 0)
-            close(value);
-    }
-};
+constexpr std::size_t kPiece = std::size_t{1} << 16;
 
 bool SystemFailure(std::string& reason)
 {
@@ -29,33 +21,48 @@ bool SystemFailure(std::string& reason)
 
 }  // namespace
 
-bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason)
+RegularFile::~RegularFile()
 {
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+bool RegularFile::Open(const std::string& path, std::string& reason)
+{
+    if (m_descriptor >= 0) {
+        close(m_descriptor);
+        m_descriptor = -1;
+    }
     // Without waiting: opening a pipe for reading would block until someone writes to it.
-    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.value < 0)
+    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         return SystemFailure(reason);
     struct stat status {};
-    if (fstat(file.value, &status) != 0)
-        return SystemFailure(reason);
-    if (S_ISDIR(status.st_mode)) {
-        errno = EISDIR;
+    if (fstat(descriptor, &status) != 0) {
+        int failure = errno;
+        close(descriptor);
+        errno = failure;
         return SystemFailure(reason);
     }
     if (!S_ISREG(status.st_mode)) {
+        close(descriptor);
+        if (S_ISDIR(status.st_mode)) {
+            errno = EISDIR;
+            return SystemFailure(reason);
+        }
         reason = "not a regular file";
         return false;
     }
-    if (static_cast<uint64_t>(status.st_size) > kLargestReadableFile) {
-        reason = kTooLarge;
-        return false;
-    }
+    m_descriptor = descriptor;
+    m_size = static_cast<uint64_t>(status.st_size);
+    return true;
+}
 
-    bytes.clear();
-    bytes.reserve(static_cast<size_t>(status.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t got = read(file.value, buffer, sizeof buffer);
+bool RegularFile::Read(std::string& bytes, std::size_t most, std::string& reason)
+{
+    char buffer[kPiece];
+    while (most > 0) {
+        ssize_t got = read(m_descriptor, buffer, std::min(most, sizeof buffer));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -63,11 +70,29 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& r
         }
         if (got == 0)
             return true;
-        // The file may grow while it is read.
-        if (bytes.size() + static_cast<size_t>(got) > kLargestReadableFile) {
-            reason = kTooLarge;
-            return false;
-        }
-        bytes.append(buffer, static_cast<size_t>(got));
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        most -= static_cast<std::size_t>(got);
     }
+    return true;
+}
+
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+    RegularFile file;
+    if (!file.Open(path, reason))
+        return false;
+    if (file.Size() > kLargestReadableFile) {
+        reason = kTooLarge;
+        return false;
+    }
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(file.Size()));
+    // One byte more than allowed tells a file that grew past the limit while it was read.
+    if (!file.Read(bytes, static_cast<std::size_t>(kLargestReadableFile) + 1, reason))
+        return false;
+    if (bytes.size() > kLargestReadableFile) {
+        reason = kTooLarge;
+        return false;
+    }
+    return true;
 }

@@ -7,7 +7,6 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -98,26 +97,9 @@ bool ListBeginsWithKeywordEntry(int sectionKind)
     }
 }
 
-// A keyword split into its stem and the number after it ("Param05" -> "Param", 5). False when
-// it does not end in a number that fits.
-bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
-{
-    size_t end = keyword.size();
-    size_t start = end;
-    while (start > 0 && IsDigit(keyword[start - 1]))
-        --start;
-    if (start == end)
-        return false;
-    auto [ptr, ec] = std::from_chars(keyword.data() + start, keyword.data() + end, number);
-    if (ec != std::errc() || ptr != keyword.data() + end)
-        return false;
-    stem = keyword.substr(0, start);
-    return true;
-}
-
 }  // namespace
 
-Section::Section(EDSDocument& document) : m_pDocument(&document)
+Section::Section(EDSDocument& document) : m_pDocument(&document), m_entryIndex(m_entries, document)
 {
 }
 
@@ -147,23 +129,45 @@ Entry* Section::GetEntry(int index) const
 
 Entry* Section::FindEntry(int kind, int n, int* index) const
 {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry* entry = m_entries[i].get();
-        if (!entry || entry->GetEntryKindValue() != kind || entry->m_nNumber != static_cast<uint32_t>(n))
-            continue;
-        if (index)
-            *index = static_cast<int>(i);
-        return m_entries[i].get();
-    }
-    return nullptr;
+    return m_entryIndex.Find(kind, static_cast<uint32_t>(n), index);
 }
 
 int Section::IndexOfEntry(const Entry* entry) const
 {
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].get() == entry)
-            return static_cast<int>(i);
-    return -1;
+    return m_entryIndex.PositionOf(entry);
+}
+
+Entry* Section::FindReferencedEntry(const std::string& keyword)
+{
+    Entry* entry = FindEntryByKeyword(keyword);
+    if (!entry || (entry->IsVendorSpecific() && !StandsIn(entry)))
+        return nullptr;
+    return entry;
+}
+
+void Section::EntriesChanged()
+{
+    m_entryIndex.Invalidate();
+}
+
+void Section::SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less)
+{
+    std::stable_sort(m_entries.begin(), m_entries.end(), less);
+    m_entryIndex.Invalidate();
+}
+
+bool Section::MoveEntry(int from, int to)
+{
+    auto size = static_cast<int>(m_entries.size());
+    if (from < 0 || from >= size || to < 0 || to >= size)
+        return false;
+    auto first = m_entries.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (to < from)
+        std::rotate(first + to, first + from, first + from + 1);
+    m_entryIndex.Invalidate();
+    return true;
 }
 
 Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
@@ -179,9 +183,7 @@ Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
             // share one number space.
             ItemKind word = entry->m_dwKind | static_cast<ItemKind>(id->m_nKind);
             if (EntryKindValueOf(word) != 0) {
-                for (const auto& section : GetDocument().m_sections) {
-                    if (!section || section->GetSectionKind() != SectionKindOf(word))
-                        continue;
+                for (const auto& section : GetDocument().SectionsOfKind(SectionKindOf(word))) {
                     if (section->FindEntry(id->m_nKind, id->m_nNumber)) {
                         refusal = fmt::sprintf("%s%u already exists in [%s]. It can't be added.",
                                                entry->m_strKeywordStem, static_cast<unsigned>(id->m_nNumber),
@@ -203,12 +205,14 @@ Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
     Entry* raw = entry.get();
     if (raw->IsVendorSpecific()) {
         m_entries.push_back(std::move(entry));
+        m_entryIndex.Inserted(m_entries.size() - 1);
         return raw;
     }
     if (int* counter = KindCounter(*this, raw->GetEntryKindValue()))
         ++*counter;
-    size_t pos = SortedInsertPosition(m_entries, raw);
+    size_t pos = m_entryIndex.InsertPosition(raw);
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(pos), std::move(entry));
+    m_entryIndex.Inserted(pos);
     return raw;
 }
 
@@ -224,6 +228,7 @@ Entry* Section::AddVendSpecEntry(std::unique_ptr<Entry> entry)
     ++m_nEntryCount;
     Entry* raw = entry.get();
     m_entries.push_back(std::move(entry));
+    m_entryIndex.Inserted(m_entries.size() - 1);
     return raw;
 }
 
@@ -237,12 +242,16 @@ bool Section::RemoveEntry(Entry* entry)
             --*counter;
     --m_nEntryCount;
     GetDocument().OnItemDestroyed(entry);
+    bool indexCurrent = m_entryIndex.IsCurrent();
+    m_entryIndex.Erasing(static_cast<size_t>(index));
     std::unique_ptr<Entry> owned = std::move(m_entries[static_cast<size_t>(index)]);
     m_entries.erase(m_entries.begin() + index);
     if (m_pClassEntry == entry)
         m_pClassEntry = nullptr;
     owned.reset();
     GetDocument().SetModifiedFlag();
+    // The index followed this removal itself.
+    m_entryIndex.AcceptEdit(indexCurrent);
     return true;
 }
 
@@ -257,6 +266,7 @@ bool Section::DeleteAllEntries()
         entry.reset();
     }
     m_entries.clear();
+    m_entryIndex.Cleared();
     m_pClassEntry = nullptr;
     m_nEntryCount = 0;
     m_nNormalCount = 0;
@@ -290,6 +300,8 @@ void Section::Copy(const EDSItem* source, CTARNODoc* doc)
         if (copy)
             copy->Copy(from, doc);
     }
+    // The copies took their keywords after they were added.
+    EntriesChanged();
 }
 
 void Section::DumpEDS(TextWriter* /*file*/)
@@ -325,7 +337,21 @@ int Section::GetNextEntryNumber()
         break;
     }
     int next = static_cast<int>(i);
-    return keywordEntryFirst && shifted ? next : next + 1;
+    int proposed = keywordEntryFirst && shifted ? next : next + 1;
+
+    // Behind a keyword entry the run accepts N == i and N == i + 1 alike, so with a gap it can
+    // end on a number an entry holds (Port1, Port3 gives 3); a taken number would be written
+    // twice, so the lowest free one is proposed then.
+    std::vector<bool> taken(m_entries.size() + 2, false);
+    for (const auto& entry : m_entries)
+        if (entry && !entry->IsVendorSpecific() && entry->GetEntryKindValue() != 0 && entry->m_nNumber < taken.size())
+            taken[entry->m_nNumber] = true;
+    if (proposed <= 0 || static_cast<size_t>(proposed) >= taken.size() || !taken[static_cast<size_t>(proposed)])
+        return proposed;
+    size_t free = 1;
+    while (taken[free])
+        ++free;
+    return static_cast<int>(free);
 }
 
 int Section::GetNextEntryNumberOfKind(int kind)
@@ -378,19 +404,7 @@ int Section::GetNextEntryNumberOfKind(int kind)
 Entry* Section::FindEntryByKeyword(const std::string& keyword)
 {
     // An entry is the same whatever its number looks like: Param05 finds Param5.
-    std::string_view wantedStem;
-    uint32_t wantedNumber = 0;
-    bool numbered = SplitNumberedKeyword(keyword, wantedStem, wantedNumber);
-    for (const auto& entry : m_entries) {
-        if (!entry)
-            continue;
-        if (EqualsNoCase(entry->GetKeyword(), keyword))
-            return entry.get();
-        if (numbered && !entry->IsVendorSpecific() && entry->m_nNumber == wantedNumber &&
-            EqualsNoCase(entry->m_strKeywordStem, wantedStem))
-            return entry.get();
-    }
-    return nullptr;
+    return m_entryIndex.FindByKeyword(keyword);
 }
 
 bool Section::RenumberEntries()

@@ -6,8 +6,10 @@
 
 #include "model/EDSItem.h"
 #include "model/Entry.h"
+#include "model/EntryIndex.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,12 +56,17 @@ public:
     virtual int GetNextEntryNumber();
     // The lowest free number for entries of one kind (shifted kind value).
     virtual int GetNextEntryNumberOfKind(int kind);
-    // The first entry whose keyword equals keyword without regard to case.
+    // The first entry whose keyword equals keyword without regard to case, or whose stem and
+    // N a numbered keyword names (Param05 finds Param5).
     virtual Entry* FindEntryByKeyword(const std::string& keyword);
     virtual bool RenumberEntries();
     // [File] stores the EDS file CRC a save computed ("0x%08X"); false for a section that has
     // no place for it.
     virtual bool SetEDSFileCRC(const std::string& crc) { return false; }
+    // [Device] proposes the name of a new file from the device it describes
+    // ("%04X%04X%04X%02X00.eds" of VendCode, ProdType, ProdCode and MajRev); empty when it
+    // holds no device, and for every other section.
+    virtual std::string GetDefaultFileName() const { return {}; }
     // [Internationalization] keeps the standard-language settings chosen when it was added;
     // false for every other section.
     virtual bool SetLanguageSettings(const std::vector<std::string>& settings) { return false; }
@@ -75,7 +82,9 @@ public:
     // step; nothing for every other section.
     virtual void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber) {}
     // True only for a section kept whole until its family has classes of its own: its entries
-    // are kept as read and references into it count as present without being judged.
+    // are kept as read and references into it count as present without being judged. Every
+    // reference into a section asks through FindReferencedEntry and StandsIn, so that the rule
+    // falls silent for a family once it has classes of its own.
     virtual bool KeepsEntriesWhole() const { return false; }
     // The keywords the section writes itself, upper-cased, each with a blank before and after
     // it: a vendor-specific entry of such a keyword is reported by the check, so that no
@@ -90,6 +99,13 @@ public:
     virtual bool RaiseNewCodeOnlyParamCount() { return false; }
 
     // ---- Entry list ----
+    //
+    // The lookups below go through an index of the list, not a walk of it. The operations of
+    // this class keep the index in step (AddEntry, AddVendSpecEntry, RemoveEntry,
+    // DeleteAllEntries, SortEntries, MoveEntry). Code that renumbers entries, changes their
+    // kind or keyword, or reorders m_entries itself calls EntriesChanged afterwards. An edit
+    // that marks the document modified, and the end of a section's reading, count as such a
+    // change too.
 
     // The entry at index, or null outside the list.
     Entry* GetEntry(int index) const;
@@ -98,6 +114,21 @@ public:
     Entry* FindEntry(int kind, int n, int* index = nullptr) const;
     // Position of entry in the list, or -1.
     int IndexOfEntry(const Entry* entry) const;
+    // The entry a reference by keyword names in this section: an entry of that keyword, or,
+    // while the section keeps its entries whole, the entry kept for the keyword, which stands
+    // in for the entry the section's family will read. Null when the reference names none.
+    Entry* FindReferencedEntry(const std::string& keyword);
+    // Whether entry is such a stand-in: an entry kept whole by a section that keeps its
+    // entries whole. A reference to it counts as present, is not judged, and writes what it read.
+    bool StandsIn(const Entry* entry) const { return entry && entry->IsVendorSpecific() && KeepsEntriesWhole(); }
+    // Entries took other numbers, kinds or keywords, or the list another order, outside the
+    // operations of this class: the lookups index the list anew before their next answer.
+    void EntriesChanged();
+    // Sorts the list by less; entries that compare equal keep their order.
+    void SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less);
+    // Moves the entry at position from so that it stands at position to; false when either
+    // is outside the list.
+    bool MoveEntry(int from, int to);
 
     // ---- Writing layout ----
 
@@ -175,4 +206,5 @@ protected:
 
 private:
     EDSDocument* m_pDocument;
+    mutable EntryIndex m_entryIndex;
 };

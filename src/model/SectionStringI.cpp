@@ -4,6 +4,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
 #include "model/Section.h"
+#include "model/TextUtil.h"
 
 namespace {
 
@@ -27,9 +28,15 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
     std::vector<std::string>& strings = value->Strings();
     bool failed = false;
     for (int n = 1; n <= items->GetCount(); ++n) {
+        std::string item = items->GetText(n);
+        // A value without language is written as its count and a comma: the empty item behind
+        // that comma is no language.
+        bool trailingComma = n == 2 && n == items->GetCount() && Trim(item).empty() &&
+                             items->GetCommentBefore(n).empty() && items->GetCommentAfter(n).empty();
+        if (trailingComma)
+            break;
         strings.push_back(items->GetCommentBefore(n));
         strings.push_back(items->GetCommentAfter(n));
-        std::string item = items->GetText(n);
         if (n == 1) {
             // The count follows from the languages when the value is written.
             bool ok = true;

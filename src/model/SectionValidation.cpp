@@ -139,18 +139,22 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
 {
     if (!log)
         return;
-    // The section's public keywords, and then every vendor-specific keyword met, upper-cased.
+    // The section's public keywords, and then every vendor-specific keyword met, upper-cased;
+    // split when the first vendor-specific entry is met (most sections have none).
     std::unordered_set<std::string> publicKeywords;
+    bool publicKeywordsSplit = false;
     int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
-        if (i == 0)
-            publicKeywords = SplitKeywordList(GetPublicKeywords());
         Entry* entry = GetEntry(i);
         if (!entry)
             continue;
         if (!entry->IsVendorSpecific()) {
             entry->Validate(log, doc);
             continue;
+        }
+        if (!publicKeywordsSplit) {
+            publicKeywords = SplitKeywordList(GetPublicKeywords());
+            publicKeywordsSplit = true;
         }
         std::string keyword = entry->GetKeyword();
         std::string upper = ToUpper(Trim(keyword));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,4 +44,19 @@ TEST(EDSFilePreviewTest, NothingForOtherFiles)
     EXPECT_EQ(other.description, "");
     EXPECT_EQ(other.sizeText, "");
     EXPECT_EQ(ReadEDSFilePreview("/nonexistent/x.eds").sizeText, "");
+}
+
+TEST(EDSFilePreviewTest, NothingForAPipeOrADevice)
+{
+    // The open dialog asks for a preview of whatever is selected: a pipe must not stop it.
+    QTemporaryDir dir;
+    std::string pipe = QDir(dir.path()).filePath(QStringLiteral("pipe.eds")).toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::string folder = QDir(dir.path()).filePath(QStringLiteral("folder.eds")).toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    for (const std::string& path : {pipe, folder}) {
+        EDSFilePreview preview = ReadEDSFilePreview(path);
+        EXPECT_EQ(preview.description, "") << path;
+        EXPECT_EQ(preview.sizeText, "") << path;
+    }
 }

@@ -4,6 +4,8 @@
 #include "model/Section.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <sys/stat.h>
 
 TEST(ViewTextFileTest, FirstFreeName)
 {
@@ -46,4 +48,12 @@ TEST(ViewTextFileTest, WritesWhatASaveWrites)
         WriteBytes(i == 0 ? eds.dir / "LifeView.tmp" : eds.dir / ("LifeView" + std::to_string(i) + ".tmp"), "");
     EXPECT_EQ(ViewTextFile::Write(*eds.doc, eds.dir.Path().string()), "");
     EXPECT_EQ(eds.host.BoxTexts(), (std::vector<std::string>{"Could not create temporary view file!"}));
+}
+
+TEST(ViewTextFileTest, ANameHeldByAPipeOrABrokenLinkIsTaken)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "LifeView.tmp").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dir / "nowhere", dir / "LifeView1.tmp");
+    EXPECT_EQ(ViewTextFile::ChooseFileName(dir.Path().string()), dir / "LifeView2.tmp");
 }

@@ -1,4 +1,6 @@
 #include "model/CErrorLog.h"
+#include "support/EdsFixtures.h"
+#include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -17,34 +19,6 @@ const std::string kHeader = "TARNO Version 3.40.20261008 Generated Log File\n"
                             "Verification of the EDS file results in the following errors and warnings:\n"
                             "\n"
                             "\n";
-
-// A directory of its own for each test that writes files, removed afterwards.
-class TempDir {
-public:
-    TempDir()
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_path = std::filesystem::temp_directory_path() /
-                 (std::string("tarno-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempDir()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 } // namespace
 
@@ -163,4 +137,25 @@ TEST(CErrorLogTest, OpenFailureIsToldAndLeavesNoPath)
     EXPECT_EQ(host.boxes[0].text, "Error opening log file for write");
     EXPECT_EQ(host.boxes[0].type & kMessageBoxButtonsMask, MB_OK);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+}
+
+// Each check writes the log over the last one: a shorter log leaves nothing of a longer one
+// behind it, a longer one is whole.
+TEST(CErrorLogTest, EveryLogReplacesTheLastWhole)
+{
+    TempDir dir;
+    RecordingHost host;
+    const auto path = dir.Path() / "TARNO.log";
+    for (int count : {3, 0, 5, 1, 1, 40, 2}) {
+        CErrorLog log;
+        for (int i = 0; i < count; ++i)
+            log.AddMessage(i % 2 ? ES_Warning : ES_Error, "[Device] - VendCode - message " + std::to_string(i));
+        std::string logPath;
+        ASSERT_TRUE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
+        std::string bytes = ReadBytes(path.string());
+        std::smatch date;
+        ASSERT_TRUE(std::regex_search(bytes, date, std::regex("\r\n(\\d\\d-\\d\\d-\\d{4}), (\\d\\d:\\d\\d:\\d\\d)\r\n")));
+        EXPECT_EQ(bytes, Crlf(log.FormatLogFile(date[1], date[2]))) << count;
+    }
+    EXPECT_TRUE(host.boxes.empty());
 }

@@ -174,6 +174,24 @@ TEST_F(SectionTest, NextEntryNumber)
     EXPECT_EQ(capacity.GetNextEntryNumber(), 2);
 }
 
+TEST_F(SectionTest, NextEntryNumberBehindAKeywordEntryIsNeverTaken)
+{
+    // Numbers held by the PortN after the keyword entry, and the number proposed.
+    const std::vector<std::pair<std::vector<int>, int>> cases = {
+        {{1, 2}, 3}, {{1, 3}, 2}, {{2, 3}, 1}, {{1, 2, 4}, 3}, {{}, 1},
+    };
+    for (const auto& [numbers, proposed] : cases) {
+        RecordingHost host;
+        RecordingDocument doc{host};
+        auto* port = static_cast<TestSection*>(
+            doc.InsertSection(std::make_unique<TestSection>(doc, kPortWord, "Port", "Port", 0)));
+        port->AddEntry(std::make_unique<TestEntry>("Port", 0x010F), nullptr);
+        for (int n : numbers)
+            port->Add(kNormal, n);
+        EXPECT_EQ(port->GetNextEntryNumber(), proposed) << ::testing::PrintToString(numbers);
+    }
+}
+
 TEST_F(SectionTest, Lookup)
 {
     TestSection& params = AddSection(kParamsWord, "Params", "Param");
@@ -243,6 +261,7 @@ TEST_F(SectionTest, CopyRecreatesEveryEntry)
 
     RecordingDocument other(host);
     TestSection copy(other, 0, "", "");
+    EXPECT_EQ(copy.FindEntryByKeyword("1_Key"), nullptr);
     copy.Copy(&source, nullptr);
     EXPECT_EQ(copy.m_dwKind, kAssemblyWord);
     EXPECT_EQ(copy.m_strSectionKeyword, "Assembly");
@@ -256,6 +275,8 @@ TEST_F(SectionTest, CopyRecreatesEveryEntry)
     EXPECT_EQ(copiedVendor->GetKeyword(), "1_Key");
     EXPECT_EQ(copiedVendor->m_fields, (std::vector<std::string>{"before", "behind", "", "7", ""}));
     EXPECT_EQ(copiedVendor->m_dwKind, 0x190Cu);
+    // The copies are found by the keywords they took.
+    EXPECT_EQ(copy.FindEntryByKeyword("1_key"), copiedVendor);
     EXPECT_EQ(copy.GetEntry(2)->GetEntryKindValue(), kArray);
     EXPECT_EQ(copy.GetEntry(2)->m_nNumber, 1u);
 }

@@ -193,3 +193,37 @@ TEST(SectionWritingTest, BitMaskTexts)
         EXPECT_EQ(mask, c.mask) << c.text;
     }
 }
+
+// The comment behind a section header starts where the header line ends, or, for the families
+// that write it from a fixed column, as if the line ended there.
+TEST(SectionWritingTest, SectionHeaderComments)
+{
+    struct Case {
+        std::string keyword;
+        std::string before;
+        std::string behind;
+        int behindColumn;
+        int startColumn;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"Params", "", "", 16, -1, "[Params]\n"},
+        {"Params", "", "c", 16, -1, "[Params]" + Blanks(8) + "$ c\n"},
+        {"Params", "head", "a\r\nb", 16, -1, "$ head\n[Params]" + Blanks(8) + "$ a\n" + Blanks(16) + "$ b\n"},
+        // A header longer than the column: the "$" four blanks behind it.
+        {"Connection Manager", "", "c", 16, -1, "[Connection Manager]" + Blanks(4) + "$ c\n"},
+        // From a fixed start column the "$" keeps its distance whatever the header's length.
+        {"Connection Manager", "", "c", 16, 8, "[Connection Manager]" + Blanks(8) + "$ c\n"},
+        {"Assembly", "", "c", 16, 8, "[Assembly]" + Blanks(8) + "$ c\n"},
+        {"ParamClass", "", "c", 16, 12, "[ParamClass]" + Blanks(4) + "$ c\n"},
+        {"ParamClass", "", "a\r\nb", 16, 12, "[ParamClass]" + Blanks(4) + "$ a\n" + Blanks(16) + "$ b\n"},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        RecordingDocument doc(host);
+        TestSection section(doc, kParamsWord, c.keyword);
+        TextWriter out;
+        section.WriteSectionHeader(&out, c.before, c.behind, c.behindColumn, c.startColumn);
+        EXPECT_EQ(out.Data(), Crlf(c.written)) << c.keyword << " " << c.startColumn;
+    }
+}

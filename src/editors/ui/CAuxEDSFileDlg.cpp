@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/CourierFont.h"
+#include "model/ReadRegularFile.h"
 #include "model/TextUtil.h"
 
 #include <QHBoxLayout>
@@ -12,8 +13,8 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <vector>
+#include <algorithm>
+
 
 CAuxEDSFileDlg::CAuxEDSFileDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
@@ -45,24 +46,17 @@ CAuxEDSFileDlg::CAuxEDSFileDlg(Host& host, QWidget* parent) : TarnoDialog(parent
 
 bool CAuxEDSFileDlg::ReadFile()
 {
-    std::ifstream file(m_strFilePath, std::ios::binary);
-    if (!file)
+    // The view shows what the program just wrote; a pipe or device of that name is never read.
+    RegularFile file;
+    std::string reason;
+    if (!file.Open(m_strFilePath, reason) || file.Size() > kLargestReadableFile)
         return false;
-    file.seekg(0, std::ios::end);
-    auto length = static_cast<long long>(file.tellg());
-    file.seekg(0, std::ios::beg);
-    if (length < 0)
-        return false;
-    std::vector<char> piece(kPieceSize);
-    long long position = 0;
-    while (position < length) {
-        file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        std::streamsize got = file.gcount();
-        if (got <= 0)
+    const uint64_t length = file.Size();
+    while (m_strText.size() < length) {
+        const std::size_t before = m_strText.size();
+        if (!file.Read(m_strText, std::min<uint64_t>(kPieceSize, length - before), reason) || m_strText.size() == before)
             return false;
-        m_strText.append(piece.data(), static_cast<size_t>(got));
-        position += got;
-        m_host.SetStatusText(fmt::format("Opening EDS Text View... ({} %)", position * 100 / length));
+        m_host.SetStatusText(fmt::format("Opening EDS Text View... ({} %)", m_strText.size() * 100 / length));
     }
     return true;
 }

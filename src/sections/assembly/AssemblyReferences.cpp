@@ -21,13 +21,8 @@ Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
         return target;
     target.sectionPresent = true;
     target.entry = section->FindEntryByKeyword(keyword);
-    target.standIn = target.entry && StandsIn(*section, *target.entry);
+    target.standIn = section->StandsIn(target.entry);
     return target;
-}
-
-bool StandsIn(const Section& section, const Entry& entry)
-{
-    return entry.IsVendorSpecific() && section.KeepsEntriesWhole();
 }
 
 Entry* Counterpart(const EDSDocument* doc, const Entry* source)

@@ -23,16 +23,13 @@ struct Target {
     bool sectionPresent = false;
     // The entry of that keyword (any case; Param05 finds Param5), or null.
     Entry* entry = nullptr;
-    // The entry is kept whole by a section whose family has no classes yet ([Params] before
-    // it has its own): it counts as present and is not judged.
+    // The entry is kept whole by a section whose family has no classes yet (Section::StandsIn):
+    // it counts as present and is not judged.
     bool standIn = false;
 };
 
 // The section of that kind (instance 0) and the entry of keyword in it.
 Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword);
-
-// Whether entry, found in section, is kept whole there and so stands in for an entry.
-bool StandsIn(const Section& section, const Entry& entry);
 
 // The entry of doc that lies in the section of source's section kind and instance and has
 // source's keyword; null when source is null or doc has none.

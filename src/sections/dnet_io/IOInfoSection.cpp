@@ -160,6 +160,8 @@ std::array<bool, 4> IOInfoSection::RenumberIOEntries(bool markRenumbered)
             entry->m_bRenumbered = true;
         changed[k] = true;
     }
+    // The numbers (and, after a move, the order) changed outside the section's list operations.
+    EntriesChanged();
     return changed;
 }
 

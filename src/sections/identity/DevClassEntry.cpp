@@ -102,9 +102,10 @@ void DevClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             log->AddMessage(ES_Warning, prefix + " - Port Instance is empty.", 0);
             continue;
         }
-        // Only a PortN names a port: the [Port] keyword entry reads "Port0" but is none.
-        const Entry* target = port ? port->FindEntryByKeyword("Port" + instance) : nullptr;
-        if (!target || target->GetEntryKindValue() != EntryKindValue(EK_Normal))
+        // Only a PortN names a port: the [Port] keyword entry reads "Port0" but is none. A PortN
+        // kept whole by a section whose own class does not exist yet counts as there.
+        const Entry* target = port ? port->FindReferencedEntry("Port" + instance) : nullptr;
+        if (!target || (!port->StandsIn(target) && target->GetEntryKindValue() != EntryKindValue(EK_Normal)))
             log->AddMessage(ES_Error, prefix + " - Port" + instance + " cannot be referenced.", 0);
     }
 }

@@ -220,6 +220,8 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         ++expected;
     }
     if (renumbered)
+        EntriesChanged();
+    if (renumbered)
         host.ShowMessage(std::string(kPrefix) +
                          "ClassNs have been renumbered as the N shall start at one and increment for each additional "
                          "class.");

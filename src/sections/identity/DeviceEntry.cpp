@@ -110,9 +110,11 @@ const char* DeviceEntry::KeywordName(DeviceKeyword keyword)
     return keyword >= 0 && keyword < DK_Count ? kKeywordNames[keyword] : "";
 }
 
-void DeviceEntry::SetStatusAssembly(int which, Entry* assembly)
+void DeviceEntry::SetStatusAssembly(int which, Entry* assembly, uint32_t number, bool standIn)
 {
     StatusAssembly& status = m_statusAssemblies[Index(which)];
+    status.number = assembly ? number : 0;
+    status.standIn = assembly && standIn;
     if (status.assembly == assembly)
         return;
     if (Entry* old = status.assembly) {
@@ -127,7 +129,9 @@ void DeviceEntry::SetStatusAssembly(int which, Entry* assembly)
 uint32_t DeviceEntry::GetStatusAssemblyNumber(int which) const
 {
     const StatusAssembly& status = GetStatusAssembly(which);
-    return status.assembly ? status.assembly->m_nNumber : 0;
+    if (status.assembly && !status.standIn)
+        return status.assembly->m_nNumber;
+    return status.number;
 }
 
 void DeviceEntry::RemoveLink(Entry* entry, int count)

@@ -44,6 +44,10 @@ struct StatusAssembly {
     // An AssemN or AssemExaN of [Assembly]; its link list holds the DeviceEntry once for
     // this reference. Null when the keyword names none.
     Entry* assembly = nullptr;
+    // The N the file gave. It is what is written while the referenced entry only stands in
+    // (kept whole by a section whose own class does not exist yet) and carries no number.
+    uint32_t number = 0;
+    bool standIn = false;
 };
 
 class DeviceEntry : public Entry {
@@ -67,9 +71,11 @@ public:
     const StatusAssembly& GetStatusAssembly(int which) const { return m_statusAssemblies[Index(which)]; }
     void SetStatusAssemblyPresent(int which, bool present) { m_statusAssemblies[Index(which)].present = present; }
     // Makes assembly (or none) the reference of one status assembly keyword, linking and
-    // unlinking the [Assembly] entries on both sides.
-    void SetStatusAssembly(int which, Entry* assembly);
-    // The N of the assembly a status assembly refers to (which follows renumbering); 0 for none.
+    // unlinking the [Assembly] entries on both sides. number is the N read from the file, which
+    // is written while assembly only stands in for an assembly entry (standIn).
+    void SetStatusAssembly(int which, Entry* assembly, uint32_t number = 0, bool standIn = false);
+    // The N of the assembly a status assembly refers to: the entry's own N when it is an
+    // assembly entry (which follows renumbering), the number read for a stand-in; 0 for none.
     uint32_t GetStatusAssemblyNumber(int which) const;
 
     int32_t m_nVendCode = 0;

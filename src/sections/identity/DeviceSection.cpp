@@ -241,11 +241,32 @@ void DeviceSection::WriteKeywords(TextWriter* file, const DeviceEntry& entry)
     DeviceWriter(file, entry).Write();
 }
 
+std::string DeviceSection::GetDefaultFileName() const
+{
+    const DeviceEntry* entry = GetDeviceEntry();
+    if (!entry)
+        return std::string();
+    auto u32 = [](int32_t value) { return static_cast<uint32_t>(value); };
+    return fmt::sprintf("%04X%04X%04X%02X00.eds", u32(entry->m_nVendCode), u32(entry->m_nProdType),
+                        u32(entry->m_nProdCode), u32(entry->m_nMajRev));
+}
+
 Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
 {
+    if (!assembly)
+        return nullptr;
     // AssemN and AssemExaN share one number space: the Assem entry of kind Normal and N n, never
     // a ProxyAssem, ProxiedAssem or vendor-specific entry.
-    return assembly ? assembly->FindEntry(EntryKindValue(EK_Normal), static_cast<int>(n)) : nullptr;
+    if (Entry* entry = assembly->FindEntry(EntryKindValue(EK_Normal), static_cast<int>(n)))
+        return entry;
+    // A section kept whole keeps AssemN or AssemExaN as read: that keyword stands in, and the
+    // reference must survive.
+    for (const char* stem : {"Assem", "AssemExa"}) {
+        Entry* entry = assembly->FindReferencedEntry(fmt::sprintf("%s%u", stem, n));
+        if (assembly->StandsIn(entry))
+            return entry;
+    }
+    return nullptr;
 }
 
 bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
@@ -345,7 +366,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                                  fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
                 break;
             }
-            entry->SetStatusAssembly(which, referenced);
+            entry->SetStatusAssembly(which, referenced, number, assembly->StandsIn(referenced));
             break;
         }
         case DK_DNetQC: {

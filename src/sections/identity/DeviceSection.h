@@ -14,6 +14,7 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
 
     DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
+    std::string GetDefaultFileName() const override;
 
     // The AssemN or AssemExaN of an [Assembly] section (they share one number space); null when
     // it holds neither.

@@ -1,11 +1,11 @@
 #include "sections/identity/EncodeIconFile.h"
 
 #include "model/Host.h"
+#include "model/ReadRegularFile.h"
 
 #include <fmt/printf.h>
 
 #include <cstdint>
-#include <fstream>
 
 namespace {
 
@@ -30,19 +30,19 @@ std::string EncodeBase64(std::string_view bytes)
 
 std::string EncodeIconFile(const std::string& path, Host& host)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
+    // Only a regular file is read: a pipe or a device chosen by mistake gives the message too.
+    RegularFile file;
+    std::string reason;
+    if (!file.Open(path, reason)) {
         host.ShowError("Error opening icon file. Icon could not be imported.", 0);
         return {};
     }
-    // One byte more than allowed tells a file that is too large, whatever its kind.
-    std::string bytes(kIconFileLimit + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) {
+    // One byte more than allowed tells a file that is too large.
+    std::string bytes;
+    if (!file.Read(bytes, kIconFileLimit + 1, reason)) {
         host.ShowError("Error while encoding IconContents. Icon could not be imported.", 0);
         return {};
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
     if (bytes.size() > kIconFileLimit) {
         host.ShowMessage(fmt::sprintf("Error opening icon file. File size too large (> %u bytes).",
                                       static_cast<unsigned>(kIconFileLimit)));

@@ -10,12 +10,7 @@ namespace EntryReference {
 
 Entry* Find(Section* section, const std::string& keyword)
 {
-    if (!section)
-        return nullptr;
-    Entry* entry = section->FindEntryByKeyword(keyword);
-    if (entry && entry->IsVendorSpecific() && !section->KeepsEntriesWhole())
-        return nullptr;
-    return entry;
+    return section ? section->FindReferencedEntry(keyword) : nullptr;
 }
 
 Entry* Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)

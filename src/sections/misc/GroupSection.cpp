@@ -203,6 +203,8 @@ bool GroupSection::RenumberGroups()
         entry->m_bRenumbered = true;
         changed = true;
     }
+    if (changed)
+        EntriesChanged();
     return changed;
 }
 

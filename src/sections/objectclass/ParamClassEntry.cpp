@@ -32,8 +32,8 @@ ClassList ParamClassEntry::List(ClassListKind kind)
 Entry* ParamClassEntry::FindAssembly(CTARNODoc* doc, const std::string& keyword)
 {
     Section* assembly = doc ? doc->FindSection(kSectionKindAssembly, 0) : nullptr;
-    // While [Assembly] is kept whole, its keywords are found all the same.
-    return assembly ? assembly->FindEntryByKeyword(keyword) : nullptr;
+    // While [Assembly] is kept whole, its keywords stand in for its entries.
+    return assembly ? assembly->FindReferencedEntry(keyword) : nullptr;
 }
 
 void ParamClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)

@@ -110,6 +110,7 @@ void ParamSection::AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries)
     for (auto* part : {&front, &back})
         for (auto& entry : *part)
             m_entries.push_back(std::move(entry));
+    EntriesChanged();
 }
 
 void ParamSection::LowerNewCodeOnlyParamCount()

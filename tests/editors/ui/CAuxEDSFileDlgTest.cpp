@@ -16,6 +16,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using ModalDriver::WhenModal;
 
 namespace {
@@ -103,6 +105,20 @@ TEST(CAuxEDSFileDlgTest, TextViewOfAMissingFileOpensEmpty)
     EXPECT_EQ(dialog.m_strText, "");
     EXPECT_EQ(title, QStringLiteral("<Device Name>"));
     EXPECT_EQ(host.BoxTexts(), std::vector<std::string>{"/nonexistent/LifeView.tmp could not be read."});
+}
+
+TEST(CAuxEDSFileDlgTest, TextViewOfAPipeOpensEmptyWithoutWaiting)
+{
+    QTemporaryDir dir;
+    std::string pipe = QDir(dir.path()).filePath(QStringLiteral("LifeView.tmp")).toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    RecordingHost host;
+    CAuxEDSFileDlg dialog(host);
+    dialog.m_strFilePath = pipe;
+    WhenModal([&](QWidget* modal) { Find<QPushButton>(modal, IDCANCEL)->click(); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_strText, "");
+    EXPECT_EQ(host.BoxTexts(), std::vector<std::string>{pipe + " could not be read."});
 }
 
 TEST(CAuxEDSFileDlgTest, QuestionBoxAnswersEitherButtonWithTheForAllBox)

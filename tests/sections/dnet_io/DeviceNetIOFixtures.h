@@ -24,15 +24,6 @@
 
 using Strings = std::vector<std::string>;
 
-// The findings of a log, each behind "Error: " or "Warning: ".
-inline Strings Findings(const CErrorLog& log)
-{
-    Strings texts;
-    for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
-        texts.push_back((message->m_nSeverity == ES_Warning ? "Warning: " : "Error: ") + message->m_strText);
-    return texts;
-}
-
 // Replaces every "{P}" of texts by prefix.
 inline Strings WithPrefix(const Strings& texts, const std::string& prefix)
 {
@@ -47,24 +38,10 @@ struct DnetEds {
     explicit DnetEds(const std::string& sections) : eds(std::string(kMinimalEds) + sections) {}
 
     CTARNODoc* Doc() const { return eds.doc.get(); }
-    Strings Boxes() const { return eds.host.BoxTexts(); }
-    Section* Get(int kind) const { return eds.doc ? eds.doc->FindSection(kind, 0) : nullptr; }
-
-    std::string Write(int kind) const
-    {
-        TextWriter writer;
-        if (Section* section = Get(kind))
-            section->DumpEDS(&writer);
-        return writer.Data();
-    }
-
-    Strings Check(int kind) const
-    {
-        CErrorLog log;
-        if (Section* section = Get(kind))
-            section->Validate(&log, eds.doc.get());
-        return Findings(log);
-    }
+    Strings Boxes() const { return eds.Boxes(); }
+    Section* Get(int kind) const { return eds.Get(kind); }
+    std::string Write(int kind) const { return eds.Write(kind); }
+    Strings Check(int kind) const { return eds.Check(kind); }
 
     OpenedEds eds;
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,4 +72,18 @@ TEST(EncodeIconFileTest, AMissingFileIsReported)
     RecordingHost host;
     EXPECT_EQ(EncodeIconFile((std::filesystem::temp_directory_path() / "tarno_no_such_icon.ico").string(), host), "");
     EXPECT_EQ(host.BoxTexts(), (std::vector<std::string>{"Error opening icon file. Icon could not be imported."}));
+}
+
+TEST(EncodeIconFileTest, APipeOrDeviceIsReportedWithoutWaiting)
+{
+    TempFile holder("tarno_icon_pipe_holder", "");
+    const std::string pipe = holder.Path() + ".ico";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero"), std::filesystem::temp_directory_path().string()}) {
+        RecordingHost host;
+        EXPECT_EQ(EncodeIconFile(path, host), "") << path;
+        EXPECT_EQ(host.BoxTexts(), (std::vector<std::string>{"Error opening icon file. Icon could not be imported."})) << path;
+    }
+    std::filesystem::remove(pipe);
 }

@@ -138,9 +138,8 @@ TEST(EventEnumSectionTest, ReadingRepairsAndRefuses)
 }
 
 // The text "{", "0," and "}" is what a STRINGI value without a language is written as: read back,
-// it is that value, and the row loses its string with the box that says so. Disabled until the
-// STRINGI reader takes that text (an empty field after the count ends the value).
-TEST(EventEnumSectionTest, DISABLED_AStringWithoutLanguageIsDeletedWithItsBox)
+// it is that value, and the row loses its string with the box that says so.
+TEST(EventEnumSectionTest, AStringWithoutLanguageIsDeletedWithItsBox)
 {
     MiscEds eds("[EventEnum]\nEvent1 = \"\", , 1, 2, {0,};\n");
     ASSERT_NE(eds.Doc(), nullptr);

@@ -24,16 +24,7 @@ struct ClassEds : OpenedEds {
     // sections is EDS text written with "\n" line ends.
     explicit ClassEds(const std::string& sections) : OpenedEds(std::string(kMinimalEds) + sections) {}
 
-    Section* Get(int kind) const { return doc ? doc->FindSection(kind, 0) : nullptr; }
-
-    std::string Write(int kind) const
-    {
-        TextWriter writer;
-        if (Section* section = Get(kind))
-            section->DumpEDS(&writer);
-        return writer.Data();
-    }
-
+    // The findings of a fresh check of the section of kind, without their severity.
     Strings Check(int kind)
     {
         CErrorLog log(host.settings.optionExpertMode);
@@ -41,6 +32,4 @@ struct ClassEds : OpenedEds {
             section->Validate(&log, doc.get());
         return LogTexts(log);
     }
-
-    Strings Boxes() const { return host.BoxTexts(); }
 };

@@ -155,7 +155,7 @@ TEST(CNetPLSectionTest, UnitsAndDelayChecks)
         ASSERT_TRUE(doc.Read(kCNet, "[ControlNet Physical Layer]\n Delay1 = " + c.delay + ";\n")) << c.delay;
         CErrorLog log;
         doc.Get(kCNet)->Validate(&log, &doc.doc);
-        EXPECT_EQ(SeverityTexts(log), c.findings) << c.delay;
+        EXPECT_EQ(Findings(log), c.findings) << c.delay;
     }
 
     // The Product Type rule comes first; no units at all.
@@ -163,7 +163,7 @@ TEST(CNetPLSectionTest, UnitsAndDelayChecks)
     ASSERT_TRUE(other.Read(kCNet, "[ControlNet Physical Layer]\n Delay1 = , 1, 2;\n"));
     CErrorLog log;
     other.Get(kCNet)->Validate(&log, &other.doc);
-    EXPECT_EQ(SeverityTexts(log),
+    EXPECT_EQ(Findings(log),
               (Strings{"Error: [ControlNet Physical Layer]: The Product Type in the [Device] section shall be 50.",
                        p + "Units: This required field is empty."}));
 }

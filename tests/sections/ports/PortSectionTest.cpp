@@ -277,7 +277,7 @@ TEST(PortSectionTest, PortChecks)
         port.m_strRoutingCapabilities = "3";
         CErrorLog log;
         port.Validate(&log, nullptr);
-        EXPECT_EQ(SeverityTexts(log), c.findings) << c.type;
+        EXPECT_EQ(Findings(log), c.findings) << c.type;
     }
 
     // Every field empty, in the order of the fields.
@@ -289,7 +289,7 @@ TEST(PortSectionTest, PortChecks)
     empty.m_bSharedPortType = true;
     CErrorLog log;
     empty.Validate(&log, nullptr);
-    EXPECT_EQ(SeverityTexts(log), (Strings{"Error: " + p + "Port Type: This required field is empty.",
+    EXPECT_EQ(Findings(log), (Strings{"Error: " + p + "Port Type: This required field is empty.",
                                            "Error: " + p + "Required Port Name field is empty.",
                                            "Error: " + p + "Required Port Number field is empty.",
                                            "Warning: " + p + "Required Port Routing Capabilities field is empty.",

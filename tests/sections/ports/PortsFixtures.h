@@ -11,27 +11,12 @@
 
 #include <string>
 
-// The findings of a log, each behind "Error: " or "Warning: ".
-inline Strings SeverityTexts(const CErrorLog& log)
-{
-    Strings texts;
-    for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
-        texts.push_back((message->m_nSeverity == ES_Warning ? "Warning: " : "Error: ") + message->m_strText);
-    return texts;
-}
-
 struct NetEds : ClassEds {
     using ClassEds::ClassEds;
 
     // The findings of a fresh check of the section of kind, each behind "Error: " or
     // "Warning: ".
-    Strings Findings(int kind)
-    {
-        CErrorLog log;
-        if (Section* section = Get(kind))
-            section->Validate(&log, doc.get());
-        return SeverityTexts(log);
-    }
+    Strings Findings(int kind) { return OpenedEds::Check(kind); }
 
     void SetProductType(int32_t type)
     {

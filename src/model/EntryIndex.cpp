@@ -1,0 +1,495 @@
+#include "model/EntryIndex.h"
+
+#include "model/EDSDocument.h"
+#include "model/Entry.h"
+#include "model/TextUtil.h"
+
+#include <algorithm>
+#include <charconv>
+
+#ifdef TARNO_CHECK_ENTRY_INDEX
+#include <cstdio>
+#include <cstdlib>
+#endif
+
+namespace {
+
+constexpr size_t kNowhere = static_cast<size_t>(-1);
+
+// A keyword split into its stem and the number after it ("Param05" -> "Param", 5). False when
+// it does not end in a number that fits.
+bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
+{
+    size_t end = keyword.size();
+    size_t start = end;
+    while (start > 0 && IsDigit(keyword[start - 1]))
+        --start;
+    if (start == end)
+        return false;
+    auto [ptr, ec] = std::from_chars(keyword.data() + start, keyword.data() + end, number);
+    if (ec != std::errc() || ptr != keyword.data() + end)
+        return false;
+    stem = keyword.substr(0, start);
+    return true;
+}
+
+bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
+{
+    return !entry.IsVendorSpecific() && entry.m_nNumber == n && EqualsNoCase(entry.m_strKeywordStem, stem);
+}
+
+template <typename Map>
+typename Map::mapped_type* Lookup(Map& map, uint64_t key)
+{
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+// FNV-1a over the upper-cased bytes.
+constexpr uint64_t kHashStart = 14695981039346656037ull;
+
+uint64_t HashUpper(uint64_t hash, std::string_view text)
+{
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The answers of a walk of the list: what the index answers when a keyword's hash is shared,
+// and what every answer must equal in a build that checks the index (the fuzz build).
+int WalkPosition(const EntryIndex::List& list, const Entry* entry)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == entry)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Entry* WalkFind(const EntryIndex::List& list, int kind, uint32_t n)
+{
+    for (const auto& entry : list)
+        if (entry && entry->GetEntryKindValue() == kind && entry->m_nNumber == n)
+            return entry.get();
+    return nullptr;
+}
+
+Entry* WalkFindByKeyword(const EntryIndex::List& list, std::string_view keyword)
+{
+    std::string_view stem;
+    uint32_t n = 0;
+    bool numbered = SplitNumberedKeyword(keyword, stem, n);
+    for (const auto& entry : list) {
+        if (!entry)
+            continue;
+        if (EqualsNoCase(entry->GetKeyword(), keyword) || (numbered && HasStem(*entry, stem, n)))
+            return entry.get();
+    }
+    return nullptr;
+}
+
+size_t WalkInsertPosition(const EntryIndex::List& list, const Entry* entry)
+{
+    uint64_t key = EntryIndex::OrderKey(*entry);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && EntryIndex::OrderKey(*list[i]) > key)
+            return i;
+    return list.size();
+}
+
+#ifdef TARNO_CHECK_ENTRY_INDEX
+[[noreturn]] void IndexFault(const char* lookup)
+{
+    std::fprintf(stderr, "entry index: %s differs from a walk of the list\n", lookup);
+    std::abort();
+}
+#endif
+
+}  // namespace
+
+uint64_t EntryIndex::OrderKey(const Entry& entry)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(entry.GetEntryKindValue())) << 32) | entry.m_nNumber;
+}
+
+// Numbered keywords of one stem get neighbouring keys (the stem's hash plus N), so that the
+// entries of a section, looked up in order, are found in neighbouring buckets. The count of
+// leading zeros keeps Param05 apart from Param5.
+uint64_t EntryIndex::KeywordKey(std::string_view keyword)
+{
+    std::string_view stem;
+    uint32_t n = 0;
+    if (!SplitNumberedKeyword(keyword, stem, n))
+        return HashUpper(kHashStart, keyword);
+    size_t digits = keyword.size() - stem.size();
+    size_t zeros = 0;
+    while (zeros + 1 < digits && keyword[stem.size() + zeros] == '0')
+        ++zeros;
+    return StemKey(stem, n) + (static_cast<uint64_t>(zeros) << 40);
+}
+
+uint64_t EntryIndex::KeywordKey(const Entry& entry)
+{
+    return KeywordKey(entry.GetKeyword());
+}
+
+uint64_t EntryIndex::StemKey(std::string_view stem, uint32_t n)
+{
+    return HashUpper(kHashStart, stem) + n;
+}
+
+uint64_t EntryIndex::StemKey(const Entry& entry)
+{
+    return StemKey(entry.m_strKeywordStem, entry.m_nNumber);
+}
+
+// ---- Keeping the index ----
+
+bool EntryIndex::IsCurrent() const
+{
+    return m_current && m_size == m_list->size() && m_stamp == m_document->GetEditCount();
+}
+
+void EntryIndex::EnsureCurrent()
+{
+    if (!IsCurrent())
+        Rebuild();
+}
+
+void EntryIndex::Rebuild()
+{
+    const List& list = *m_list;
+    m_numbers.clear();
+    m_keywords.clear();
+    m_stems.clear();
+    m_keywordsBuilt = false;
+    m_positions.clear();
+    m_numbers.reserve(list.size());
+    m_positions.reserve(list.size());
+    m_sorted = true;
+    uint64_t previous = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Entry* entry = list[i].get();
+        if (!entry) {
+            m_sorted = false;
+            continue;
+        }
+        uint64_t key = OrderKey(*entry);
+        if (key < previous)
+            m_sorted = false;
+        previous = key;
+        Slot& slot = m_numbers[key];
+        if (slot.count++ == 0) {
+            slot.first = entry;
+            slot.pos = i;
+        }
+        m_positions[entry] = i;
+    }
+    m_size = list.size();
+    m_validUpTo = m_size;
+    m_stamp = m_document->GetEditCount();
+    m_current = true;
+}
+
+void EntryIndex::BuildKeywords()
+{
+    const List& list = *m_list;
+    m_keywords.clear();
+    m_stems.clear();
+    m_keywords.reserve(list.size());
+    m_stems.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        Entry* entry = list[i].get();
+        if (!entry)
+            continue;
+        Slot& slot = m_keywords[KeywordKey(*entry)];
+        if (slot.count++ == 0) {
+            slot.first = entry;
+            slot.pos = i;
+        }
+        if (entry->IsVendorSpecific())
+            continue;
+        Slot& stem = m_stems[StemKey(*entry)];
+        if (stem.count++ == 0) {
+            stem.first = entry;
+            stem.pos = i;
+        }
+    }
+    m_keywordsBuilt = true;
+}
+
+void EntryIndex::AddAt(Map& map, uint64_t key, Entry* entry, size_t pos)
+{
+    Slot& slot = map[key];
+    if (slot.count++ == 0) {
+        slot.first = entry;
+        slot.pos = pos;
+        return;
+    }
+    // An entry added at the end never goes before the first of its key.
+    if (pos + 1 == m_size)
+        return;
+    if (!Present(slot)) {
+        m_current = false;
+    } else if (pos < slot.pos) {
+        slot.first = entry;
+        slot.pos = pos;
+    }
+}
+
+template <typename KeyOf>
+void EntryIndex::RemoveAt(Map& map, uint64_t key, const Entry* entry, size_t pos, KeyOf keyOf)
+{
+    auto found = map.find(key);
+    if (found == map.end() || found->second.count == 0) {
+        m_current = false;
+        return;
+    }
+    Slot& slot = found->second;
+    if (--slot.count == 0) {
+        if (slot.first != entry)
+            m_current = false;
+        map.erase(found);
+        return;
+    }
+    if (slot.first != entry)
+        return;
+    // The next entry of the key stands behind the one that goes, one place further forward
+    // once it has gone.
+    const List& list = *m_list;
+    for (size_t i = pos + 1; i < list.size(); ++i) {
+        if (list[i] && keyOf(*list[i]) == key) {
+            slot.first = list[i].get();
+            slot.pos = i - 1;
+            return;
+        }
+    }
+    m_current = false;
+}
+
+void EntryIndex::Inserted(size_t pos)
+{
+    const List& list = *m_list;
+    bool followed = m_current && m_stamp == m_document->GetEditCount() && m_size + 1 == list.size();
+    Entry* entry = pos < list.size() ? list[pos].get() : nullptr;
+    if (!followed || !entry) {
+        m_current = false;
+        return;
+    }
+    ++m_size;
+    uint64_t key = OrderKey(*entry);
+    if (m_sorted) {
+        bool afterPrevious = pos == 0 || OrderKey(*list[pos - 1]) <= key;
+        bool beforeNext = pos + 1 == m_size || key <= OrderKey(*list[pos + 1]);
+        m_sorted = afterPrevious && beforeNext;
+    }
+    if (pos + 1 == m_size && m_validUpTo == pos) {
+        m_positions[entry] = pos;
+        m_validUpTo = m_size;
+    } else {
+        m_validUpTo = std::min(m_validUpTo, pos);
+    }
+    AddAt(m_numbers, key, entry, pos);
+    if (m_keywordsBuilt) {
+        AddAt(m_keywords, KeywordKey(*entry), entry, pos);
+        if (!entry->IsVendorSpecific())
+            AddAt(m_stems, StemKey(*entry), entry, pos);
+    }
+}
+
+void EntryIndex::Erasing(size_t pos)
+{
+    const List& list = *m_list;
+    Entry* entry = pos < list.size() ? list[pos].get() : nullptr;
+    if (!IsCurrent() || !entry) {
+        m_current = false;
+        return;
+    }
+    RemoveAt(m_numbers, OrderKey(*entry), entry, pos, [](const Entry& e) { return OrderKey(e); });
+    if (m_keywordsBuilt) {
+        RemoveAt(m_keywords, KeywordKey(*entry), entry, pos, [](const Entry& e) { return KeywordKey(e); });
+        if (!entry->IsVendorSpecific())
+            RemoveAt(m_stems, StemKey(*entry), entry, pos, [](const Entry& e) {
+                return e.IsVendorSpecific() ? 0 : StemKey(e);
+            });
+    }
+    m_positions.erase(entry);
+    m_validUpTo = std::min(m_validUpTo, pos);
+    --m_size;
+}
+
+void EntryIndex::Cleared()
+{
+    m_numbers.clear();
+    m_keywords.clear();
+    m_stems.clear();
+    m_positions.clear();
+    m_keywordsBuilt = false;
+    m_sorted = true;
+    m_size = 0;
+    m_validUpTo = 0;
+    m_stamp = m_document->GetEditCount();
+    m_current = m_list->empty();
+}
+
+void EntryIndex::AcceptEdit(bool wasCurrent)
+{
+    if (wasCurrent && m_current && m_size == m_list->size())
+        m_stamp = m_document->GetEditCount();
+}
+
+// ---- Lookups ----
+
+size_t EntryIndex::Position(const Entry* entry)
+{
+    const List& list = *m_list;
+    auto known = [&]() {
+        auto it = m_positions.find(entry);
+        if (it == m_positions.end() || it->second >= m_validUpTo)
+            return kNowhere;
+        return list[it->second].get() == entry ? it->second : kNowhere;
+    };
+    size_t pos = known();
+    if (pos != kNowhere)
+        return pos;
+    if (m_validUpTo < list.size()) {
+        for (size_t i = m_validUpTo; i < list.size(); ++i)
+            if (list[i])
+                m_positions[list[i].get()] = i;
+        m_validUpTo = list.size();
+        pos = known();
+        if (pos != kNowhere)
+            return pos;
+    }
+    // A position that does not hold: the list was changed behind the index's back.
+    if (m_positions.count(entry) != 0)
+        m_current = false;
+    return kNowhere;
+}
+
+Entry* EntryIndex::Present(Slot& slot)
+{
+    // Pointers are compared before the entry is looked at: an entry destroyed behind the
+    // index's back is never touched.
+    const List& list = *m_list;
+    if (slot.pos < list.size() && list[slot.pos].get() == slot.first)
+        return slot.first;
+    size_t pos = Position(slot.first);
+    if (pos == kNowhere)
+        return nullptr;
+    slot.pos = pos;
+    return slot.first;
+}
+
+int EntryIndex::PositionOf(const Entry* entry)
+{
+    EnsureCurrent();
+    size_t pos = Position(entry);
+    if (pos == kNowhere && !m_current) {
+        Rebuild();
+        pos = Position(entry);
+    }
+    int answer = pos == kNowhere ? -1 : static_cast<int>(pos);
+#ifdef TARNO_CHECK_ENTRY_INDEX
+    if (answer != WalkPosition(*m_list, entry))
+        IndexFault("IndexOfEntry");
+#endif
+    return answer;
+}
+
+Entry* EntryIndex::Find(int kind, uint32_t n, int* index)
+{
+    uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(kind)) << 32) | n;
+    Entry* found = nullptr;
+    size_t pos = kNowhere;
+    for (int attempt = 0;; ++attempt) {
+        EnsureCurrent();
+        Slot* slot = Lookup(m_numbers, key);
+        if (!slot)
+            break;
+        Entry* entry = Present(*slot);
+        if (entry && entry->GetEntryKindValue() == kind && entry->m_nNumber == n) {
+            found = entry;
+            pos = slot->pos;
+            break;
+        }
+        if (attempt == 1) {
+            found = WalkFind(*m_list, kind, n);
+            pos = static_cast<size_t>(WalkPosition(*m_list, found));
+            break;
+        }
+        // The entry took another number, or went, behind the index's back.
+        Rebuild();
+    }
+#ifdef TARNO_CHECK_ENTRY_INDEX
+    if (found != WalkFind(*m_list, kind, n))
+        IndexFault("FindEntry");
+#endif
+    if (index && found)
+        *index = static_cast<int>(pos);
+    return found;
+}
+
+Entry* EntryIndex::FindByKeyword(std::string_view keyword)
+{
+    std::string_view stem;
+    uint32_t n = 0;
+    bool numbered = SplitNumberedKeyword(keyword, stem, n);
+    uint64_t keywordKey = KeywordKey(keyword);
+    uint64_t stemKey = numbered ? StemKey(stem, n) : 0;
+
+    Entry* found = nullptr;
+    for (int attempt = 0;; ++attempt) {
+        EnsureCurrent();
+        if (!m_keywordsBuilt)
+            BuildKeywords();
+        Slot* byKeyword = Lookup(m_keywords, keywordKey);
+        Slot* byStem = numbered ? Lookup(m_stems, stemKey) : nullptr;
+        Entry* keywordEntry = byKeyword ? Present(*byKeyword) : nullptr;
+        Entry* stemEntry = byStem ? Present(*byStem) : nullptr;
+        bool stemHolds = !byStem || (stemEntry && HasStem(*stemEntry, stem, n));
+        // The entry under both keys needs no second look: its stem and N match.
+        bool keywordHolds = !byKeyword || (keywordEntry && ((keywordEntry == stemEntry && stemHolds) ||
+                                                            EqualsNoCase(keywordEntry->GetKeyword(), keyword)));
+        if (keywordHolds && stemHolds) {
+            found = keywordEntry ? keywordEntry : stemEntry;
+            if (keywordEntry && stemEntry && byStem->pos < byKeyword->pos)
+                found = stemEntry;
+            break;
+        }
+        if (attempt == 1) {
+            found = WalkFindByKeyword(*m_list, keyword);
+            break;
+        }
+        // An entry took another keyword, or went, behind the index's back; or two keywords
+        // share a hash, which the walk above settles.
+        Rebuild();
+    }
+#ifdef TARNO_CHECK_ENTRY_INDEX
+    if (found != WalkFindByKeyword(*m_list, keyword))
+        IndexFault("FindEntryByKeyword");
+#endif
+    return found;
+}
+
+size_t EntryIndex::InsertPosition(const Entry* entry)
+{
+    EnsureCurrent();
+    const List& list = *m_list;
+    size_t pos = list.size();
+    if (m_sorted) {
+        uint64_t key = OrderKey(*entry);
+        auto after = std::upper_bound(list.begin(), list.end(), key, [](uint64_t k, const std::unique_ptr<Entry>& e) {
+            return k < OrderKey(*e);
+        });
+        pos = static_cast<size_t>(after - list.begin());
+    } else {
+        pos = WalkInsertPosition(list, entry);
+    }
+#ifdef TARNO_CHECK_ENTRY_INDEX
+    if (pos != WalkInsertPosition(list, entry))
+        IndexFault("the place of a new entry");
+#endif
+    return pos;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The lookups of one section's entry list without a walk of the list: an entry by kind value
+// and N, by keyword (without regard to case; "Param05" finds Param5), the position of an entry,
+// and the place where a new numbered entry goes. The list stays the section's, in file order;
+// the index only follows it.
+//
+// The section tells the index of every change it makes to the list (insert, erase, clear), and
+// the index keeps step. Anything else that changes what the index holds (entries renumbered,
+// sorted or moved, a keyword edited) makes it stale through Invalidate, and it indexes the list
+// anew before its next answer. It also notices on its own a list whose length changed behind
+// its back and an edit counted by the document since it last looked (every edit marks the
+// document modified), and it checks every entry it answers with before it answers.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class EDSDocument;
+class Entry;
+
+class EntryIndex {
+public:
+    using List = std::vector<std::unique_ptr<Entry>>;
+
+    EntryIndex(const List& list, const EDSDocument& document) : m_list(&list), m_document(&document) {}
+
+    // ---- Changes to the list ----
+
+    // The next lookup indexes the list anew.
+    void Invalidate() { m_current = false; }
+    // list[pos] was just inserted.
+    void Inserted(size_t pos);
+    // list[pos] is about to be erased; it is still in the list.
+    void Erasing(size_t pos);
+    // The list was emptied.
+    void Cleared();
+    // Whether the index describes the list as it is, with no edit of the document since.
+    bool IsCurrent() const;
+    // The document counted an edit that was the section's own change, which the index has
+    // followed already: it stays current when it was (wasCurrent) before that change.
+    void AcceptEdit(bool wasCurrent);
+
+    // ---- Lookups ----
+
+    // The first entry of that kind value and N; its position goes to index when given.
+    Entry* Find(int kind, uint32_t n, int* index);
+    // The first entry whose keyword equals keyword without regard to case, or, for a keyword
+    // ending in a number, whose stem equals the rest and whose N equals that number.
+    Entry* FindByKeyword(std::string_view keyword);
+    // Position of entry in the list, or -1.
+    int PositionOf(const Entry* entry);
+    // Where a numbered entry goes: before the first entry of a greater kind value, or of an
+    // equal kind value and a greater N.
+    size_t InsertPosition(const Entry* entry);
+
+    // The order key of an entry: kind value, then N.
+    static uint64_t OrderKey(const Entry& entry);
+
+private:
+    // The first entry (in list order) under a key, where it stood when last seen, and how many
+    // entries the key has.
+    struct Slot {
+        Entry* first = nullptr;
+        size_t pos = 0;
+        size_t count = 0;
+    };
+    // Keywords are kept by a hash of their upper-cased text: every entry found is checked
+    // against the keyword asked for, so two keywords of one hash cost a walk, never a wrong
+    // answer.
+    using Map = std::unordered_map<uint64_t, Slot>;
+
+    void EnsureCurrent();
+    void Rebuild();
+    void BuildKeywords();
+    // The position of entry, completing the positions behind the valid prefix when needed;
+    // npos when it is not in the list (and stale when a position did not hold).
+    size_t Position(const Entry* entry);
+    // The first entry of a slot once the list shows that it is still there (its position then
+    // in slot.pos); null when it is gone.
+    Entry* Present(Slot& slot);
+    // Adds entry at pos under key; the first entry of the key stays the first in list order.
+    void AddAt(Map& map, uint64_t key, Entry* entry, size_t pos);
+    // Removes entry at pos from key; keyOf gives an entry's key for finding the next first.
+    template <typename KeyOf>
+    void RemoveAt(Map& map, uint64_t key, const Entry* entry, size_t pos, KeyOf keyOf);
+
+    static uint64_t KeywordKey(std::string_view keyword);
+    static uint64_t KeywordKey(const Entry& entry);
+    static uint64_t StemKey(std::string_view stem, uint32_t n);
+    static uint64_t StemKey(const Entry& entry);
+
+    const List* m_list;
+    const EDSDocument* m_document;
+    bool m_current = false;
+    uint64_t m_stamp = 0;
+    // The length of the list the index describes.
+    size_t m_size = 0;
+    // Whether the entries stand in order of OrderKey, none of them null: then a new entry's
+    // place is found by halving.
+    bool m_sorted = true;
+    // By OrderKey.
+    Map m_numbers;
+    // Built on the first keyword lookup: the keyword of every entry; the stem and N of every
+    // entry that is not vendor-specific.
+    bool m_keywordsBuilt = false;
+    Map m_keywords;
+    Map m_stems;
+    // The positions below m_validUpTo are right; those from it on are completed when asked.
+    std::unordered_map<const Entry*, size_t> m_positions;
+    size_t m_validUpTo = 0;
+};

@@ -1,0 +1,68 @@
+// What the writer writes of a STRINGI value, the reader takes back as the same value: with and
+// without languages, compact or one field per line, with and without comments, at every indent.
+
+#include "model/EDSSTRINGIData.h"
+#include "support/ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fourteen strings of one language: the group's comments, then comment before, text and
+// comment behind of language code, structure, character set and string.
+std::vector<std::string> Language(const std::string& code, const std::string& structure, const std::string& text,
+                                  const std::string& comment = {})
+{
+    return {comment, "", "", code, "", "", structure, comment, "", "4", "", "", text, comment};
+}
+
+EDSSTRINGIData Value(const std::string& before, const std::string& behind,
+                     const std::vector<std::vector<std::string>>& languages)
+{
+    EDSSTRINGIData value;
+    value.Strings() = {before, behind};
+    for (const auto& language : languages)
+        value.Strings().insert(value.Strings().end(), language.begin(), language.end());
+    return value;
+}
+
+}  // namespace
+
+TEST(STRINGIRoundTripTest, TheReaderTakesWhatTheWriterWrites)
+{
+    struct Case {
+        const char* name;
+        EDSSTRINGIData value;
+    };
+    const std::vector<Case> cases = {
+        {"no language", Value("", "", {})},
+        {"no language, comments", Value("how many", "none yet", {})},
+        {"one language", Value("", "", {Language("eng", "0xDA", "Hello")})},
+        {"wide string", Value("", "", {Language("eng", "0xD5", "Hello")})},
+        {"two languages, comments", Value("count", "", {Language("eng", "0xDA", "Hello", "english"),
+                                                        Language("deu", "0xDA", "Hallo \\\"du\\\"", "german")})},
+        {"empty string", Value("", "", {Language("eng", "0xDA", "")})},
+    };
+    for (const Case& c : cases) {
+        for (int indent : {0, 16, 18}) {
+            SCOPED_TRACE(std::string(c.name) + ", indent " + std::to_string(indent));
+            std::string written = EDSItem::WriteSTRINGIValue(c.value, indent);
+            RecordingHost host;
+            RecordingDocument doc(host);
+            TestSection section(doc, kParamsWord, "Params", "Param");
+            auto read = section.ReadStringI(written, "[Params] - Param1 - ");
+            EXPECT_TRUE(host.BoxTexts().empty()) << written;
+            ASSERT_NE(read, nullptr) << written;
+            // Every text and comment comes back; a comment as the reader keeps it (a line it
+            // ends carries its line break) is written as it was.
+            ASSERT_EQ(read->GetLanguageCount(), c.value.GetLanguageCount()) << written;
+            for (int n = 1; n <= read->GetLanguageCount(); ++n)
+                for (int k : {4, 7, 10, 13})
+                    EXPECT_EQ(read->GetLangField(k, n), c.value.GetLangField(k, n)) << written;
+            EXPECT_EQ(EDSItem::WriteSTRINGIValue(*read, indent), written);
+            auto again = section.ReadStringI(written, "[Params] - Param1 - ");
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->Strings(), read->Strings());
+        }
+    }
+}
