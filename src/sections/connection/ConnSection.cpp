@@ -297,6 +297,8 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
         if (auto found = safetyNumbers.find(number); found != safetyNumbers.end())
             number = found->second;
     m_strDefaultSafetyConnections = JoinNumbers(numbers);
+    if (!changes.empty())
+        EntriesChanged();
     return changes;
 }
 
@@ -315,6 +317,7 @@ bool ConnSection::MoveConnection(int dragged, int hit)
         std::rotate(from, from + 1, to);
     else if (to < from)
         std::rotate(to, from, from + 1);
+    EntriesChanged();
     RenumberConnections();
     GetDocument().SetModifiedFlag();
     return true;
