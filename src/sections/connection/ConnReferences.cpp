@@ -29,16 +29,11 @@ constexpr std::array<std::string_view, 9> kReferencedStems = {
     "Param", "ProxyParam", "ProxiedParam", "ConstructedParam", "Assem", "AssemExa", "ProxyAssem", "ProxyAssemExa", "Array",
 };
 
-// The entry of keyword in section; an entry kept whole only while the section keeps its entries
+// The entry of keyword in section, or the entry kept for it while the section keeps its entries
 // whole.
 Entry* FindIn(Section* section, const std::string& keyword)
 {
-    if (!section || keyword.empty())
-        return nullptr;
-    Entry* entry = section->FindEntryByKeyword(keyword);
-    if (entry && entry->IsVendorSpecific() && !section->KeepsEntriesWhole())
-        return nullptr;
-    return entry;
+    return section && !keyword.empty() ? section->FindReferencedEntry(keyword) : nullptr;
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ TEST(ConnSectionReadingTest, EntriesKeptWholeStandInForTheEntriesOfTheirFamily)
     EXPECT_EQ(param1->m_links, (std::vector<Entry*>{c1, c1}));
     CErrorLog log;
     manager->Validate(&log, &doc);
-    EXPECT_EQ(SeverityTexts(log),
+    EXPECT_EQ(Findings(log),
               (Strings{"Error: [Connection Manager] - Connection1 - T->O RPI: Wrong reference (may only be referenced "
                        "to a ParamN or ProxyParamN entry from [Params]).",
                        "Error: [Connection Manager] - Connection1 - T->O Format: Wrong reference (may only be "

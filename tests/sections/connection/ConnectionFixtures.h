@@ -77,7 +77,7 @@ struct ConnEds : NetEds {
         doc->m_connectionNames.clear();
         if (ConnSection* section = Manager(n))
             section->Validate(&log, doc.get());
-        return SeverityTexts(log);
+        return ::Findings(log);
     }
     // The findings of the whole document's check that name a connection section.
     Strings ConnectionFindings()
@@ -85,7 +85,7 @@ struct ConnEds : NetEds {
         CErrorLog log;
         doc->Verify(&log, false);
         Strings texts;
-        for (const std::string& text : SeverityTexts(log))
+        for (const std::string& text : ::Findings(log))
             if (text.find("[Connection") != std::string::npos)
                 texts.push_back(text);
         return texts;
