@@ -93,6 +93,7 @@ static void BM_LoadManySections(benchmark::State& state)
     LargeEdsCounts counts;
     counts.params = 100;
     counts.assemblies = 50;
+    counts.connections = 8;
     counts.vendorSections = static_cast<int>(state.range(0));
     TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); }, counts);
 }
@@ -105,6 +106,7 @@ static void BM_LoadVerifyWriteObjectClasses(benchmark::State& state)
     LargeEdsCounts counts;
     counts.params = 100;
     counts.assemblies = 50;
+    counts.connections = 8;
     counts.objectClassItems = static_cast<int>(state.range(0));
     TimeFromText(state, VerifyAndWrite, counts);
 }
@@ -123,6 +125,21 @@ static void BM_LoadVerifyWriteAssemblies(benchmark::State& state)
     TimeFromText(state, VerifyAndWrite, counts);
 }
 BENCHMARK(BM_LoadVerifyWriteAssemblies)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// [Connection Manager] and its kin with as many connections as the argument, beside a small
+// [Params] and [Assembly]: keywords met, keywords of the document and connection names are
+// sets, so four times the connections take four times the time.
+static void BM_LoadVerifyWriteConnections(benchmark::State& state)
+{
+    LargeEdsCounts counts;
+    counts.params = 100;
+    counts.assemblies = 100;
+    counts.connections = static_cast<int>(state.range(0));
+    counts.objectClassItems = 10;
+    counts.vendorSections = 0;
+    TimeFromText(state, VerifyAndWrite, counts);
+}
+BENCHMARK(BM_LoadVerifyWriteConnections)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 static void BM_VerifyLargeEds(benchmark::State& state)
 {

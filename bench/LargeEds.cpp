@@ -195,23 +195,51 @@ void Assemblies(std::string& out, int count, int params, Sequence& random)
     out += "\r\n";
 }
 
-void Connections(std::string& out, int assemblies)
+// One connection entry naming parameters and assemblies in its slots.
+void Connection(std::string& out, std::string_view keyword, int n, int params, int assemblies)
 {
+    auto param = [&](int k) { return 1 + (n * 7 + k) % params; };
+    auto assem = [&](int k) { return 1 + (n + k) % assemblies; };
+    out += fmt::format("        {} =\r\n", keyword);
+    Field(out, n % 4 == 0 ? "0x02010002" : "0x04010002", false, "trigger and transport");
+    Field(out, n % 4 == 0 ? "0x44640305" : "0x44640405", false, "connection parameters");
+    Field(out, fmt::format("Param{},Param{},Assem{}", param(0), param(1), assem(0)), false, "O=>T RPI, size, format");
+    Field(out, fmt::format("10000,Param{},Assem{}", param(2), assem(1)), false, "T=>O RPI, size, format");
+    Field(out, ",", false, "proxy config size, format");
+    Field(out, fmt::format(",Assem{}", assem(2)), false, "target config size, format");
+    Field(out, fmt::format("\"{} of the bench\"", keyword), false, "connection name");
+    Field(out, "\"\"", false, "help string");
+    Field(out, fmt::format("\"20 04 24 {:02X} 2C {:02X} 2C {:02X}\"", n % 256, n % 256, (n + 1) % 256), true, "path");
+}
+
+// [Connection Manager] with its ConnectionN and a ProxyConnectN for every tenth, [Connection
+// Manager1] with a tenth as many, and a ConnectionTargetN for every other connection.
+void Connections(std::string& out, int count, int params, int assemblies)
+{
+    if (params <= 0 || assemblies <= 0)
+        count = 0;
     Header(out, "Connection Manager");
     Line(out, "Object_Name", "\"Connection Manager Object\"");
     Line(out, "Object_Class_Code", "0x06");
-    for (int n = 1; n <= 8 && n + 1 <= assemblies; ++n) {
-        out += fmt::format("        Connection{} =\r\n", n);
-        Field(out, "0x04010002", false, "trigger and transport");
-        Field(out, "0x44640405", false, "connection parameters");
-        Field(out, fmt::format(",,Assem{}", n), false, "O=>T RPI, size, format");
-        Field(out, fmt::format(",,Assem{}", n + 1), false, "T=>O RPI, size, format");
-        Field(out, ",", false, "proxy config size, format");
-        Field(out, ",", false, "target config size, format");
-        Field(out, fmt::format("\"Exclusive Owner {}\"", n), false, "connection name");
-        Field(out, "\"\"", false, "help string");
-        Field(out, fmt::format("\"20 04 24 {:02X} 2C {:02X} 2C {:02X}\"", n, n, n + 1), true, "path");
-    }
+    for (int n = 1; n <= count; n += 5)
+        Line(out, fmt::format("Exclude_Aggregation{}", n), n % 2 == 0 ? "Yes" : "No");
+    for (int n = 1; n <= count; ++n)
+        Connection(out, fmt::format("Connection{}", n), n, params, assemblies);
+    for (int n = 1; n <= count / 10; ++n)
+        Connection(out, fmt::format("ProxyConnect{}", n), count + n, params, assemblies);
+    out += "\r\n";
+
+    Header(out, "Connection Manager1");
+    for (int n = count + 1; n <= count + count / 10; ++n)
+        Connection(out, fmt::format("Connection{}", n), n, params, assemblies);
+    out += "\r\n";
+
+    Header(out, "Connection Configuration");
+    Line(out, "Revision", "1");
+    Line(out, "Object_Name", "\"Connection Configuration Object\"");
+    Line(out, "Object_Class_Code", "0xF3");
+    for (int n = 1; n <= count + count / 10; n += 2)
+        Line(out, fmt::format("ConnectionTarget{}", n), fmt::format("\"Target {}\"", n));
     out += "\r\n";
 }
 
@@ -390,12 +418,13 @@ void VendorSections(std::string& out, int count)
 std::string MakeLargeEds(const LargeEdsCounts& counts)
 {
     std::string out;
-    out.reserve(static_cast<size_t>(counts.params) * 1100 + static_cast<size_t>(counts.assemblies) * 500 + 65536);
+    out.reserve(static_cast<size_t>(counts.params) * 1100 + static_cast<size_t>(counts.assemblies) * 500 +
+                static_cast<size_t>(counts.connections) * 700 + 65536);
     Sequence random;
     Identity(out);
     Params(out, counts.params, random);
     Assemblies(out, counts.assemblies, counts.params, random);
-    Connections(out, counts.assemblies);
+    Connections(out, counts.connections, counts.params, counts.assemblies);
     Groups(out, counts.params, counts.assemblies);
     Capacity(out);
     ObjectClasses(out, counts.objectClassItems);

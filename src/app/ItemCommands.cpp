@@ -381,8 +381,8 @@ void ItemCommands::CloseNumberGaps(Section& section)
             renumber(withStem(stem));
         break;
     case kSectionKindConnectionManager:
-        if (section.m_nInstance == 0)
-            renumber(withStem("Connection"));
+        // The section renumbers its ConnectionN and DefaultSafetyConnections with them.
+        section.RenumberEntries();
         break;
     case kSectionKindCapacity:
         renumber(withStem("TSpec"));
@@ -612,9 +612,13 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
     if (!ResolveClashes(*entry, scratch.GetEntryKindValue(), scratch.m_nNumber, relabel))
         return;
 
+    const int oldKind = entry->GetEntryKindValue();
+    const uint32_t oldNumber = entry->m_nNumber;
     entry->m_strKeywordStem = scratch.m_strKeywordStem;
     entry->m_nNumber = scratch.m_nNumber;
     entry->m_dwKind = scratch.m_dwKind;
+    if (Section* owner = FindOwningSection(m_doc, *entry))
+        owner->EntryRenamed(*entry, oldKind, oldNumber);
     if (relabel) {
         m_ui.UpdateItemText(*relabel, true);
         // A removed clash may have had a translation.

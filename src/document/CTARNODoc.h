@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CErrorLog;
@@ -135,13 +136,14 @@ public:
     std::vector<std::string> m_paramPaths;
     std::vector<std::string> m_paramPathOwners;
     // Names of connections collected by the connection checks of one verification.
-    std::vector<std::string> m_connectionNames;
+    std::unordered_set<std::string> m_connectionNames;
     // Full path of the log file the last verification wrote; empty when none was written.
     std::string m_strLogPath;
     // File name of the EDS as last opened or saved; names the moved log file.
     std::string m_strDiskName;
-    // Connection keywords read so far, each followed by a blank.
-    std::string m_strConnectionKeywords = " ";
+    // The connection keywords read so far from the connection manager sections, each as its
+    // upper-cased stem, a blank and its N ("CONNECTION 1"): Connection1 and Connection01 are one.
+    std::unordered_set<std::string> m_strConnectionKeywords;
     // Set when the user left the error dialog of a verification with Cancel.
     bool m_bSaveCancelled = false;
     // The obsolete [EnumPar] section of a loaded file, with its header comments.

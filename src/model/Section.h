@@ -77,6 +77,10 @@ public:
     // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
     // false for every other section. Such a section cannot be deleted.
     virtual bool HasDefaultSafetyConnections() const { return false; }
+    // Entry Properties gave entry, an entry of this section, a new kind or number (it was of
+    // oldKind and oldNumber). The connection manager sections keep DefaultSafetyConnections in
+    // step; nothing for every other section.
+    virtual void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber) {}
     // True only for a section kept whole until its family has classes of its own: its entries
     // are kept as read and references into it count as present without being judged. Every
     // reference into a section asks through FindReferencedEntry and StandsIn, so that the rule

@@ -2,6 +2,7 @@
 
 #include "document/SectionFactory.h"
 #include "sections/assembly/AssemblySections.h"
+#include "sections/connection/ConnectionSections.h"
 #include "sections/dnet_io/DeviceNetIOSections.h"
 #include "sections/ethernetip/EtherNetIPSections.h"
 #include "sections/identity/IdentitySections.h"
@@ -26,4 +27,5 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterParamsSections(factory);
     RegisterPortSections(factory);
     RegisterAssemblySections(factory);
+    RegisterConnectionSections(factory);
 }

@@ -11,6 +11,7 @@
 #include "app/NewSecDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/NewVendSpecEntry.h"
+#include "sections/placeholder/PlaceholderSection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C0100.eds";
 constexpr const char* kOtherEds = "SerafinTech__node-st-eds-parse__0001000E00C42000.eds";
+// A file whose check finds warnings only.
+constexpr const char* kWarningsOnly = "HilscherAutomation__netPI-nodered-fieldbus__HILSCHER NIOT-E-NPI3-51-EN-RE EIS V1.1.eds";
 
 std::string ReadFile(const QString& path)
 {
@@ -126,14 +129,14 @@ TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
     CChildFrame* frame = NewDocument(3);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    Section* kept = doc->CreateSection(kSectionKindConnectionConfiguration);
+    // Every family has classes of its own now: a placeholder stands for one that has none yet.
+    Section* kept = doc->InsertSection(std::make_unique<PlaceholderSection>(*doc, kSectionKindAssembly));
     ASSERT_NE(kept, nullptr);
     frame->UpdateAllViews(kept);
     Select(frame, kept);
     script.seen.clear();
     Run(AddEntry);
-    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Connection Configuration]. It can't be handled "
-                                                    "by this "
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Assembly]. It can't be handled by this "
                                                     "version of TARNO.\n\nAdd Vendor Entry adds a keyword that is "
                                                     "kept as it is typed."});
     EXPECT_EQ(kept->GetEntryListSize(), 0);
@@ -404,7 +407,7 @@ TEST_F(DocumentIntegrationTest, ViewTextFileTakesAFreshFileAndRemovesIt)
 
 TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothing)
 {
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFile(kWarningsOnly));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     // A vendor-specific section whose only entry has no field: an error of the check.
@@ -428,7 +431,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     ASSERT_EQ(doc->FindSection(kSectionKindVendorSpecific, 0), nullptr);
     script.seen.clear();
     QString proposed;
-    // The check warns of the parameter names that the file repeats; the save goes on.
+    // The check warns of the object class keywords the file leaves out; the save goes on.
     script.Then(&ModalScript::AnswerAsUsual);
     script.Then([&](QWidget* modal) {
         auto* save = qobject_cast<QFileDialog*>(modal);
@@ -446,7 +449,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(FromUi(frame->windowTitle()), "saved.eds - " + doc->m_strDescription);
     EXPECT_TRUE(app.IsDocumentOpen("saved.eds"));
-    EXPECT_FALSE(app.IsDocumentOpen(kSerafin));
+    EXPECT_FALSE(app.IsDocumentOpen(kWarningsOnly));
 }
 
 TEST_F(DocumentIntegrationTest, CloseAsksToSaveAModifiedDocument)

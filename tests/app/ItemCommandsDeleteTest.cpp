@@ -138,14 +138,22 @@ TEST(ItemCommandsDeleteTest, NumbersClosedPerSection)
         io->Add(EntryKindValue(EK_Input), n, "Input");
     for (int n = 1; n <= 2; ++n)
         io->Add(EntryKindValue(EK_OutputExa), n, "OutputExa");
-    ShellSection* manager = window.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
+    // The connection manager sections of the program: they number their own ConnectionN.
+    auto add = [](Section* section, int kind, int n) {
+        EntryId id{n, kind};
+        return section->AddEntry(nullptr, &id);
+    };
+    Section* manager = window.doc->CreateSection(kSectionKindConnectionManager);
+    Section* manager2 = window.doc->CreateSection(kSectionKindConnectionManager, false, nullptr, 2);
+    ASSERT_TRUE(manager && manager2);
+    manager->AddEntry(nullptr, nullptr);
+    manager2->AddEntry(nullptr, nullptr);
     for (int n = 1; n <= 3; ++n)
-        manager->Add(kNormal, n);
-    manager->Add(kProxy, 5, "ProxyConnect");
-    manager->Add(kProxy, 7, "ProxyConnect");
-    ShellSection* manager2 = window.AddSection(kConnectionManagerWord, "Connection Manager2", "Connection", 2);
-    manager2->Add(kNormal, 4);
-    manager2->Add(kNormal, 6);
+        add(manager, kNormal, n);
+    add(manager, kProxy, 5);
+    add(manager, kProxy, 7);
+    add(manager2, kNormal, 4);
+    add(manager2, kNormal, 6);
     ShellSection* capacity = window.AddSection(kCapacityWord, "Capacity", "TSpec");
     capacity->Add(EntryKindValue(EK_KeywordEntry), 0, "Capacity");
     for (int n = 1; n <= 3; ++n)
@@ -158,11 +166,12 @@ TEST(ItemCommandsDeleteTest, NumbersClosedPerSection)
     window.commands.OnDeleteItem(io->GetEntry(2));
     EXPECT_EQ(Keywords(*io), (std::vector<std::string>{"Input1", "Input2", "OutputExa1"}));
 
-    window.commands.OnDeleteItem(manager->GetEntry(0));
-    window.commands.OnDeleteItem(manager->GetEntry(3));
-    EXPECT_EQ(Keywords(*manager), (std::vector<std::string>{"Connection1", "Connection2", "ProxyConnect5"}));
-    window.commands.OnDeleteItem(manager2->GetEntry(0));
-    EXPECT_EQ(Keywords(*manager2), (std::vector<std::string>{"Connection6"}));
+    window.commands.OnDeleteItem(manager->GetEntry(1));
+    window.commands.OnDeleteItem(manager->GetEntry(4));
+    EXPECT_EQ(Keywords(*manager),
+              (std::vector<std::string>{"Connection Manager0", "Connection1", "Connection2", "ProxyConnect5"}));
+    window.commands.OnDeleteItem(manager2->GetEntry(1));
+    EXPECT_EQ(Keywords(*manager2), (std::vector<std::string>{"Connection Manager0", "Connection6"}));
 
     window.commands.OnDeleteItem(capacity->GetEntry(1));
     EXPECT_EQ(Keywords(*capacity), (std::vector<std::string>{"Capacity0", "TSpec1", "TSpec2"}));

@@ -131,6 +131,8 @@ public:
         if (!propOk)
             return false;
         layout.number = propNumber;
+        if (propKind != 0)
+            layout.kind = propKind;
         return true;
     }
 
@@ -152,6 +154,8 @@ public:
     std::vector<EntryPropLayout> propLayouts;
     bool propOk = true;
     uint32_t propNumber = 1;
+    // The kind chosen in the dialog (shifted); 0 keeps the entry's own.
+    int propKind = 0;
 };
 
 // One document window: its document, host, window and commands, with the program's clipboard

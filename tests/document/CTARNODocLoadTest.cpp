@@ -96,7 +96,7 @@ TEST(CTARNODocLoadTest, RefusedFilesEndTheLoadWithTheirBox)
         {std::string(kMinimalEds) + "[Connection Manager1X]\n",
          {"[Connection Manager1X] - N of [Connection ManagerN] has wrong Data Type.",
           "The [Connection Manager1X] " + kParseEndsLoad}},
-        {std::string(kMinimalEds) + "[Connection Manager1]\nA = 1;\n[Connection Manager01]\nB = 1;\n",
+        {std::string(kMinimalEds) + "[Port]\nPort1 = TCP;\n[Connection Manager1]\nA = 1;\n[Connection Manager01]\nB = 1;\n",
          {"[Connection Manager01] - Duplicate section keyword.", "The [Connection Manager01] " + kParseEndsLoad}},
         {std::string(kMinimalEds) + "[]\n", {"Missing section keyword.\n\nLoad terminated."}},
     };
@@ -169,7 +169,7 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
     OpenedEds eds(std::string(kMinimalEds) +
                   "[Connection Manager2]\n        A = 2;\n"
                   "[Connection Manager]\n        A = 0;\n"
-                  "[Port]\n        Port1 = TCP;\n"
+                  "[Port]\n        Port1 = TCP;\n        Port2 = TCP;\n"
                   "[Connection Manager 1]\n        A = 1;\n"
                   "[Connection ManagerX1]\n        A = 1;\n"
                   "[1_Data]\n        A = 1;\n"
@@ -188,12 +188,12 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
     EXPECT_EQ(names, (Strings{"File", "Device", "Params", "Connection Manager", "Connection Manager2", "Port",
                               "Connection Manager 1", "Connection ManagerX1", "1_Data", "End Comment"}));
     EXPECT_EQ(eds.doc->m_sections[2]->GetEntry(0)->GetKeyword(), "Param1");
-    // The other sections keep their keywords as read; [Port] reads its PortN.
+    // The other sections keep the keywords they do not know as read; [Port] reads its PortN.
     for (int i = 3; i < 9; ++i) {
         const Section* section = eds.doc->m_sections[i].get();
         if (section->GetSectionKind() == kSectionKindPort)
             continue;
-        EXPECT_NE(Kept(section, section->GetEntry(0)->GetKeyword()), nullptr);
+        EXPECT_NE(Kept(section, "A"), nullptr) << section->m_strSectionKeyword;
     }
     EXPECT_NE(eds.doc->FindSection(kSectionKindPort, 0)->FindEntry(EntryKindValue(EK_Normal), 1), nullptr);
     EXPECT_EQ(Kept(eds.doc->FindSection(kSectionKindConnectionManager, 2), "A")->GetFieldValue(0), "2");
@@ -201,14 +201,13 @@ TEST(CTARNODocLoadTest, SectionsAreLoadedInTheirOrderAndKeepEveryKeyword)
 
 TEST(CTARNODocLoadTest, ConnectionManagerWithLeadingZeroKeepsItsEntries)
 {
-    OpenedEds eds(std::string(kMinimalEds) + "[Connection Manager01]\n        Connection1 = 1;\n");
+    OpenedEds eds(std::string(kMinimalEds) + "[Port]\n        Port1 = TCP;\n[Connection Manager01]\n        A = 1;\n");
     ASSERT_NE(eds.doc, nullptr);
     Section* section = eds.doc->FindSection(kSectionKindConnectionManager, 1);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->m_strSectionKeyword, "Connection Manager1");
-    EXPECT_EQ(Kept(section, "Connection1")->GetFieldValue(0), "1");
-    EXPECT_NE(eds.doc->BuildSaveBytes().find("[Connection Manager1]\r\n        Connection1 = 1;\r\n"),
-              std::string::npos);
+    EXPECT_EQ(Kept(section, "A")->GetFieldValue(0), "1");
+    EXPECT_NE(eds.doc->BuildSaveBytes().find("[Connection Manager1]\r\n        A = 1;\r\n"), std::string::npos);
 }
 
 TEST(CTARNODocLoadTest, EndCommentNamedInAFileLosesNothing)

@@ -12,6 +12,8 @@
 //   end come back empty, and an empty text field comes back as an empty string ("").
 // - a PortN of [Port] is written with its six fields, the fields the file leaves out coming
 //   back empty.
+// - the name, help string and path of a connection entry (fields 13 to 15) that a file leaves
+//   empty come back as an empty string ("").
 
 #include "document/CTARNODoc.h"
 #include "document/DocumentFixtures.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -192,8 +195,23 @@ private:
         return PublicSpelling(m_section) == "Params" && form && form->role == ParamKeywordRole::Parameter;
     }
 
+    // A quoted text field (name, help string, path) of a connection entry: field is "field N ".
+    bool InConnectionText(const std::string& field) const
+    {
+        std::optional<std::string> section = PublicSpelling(m_section);
+        if (!section || !StartsWith(*section, "Connection Manager") || field.size() < 8)
+            return false;
+        const std::string upper = ToUpper(m_keyword);
+        const bool connection = StartsWith(upper, "CONNECTION") || StartsWith(upper, "PROXYCONNECT") ||
+                                StartsWith(upper, "PROXIEDCONNECT");
+        const int n = std::atoi(field.c_str() + 6);
+        return connection && n >= 13 && n <= 15;
+    }
+
     void Compare(const std::string& part, const std::string& was, const std::string& is, const std::string& field = {})
     {
+        if (part == "value" && InConnectionText(field) && was.empty() && is == "\"\"")
+            return;
         if (part == "value" && PublicSpelling(m_section) && SameNumber(was, is))
             return;
         if (part == "value" && InParameter() && was.empty() && is == "\"\"")
@@ -302,6 +320,19 @@ TEST(CorpusRoundTripTest, AParameterMayGainEmptyFieldsAndQuotesOnly)
     RoundTripComparison comparison("f.eds", Strings{}, {});
     EXPECT_EQ(comparison.Losses(RowsOfText(was), RowsOfText(is)),
               (Strings{"[Params] Other: 1 fields became 2", "[Params] Param2: 1 fields became 2"}));
+}
+
+TEST(CorpusRoundTripTest, AConnectionTextMayGainQuotesOnly)
+{
+    const std::string was = "[Connection Manager]\n  Connection1 = 0,0,,,,,,,,,,,,,;\n  Other = ,,,,,,,,,,,,,,;\n"
+                            "  ProxyConnect1 = 0,0,,,,,,,,,,,,x,;\n";
+    const std::string is = "[Connection Manager]\n  Connection1 = 0,0,,,,,,,,,,,\"\",\"\",\"\";\n"
+                           "  Other = ,,,,,,,,,,,,\"\",,;\n  ProxyConnect1 = 0,0,\"\",,,,,,,,,,,\"x\",\"\";\n";
+    RoundTripComparison comparison("f.eds", Strings{}, {});
+    EXPECT_EQ(comparison.Losses(RowsOfText(was), RowsOfText(is)),
+              (Strings{"[Connection Manager] Other: field 13 value was \"\", is \"\"\"\"",
+                       "[Connection Manager] ProxyConnect1: field 3 value was \"\", is \"\"\"\"",
+                       "[Connection Manager] ProxyConnect1: field 14 value was \"x\", is \"\"x\"\""}));
 }
 
 TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)

@@ -29,6 +29,9 @@ enum ObjectClassRule : unsigned {
     OCR_EmptyCountsWritten = 1u << 4,
     // An empty Revision is dropped with its comments while reading, with a warning ([Port]).
     OCR_DropEmptyRevision = 1u << 5,
+    // An empty Revision, MaxInst or instance count is dropped with its comments while reading,
+    // with the warning on one line ([Connection Manager]).
+    OCR_DropEmptyValues = 1u << 6,
 };
 
 struct ObjectClassRow {

@@ -54,10 +54,11 @@ RowResult ObjectClassReader::ReadValue(const KeywordRow& row, int slot)
     behind = comments.behind;
 
     bool count = slot == CKS_MaxInst || slot == CKS_StaticInstances || slot == CKS_DynamicInstances;
-    bool droppable = count ? (m_rules & OCR_DropEmptyCounts) != 0
-                           : slot == CKS_Revision && (m_rules & OCR_DropEmptyRevision) != 0;
+    bool allValues = (m_rules & OCR_DropEmptyValues) != 0;
+    bool droppable = count ? (m_rules & OCR_DropEmptyCounts) != 0 || allValues
+                           : slot == CKS_Revision && ((m_rules & OCR_DropEmptyRevision) != 0 || allValues);
     if (droppable && value.empty()) {
-        bool lineBreak = slot == CKS_MaxInst || slot == CKS_Revision;
+        bool lineBreak = (slot == CKS_MaxInst || slot == CKS_Revision) && !allValues;
         host.ShowMessage(ObjectClassTexts::OptionalEntryRemoved(sec, row.keyword, lineBreak), MB_OK);
         before.clear();
         behind.clear();

@@ -43,14 +43,10 @@ ItemKind KindWordOf(const EDSDocument& doc, int kind)
 
 }  // namespace
 
-PlaceholderSection::PlaceholderSection(EDSDocument& document, int kind, int n) : Section(document)
+PlaceholderSection::PlaceholderSection(EDSDocument& document, int kind) : Section(document)
 {
     m_dwKind = KindWordOf(document, kind);
     m_strSectionKeyword = std::string(SectionNameMap::NameOf(kind));
-    if (kind == kSectionKindConnectionManager && n != 0) {
-        m_nInstance = n;
-        m_strSectionKeyword = fmt::sprintf("Connection Manager%u", static_cast<unsigned>(n));
-    }
 }
 
 void PlaceholderSection::Copy(const EDSItem* source, CTARNODoc* doc)

@@ -12,9 +12,9 @@
 
 class PlaceholderSection : public Section {
 public:
-    // The section of kind (4 to 118, not 14); n is the N of a [Connection ManagerN]. The kind
-    // word of [CompoNet_Device] follows the document's type.
-    PlaceholderSection(EDSDocument& document, int kind, int n);
+    // The section of kind (4 to 118, not 14). The kind word of [CompoNet_Device] follows the
+    // document's type.
+    PlaceholderSection(EDSDocument& document, int kind);
 
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     // Nothing is checked until the family's own class exists.

@@ -21,6 +21,7 @@ constexpr std::array kFamilyKinds = {
     kSectionKindCompoNetDevice, kSectionKindCompoNetIO, kSectionKindPort,      // ports
     kSectionKindControlNetPhysicalLayer,
     kSectionKindAssembly,                                                     // assembly
+    kSectionKindConnectionManager, kSectionKindConnectionConfiguration,      // connection
 };
 
 // Runs of kinds whose family has classes of its own, first and last kind.
@@ -45,8 +46,6 @@ void RegisterPlaceholderSections(SectionFactory& factory)
             continue;
         if (IsFamilyKind(kind))
             continue;
-        factory.Register(kind, [kind](CTARNODoc& doc, int n) {
-            return std::make_unique<PlaceholderSection>(doc, kind, kind == kSectionKindConnectionManager ? n : 0);
-        });
+        factory.Register(kind, [kind](CTARNODoc& doc, int) { return std::make_unique<PlaceholderSection>(doc, kind); });
     }
 }

@@ -87,7 +87,7 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
 
         // Kept whole by a placeholder, as every section is until its family has classes.
         IdentityDoc kept(3, true);
-        kept.doc.InsertSection(std::make_unique<PlaceholderSection>(kept.doc, c.targetKind, 0));
+        kept.doc.InsertSection(std::make_unique<PlaceholderSection>(kept.doc, c.targetKind));
         ASSERT_TRUE(kept.Read(c.targetKind, keptText));
         ASSERT_TRUE(kept.Get(c.targetKind)->KeepsEntriesWhole());
         ASSERT_TRUE(kept.Read(c.referringKind, c.referringText));

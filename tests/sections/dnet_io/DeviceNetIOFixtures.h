@@ -131,7 +131,7 @@ struct KeptWholeDoc {
     {
         for (const auto& [kind, text] : {std::pair{kSectionKindParams, "[Params]\n" + params},
                                          std::pair{kSectionKindAssembly, "[Assembly]\n" + assembly}}) {
-            Section* kept = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kind, 0));
+            Section* kept = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kind));
             EXPECT_TRUE(Parse(kept, text)) << text;
             EXPECT_TRUE(kept->KeepsEntriesWhole());
         }

@@ -1,0 +1,27 @@
+#include "sections/connection/ConnClassEntry.h"
+
+#include "model/TextUtil.h"
+#include "sections/objectclass/ValueCheck.h"
+
+#include <fmt/printf.h>
+
+void ConnClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const ConnClassEntry*>(source);
+    if (!from)
+        return;
+    ObjectClassEntry::Copy(source, doc);
+    m_nPITNS = from->m_nPITNS;
+    m_nPITNSusec = from->m_nPITNSusec;
+    m_strMaxConnEstTime = from->m_strMaxConnEstTime;
+    m_strCommentsBehind = from->m_strCommentsBehind;
+    m_strCommentsBefore = from->m_strCommentsBefore;
+}
+
+void ConnClassEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+{
+    m_strMaxConnEstTime = Trim(m_strMaxConnEstTime);
+    const std::string section =
+        m_nInstance == 0 ? std::string("Connection Manager") : fmt::sprintf("Connection Manager%u", m_nInstance);
+    LogValueCheck(log, "[" + section + "] - MaxConnEstTime - ", m_strMaxConnEstTime, kCheckUINT);
+}

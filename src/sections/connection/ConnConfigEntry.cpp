@@ -1,0 +1,68 @@
+#include "sections/connection/ConnConfigEntry.h"
+
+#include "model/CErrorLog.h"
+#include "model/NumberParsing.h"
+#include "model/TextUtil.h"
+#include "sections/objectclass/ValueCheck.h"
+
+namespace {
+
+constexpr const char* kSection = "[Connection Configuration] - ";
+// MappingFormat, O2TImages and T2OImages exist from this Revision of the object on.
+constexpr uint32_t kImagesRevision = 3;
+
+}  // namespace
+
+void ConnConfigEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const ConnConfigEntry*>(source);
+    if (!from)
+        return;
+    ObjectClassEntry::Copy(source, doc);
+    m_strLineCommentsBehind = from->m_strLineCommentsBehind;
+    m_strReservedCommentsBefore = from->m_strReservedCommentsBefore;
+    m_strKeywordCommentsBehind = from->m_strKeywordCommentsBehind;
+    m_strKeywordCommentsBefore = from->m_strKeywordCommentsBefore;
+    m_bRedundantOwnerConnections = from->m_bRedundantOwnerConnections;
+    m_strRedundantOwnerConnections = from->m_strRedundantOwnerConnections;
+    m_strMappingFormat = from->m_strMappingFormat;
+    m_arrT2OImages = from->m_arrT2OImages;
+    m_arrO2TImages = from->m_arrO2TImages;
+}
+
+void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
+{
+    auto add = [&](int severity, const std::string& text) {
+        if (log)
+            log->AddMessage(severity, kSection + text, 0);
+    };
+    bool ok = true;
+    const uint32_t revision = NumberParsing::ParseUInt32(m_strRevision, ok);
+    const bool imagesRequired = revision >= kImagesRevision;
+
+    m_strMappingFormat = Trim(m_strMappingFormat);
+    if (imagesRequired && m_strMappingFormat.empty())
+        add(ES_Error, "MappingFormat - This conditional field is empty.");
+    if (LogValueCheck(log, std::string(kSection) + "MappingFormat - ", m_strMappingFormat, kCheckUINT)) {
+        const uint32_t format = NumberParsing::ParseUInt32(m_strMappingFormat, ok);
+        if ((format >= 2 && format <= 99) || format >= 200)
+            add(ES_Warning, "MappingFormat - Field value is reserved.");
+    }
+
+    for (int list : {CCK_O2TImages, CCK_T2OImages}) {
+        const std::string name = list == CCK_O2TImages ? "O2TImages" : "T2OImages";
+        const std::vector<std::string>& images = Images(list);
+        if (imagesRequired && images.size() < IE_Count)
+            add(ES_Error, name + " - Does not contain any Image Size.");
+        for (size_t i = 0; i + IE_Count <= images.size(); i += IE_Count) {
+            const std::string& size = images[i + IE_Size];
+            const std::string path = Trim(images[i + IE_Path]);
+            const std::string quoted = name + " (Image Size,Path = " + size + ",\"" + path + "\") - ";
+            const std::string image = path.empty() ? name + " (Image Size,Path = " + size + ",) - " : quoted;
+            if (LogValueCheck(log, kSection + image + "Image Size: ", size, kCheckUINT) &&
+                NumberParsing::ParseUInt32(size, ok) == 0)
+                add(ES_Warning, image + "Image Size is 0.");
+            LogValueCheck(log, kSection + quoted + "Image Path: ", path, kCheckSTRING);
+        }
+    }
+}

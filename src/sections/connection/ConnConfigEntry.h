@@ -1,0 +1,59 @@
+#pragma once
+// The keyword entry of [Connection Configuration]: the object class keywords (read, copied,
+// checked and written as every object class entry does them), MappingFormat, the O2TImages and
+// T2OImages lists and RedundantOwnerConnections, with the comments of each.
+
+#include "sections/objectclass/ObjectClassEntry.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The index of the keywords' comments.
+enum ConnConfigKeyword : int {
+    CCK_O2TImages = 0,
+    CCK_T2OImages = 1,
+    CCK_MappingFormat = 2,
+    CCK_RedundantOwnerConnections = 3,
+};
+
+// The elements of one image in an image list.
+enum ImageElement : int {
+    IE_CommentBefore = 0,
+    IE_Size = 1,
+    IE_Path = 2,
+    IE_CommentBehind = 3,
+    IE_Count = 4,
+};
+
+class ConnConfigEntry : public ObjectClassEntry {
+public:
+    // Copies the entry whole, its own keywords and their comments included.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // MappingFormat (trimmed in place) and the images, after the object class checks.
+    void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) override;
+
+    // The image list of index 0 (O2TImages) or 1 (T2OImages).
+    std::vector<std::string>& Images(int list) { return list == CCK_O2TImages ? m_arrO2TImages : m_arrT2OImages; }
+    const std::vector<std::string>& Images(int list) const
+    {
+        return list == CCK_O2TImages ? m_arrO2TImages : m_arrT2OImages;
+    }
+
+    // O2TImages and T2OImages: behind the reserved-fields line; MappingFormat and
+    // RedundantOwnerConnections: behind the keyword line.
+    std::array<std::string, 4> m_strLineCommentsBehind;
+    // Above the reserved-fields line of O2TImages and T2OImages.
+    std::array<std::string, 2> m_strReservedCommentsBefore;
+    // Behind the "O2TImages =" and "T2OImages =" lines.
+    std::array<std::string, 2> m_strKeywordCommentsBehind;
+    std::array<std::string, 4> m_strKeywordCommentsBefore;
+    // RedundantOwnerConnections is present; its value "Yes" or "No".
+    int m_bRedundantOwnerConnections = 0;
+    std::string m_strRedundantOwnerConnections = "No";
+    // As held: the decimal text of a number read, else the text as written; empty when absent.
+    std::string m_strMappingFormat;
+    // Four strings per image (ImageElement); the path without its quotes.
+    std::vector<std::string> m_arrT2OImages;
+    std::vector<std::string> m_arrO2TImages;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// [Connection Configuration]: its keyword entry (ConnConfigEntry: the object class keywords,
+// MappingFormat, the image lists and RedundantOwnerConnections) first, then one ConnTargetEntry
+// per ConnectionTargetN by N, then the keywords it does not know. MappingFormat, O2TImages and
+// T2OImages belong to Revision 3 of the object on: the reader removes them, with a box, from a
+// section of a lower Revision.
+
+#include "sections/objectclass/ObjectClassSection.h"
+
+class ConnConfigEntry;
+
+class ConnConfigSection : public ObjectClassSection {
+public:
+    explicit ConnConfigSection(EDSDocument& document);
+
+    // Before the keyword entry exists: no entry (or a keyword entry) makes it the keyword entry,
+    // any other entry is added as it is. After: an entry given is added as it is; no entry and an
+    // id make a ConnectionTargetN numbered by the id (refused when the number is taken) with an
+    // empty international name; no entry and no id add nothing.
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+
+    ConnConfigEntry* GetConnConfigEntry() const;
+
+protected:
+    std::unique_ptr<ObjectClassEntry> MakeEntry() override;
+    // MappingFormat, O2TImages, T2OImages and RedundantOwnerConnections.
+    void WriteOwnValues(TextWriter* file, const ObjectClassEntry& entry) override;
+    // The ConnectionTargetN entries.
+    void WriteOwnEntries(TextWriter* file) override;
+
+private:
+    friend class ConnConfigReader;
+};

@@ -1,0 +1,251 @@
+#include "sections/connection/ConnEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/ComplexValues.h"
+#include "model/KeywordLines.h"
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+#include "model/TextWriter.h"
+#include "sections/connection/ConnReferences.h"
+
+#include <fmt/printf.h>
+
+#include <initializer_list>
+
+namespace {
+
+// The legends a new entry writes behind its lines, one text per line group; each line of a
+// legend is "bits label" with the label in eight columns.
+constexpr std::array<std::string_view, CCG_Count> kLegends = {
+    "0-15    = supported transport classes\r\n"
+    "16      = trigger: cyclic\r\n"
+    "17      = trigger: change of state\r\n"
+    "18      = trigger: application\r\n"
+    "19-23   = trigger: reserved\r\n"
+    "24      = application type: listen-only\r\n"
+    "25      = application type: input-only\r\n"
+    "26      = application type: exclusive-owner\r\n"
+    "27      = application type: redundant-owner\r\n"
+    "28-30   = reserved\r\n"
+    "31      = Direction: Client = 0 / Server = 1",
+    "0       = O->T fixed size supported\r\n"
+    "1       = O->T variable size supported\r\n"
+    "2       = T->O fixed size supported\r\n"
+    "3       = T->O variable size supported\r\n"
+    "4-5     = O->T number of bytes per slot (obsolete)\r\n"
+    "6-7     = T->O number of bytes per slot (obsolete)\r\n"
+    "8-10    = O->T Real time transfer format\r\n"
+    "11      = reserved\r\n"
+    "12-14   = T->O Real time transfer format\r\n"
+    "15      = reserved\r\n"
+    "16      = O->T connection type: NULL\r\n"
+    "17      = O->T connection type: MULTICAST\r\n"
+    "18      = O->T connection type: POINT2POINT\r\n"
+    "19      = O->T connection type: reserved\r\n"
+    "20      = T->O connection type: NULL\r\n"
+    "21      = T->O connection type: MULTICAST\r\n"
+    "22      = T->O connection type: POINT2POINT\r\n"
+    "23      = T->O connection type: reserved\r\n"
+    "24      = O->T priority: LOW\r\n"
+    "25      = O->T priority: HIGH\r\n"
+    "26      = O->T priority: SCHEDULED\r\n"
+    "27      = O->T priority: reserved\r\n"
+    "28      = T->O priority: LOW\r\n"
+    "29      = T->O priority: HIGH\r\n"
+    "30      = T->O priority: SCHEDULED\r\n"
+    "31      = T->O priority: reserved",
+    "O->T RPI, size, format",
+    "T->O RPI, size, format",
+    "proxy config size, format",
+    "target config size, format",
+    "Connection Name",
+    "help string",
+    "Path",
+    "",
+    "",
+};
+
+constexpr uint32_t kApplicationTypeShift = 23;
+constexpr uint32_t kDirectionBit = 1u << 31;
+
+// The sub-fields of ConnectionParameters: where each lies in the word and how wide it is.
+struct CPField {
+    int ConnEntry::*member;
+    int shift;
+    uint32_t mask;
+};
+
+constexpr std::array<CPField, 9> kCPFields = {{
+    {&ConnEntry::m_nSizeSupport, 0, 0xF},
+    {&ConnEntry::m_nOTBytesPerSlot, 4, 0x3},
+    {&ConnEntry::m_nTOBytesPerSlot, 6, 0x3},
+    {&ConnEntry::m_nOTRealTimeFormat, 8, 0x7},
+    {&ConnEntry::m_nTORealTimeFormat, 12, 0x7},
+    {&ConnEntry::m_nOTConnectionTypes, 16, 0xF},
+    {&ConnEntry::m_nTOConnectionTypes, 20, 0xF},
+    {&ConnEntry::m_nOTPriorities, 24, 0xF},
+    {&ConnEntry::m_nTOPriorities, 28, 0xF},
+}};
+
+constexpr uint32_t kCPReservedBits = (1u << 11) | (1u << 15);
+
+}  // namespace
+
+ConnEntry::ConnEntry()
+{
+    m_dwKind = kSectionKindConnectionManager;
+    m_nNumber = static_cast<uint32_t>(-1);
+    for (size_t g = 0; g < kLegends.size(); ++g)
+        m_strCommentsBehind[g] = std::string(kLegends[g]);
+}
+
+ConnEntry::~ConnEntry() = default;
+
+void ConnEntry::ClearLineComments()
+{
+    for (std::string& comment : m_strCommentsBehind)
+        comment.clear();
+    for (std::string& comment : m_strCommentsBefore)
+        comment.clear();
+}
+
+uint32_t ConnEntry::EncodeTriggerAndTransport() const
+{
+    uint32_t word = m_dwClassesAndTriggers | m_dwTriggerAndTransportReserved;
+    if (m_nApplicationType >= 1 && m_nApplicationType <= 4)
+        word |= 1u << (kApplicationTypeShift + static_cast<uint32_t>(m_nApplicationType));
+    if (m_nDirection == 1)
+        word |= kDirectionBit;
+    return word;
+}
+
+uint32_t ConnEntry::EncodeConnectionParameters() const
+{
+    uint32_t word = m_dwConnectionParametersReserved;
+    for (const CPField& field : kCPFields)
+        word |= (static_cast<uint32_t>(this->*field.member) & field.mask) << field.shift;
+    return word;
+}
+
+void ConnEntry::DecodeConnectionParameters()
+{
+    const uint32_t word = m_dwConnectionParameters;
+    for (const CPField& field : kCPFields)
+        this->*field.member = static_cast<int>((word >> field.shift) & field.mask);
+    m_dwConnectionParametersReserved = word & kCPReservedBits;
+}
+
+void ConnEntry::RemoveLink(Entry* entry, int count)
+{
+    for (size_t k = 0; k < m_pReferences.size(); ++k) {
+        if (entry && m_pReferences[k] == entry) {
+            m_pReferences[k] = nullptr;
+            m_strSlotTexts[k].clear();
+        }
+    }
+    Entry::RemoveLink(entry, count);
+}
+
+void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+{
+    const auto* from = dynamic_cast<const ConnEntry*>(source);
+    if (!from)
+        return;
+    Entry::Copy(source, doc);
+    for (size_t k = 0; k < m_pReferences.size(); ++k)
+        if (m_pReferences[k])
+            m_pReferences[k]->RemoveLink(this, 1);
+    m_pReferences.fill(nullptr);
+
+    m_strHelp = from->m_strHelp;
+    m_strPath = from->m_strPath;
+    m_nConnectionMode = from->m_nConnectionMode;
+    m_bAllowReconfiguration = from->m_bAllowReconfiguration;
+    m_dwConnectionParameters = from->m_dwConnectionParameters;
+    m_dwTriggerAndTransport = from->m_dwTriggerAndTransport;
+    m_strSlotTexts = from->m_strSlotTexts;
+    m_nApplicationType = from->m_nApplicationType;
+    m_dwClassesAndTriggers = from->m_dwClassesAndTriggers;
+    m_dwTriggerAndTransportReserved = from->m_dwTriggerAndTransportReserved;
+    m_nDirection = from->m_nDirection;
+    for (const CPField& field : kCPFields)
+        this->*field.member = from->*field.member;
+    m_dwConnectionParametersReserved = from->m_dwConnectionParametersReserved;
+    m_bSafety = from->m_bSafety;
+    m_strAsync = from->m_strAsync;
+    m_strMaxConsumerNumber = from->m_strMaxConsumerNumber;
+    m_dwModuleFields = from->m_dwModuleFields;
+    m_dwTriggerAndTransportMarks = from->m_dwTriggerAndTransportMarks;
+    m_dwConnectionParametersMarks = from->m_dwConnectionParametersMarks;
+    m_bExcludeAggregation = from->m_bExcludeAggregation;
+    // Only the receiving section makes a copy a default safety connection.
+    m_bDefaultSafety = 0;
+
+    // The references name the entries of the receiving document.
+    const EDSDocument* target = doc;
+    for (size_t k = 0; k < m_pReferences.size(); ++k) {
+        const Entry* referenced = from->m_pReferences[k];
+        if (!referenced || !target)
+            continue;
+        if (Entry* counterpart = ConnReferences::Counterpart(*target, *referenced)) {
+            m_pReferences[k] = counterpart;
+            counterpart->AddLink(this);
+        }
+    }
+
+    m_strKeywordCommentBefore = from->m_strKeywordCommentBefore;
+    m_strKeywordCommentBehind = from->m_strKeywordCommentBehind;
+    m_strCommentsBefore = from->m_strCommentsBefore;
+    m_strCommentsBehind = from->m_strCommentsBehind;
+}
+
+void ConnEntry::Write(TextWriter* file) const
+{
+    using KeywordLines::kFieldIndent;
+    auto line = [&](int group, const std::string& text) {
+        KeywordLines::WriteLine(file, m_strCommentsBefore[static_cast<size_t>(group)], text,
+                                m_strCommentsBehind[static_cast<size_t>(group)], kFieldIndent);
+    };
+    auto slots = [&](std::initializer_list<int> list) {
+        std::string text(kFieldIndent, ' ');
+        for (int k : list)
+            text += m_strSlotTexts[static_cast<size_t>(k)] + ",";
+        return text;
+    };
+    auto word = [&](int field, uint32_t value, uint32_t marks, const char* end) {
+        if (m_dwModuleFields & (1u << field))
+            return fmt::sprintf("                Module%s", end);
+        if (marks != 0)
+            return fmt::sprintf("                %s%s", Section::MaskBinary(Section::FormatBinary(value, 32), marks), end);
+        return fmt::sprintf("                0x%08X%s", value, end);
+    };
+    auto text = [&](int field, const std::string& value, const char* end) {
+        if (m_dwModuleFields & (1u << field))
+            return fmt::sprintf("                Module%s", end);
+        return fmt::sprintf("                \"%s\"%s", ComplexValues::EscapeForWrite(value, kFieldIndent), end);
+    };
+
+    KeywordLines::WriteLine(file, m_strKeywordCommentBefore, fmt::sprintf("        %s =", GetKeyword()),
+                            m_strKeywordCommentBehind);
+    line(CCG_TriggerAndTransport,
+         word(CEF_TriggerAndTransport, EncodeTriggerAndTransport(), m_dwTriggerAndTransportMarks, ","));
+    line(CCG_ConnectionParameters,
+         word(CEF_ConnectionParameters, EncodeConnectionParameters(), m_dwConnectionParametersMarks, ","));
+    line(CCG_OTLine, slots({CRS_OTRpi, CRS_OTSize, CRS_OTFormat}));
+    line(CCG_TOLine, slots({CRS_TORpi, CRS_TOSize, CRS_TOFormat}));
+    line(CCG_ProxyConfigLine, slots({CRS_ProxyConfigSize, CRS_ProxyConfigFormat}));
+    line(CCG_TargetConfigLine, slots({CRS_TargetConfigSize, CRS_TargetConfigFormat}));
+    line(CCG_Name, text(CEF_Name, m_strName, ","));
+    line(CCG_Help, text(CEF_Help, m_strHelp, ","));
+    if (!m_bSafety) {
+        line(CCG_Path, text(CEF_Path, m_strPath, ";"));
+        return;
+    }
+    line(CCG_Path, text(CEF_Path, m_strPath, ","));
+    // ASYNC in decimal when it reads as a number, else as it stands.
+    bool ok = true;
+    uint32_t async = NumberParsing::ParseUInt32(m_strAsync, ok);
+    line(CCG_Async, !m_strAsync.empty() && ok ? fmt::sprintf("                %u,", async)
+                                              : fmt::sprintf("                %s,", m_strAsync));
+    line(CCG_MaxConsumerNumber, fmt::sprintf("                %s;", m_strMaxConsumerNumber));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class SectionFactory;
+
+// [Connection Manager] and every [Connection ManagerN] (kind 13), [Connection Configuration]
+// (kind 22).
+void RegisterConnectionSections(SectionFactory& factory);
