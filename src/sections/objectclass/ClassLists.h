@@ -100,4 +100,24 @@ void Write(TextWriter* file, const ClassList& list);
 // Makes to a copy of from: flag, fields, comments and every field set.
 void Copy(ClassList to, const ClassList& from);
 
+// Makes the class values of to a copy of those of from, for an entry whose members carry the
+// usual names: the four lists, Revision, MaxInst, the instance counts, Object_Name,
+// Object_Class_Code and the comments of the keywords and of the section header line.
+template <class TEntry>
+void CopyValues(TEntry& to, const TEntry& from)
+{
+    for (int k = 0; k < CLK_Count; ++k)
+        Copy(to.List(static_cast<ClassListKind>(k)), from.List(static_cast<ClassListKind>(k)));
+    to.m_strDynamicInstances = from.m_strDynamicInstances;
+    to.m_strStaticInstances = from.m_strStaticInstances;
+    to.m_strMaxInst = from.m_strMaxInst;
+    to.m_strRevision = from.m_strRevision;
+    to.m_strObjectName = from.m_strObjectName;
+    to.m_strObjectClassCode = from.m_strObjectClassCode;
+    to.m_commentBehind = from.m_commentBehind;
+    to.m_commentBefore = from.m_commentBefore;
+    to.m_sectionCommentBehind = from.m_sectionCommentBehind;
+    to.m_sectionCommentBefore = from.m_sectionCommentBefore;
+}
+
 }  // namespace ClassLists

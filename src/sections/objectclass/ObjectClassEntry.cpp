@@ -3,7 +3,6 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
-#include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassCatalogue.h"
 #include "sections/objectclass/ServiceDescriptions.h"
@@ -57,19 +56,8 @@ void ObjectClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     // Name, kind word and the service description records.
     Entry::Copy(source, doc);
-    for (int k = 0; k < CLK_Count; ++k)
-        ClassLists::Copy(List(static_cast<ClassListKind>(k)), entry->List(static_cast<ClassListKind>(k)));
-    m_strDynamicInstances = entry->m_strDynamicInstances;
-    m_strStaticInstances = entry->m_strStaticInstances;
-    m_strMaxInst = entry->m_strMaxInst;
-    m_strRevision = entry->m_strRevision;
-    m_strObjectName = entry->m_strObjectName;
-    m_strObjectClassCode = entry->m_strObjectClassCode;
+    ClassLists::CopyValues(*this, *entry);
     m_bCheckObjectHeader = entry->m_bCheckObjectHeader;
-    m_commentBehind = entry->m_commentBehind;
-    m_commentBefore = entry->m_commentBefore;
-    m_sectionCommentBehind = entry->m_sectionCommentBehind;
-    m_sectionCommentBefore = entry->m_sectionCommentBefore;
 }
 
 void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
@@ -82,34 +70,17 @@ void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     };
     // A required value is reported when empty; every value is judged by the checker, also
     // when empty.
-    auto judge = [&](const std::string& text, const char* keyword, CheckTypeCode type) {
-        return LogValueCheck(log, "[" + sec + "] - " + keyword + " - ", text, type);
-    };
     auto value = [&](std::string& text, const char* keyword, bool required, CheckTypeCode type) {
         text = Trim(text);
         if (text.empty() && required)
             add(ES_Error, keyword, "This required field is empty.");
-        return judge(text, keyword, type);
+        return LogValueCheck(log, "[" + sec + "] - " + keyword + " - ", text, type);
     };
-    const char* automatic = "This required field is empty, TARNO will add automatically when you save file.";
 
-    if (value(m_strRevision, "Revision", rules.revisionRequired, kCheckUINT) && !m_strRevision.empty()) {
-        bool ok = true;
-        if (NumberParsing::ParseUInt32(m_strRevision, ok) == 0 && ok)
-            add(ES_Warning, "Revision", "Field value is 0.");
-    }
-
+    CheckClassRevision(log, sec, m_strRevision, rules.revisionRequired);
     m_strObjectName = Trim(m_strObjectName);
-    if (m_bCheckObjectHeader) {
-        if (m_strObjectName.empty())
-            add(ES_Warning, "Object_Name", automatic);
-        judge(m_strObjectName, "Object_Name", kCheckSTRING);
-        m_strObjectClassCode = Trim(m_strObjectClassCode);
-        if (m_strObjectClassCode.empty())
-            add(ES_Warning, "Object_Class_Code", automatic);
-        if (rules.classCodeChecked)
-            judge(m_strObjectClassCode, "Object_Class_Code", kCheckUDINT);
-    }
+    if (m_bCheckObjectHeader)
+        CheckObjectHeader(log, sec, m_strObjectName, m_strObjectClassCode, rules.classCodeChecked);
 
     value(m_strMaxInst, "MaxInst", rules.maxInstRequired, kCheckUDINT);
     value(m_strStaticInstances, "Number_Of_Static_Instances", rules.countsRequired, kCheckUDINT);

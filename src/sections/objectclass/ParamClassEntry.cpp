@@ -42,22 +42,11 @@ void ParamClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    for (int k = 0; k < CLK_Count; ++k)
-        ClassLists::Copy(List(static_cast<ClassListKind>(k)), entry->List(static_cast<ClassListKind>(k)));
+    ClassLists::CopyValues(*this, *entry);
     m_strCfgAssemblyExa = entry->m_strCfgAssemblyExa;
-    m_strDynamicInstances = entry->m_strDynamicInstances;
-    m_strStaticInstances = entry->m_strStaticInstances;
-    m_strRevision = entry->m_strRevision;
     m_strSafetyCfgAssembly = entry->m_strSafetyCfgAssembly;
-    m_strObjectName = entry->m_strObjectName;
-    m_strObjectClassCode = entry->m_strObjectClassCode;
     m_bParameterObject = entry->m_bParameterObject;
     m_listCommentBehind = entry->m_listCommentBehind;
-    m_commentBehind = entry->m_commentBehind;
-    m_commentBefore = entry->m_commentBefore;
-    m_sectionCommentBehind = entry->m_sectionCommentBehind;
-    m_sectionCommentBefore = entry->m_sectionCommentBefore;
-    m_strMaxInst = entry->m_strMaxInst;
     m_strDescriptor = entry->m_strDescriptor;
     m_strCfgAssembly = entry->m_strCfgAssembly;
 }
@@ -77,19 +66,10 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             add(ES_Error, keyword, "This required field is empty.");
         judge(text, keyword, kCheckUDINT);
     };
-    const char* automatic = "This required field is empty, TARNO will add automatically when you save file.";
 
     required(m_strMaxInst, "MaxInst");
-    if (m_bParameterObject) {
-        m_strObjectName = Trim(m_strObjectName);
-        if (m_strObjectName.empty())
-            add(ES_Warning, "Object_Name", automatic);
-        judge(m_strObjectName, "Object_Name", kCheckSTRING);
-        m_strObjectClassCode = Trim(m_strObjectClassCode);
-        if (m_strObjectClassCode.empty())
-            add(ES_Warning, "Object_Class_Code", automatic);
-        judge(m_strObjectClassCode, "Object_Class_Code", kCheckUDINT);
-    }
+    if (m_bParameterObject)
+        CheckObjectHeader(log, kSection, m_strObjectName, m_strObjectClassCode, true);
     bool ok = true;
     if ((NumberParsing::ParseUInt32(m_strDescriptor, ok) & kReservedDescriptorBits) != 0)
         add(ES_Warning, "Descriptor", "Reserved bits are set.");
@@ -99,10 +79,7 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     if (!m_strSafetyCfgAssembly.empty() && !FindAssembly(doc, "Assem" + m_strSafetyCfgAssembly))
         add(ES_Error, "SafetyCfgAssembly", "Assem" + m_strSafetyCfgAssembly + " cannot be referenced.");
 
-    m_strRevision = Trim(m_strRevision);
-    if (judge(m_strRevision, "Revision", kCheckUINT) && !m_strRevision.empty() &&
-        NumberParsing::ParseUInt32(m_strRevision, ok) == 0 && ok)
-        add(ES_Warning, "Revision", "Field value is 0.");
+    CheckClassRevision(log, kSection, m_strRevision, false);
     m_strStaticInstances = Trim(m_strStaticInstances);
     judge(m_strStaticInstances, "Number_Of_Static_Instances", kCheckUDINT);
     m_strDynamicInstances = Trim(m_strDynamicInstances);
