@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
 constexpr int kUSINT = 0xC6;
 constexpr int kLINT = 0xC5;
 
@@ -111,14 +110,10 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
     }
 
     std::string& defaultValue = m_fields[PF_DefaultValue];
-    if (check.strict) {
+    if (check.strict)
         defaultValue = Trim(defaultValue);
-        if (check.Requires(PF_DefaultValue) && defaultValue.empty())
-            check.Error(" - Default Value: This required field is empty.");
-    }
-    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
-    if (spanUsable && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
-        !check.IsModule(PF_DefaultValue) &&
+    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
+    if (spanUsable && judgeDefault &&
         (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
         check.Error(" - Default Value is out of range.");
 

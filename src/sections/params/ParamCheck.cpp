@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "model/FieldValueChecker.h"
+#include "sections/params/ParamEntryFields.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string&
     minimumVerdict = CheckField(minimum, type, " - Minimum Value: ");
     maximumVerdict = CheckField(maximum, type, " - Maximum Value: ");
     return minimumVerdict == kValid && maximumVerdict == kValid;
+}
+
+bool ParamCheck::CheckDefaultField(const std::string& value, int type) const
+{
+    if (Requires(PF_DefaultValue) && value.empty())
+        Error(" - Default Value: This required field is empty.");
+    const int verdict = CheckField(value, type, " - Default Value: ");
+    return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 
 std::string ParamCheck::EnumItemHead(const std::string& value, const std::string& text) const

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
-
 struct DateTimeType {
     int code;
     int checkType;
@@ -118,12 +116,9 @@ void ParamEntry::CheckDateTimeValues(ParamCheck& check, int code)
 
     std::string& defaultValue = m_fields[PF_DefaultValue];
     defaultValue = Trim(defaultValue);
-    if (check.Requires(PF_DefaultValue) && defaultValue.empty())
-        check.Error(" - Default Value: This required field is empty.");
-    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
+    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
     // After an order error every Default is out of range.
-    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
-        !check.IsModule(PF_DefaultValue)) {
+    if (boundsValid && judgeDefault) {
         int64_t value = ReadDateTime(code, defaultValue);
         if (value < minimum || value > maximum)
             check.Error(" - Default Value is out of range.");

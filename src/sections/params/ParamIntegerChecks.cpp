@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
-
 enum class Reader { UInt32, Int8, Int16, Int32, Int64, UInt64 };
 
 // How the expected number of enumeration strings (Max - Min + 1) is taken.
@@ -159,11 +157,8 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
     if (trimDefault)
         defaultValue = Trim(defaultValue);
-    if (check.Requires(PF_DefaultValue) && defaultValue.empty())
-        check.Error(" - Default Value: This required field is empty.");
-    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
-    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
-        !check.IsModule(PF_DefaultValue) && Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
+    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
+    if (boundsValid && judgeDefault && Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
         check.Error(" - Default Value is out of range.");
     if (check.proxy)
         CheckSizeAdder(check, type.checkType, type.checkType, type.checkType);

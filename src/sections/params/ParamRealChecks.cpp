@@ -197,11 +197,8 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
 
     std::string& defaultValue = m_fields[PF_DefaultValue];
     defaultValue = Trim(defaultValue);
-    if (check.Requires(PF_DefaultValue) && defaultValue.empty())
-        check.Error(" - Default Value: This required field is empty.");
-    int defaultVerdict = check.CheckField(defaultValue, type.checkType, " - Default Value: ");
-    if (boundsValid && defaultVerdict == kValid && (check.strict || !defaultValue.empty()) &&
-        !check.IsModule(PF_DefaultValue) && DefaultOutside(check, bounds, defaultValue))
+    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
+    if (boundsValid && judgeDefault && DefaultOutside(check, bounds, defaultValue))
         check.Error(" - Default Value is out of range.");
 
     // A ProxiedParamN's enumeration is not judged, and its ranges are checked after the value
