@@ -1,12 +1,10 @@
 #include "sections/ethernetip/ENetQCOEntry.h"
 
-#include "sections/ethernetip/QuickConnectTime.h"
 #include "sections/ethernetip/SingleFieldKeyword.h"
 
-ENetQCOEntry::ENetQCOEntry() : m_commentBehind("Accumulated Connection Origination Time")
+ENetQCOEntry::ENetQCOEntry()
+    : QuickConnectEntry(EK_ENetQCO, "ENetQCO"), m_commentBehind("Accumulated Connection Origination Time")
 {
-    m_dwKind = static_cast<ItemKind>(EntryKindValue(EK_ENetQCO)) | kSectionKindTCPIPInterface;
-    m_strKeywordStem = "ENetQCO";
 }
 
 void ENetQCOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
@@ -14,17 +12,15 @@ void ENetQCOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     const auto* entry = dynamic_cast<const ENetQCOEntry*>(source);
     if (!entry)
         return;
-    Entry::Copy(source, doc);
+    QuickConnectEntry::Copy(source, doc);
     m_commentBehind = entry->m_commentBehind;
     m_commentBefore = entry->m_commentBefore;
-    m_keywordCommentBehind = entry->m_keywordCommentBehind;
-    m_keywordCommentBefore = entry->m_keywordCommentBefore;
     m_strOriginationTime = entry->m_strOriginationTime;
 }
 
-void ENetQCOEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+std::vector<QuickConnectEntry::Time> ENetQCOEntry::Times()
 {
-    CheckQuickConnectTime(log, *this, "Connection Origination Time", m_strOriginationTime);
+    return {{"Connection Origination Time", m_strOriginationTime, m_commentBefore, m_commentBehind}};
 }
 
 void ENetQCOEntry::Write(TextWriter* file) const

@@ -3,28 +3,25 @@
 // for Connection Time and Accumulated CIP Connection Time, always written over three lines. A
 // new entry carries the names of its two fields as their comments behind.
 
-#include "model/Entry.h"
+#include "sections/ethernetip/QuickConnectEntry.h"
 
 #include <array>
 #include <string>
 
-class TextWriter;
-
-class ENetQCTEntry : public Entry {
+class ENetQCTEntry : public QuickConnectEntry {
 public:
     ENetQCTEntry();
 
     // The name, both times and every comment.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    // Both times are required UINT values.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-    void Write(TextWriter* file) const;
+    void Write(TextWriter* file) const override;
 
     // [0] behind and before field 1 (Ready for Connection Time), [1] field 2.
     std::array<std::string, 2> m_commentBehind;
     std::array<std::string, 2> m_commentBefore;
-    std::string m_keywordCommentBehind;
-    std::string m_keywordCommentBefore;
     std::string m_strCipTime;
     std::string m_strReadyTime;
+
+protected:
+    std::vector<Time> Times() override;
 };

@@ -47,9 +47,9 @@ RowResult TCPIPInterfaceSection::ParseClassSpecific(NewEDSParser* /*parser*/, co
 {
     RowResult result = RowResult::NotRead;
     if (ObjectClassReader::IsNumberedKeyword(row.keyword, kTargetStem))
-        result = ReadQuickConnectTarget(row);
+        result = ReadQuickConnect<ENetQCTEntry>(row, kTargetStem, EK_ENetQCT, 2);
     else if (ObjectClassReader::IsNumberedKeyword(row.keyword, kOriginatorStem))
-        result = ReadQuickConnectOriginator(row);
+        result = ReadQuickConnect<ENetQCOEntry>(row, kOriginatorStem, EK_ENetQCO, 1);
     else if (ObjectClassReader::IsNumberedKeyword(row.keyword, kPortAdminStem))
         result = ReadPortAdmin(row);
     if (result == RowResult::Read)
@@ -57,38 +57,13 @@ RowResult TCPIPInterfaceSection::ParseClassSpecific(NewEDSParser* /*parser*/, co
     return result;
 }
 
-RowResult TCPIPInterfaceSection::ReadQuickConnectTarget(const KeywordRow& row)
+template <class TEntry>
+RowResult TCPIPInterfaceSection::ReadQuickConnect(const KeywordRow& row, const char* stem, int entryKind, int maxFields)
 {
-    auto entry = NewReadEntry<ENetQCTEntry>(row, kTargetStem, EK_ENetQCT, 2);
+    auto entry = NewReadEntry<TEntry>(row, stem, entryKind, maxFields);
     if (!entry)
         return RowResult::EndLoad;
-    entry->m_keywordCommentBefore = row.comments.before;
-    entry->m_keywordCommentBehind = row.comments.behind;
-    const NewEDSFields& f = row.fields;
-    // A field the row does not have leaves its value empty and its comments as made.
-    std::string* values[] = {&entry->m_strReadyTime, &entry->m_strCipTime};
-    for (int k = 1; k <= 2 && k <= f.GetCount(); ++k) {
-        *values[k - 1] = f.GetText(k);
-        entry->m_commentBefore[static_cast<size_t>(k - 1)] = f.GetCommentBefore(k);
-        entry->m_commentBehind[static_cast<size_t>(k - 1)] = f.GetCommentAfter(k);
-    }
-    AddReadEntry(std::move(entry));
-    return RowResult::Read;
-}
-
-RowResult TCPIPInterfaceSection::ReadQuickConnectOriginator(const KeywordRow& row)
-{
-    auto entry = NewReadEntry<ENetQCOEntry>(row, kOriginatorStem, EK_ENetQCO, 1);
-    if (!entry)
-        return RowResult::EndLoad;
-    entry->m_keywordCommentBefore = row.comments.before;
-    entry->m_keywordCommentBehind = row.comments.behind;
-    const NewEDSFields& f = row.fields;
-    if (f.GetCount() >= 1) {
-        entry->m_strOriginationTime = f.GetText(1);
-        entry->m_commentBefore = f.GetCommentBefore(1);
-        entry->m_commentBehind = f.GetCommentAfter(1);
-    }
+    entry->Read(row);
     AddReadEntry(std::move(entry));
     return RowResult::Read;
 }
@@ -142,10 +117,8 @@ void TCPIPInterfaceSection::CompleteEntry(ObjectClassEntry& entry)
 void TCPIPInterfaceSection::WriteOwnEntries(TextWriter* file)
 {
     for (const auto& entry : m_entries) {
-        if (const auto* target = dynamic_cast<const ENetQCTEntry*>(entry.get()))
-            target->Write(file);
-        else if (const auto* originator = dynamic_cast<const ENetQCOEntry*>(entry.get()))
-            originator->Write(file);
+        if (const auto* time = dynamic_cast<const QuickConnectEntry*>(entry.get()))
+            time->Write(file);
         else if (const auto* admin = dynamic_cast<const IANAPORTADMIN*>(entry.get()))
             admin->Write(file);
     }

@@ -23,8 +23,9 @@ protected:
     void WriteOwnEntries(TextWriter* file) override;
 
 private:
-    RowResult ReadQuickConnectTarget(const KeywordRow& row);
-    RowResult ReadQuickConnectOriginator(const KeywordRow& row);
+    // ENetQCTN or ENetQCON, as TEntry of entryKind with at most maxFields fields.
+    template <class TEntry>
+    RowResult ReadQuickConnect(const KeywordRow& row, const char* stem, int entryKind, int maxFields);
     RowResult ReadPortAdmin(const KeywordRow& row);
 
     // Set while reading once a numbered entry was read.
