@@ -12,6 +12,7 @@
 #include "sections/assembly/AssemEntry.h"
 #include "sections/assembly/BitstringEntry.h"
 #include "sections/assembly/VariantEntry.h"
+#include "sections/common/HeldBackVendorEntries.h"
 
 #include <fmt/printf.h>
 
@@ -158,7 +159,7 @@ void AssemSection::DumpEDS(TextWriter* file)
     if (m_bRevisionPresent)
         KeywordLines::WriteLine(file, m_strRevisionCommentBefore, fmt::sprintf("        Revision = %u;", m_nRevision),
                                 m_strRevisionCommentAfter);
-    std::vector<const NewVendSpecEntry*> heldBack;
+    HeldBackVendorEntries vendors(file);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry* entry = m_entries[i].get();
         if (!entry)
@@ -174,11 +175,7 @@ void AssemSection::DumpEDS(TextWriter* file)
             ObjectClassWriter::WriteValues(file, *this, *classEntry, layout);
             ObjectClassWriter::WriteListsAndServices(file, *classEntry);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-            const std::string keyword = vendor->GetKeyword();
-            if (!keyword.empty() && IsDigit(keyword.front()))
-                heldBack.push_back(vendor);
-            else
-                WriteEntry(file, vendor);
+            vendors.Write(vendor);
         } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
             WriteAssem(file, *assem);
         } else if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry)) {
@@ -187,7 +184,6 @@ void AssemSection::DumpEDS(TextWriter* file)
             WriteArray(file, *array);
         }
     }
-    for (const NewVendSpecEntry* vendor : heldBack)
-        WriteEntry(file, vendor);
+    vendors.WriteHeldBack();
     file->Write("\n");
 }

@@ -14,6 +14,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "sections/common/HeldBackVendorEntries.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -183,22 +184,17 @@ void ParamSection::DumpEDS(TextWriter* file)
     auto* doc = dynamic_cast<CTARNODoc*>(&GetDocument());
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
-    std::vector<const NewVendSpecEntry*> heldBack;
+    HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
         if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
             WriteParam(file, *param, m_bSaveWithObsoleteCodes, enumPar);
         } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
             WriteConstructedParam(file, *constructed);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-            const std::string keyword = vendor->GetKeyword();
-            if (!keyword.empty() && IsDigit(keyword.front()))
-                heldBack.push_back(vendor);
-            else
-                WriteEntry(file, vendor);
+            vendors.Write(vendor);
         }
     }
-    for (const NewVendSpecEntry* vendor : heldBack)
-        WriteEntry(file, vendor);
+    vendors.WriteHeldBack();
     file->Write("\n");
 
     if (!enumPar)
