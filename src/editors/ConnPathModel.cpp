@@ -95,18 +95,28 @@ bool ConnPathModel::DecodeApplicationPath(int i, uint8_t type, EPathText& text)
         SetApplicationPath(i, instanceKind, classText, instance, attribute);
         return true;
     };
+    // After a class or an instance was read: true when another segment follows, whose type
+    // byte is then in type; else the path is placed where it may be and answer says whether
+    // the path could be read.
+    bool answer = false;
+    auto goesOn = [&](Result read) {
+        if (read != Result::Ok)
+            answer = read == Result::Incomplete && place();
+        else if (text.Empty() || EqualsNoCase(text.Peek(), kSymbolAnsi))
+            answer = place();
+        else if (reader.ReadByte(text, type) == Result::Failed)
+            answer = false;
+        else
+            return true;
+        return false;
+    };
 
     // Class: required in the first application path, left out of a later one that keeps
     // the class before it.
     const bool hasClass = EPathSegment::IsLogicalOf(type, EPathSegment::kClass);
     if (hasClass) {
-        Result read = reader.ReadClass(text, type, classText);
-        if (read != Result::Ok)
-            return read == Result::Incomplete && place();
-        if (text.Empty() || EqualsNoCase(text.Peek(), kSymbolAnsi))
-            return place();
-        if (reader.ReadByte(text, type) == Result::Failed)
-            return false;
+        if (!goesOn(reader.ReadClass(text, type, classText)))
+            return answer;
     } else if (i == 0) {
         reader.Notice("Class ID is missing at the beginning of the first application path.");
         return false;
@@ -116,13 +126,8 @@ bool ConnPathModel::DecodeApplicationPath(int i, uint8_t type, EPathText& text)
     const bool instanceSegment = EPathSegment::IsLogicalOf(type, EPathSegment::kInstance);
     if (instanceSegment || EPathSegment::IsLogicalOf(type, EPathSegment::kConnectionPoint)) {
         instanceKind = instanceSegment ? 1 : 0;
-        Result read = reader.ReadInstance(text, type, instance);
-        if (read != Result::Ok)
-            return read == Result::Incomplete && place();
-        if (text.Empty() || EqualsNoCase(text.Peek(), kSymbolAnsi))
-            return place();
-        if (reader.ReadByte(text, type) == Result::Failed)
-            return false;
+        if (!goesOn(reader.ReadInstance(text, type, instance)))
+            return answer;
     } else if (hasClass) {
         // The byte begins the next application path.
         place();
