@@ -311,12 +311,8 @@ bool ConnSection::MoveConnection(int dragged, int hit)
     const int first = IndexOfEntry(connections.front());
     // The ConnectionN of the section stand together: rows and list places differ by first.
     const int target = hit >= 0 && hit < count ? hit : count;
-    auto from = m_entries.begin() + first + dragged;
-    auto to = m_entries.begin() + first + target;
-    if (to > from)
-        std::rotate(from, from + 1, to);
-    else if (to < from)
-        std::rotate(to, from, from + 1);
+    // Landing before the row target, a connection moved down ends just above it.
+    MoveEntry(first + dragged, first + (target > dragged ? target - 1 : target));
     EntriesChanged();
     RenumberConnections();
     GetDocument().SetModifiedFlag();

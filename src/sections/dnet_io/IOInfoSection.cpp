@@ -186,12 +186,8 @@ bool IOInfoSection::MoveEntry(int dragRow, int dropRow, bool exaSet)
         at = dropRow != -1 && dropRow <= lower ? dropRow : lower;
     else
         at = dropRow == -1 ? lower + upper : std::max(dropRow, lower);
-    auto from = m_entries.begin() + first + dragRow;
-    auto to = m_entries.begin() + first + at;
-    if (to > from)
-        std::rotate(from, from + 1, to);
-    else if (to < from)
-        std::rotate(to, from, from + 1);
+    // Landing before the row at, an entry moved down ends just above it.
+    Section::MoveEntry(first + dragRow, first + (at > dragRow ? at - 1 : at));
     RenumberIOEntries(false);
     return true;
 }
