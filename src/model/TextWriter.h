@@ -5,6 +5,7 @@
 // before they write a line.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,19 +32,26 @@ private:
             m_data.reserve(needed + needed / 2);
         }
         size_t dropped = 0;
-        size_t start = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (c != '\n' && (c != '\r' || !dropCarriageReturns))
-                continue;
-            m_data.append(text.data() + start, i - start);
-            if (c == '\n')
-                m_data.append("\r\n", 2);
-            else
+        const char* at = text.data();
+        const char* end = at + text.size();
+        while (at != end) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+            const char* stop = lineEnd ? lineEnd : end;
+            // Carriage returns are rare: the line goes in one piece unless it has one.
+            while (dropCarriageReturns) {
+                const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(stop - at)));
+                if (!cr)
+                    break;
+                m_data.append(at, static_cast<size_t>(cr - at));
                 ++dropped;
-            start = i + 1;
+                at = cr + 1;
+            }
+            m_data.append(at, static_cast<size_t>(stop - at));
+            if (!lineEnd)
+                break;
+            m_data.append("\r\n", 2);
+            at = lineEnd + 1;
         }
-        m_data.append(text.data() + start, text.size() - start);
         return text.size() - dropped;
     }
 
