@@ -49,7 +49,11 @@ size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
     row.keyword = Store(keyword);
     row.before = Store(before);
     row.firstField = m_fields.size();
-    section.keywords[ToUpper(keyword)].push_back(section.entryCount);
+    auto [slot, added] = section.keywords.try_emplace(ToUpper(keyword));
+    if (added)
+        slot->second.first = section.entryCount;
+    else
+        slot->second.further.push_back(section.entryCount);
     ++section.entryCount;
     return m_entries.size() - 1;
 }
@@ -108,9 +112,9 @@ size_t EDSRows::FindEntryPosition(const SectionRow& section, std::string_view ke
     if (occurrence < 1)
         return 0;
     auto found = section.keywords.find(ToUpper(keyword));
-    if (found == section.keywords.end() || static_cast<size_t>(occurrence) > found->second.size())
+    if (found == section.keywords.end() || static_cast<size_t>(occurrence) > found->second.Count())
         return 0;
-    return found->second[static_cast<size_t>(occurrence) - 1] + 1;
+    return found->second.At(static_cast<size_t>(occurrence) - 1) + 1;
 }
 
 const EDSRows::EntryRow* EDSRows::FindEntry(const SectionRow& section, std::string_view keyword,

@@ -31,6 +31,16 @@ public:
         size_t firstField = 0;
         size_t fieldCount = 0;
     };
+    // The positions of the entries of one keyword: a keyword met once (nearly all of them)
+    // costs no list of its own.
+    struct KeywordPositions {
+        size_t first = 0;
+        std::vector<size_t> further;
+
+        size_t Count() const { return 1 + further.size(); }
+        // The occurrence-th (from 0, below Count()).
+        size_t At(size_t occurrence) const { return occurrence == 0 ? first : further[occurrence - 1]; }
+    };
     struct SectionRow {
         TextRef name; // as read, brackets included
         TextRef before;
@@ -38,7 +48,7 @@ public:
         size_t firstEntry = 0;
         size_t entryCount = 0;
         // Upper-cased keyword -> positions (within the section, from 0) of its entries.
-        std::unordered_map<std::string, std::vector<size_t>> keywords;
+        std::unordered_map<std::string, KeywordPositions> keywords;
     };
 
     EDSRows() { Clear(); }

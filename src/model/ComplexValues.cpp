@@ -30,13 +30,9 @@ std::string WithoutCarriageReturns(std::string line)
 // The text of one field as written: a quoted string with its inside escaped, else as is.
 std::string FieldForWrite(const std::string& stored)
 {
-    std::string text = Trim(stored);
-    if (text.empty() || text.front() != '"' || text.back() != '"')
-        return text;
-    text.pop_back();
-    if (!text.empty())
-        text.erase(0, 1);
-    return "\"" + ComplexValues::EscapeForWrite(text, kFieldIndent) + "\"";
+    std::string text;
+    ComplexValues::AppendValueForWrite(text, TrimView(stored), kFieldIndent);
+    return text;
 }
 
 // Appends a composed line and the comment behind it.
@@ -45,6 +41,53 @@ void AppendLine(std::string& out, const std::string& line, const std::string& co
     std::string written = WithoutCarriageReturns(line);
     out += written;
     ComplexValues::WriteValueComments(static_cast<int>(written.size()), 40, commentBehind, out);
+}
+
+// A \n sequence continues the string in a new quoted piece on the next line, indented by
+// indent blanks.
+std::string Continuation(int indent)
+{
+    return "\\n\"\n" + std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + "\"";
+}
+
+// The text with every double quote escaped exactly once, appended to out in one pass; where
+// continuation is given, every \n sequence becomes it.
+void AppendEscaped(std::string& out, std::string_view text, std::string_view continuation)
+{
+    const size_t begin = out.size();
+    size_t i = 0;
+    while (i < text.size()) {
+        // Everything but quotes and backslashes goes as it is, a run at a time.
+        size_t run = i;
+        while (run < text.size() && text[run] != '"' && text[run] != '\\')
+            ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size())
+            break;
+        i = run;
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        // Quotes end up escaped exactly once, whether or not they were escaped before.
+        if (text[i] == '"') {
+            out += "\\\"";
+            i += 1;
+        } else if (next == '"') {
+            out += "\\\"";
+            i += 2;
+        } else if (next == 'n' && !continuation.empty()) {
+            out += continuation;
+            i += 2;
+        } else {
+            out += '\\';
+            i += 1;
+        }
+    }
+    // An odd run of backslashes at the end would escape the closing quote, and the file
+    // would no longer read: the last one gets its partner.
+    size_t trailing = 0;
+    while (trailing < out.size() - begin && out[out.size() - 1 - trailing] == '\\')
+        ++trailing;
+    if (trailing % 2 != 0)
+        out += '\\';
 }
 
 } // namespace
@@ -124,42 +167,37 @@ std::string ComplexValues::EscapeQuotes(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + 8);
-    // Quotes end up escaped exactly once, whether or not they were escaped before.
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-            out += "\\\"";
-            ++i;
-        } else if (text[i] == '"') {
-            out += "\\\"";
-        } else {
-            out += text[i];
-        }
-    }
-    // An odd run of backslashes at the end would escape the closing quote, and the file
-    // would no longer read: the last one gets its partner.
-    size_t lastOther = out.find_last_not_of('\\');
-    size_t trailing = lastOther == std::string::npos ? out.size() : out.size() - lastOther - 1;
-    if (trailing % 2 != 0)
-        out += '\\';
+    AppendEscaped(out, text, {});
     return out;
 }
 
 std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
 {
-    std::string out = EscapeQuotes(text);
-    // A \n sequence continues the string in a new quoted piece on the next line.
-    std::string continuation = "\\n\"\n" + std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + "\"";
-    std::string result;
-    result.reserve(out.size());
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == '\\' && i + 1 < out.size() && out[i + 1] == 'n') {
-            result += continuation;
-            ++i;
-        } else {
-            result += out[i];
-        }
+    std::string out;
+    out.reserve(text.size() + 8);
+    AppendEscaped(out, text, Continuation(indent));
+    return out;
+}
+
+void ComplexValues::AppendValueForWrite(std::string& out, std::string_view value, int indent)
+{
+    if (value.empty() || value.front() != '"' || value.back() != '"') {
+        out += value;
+        return;
     }
-    return result;
+    value.remove_suffix(1);
+    if (!value.empty())
+        value.remove_prefix(1);
+    const std::string continuation = Continuation(indent);
+    // Room for the whole value at once: a huge value then costs one allocation, not a
+    // doubling series of them.
+    size_t escapes = 0;
+    for (size_t at = value.find("\\n"); at != std::string_view::npos; at = value.find("\\n", at + 2))
+        ++escapes;
+    out.reserve(out.size() + value.size() + escapes * continuation.size() + 16);
+    out += '"';
+    AppendEscaped(out, value, continuation);
+    out += '"';
 }
 
 std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)

@@ -31,6 +31,9 @@ struct ComplexValues {
     // Escapes a string value for writing between quotes: EscapeQuotes, then every \n sequence
     // continues the string in a new quoted piece on the next line, indented by indent blanks.
     static std::string EscapeForWrite(std::string_view text, int indent);
+    // Appends a (trimmed) value as written: a quoted string escaped anew by EscapeForWrite
+    // between its quotes, anything else as it is. One pass, however long the value.
+    static void AppendValueForWrite(std::string& out, std::string_view value, int indent);
     // The text with every double quote escaped exactly once (a quote with its backslash stays
     // as it is) and an odd run of backslashes at the end given its partner, so that the text
     // written between quotes reads back as one string, as it stands. Nothing else changes.

@@ -3,8 +3,6 @@
 #include "model/Section.h"
 #include "model/TextWriter.h"
 
-#include <algorithm>
-
 namespace KeywordLines {
 
 std::string JoinComments(std::string_view first, std::string_view second)
@@ -41,10 +39,7 @@ int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view
         return 0;
     Section::WriteComment(0, commentIndent, commentBefore, file);
     // Carriage returns of stored texts would double the line end the writer makes.
-    std::string text(line);
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    file->Write(text);
-    int length = static_cast<int>(text.size());
+    int length = static_cast<int>(file->WriteWithoutCarriageReturns(line));
     Section::WriteComment(length, behindColumn, commentBehind, file);
     return length;
 }

@@ -57,43 +57,47 @@ std::string CompactOutsideQuotes(std::string_view value)
     return out;
 }
 
-// The value as it goes between "= " and ";" (or at the start of a field line): trimmed,
-// compacted when asked, and a quoted string escaped anew with its continuation pieces
-// opening at quoteColumn.
-std::string PrepareValue(std::string_view raw, bool compact, int quoteColumn)
+// Appends the value as it goes between "= " and ";" (or at the start of a field line):
+// trimmed, compacted when asked, and a quoted string escaped anew with its continuation
+// pieces opening at quoteColumn. The line is composed in place: a value may be huge.
+void AppendValue(std::string& line, std::string_view raw, bool compact, int quoteColumn)
 {
-    std::string value = Trim(raw);
-    if (compact && value.find('$') == std::string::npos)
-        value = CompactOutsideQuotes(value);
-    if (value.empty() || value.front() != '"' || value.back() != '"')
-        return value;
-    value.pop_back();
-    if (!value.empty())
-        value.erase(0, 1);
-    return "\"" + Section::EscapeForWrite(value, quoteColumn) + "\"";
+    std::string_view value = TrimView(raw);
+    std::string compacted;
+    if (compact && value.find('$') == std::string_view::npos) {
+        compacted = CompactOutsideQuotes(value);
+        value = compacted;
+    }
+    Section::AppendValueForWrite(line, value, quoteColumn);
 }
 
 void WriteKeyword(TextWriter* file, const std::string& keyword, std::string_view commentBefore,
                   std::string_view commentBehind, const std::vector<FieldText>& fields, bool compact)
 {
+    const std::string opening = "        " + keyword + " =";
     if (fields.empty()) {
-        WriteLine(file, commentBefore, fmt::sprintf("        %s = ;", keyword), commentBehind);
+        WriteLine(file, commentBefore, opening + " ;", commentBehind);
         return;
     }
+    std::string line;
     if (fields.size() == 1 && commentBehind.empty() && fields.front().commentBefore.empty()) {
         const FieldText& field = fields.front();
         int quoteColumn = static_cast<int>(keyword.size()) + 11;
-        std::string value = PrepareValue(field.value, compact, quoteColumn);
-        WriteLine(file, commentBefore, fmt::sprintf("        %s = %s;", keyword, value), field.commentBehind);
+        line.reserve(opening.size() + field.value.size() + 8);
+        line += opening;
+        line += ' ';
+        AppendValue(line, field.value, compact, quoteColumn);
+        line += ';';
+        WriteLine(file, commentBefore, line, field.commentBehind);
         return;
     }
-    WriteLine(file, commentBefore, fmt::sprintf("        %s =", keyword), commentBehind);
+    WriteLine(file, commentBefore, opening, commentBehind);
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldText& field = fields[i];
-        std::string value = PrepareValue(field.value, compact, kFieldIndent);
-        const char* end = i + 1 < fields.size() ? "," : ";";
-        WriteLine(file, field.commentBefore, fmt::sprintf("                %s%s", value, end), field.commentBehind,
-                  kFieldIndent);
+        line.assign(kFieldIndent, ' ');
+        AppendValue(line, field.value, compact, kFieldIndent);
+        line += i + 1 < fields.size() ? ',' : ';';
+        WriteLine(file, field.commentBefore, line, field.commentBehind, kFieldIndent);
     }
 }
 

@@ -11,6 +11,8 @@
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 bool IsWhiteSpace(char c);
+// The part of text without the white space at both ends, as a view into text.
+std::string_view TrimView(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);

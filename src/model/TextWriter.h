@@ -4,24 +4,56 @@
 // format comes from would write it; the writers remove carriage returns of stored texts
 // before they write a line.
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 class TextWriter {
 public:
-    void Write(std::string_view text)
-    {
-        for (char c : text) {
-            if (c == '\n')
-                m_data += '\r';
-            m_data += c;
-        }
-    }
+    void Write(std::string_view text) { Append(text, false); }
+
+    // Writes text without its carriage returns (a stored text's would double the line end
+    // the writer makes); answers how many bytes of text were written.
+    size_t WriteWithoutCarriageReturns(std::string_view text) { return Append(text, true); }
 
     const std::string& Data() const { return m_data; }
     std::string Take() { return std::move(m_data); }
     void Clear() { m_data.clear(); }
 
 private:
+    // Appends text a line at a time, so that a huge text costs a few copies per byte.
+    size_t Append(std::string_view text, bool dropCarriageReturns)
+    {
+        // A huge text gets room for all of it at once (every line feed becomes two bytes),
+        // and for half as much again of what follows: room not yet written costs nothing.
+        if (m_data.capacity() - m_data.size() < text.size()) {
+            size_t needed = m_data.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+            m_data.reserve(needed + needed / 2);
+        }
+        size_t dropped = 0;
+        const char* at = text.data();
+        const char* end = at + text.size();
+        while (at != end) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+            const char* stop = lineEnd ? lineEnd : end;
+            // Carriage returns are rare: the line goes in one piece unless it has one.
+            while (dropCarriageReturns) {
+                const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(stop - at)));
+                if (!cr)
+                    break;
+                m_data.append(at, static_cast<size_t>(cr - at));
+                ++dropped;
+                at = cr + 1;
+            }
+            m_data.append(at, static_cast<size_t>(stop - at));
+            if (!lineEnd)
+                break;
+            m_data.append("\r\n", 2);
+            at = lineEnd + 1;
+        }
+        return text.size() - dropped;
+    }
+
     std::string m_data;
 };
