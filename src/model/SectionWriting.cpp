@@ -2,6 +2,7 @@
 // with one or many fields, quoting of string values, wrapped texts, the object header,
 // service descriptions and bit-mask texts.
 
+#include "model/HeldBackVendorEntries.h"
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
@@ -218,20 +219,13 @@ void Section::WriteVendSpecEntries(TextWriter* file) const
 {
     if (!file)
         return;
-    // Keywords that begin with a digit (VendorID_Name) go after the others.
-    std::vector<const NewVendSpecEntry*> heldBack;
+    HeldBackVendorEntries vendorEntries(file);
     for (const auto& entry : m_entries) {
         const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry.get());
-        if (!vendorEntry || !vendorEntry->IsVendorSpecific())
-            continue;
-        std::string keyword = vendorEntry->GetKeyword();
-        if (!keyword.empty() && IsDigit(keyword.front()))
-            heldBack.push_back(vendorEntry);
-        else
-            WriteEntry(file, vendorEntry);
+        if (vendorEntry && vendorEntry->IsVendorSpecific())
+            vendorEntries.Write(vendorEntry);
     }
-    for (const NewVendSpecEntry* entry : heldBack)
-        WriteEntry(file, entry);
+    vendorEntries.WriteHeldBack();
 }
 
 // ---- Bit-mask texts ----

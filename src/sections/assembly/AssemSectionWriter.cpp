@@ -12,7 +12,7 @@
 #include "sections/assembly/AssemEntry.h"
 #include "sections/assembly/BitstringEntry.h"
 #include "sections/assembly/VariantEntry.h"
-#include "sections/common/HeldBackVendorEntries.h"
+#include "model/HeldBackVendorEntries.h"
 
 #include <fmt/printf.h>
 

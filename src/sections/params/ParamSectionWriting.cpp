@@ -14,7 +14,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
-#include "sections/common/HeldBackVendorEntries.h"
+#include "model/HeldBackVendorEntries.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"

@@ -1,4 +1,4 @@
-#include "sections/common/HeldBackVendorEntries.h"
+#include "model/HeldBackVendorEntries.h"
 
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
