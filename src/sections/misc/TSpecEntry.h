@@ -1,5 +1,5 @@
 #pragma once
-// One TSpecN of [Capacity]: a traffic specification of direction, connection size and packet
+// One TSpecN of [Capacity]: the traffic a device can carry in one direction, by connection size and packet
 // rate, with the comments of its keyword line and of each field.
 
 #include "model/Entry.h"
