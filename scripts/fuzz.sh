@@ -32,10 +32,7 @@ run="$build/fuzz-run"
 rm -rf "$run"
 mkdir -p "$run/found" "$run/seeds"
 cp "$root/tools/fuzz/seeds/"* "$run/seeds/"
-corpus="$root/../shared/corpus/eds"
-if [ -d "$corpus" ]; then
-  cp "$corpus/"* "$run/seeds/"
-fi
+cp "$root/tests/data/corpus/"*.eds "$run/seeds/"
 cd "$run"
 # The target's log folders (and libFuzzer's own) stay inside the run folder, even when a
 # crash leaves them behind.

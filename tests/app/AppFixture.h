@@ -12,6 +12,7 @@
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "ModalScript.h"
+#include "support/CorpusFiles.h"
 
 #include "app/CMainFrame.h"
 
@@ -74,12 +75,12 @@ protected:
     void TearDown() override { QDir::setCurrent(m_oldDirectory); }
 
     // A copy of a corpus file in the test's folder: a load moves its log file beside the EDS,
-    // and nothing may be written beside the shared corpus.
+    // and nothing may be written beside the corpus.
     std::string CorpusFile(const char* name) const
     {
         QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
         if (!QFileInfo::exists(copy))
-            QFile::copy(QString::fromStdString(std::string(TARNO_CORPUS_DIR) + "/" + name), copy);
+            QFile::copy(QString::fromStdString(CorpusPath(name)), copy);
         return copy.toStdString();
     }
 
@@ -88,7 +89,7 @@ protected:
     // [File] keeps them as entries of their own beside its keyword entry.
     std::string CorpusFileWithVendorKeywords(const char* name) const
     {
-        QFile source(QString::fromStdString(std::string(TARNO_CORPUS_DIR) + "/" + name));
+        QFile source(QString::fromStdString(CorpusPath(name)));
         if (!source.open(QIODevice::ReadOnly))
             return {};
         QByteArray text = source.readAll();

@@ -22,6 +22,7 @@
 #include "model/EDSItem.h"
 #include "model/TextUtil.h"
 #include "sections/params/ParamKeywordForms.h"
+#include "support/CorpusFiles.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -338,11 +339,9 @@ TEST(CorpusRoundTripTest, AConnectionTextMayGainQuotesOnly)
 TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)
 {
     int files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(TARNO_CORPUS_DIR)) {
+    for (const auto& path : CorpusFiles()) {
+        const std::filesystem::directory_entry file(path);
         std::string name = file.path().filename().string();
-        // A log that some program left beside the files is no part of the corpus.
-        if (ToUpper(file.path().extension().string()) != ".EDS")
-            continue;
         // The reader refuses this one (an unquoted port path with blanks); its tests say so.
         if (name == "omidbimo__eds_pie__t.eds")
             continue;

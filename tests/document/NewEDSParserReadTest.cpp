@@ -255,9 +255,6 @@ TEST(NewEDSParserReadTest, ReadsOnlyRegularFilesOfAReasonableSize)
 
 TEST(NewEDSParserReadTest, CorpusFilesRead)
 {
-    std::filesystem::path corpus(TARNO_CORPUS_DIR);
-    if (!std::filesystem::exists(corpus))
-        GTEST_SKIP() << "no corpus";
     int files = 0;
     for (const auto& path : CorpusFiles()) {
         const std::filesystem::directory_entry file(path);

@@ -7,6 +7,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "sections/identity/FileEntry.h"
 #include "sections/identity/FileSection.h"
+#include "support/CorpusFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST(FileSectionTest, Checks)
 
 TEST(FileSectionTest, DayFirstCreateDateOfACorpusFileIsReported)
 {
-    OpenedEds eds(ReadBytes(std::string(TARNO_CORPUS_DIR) + "/SerafinTech__node-st-eds-parse__IND131_ETHIP.eds"));
+    OpenedEds eds(ReadBytes(CorpusPath("SerafinTech__node-st-eds-parse__IND131_ETHIP.eds")));
     ASSERT_NE(eds.doc, nullptr);
     CErrorLog log;
     eds.doc->FindSection(kSectionKindFile, 0)->Validate(&log, eds.doc.get());

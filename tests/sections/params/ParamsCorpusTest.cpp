@@ -52,7 +52,7 @@ TEST(ParamsCorpusTest, FindingsOfTheSectionCheck)
 TEST(ParamsCorpusTest, TheNormalisedLayoutOfAFileIsKept)
 {
     const std::string name = "HilscherAutomation__netPI-nodered-fieldbus__HILSCHER NIOT-E-NPI3-51-EN-RE EIS V1.1.eds";
-    const std::string bytes = ReadBytes(std::string(TARNO_CORPUS_DIR) + "/" + name);
+    const std::string bytes = ReadBytes(CorpusPath(name));
     ParamsDoc d;
     ASSERT_TRUE(d.Read(bytes));
     EXPECT_EQ(d.Boxes(), Strings{});
