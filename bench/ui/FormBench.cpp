@@ -9,8 +9,6 @@
 #include "model/Entry.h"
 
 #include <QGridLayout>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -80,14 +78,8 @@ public:
     BenchForm(CTARNODoc& doc, const std::vector<FieldRow<BenchEntry>>& rows)
         : TypedForm(doc, nullptr, FormKinds::Entries(kSectionKindParams), nullptr)
     {
-        auto* scroll = new QScrollArea(this);
-        scroll->setWidgetResizable(true);
-        auto* page = new QWidget;
-        auto* grid = new QGridLayout(page);
-        AddRows(grid, page, rows);
-        scroll->setWidget(page);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(scroll);
+        QWidget* page = MakeScrollPage();
+        AddRows(new QGridLayout(page), page, rows);
     }
 };
 

@@ -12,7 +12,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <vector>
@@ -123,6 +125,18 @@ void CGenericForm::ReloadControls()
     }
     ApplyRowRules();
     m_bEdited = false;
+}
+
+QWidget* CGenericForm::MakeScrollPage()
+{
+    auto* page = new QWidget;
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return page;
 }
 
 void CGenericForm::ApplyRowRules()

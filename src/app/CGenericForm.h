@@ -118,6 +118,9 @@ protected:
     void ApplyRowRules();
     // Puts text into the edit of row id and writes it into the item as if the user typed it.
     void EditRowText(int id, const std::string& text);
+    // A tall form: a scroll area fills the form, and the page answered, which it scrolls, takes
+    // the form's layout and controls.
+    QWidget* MakeScrollPage();
     // The rows of the form (TypedForm::AddRows lays them out).
     FieldRowSet& Rows() { return *m_rows; }
     // Whether widget is one of the form's controls: it is named after its control id.

@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
@@ -188,7 +187,7 @@ int DeviceForm::BitId(int bit)
 
 void DeviceForm::Build()
 {
-    auto* page = new QWidget;
+    QWidget* page = MakeScrollPage();
     auto* column = new QVBoxLayout(page);
 
     // Identity.
@@ -389,13 +388,6 @@ void DeviceForm::Build()
     hartGrid->setColumnStretch(1, 1);
     column->addWidget(hart);
     column->addStretch();
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 }
 
 QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
