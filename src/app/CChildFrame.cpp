@@ -23,10 +23,13 @@
 #include "model/Section.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSplitter>
+
+#include <algorithm>
 
 CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
     : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
@@ -43,6 +46,15 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
     m_pSplitter->addWidget(m_pRightPane);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({200, 500});
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] {
+        m_bDividerMoved = true;
+        m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
+    });
+    // The tool bar and the menus show what the commands can do with the new selection.
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (CMainFrame* main = GetApp().GetMainFrame())
+            main->UpdateCommandStates();
+    });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pSplitter);
@@ -87,7 +99,27 @@ void CChildFrame::ActivateFrame()
     if (!m_pDocument)
         return;
     m_pTree->FillTree();
+    FitTreePane();
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
+}
+
+void CChildFrame::FitTreePane()
+{
+    const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
+    if (m_bDividerMoved || !m_pTree || total <= 0)
+        return;
+    int tree = m_documents.m_nTreePaneWidth;
+    if (tree <= 0)
+        tree = std::min(m_pTree->TopLevelLabelsWidth(), total / 3);
+    // The form keeps at least a third of a window too narrow for the width the user set.
+    tree = std::max(1, std::min(tree, total * 2 / 3));
+    m_pSplitter->setSizes({tree, total - tree});
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitTreePane();
 }
 
 bool CChildFrame::LeaveForm()

@@ -103,9 +103,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool LeaveForm();
+    // Until the user moves this window's divider: the tree pane as wide as the user set it in
+    // another window, or else as wide as its section labels need, up to a third of the window.
+    void FitTreePane();
     DocumentHost& GetDocumentHost() const;
 
     DocumentIntegration& m_documents;
@@ -117,4 +121,5 @@ private:
     std::string m_strFormClass;
     bool m_bShowingForm = false;
     bool m_bFollowQueued = false;
+    bool m_bDividerMoved = false;
 };

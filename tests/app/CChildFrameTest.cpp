@@ -12,11 +12,16 @@
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <fstream>
 
 using namespace CommandId;
 
@@ -26,6 +31,8 @@ constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C01
 // Its [Params] and [Connection Manager] are kept whole for now: every entry of both is a
 // vendor-specific entry, shown in one form class.
 constexpr const char* kIND131 = "SerafinTech__node-st-eds-parse__IND131_ETHIP.eds";
+// Eighteen sections, among them [TCP/IP Interface Class] and [Ethernet Link Class].
+constexpr const char* kManySections = "SerafinTech__node-st-eds-parse__0001000E00C42000.eds";
 
 class CChildFrameTest : public AppFixture {
 protected:
@@ -290,4 +297,60 @@ TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
     Settle();
     EXPECT_EQ(frame->GetFormItem(), frame->GetSelectedItem());
     EXPECT_NE(frame->GetFormItem(), nullptr);
+}
+
+TEST_F(CChildFrameTest, TheTreePaneShowsItsSectionsWholeAndKeepsTheWidthTheUserSets)
+{
+    ShowMainWindow();
+    // Each top-level label can be read whole: its text ends inside the pane.
+    auto labelsFit = [](CBrowseView& tree) {
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            QModelIndex index = tree.model()->index(i, 0);
+            int end = tree.indentation() + tree.sizeHintForIndex(index).width();
+            if (end > tree.viewport()->width()) {
+                ADD_FAILURE() << FromUi(tree.topLevelItem(i)->text(0)) << " needs " << end << " of "
+                              << tree.viewport()->width();
+                return false;
+            }
+        }
+        return true;
+    };
+    CChildFrame* many = Open(CorpusFile(kManySections));
+    ASSERT_NE(many, nullptr);
+    Settle();
+    ASSERT_NE(Root(*many->GetTreePane(), "[TCP/IP Interface Class]"), nullptr);
+    EXPECT_TRUE(labelsFit(*many->GetTreePane()));
+    EXPECT_LE(many->GetTreePane()->width(), many->width() / 3 + 1);
+
+    // A label longer than a third of the window: the pane takes a third.
+    std::string path = CorpusFile(kSerafin);
+    {
+        std::ofstream(path, std::ios::app | std::ios::binary)
+            << "[A_Vendor_Section_Whose_Name_Is_Far_Too_Long_For_Any_Tree_Pane_To_Show_Whole_In_A_Window]\r\n"
+               "        1_Key = 1;\r\n";
+    }
+    CChildFrame* wide = Open(path);
+    ASSERT_NE(wide, nullptr);
+    Settle();
+    EXPECT_NEAR(wide->GetTreePane()->width(), wide->width() / 3, 8);
+
+    // The user drags the divider 60 pixels to the left: the next window opens so.
+    auto* splitter = wide->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    QWidget* handle = splitter->handle(1);
+    const int before = wide->GetTreePane()->width();
+    QPoint at(handle->width() / 2, handle->height() / 2);
+    auto send = [handle](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(local), QPointF(handle->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at - QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at - QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    const int set = wide->GetTreePane()->width();
+    EXPECT_EQ(set, before - 60);
+    CChildFrame* next = NewDocument(4);
+    ASSERT_NE(next, nullptr);
+    Settle();
+    EXPECT_EQ(next->GetTreePane()->width(), set);
 }
