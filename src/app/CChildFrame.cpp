@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSplitter>
 
 #include <algorithm>
@@ -40,10 +41,17 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
     m_pSplitter->setObjectName(QStringLiteral("splitter"));
     m_pSplitter->setChildrenCollapsible(false);
     m_pTree = new CBrowseView(*m_pDocument, this, m_pSplitter);
-    m_pRightPane = new CTARNOView(m_pSplitter);
+    // The form pane scrolls when the window is narrower than its form, rather than squeezing
+    // the tree.
+    m_pFormScroll = new QScrollArea(m_pSplitter);
+    m_pFormScroll->setObjectName(QStringLiteral("formScroll"));
+    m_pFormScroll->setWidgetResizable(true);
+    m_pFormScroll->setFrameShape(QFrame::NoFrame);
+    m_pRightPane = new CTARNOView(m_pFormScroll);
+    m_pFormScroll->setWidget(m_pRightPane);
     m_strFormClass = std::string(FormClassTable::kPlaceholder);
     m_pSplitter->addWidget(m_pTree);
-    m_pSplitter->addWidget(m_pRightPane);
+    m_pSplitter->addWidget(m_pFormScroll);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({200, 500});
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] {
@@ -170,11 +178,21 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
     return true;
 }
 
+QWidget* CChildFrame::TakeRightPane(QWidget* made)
+{
+    QWidget* old = m_pFormScroll->takeWidget();
+    // The old pane stays a child of the window until it goes.
+    if (old)
+        old->setParent(this);
+    m_pFormScroll->setWidget(made);
+    return old;
+}
+
 bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
 {
     QList<int> sizes = m_pSplitter->sizes();
     QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, this);
-    QWidget* old = m_pSplitter->replaceWidget(1, made);
+    QWidget* old = TakeRightPane(made);
     m_pRightPane = made;
     m_strFormClass = std::string(formClass);
     if (old) {

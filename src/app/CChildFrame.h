@@ -23,6 +23,7 @@ class CTARNODoc;
 class DocumentIntegration;
 class DocumentHost;
 class ItemCommands;
+class QScrollArea;
 class QSplitter;
 
 class CChildFrame : public QWidget, public ItemCommandUi {
@@ -107,6 +108,8 @@ protected:
 
 private:
     bool LeaveForm();
+    // Puts made into the form pane and answers the pane it replaces.
+    QWidget* TakeRightPane(QWidget* made);
     // Until the user moves this window's divider: the tree pane as wide as the user set it in
     // another window, or else as wide as its section labels need, up to a third of the window.
     void FitTreePane();
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<CTARNODoc> m_pDocument;
     std::unique_ptr<ItemCommands> m_pCommands;
     QSplitter* m_pSplitter = nullptr;
+    QScrollArea* m_pFormScroll = nullptr;
     CBrowseView* m_pTree = nullptr;
     QWidget* m_pRightPane = nullptr;
     std::string m_strFormClass;

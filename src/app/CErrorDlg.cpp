@@ -110,6 +110,24 @@ void CErrorDlg::FitToMessages()
     resize(std::max(wanted, sizeHint().width()), sizeHint().height());
 }
 
+void CErrorDlg::showEvent(QShowEvent* event)
+{
+    TarnoDialog::showEvent(event);
+    // Now that the window has its frame, the frame stays on the screen too.
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const int excess = frameGeometry().width() - area.width();
+    if (excess > 0)
+        resize(width() - excess, height());
+    const QRect frame = frameGeometry();
+    int shift = std::min(0, area.right() - frame.right());
+    shift = std::max(shift, area.left() - frame.left());
+    if (shift != 0)
+        move(pos().x() + shift, pos().y());
+}
+
 bool CErrorDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress &&

@@ -636,38 +636,35 @@ TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
 
 TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
 {
-    // A file opened from a folder other than the current one, and a new document made while
-    // another folder was current.
-    QString folder = QDir(dir.path()).filePath(QStringLiteral("from"));
-    QDir().mkpath(folder);
-    QFile::copy(QString::fromStdString(CorpusPath(kWarningsOnly)), folder + QStringLiteral("/opened.eds"));
-    CChildFrame* opened = Open((folder + QStringLiteral("/opened.eds")).toStdString());
-    ASSERT_NE(opened, nullptr);
-    QString made = QDir(dir.path()).filePath(QStringLiteral("made"));
-    QDir().mkpath(made);
-    QDir::setCurrent(made);
-    CChildFrame* created = NewDocument(4);
-    ASSERT_NE(created, nullptr);
-    QDir::setCurrent(dir.path());
+    // A file opened from a folder other than the current one.
+    QString from = QDir(dir.path()).filePath(QStringLiteral("from"));
+    QString to = QDir(dir.path()).filePath(QStringLiteral("to"));
+    QDir().mkpath(from);
+    QDir().mkpath(to);
+    QFile::copy(QString::fromStdString(CorpusPath(kWarningsOnly)), from + QStringLiteral("/opened.eds"));
+    CChildFrame* frame = Open((from + QStringLiteral("/opened.eds")).toStdString());
+    ASSERT_NE(frame, nullptr);
 
-    for (auto [frame, expected] : {std::pair{opened, folder}, std::pair{created, made}}) {
-        Activate(frame);
+    // Save As starts there; saved into another folder, the next Save As starts in that one.
+    for (auto [expected, chosen] : {std::pair{from, to + QStringLiteral("/saved.eds")}, std::pair{to, QString()}}) {
         QString shown;
-        // The check's findings first, when it has any; then the save dialog.
-        auto readFolder = [&shown](QWidget* modal) {
+        // The check's warnings first; then the save dialog.
+        script.Then(&ModalScript::AnswerAsUsual);
+        script.Then([&shown, chosen](QWidget* modal) {
             auto* save = qobject_cast<QFileDialog*>(modal);
-            if (!save) {
-                ModalScript::AnswerAsUsual(modal);
+            ASSERT_NE(save, nullptr);
+            shown = save->directory().absolutePath();
+            if (chosen.isEmpty()) {
+                save->reject();
                 return;
             }
-            shown = save->directory().absolutePath();
-            save->reject();
-        };
-        script.Then(readFolder);
-        script.Then(readFolder);
+            save->selectFile(chosen);
+            QMetaObject::invokeMethod(save, "accept");
+        });
         Run(FileSaveAs);
-        EXPECT_EQ(shown, QDir(expected).absolutePath());
+        EXPECT_EQ(shown, QDir(expected).absolutePath()) << ::testing::PrintToString(script.seen);
     }
+    EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
 }
 
 TEST_F(DocumentIntegrationTest, TheNoticeListsEachReferringEntryOnce)
