@@ -548,20 +548,22 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
     ASSERT_NE(deviceNet, nullptr);
     EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet"));
 
-    // Loads that end with "Load terminated", of a Generic file and of a Generic Safety one:
+    // Loads that end with "Load terminated", of an EtherNet/IP file and of a Generic Safety one:
     // the DeviceNet document stays in front, and the pane says so.
-    const std::string failing = "[File]\n        DescText = \"Fails\";\n%s[Device]\n        VendCode = 1;\n"
-                                "[Connection Manager0]\n        Connection1 = 0;\n";
-    for (const char* crc : {"", "        EDSFileCRC = 0x00000000;\n"}) {
-        std::string text = failing;
-        text.replace(text.find("%s"), 2, crc);
+    const std::string failing = "[Connection Manager0]\n        Connection1 = 0;\n";
+    const std::string ethernet = "[File]\n        DescText = \"Fails\";\n[Device]\n        VendCode = 1;\n"
+                                 "[Device Classification]\n        Class1 = EtherNetIP;\n";
+    const std::string genericSafety = "[File]\n        DescText = \"Fails\";\n        EDSFileCRC = 0x00000000;\n"
+                                      "[Device]\n        VendCode = 1;\n        ModbusIdentityInfo = \"M\", \"P\", 1;\n";
+    int count = 0;
+    for (const std::string& text : {ethernet, genericSafety}) {
         script.seen.clear();
-        Open(WriteFile(QStringLiteral("fails%1.eds").arg(*crc ? 1 : 0), text));
+        Open(WriteFile(QStringLiteral("fails%1.eds").arg(++count), text + failing));
         ASSERT_FALSE(script.seen.empty());
         EXPECT_NE(script.seen.back().find("Load terminated."), std::string::npos) << script.seen.back();
         EXPECT_EQ(documents.GetFrames().size(), 1u);
         EXPECT_EQ(documents.ActiveFrame(), deviceNet);
-        EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet")) << crc;
+        EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet")) << count;
     }
 
     // It follows the window in front, and names nothing once none is open.
@@ -694,3 +696,4 @@ TEST_F(DocumentIntegrationTest, TheNoticeListsEachReferringEntryOnce)
     EXPECT_EQ(rows, (std::vector<std::string>{"[Assembly] - Assem5 - <No Name>", "[Assembly] - Assem6 - <No Name>"}));
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 }
+
