@@ -199,7 +199,11 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     CTARNODoc* doc = frame->GetDocument();
     CheckedEntry* param = AddNumberedEntry(*doc->FindSection(kSectionKindParams, 0), "Param", 900, 0x200);
     CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 5, 0x200);
-    ASSERT_TRUE(param && assem);
+    CheckedEntry* other = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 6, 0x200);
+    ASSERT_TRUE(param && assem && other);
+    // Assem5 names the parameter in two of its slots, Assem6 in one.
+    param->AddLink(assem);
+    param->AddLink(other);
     param->AddLink(assem);
     frame->GetTreePane()->FillTree();
     Select(frame, param);
@@ -222,8 +226,8 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     Run(DeleteItem);
     EXPECT_EQ(script.seen.back(), "Notice - Current References");
     EXPECT_EQ(keyword, "Param900");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].rfind("[Assembly] - Assem5", 0), 0u) << rows[0];
+    // Each referring entry once.
+    EXPECT_EQ(rows, (std::vector<std::string>{"[Assembly] - Assem5 - <No Name>", "[Assembly] - Assem6 - <No Name>"}));
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 
     // Continue deletes it: its node goes, the form lets go of it for the tree's selection,
@@ -667,33 +671,5 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
         EXPECT_EQ(shown, QDir(expected).absolutePath()) << ::testing::PrintToString(script.seen);
     }
     EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
-}
-
-TEST_F(DocumentIntegrationTest, TheNoticeListsEachReferringEntryOnce)
-{
-    CChildFrame* frame = Open(CorpusFile(kSerafin));
-    ASSERT_NE(frame, nullptr);
-    CTARNODoc* doc = frame->GetDocument();
-    CheckedEntry* param = AddNumberedEntry(*doc->FindSection(kSectionKindParams, 0), "Param", 900, 0x200);
-    CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 5, 0x200);
-    CheckedEntry* other = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 6, 0x200);
-    ASSERT_TRUE(param && assem && other);
-    // Assem5 names the parameter in two of its slots, Assem6 in one.
-    param->AddLink(assem);
-    param->AddLink(other);
-    param->AddLink(assem);
-    frame->GetTreePane()->FillTree();
-    Select(frame, param);
-
-    std::vector<std::string> rows;
-    script.Then([&](QWidget* modal) {
-        auto* list = modal->findChild<QTreeWidget*>(QString::number(CLinkListDlg::kListId));
-        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
-            rows.push_back(FromUi(list->topLevelItem(i)->text(0)));
-        static_cast<QDialog*>(modal)->reject();
-    });
-    Run(DeleteItem);
-    EXPECT_EQ(rows, (std::vector<std::string>{"[Assembly] - Assem5 - <No Name>", "[Assembly] - Assem6 - <No Name>"}));
-    EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 }
 
