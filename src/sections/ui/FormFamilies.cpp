@@ -5,6 +5,9 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/misc/ui/EndCommentForm.h"
+#include "sections/misc/ui/ModForm.h"
+#include "sections/misc/ui/TSpecEntryForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -16,4 +19,7 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<EndCommentForm>("EndCommentForm");
+    factory.Register<TSpecEntryForm>("TSpecEntryForm");
+    factory.Register<ModForm>("ModForm");
 }
