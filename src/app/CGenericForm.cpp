@@ -139,6 +139,12 @@ QWidget* CGenericForm::MakeScrollPage()
     return page;
 }
 
+void CGenericForm::StoreAllRows()
+{
+    if (m_pItem)
+        m_rows->StoreAll(*m_pItem);
+}
+
 void CGenericForm::ApplyRowRules()
 {
     m_rows->ApplyRules(m_pItem, *m_pDocument);

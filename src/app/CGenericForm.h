@@ -114,6 +114,9 @@ protected:
     void NoteEdit();
     // Fills the controls again from the item, signals held.
     void ReloadControls();
+    // Writes every row into the item as the controls show it: for a form whose every edit stores
+    // the whole form (its normalisations), in StoreControls.
+    void StoreAllRows();
     // Enables and shows the rows by their rules again, after the form changed the item itself.
     void ApplyRowRules();
     // Puts text into the edit of row id and writes it into the item as if the user typed it.

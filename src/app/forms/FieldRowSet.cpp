@@ -217,9 +217,20 @@ void FieldRowSet::Store(const Row& row, EDSItem& item) const
         }
     } else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check && row.setFlag) {
         row.setFlag(item, box->isChecked());
+        if (row.optional && !box->isChecked() && row.comments) {
+            const CommentRef comments = row.comments(item);
+            comments.before->clear();
+            comments.behind->clear();
+        }
     } else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.setChoice) {
         row.setChoice(item, list->currentIndex());
     }
+}
+
+void FieldRowSet::StoreAll(EDSItem& item) const
+{
+    for (const auto& row : m_rows)
+        Store(*row, item);
 }
 
 void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
@@ -232,7 +243,8 @@ void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
         const bool on = enabled && (!toggle || toggle->isChecked());
         const auto* mark = qobject_cast<const QCheckBox*>(row.markBox);
         const bool marked = mark && mark->isChecked();
-        const bool present = !row.optional || !TextOf(row.control).isEmpty();
+        const auto* box = row.kind == FieldKind::Check ? qobject_cast<const QCheckBox*>(row.control) : nullptr;
+        const bool present = !row.optional || (box ? box->isChecked() : !TextOf(row.control).isEmpty());
         for (QWidget* widget : {row.labelWidget, row.control, row.markBox, static_cast<QWidget*>(row.extra),
                                 static_cast<QWidget*>(row.commentButton)}) {
             if (!widget)
