@@ -155,6 +155,8 @@ private:
     void RowEdited(const FieldRowSet::Row& row);
     void RowSwitched(const FieldRowSet::Row& row);
     void RowMarked(const FieldRowSet::Row& row);
+    // The end of every edit of a row: the form's consequences, the modified mark, the rules.
+    void AfterRowEdit(int id);
     void EditRowComments(const FieldRowSet::Row& row);
 
     CTARNODoc* m_pDocument;

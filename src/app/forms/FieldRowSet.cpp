@@ -210,21 +210,24 @@ void FieldRowSet::Store(const Row& row, EDSItem& item) const
     if (IsEdit(row.kind) && row.setText) {
         const std::string text = FromUi(TextOf(row.control));
         row.setText(item, text);
-        if (row.optional && text.empty() && row.comments) {
-            const CommentRef comments = row.comments(item);
-            comments.before->clear();
-            comments.behind->clear();
-        }
+        if (row.optional && text.empty())
+            DropComments(row, item);
     } else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check && row.setFlag) {
         row.setFlag(item, box->isChecked());
-        if (row.optional && !box->isChecked() && row.comments) {
-            const CommentRef comments = row.comments(item);
-            comments.before->clear();
-            comments.behind->clear();
-        }
+        if (row.optional && !box->isChecked())
+            DropComments(row, item);
     } else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.setChoice) {
         row.setChoice(item, list->currentIndex());
     }
+}
+
+void FieldRowSet::DropComments(const Row& row, EDSItem& item)
+{
+    if (!row.comments)
+        return;
+    const CommentRef comments = row.comments(item);
+    comments.before->clear();
+    comments.behind->clear();
 }
 
 void FieldRowSet::StoreAll(EDSItem& item) const

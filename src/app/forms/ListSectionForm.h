@@ -113,7 +113,7 @@ protected:
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
-                   .before = nullptr,
+                   .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
                    .noteEdit = [this] { this->NoteEdit(); },
                    .reload = [this] { this->ReloadControls(); }})
     {
@@ -126,6 +126,9 @@ protected:
     virtual bool Lists(const Entry& entry) const { return true; }
     // The Data column of an entry's row.
     virtual std::string DataText(const Entry& entry) const { return {}; }
+    // The order of the rows, a strict weak order (ties keep the section's order); by default
+    // the section's own order.
+    virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
 
     EntryListPanel& Panel() { return m_panel; }
 
