@@ -79,8 +79,8 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
     laid.columnCount = column;
     const int before = laid.SpanBeforeComments();
 
-    for (Row& spec : rows) {
-        auto& row = *m_rows.emplace_back(std::make_unique<Row>(std::move(spec)));
+    for (Row& given : rows) {
+        auto& row = *m_rows.emplace_back(std::make_unique<Row>(std::move(given)));
         const QString caption = row.label ? QString::fromLatin1(row.label) : QString();
         // A Heading or a Check takes the row up to its Comment button, or the whole row.
         const int span = row.commentId != 0 ? before : column;

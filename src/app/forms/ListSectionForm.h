@@ -8,7 +8,7 @@
 //     class DevClassForm : public ListSectionForm<DevClassSection> {
 //         DevClassForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr)
 //             : ListSectionForm(doc, services, FormKinds::Sections({kSectionKindDeviceClassification}),
-//                               kListSpec, parent)
+//                               kList, parent)
 //         {
 //             auto* grid = new QGridLayout;
 //             AddEntryList(grid, this, AddRows(grid, this, kSectionRows));
@@ -85,7 +85,7 @@ public:
     void Delete();
     void Open();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when the spec says so.
+    // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
 
 protected:
