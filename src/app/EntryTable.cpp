@@ -26,6 +26,11 @@ void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& dat
 {
     const int row = list->rowCount();
     list->insertRow(row);
+    SetRow(list, row, entry, data);
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data)
+{
     auto* keyword = new QTableWidgetItem(ToUi(entry.GetKeyword()));
     keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
     list->setItem(row, 0, keyword);
