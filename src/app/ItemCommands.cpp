@@ -483,6 +483,16 @@ void ItemCommands::UpdateInternationalizationAfterDelete()
         m_ui.UpdateItemText(*intl, true);
 }
 
+void ItemCommands::UpdateInternationalizationAfterServiceDescriptions(Entry& classEntry, int index, bool added)
+{
+    Section* intl = m_doc.FindSection(kSectionKindInternationalization, 0);
+    if (!intl)
+        return;
+    intl->ServiceDescriptionsChanged(classEntry, index, added);
+    UpdateInternationalizationAfterDelete();
+    m_ui.UpdateItemText(*intl, true);
+}
+
 // ---- Entry Properties ----
 
 void ItemCommands::RefuseForReferences(const Entry& entry)

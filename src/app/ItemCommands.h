@@ -65,6 +65,10 @@ public:
     // Drops the [Internationalization] entries whose item is gone and gives the others the N
     // of their item again.
     void UpdateInternationalizationAfterDelete();
+    // A Service_DescriptionN record of classEntry was added at index (added) or the one at index
+    // deleted (a form of the object class sections calls this after every such edit): the
+    // translation of a deleted record goes, those of the records behind it follow them.
+    void UpdateInternationalizationAfterServiceDescriptions(Entry& classEntry, int index, bool added);
     // The end of every command: the form becomes the active view, the title is
     // "name - description" and the document is modified.
     void FinishCommand();

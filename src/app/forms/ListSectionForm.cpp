@@ -26,8 +26,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     int line = laid.nextLine;
     if (m_spec.label)
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
-    m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
-                              QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    std::vector<std::pair<QString, int>> headers = {
+        {QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth},
+        {QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth}};
+    for (const auto& [title, width] : m_spec.moreColumns)
+        headers.emplace_back(QString::fromLatin1(title), width);
+    m_list = EntryTable::Make(parent, m_spec.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
@@ -72,8 +76,12 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+    for (Entry* entry : listed) {
+        if (m_hooks.dataTexts)
+            EntryTable::Append(m_list, *entry, m_hooks.dataTexts(*entry));
+        else
+            EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+    }
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -102,8 +110,11 @@ void EntryListPanel::Delete()
 {
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
-    if (!section || !entry)
+    if (!section || !entry) {
+        if (m_spec.noSelectionError)
+            m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
         return;
+    }
     if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
                                                              IDYES) != IDYES)
         return;
