@@ -206,6 +206,9 @@ public:
     std::string m_strObjectClassCode;
 
 protected:
+    // Inserts entry at position pos of the list (clamped to its end) and counts it; for
+    // sections that keep an order of their own. Answers the entry.
+    Entry* InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry);
     // Inserts entry at its place by kind value and N, as AddEntry places it.
     static size_t SortedInsertPosition(const std::vector<std::unique_ptr<Entry>>& list, const Entry* entry);
 
