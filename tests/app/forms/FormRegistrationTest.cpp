@@ -49,7 +49,6 @@ const std::set<std::string> kStillToCome = {
     "ModForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
-    "ObjectClassForm",
     "PRPClassForm",
     "ParamClassEntryForm",
     "ParamEntryForm",
