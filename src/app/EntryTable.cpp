@@ -22,14 +22,28 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const QString& first, in
     return list;
 }
 
+void EntryTable::AddColumn(QTableWidget* list, const QString& title, int width)
+{
+    const int column = list->columnCount();
+    list->setColumnCount(column + 1);
+    list->setHorizontalHeaderItem(column, new QTableWidgetItem(title));
+    list->horizontalHeader()->resizeSection(column, width);
+}
+
 void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& data)
 {
     const int row = list->rowCount();
     list->insertRow(row);
+    SetRow(list, row, entry, {data});
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& texts)
+{
     auto* keyword = new QTableWidgetItem(ToUi(entry.GetKeyword()));
     keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
     list->setItem(row, 0, keyword);
-    list->setItem(row, 1, new QTableWidgetItem(ToUi(data)));
+    for (size_t i = 0; i < texts.size() && static_cast<int>(i) + 1 < list->columnCount(); ++i)
+        list->setItem(row, static_cast<int>(i) + 1, new QTableWidgetItem(ToUi(texts[i])));
 }
 
 Entry* EntryTable::EntryAt(const QTableWidget* list, int row)

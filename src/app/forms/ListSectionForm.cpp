@@ -28,6 +28,8 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
     m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
                               QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    if (m_spec.thirdColumn)
+        EntryTable::AddColumn(m_list, QString::fromLatin1(m_spec.thirdColumn), m_spec.thirdWidth);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
@@ -72,8 +74,17 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+    // One batch: the rows exist at once and the list draws once, whatever their number.
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(static_cast<int>(listed.size()));
+    for (size_t row = 0; row < listed.size(); ++row) {
+        Entry& entry = *listed[row];
+        std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
+        if (m_spec.thirdColumn)
+            texts.push_back(m_hooks.thirdText ? m_hooks.thirdText(entry) : std::string());
+        EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+    }
+    m_list->setUpdatesEnabled(true);
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -104,11 +115,19 @@ void EntryListPanel::Delete()
     Entry* entry = SelectedEntry();
     if (!section || !entry)
         return;
-    if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
-                                                             IDYES) != IDYES)
+    if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
-    if (m_form.Services().RemoveEntry(*section, *entry))
-        AfterChange(*section);
+    if (!m_form.Services().RemoveEntry(*section, *entry))
+        return;
+    if (m_spec.syncTranslations)
+        m_form.SyncInternationalizationSection(nullptr);
+    AfterChange(*section);
+}
+
+bool EntryListPanel::AskDelete() const
+{
+    return !m_spec.deleteQuestion ||
+           m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) == IDYES;
 }
 
 void EntryListPanel::Open()

@@ -41,12 +41,19 @@ struct EntryListSpec {
     int keywordWidth = 85;
     const char* dataColumn = "Data";
     int dataWidth = 300;
+    // A third column with its starting width (null: none), filled by ThirdText.
+    const char* thirdColumn = nullptr;
+    int thirdWidth = 90;
+    // The rows stand in the form's order (ListsBefore), not in the section's.
+    bool sorted = false;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
-    // mode); null: Delete does not ask.
+    // mode); null: Delete does not ask. A form that asks otherwise overrides ConfirmDelete.
     const char* deleteQuestion = nullptr;
     const char* deleteCaption = nullptr;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
+    // After Delete, [Internationalization] drops the translations of the entry deleted.
+    bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
 };
@@ -59,8 +66,13 @@ public:
         std::function<Section*()> section;
         std::function<bool(const Entry&)> lists;
         std::function<std::string(const Entry&)> dataText;
+        // The third column's text, where the list has one.
+        std::function<std::string(const Entry&)> thirdText;
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
+        // Whether the entry is deleted: the user's answers, and what the section keeps count
+        // of; null: the spec's question.
+        std::function<bool(Section&, Entry&)> confirmDelete;
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
@@ -71,7 +83,7 @@ public:
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
     void Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& laid);
-    // The rows of the entries of section (none without).
+    // The rows of the entries of section (none without), in one batch.
     void Fill(Section* section);
     // Drops the row of a destroyed entry.
     void Forget(const EDSItem* item);
@@ -79,6 +91,9 @@ public:
     QTableWidget* List() const { return m_list; }
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
+
+    // The spec's question before Delete: true for Yes, or when the spec asks none.
+    bool AskDelete() const;
 
     // The commands, as the buttons and the list run them.
     void Add();
@@ -113,7 +128,11 @@ protected:
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
-                   .before = nullptr,
+                   .thirdText = [this](const Entry& entry) { return ThirdText(entry); },
+                   .before = spec.sorted ? std::function<bool(const Entry&, const Entry&)>(
+                                               [this](const Entry& a, const Entry& b) { return ListsBefore(a, b); })
+                                         : nullptr,
+                   .confirmDelete = [this](Section& section, Entry& entry) { return ConfirmDelete(section, entry); },
                    .noteEdit = [this] { this->NoteEdit(); },
                    .reload = [this] { this->ReloadControls(); }})
     {
@@ -124,8 +143,13 @@ protected:
 
     // Which entries of the section are rows: every entry by default.
     virtual bool Lists(const Entry& entry) const { return true; }
-    // The Data column of an entry's row.
+    // The Data column of an entry's row, and the third column where the list has one.
     virtual std::string DataText(const Entry& entry) const { return {}; }
+    virtual std::string ThirdText(const Entry& entry) const { return {}; }
+    // The order of the rows of a sorted list: a strict weak order.
+    virtual bool ListsBefore(const Entry& a, const Entry& b) const { return false; }
+    // Whether Delete goes on with entry: the spec's question by default.
+    virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
 
     EntryListPanel& Panel() { return m_panel; }
 

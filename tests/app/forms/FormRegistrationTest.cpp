@@ -52,8 +52,6 @@ const std::set<std::string> kStillToCome = {
     "ObjectClassForm",
     "PRPClassForm",
     "ParamClassEntryForm",
-    "ParamEntryForm",
-    "ParamSectionForm",
     "PortEntryForm",
     "PortSecForm",
     "SymbolicEntryForm",

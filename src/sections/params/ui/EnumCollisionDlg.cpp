@@ -2,6 +2,7 @@
 
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
+#include "document/DocumentHost.h"
 #include "model/TextUtil.h"
 
 #include <QButtonGroup>
@@ -28,6 +29,7 @@ QPlainTextEdit* MakeTextEdit(QWidget* parent, int id)
 
 EnumCollisionDlg::EnumCollisionDlg(QWidget* parent) : TarnoDialog(parent)
 {
+    setObjectName(QStringLiteral("EnumCollisionDlg"));
     setWindowTitle(QStringLiteral("Enumeration Collision"));
     m_group = Named(new QGroupBox(QStringLiteral("Enumeration for ParamN"), this), kGroupId);
     auto* enumRadio = Named(new QRadioButton(QStringLiteral("EnumN"), m_group), kEnumRadioId);
@@ -73,4 +75,16 @@ void EnumCollisionDlg::accept()
 {
     m_nChoice = m_choice->checkedId();
     TarnoDialog::accept();
+}
+
+void EnumCollisionDlg::Ask(QWidget* parent, EnumCollision& collision)
+{
+    EnumCollisionDlg dialog(parent);
+    dialog.m_strKeyword = collision.keyword;
+    dialog.m_nNumber = collision.number;
+    dialog.m_strEnumText = collision.enumText;
+    dialog.m_strEnumParText = collision.enumParText;
+    dialog.m_nChoice = collision.choice;
+    dialog.DoModal();
+    collision.choice = dialog.m_nChoice;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+struct EnumCollision;
 class QButtonGroup;
 class QGroupBox;
 class QPlainTextEdit;
@@ -22,6 +23,9 @@ public:
     static constexpr int kEnumTextId = 1127;
 
     explicit EnumCollisionDlg(QWidget* parent = nullptr);
+
+    // Asks the reader's question of collision in the dialog and leaves the choice in it.
+    static void Ask(QWidget* parent, EnumCollision& collision);
 
     std::string m_strKeyword;
     uint32_t m_nNumber = 0;

@@ -14,6 +14,7 @@
 
 EnumDlg::EnumDlg(QWidget* parent) : TarnoDialog(parent)
 {
+    setObjectName(QStringLiteral("EnumDlg"));
     setWindowTitle(QStringLiteral("Edit Enumeration"));
     m_caption = Named(new QLabel(this), kCaptionId);
     QPushButton* keywordComment = MakeButton(QStringLiteral("Comment"), kKeywordCommentId);

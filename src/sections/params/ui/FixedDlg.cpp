@@ -24,6 +24,7 @@ const char* const kShowFirstPage = "Bit 0-31";
 
 FixedDlg::FixedDlg(QWidget* parent) : TarnoDialog(parent)
 {
+    setObjectName(QStringLiteral("FixedDlg"));
     setWindowTitle(QStringLiteral("Edit Fixed Values"));
     auto* caption = Named(new QLabel(this), kCaptionId);
     QPushButton* keywordComment = MakeButton(QStringLiteral("Comment"), kKeywordCommentId);

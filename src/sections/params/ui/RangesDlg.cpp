@@ -14,6 +14,7 @@
 
 RangesDlg::RangesDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
+    setObjectName(QStringLiteral("RangesDlg"));
     setWindowTitle(QStringLiteral("Edit Ranges"));
     auto* label = Named(new QLabel(this), kLabelId);
     QPushButton* keywordComment = MakeButton(QStringLiteral("Comment"), kKeywordCommentId);
