@@ -472,7 +472,8 @@ TEST_F(ParamEntryFormTest, AParameterEnumeratedTwiceAsksWhichEnumerationStays)
         ASSERT_NE(OpenParams(text), nullptr);
         ASSERT_GE(script.seen.size(), 3u);
         EXPECT_EQ(script.seen[1], "TARNO|In this EDS there are both enumeration in [EnumPar] and enumeration in "
-                                  "[Params].");
+                                  "[Params].\n\nParamN entries in [EnumPar] will be converted to EnumN entries in "
+                                  "[Params]");
         EXPECT_EQ(script.seen[2], "Enumeration Collision");
         EXPECT_EQ(group, "Enumeration for Param7");
         EXPECT_EQ(radio, "Enum7");
