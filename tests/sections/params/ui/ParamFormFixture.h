@@ -18,10 +18,11 @@ inline constexpr int kProxyConstructedN = EntryKindValue(EK_ProxyConstructedPara
 
 class ParamFormFixture : public IdentityFormFixture {
 protected:
-    // Opens [File], [Device] and the sections given (LF line ends are fine).
-    CChildFrame* OpenParams(const std::string& sections)
+    // Opens [File], [Device] and the sections given (LF line ends are fine) as a file of that
+    // name.
+    CChildFrame* OpenParams(const std::string& sections, const char* name = "forms.eds")
     {
-        m_frame = OpenText(kTestFile + kTestDevice + sections);
+        m_frame = OpenText(kTestFile + kTestDevice + sections, name);
         return m_frame;
     }
     CTARNODoc* Doc() const { return m_frame ? m_frame->GetDocument() : nullptr; }
