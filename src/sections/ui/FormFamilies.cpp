@@ -5,6 +5,7 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
 #include "sections/params/ui/EnumCollisionDlg.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
@@ -21,5 +22,6 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

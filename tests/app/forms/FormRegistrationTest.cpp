@@ -28,7 +28,6 @@ const std::set<std::string> kStillToCome = {
     "ConnNSectionForm",
     "ConnSectionForm",
     "ConnTargetEntryForm",
-    "ConstructedParamEntryForm",
     "DLRClassForm",
     "ENetQCOEntryForm",
     "ENetQCTEntryForm",
