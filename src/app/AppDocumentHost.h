@@ -20,7 +20,7 @@ public:
 
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
-    bool AskSavePath(const std::string& proposedName, std::string& chosenPath) override;
+    bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
     // CAuxMessageBox.
     int AskScaling(ScalingQuestion& question) override;
     // The dialog the [Params] family registered with the form factory.
