@@ -238,15 +238,17 @@ TEST(ParamDialogsTest, TheFixedBitDialogShowsTheBitsOfTheTypeAndWritesThemInOrde
     EXPECT_FALSE(bit1Enabled);
     EXPECT_EQ(fixed, (ParamPairList{"", "", "b0", "0", "0", "a0", "b4", "4", "1", "a4"}));
 
-    // Fixing bit 1 and freeing bit 0, then Cancel: nothing changes.
+    // Fixing bit 1 and freeing bit 0, then Cancel or Escape: nothing changes.
     const ParamPairList before = fixed;
-    RunDialog(*fixedBits(),
-        [&](QWidget* modal) {
-            Click(modal, FixedDlg::kFirstFixedId + 1);
-            Click(modal, FixedDlg::kFirstFixedId);
-        },
-        IDCANCEL);
-    EXPECT_EQ(fixed, before);
+    for (int end : {IDCANCEL, 0}) {
+        RunDialog(*fixedBits(),
+            [&](QWidget* modal) {
+                Click(modal, FixedDlg::kFirstFixedId + 1);
+                Click(modal, FixedDlg::kFirstFixedId);
+            },
+            end);
+        EXPECT_EQ(fixed, before);
+    }
     RunDialog(*fixedBits(), [&](QWidget* modal) {
         Click(modal, FixedDlg::kFirstFixedId + 1);
         Click(modal, FixedDlg::kFirstValueId + 1);

@@ -77,6 +77,14 @@ TEST_F(ParamEntryFormTest, ShowsEachKindAndShowingChangesNothing)
 
     ExpectShowingChangesNothing(m_frame, {Param(kParamN, 1), Param(kParamN, 2), Param(kProxyParamN, 3),
                                           Item(kConstructedN, 4), Params()});
+
+    // The form takes parameters only, and a Data Type outside the list chooses nothing.
+    EXPECT_FALSE(form->ShowItem(Item(kConstructedN, 4)));
+    Param(kParamN, 1)->SetField(PF_DataType, "40");
+    form = ShowItem<F>(Param(kParamN, 1));
+    EXPECT_EQ(Text(form, F::kDataTypeId), "");
+    EXPECT_FALSE(Enabled(form, F::kEnumerateId));
+    EXPECT_FALSE(Enabled(form, F::kRangesId));
 }
 
 TEST_F(ParamEntryFormTest, ADataTypeChangeAsksAndNoRestoresEverything)
@@ -115,6 +123,15 @@ TEST_F(ParamEntryFormTest, ADataTypeChangeAsksAndNoRestoresEverything)
     EXPECT_EQ(bytes.find("Enum1"), std::string::npos);
     EXPECT_NE(Written("Param1").find("|0xDD,|2,|"), std::string::npos) << Written("Param1");
     EXPECT_NE(Written("Param1").find("|,,5,|"), std::string::npos) << Written("Param1");
+
+    // A type that only the new codes express ends the obsolete codes, once.
+    Params()->m_bSaveWithObsoleteCodes = true;
+    script.seen.clear();
+    Choose(form, F::kDataTypeId, "STRINGI");
+    Choose(form, F::kDataTypeId, "EPATH");
+    EXPECT_EQ(script.seen, Strings{"TARNO|WARNING: The parameters will be saved with new data type codes,\nas you "
+                                   "select a data type, that can solely be assigned a new data type code."});
+    EXPECT_FALSE(Params()->m_bSaveWithObsoleteCodes);
 
     // WORD has a fixed size; STRINGN a typed one.
     Choose(form, F::kDataTypeId, "WORD");
