@@ -16,53 +16,22 @@ EnumDlg::EnumDlg(QWidget* parent) : TarnoDialog(parent)
 {
     setObjectName(QStringLiteral("EnumDlg"));
     setWindowTitle(QStringLiteral("Edit Enumeration"));
-    m_caption = Named(new QLabel(this), kCaptionId);
-    QPushButton* keywordComment = MakeButton(QStringLiteral("Comment"), kKeywordCommentId);
-    m_value = Named(new QLineEdit(this), kValueId);
-    m_string = Named(new QLineEdit(this), kStringId);
-    QPushButton* insert = MakeButton(QStringLiteral("Insert"), kInsertId, true);
-    m_list = MakePairList(this, kListId, {QStringLiteral("Value"), QStringLiteral("String")});
-    QPushButton* remove = MakeButton(QStringLiteral("Delete"), kDeleteId);
-    QPushButton* pairComment = MakeButton(QStringLiteral("Comment"), kPairCommentId);
-    pairComment->setMinimumHeight(pairComment->sizeHint().height() * 2);
-    QPushButton* clearAll = MakeButton(QStringLiteral("Clear all"), kClearAllId);
-
-    auto* header = new QHBoxLayout;
-    header->addWidget(m_caption, 1);
-    header->addWidget(keywordComment);
-    auto* edits = new QGridLayout;
-    edits->addWidget(new QLabel(QStringLiteral("Value"), this), 0, 0);
-    edits->addWidget(m_value, 1, 0);
-    edits->addWidget(new QLabel(QStringLiteral("String"), this), 0, 1);
-    edits->addWidget(m_string, 1, 1);
-    edits->addWidget(insert, 1, 2);
-    edits->setColumnStretch(1, 2);
-    edits->setColumnStretch(0, 1);
-    auto* rowButtons = new QVBoxLayout;
-    rowButtons->addWidget(remove);
-    rowButtons->addWidget(pairComment);
-    rowButtons->addWidget(clearAll);
-    rowButtons->addStretch();
-    auto* rows = new QHBoxLayout;
-    rows->addWidget(m_list, 1);
-    rows->addLayout(rowButtons);
-    auto* left = new QVBoxLayout;
-    left->addLayout(header);
-    left->addLayout(edits);
-    left->addLayout(rows, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(MakeOkCancelColumn());
-    // Enter inserts.
-    Control<QPushButton>(IDOK)->setDefault(false);
-    Control<QPushButton>(IDOK)->setAutoDefault(false);
+    const PairDialogControls made =
+        LayPairDialog(*this, {kCaptionId, kKeywordCommentId, "Value", 0, kValueId, "String", 0, kStringId, kInsertId,
+                              kListId, kDeleteId, kPairCommentId, kClearAllId});
+    m_caption = made.caption;
+    m_value = made.first;
+    m_string = made.second;
+    m_list = made.list;
+    // The pair's Comment names the value below.
+    made.pairComment->setMinimumHeight(made.pairComment->sizeHint().height() * 2);
     resize(560, 400);
 
-    connect(insert, &QPushButton::clicked, this, [this] { OnInsert(); });
-    connect(remove, &QPushButton::clicked, this, [this] { OnDelete(); });
-    connect(clearAll, &QPushButton::clicked, this, [this] { OnClearAll(); });
-    connect(keywordComment, &QPushButton::clicked, this, [this] { OnEntryComment(); });
-    connect(pairComment, &QPushButton::clicked, this, [this] { OnPairComment(); });
+    connect(made.insert, &QPushButton::clicked, this, [this] { OnInsert(); });
+    connect(made.remove, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(made.clearAll, &QPushButton::clicked, this, [this] { OnClearAll(); });
+    connect(made.keywordComment, &QPushButton::clicked, this, [this] { OnEntryComment(); });
+    connect(made.pairComment, &QPushButton::clicked, this, [this] { OnPairComment(); });
     connect(m_value, &QLineEdit::textEdited, this, [this] { OnChangeValue(); });
     connect(m_string, &QLineEdit::textEdited, this, [this] { OnChangeString(); });
     connect(m_list, &QTableWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
@@ -162,16 +131,9 @@ void EnumDlg::OnChangeString()
 
 void EnumDlg::OnEntryComment()
 {
-    // The label is the keyword: the caption after "[Param] Entry - " or "[EnumPar] Entry - ".
-    const size_t skip = m_bEnumPar ? 18 : 16;
-    CommentDlg dialog(this);
-    dialog.m_strLabel = (m_strCaption.size() > skip ? m_strCaption.substr(skip) : std::string()) + " =";
-    dialog.m_strCommentBefore = m_rows->m_strCommentBefore;
-    dialog.m_strCommentAfter = m_rows->m_strCommentBehind;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_rows->m_strCommentBefore = dialog.m_strCommentBefore;
-    m_rows->m_strCommentBehind = dialog.m_strCommentAfter;
+    // The keyword follows "[Param] Entry - " or "[EnumPar] Entry - ".
+    CommentDlg::Edit(this, m_rows->m_strCommentBefore, m_rows->m_strCommentBehind,
+                     KeywordCommentLabel(m_strCaption, m_bEnumPar ? 18 : 16));
 }
 
 void EnumDlg::OnPairComment()
@@ -179,14 +141,7 @@ void EnumDlg::OnPairComment()
     if (m_nSelected < 0)
         return;
     EnumRow& pair = m_rows->At(m_nSelected);
-    CommentDlg dialog(this);
-    dialog.m_strLabel = m_bEnumPar ? "...," : "...,...,";
-    dialog.m_strCommentBefore = pair.commentBefore;
-    dialog.m_strCommentAfter = pair.commentBehind;
-    if (dialog.DoModal() != IDOK)
-        return;
-    pair.commentBefore = dialog.m_strCommentBefore;
-    pair.commentBehind = dialog.m_strCommentAfter;
+    CommentDlg::Edit(this, pair.commentBefore, pair.commentBehind, m_bEnumPar ? "...," : "...,...,");
 }
 
 void EnumDlg::accept()

@@ -2,6 +2,7 @@
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
+#include "sections/params/ui/PairListTable.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamListRules.h"
 
@@ -141,28 +142,15 @@ void FixedDlg::OnTogglePage()
 
 void FixedDlg::OnEntryComment()
 {
-    CommentDlg dialog(this);
-    dialog.m_strLabel = (m_strCaption.size() > 16 ? m_strCaption.substr(16) : std::string()) + " =";
-    dialog.m_strCommentBefore = m_rows->m_strCommentBefore;
-    dialog.m_strCommentAfter = m_rows->m_strCommentBehind;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_rows->m_strCommentBefore = dialog.m_strCommentBefore;
-    m_rows->m_strCommentBehind = dialog.m_strCommentAfter;
+    CommentDlg::Edit(this, m_rows->m_strCommentBefore, m_rows->m_strCommentBehind,
+                     KeywordCommentLabel(m_strCaption, 16));
 }
 
 void FixedDlg::EditBitComment(int bit)
 {
     if (!m_rows->IsFixed(bit))
         return;
-    CommentDlg dialog(this);
-    dialog.m_strLabel = "...,...,";
-    dialog.m_strCommentBefore = m_rows->CommentBefore(bit);
-    dialog.m_strCommentAfter = m_rows->CommentBehind(bit);
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_rows->CommentBefore(bit) = dialog.m_strCommentBefore;
-    m_rows->CommentBehind(bit) = dialog.m_strCommentAfter;
+    CommentDlg::Edit(this, m_rows->CommentBefore(bit), m_rows->CommentBehind(bit), "...,...,");
 }
 
 void FixedDlg::accept()

@@ -136,11 +136,18 @@ CommentBinding<ParamEntry> Slots(int first, int last, std::string label)
             [label = std::move(label)](const ParamEntry&) { return label; }};
 }
 
-// A field with its Module mark, shown for a ProxyParamN.
-Row MarkedRow(const char* label, int id, int field, const char* markCaption)
+// A field with its Module mark, shown for a ProxyParamN, and the Comment button of the field
+// when commentId is given.
+Row MarkedRow(const char* label, int id, int field, const char* markCaption, FieldKind kind = FieldKind::Text,
+              int commentId = 0)
 {
-    return {.label = label, .id = id, .mark = {markCaption, ParamEntryForm::ModuleMarkId(field)},
+    Row row{.label = label, .kind = kind, .id = id, .mark = {markCaption, ParamEntryForm::ModuleMarkId(field)},
             .text = FieldText(field), .marked = ModuleMark(field), .markShown = ProxyOnly};
+    if (commentId != 0) {
+        row.commentId = commentId;
+        row.comments = Slots(field, field, "...,");
+    }
+    return row;
 }
 
 QPlainTextEdit* MakeDisplayText(QWidget* parent)
@@ -159,24 +166,15 @@ std::vector<Row> IdentityRows()
     rows.push_back({.label = "Reserved", .kind = FieldKind::ReadOnly, .id = ParamEntryForm::kReservedId,
                     .commentId = 1103, .text = {[](const ParamEntry&) { return std::string("0"); }, nullptr},
                     .comments = Slots(PF_Reserved, PF_Reserved, "0,")});
-    Row name = MarkedRow("Parameter Name", ParamEntryForm::kNameId, PF_ParameterName, kModule);
-    name.commentId = 1104;
+    Row name = MarkedRow("Parameter Name", ParamEntryForm::kNameId, PF_ParameterName, kModule, FieldKind::Text, 1104);
     // The entry's name is its Parameter Name.
     name.text.set = [](ParamEntry& entry, const std::string& text) {
         entry.SetField(PF_ParameterName, text);
         entry.m_strName = text;
     };
-    name.comments = Slots(PF_ParameterName, PF_ParameterName, "...,");
     rows.push_back(name);
-    Row help = MarkedRow("Help String", ParamEntryForm::kHelpId, PF_HelpString, kModule);
-    help.kind = FieldKind::Lines;
-    help.commentId = 1105;
-    help.comments = Slots(PF_HelpString, PF_HelpString, "...,");
-    rows.push_back(help);
-    Row units = MarkedRow("Units String", ParamEntryForm::kUnitsId, PF_UnitsString, kModule);
-    units.commentId = 1106;
-    units.comments = Slots(PF_UnitsString, PF_UnitsString, "...,");
-    rows.push_back(units);
+    rows.push_back(MarkedRow("Help String", ParamEntryForm::kHelpId, PF_HelpString, kModule, FieldKind::Lines, 1105));
+    rows.push_back(MarkedRow("Units String", ParamEntryForm::kUnitsId, PF_UnitsString, kModule, FieldKind::Text, 1106));
     return rows;
 }
 
@@ -202,8 +200,7 @@ std::vector<Row> LinkPathRows()
                  [](ParamEntry& entry, const std::string& text) { entry.SetField(PF_LinkPath, "\"" + text + "\""); }};
     path.enabled = pathOffered;
     rows.push_back(path);
-    Row size = MarkedRow("Link Path Size", ParamEntryForm::kLinkPathSizeId, PF_LinkPathSize, kM);
-    size.kind = FieldKind::Number;
+    Row size = MarkedRow("Link Path Size", ParamEntryForm::kLinkPathSizeId, PF_LinkPathSize, kM, FieldKind::Number);
     // Without a Link Path the size is shown empty: the next edit stores it so.
     size.text.get = [](const ParamEntry& entry) {
         return Addressable(entry) || IsModuleField(entry, PF_LinkPath) ? entry.GetField(PF_LinkPathSize)
@@ -221,15 +218,11 @@ std::vector<Row> DataRows()
     rows.push_back({.label = "Data Type", .kind = FieldKind::Custom, .id = ParamEntryForm::kDataTypeId,
                     .commentId = 1109, .comments = Slots(PF_DataType, PF_DataType, "...,"),
                     .make = [](QWidget* parent) { return new QComboBox(parent); }});
-    Row size = MarkedRow("Data Size (in bytes)", ParamEntryForm::kDataSizeId, PF_DataSize, kM);
-    size.kind = FieldKind::Number;
+    Row size = MarkedRow("Data Size (in bytes)", ParamEntryForm::kDataSizeId, PF_DataSize, kM, FieldKind::Number);
     size.enabled = [code](const ParamEntry& entry, const CTARNODoc&) { return HasTypedDataSize(code(entry)); };
     rows.push_back(size);
-    Row precision = MarkedRow("Decimal Precision", ParamEntryForm::kPrecisionId, PF_DecimalPrecision, kM);
-    precision.kind = FieldKind::Number;
-    precision.commentId = 1111;
-    precision.comments = Slots(PF_DecimalPrecision, PF_DecimalPrecision, "...,");
-    rows.push_back(precision);
+    rows.push_back(MarkedRow("Decimal Precision", ParamEntryForm::kPrecisionId, PF_DecimalPrecision, kM,
+                             FieldKind::Number, 1111));
     struct Value {
         const char* label;
         int id;

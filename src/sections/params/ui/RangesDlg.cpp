@@ -16,50 +16,19 @@ RangesDlg::RangesDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(
 {
     setObjectName(QStringLiteral("RangesDlg"));
     setWindowTitle(QStringLiteral("Edit Ranges"));
-    auto* label = Named(new QLabel(this), kLabelId);
-    QPushButton* keywordComment = MakeButton(QStringLiteral("Comment"), kKeywordCommentId);
-    m_minimum = Named(new QLineEdit(this), kMinimumId);
-    m_maximum = Named(new QLineEdit(this), kMaximumId);
-    QPushButton* insert = MakeButton(QStringLiteral("Insert"), kInsertId, true);
-    m_list = MakePairList(this, kListId, {QStringLiteral("Min Value"), QStringLiteral("Max Value")});
-    QPushButton* remove = MakeButton(QStringLiteral("Delete"), kDeleteId);
-    QPushButton* pairComment = MakeButton(QStringLiteral("Comment"), kPairCommentId);
-    QPushButton* clearAll = MakeButton(QStringLiteral("Clear all"), kClearAllId);
-
-    auto* header = new QHBoxLayout;
-    header->addWidget(label, 1);
-    header->addWidget(keywordComment);
-    auto* edits = new QGridLayout;
-    edits->addWidget(Named(new QLabel(QStringLiteral("Min Value"), this), 2334), 0, 0);
-    edits->addWidget(m_minimum, 1, 0);
-    edits->addWidget(Named(new QLabel(QStringLiteral("Max Value"), this), 1386), 0, 1);
-    edits->addWidget(m_maximum, 1, 1);
-    edits->addWidget(insert, 1, 2);
-    auto* rowButtons = new QVBoxLayout;
-    rowButtons->addWidget(remove);
-    rowButtons->addWidget(pairComment);
-    rowButtons->addWidget(clearAll);
-    rowButtons->addStretch();
-    auto* rows = new QHBoxLayout;
-    rows->addWidget(m_list, 1);
-    rows->addLayout(rowButtons);
-    auto* left = new QVBoxLayout;
-    left->addLayout(header);
-    left->addLayout(edits);
-    left->addLayout(rows, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(MakeOkCancelColumn());
-    // The OK button is no default: Enter inserts.
-    Control<QPushButton>(IDOK)->setDefault(false);
-    Control<QPushButton>(IDOK)->setAutoDefault(false);
+    const PairDialogControls made =
+        LayPairDialog(*this, {kLabelId, kKeywordCommentId, "Min Value", 2334, kMinimumId, "Max Value", 1386, kMaximumId,
+                              kInsertId, kListId, kDeleteId, kPairCommentId, kClearAllId});
+    m_minimum = made.first;
+    m_maximum = made.second;
+    m_list = made.list;
     resize(520, 360);
 
-    connect(insert, &QPushButton::clicked, this, [this] { OnInsert(); });
-    connect(remove, &QPushButton::clicked, this, [this] { OnDelete(); });
-    connect(clearAll, &QPushButton::clicked, this, [this] { OnClearAll(); });
-    connect(pairComment, &QPushButton::clicked, this, [this] { OnPairComment(); });
-    connect(keywordComment, &QPushButton::clicked, this, [this] { OnEntryComment(); });
+    connect(made.insert, &QPushButton::clicked, this, [this] { OnInsert(); });
+    connect(made.remove, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(made.clearAll, &QPushButton::clicked, this, [this] { OnClearAll(); });
+    connect(made.pairComment, &QPushButton::clicked, this, [this] { OnPairComment(); });
+    connect(made.keywordComment, &QPushButton::clicked, this, [this] { OnEntryComment(); });
 }
 
 void RangesDlg::OnInitDialog()
@@ -126,26 +95,12 @@ void RangesDlg::OnPairComment()
     if (row < 0)
         return;
     RangeRow& pair = m_rows->At(row);
-    CommentDlg dialog(this);
-    dialog.m_strLabel = "Keyword";
-    dialog.m_strCommentBefore = pair.commentBefore;
-    dialog.m_strCommentAfter = pair.commentBehind;
-    if (dialog.DoModal() != IDOK)
-        return;
-    pair.commentBefore = dialog.m_strCommentBefore;
-    pair.commentBehind = dialog.m_strCommentAfter;
+    CommentDlg::Edit(this, pair.commentBefore, pair.commentBehind, "Keyword");
 }
 
 void RangesDlg::OnEntryComment()
 {
-    CommentDlg dialog(this);
-    dialog.m_strLabel = "Keyword";
-    dialog.m_strCommentBefore = m_rows->m_strCommentBefore;
-    dialog.m_strCommentAfter = m_rows->m_strCommentBehind;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_rows->m_strCommentBefore = dialog.m_strCommentBefore;
-    m_rows->m_strCommentBehind = dialog.m_strCommentAfter;
+    CommentDlg::Edit(this, m_rows->m_strCommentBefore, m_rows->m_strCommentBehind, "Keyword");
 }
 
 void RangesDlg::accept()
