@@ -30,20 +30,24 @@ void EntryTable::AddColumn(QTableWidget* list, const QString& title, int width)
     list->horizontalHeader()->resizeSection(column, width);
 }
 
+void EntryTable::SetText(QTableWidget* list, int row, int column, const std::string& text)
+{
+    list->setItem(row, column, new QTableWidgetItem(ToUi(text)));
+}
+
 void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& data)
 {
     const int row = list->rowCount();
     list->insertRow(row);
-    SetRow(list, row, entry, {data});
+    SetRow(list, row, entry, data);
 }
 
-void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& texts)
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data)
 {
     auto* keyword = new QTableWidgetItem(ToUi(entry.GetKeyword()));
     keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
     list->setItem(row, 0, keyword);
-    for (size_t i = 0; i < texts.size() && static_cast<int>(i) + 1 < list->columnCount(); ++i)
-        list->setItem(row, static_cast<int>(i) + 1, new QTableWidgetItem(ToUi(texts[i])));
+    SetText(list, row, 1, data);
 }
 
 Entry* EntryTable::EntryAt(const QTableWidget* list, int row)

@@ -5,7 +5,6 @@
 // that no row keeps an entry that is gone.
 
 #include <string>
-#include <vector>
 
 class EDSItem;
 class Entry;
@@ -20,11 +19,12 @@ public:
                               int secondWidth);
     // A further column at the right of the list.
     static void AddColumn(QTableWidget* list, const QString& title, int width);
+    // The text of a column of row (which the list has).
+    static void SetText(QTableWidget* list, int row, int column, const std::string& text);
     // Appends the row of entry: its keyword and the text data.
     static void Append(QTableWidget* list, Entry& entry, const std::string& data);
-    // Row row (which the list has) becomes the row of entry: its keyword, then the texts of
-    // the further columns from the second on.
-    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& texts);
+    // Fills row (which the list has) as Append fills a new one.
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
     // The entry of row; null for no row or a row without one.
     static Entry* EntryAt(const QTableWidget* list, int row);
     // Removes every row of item.

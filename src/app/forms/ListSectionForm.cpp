@@ -74,15 +74,14 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    // One batch: the rows exist at once and the list draws once, whatever their number.
+    // One batch: the rows made at once, painted once.
     m_list->setUpdatesEnabled(false);
     m_list->setRowCount(static_cast<int>(listed.size()));
-    for (size_t row = 0; row < listed.size(); ++row) {
-        Entry& entry = *listed[row];
-        std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
+    for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
+        Entry& entry = *listed[static_cast<size_t>(row)];
+        EntryTable::SetRow(m_list, row, entry, m_hooks.dataText ? m_hooks.dataText(entry) : std::string());
         if (m_spec.thirdColumn)
-            texts.push_back(m_hooks.thirdText ? m_hooks.thirdText(entry) : std::string());
-        EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+            EntryTable::SetText(m_list, row, 2, m_hooks.thirdText ? m_hooks.thirdText(entry) : std::string());
     }
     m_list->setUpdatesEnabled(true);
 }

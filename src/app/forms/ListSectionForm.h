@@ -8,7 +8,7 @@
 //     class DevClassForm : public ListSectionForm<DevClassSection> {
 //         DevClassForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr)
 //             : ListSectionForm(doc, services, FormKinds::Sections({kSectionKindDeviceClassification}),
-//                               kListSpec, parent)
+//                               kList, parent)
 //         {
 //             auto* grid = new QGridLayout;
 //             AddEntryList(grid, this, AddRows(grid, this, kSectionRows));
@@ -44,8 +44,6 @@ struct EntryListSpec {
     // A third column with its starting width (null: none), filled by ThirdText.
     const char* thirdColumn = nullptr;
     int thirdWidth = 90;
-    // The rows stand in the form's order (ListsBefore), not in the section's.
-    bool sorted = false;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
     // mode); null: Delete does not ask. A form that asks otherwise overrides ConfirmDelete.
     const char* deleteQuestion = nullptr;
@@ -71,7 +69,7 @@ public:
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
         // Whether the entry is deleted: the user's answers, and what the section keeps count
-        // of; null: the spec's question.
+        // of; null: the EntryListSpec's question.
         std::function<bool(Section&, Entry&)> confirmDelete;
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
@@ -83,7 +81,7 @@ public:
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
     void Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& laid);
-    // The rows of the entries of section (none without), in one batch.
+    // The rows of the entries of section (none without).
     void Fill(Section* section);
     // Drops the row of a destroyed entry.
     void Forget(const EDSItem* item);
@@ -92,7 +90,7 @@ public:
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
 
-    // The spec's question before Delete: true for Yes, or when the spec asks none.
+    // The EntryListSpec's question before Delete: true for Yes, or when it asks none.
     bool AskDelete() const;
 
     // The commands, as the buttons and the list run them.
@@ -100,7 +98,7 @@ public:
     void Delete();
     void Open();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when the spec says so.
+    // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
 
 protected:
@@ -129,9 +127,7 @@ protected:
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
                    .thirdText = [this](const Entry& entry) { return ThirdText(entry); },
-                   .before = spec.sorted ? std::function<bool(const Entry&, const Entry&)>(
-                                               [this](const Entry& a, const Entry& b) { return ListsBefore(a, b); })
-                                         : nullptr,
+                   .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
                    .confirmDelete = [this](Section& section, Entry& entry) { return ConfirmDelete(section, entry); },
                    .noteEdit = [this] { this->NoteEdit(); },
                    .reload = [this] { this->ReloadControls(); }})
@@ -146,9 +142,10 @@ protected:
     // The Data column of an entry's row, and the third column where the list has one.
     virtual std::string DataText(const Entry& entry) const { return {}; }
     virtual std::string ThirdText(const Entry& entry) const { return {}; }
-    // The order of the rows of a sorted list: a strict weak order.
-    virtual bool ListsBefore(const Entry& a, const Entry& b) const { return false; }
-    // Whether Delete goes on with entry: the spec's question by default.
+    // The order of the rows, a strict weak order (ties keep the section's order); by default
+    // the section's own order.
+    virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
+    // Whether Delete goes on with entry: the EntryListSpec's question by default.
     virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
 
     EntryListPanel& Panel() { return m_panel; }

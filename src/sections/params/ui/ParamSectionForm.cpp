@@ -32,7 +32,6 @@ const EntryListSpec kList = {
     .dataWidth = 190,
     .thirdColumn = "Default Value",
     .thirdWidth = 90,
-    .sorted = true,
     .syncTranslations = true,
 };
 
@@ -71,7 +70,7 @@ std::string ParamSectionForm::ThirdText(const Entry& entry) const
     return param ? param->GetField(PF_DefaultValue) : std::string();
 }
 
-bool ParamSectionForm::ListsBefore(const Entry& a, const Entry& b) const
+bool ParamSectionForm::ListedBefore(const Entry& a, const Entry& b) const
 {
     return ParamListLess(a, b);
 }

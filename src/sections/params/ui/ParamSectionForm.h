@@ -26,6 +26,6 @@ protected:
     bool Lists(const Entry& entry) const override;
     std::string DataText(const Entry& entry) const override;
     std::string ThirdText(const Entry& entry) const override;
-    bool ListsBefore(const Entry& a, const Entry& b) const override;
+    bool ListedBefore(const Entry& a, const Entry& b) const override;
     bool ConfirmDelete(Section& section, Entry& entry) override;
 };
