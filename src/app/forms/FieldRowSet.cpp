@@ -260,6 +260,8 @@ void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
                 widget->setEnabled(on && present);
             else if (widget == row.markBox)
                 widget->setEnabled(on);
+            else if (widget == row.extra && row.buttonEnabled)
+                widget->setEnabled(on && !marked && item && row.buttonEnabled(*item, doc));
             else if (row.enabled || toggle || mark)
                 widget->setEnabled(on && !marked);
         }
