@@ -1,10 +1,11 @@
 #pragma once
-// The lists of entries of the forms, of two columns (or three): whole rows chosen one at a time, nothing edited in place.
+// The two-column lists of the forms: whole rows chosen one at a time, nothing edited in place.
 // A list of entries holds in each row the entry it stands for (in its first cell); forms fill
 // it whenever they show an item and drop the row of an entry that the document destroys, so
 // that no row keeps an entry that is gone.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class EDSItem;
@@ -18,13 +19,15 @@ public:
     // An empty list named after id, with the two column headers and their starting widths.
     static QTableWidget* Make(QWidget* parent, int id, const QString& first, int firstWidth, const QString& second,
                               int secondWidth);
-    // A further column at the right of the list.
-    static void AddColumn(QTableWidget* list, const QString& title, int width);
+    // The same with the keyword column and every further column given as (header, width).
+    static QTableWidget* Make(QWidget* parent, int id, const std::vector<std::pair<QString, int>>& columns);
     // Appends the row of entry: its keyword and the text data.
     static void Append(QTableWidget* list, Entry& entry, const std::string& data);
-    // Row row (which the list has) becomes the row of entry: its keyword, then the texts of
-    // the further columns from the second on.
-    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& texts);
+    // Appends the row of entry: its keyword and a text for each further column.
+    static void Append(QTableWidget* list, Entry& entry, const std::vector<std::string>& cells);
+    // Fills row (which the list has) as Append fills a new one.
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells);
     // The entry of row; null for no row or a row without one.
     static Entry* EntryAt(const QTableWidget* list, int row);
     // Removes every row of item.

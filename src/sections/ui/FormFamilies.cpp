@@ -8,6 +8,11 @@
 #include "sections/misc/ui/EndCommentForm.h"
 #include "sections/misc/ui/ModForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -22,4 +27,9 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<EndCommentForm>("EndCommentForm");
     factory.Register<TSpecEntryForm>("TSpecEntryForm");
     factory.Register<ModForm>("ModForm");
+    factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<ParamSectionForm>("ParamSectionForm");
+    factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

@@ -49,9 +49,11 @@ TSpecEntryForm::TSpecEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     setObjectName(QStringLiteral("TSpecEntryForm"));
     auto* grid = new QGridLayout;
     AddRows(grid, this, kRows);
-    m_list = EntryTable::Make(this, kListId, QStringLiteral("Entry Name"), 80, QStringLiteral("TxRx"), 110);
-    EntryTable::AddColumn(m_list, QStringLiteral("CIP Connection Size"), 140);
-    EntryTable::AddColumn(m_list, QStringLiteral("Packets Per Second"), 130);
+    m_list = EntryTable::Make(this, kListId,
+                              {{QStringLiteral("Entry Name"), 80},
+                               {QStringLiteral("TxRx"), 110},
+                               {QStringLiteral("CIP Connection Size"), 140},
+                               {QStringLiteral("Packets Per Second"), 130}});
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -32,7 +32,7 @@ const std::string kSlotZeroModule = "[Modular]\n"
 
 const std::string kThreeRacks = "[Modular]\n"
                                 "        Width = 2;\n"
-                                "        Rack1 = 1,2,3,4,5,,,,1;\n"
+                                "        Rack1 = 1,2,3,4,5,,,,0,1;\n"
                                 "        Rack2 = 1,2,3,4,5,,,,2;\n"
                                 "        Rack3 = 1,2,3,4,5,,,,3;\n"
                                 "        Query = \"20 01 24 01\", 0x01, 2, \"00 00\";\n";
@@ -175,7 +175,7 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     Click(form, F::kInsertRackId);
     EXPECT_EQ(label, "Rack2");
     EXPECT_EQ(Column(form, F::kRackListId, 0), (Strings{"Rack1", "Rack2", "Rack3", "Rack4"}));
-    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"1", "4, 5", "2", "3"}));
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"0,1", "4, 5", "2", "3"}));
     EXPECT_FALSE(Enabled(form, F::kInsertRackId));
     EXPECT_TRUE(Doc()->IsModified());
     const std::string written = Written("[Modular]");
@@ -184,7 +184,7 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     // Edit takes the blanks out; Cancel after comment edits leaves the record as it was.
     SelectRow(form, F::kRackListId, 1);
     ClickEditing(script, form, F::kEditRackId, [](QWidget*) {});
-    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"1", "4,5", "2", "3"}));
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"0,1", "4,5", "2", "3"}));
     SelectRow(form, F::kRackListId, 0);
     script.Then([](QWidget* modal) {
         Type(modal, EditRackDlg::kVendorID, "77");
@@ -199,16 +199,17 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     EXPECT_EQ(Entry()->m_racks[0].m_strVendorID, "1");
     EXPECT_EQ(Entry()->m_racks[0].m_comments[RackRecord::kVendorID].before, "");
 
-    // A rack that allows slot 0 takes the Query away from the others: the module may go there.
-    script.ThenEdit(fill("5", "0"));
-    Click(form, F::kAddRackId);
-    EXPECT_EQ(Column(form, F::kRackListId, 0), (Strings{"Rack1", "Rack2", "Rack3", "Rack4", "Rack5"}));
+    // Deleting the only rack that allows slot 0 takes the Query away: the module may not go there.
     EXPECT_TRUE(Entry()->m_bHasQuery);
-    SelectRow(form, F::kRackListId, 4);
+    SelectRow(form, F::kRackListId, 0);
     Click(form, F::kDeleteRackId);
     EXPECT_EQ(script.seen.back(),
               "TARNO|The Query entry will be removed from the EDS, as the Module may not be placed into slot 0.");
     EXPECT_FALSE(Entry()->m_bHasQuery);
+    // Add keeps the blanks as typed.
+    script.ThenEdit(fill("5", "0, 3"));
+    Click(form, F::kAddRackId);
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"4,5", "2", "3", "0, 3"}));
 
     for (int left = 4; left > 0; --left) {
         SelectRow(form, F::kRackListId, 0);
