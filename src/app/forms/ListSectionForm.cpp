@@ -125,8 +125,6 @@ void EntryListPanel::Delete()
         return;
     if (!m_form.Services().RemoveEntry(*section, *entry))
         return;
-    if (m_spec.syncTranslations)
-        m_form.SyncInternationalizationSection(nullptr);
     AfterChange(*section);
 }
 
@@ -172,6 +170,9 @@ void EntryListPanel::AfterChange(Section& section)
 {
     if (m_spec.renumber)
         section.RenumberEntries();
+    // The translations follow the new numbers, and drop those of an entry deleted.
+    if (m_spec.syncTranslations)
+        m_form.SyncInternationalizationSection(nullptr);
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);
 }

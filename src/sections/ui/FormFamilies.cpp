@@ -6,7 +6,11 @@
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/misc/ui/EndCommentForm.h"
+#include "sections/misc/ui/EventEnumSecForm.h"
+#include "sections/misc/ui/GroupSecForm.h"
 #include "sections/misc/ui/ModForm.h"
+#include "sections/misc/ui/ModMapperClassForm.h"
+#include "sections/misc/ui/SymbolicTransSecForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/params/ui/ConstructedParamEntryForm.h"
@@ -27,6 +31,10 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<EndCommentForm>("EndCommentForm");
     factory.Register<TSpecEntryForm>("TSpecEntryForm");
     factory.Register<ModForm>("ModForm");
+    factory.Register<GroupSecForm>("GroupSecForm");
+    factory.Register<ModMapperClassForm>("ModMapperClassForm");
+    factory.Register<EventEnumSecForm>("EventEnumSecForm");
+    factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm");
     factory.Register<ObjectClassForm>("ObjectClassForm");
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
