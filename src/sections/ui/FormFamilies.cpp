@@ -10,6 +10,8 @@
 #include "sections/misc/ui/GroupSecForm.h"
 #include "sections/misc/ui/ModForm.h"
 #include "sections/misc/ui/ModMapperClassForm.h"
+#include "sections/misc/ui/ModMapperEntryForm.h"
+#include "sections/misc/ui/SymbolicEntryForm.h"
 #include "sections/misc/ui/SymbolicTransSecForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
@@ -35,6 +37,8 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ModMapperClassForm>("ModMapperClassForm");
     factory.Register<EventEnumSecForm>("EventEnumSecForm");
     factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm");
+    factory.Register<ModMapperEntryForm>("ModMapperEntryForm");
+    factory.Register<SymbolicEntryForm>("SymbolicEntryForm");
     factory.Register<ObjectClassForm>("ObjectClassForm");
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
