@@ -99,6 +99,13 @@ TEST_F(ConstructedParamEntryFormTest, AProxyConstructedParameterMarksFieldsAndBi
 
     Click(form, C::kBitIds[4]);
     EXPECT_EQ(proxy->m_strDescriptor, "0b0100000000M10000");
+    // "Set M" cancelled changes nothing.
+    script.Then([](QWidget* modal) {
+        Click(modal, 2359);
+        Click(modal, IDCANCEL);
+    });
+    Click(form, C::kInsertMId);
+    EXPECT_EQ(proxy->m_strDescriptor, "0b0100000000M10000");
     // "Insert M" without Monitor: its value 1 comes back.
     script.ThenEdit([](QWidget* modal) { Click(modal, 2359); });
     Click(form, C::kInsertMId);

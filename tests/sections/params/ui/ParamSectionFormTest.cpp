@@ -5,9 +5,12 @@
 #include "sections/params/ui/ParamFormFixture.h"
 
 #include "app/CLinkListDlg.h"
+#include "editors/ui/AuxAddEntryDlg.h"
 #include "model/CErrorLog.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
+
+#include <QListWidget>
 
 using namespace FormDriver;
 using S = ParamSectionForm;
@@ -114,4 +117,39 @@ TEST_F(ParamSectionFormTest, TheObsoleteCodesBoxIsAnEditThatTheCheckReports)
     // A double click opens the entry's own form.
     DoubleClickRow(form, S::kListId, 0);
     EXPECT_NE(FormOf<ParamEntryForm>(m_frame), nullptr);
+}
+
+TEST_F(ParamSectionFormTest, AddPutsTheNewEntryInItsPlaceAndTheHeaderHasItsComments)
+{
+    S* form = OpenSection();
+    ASSERT_NE(form, nullptr);
+    // The kinds of [Params] are offered; a ConstructedParamN takes the first free number and its
+    // place among the constructed parameters.
+    QStringList offered;
+    script.ThenEdit([&](QWidget* modal) {
+        auto* kinds = Find<QListWidget>(modal, AuxAddEntryDlg::kTypeListId);
+        for (int i = 0; i < kinds->count(); ++i)
+            offered << kinds->item(i)->text();
+        kinds->setCurrentRow(3);
+    });
+    Click(form, S::kAddId);
+    EXPECT_EQ(offered, (QStringList{"Normal", "Proxy", "Proxied", "ConstructedParam", "ProxyConstructedParam",
+                                    "ProxiedConstructedParam"}));
+    EXPECT_NE(Item(kConstructedN, 1), nullptr);
+    EXPECT_EQ(Keywords(form),
+              (Strings{"Param1", "Param3", "ProxyParam1", "ConstructedParam1", "ConstructedParam2", "ProxiedParam1"}));
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_NE(Written("ConstructedParam1"), "<absent>");
+
+    // Cancel adds nothing.
+    script.ThenClick(IDCANCEL);
+    Click(form, S::kAddId);
+    EXPECT_EQ(Keywords(form).size(), 6u);
+
+    std::string label;
+    AnswerComment(script, &label, "parameters", nullptr);
+    Click(form, S::kCommentId);
+    EXPECT_EQ(label, "[Params]");
+    EXPECT_EQ(Params()->m_headerComments.before, "parameters");
+    EXPECT_NE(Doc()->BuildSaveBytes().find("$ parameters\r\n[Params]"), std::string::npos);
 }
