@@ -121,3 +121,39 @@ TEST_F(ConstructedParamEntryFormTest, AProxyConstructedParameterMarksFieldsAndBi
     EXPECT_NE(Written("ProxyConstructedParam2").find("{0,0,0,Module,0}"), std::string::npos)
         << Written("ProxyConstructedParam2");
 }
+
+TEST_F(ConstructedParamEntryFormTest, TheLinkPathEditorAndTheDescriptorsModuleBox)
+{
+    ASSERT_NE(OpenParams(kParams), nullptr);
+    ConstructedParamEntry* trip = Constructed(kConstructedN, 1);
+    C* form = ShowItem<C>(trip);
+    // The editor fills the path, padded.
+    script.ThenEdit([](QWidget* modal) {
+        Type(modal, 1629, "F");
+        Type(modal, 1628, "1");
+        Type(modal, 1627, "1");
+    });
+    Click(form, C::kCreateDecodePathId);
+    EXPECT_EQ(Text(form, C::kLinkPathId), "20 0F 24 01 30 01");
+    EXPECT_TRUE(Doc()->IsModified());
+    // A symbol is no link path of a parameter: refused, nothing changes.
+    Type(form, C::kLinkPathId, "91 03 61 62 63 00");
+    script.seen.clear();
+    Click(form, C::kCreateDecodePathId);
+    EXPECT_EQ(script.seen, Strings{"TARNO|Link Path is invalid and/or cannot be decoded by this version of TARNO."});
+    EXPECT_EQ(trip->m_strLinkPath, "91 03 61 62 63 00");
+
+    // The Descriptor's Module box takes the bits and "Insert M" away; clearing it starts anew.
+    ConstructedParamEntry* proxy = Constructed(kProxyConstructedN, 2);
+    form = ShowItem<C>(proxy);
+    Click(form, C::kDescriptorModuleId);
+    EXPECT_EQ(Text(form, C::kDescriptorTextId), "Module");
+    EXPECT_FALSE(Checked(form, C::kBitIds[0]));
+    EXPECT_FALSE(Enabled(form, C::kBitIds[0]));
+    EXPECT_FALSE(Enabled(form, C::kInsertMId));
+    EXPECT_NE(Written("ProxyConstructedParam2").find("|Module,|"), std::string::npos) << Written("ProxyConstructedParam2");
+    Click(form, C::kDescriptorModuleId);
+    EXPECT_EQ(Text(form, C::kDescriptorTextId), "0b0000000000000000");
+    EXPECT_TRUE(Enabled(form, C::kBitIds[1]));
+    EXPECT_TRUE(Enabled(form, C::kInsertMId));
+}

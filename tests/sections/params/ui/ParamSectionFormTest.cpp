@@ -11,6 +11,7 @@
 #include "sections/params/ui/ParamSectionForm.h"
 
 #include <QListWidget>
+#include <QTableWidget>
 
 using namespace FormDriver;
 using S = ParamSectionForm;
@@ -93,12 +94,21 @@ TEST_F(ParamSectionFormTest, DeleteAsksOrShowsTheReferences)
     EXPECT_TRUE(script.seen.empty());
     EXPECT_EQ(Item(kConstructedN, 2), nullptr);
 
+    // In expert mode the question is answered Yes without a box.
+    app.m_settings.expertMode = 1;
+    script.seen.clear();
+    SelectRow(form, S::kListId, 1);
+    Click(form, S::kDeleteId);
+    app.m_settings.expertMode = 0;
+    EXPECT_TRUE(script.seen.empty());
+    EXPECT_EQ(Param(kProxyParamN, 1), nullptr);
+
     // Continue in the references dialog deletes the referenced one.
     script.ThenClick(IDOK);
     SelectRow(form, S::kListId, 0);
     Click(form, S::kDeleteId);
     EXPECT_EQ(Param(kParamN, 1), nullptr);
-    EXPECT_EQ(Keywords(form), (Strings{"ProxyParam1", "ProxiedParam1"}));
+    EXPECT_EQ(Keywords(form), Strings{"ProxiedParam1"});
 }
 
 TEST_F(ParamSectionFormTest, TheObsoleteCodesBoxIsAnEditThatTheCheckReports)
@@ -114,7 +124,12 @@ TEST_F(ParamSectionFormTest, TheObsoleteCodesBoxIsAnEditThatTheCheckReports)
     ASSERT_NE(log.GetAt(0), nullptr);
     EXPECT_NE(log.GetAt(0)->m_strText.find("obsolete"), std::string::npos) << log.GetAt(0)->m_strText;
 
-    // A double click opens the entry's own form.
+    // A double click on no row does nothing; on a row it opens the entry's own form.
+    auto* list = Find<QTableWidget>(form, S::kListId);
+    list->clearSelection();
+    list->setCurrentCell(-1, -1);
+    emit list->cellDoubleClicked(-1, 0);
+    EXPECT_EQ(FormOf<ParamSectionForm>(m_frame), form);
     DoubleClickRow(form, S::kListId, 0);
     EXPECT_NE(FormOf<ParamEntryForm>(m_frame), nullptr);
 }
