@@ -501,3 +501,40 @@ TEST_F(ParamEntryFormTest, AParameterEnumeratedTwiceAsksWhichEnumerationStays)
         Settle();
     }
 }
+
+TEST_F(ParamEntryFormTest, AProxyParametersModuleFieldsAndItsSizeAdderComments)
+{
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        ProxyParam12 = 0,2,Module,0x0000,0xC7,2,\"P\",\"\",\"\",0,10,0,"
+                         "Module,Module,Module,Module,,,,,0,,,;\n"
+                         "        ProxyParamSizeAdder12 = 1,2,1;\n"),
+              nullptr);
+    ParamEntry* proxy = Param(kProxyParamN, 12);
+    proxy->m_keywordCommentsBefore[1] = "adder";
+    F* form = ShowItem<F>(proxy);
+    // A Module Link Path keeps its size editable; four Module factors leave no factor chosen.
+    EXPECT_TRUE(Enabled(form, F::kLinkPathSizeId));
+    EXPECT_EQ(Text(form, F::kLinkPathSizeId), "2");
+    EXPECT_FALSE(Enabled(form, F::kScalingId));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(Checked(form, F::kFirstScalingRadioId + i)) << i;
+        EXPECT_FALSE(Enabled(form, F::kFirstScalingRadioId + i)) << i;
+    }
+    EXPECT_TRUE(Enabled(form, F::kLinkId));
+    EXPECT_TRUE(Checked(form, F::kFirstLinkRadioId));
+
+    // The size adder's Comment button names its keyword.
+    std::string label;
+    AnswerComment(script, &label, nullptr, nullptr);
+    Click(form, F::kSizeAdderCommentId);
+    EXPECT_EQ(label, "ProxyParamSizeAdder12 = ...,...,...;");
+    // Emptying its three texts takes the button and its comments away.
+    Type(form, F::kSizeAdderMinimumId, "");
+    Type(form, F::kSizeAdderMaximumId, " ");
+    EXPECT_TRUE(Enabled(form, F::kSizeAdderCommentId));
+    Type(form, F::kSizeAdderDefaultId, "");
+    EXPECT_FALSE(Enabled(form, F::kSizeAdderCommentId));
+    EXPECT_EQ(proxy->m_keywordCommentsBefore[1], "");
+    EXPECT_EQ(Written("ProxyParamSizeAdder12"), "<absent>");
+    EXPECT_TRUE(Doc()->IsModified());
+}
