@@ -61,6 +61,7 @@ TEST_F(ConstructedParamEntryFormTest, EthMacAddrHasASixthMember)
     EXPECT_FALSE(Shown(form, C::kMemberIds[MS_Min][5]));
     EXPECT_FALSE(Shown(form, C::kSixthLabelIds[0]));
     Choose(form, C::kDataTypeId, "ETH_MAC_ADDR");
+    EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(Shown(form, C::kMemberIds[MS_Min][5]));
     EXPECT_TRUE(Shown(form, C::kSixthLabelIds[4]));
     EXPECT_EQ(Text(form, C::kMemberIds[MS_Min][5]), "00");
