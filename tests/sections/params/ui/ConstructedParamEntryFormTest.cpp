@@ -129,11 +129,7 @@ TEST_F(ConstructedParamEntryFormTest, TheLinkPathEditorAndTheDescriptorsModuleBo
     ConstructedParamEntry* trip = Constructed(kConstructedN, 1);
     C* form = ShowItem<C>(trip);
     // The editor fills the path, padded.
-    script.ThenEdit([](QWidget* modal) {
-        Type(modal, 1629, "F");
-        Type(modal, 1628, "1");
-        Type(modal, 1627, "1");
-    });
+    AnswerPathClass15Instance1Attribute1();
     Click(form, C::kCreateDecodePathId);
     EXPECT_EQ(Text(form, C::kLinkPathId), "20 0F 24 01 30 01");
     EXPECT_TRUE(Doc()->IsModified());

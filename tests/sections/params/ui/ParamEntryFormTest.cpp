@@ -243,11 +243,7 @@ TEST_F(ParamEntryFormTest, TheEditorsGiveTheirValuesBackOnOkOnly)
     // The Link Path editor fills path and size.
     Click(form, F::kAddressableId);
     EXPECT_EQ(param->GetField(PF_LinkPath), "\"\"");
-    script.ThenEdit([](QWidget* modal) {
-        Type(modal, 1629, "F");
-        Type(modal, 1628, "1");
-        Type(modal, 1627, "1");
-    });
+    AnswerPathClass15Instance1Attribute1();
     Click(form, F::kCreateDecodePathId);
     EXPECT_EQ(Text(form, F::kLinkPathId), "20 0F 24 01 30 01");
     EXPECT_EQ(Text(form, F::kLinkPathSizeId), "6");
