@@ -4,6 +4,15 @@
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
+#include "sections/ethernetip/ui/DLRClassForm.h"
+#include "sections/ethernetip/ui/ENetQCOEntryForm.h"
+#include "sections/ethernetip/ui/ENetQCTEntryForm.h"
+#include "sections/ethernetip/ui/EthernetLinkForm.h"
+#include "sections/ethernetip/ui/IanaPortAdminEntryForm.h"
+#include "sections/ethernetip/ui/InterfaceLabelEntryForm.h"
+#include "sections/ethernetip/ui/InterfaceTypeEntryForm.h"
+#include "sections/ethernetip/ui/PRPClassForm.h"
+#include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
@@ -18,4 +27,13 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
     factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<DLRClassForm>("DLRClassForm");
+    factory.Register<PRPClassForm>("PRPClassForm");
+    factory.Register<EthernetLinkForm>("EthernetLinkForm");
+    factory.Register<TCPIPInterfaceForm>("TCPIPInterfaceForm");
+    factory.Register<InterfaceLabelEntryForm>("InterfaceLabelEntryForm");
+    factory.Register<InterfaceTypeEntryForm>("InterfaceTypeEntryForm");
+    factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm");
+    factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm");
+    factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm");
 }
