@@ -15,6 +15,7 @@
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
+#include "sections/objectclass/ui/ParamClassEntryForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -27,6 +28,7 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
     factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<ParamClassEntryForm>("ParamClassEntryForm");
     factory.Register<DLRClassForm>("DLRClassForm");
     factory.Register<PRPClassForm>("PRPClassForm");
     factory.Register<EthernetLinkForm>("EthernetLinkForm");

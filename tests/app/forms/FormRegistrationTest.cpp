@@ -42,7 +42,6 @@ const std::set<std::string> kStillToCome = {
     "ModForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
-    "ParamClassEntryForm",
     "ParamEntryForm",
     "ParamSectionForm",
     "PortEntryForm",
