@@ -143,11 +143,13 @@ ParamClassEntryForm::ParamClassEntryForm(CTARNODoc& doc, FormServices* services,
     setObjectName(QStringLiteral("ParamClassEntryForm"));
     ClassPage page = BeginClassPage(TopRows());
 
-    // The sixteen Descriptor bits in four columns.
+    // The sixteen Descriptor bits: the four the format names, then the reserved ones in two
+    // columns.
     auto* bits = new QGridLayout;
-    for (int column = 0; column < 4; ++column) {
+    const int columns[][2] = {{0, 4}, {4, 10}, {10, Rules::kDescriptorBits}};
+    for (int column = 0; column < 3; ++column) {
         std::vector<Row> boxes;
-        for (int bit = column * 4; bit < column * 4 + 4; ++bit)
+        for (int bit = columns[column][0]; bit < columns[column][1]; ++bit)
             boxes.push_back(DescriptorRow(bit));
         auto* grid = new QGridLayout;
         AddRows(grid, page.page, boxes);
