@@ -39,6 +39,16 @@ void EntryTable::Append(QTableWidget* list, Entry& entry, const std::vector<std:
 {
     const int row = list->rowCount();
     list->insertRow(row);
+    SetRow(list, row, entry, cells);
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data)
+{
+    SetRow(list, row, entry, std::vector<std::string>{data});
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells)
+{
     auto* keyword = new QTableWidgetItem(ToUi(entry.GetKeyword()));
     keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
     list->setItem(row, 0, keyword);

@@ -25,6 +25,9 @@ public:
     static void Append(QTableWidget* list, Entry& entry, const std::string& data);
     // Appends the row of entry: its keyword and a text for each further column.
     static void Append(QTableWidget* list, Entry& entry, const std::vector<std::string>& cells);
+    // Fills row (which the list has) as Append fills a new one.
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells);
     // The entry of row; null for no row or a row without one.
     static Entry* EntryAt(const QTableWidget* list, int row);
     // Removes every row of item.

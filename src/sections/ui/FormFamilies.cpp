@@ -1,9 +1,6 @@
 // The one place where every section family registers its forms with the form factory.
 
 #include "app/FormFactory.h"
-#include "sections/identity/ui/DevClassEntryForm.h"
-#include "sections/identity/ui/DevClassForm.h"
-#include "sections/identity/ui/DeviceForm.h"
 #include "sections/ethernetip/ui/DLRClassForm.h"
 #include "sections/ethernetip/ui/ENetQCOEntryForm.h"
 #include "sections/ethernetip/ui/ENetQCTEntryForm.h"
@@ -13,9 +10,16 @@
 #include "sections/ethernetip/ui/InterfaceTypeEntryForm.h"
 #include "sections/ethernetip/ui/PRPClassForm.h"
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/identity/ui/DevClassForm.h"
+#include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/objectclass/ui/ParamClassEntryForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -38,4 +42,8 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm");
     factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm");
     factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm");
+    factory.Register<ParamSectionForm>("ParamSectionForm");
+    factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

@@ -20,10 +20,10 @@ const EntryListSpec kQuickConnectList = {
     .keywordWidth = 80,
     .dataColumn = "Ready for Conn. Time [ms]",
     .dataWidth = 138,
+    .moreColumns = {{"CIP Conn. Time [ms]", 110}, {"Conn. Origination Time [ms]", 145}},
     .deleteQuestion = "Are you sure?",
     .deleteCaption = "Delete EtherNet/IP Quick Connect Entry",
     .noSelectionError = "OnDelete: Couldn't delete item",
-    .moreColumns = {{"CIP Conn. Time [ms]", 110}, {"Conn. Origination Time [ms]", 145}},
 };
 
 }  // namespace
@@ -33,10 +33,11 @@ TCPIPInterfaceForm::TCPIPInterfaceForm(CTARNODoc& doc, FormServices* services, Q
       m_quickConnect(*this, kQuickConnectList,
                      {.section = [this]() -> Section* { return ShownItem(); },
                       .lists = [](const Entry& entry) { return Rules::IsListed(entry); },
-                      .dataTexts =
+                      .dataText = [](const Entry& entry) { return Rules::RowTexts(entry)[1]; },
+                      .moreTexts =
                           [](const Entry& entry) {
                               const std::array<std::string, 4> row = Rules::RowTexts(entry);
-                              return std::vector<std::string>(row.begin() + 1, row.end());
+                              return std::vector<std::string>(row.begin() + 2, row.end());
                           },
                       .before =
                           [order = TreeChildOrder(kSectionKindTCPIPInterface)](const Entry& a, const Entry& b) {
