@@ -24,16 +24,22 @@ std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
     return list;
 }
 
+void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
+{
+    list.Reserve(static_cast<size_t>(list.GetCount()) + entry.fieldCount);
+    for (size_t i = 0; i < entry.fieldCount; ++i) {
+        const EDSRows::FieldRow& field = *rows.FieldAt(entry, i);
+        list.AddItem(rows.String(field.text), rows.String(field.before), rows.String(field.after));
+    }
+}
+
 // Builds the field list of one entry, or null when there is no entry.
 std::unique_ptr<NewEDSFields> FieldsOf(const EDSRows& rows, const EntryRow* entry)
 {
     if (!entry)
         return nullptr;
     auto list = std::make_unique<NewEDSFields>();
-    for (size_t i = 0; i < entry->fieldCount; ++i) {
-        const EDSRows::FieldRow& field = *rows.FieldAt(*entry, i);
-        list->AddItem(rows.String(field.text), rows.String(field.before), rows.String(field.after));
-    }
+    AppendFields(rows, *entry, *list);
     return NullIfEmpty(std::move(list));
 }
 
@@ -235,6 +241,25 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFieldsAt(const std::string& 
     if (!row || position < 1)
         return nullptr;
     return FieldsOf(rows, rows.EntryAt(*row, static_cast<size_t>(position) - 1));
+}
+
+std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section) const
+{
+    const EDSRows& rows = m_impl->rows;
+    std::vector<KeywordRow> list;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row)
+        return list;
+    list.reserve(row->entryCount);
+    for (size_t i = 0; i < row->entryCount; ++i) {
+        const EntryRow& entry = *rows.EntryAt(*row, i);
+        KeywordRow& keywordRow = list.emplace_back();
+        keywordRow.position = static_cast<int>(i) + 1;
+        keywordRow.keyword = rows.String(entry.keyword);
+        keywordRow.comments = {rows.String(entry.before), rows.String(entry.after)};
+        AppendFields(rows, entry, keywordRow.fields);
+    }
+    return list;
 }
 
 int NewEDSParser::GetFieldCount(const std::string& section, const std::string& keyword) const
