@@ -24,12 +24,20 @@ std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
     return list;
 }
 
+// An entry as one item: keyword, comment before, comment after.
+void AddEntryItem(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
+{
+    const EDSRows::Comments& comments = rows.CommentsOf(entry);
+    list.AddItem(rows.String(entry.keyword), rows.String(comments.before), rows.String(comments.after));
+}
+
 void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
 {
     list.Reserve(static_cast<size_t>(list.GetCount()) + entry.fieldCount);
     for (size_t i = 0; i < entry.fieldCount; ++i) {
         const EDSRows::FieldRow& field = *rows.FieldAt(entry, i);
-        list.AddItem(rows.String(field.text), rows.String(field.before), rows.String(field.after));
+        const EDSRows::Comments& comments = rows.CommentsOf(field);
+        list.AddItem(rows.String(field.text), rows.String(comments.before), rows.String(comments.after));
     }
 }
 
@@ -142,6 +150,11 @@ bool NewEDSParser::ReadFile(const std::string& path)
 
 bool NewEDSParser::ReadText(std::string_view text)
 {
+    // A file that large is refused when it is read; only a text given in memory gets here.
+    if (text.size() > EDSRows::kLargestText) {
+        m_pHost->ShowMessage("The text could not be read:\nlarger than 1 GiB.");
+        return false;
+    }
     m_impl->rows.Clear();
     m_impl->rows.Reserve(text);
     EDSTextReader reader(*m_pHost, m_impl->rows);
@@ -195,7 +208,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntries(const std::string&
     auto list = std::make_unique<NewEDSFields>();
     for (size_t i = 0; i < row->entryCount; ++i) {
         const EntryRow& entry = *rows.EntryAt(*row, i);
-        list->AddItem(rows.String(entry.keyword), rows.String(entry.before), rows.String(entry.after));
+        AddEntryItem(rows, entry, *list);
     }
     return NullIfEmpty(std::move(list));
 }
@@ -216,7 +229,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryAt(const std::string& sectio
     if (!entry)
         return nullptr;
     auto list = std::make_unique<NewEDSFields>();
-    list->AddItem(rows.String(entry->keyword), rows.String(entry->before), rows.String(entry->after));
+    AddEntryItem(rows, *entry, *list);
     return list;
 }
 
@@ -256,7 +269,8 @@ std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section)
         KeywordRow& keywordRow = list.emplace_back();
         keywordRow.position = static_cast<int>(i) + 1;
         keywordRow.keyword = rows.String(entry.keyword);
-        keywordRow.comments = {rows.String(entry.before), rows.String(entry.after)};
+        const EDSRows::Comments& comments = rows.CommentsOf(entry);
+        keywordRow.comments = {rows.String(comments.before), rows.String(comments.after)};
         AppendFields(rows, entry, keywordRow.fields);
     }
     return list;
@@ -298,7 +312,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const s
         return nullptr;
     auto list = std::make_unique<NewEDSFields>();
     WalkSelection(rows, *row, selection, BlockEnd::Stops, false, [&](const EntryRow& entry) {
-        list->AddItem(rows.String(entry.keyword), rows.String(entry.before), rows.String(entry.after));
+        AddEntryItem(rows, entry, *list);
         return true;
     });
     return NullIfEmpty(std::move(list));
