@@ -10,6 +10,7 @@
 
 struct NewEDSParser::Impl {
     EDSRows rows;
+    size_t textSize = 0;
 };
 
 namespace {
@@ -157,6 +158,7 @@ bool NewEDSParser::ReadText(std::string_view text)
     }
     m_impl->rows.Clear();
     m_impl->rows.Reserve(text);
+    m_impl->textSize = text.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
     return reader.Read(text);
 }
@@ -301,6 +303,11 @@ bool NewEDSParser::GetField(int index, const std::string& section, const std::st
 std::string NewEDSParser::GetEndComment() const
 {
     return m_impl->rows.EndComment();
+}
+
+size_t NewEDSParser::GetTextSize() const
+{
+    return m_impl->textSize;
 }
 
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,

@@ -63,6 +63,8 @@ public:
     // unchanged, when there is no such entry or field.
     bool GetField(int index, const std::string& section, const std::string& keyword, std::string& text) const;
     std::string GetEndComment() const;
+    // The size in bytes of the text read.
+    size_t GetTextSize() const;
 
     // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
     // "no Selection" (also "Selection") for the entries outside every block.

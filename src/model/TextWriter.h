@@ -20,6 +20,8 @@ public:
     const std::string& Data() const { return m_data; }
     std::string Take() { return std::move(m_data); }
     void Clear() { m_data.clear(); }
+    // Makes room for a text of that many bytes in all.
+    void Reserve(size_t bytes) { m_data.reserve(bytes); }
 
 private:
     // Appends text a line at a time, so that a huge text costs a few copies per byte.
