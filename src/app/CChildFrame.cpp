@@ -16,6 +16,7 @@
 #include "app/ItemCommands.h"
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
+#include "app/forms/FrameFormServices.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
@@ -23,26 +24,47 @@
 #include "model/Section.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSplitter>
+
+#include <algorithm>
 
 CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
     : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
 {
     setObjectName(QStringLiteral("CChildFrame"));
     m_pCommands = std::make_unique<ItemCommands>(*m_pDocument, GetDocumentHost(), *this, &documents.GetCopyBuffer());
+    m_pFormServices = std::make_unique<FrameFormServices>(*this);
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("splitter"));
     m_pSplitter->setChildrenCollapsible(false);
     m_pTree = new CBrowseView(*m_pDocument, this, m_pSplitter);
-    m_pRightPane = new CTARNOView(m_pSplitter);
+    // The form pane scrolls when the window is narrower than its form, rather than squeezing
+    // the tree.
+    m_pFormScroll = new QScrollArea(m_pSplitter);
+    m_pFormScroll->setObjectName(QStringLiteral("formScroll"));
+    m_pFormScroll->setWidgetResizable(true);
+    m_pFormScroll->setFrameShape(QFrame::NoFrame);
+    m_pRightPane = new CTARNOView(m_pFormScroll);
+    m_pFormScroll->setWidget(m_pRightPane);
     m_strFormClass = std::string(FormClassTable::kPlaceholder);
     m_pSplitter->addWidget(m_pTree);
-    m_pSplitter->addWidget(m_pRightPane);
+    m_pSplitter->addWidget(m_pFormScroll);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({200, 500});
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] {
+        m_bDividerMoved = true;
+        m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
+    });
+    // The tool bar and the menus show what the commands can do with the new selection.
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (CMainFrame* main = GetApp().GetMainFrame())
+            main->UpdateCommandStates();
+    });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pSplitter);
@@ -79,7 +101,7 @@ EDSItem* CChildFrame::GetSelectedItem() const
 EDSItem* CChildFrame::GetFormItem() const
 {
     CGenericForm* form = GetFormPane();
-    return form ? form->m_pHintItem : nullptr;
+    return form ? form->GetHintItem() : nullptr;
 }
 
 void CChildFrame::ActivateFrame()
@@ -87,7 +109,27 @@ void CChildFrame::ActivateFrame()
     if (!m_pDocument)
         return;
     m_pTree->FillTree();
+    FitTreePane();
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
+}
+
+void CChildFrame::FitTreePane()
+{
+    const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
+    if (m_bDividerMoved || !m_pTree || total <= 0)
+        return;
+    int tree = m_documents.m_nTreePaneWidth;
+    if (tree <= 0)
+        tree = std::min(m_pTree->TopLevelLabelsWidth(), total / 3);
+    // The form keeps at least a third of a window too narrow for the width the user set.
+    tree = std::max(1, std::min(tree, total * 2 / 3));
+    m_pSplitter->setSizes({tree, total - tree});
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitTreePane();
 }
 
 bool CChildFrame::LeaveForm()
@@ -97,7 +139,7 @@ bool CChildFrame::LeaveForm()
         return true;
     form->CommitForm();
     DocumentHost& host = GetDocumentHost();
-    auto* entry = dynamic_cast<Entry*>(form->m_pItem);
+    auto* entry = dynamic_cast<Entry*>(form->GetItem());
     if (host.Settings().errorCheck == 0 || !entry || entry->IsSection())
         return true;
     CErrorLog log(host.Settings().optionExpertMode);
@@ -138,20 +180,28 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
     return true;
 }
 
+QWidget* CChildFrame::TakeRightPane(QWidget* made)
+{
+    QWidget* old = m_pFormScroll->takeWidget();
+    // The old pane stays a child of the window until it goes.
+    if (old)
+        old->setParent(this);
+    m_pFormScroll->setWidget(made);
+    return old;
+}
+
 bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
 {
     QList<int> sizes = m_pSplitter->sizes();
-    QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, this);
-    QWidget* old = m_pSplitter->replaceWidget(1, made);
+    QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, m_pFormServices.get());
+    QWidget* old = TakeRightPane(made);
     m_pRightPane = made;
     m_strFormClass = std::string(formClass);
     if (old) {
         // The old form may be the one whose handler asked for this change: it goes once that
         // handler has returned, and holds no item until then.
-        if (auto* oldForm = qobject_cast<CGenericForm*>(old)) {
-            oldForm->m_pItem = nullptr;
-            oldForm->m_pHintItem = nullptr;
-        }
+        if (auto* oldForm = qobject_cast<CGenericForm*>(old))
+            oldForm->ReleaseItem();
         old->hide();
         old->deleteLater();
     }
@@ -195,7 +245,7 @@ void CChildFrame::OnItemDestroyed(EDSItem* item)
         m_pTree->OnItemDestroyed(item);
     // Not now: more items of the same command may still be on their way out. The command's
     // end (ActivateForm) follows the tree at once; this covers whatever else destroyed it.
-    if (form && !form->m_pHintItem && !m_bFollowQueued) {
+    if (form && !form->GetHintItem() && !m_bFollowQueued) {
         m_bFollowQueued = true;
         QMetaObject::invokeMethod(
             this,
@@ -210,7 +260,7 @@ void CChildFrame::OnItemDestroyed(EDSItem* item)
 void CChildFrame::FollowTree()
 {
     CGenericForm* form = GetFormPane();
-    if (m_pDocument && form && !form->m_pHintItem)
+    if (m_pDocument && form && !form->GetHintItem())
         ShowItemForm(GetSelectedItem(), true);
 }
 
@@ -296,10 +346,8 @@ void CChildFrame::DropDocument(bool closing)
 {
     if (!m_pDocument)
         return;
-    if (CGenericForm* form = GetFormPane()) {
-        form->m_pItem = nullptr;
-        form->m_pHintItem = nullptr;
-    }
+    if (CGenericForm* form = GetFormPane())
+        form->ReleaseItem();
     if (m_pTree)
         m_pTree->ClearTree();
     m_pCommands.reset();
@@ -370,8 +418,8 @@ void CChildFrame::ActivateForm()
 void CChildFrame::RefreshForm()
 {
     CGenericForm* form = GetFormPane();
-    if (form && form->m_pHintItem)
-        UpdateAllViews(form->m_pHintItem);
+    if (form && form->GetHintItem())
+        UpdateAllViews(form->GetHintItem());
 }
 
 bool CChildFrame::AskNewSection(int& sectionKind)

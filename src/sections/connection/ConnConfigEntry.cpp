@@ -30,6 +30,30 @@ void ConnConfigEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     m_arrO2TImages = from->m_arrO2TImages;
 }
 
+bool ConnConfigEntry::HasImages(const std::string& revision)
+{
+    bool ok = true;
+    const uint32_t value = NumberParsing::ParseUInt32(revision, ok);
+    return ok && value >= kImagesRevision;
+}
+
+void ConnConfigEntry::ClearMappingFormat()
+{
+    m_strMappingFormat.clear();
+    m_strKeywordCommentsBefore[CCK_MappingFormat].clear();
+    m_strLineCommentsBehind[CCK_MappingFormat].clear();
+}
+
+void ConnConfigEntry::ClearImages(int list)
+{
+    const auto k = static_cast<size_t>(list);
+    Images(list).clear();
+    m_strKeywordCommentsBefore[k].clear();
+    m_strKeywordCommentsBehind[k].clear();
+    m_strReservedCommentsBefore[k].clear();
+    m_strLineCommentsBehind[k].clear();
+}
+
 void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
 {
     auto add = [&](int severity, const std::string& text) {
@@ -37,8 +61,7 @@ void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
             log->AddMessage(severity, kSection + text, 0);
     };
     bool ok = true;
-    const uint32_t revision = NumberParsing::ParseUInt32(m_strRevision, ok);
-    const bool imagesRequired = revision >= kImagesRevision;
+    const bool imagesRequired = HasImages(m_strRevision);
 
     m_strMappingFormat = Trim(m_strMappingFormat);
     if (imagesRequired && m_strMappingFormat.empty())
