@@ -204,8 +204,21 @@ void ComplexValues::AppendValueForWrite(std::string& out, std::string_view value
     for (size_t at = value.find("\\n"); at != std::string_view::npos; at = value.find("\\n", at + 2))
         ++escapes;
     out.reserve(out.size() + value.size() + escapes * ContinuationSize(indent) + 16);
+    AppendQuotedForWrite(out, value, indent);
+}
+
+std::string ComplexValues::QuotedForWrite(std::string_view text, int indent)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    AppendQuotedForWrite(quoted, text, indent);
+    return quoted;
+}
+
+void ComplexValues::AppendQuotedForWrite(std::string& out, std::string_view text, int indent)
+{
     out += '"';
-    AppendEscaped(out, value, std::max(indent, 0));
+    AppendEscaped(out, text, std::max(indent, 0));
     out += '"';
 }
 

@@ -25,7 +25,7 @@ constexpr int kFirstVendorField = 7;
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + ComplexValues::EscapeForWrite(text, KeywordLines::kFieldIndent) + "\"";
+    return ComplexValues::QuotedForWrite(text, KeywordLines::kFieldIndent);
 }
 
 // A quoted text between double quotes (at least two characters).
