@@ -5,6 +5,11 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -16,4 +21,9 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<ParamSectionForm>("ParamSectionForm");
+    factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }
