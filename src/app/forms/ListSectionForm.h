@@ -88,9 +88,6 @@ public:
     // -1; the section renumbers when the spec says so.
     void Drop(int from, int to);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // After entries went or moved: numbers, rows and tree labels follow.
     void AfterChange(Section& section);

@@ -1,6 +1,10 @@
 // The one place where every section family registers its forms with the form factory.
 
 #include "app/FormFactory.h"
+#include "sections/assembly/ui/ArrayEntryForm.h"
+#include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/BitstringEntryForm.h"
+#include "sections/assembly/ui/VariantEntryForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
@@ -16,4 +20,8 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<AssemEntryForm>("AssemEntryForm");
+    factory.Register<ArrayEntryForm>("ArrayEntryForm");
+    factory.Register<BitstringEntryForm>("BitstringEntryForm");
+    factory.Register<VariantEntryForm>("VariantEntryForm");
 }

@@ -16,10 +16,7 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "ArrayEntryForm",
-    "AssemEntryForm",
     "AssemSecForm",
-    "BitstringEntryForm",
     "CNetPLForm",
     "CapacityForm",
     "CompoNetDevSectionForm",
@@ -60,7 +57,6 @@ const std::set<std::string> kStillToCome = {
     "SymbolicTransSecForm",
     "TCPIPInterfaceForm",
     "TSpecEntryForm",
-    "VariantEntryForm",
     "VariantIOInfoEntryForm",
     "VariantIOInfoSecForm",
 };

@@ -1,0 +1,51 @@
+// The forms of [Assembly] in a document window of the size it opens at, on screens of the sizes
+// users have: every form fits its pane without a horizontal scroll (a tall form scrolls).
+
+#include "sections/assembly/ui/AssemblyFormFixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace FormDriver;
+
+namespace {
+
+class AssemblyFormsFitTest : public AssemblyFormFixture {};
+
+}  // namespace
+
+TEST_F(AssemblyFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+{
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
+        CMainFrame* main = app.GetMainFrame();
+        main->setGeometry(CMainFrame::DefaultGeometry(screen));
+        ShowMainWindow();
+        ASSERT_NE(OpenAssembly("        Assem1 = \"In\", \"20 04 24 64 30 03\", 4, 0x0000,,,\n"
+                               "                16,Param1,\n"
+                               "                8,Param3;\n"
+                               "        ProxyAssemExa2 = Module, Module, Module, 0b000000000000MMM0,,,\n"
+                               "                ModuleMemberList;\n"
+                               "        Array1 = \"A\", \"20 04\", 0x0300, \"h\", , , , 8, Param1, 3, 4, 5, 6;\n"
+                               "        VariantExa1 = \"V\", \"\", , , , Param3, 1, Param1, 2, Param3;\n"
+                               "        BitStringVariant1 = \"B\", \"\", , , , Param3, 0, Param1, , 1, Param3, Assem1;\n"),
+                  nullptr);
+        Settle();
+        for (EDSItem* item : std::vector<EDSItem*>{Find("Assem1"), Find("ProxyAssemExa2"), Find("Array1"),
+                                                   Find("VariantExa1"), Find("BitStringVariant1")}) {
+            m_frame->ShowItemForm(item, true);
+            Settle();
+            QWidget* form = FormOf(m_frame);
+            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
+            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
+            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
+                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
+                // The whole page of a tall form, to look at.
+                if (const QString folder = qEnvironmentVariable("TARNO_FORM_SHOTS"); !folder.isEmpty())
+                    scroll->widget()->grab().save(QDir(folder).filePath(QString::fromStdString(name) + "-page.png"));
+            }
+        }
+        Doc()->SetModifiedFlag(false);
+        m_frame->parentWidget()->close();
+        Settle();
+    }
+}
