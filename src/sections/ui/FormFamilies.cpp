@@ -5,6 +5,8 @@
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/assembly/ui/BitstringEntryForm.h"
 #include "sections/assembly/ui/VariantEntryForm.h"
+#include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/connection/ui/ConnTargetEntryForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
@@ -24,4 +26,6 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ArrayEntryForm>("ArrayEntryForm");
     factory.Register<BitstringEntryForm>("BitstringEntryForm");
     factory.Register<VariantEntryForm>("VariantEntryForm");
+    factory.Register<ConnEntryForm2>("ConnEntryForm2");
+    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
 }

@@ -3,9 +3,6 @@
 
 #include "sections/assembly/ui/AssemblyFormFixture.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-
 using namespace FormDriver;
 
 namespace {
@@ -29,21 +26,10 @@ TEST_F(AssemblyFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
                                "        VariantExa1 = \"V\", \"\", , , , Param3, 1, Param1, 2, Param3;\n"
                                "        BitStringVariant1 = \"B\", \"\", , , , Param3, 0, Param1, , 1, Param3, Assem1;\n"),
                   nullptr);
-        Settle();
-        for (EDSItem* item : std::vector<EDSItem*>{Find("Assem1"), Find("ProxyAssemExa2"), Find("Array1"),
-                                                   Find("VariantExa1"), Find("BitStringVariant1")}) {
-            m_frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = FormOf(m_frame);
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-                // The whole page of a tall form, to look at.
-                if (const QString folder = qEnvironmentVariable("TARNO_FORM_SHOTS"); !folder.isEmpty())
-                    scroll->widget()->grab().save(QDir(folder).filePath(QString::fromStdString(name) + "-page.png"));
-            }
-        }
+        ExpectFormsFit(m_frame,
+                       {Find("Assem1"), Find("ProxyAssemExa2"), Find("Array1"), Find("VariantExa1"),
+                        Find("BitStringVariant1")},
+                       screen);
         Doc()->SetModifiedFlag(false);
         m_frame->parentWidget()->close();
         Settle();

@@ -8,6 +8,9 @@
 #include "app/CGenericForm.h"
 #include "support/FormDriver.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +65,26 @@ protected:
             pos = line + 2;
         }
         return joined;
+    }
+
+    // Shows every item of items in turn in frame, whose window has the size it opens at on
+    // screen: each form fits its pane without a horizontal scroll (a tall form scrolls down).
+    // With TARNO_FORM_SHOTS set, the whole page of each form is saved there too.
+    void ExpectFormsFit(CChildFrame* frame, const std::vector<EDSItem*>& items, const QRect& screen)
+    {
+        Settle();
+        for (EDSItem* item : items) {
+            frame->ShowItemForm(item, true);
+            Settle();
+            QWidget* form = FormDriver::FormOf(frame);
+            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
+            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
+            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
+                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
+                if (const QString folder = qEnvironmentVariable("TARNO_FORM_SHOTS"); !folder.isEmpty())
+                    scroll->widget()->grab().save(QDir(folder).filePath(QString::fromStdString(name) + "-page.png"));
+            }
+        }
     }
 
     // Shows every item of items in turn and then [File]: nothing may change.

@@ -1,0 +1,34 @@
+// The connection forms in a document window of the size it opens at, on screens of the sizes
+// users have: every form fits its pane without a horizontal scroll (a tall form scrolls).
+
+#include "sections/connection/ui/ConnectionFormFixture.h"
+
+namespace {
+
+class ConnectionFormsFitTest : public ConnectionFormFixture {};
+
+}  // namespace
+
+TEST_F(ConnectionFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+{
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
+        CMainFrame* main = app.GetMainFrame();
+        main->setGeometry(CMainFrame::DefaultGeometry(screen));
+        ShowMainWindow();
+        ASSERT_NE(OpenConnections("[Connection Manager]\n"
+                                  "        MaxSafetyConnections = 4;\n"
+                                  "        Connection1 = 0x02040001, 0x22445505, ,,,,,Assem5,,,,, \"S\", \"\", \"20 04\", 1, 1;\n"
+                                  "        ProxyConnect1 = 0b100000MM000000000000000000000010, 0x44640405, ,,,,,,,,,, "
+                                  "Module, \"h\", Module;\n"
+                                  "[Connection Configuration]\n"
+                                  "        ConnectionTarget1 = \"Out\";\n"),
+                  nullptr);
+        Section* config = Doc()->FindSection(kSectionKindConnectionConfiguration, 0);
+        ExpectFormsFit(m_frame,
+                       {Connection("Connection1"), Connection("ProxyConnect1"), config->FindEntryByKeyword("ConnectionTarget1")},
+                       screen);
+        Doc()->SetModifiedFlag(false);
+        m_frame->parentWidget()->close();
+        Settle();
+    }
+}
