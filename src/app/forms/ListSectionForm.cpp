@@ -1,11 +1,14 @@
 #include "app/forms/ListSectionForm.h"
 
+#include "app/CLinkListDlg.h"
+#include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/forms/RowDrop.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +31,17 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
     m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
                               QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    for (const EntryListSpec::Column& column : m_spec.moreColumns) {
+        if (!column.title)
+            break;
+        const int at = m_list->columnCount();
+        m_list->setColumnCount(at + 1);
+        auto* header = new QTableWidgetItem(QString::fromLatin1(column.title));
+        if (column.centred)
+            header->setTextAlignment(Qt::AlignCenter);
+        m_list->setHorizontalHeaderItem(at, header);
+        m_list->horizontalHeader()->resizeSection(at, column.width);
+    }
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
@@ -49,8 +63,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
     if (m_spec.dragToReorder)
-        new RowDrop(m_form, m_list, m_form.objectName().toStdString() + "::OnDrop",
-                    [this](int from, int to) { Drop(from, to); });
+        new RowDrop(m_form, m_list, m_form.objectName().toStdString() + "::OnDrop", [this](int from, int to) {
+            if (m_hooks.drop)
+                m_hooks.drop(from, to);
+            else
+                Drop(from, to);
+        });
 }
 
 void EntryListPanel::Fill(Section* section)
@@ -67,7 +85,22 @@ void EntryListPanel::Fill(Section* section)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
     for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+        AppendRow(*entry);
+}
+
+void EntryListPanel::AppendRow(Entry& entry)
+{
+    EntryTable::Append(m_list, entry, m_hooks.dataText ? m_hooks.dataText(entry) : std::string());
+    if (!m_hooks.moreTexts)
+        return;
+    const int row = m_list->rowCount() - 1;
+    const std::vector<std::string> texts = m_hooks.moreTexts(entry);
+    for (size_t k = 0; k < texts.size() && k + 2 < static_cast<size_t>(m_list->columnCount()); ++k) {
+        auto* cell = new QTableWidgetItem(ToUi(texts[k]));
+        if (m_spec.moreColumns[k].centred)
+            cell->setTextAlignment(Qt::AlignCenter);
+        m_list->setItem(row, static_cast<int>(k) + 2, cell);
+    }
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -88,21 +121,48 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
-    if (Section* section = m_hooks.section())
-        m_form.Services().AddEntries(*section, std::string());
+    Section* section = m_hooks.section();
+    if (!section)
+        return;
+    m_form.Services().AddEntries(*section, std::string());
+    if (m_hooks.added)
+        m_hooks.added();
 }
 
 void EntryListPanel::Delete()
 {
+    using References = EntryListSpec::References;
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
-    if (!section || !entry)
+    if (!section || !entry) {
+        if (m_spec.noSelectionError)
+            m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
         return;
-    if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
-                                                             IDYES) != IDYES)
+    }
+    // The entries that refer to it are listed first; Cancel there, or No to the question, ends
+    // the delete without a word.
+    auto referencesAgreed = [&] {
+        if (entry->m_links.empty())
+            return true;
+        CLinkListDlg references(&m_form);
+        references.m_pItem = entry;
+        return references.DoModal() == IDOK;
+    };
+    const bool listed = m_spec.references == References::InsteadOfQuestion && !entry->m_links.empty();
+    if (listed && !referencesAgreed())
         return;
-    if (m_form.Services().RemoveEntry(*section, *entry))
-        AfterChange(*section);
+    if (!listed && m_spec.deleteQuestion &&
+        m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) != IDYES)
+        return;
+    if (m_spec.references == References::AfterQuestion && !referencesAgreed())
+        return;
+    if (!m_form.Services().RemoveEntry(*section, *entry))
+        return;
+    if (m_spec.renumber)
+        section->RenumberEntries();
+    if (m_hooks.removed)
+        m_hooks.removed(*section);
+    AfterChange(*section, false);
 }
 
 void EntryListPanel::Open()
@@ -133,13 +193,13 @@ void EntryListPanel::Drop(int from, int to)
         ++place;
     if (at != place && !section->MoveEntry(at, place))
         return;
-    AfterChange(*section);
+    AfterChange(*section, m_spec.renumber);
     m_hooks.noteEdit();
 }
 
-void EntryListPanel::AfterChange(Section& section)
+void EntryListPanel::AfterChange(Section& section, bool renumber)
 {
-    if (m_spec.renumber)
+    if (renumber)
         section.RenumberEntries();
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);

@@ -22,14 +22,27 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QTableWidget;
 class Section;
 
 // The list of a list-section form: its controls, its texts and what its commands do.
 struct EntryListSpec {
+    // A column after the two of every list: its title, starting width and alignment.
+    struct Column {
+        const char* title = nullptr;
+        int width = 0;
+        bool centred = false;
+    };
+    // Where Delete shows the entries that refer to the entry deleted (the references dialog,
+    // whose Cancel ends the delete without a word): not at all, in place of the question when
+    // there are such entries, or after the question.
+    enum class References { None, InsteadOfQuestion, AfterQuestion };
+
     int listId = 0;
     int addId = 0;
     int deleteId = 0;
@@ -49,6 +62,11 @@ struct EntryListSpec {
     bool renumber = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
+    // The columns after the Data column, filled by Hooks::moreTexts.
+    std::array<Column, 2> moreColumns{};
+    References references = References::None;
+    // The internal-error box of Delete without a selected row (null: Delete then does nothing).
+    const char* noSelectionError = nullptr;
 };
 
 // The list itself, for any section: what ListSectionForm does with it.
@@ -64,9 +82,19 @@ public:
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
+        // The texts of an entry's row in the columns after the Data column.
+        std::function<std::vector<std::string>(const Entry&)> moreTexts;
+        // After entries were added, and after an entry was removed (and the section
+        // renumbered): what the form's section needs besides.
+        std::function<void()> added;
+        std::function<void(Section&)> removed;
+        // The drop of the row dragged on the row to (-1 below the last); null: Drop.
+        std::function<void(int from, int to)> drop;
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
+    // The hooks of a form that holds the panel itself, set before it is laid out.
+    void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
@@ -89,8 +117,9 @@ public:
     void Drop(int from, int to);
 
 private:
-    // After entries went or moved: numbers, rows and tree labels follow.
-    void AfterChange(Section& section);
+    void AppendRow(Entry& entry);
+    // After entries went or moved: numbers (when renumber), rows and tree labels follow.
+    void AfterChange(Section& section, bool renumber);
 
     CGenericForm& m_form;
     EntryListSpec m_spec;
@@ -112,7 +141,11 @@ protected:
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
                    .before = nullptr,
                    .noteEdit = [this] { this->NoteEdit(); },
-                   .reload = [this] { this->ReloadControls(); }})
+                   .reload = [this] { this->ReloadControls(); },
+                   .moreTexts = [this](const Entry& entry) { return MoreTexts(entry); },
+                   .added = [this] { EntriesAdded(); },
+                   .removed = [this](Section& section) { EntryRemoved(section); },
+                   .drop = nullptr})
     {
     }
 
@@ -123,6 +156,11 @@ protected:
     virtual bool Lists(const Entry& entry) const { return true; }
     // The Data column of an entry's row.
     virtual std::string DataText(const Entry& entry) const { return {}; }
+    // The texts of the columns after the Data column (EntryListSpec::moreColumns).
+    virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
+    // The upkeep of the form's section after Add and after Delete.
+    virtual void EntriesAdded() {}
+    virtual void EntryRemoved(Section& section) {}
 
     EntryListPanel& Panel() { return m_panel; }
 

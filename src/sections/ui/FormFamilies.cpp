@@ -6,6 +6,7 @@
 #include "sections/assembly/ui/BitstringEntryForm.h"
 #include "sections/assembly/ui/VariantEntryForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
@@ -28,4 +29,5 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<VariantEntryForm>("VariantEntryForm");
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
+    factory.Register<ConnNSectionForm>("ConnNSectionForm");
 }

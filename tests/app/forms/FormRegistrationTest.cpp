@@ -21,7 +21,6 @@ const std::set<std::string> kStillToCome = {
     "CapacityForm",
     "CompoNetDevSectionForm",
     "ConnConfigSectionForm",
-    "ConnNSectionForm",
     "ConnSectionForm",
     "ConstructedParamEntryForm",
     "DLRClassForm",

@@ -20,12 +20,16 @@ TEST_F(ConnectionFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
                                   "        Connection1 = 0x02040001, 0x22445505, ,,,,,Assem5,,,,, \"S\", \"\", \"20 04\", 1, 1;\n"
                                   "        ProxyConnect1 = 0b100000MM000000000000000000000010, 0x44640405, ,,,,,,,,,, "
                                   "Module, \"h\", Module;\n"
+                                  "[Connection Manager1]\n"
+                                  "        PITNS = No;\n"
+                                  "        Connection2 = 0x04010002, 0x44640405, ,,,,,,,,,, \"A\", \"\", \"20 04\";\n"
                                   "[Connection Configuration]\n"
                                   "        ConnectionTarget1 = \"Out\";\n"),
                   nullptr);
         Section* config = Doc()->FindSection(kSectionKindConnectionConfiguration, 0);
         ExpectFormsFit(m_frame,
-                       {Connection("Connection1"), Connection("ProxyConnect1"), config->FindEntryByKeyword("ConnectionTarget1")},
+                       {Connection("Connection1"), Connection("ProxyConnect1"), config->FindEntryByKeyword("ConnectionTarget1"),
+                        Manager(1)},
                        screen);
         Doc()->SetModifiedFlag(false);
         m_frame->parentWidget()->close();
