@@ -106,15 +106,11 @@ ArrayEntryForm::ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     setObjectName(QStringLiteral("ArrayEntryForm"));
     QWidget* page = MakeScrollPage();
     auto* layout = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    m_header = Named(new QLabel(page), kHeaderId);
-    top->addWidget(m_header, 1);
-    top->addWidget(CommentButton(page, kKeywordCommentId,
-                                 {[](ArrayEntry& entry) {
-                                      return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
-                                  },
-                                  [](const ArrayEntry& entry) { return entry.GetKeyword() + " ="; }}));
-    layout->addLayout(top);
+    m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
+                             {[](ArrayEntry& entry) {
+                                  return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
+                              },
+                              [](const ArrayEntry& entry) { return entry.GetKeyword() + " ="; }});
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, page, kRows);
     m_elementType = Control<QComboBox>(kElementTypeId);
@@ -249,10 +245,11 @@ void ArrayEntryForm::OnPathEditor()
     EditRowText(kPathId, path);
 }
 
-int ArrayEntryForm::SelectedDimension() const
+int ArrayEntryForm::SelectedDimension(const ArrayEntry& entry) const
 {
     const QList<QTableWidgetItem*> selected = m_dimensions->selectedItems();
-    return selected.isEmpty() ? -1 : selected.first()->row();
+    const int row = selected.isEmpty() ? -1 : selected.first()->row();
+    return row < static_cast<int>(entry.m_dimensions.size()) ? row : -1;
 }
 
 void ArrayEntryForm::OnAddDimension()
@@ -284,8 +281,8 @@ void ArrayEntryForm::OnAddDimension()
 void ArrayEntryForm::OnEditDimension()
 {
     ArrayEntry* entry = EditedItem();
-    const int row = SelectedDimension();
-    if (!entry || row < 0 || row >= static_cast<int>(entry->m_dimensions.size()))
+    const int row = entry ? SelectedDimension(*entry) : -1;
+    if (row < 0)
         return;
     ArrayDimension& dimension = *entry->m_dimensions[static_cast<size_t>(row)];
     ArrayDimensionDlg dialog(this);
@@ -309,8 +306,8 @@ void ArrayEntryForm::OnEditDimension()
 void ArrayEntryForm::OnDeleteDimension()
 {
     ArrayEntry* entry = EditedItem();
-    const int row = SelectedDimension();
-    if (!entry || row < 0 || row >= static_cast<int>(entry->m_dimensions.size()))
+    const int row = entry ? SelectedDimension(*entry) : -1;
+    if (row < 0)
         return;
     entry->m_dimensions.erase(entry->m_dimensions.begin() + row);
     FillDimensions(*entry);

@@ -45,7 +45,8 @@ private:
     void FillDimensions(const ArrayEntry& entry);
     void OnElementTypeChosen(int index);
     void OnPathEditor();
-    int SelectedDimension() const;
+    // The row of the selected dimension of entry, or -1.
+    int SelectedDimension(const ArrayEntry& entry) const;
 
     QLabel* m_header = nullptr;
     QComboBox* m_elementType = nullptr;

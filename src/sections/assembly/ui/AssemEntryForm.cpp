@@ -283,15 +283,11 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     QWidget* page = MakeScrollPage();
     auto* layout = new QVBoxLayout(page);
 
-    auto* top = new QHBoxLayout;
-    m_header = Named(new QLabel(QStringLiteral("[Assembly] Entry - "), page), kHeaderId);
-    top->addWidget(m_header, 1);
-    top->addWidget(CommentButton(page, kKeywordCommentId,
-                                 {[](AssemEntry& entry) {
-                                      return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
-                                  },
-                                  [](const AssemEntry& entry) { return entry.GetKeyword() + " ="; }}));
-    layout->addLayout(top);
+    m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
+                             {[](AssemEntry& entry) {
+                                  return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
+                              },
+                              [](const AssemEntry& entry) { return entry.GetKeyword() + " ="; }});
 
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, page, kEntryRows);

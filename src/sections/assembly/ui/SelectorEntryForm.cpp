@@ -57,15 +57,11 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
     setObjectName(QString::fromLatin1(spec.objectName));
     QWidget* page = MakeScrollPage();
     auto* layout = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    m_header = Named(new QLabel(page), spec.headerId);
-    top->addWidget(m_header, 1);
-    top->addWidget(CommentButton(page, spec.keywordCommentId,
-                                 {[](SelectorEntry& entry) {
-                                      return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
-                                  },
-                                  [](const SelectorEntry& entry) { return entry.GetKeyword() + " ="; }}));
-    layout->addLayout(top);
+    m_header = AddHeaderLine(layout, page, spec.headerId, spec.keywordCommentId,
+                             {[](SelectorEntry& entry) {
+                                  return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
+                              },
+                              [](const SelectorEntry& entry) { return entry.GetKeyword() + " ="; }});
 
     const std::array<int, 3> reserved = spec.reservedIds;
     std::vector<Row> rows;
@@ -303,7 +299,9 @@ void SelectorEntryForm::OnSelectorChosen(int index)
 int SelectorEntryForm::SelectedRow() const
 {
     const QList<QTableWidgetItem*> selected = m_list->selectedItems();
-    return selected.isEmpty() ? -1 : selected.first()->row();
+    const int row = selected.isEmpty() ? -1 : selected.first()->row();
+    const SelectorEntry* entry = EditedItem();
+    return entry && row >= 0 && static_cast<size_t>(row) < entry->SelectionCount() ? row : -1;
 }
 
 std::string SelectorEntryForm::ChosenKeyword(int list) const
@@ -349,7 +347,7 @@ void SelectorEntryForm::OnAdd()
 void SelectorEntryForm::OnRowSelected()
 {
     const int row = SelectedRow();
-    if (row < 0 || !EditedItem()) {
+    if (row < 0) {
         ResetSelectionControls(m_spec.entryCount > 1);
         return;
     }
@@ -376,8 +374,7 @@ void SelectorEntryForm::OnValueEdited()
 {
     SelectorEntry* entry = EditedItem();
     const int row = SelectedRow();
-    if (!m_spec.editsSelection || !m_editingSelection || !entry || row < 0 ||
-        static_cast<size_t>(row) >= entry->SelectionCount())
+    if (!m_spec.editsSelection || !m_editingSelection || row < 0)
         return;
     const std::string value = ValueText();
     entry->m_selections[static_cast<size_t>(row) * entry->SelectionWidth() + 1] = value;
@@ -390,8 +387,7 @@ void SelectorEntryForm::OnEntryChosen(int list)
 {
     SelectorEntry* entry = EditedItem();
     const int row = SelectedRow();
-    if (!m_spec.editsSelection || !m_editingSelection || !entry || row < 0 ||
-        static_cast<size_t>(row) >= entry->SelectionCount())
+    if (!m_spec.editsSelection || !m_editingSelection || row < 0)
         return;
     const std::string keyword = ChosenKeyword(list);
     entry->m_selections[static_cast<size_t>(row) * entry->SelectionWidth() + 2 + static_cast<size_t>(list)] = keyword;
@@ -404,7 +400,7 @@ void SelectorEntryForm::OnDelete()
 {
     SelectorEntry* entry = EditedItem();
     const int row = SelectedRow();
-    if (!entry || row < 0 || static_cast<size_t>(row) >= entry->SelectionCount())
+    if (row < 0)
         return;
     const auto first = entry->m_selections.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * entry->SelectionWidth());
     entry->m_selections.erase(first, first + static_cast<std::ptrdiff_t>(entry->SelectionWidth()));
@@ -418,7 +414,7 @@ void SelectorEntryForm::OnSelectionComment()
 {
     SelectorEntry* entry = EditedItem();
     const int row = SelectedRow();
-    if (!entry || row < 0 || static_cast<size_t>(row) >= entry->SelectionCount())
+    if (row < 0)
         return;
     const size_t first = static_cast<size_t>(row) * entry->SelectionWidth();
     EditComments(entry->m_selections[first], entry->m_selections[first + entry->SelectionWidth() - 1], "...,...,");

@@ -77,6 +77,7 @@ private:
     // No row taken over: Add on, value and entries emptied; a BitStringVariant's reset entry
     // stays as it was when keepLast.
     void ResetSelectionControls(bool keepLast = false);
+    // The selected row, when it stands for a selection of the entry shown; else -1.
     int SelectedRow() const;
     // The keyword of the entry of the list's current item, or "".
     std::string ChosenKeyword(int list) const;

@@ -453,15 +453,11 @@ ConnEntryForm2::ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* 
     setObjectName(QStringLiteral("ConnEntryForm2"));
     QWidget* page = MakeScrollPage();
     auto* layout = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    m_header = Named(new QLabel(page), kHeaderId);
-    top->addWidget(m_header, 1);
-    top->addWidget(CommentButton(page, kKeywordCommentId,
-                                 {[](ConnEntry& entry) {
-                                      return CommentRef{&entry.m_strKeywordCommentBefore, &entry.m_strKeywordCommentBehind};
-                                  },
-                                  [](const ConnEntry& entry) { return entry.GetKeyword() + " ="; }}));
-    layout->addLayout(top);
+    m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
+                             {[](ConnEntry& entry) {
+                                  return CommentRef{&entry.m_strKeywordCommentBefore, &entry.m_strKeywordCommentBehind};
+                              },
+                              [](const ConnEntry& entry) { return entry.GetKeyword() + " ="; }});
     auto* entryGrid = new QGridLayout;
     AddRows(entryGrid, page, kEntryRows);
     layout->addLayout(entryGrid);

@@ -46,22 +46,18 @@ ConnNSectionForm::ConnNSectionForm(CTARNODoc& doc, FormServices* services, QWidg
     : ListSectionForm(doc, services, FormKinds::Sections({kSectionKindConnectionManager}), kList, parent)
 {
     setObjectName(QStringLiteral("ConnNSectionForm"));
-    auto* top = new QHBoxLayout;
-    m_header = Named(new QLabel(this), kHeaderId);
-    top->addWidget(m_header, 1);
-    top->addWidget(CommentButton(this, kHeaderCommentId,
-                                 {[](ConnClassEntry& entry) {
-                                      return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
-                                  },
-                                  [this](const ConnClassEntry&) {
-                                      return "[" + (ShownItem() ? ShownItem()->m_strSectionKeyword : std::string()) + "]";
-                                  }}));
+    auto* layout = new QVBoxLayout(this);
+    m_header = AddHeaderLine(layout, this, kHeaderId, kHeaderCommentId,
+                             {[](ConnClassEntry& entry) {
+                                  return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
+                              },
+                              [this](const ConnClassEntry&) {
+                                  return "[" + (ShownItem() ? ShownItem()->m_strSectionKeyword : std::string()) + "]";
+                              }});
     auto* grid = new QGridLayout;
     const auto rows = ConnectionKeywordRows(kKeywordIds);
     const FieldGrid laid = AddRows(grid, this, rows);
     AddEntryList(grid, this, laid);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
     layout->addLayout(grid);
     ConnectConnectionKeywordAnswers(*this, kKeywordIds, [this] { return EditedItem(); }, [this] { NoteEdit(); });
 }

@@ -31,21 +31,17 @@ ConnTargetEntryForm::ConnTargetEntryForm(CTARNODoc& doc, FormServices* services,
     : TypedForm(doc, services, FormKinds::Entries(kSectionKindConnectionConfiguration), parent)
 {
     setObjectName(QStringLiteral("ConnTargetEntryForm"));
-    auto* top = new QHBoxLayout;
-    m_header = Named(new QLabel(this), kHeaderId);
-    top->addWidget(m_header, 1);
-    top->addWidget(CommentButton(this, kKeywordCommentId,
-                                 {[](ConnTargetEntry& entry) {
-                                      return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
-                                  },
-                                  [](const ConnTargetEntry& entry) { return entry.GetKeyword() + " ="; }}));
+    auto* layout = new QVBoxLayout(this);
+    m_header = AddHeaderLine(layout, this, kHeaderId, kKeywordCommentId,
+                             {[](ConnTargetEntry& entry) {
+                                  return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
+                              },
+                              [](const ConnTargetEntry& entry) { return entry.GetKeyword() + " ="; }});
     auto* grid = new QGridLayout;
     AddRows(grid, this, kRows);
     auto* intlName = Control<QPlainTextEdit>(kIntlNameId);
     intlName->setReadOnly(true);
     intlName->setFont(CourierFont());
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
     layout->addLayout(grid);
     layout->addStretch();
     OnClick(kEditId, "ConnTargetEntryForm::OnEdit", [this] { OnEditIntlName(); });

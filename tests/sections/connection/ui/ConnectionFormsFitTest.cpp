@@ -11,28 +11,23 @@ class ConnectionFormsFitTest : public ConnectionFormFixture {};
 
 TEST_F(ConnectionFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
-        ASSERT_NE(OpenConnections("[Connection Manager]\n"
-                                  "        MaxSafetyConnections = 4;\n"
-                                  "        Connection1 = 0x02040001, 0x22445505, ,,,,,Assem5,,,,, \"S\", \"\", \"20 04\", 1, 1;\n"
-                                  "        ProxyConnect1 = 0b100000MM000000000000000000000010, 0x44640405, ,,,,,,,,,, "
-                                  "Module, \"h\", Module;\n"
-                                  "[Connection Manager1]\n"
-                                  "        PITNS = No;\n"
-                                  "        Connection2 = 0x04010002, 0x44640405, ,,,,,,,,,, \"A\", \"\", \"20 04\";\n"
-                                  "[Connection Configuration]\n"
-                                  "        ConnectionTarget1 = \"Out\";\n"),
-                  nullptr);
+    ExpectFormsFitUsualScreens([this](std::vector<EDSItem*>& items) {
+        OpenConnections("[Connection Manager]\n"
+                        "        MaxSafetyConnections = 4;\n"
+                        "        Connection1 = 0x02040001, 0x22445505, ,,,,,Assem5,,,,, \"S\", \"\", \"20 04\", 1, 1;\n"
+                        "        ProxyConnect1 = 0b100000MM000000000000000000000010, 0x44640405, ,,,,,,,,,, "
+                        "Module, \"h\", Module;\n"
+                        "[Connection Manager1]\n"
+                        "        PITNS = No;\n"
+                        "        Connection2 = 0x04010002, 0x44640405, ,,,,,,,,,, \"A\", \"\", \"20 04\";\n"
+                        "[Connection Configuration]\n"
+                        "        Revision = 3;\n"
+                        "        ConnectionTarget1 = \"Out\";\n");
+        if (!m_frame)
+            return m_frame;
         Section* config = Doc()->FindSection(kSectionKindConnectionConfiguration, 0);
-        ExpectFormsFit(m_frame,
-                       {Connection("Connection1"), Connection("ProxyConnect1"), config->FindEntryByKeyword("ConnectionTarget1"),
-                        Manager(1)},
-                       screen);
-        Doc()->SetModifiedFlag(false);
-        m_frame->parentWidget()->close();
-        Settle();
-    }
+        items = {Manager(), Connection("Connection1"), Connection("ProxyConnect1"), Manager(1), config,
+                 config->FindEntryByKeyword("ConnectionTarget1")};
+        return m_frame;
+    });
 }

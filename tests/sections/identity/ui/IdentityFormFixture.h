@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,24 @@ protected:
                 if (const QString folder = qEnvironmentVariable("TARNO_FORM_SHOTS"); !folder.isEmpty())
                     scroll->widget()->grab().save(QDir(folder).filePath(QString::fromStdString(name) + "-page.png"));
             }
+        }
+    }
+
+    // On screens of the sizes users have: the main window takes its default size, open makes a
+    // document window and names the items to show in it (ExpectFormsFit), and the window is
+    // closed again.
+    void ExpectFormsFitUsualScreens(const std::function<CChildFrame*(std::vector<EDSItem*>&)>& open)
+    {
+        for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
+            app.GetMainFrame()->setGeometry(CMainFrame::DefaultGeometry(screen));
+            ShowMainWindow();
+            std::vector<EDSItem*> items;
+            CChildFrame* frame = open(items);
+            ASSERT_NE(frame, nullptr);
+            ExpectFormsFit(frame, items, screen);
+            frame->GetDocument()->SetModifiedFlag(false);
+            frame->parentWidget()->close();
+            Settle();
         }
     }
 
