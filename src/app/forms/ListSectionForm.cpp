@@ -1,14 +1,12 @@
 #include "app/forms/ListSectionForm.h"
 
 #include "app/CLinkListDlg.h"
-#include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/forms/RowDrop.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,19 +27,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     int line = laid.nextLine;
     if (m_spec.label)
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
-    m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
-                              QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
-    for (const EntryListSpec::Column& column : m_spec.moreColumns) {
-        if (!column.title)
-            break;
-        const int at = m_list->columnCount();
-        m_list->setColumnCount(at + 1);
-        auto* header = new QTableWidgetItem(QString::fromLatin1(column.title));
-        if (column.centred)
-            header->setTextAlignment(Qt::AlignCenter);
-        m_list->setHorizontalHeaderItem(at, header);
-        m_list->horizontalHeader()->resizeSection(at, column.width);
-    }
+    std::vector<std::pair<QString, int>> headers = {
+        {QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth},
+        {QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth}};
+    for (const auto& [title, width] : m_spec.moreColumns)
+        headers.emplace_back(QString::fromLatin1(title), width);
+    m_list = EntryTable::Make(parent, m_spec.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
@@ -84,23 +75,18 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    for (Entry* entry : listed)
-        AppendRow(*entry);
-}
-
-void EntryListPanel::AppendRow(Entry& entry)
-{
-    EntryTable::Append(m_list, entry, m_hooks.dataText ? m_hooks.dataText(entry) : std::string());
-    if (!m_hooks.moreTexts)
-        return;
-    const int row = m_list->rowCount() - 1;
-    const std::vector<std::string> texts = m_hooks.moreTexts(entry);
-    for (size_t k = 0; k < texts.size() && k + 2 < static_cast<size_t>(m_list->columnCount()); ++k) {
-        auto* cell = new QTableWidgetItem(ToUi(texts[k]));
-        if (m_spec.moreColumns[k].centred)
-            cell->setTextAlignment(Qt::AlignCenter);
-        m_list->setItem(row, static_cast<int>(k) + 2, cell);
+    // One batch: the rows exist at once and the list draws once, whatever their number.
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(static_cast<int>(listed.size()));
+    for (size_t row = 0; row < listed.size(); ++row) {
+        Entry& entry = *listed[row];
+        std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
+        if (!m_spec.moreColumns.empty() && m_hooks.moreTexts)
+            for (std::string& text : m_hooks.moreTexts(entry))
+                texts.push_back(std::move(text));
+        EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
     }
+    m_list->setUpdatesEnabled(true);
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -131,7 +117,6 @@ void EntryListPanel::Add()
 
 void EntryListPanel::Delete()
 {
-    using References = EntryListSpec::References;
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
     if (!section || !entry) {
@@ -139,30 +124,30 @@ void EntryListPanel::Delete()
             m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
         return;
     }
-    // The entries that refer to it are listed first; Cancel there, or No to the question, ends
-    // the delete without a word.
-    auto referencesAgreed = [&] {
-        if (entry->m_links.empty())
-            return true;
-        CLinkListDlg references(&m_form);
-        references.m_pItem = entry;
-        return references.DoModal() == IDOK;
-    };
-    const bool listed = m_spec.references == References::InsteadOfQuestion && !entry->m_links.empty();
-    if (listed && !referencesAgreed())
-        return;
-    if (!listed && m_spec.deleteQuestion &&
-        m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) != IDYES)
-        return;
-    if (m_spec.references == References::AfterQuestion && !referencesAgreed())
+    if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
     if (!m_form.Services().RemoveEntry(*section, *entry))
         return;
-    if (m_spec.renumber)
-        section->RenumberEntries();
+    if (m_spec.syncTranslations)
+        m_form.SyncInternationalizationSection(nullptr);
     if (m_hooks.removed)
         m_hooks.removed(*section);
-    AfterChange(*section, false);
+    AfterChange(*section);
+}
+
+bool EntryListPanel::AskDelete() const
+{
+    return !m_spec.deleteQuestion ||
+           m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) == IDYES;
+}
+
+bool EntryListPanel::AgreeToReferences(Entry& entry) const
+{
+    if (entry.m_links.empty())
+        return true;
+    CLinkListDlg references(&m_form);
+    references.m_pItem = &entry;
+    return references.DoModal() == IDOK;
 }
 
 void EntryListPanel::Open()
@@ -193,13 +178,13 @@ void EntryListPanel::Drop(int from, int to)
         ++place;
     if (at != place && !section->MoveEntry(at, place))
         return;
-    AfterChange(*section, m_spec.renumber);
+    AfterChange(*section);
     m_hooks.noteEdit();
 }
 
-void EntryListPanel::AfterChange(Section& section, bool renumber)
+void EntryListPanel::AfterChange(Section& section)
 {
-    if (renumber)
+    if (m_spec.renumber)
         section.RenumberEntries();
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);

@@ -22,9 +22,9 @@
 
 #include <QObject>
 
-#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QTableWidget;
@@ -32,17 +32,6 @@ class Section;
 
 // The list of a list-section form: its controls, its texts and what its commands do.
 struct EntryListSpec {
-    // A column after the two of every list: its title, starting width and alignment.
-    struct Column {
-        const char* title = nullptr;
-        int width = 0;
-        bool centred = false;
-    };
-    // Where Delete shows the entries that refer to the entry deleted (the references dialog,
-    // whose Cancel ends the delete without a word): not at all, in place of the question when
-    // there are such entries, or after the question.
-    enum class References { None, InsteadOfQuestion, AfterQuestion };
-
     int listId = 0;
     int addId = 0;
     int deleteId = 0;
@@ -54,19 +43,20 @@ struct EntryListSpec {
     int keywordWidth = 85;
     const char* dataColumn = "Data";
     int dataWidth = 300;
+    // Columns after the Data column, as (title, starting width), filled by MoreTexts.
+    std::vector<std::pair<const char*, int>> moreColumns;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
-    // mode); null: Delete does not ask.
+    // mode); null: Delete does not ask. A form that asks otherwise overrides ConfirmDelete.
     const char* deleteQuestion = nullptr;
     const char* deleteCaption = nullptr;
+    // What Delete without a selected row shows (Host::ShowError); null: nothing.
+    const char* noSelectionError = nullptr;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
+    // After Delete, [Internationalization] drops the translations of the entry deleted.
+    bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
-    // The columns after the Data column, filled by Hooks::moreTexts.
-    std::array<Column, 2> moreColumns{};
-    References references = References::None;
-    // The internal-error box of Delete without a selected row (null: Delete then does nothing).
-    const char* noSelectionError = nullptr;
 };
 
 // The list itself, for any section: what ListSectionForm does with it.
@@ -77,15 +67,18 @@ public:
         std::function<Section*()> section;
         std::function<bool(const Entry&)> lists;
         std::function<std::string(const Entry&)> dataText;
+        // The texts of the columns after the Data column, where the list has them.
+        std::function<std::vector<std::string>(const Entry&)> moreTexts;
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
+        // Whether the entry is deleted: the user's answers, and what the section keeps count
+        // of; null: the EntryListSpec's question.
+        std::function<bool(Section&, Entry&)> confirmDelete;
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
-        // The texts of an entry's row in the columns after the Data column.
-        std::function<std::vector<std::string>(const Entry&)> moreTexts;
-        // After entries were added, and after an entry was removed (and the section
-        // renumbered): what the form's section needs besides.
+        // After entries were added, and after an entry was removed (before the section
+        // renumbers): what the form's section needs besides; null: nothing.
         std::function<void()> added;
         std::function<void(Section&)> removed;
         // The drop of the row dragged on the row to (-1 below the last); null: Drop.
@@ -93,13 +86,11 @@ public:
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
-    // The hooks of a form that holds the panel itself, set before it is laid out.
-    void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
     void Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& laid);
-    // The rows of the entries of section (none without).
+    // The rows of the entries of section (none without), in one batch.
     void Fill(Section* section);
     // Drops the row of a destroyed entry.
     void Forget(const EDSItem* item);
@@ -108,18 +99,23 @@ public:
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
 
+    // The EntryListSpec's question before Delete: true for Yes, or when it asks none.
+    bool AskDelete() const;
+    // The entries that refer to entry, listed for the user (CLinkListDlg) where there are any:
+    // false when the user cancels there.
+    bool AgreeToReferences(Entry& entry) const;
+
     // The commands, as the buttons and the list run them.
     void Add();
     void Delete();
     void Open();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when the spec says so.
+    // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
 
 private:
-    void AppendRow(Entry& entry);
-    // After entries went or moved: numbers (when renumber), rows and tree labels follow.
-    void AfterChange(Section& section, bool renumber);
+    // After entries went or moved: numbers, rows and tree labels follow.
+    void AfterChange(Section& section);
 
     CGenericForm& m_form;
     EntryListSpec m_spec;
@@ -139,10 +135,11 @@ protected:
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
-                   .before = nullptr,
+                   .moreTexts = [this](const Entry& entry) { return MoreTexts(entry); },
+                   .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
+                   .confirmDelete = [this](Section& section, Entry& entry) { return ConfirmDelete(section, entry); },
                    .noteEdit = [this] { this->NoteEdit(); },
                    .reload = [this] { this->ReloadControls(); },
-                   .moreTexts = [this](const Entry& entry) { return MoreTexts(entry); },
                    .added = [this] { EntriesAdded(); },
                    .removed = [this](Section& section) { EntryRemoved(section); },
                    .drop = nullptr})
@@ -154,11 +151,15 @@ protected:
 
     // Which entries of the section are rows: every entry by default.
     virtual bool Lists(const Entry& entry) const { return true; }
-    // The Data column of an entry's row.
+    // The Data column of an entry's row, and the texts of the EntryListSpec's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
-    // The texts of the columns after the Data column (EntryListSpec::moreColumns).
     virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
-    // The upkeep of the form's section after Add and after Delete.
+    // The order of the rows, a strict weak order (ties keep the section's order); by default
+    // the section's own order.
+    virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
+    // Whether Delete goes on with entry: the EntryListSpec's question by default.
+    virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
+    // The upkeep of the form's section after Add, and after Delete removed an entry.
     virtual void EntriesAdded() {}
     virtual void EntryRemoved(Section& section) {}
 

@@ -12,6 +12,11 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -23,6 +28,10 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<ParamSectionForm>("ParamSectionForm");
+    factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
     factory.Register<AssemEntryForm>("AssemEntryForm");
     factory.Register<ArrayEntryForm>("ArrayEntryForm");
     factory.Register<BitstringEntryForm>("BitstringEntryForm");
@@ -30,4 +39,5 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
+    factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

@@ -19,10 +19,9 @@ const EntryListSpec kList = {
     .keywordWidth = 110,
     .dataColumn = "Connection Name",
     .dataWidth = 145,
+    .moreColumns = {{"safety", 45}, {"default safety", 90}},
     .deleteQuestion = "Are you sure?",
     .deleteCaption = "Delete Connection Entry",
-    .moreColumns = {{{"safety", 45, true}, {"default safety", 90, true}}},
-    .references = EntryListSpec::References::AfterQuestion,
     .noSelectionError = "OnDelete: Couldn't delete item",
 };
 
@@ -76,6 +75,11 @@ std::vector<std::string> ConnNSectionForm::MoreTexts(const Entry& entry) const
 {
     const auto& connection = static_cast<const ConnEntry&>(entry);
     return {connection.m_bSafety ? "x" : "", connection.m_bDefaultSafety ? "x" : ""};
+}
+
+bool ConnNSectionForm::ConfirmDelete(Section&, Entry& entry)
+{
+    return Panel().AskDelete() && Panel().AgreeToReferences(entry);
 }
 
 void ConnNSectionForm::LoadControls()

@@ -34,6 +34,8 @@ protected:
     bool Lists(const Entry& entry) const override;
     std::string DataText(const Entry& entry) const override;
     std::vector<std::string> MoreTexts(const Entry& entry) const override;
+    // The question, then the entries that refer to the connection.
+    bool ConfirmDelete(Section& section, Entry& entry) override;
     void LoadControls() override;
 
 private:
