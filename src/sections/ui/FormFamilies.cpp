@@ -1,6 +1,13 @@
 // The one place where every section family registers its forms with the form factory.
 
 #include "app/FormFactory.h"
+#include "sections/assembly/ui/ArrayEntryForm.h"
+#include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/BitstringEntryForm.h"
+#include "sections/assembly/ui/VariantEntryForm.h"
+#include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/connection/ui/ConnNSectionForm.h"
+#include "sections/connection/ui/ConnTargetEntryForm.h"
 #include "sections/ethernetip/ui/DLRClassForm.h"
 #include "sections/ethernetip/ui/ENetQCOEntryForm.h"
 #include "sections/ethernetip/ui/ENetQCTEntryForm.h"
@@ -45,5 +52,12 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
     factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.Register<AssemEntryForm>("AssemEntryForm");
+    factory.Register<ArrayEntryForm>("ArrayEntryForm");
+    factory.Register<BitstringEntryForm>("BitstringEntryForm");
+    factory.Register<VariantEntryForm>("VariantEntryForm");
+    factory.Register<ConnEntryForm2>("ConnEntryForm2");
+    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
+    factory.Register<ConnNSectionForm>("ConnNSectionForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

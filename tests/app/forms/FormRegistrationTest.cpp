@@ -16,18 +16,12 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "ArrayEntryForm",
-    "AssemEntryForm",
     "AssemSecForm",
-    "BitstringEntryForm",
     "CNetPLForm",
     "CapacityForm",
     "CompoNetDevSectionForm",
     "ConnConfigSectionForm",
-    "ConnEntryForm2",
-    "ConnNSectionForm",
     "ConnSectionForm",
-    "ConnTargetEntryForm",
     "EndCommentForm",
     "EventEnumEntryForm",
     "EventEnumSecForm",
@@ -46,7 +40,6 @@ const std::set<std::string> kStillToCome = {
     "SymbolicEntryForm",
     "SymbolicTransSecForm",
     "TSpecEntryForm",
-    "VariantEntryForm",
     "VariantIOInfoEntryForm",
     "VariantIOInfoSecForm",
 };
