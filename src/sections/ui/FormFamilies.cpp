@@ -21,6 +21,9 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/misc/ui/EndCommentForm.h"
+#include "sections/misc/ui/ModForm.h"
+#include "sections/misc/ui/TSpecEntryForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/objectclass/ui/ParamClassEntryForm.h"
 #include "sections/params/ui/ConstructedParamEntryForm.h"
@@ -38,6 +41,9 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<EndCommentForm>("EndCommentForm");
+    factory.Register<TSpecEntryForm>("TSpecEntryForm");
+    factory.Register<ModForm>("ModForm");
     factory.Register<ObjectClassForm>("ObjectClassForm");
     factory.Register<ParamClassEntryForm>("ParamClassEntryForm");
     factory.Register<DLRClassForm>("DLRClassForm");
