@@ -1,7 +1,6 @@
 #include "sections/misc/ui/GroupSecForm.h"
 
 #include "sections/misc/GroupEntry.h"
-#include "sections/misc/ui/LinkedDelete.h"
 
 #include <fmt/format.h>
 
@@ -85,5 +84,5 @@ std::vector<std::string> GroupSecForm::MoreTexts(const Entry& entry) const
 
 bool GroupSecForm::ConfirmDelete(Section& /*section*/, Entry& entry)
 {
-    return ConfirmLinkedDelete(Panel(), entry, this);
+    return Panel().AskDelete() && Panel().AgreeToReferences(entry);
 }

@@ -1,7 +1,6 @@
 #include "sections/misc/ui/ModMapperClassForm.h"
 
 #include "sections/misc/ModMapperEntry.h"
-#include "sections/misc/ui/LinkedDelete.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -47,5 +46,5 @@ bool ModMapperClassForm::Lists(const Entry& entry) const
 
 bool ModMapperClassForm::ConfirmDelete(Section& /*section*/, Entry& entry)
 {
-    return ConfirmLinkedDelete(Panel(), entry, this);
+    return Panel().AskDelete() && Panel().AgreeToReferences(entry);
 }
