@@ -21,8 +21,11 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/misc/ui/CapacityForm.h"
 #include "sections/misc/ui/EndCommentForm.h"
+#include "sections/misc/ui/EventEnumEntryForm.h"
 #include "sections/misc/ui/EventEnumSecForm.h"
+#include "sections/misc/ui/GroupEntryForm.h"
 #include "sections/misc/ui/GroupSecForm.h"
 #include "sections/misc/ui/ModForm.h"
 #include "sections/misc/ui/ModMapperClassForm.h"
@@ -50,9 +53,12 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<EndCommentForm>("EndCommentForm");
     factory.Register<TSpecEntryForm>("TSpecEntryForm");
     factory.Register<ModForm>("ModForm");
+    factory.Register<CapacityForm>("CapacityForm");
     factory.Register<GroupSecForm>("GroupSecForm");
+    factory.Register<GroupEntryForm>("GroupEntryForm");
     factory.Register<ModMapperClassForm>("ModMapperClassForm");
     factory.Register<EventEnumSecForm>("EventEnumSecForm");
+    factory.Register<EventEnumEntryForm>("EventEnumEntryForm");
     factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm");
     factory.Register<ModMapperEntryForm>("ModMapperEntryForm");
     factory.Register<SymbolicEntryForm>("SymbolicEntryForm");

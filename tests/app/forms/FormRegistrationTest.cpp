@@ -18,13 +18,10 @@ namespace {
 const std::set<std::string> kStillToCome = {
     "AssemSecForm",
     "CNetPLForm",
-    "CapacityForm",
     "CompoNetDevSectionForm",
     "ConnConfigSectionForm",
     "ConnSectionForm",
-    "EventEnumEntryForm",
     "FixedEntryForm",
-    "GroupEntryForm",
     "IOInfoEntryForm",
     "IOInfoForm",
     "InternationalizationEntryForm",
