@@ -25,11 +25,15 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     : TypedForm(doc, services, FormKinds::Entries(kSectionKindTCPIPInterface, {EK_IANAPortAdmin}), parent)
 {
     setObjectName(QStringLiteral("IanaPortAdminEntryForm"));
-    const Row rows[] = {EntryFormParts::KeywordCommentRow<IANAPORTADMIN>(
-        kKeywordCommentId, &IANAPORTADMIN::m_keywordCommentBefore, &IANAPORTADMIN::m_keywordCommentBehind)};
+    // The title is the heading's label, beside its Comment button.
+    Row heading = EntryFormParts::KeywordCommentRow<IANAPORTADMIN>(
+        kKeywordCommentId, &IANAPORTADMIN::m_keywordCommentBefore, &IANAPORTADMIN::m_keywordCommentBehind);
+    heading.label = "";
+    heading.labelId = kTitleId;
+    const Row rows[] = {std::move(heading)};
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, this, rows);
-    m_title = EntryFormParts::AddTitle(grid, this, kTitleId);
+    m_title = Control<QLabel>(kTitleId);
 
     m_list = Named(new QTableWidget(0, IANAPortAdminSet::kFields, this), kListId);
     QStringList headers;
