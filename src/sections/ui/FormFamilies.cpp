@@ -3,6 +3,7 @@
 #include "app/FormFactory.h"
 #include "sections/assembly/ui/ArrayEntryForm.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/AssemSecForm.h"
 #include "sections/assembly/ui/BitstringEntryForm.h"
 #include "sections/assembly/ui/VariantEntryForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
@@ -32,6 +33,7 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
     factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.Register<AssemSecForm>("AssemSecForm");
     factory.Register<AssemEntryForm>("AssemEntryForm");
     factory.Register<ArrayEntryForm>("ArrayEntryForm");
     factory.Register<BitstringEntryForm>("BitstringEntryForm");
