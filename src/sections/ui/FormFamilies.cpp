@@ -6,6 +6,7 @@
 #include "sections/assembly/ui/AssemSecForm.h"
 #include "sections/assembly/ui/BitstringEntryForm.h"
 #include "sections/assembly/ui/VariantEntryForm.h"
+#include "sections/connection/ui/ConnConfigSectionForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
@@ -64,6 +65,7 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ArrayEntryForm>("ArrayEntryForm");
     factory.Register<BitstringEntryForm>("BitstringEntryForm");
     factory.Register<VariantEntryForm>("VariantEntryForm");
+    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm");
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
