@@ -16,10 +16,8 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "AssemSecForm",
     "CNetPLForm",
     "CompoNetDevSectionForm",
-    "ConnConfigSectionForm",
     "ConnSectionForm",
     "FixedEntryForm",
     "IOInfoEntryForm",
