@@ -54,11 +54,12 @@ TEST(CapacityEditingTest, PairsStandInNutOrderAndAListSwitchedOffLosesEverything
     // A NUT typed anew takes its pair, comments and all, to its place.
     receive.pairs[0].nut = "9";
     receive.pairs[0].comments.before = "moved";
-    EXPECT_EQ(ReplacePair(receive, 0), 4u);
-    EXPECT_EQ(receive.pairs[4].comments.before, "moved");
-    EXPECT_EQ(receive.pairs[3].nut, "8");
-    receive.pairs[4].nut = "x";
-    EXPECT_EQ(ReplacePair(receive, 4), 0u);
+    EXPECT_EQ(ReplacePair(receive, 0), 5u);
+    EXPECT_EQ(receive.pairs[5].comments.before, "moved");
+    EXPECT_EQ(receive.pairs[4].nut, "8");
+    receive.pairs[5].nut = "x";
+    EXPECT_EQ(ReplacePair(receive, 5), 0u);
+    EXPECT_EQ(receive.pairs[0].comments.before, "moved");
 
     receive.present = true;
     receive.keywordCommentBehind = "k";
