@@ -29,6 +29,15 @@ void EntryChoiceList::Fill(QComboBox* list, const Section* section, const std::f
     }
 }
 
+void EntryChoiceList::Fill(QComboBox* list, const std::vector<Entry*>& entries)
+{
+    list->clear();
+    list->addItem(QString::fromLatin1(kNone), DataOf(nullptr));
+    for (Entry* entry : entries)
+        if (entry)
+            list->addItem(ToUi(entry->GetDisplayName()), DataOf(entry));
+}
+
 Entry* EntryChoiceList::EntryAt(const QComboBox* list, int index)
 {
     return index < 0 ? nullptr : reinterpret_cast<Entry*>(list->itemData(index).value<quintptr>());

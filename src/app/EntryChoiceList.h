@@ -5,6 +5,7 @@
 // never offers an entry that is gone.
 
 #include <functional>
+#include <vector>
 
 class EDSItem;
 class Entry;
@@ -18,6 +19,8 @@ public:
     // "<None>", then every entry of section (none without one) that offers accepts, in list
     // order; the section's own keyword entry and vendor-specific entries never.
     static void Fill(QComboBox* list, const Section* section, const std::function<bool(const Entry&)>& offers);
+    // "<None>", then each of entries (chosen from several sections), in that order.
+    static void Fill(QComboBox* list, const std::vector<Entry*>& entries);
     // The entry of row index; null for "<None>" or no row.
     static Entry* EntryAt(const QComboBox* list, int index);
     // The row of entry, or -1.

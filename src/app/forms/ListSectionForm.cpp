@@ -1,5 +1,6 @@
 #include "app/forms/ListSectionForm.h"
 
+#include "app/CLinkListDlg.h"
 #include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
@@ -30,9 +31,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
                               QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
+    auto* edit = m_spec.editId != 0 ? Named(new QPushButton(QStringLiteral("Edit"), parent), m_spec.editId) : nullptr;
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(add);
+    if (edit)
+        buttons->addWidget(edit);
     buttons->addWidget(remove);
     buttons->addStretch();
     grid->addLayout(buttons, line++, listSpan);
@@ -46,6 +50,8 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
         };
     };
     connect(add, &QPushButton::clicked, this, guarded("OnAdd", [this] { Add(); }));
+    if (edit)
+        connect(edit, &QPushButton::clicked, this, guarded("OnEdit", [this] { Open(); }));
     connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
     if (m_spec.dragToReorder) {
@@ -94,7 +100,9 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
-    if (Section* section = m_hooks.section())
+    if (m_hooks.add)
+        m_hooks.add();
+    else if (Section* section = m_hooks.section())
         m_form.Services().AddEntries(*section, std::string());
 }
 
@@ -107,7 +115,13 @@ void EntryListPanel::Delete()
     if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
                                                              IDYES) != IDYES)
         return;
-    if (m_form.Services().RemoveEntry(*section, *entry))
+    if (m_spec.listReferences && !entry->m_links.empty()) {
+        CLinkListDlg references(&m_form);
+        references.m_pItem = entry;
+        if (references.DoModal() == IDCANCEL)
+            return;
+    }
+    if (m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry))
         AfterChange(*section);
 }
 
@@ -116,6 +130,10 @@ void EntryListPanel::Open()
     Entry* entry = SelectedEntry();
     if (!entry)
         return;
+    if (m_hooks.open) {
+        m_hooks.open(*entry);
+        return;
+    }
     m_form.Services().ShowItem(*entry);
     m_form.UpdateDocumentTitle();
 }
@@ -128,6 +146,13 @@ void EntryListPanel::Drop(int from, int to)
         return;
     // Before the entry of row to; without one, behind the entry of the last row.
     Entry* target = to >= 0 ? EntryOfRow(to) : nullptr;
+    if (m_hooks.move) {
+        if (!m_hooks.move(*dragged, target))
+            return;
+        AfterChange(*section);
+        m_hooks.noteEdit();
+        return;
+    }
     Entry* behind = target ? nullptr : EntryOfRow(m_list->rowCount() - 1);
     const int at = section->IndexOfEntry(dragged);
     int place = section->IndexOfEntry(target ? target : behind);
@@ -147,6 +172,8 @@ void EntryListPanel::AfterChange(Section& section)
 {
     if (m_spec.renumber)
         section.RenumberEntries();
+    if (m_hooks.changed)
+        m_hooks.changed(section);
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);
 }

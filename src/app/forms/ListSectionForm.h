@@ -33,6 +33,9 @@ struct EntryListSpec {
     int listId = 0;
     int addId = 0;
     int deleteId = 0;
+    // An "Edit" button between Add and Delete that opens the selected entry as the double
+    // click does; 0: none.
+    int editId = 0;
     // The label above the list, and the line below it (null: none).
     const char* label = "Entries";
     const char* note = nullptr;
@@ -45,6 +48,9 @@ struct EntryListSpec {
     // mode); null: Delete does not ask.
     const char* deleteQuestion = nullptr;
     const char* deleteCaption = nullptr;
+    // After the question, the entries that refer to the entry are listed (CLinkListDlg) when
+    // there are any; Cancel there keeps the entry.
+    bool listReferences = false;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
     // The rows can be dragged to another place in the list.
@@ -64,6 +70,17 @@ public:
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
+        // What the commands do where a list does it its own way; null: the usual. Add: the
+        // add-entry dialog of the form services. Open (double click, Edit): the entry's form.
+        // Remove: the form services' removal. Move: dragged goes before the entry of the row it
+        // was dropped on (target; null below the last row) by its place in the section's list;
+        // false when nothing moved.
+        std::function<void()> add{};
+        std::function<void(Entry&)> open{};
+        std::function<bool(Section&, Entry&)> remove{};
+        std::function<bool(Entry& dragged, Entry* target)> move{};
+        // After entries went or moved, before the rows are filled again (null: nothing more).
+        std::function<void(Section&)> changed{};
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
@@ -115,7 +132,8 @@ protected:
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
                    .before = nullptr,
                    .noteEdit = [this] { this->NoteEdit(); },
-                   .reload = [this] { this->ReloadControls(); }})
+                   .reload = [this] { this->ReloadControls(); },
+                   .changed = [this](Section& section) { EntriesChanged(section); }})
     {
     }
 
@@ -126,6 +144,9 @@ protected:
     virtual bool Lists(const Entry& entry) const { return true; }
     // The Data column of an entry's row.
     virtual std::string DataText(const Entry& entry) const { return {}; }
+    // After Delete or a move, before the rows are filled again: upkeep of the form's own
+    // ([Internationalization] following the entries that went).
+    virtual void EntriesChanged(Section& section) {}
 
     EntryListPanel& Panel() { return m_panel; }
 

@@ -1,6 +1,10 @@
 // The one place where every section family registers its forms with the form factory.
 
 #include "app/FormFactory.h"
+#include "sections/dnet_io/ui/IOInfoEntryForm.h"
+#include "sections/dnet_io/ui/IOInfoForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoSecForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
@@ -16,4 +20,8 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<IOInfoForm>("IOInfoForm");
+    factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
+    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
+    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
 }

@@ -39,8 +39,6 @@ const std::set<std::string> kStillToCome = {
     "FixedEntryForm",
     "GroupEntryForm",
     "GroupSecForm",
-    "IOInfoEntryForm",
-    "IOInfoForm",
     "IanaPortAdminEntryForm",
     "InterfaceLabelEntryForm",
     "InterfaceTypeEntryForm",
@@ -61,8 +59,6 @@ const std::set<std::string> kStillToCome = {
     "TCPIPInterfaceForm",
     "TSpecEntryForm",
     "VariantEntryForm",
-    "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection
