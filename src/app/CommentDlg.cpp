@@ -59,6 +59,19 @@ CommentDlg::CommentDlg(QWidget* parent) : TarnoDialog(parent)
     resize(480, 360);
 }
 
+bool CommentDlg::Edit(QWidget* parent, std::string& before, std::string& behind, const std::string& label)
+{
+    CommentDlg dialog(parent);
+    dialog.m_strLabel = label;
+    dialog.m_strCommentBefore = before;
+    dialog.m_strCommentAfter = behind;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    before = dialog.m_strCommentBefore;
+    behind = dialog.m_strCommentAfter;
+    return true;
+}
+
 void CommentDlg::OnInitDialog()
 {
     Control<QLabel>(kLabelId)->setText(ToUi(m_strLabel));

@@ -40,6 +40,11 @@ void FrameFormServices::SyncInternationalization()
     m_frame.GetItemCommands().UpdateInternationalizationAfterDelete();
 }
 
+void FrameFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
+{
+    m_frame.GetItemCommands().UpdateInternationalizationAfterServiceDescriptions(classEntry, index, added);
+}
+
 std::string FrameFormServices::LastIconPath() const
 {
     return m_frame.GetApp().m_strLastIconPath;

@@ -16,6 +16,7 @@ public:
     void RelabelSection(Section& section, bool withEntries) override;
     void RelabelEntry(Entry& entry) override;
     void SyncInternationalization() override;
+    void ServiceDescriptionsChanged(Entry& classEntry, int index, bool added) override;
     std::string LastIconPath() const override;
     void SetLastIconPath(const std::string& path) override;
     std::string DocumentDirectory() const override;

@@ -1,6 +1,5 @@
 #include "app/forms/ListSectionForm.h"
 
-#include "app/CLinkListDlg.h"
 #include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
@@ -27,8 +26,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     int line = laid.nextLine;
     if (m_spec.label)
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
-    m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
-                              QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    std::vector<std::pair<QString, int>> headers = {
+        {QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth},
+        {QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth}};
+    for (const auto& [title, width] : m_spec.moreColumns)
+        headers.emplace_back(QString::fromLatin1(title), width);
+    m_list = EntryTable::Make(parent, m_spec.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* edit = m_spec.editId != 0 ? Named(new QPushButton(QStringLiteral("Edit"), parent), m_spec.editId) : nullptr;
@@ -78,8 +81,18 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+    // One batch: the rows exist at once and the list draws once, whatever their number.
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(static_cast<int>(listed.size()));
+    for (size_t row = 0; row < listed.size(); ++row) {
+        Entry& entry = *listed[row];
+        std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
+        if (!m_spec.moreColumns.empty() && m_hooks.moreTexts)
+            for (std::string& text : m_hooks.moreTexts(entry))
+                texts.push_back(std::move(text));
+        EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+    }
+    m_list->setUpdatesEnabled(true);
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -110,19 +123,24 @@ void EntryListPanel::Delete()
 {
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
-    if (!section || !entry)
+    if (!section || !entry) {
+        if (m_spec.noSelectionError)
+            m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
         return;
-    if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
-                                                             IDYES) != IDYES)
-        return;
-    if (m_spec.listReferences && !entry->m_links.empty()) {
-        CLinkListDlg references(&m_form);
-        references.m_pItem = entry;
-        if (references.DoModal() == IDCANCEL)
-            return;
     }
-    if (m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry))
-        AfterChange(*section);
+    if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
+        return;
+    if (!(m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry)))
+        return;
+    if (m_spec.syncTranslations)
+        m_form.SyncInternationalizationSection(nullptr);
+    AfterChange(*section);
+}
+
+bool EntryListPanel::AskDelete() const
+{
+    return !m_spec.deleteQuestion ||
+           m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) == IDYES;
 }
 
 void EntryListPanel::Open()

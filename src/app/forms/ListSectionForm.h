@@ -24,6 +24,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QTableWidget;
 class Section;
@@ -44,15 +46,18 @@ struct EntryListSpec {
     int keywordWidth = 85;
     const char* dataColumn = "Data";
     int dataWidth = 300;
+    // Columns after the Data column, as (title, starting width), filled by MoreTexts.
+    std::vector<std::pair<const char*, int>> moreColumns;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
-    // mode); null: Delete does not ask.
+    // mode); null: Delete does not ask. A form that asks otherwise overrides ConfirmDelete.
     const char* deleteQuestion = nullptr;
     const char* deleteCaption = nullptr;
-    // After the question, the entries that refer to the entry are listed (CLinkListDlg) when
-    // there are any; Cancel there keeps the entry.
-    bool listReferences = false;
+    // What Delete without a selected row shows (Host::ShowError); null: nothing.
+    const char* noSelectionError = nullptr;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
+    // After Delete, [Internationalization] drops the translations of the entry deleted.
+    bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
 };
@@ -65,8 +70,13 @@ public:
         std::function<Section*()> section;
         std::function<bool(const Entry&)> lists;
         std::function<std::string(const Entry&)> dataText;
+        // The texts of the columns after the Data column, where the list has them.
+        std::function<std::vector<std::string>(const Entry&)> moreTexts;
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
+        // Whether the entry is deleted: the user's answers, and what the section keeps count
+        // of; null: the EntryListSpec's question.
+        std::function<bool(Section&, Entry&)> confirmDelete;
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
@@ -88,7 +98,7 @@ public:
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
     void Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& laid);
-    // The rows of the entries of section (none without).
+    // The rows of the entries of section (none without), in one batch.
     void Fill(Section* section);
     // Drops the row of a destroyed entry.
     void Forget(const EDSItem* item);
@@ -97,12 +107,15 @@ public:
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
 
+    // The EntryListSpec's question before Delete: true for Yes, or when it asks none.
+    bool AskDelete() const;
+
     // The commands, as the buttons and the list run them.
     void Add();
     void Delete();
     void Open();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when the spec says so.
+    // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
 
 protected:
@@ -130,10 +143,11 @@ protected:
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
-                   .before = nullptr,
+                   .moreTexts = [this](const Entry& entry) { return MoreTexts(entry); },
+                   .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
+                   .confirmDelete = [this](Section& section, Entry& entry) { return ConfirmDelete(section, entry); },
                    .noteEdit = [this] { this->NoteEdit(); },
-                   .reload = [this] { this->ReloadControls(); },
-                   .changed = [this](Section& section) { EntriesChanged(section); }})
+                   .reload = [this] { this->ReloadControls(); }})
     {
     }
 
@@ -142,11 +156,14 @@ protected:
 
     // Which entries of the section are rows: every entry by default.
     virtual bool Lists(const Entry& entry) const { return true; }
-    // The Data column of an entry's row.
+    // The Data column of an entry's row, and the texts of the EntryListSpec's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
-    // After Delete or a move, before the rows are filled again: upkeep of the form's own
-    // ([Internationalization] following the entries that went).
-    virtual void EntriesChanged(Section& section) {}
+    virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
+    // The order of the rows, a strict weak order (ties keep the section's order); by default
+    // the section's own order.
+    virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
+    // Whether Delete goes on with entry: the EntryListSpec's question by default.
+    virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
 
     EntryListPanel& Panel() { return m_panel; }
 

@@ -75,7 +75,8 @@ FieldRowSet::Row EraseFieldRow(const FieldRow<Item>& typed)
     if (typed.comments.label)
         row.commentLabel = [label = typed.comments.label, as](const EDSItem& item) { return label(as(item)); };
     for (auto [rule, erased] : {std::pair{&typed.enabled, &row.enabled}, std::pair{&typed.shown, &row.shown},
-                                std::pair{&typed.markShown, &row.markShown}})
+                                std::pair{&typed.markShown, &row.markShown},
+                                std::pair{&typed.buttonEnabled, &row.buttonEnabled}})
         if (*rule)
             *erased = [rule = *rule, as](const EDSItem& item, const CTARNODoc& doc) { return rule(as(item), doc); };
     return row;

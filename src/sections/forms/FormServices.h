@@ -39,6 +39,10 @@ public:
     // Entries were removed or renumbered: [Internationalization] drops its entries whose item
     // is gone, follows the new numbers, and the tree shows it so.
     virtual void SyncInternationalization() = 0;
+    // A Service_DescriptionN record of classEntry was added at index (added) or the record at
+    // index was deleted: the translations of the records follow them in [Internationalization],
+    // the translation of a deleted record goes, and the tree shows it so.
+    virtual void ServiceDescriptionsChanged(Entry& classEntry, int index, bool added) = 0;
 
     // The full path of the icon the user imported last, in any window ("" before the first),
     // and the folder that was current when the latest document was made.

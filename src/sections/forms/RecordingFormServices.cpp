@@ -43,3 +43,9 @@ void RecordingFormServices::SyncInternationalization()
 {
     requests.push_back("SyncInternationalization");
 }
+
+void RecordingFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
+{
+    requests.push_back("ServiceDescriptionsChanged " + NameOf(classEntry) + " " + std::to_string(index) +
+                       (added ? " added" : " deleted"));
+}

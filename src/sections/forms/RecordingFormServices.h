@@ -17,6 +17,7 @@ public:
     void RelabelSection(Section& section, bool withEntries) override;
     void RelabelEntry(Entry& entry) override;
     void SyncInternationalization() override;
+    void ServiceDescriptionsChanged(Entry& classEntry, int index, bool added) override;
     std::string LastIconPath() const override { return lastIconPath; }
     void SetLastIconPath(const std::string& path) override { lastIconPath = path; }
     std::string DocumentDirectory() const override { return documentDirectory; }

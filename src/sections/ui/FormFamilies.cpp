@@ -9,6 +9,11 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -20,8 +25,13 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<ParamSectionForm>("ParamSectionForm");
+    factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
     factory.Register<IOInfoForm>("IOInfoForm");
     factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
     factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
     factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
+    factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

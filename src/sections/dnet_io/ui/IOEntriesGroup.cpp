@@ -1,6 +1,7 @@
 #include "sections/dnet_io/ui/IOEntriesGroup.h"
 
 #include "app/CGenericForm.h"
+#include "app/CLinkListDlg.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
 #include "app/TreeChildOrder.h"
@@ -42,7 +43,6 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
         .deleteQuestion = "Are you sure?\n\nNOTE: The Input(Exa)N/Output(Exa)N will be renumbered starting at one and "
                           "increment by one.",
         .deleteCaption = "Delete Input/Output Entry",
-        .listReferences = true,
         .renumber = true,
         .dragToReorder = true,
     };
@@ -51,6 +51,16 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
         .lists = [this](const Entry& entry) { return InSet(entry, m_bExa); },
         .dataText = [](const Entry& entry) { return entry.m_strName; },
         .before = [](const Entry& a, const Entry& b) { return TreeChildOrder(kSectionKindIOInfo)(&a, &b); },
+        // The question, then the entries that refer to the entry; Cancel there keeps it.
+        .confirmDelete = [this, &form](Section&, Entry& entry) {
+            if (!m_pPanel->AskDelete())
+                return false;
+            if (entry.m_links.empty())
+                return true;
+            CLinkListDlg references(&form);
+            references.m_pItem = &entry;
+            return references.DoModal() == IDOK;
+        },
         .noteEdit = m_hooks.noteEdit,
         .reload = m_hooks.reload,
         .add = [this] { m_hooks.add(m_bExa); },

@@ -129,13 +129,7 @@ void InputOutputEditDlg::accept()
 void InputOutputEditDlg::EditComments(CommentPair& comments, const std::string& label)
 {
     ReadControls();
-    CommentDlg dialog(this);
-    dialog.m_strCommentBefore = comments.before;
-    dialog.m_strCommentAfter = comments.behind;
-    dialog.m_strLabel = label;
-    if (dialog.DoModal() != IDOK)
-        return;
-    comments = {dialog.m_strCommentBefore, dialog.m_strCommentAfter};
+    CommentDlg::Edit(this, comments.before, comments.behind, label);
 }
 
 void InputOutputEditDlg::OnCreateDecodePath()

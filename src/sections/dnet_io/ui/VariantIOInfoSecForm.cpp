@@ -22,6 +22,7 @@ const EntryListSpec kList = {
     .dataWidth = 100,
     .deleteQuestion = "Are you sure?",
     .deleteCaption = "Delete Selection Entry",
+    .syncTranslations = true,
 };
 
 }  // namespace
@@ -58,11 +59,6 @@ bool VariantIOInfoSecForm::Lists(const Entry& entry) const
 std::string VariantIOInfoSecForm::DataText(const Entry& entry) const
 {
     return static_cast<const VariantIOInfoEntry&>(entry).m_strSelectionValue;
-}
-
-void VariantIOInfoSecForm::EntriesChanged(Section&)
-{
-    SyncInternationalizationSection(nullptr);
 }
 
 void VariantIOInfoSecForm::LoadControls()

@@ -27,7 +27,6 @@ public:
 protected:
     bool Lists(const Entry& entry) const override;
     std::string DataText(const Entry& entry) const override;
-    void EntriesChanged(Section& section) override;
     void LoadControls() override;
     void StoreControls() override;
     void ForgetItem(EDSItem* item) override;

@@ -13,6 +13,9 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QTimer>
+
+#include <functional>
 
 using namespace FormDriver;
 using F = VariantIOInfoEntryForm;
@@ -46,6 +49,13 @@ const std::string kVariants = "[Variant_IO_Info]\n"
 constexpr int kPollComment = 1417, kPollMask = 1422, kPollProducing = 1454, kPollConsuming = 1464,
               kPollConsumingComment = 1469;
 constexpr int kStrobeMask = 1428, kStrobeConsuming = 1499;
+
+// Runs work on the dialog once the script's answer has returned, so that a dialog that work
+// opens from it is answered by the script too.
+void AfterAnswer(QWidget* modal, std::function<void()> work)
+{
+    QTimer::singleShot(0, modal, std::move(work));
+}
 
 class VariantIOInfoEntryFormTest : public DeviceNetIOFormFixture {
 protected:
@@ -203,9 +213,11 @@ TEST_F(VariantIOInfoEntryFormTest, TheEditDialogWritesBackOnOkOnly)
 
     // Cancel after a comment was edited leaves the entry as it was.
     script.Then([](QWidget* modal) {
-        Click(modal, D::kKeywordCommentId);
-        Type(modal, D::kNameId, "Changed");
-        Click(modal, IDCANCEL);
+        AfterAnswer(modal, [modal] {
+            Click(modal, D::kKeywordCommentId);
+            Type(modal, D::kNameId, "Changed");
+            Click(modal, IDCANCEL);
+        });
     });
     AnswerComment(script, nullptr, "new", "comment");
     DoubleClickRow(form, F::kListId, 0);
@@ -220,12 +232,14 @@ TEST_F(VariantIOInfoEntryFormTest, TheEditDialogWritesBackOnOkOnly)
     std::string label;
     script.Then([&](QWidget* modal) {
         shown = {Text(modal, D::kTitleId), Text(modal, D::kSizeId), Text(modal, D::kPathId), Items(modal, D::kSizeId)};
-        Click(modal, D::kKeywordCommentId);
-        Type(modal, D::kNameId, "Exa first");
-        Type(modal, D::kSizeId, "16 bytes");
-        Choose(modal, D::kPathId, "Assem5 - In");
-        Click(modal, D::kMaskIds[4]);
-        ModalScript::AnswerAsUsual(modal);
+        AfterAnswer(modal, [modal] {
+            Click(modal, D::kKeywordCommentId);
+            Type(modal, D::kNameId, "Exa first");
+            Type(modal, D::kSizeId, "16 bytes");
+            Choose(modal, D::kPathId, "Assem5 - In");
+            Click(modal, D::kMaskIds[4]);
+            ModalScript::AnswerAsUsual(modal);
+        });
     });
     AnswerComment(script, &label, "kw", nullptr);
     SelectRow(form, F::kListId, 0);
@@ -296,8 +310,9 @@ TEST_F(VariantIOInfoEntryFormTest, VendorSpecificEntriesOfTheBlock)
 {
     VariantIOInfoEntryForm* form = OpenBlock();
     ASSERT_NE(form, nullptr);
+    // A new entry takes the document's vendor id for new names, which a loaded file leaves 0.
     Click(form, F::kVendorAddId);
-    EXPECT_EQ(Column(form, F::kVendorListId, 0), (std::vector<std::string>{"1_BlockVendor", "1_Vendor_Specific"}));
+    EXPECT_EQ(Column(form, F::kVendorListId, 0), (std::vector<std::string>{"1_BlockVendor", "0_Vendor_Specific"}));
     EXPECT_EQ(Column(form, F::kVendorListId, 1), (std::vector<std::string>{"5,6;", "<no fields>"}));
     EXPECT_TRUE(Doc()->IsModified());
 
