@@ -1,7 +1,6 @@
 #include "sections/dnet_io/ui/IOEntriesGroup.h"
 
 #include "app/CGenericForm.h"
-#include "app/CLinkListDlg.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
 #include "app/TreeChildOrder.h"
@@ -16,7 +15,7 @@
 using namespace IOInfoFormRules;
 
 IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& ids, Hooks hooks)
-    : QGroupBox(QStringLiteral("Connection Information and Entries"), parent), m_hooks(std::move(hooks))
+    : QGroupBox(QStringLiteral("Connection Information and Entries"), parent), m_form(form), m_hooks(std::move(hooks))
 {
     auto* column = new QVBoxLayout(this);
     auto* sets = new QHBoxLayout;
@@ -43,7 +42,6 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
         .deleteQuestion = "Are you sure?\n\nNOTE: The Input(Exa)N/Output(Exa)N will be renumbered starting at one and "
                           "increment by one.",
         .deleteCaption = "Delete Input/Output Entry",
-        .renumber = true,
         .dragToReorder = true,
     };
     EntryListPanel::Hooks panel = {
@@ -52,28 +50,20 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
         .dataText = [](const Entry& entry) { return entry.m_strName; },
         .before = [](const Entry& a, const Entry& b) { return TreeChildOrder(kSectionKindIOInfo)(&a, &b); },
         // The question, then the entries that refer to the entry; Cancel there keeps it.
-        .confirmDelete = [this, &form](Section&, Entry& entry) {
-            if (!m_pPanel->AskDelete())
-                return false;
-            if (entry.m_links.empty())
-                return true;
-            CLinkListDlg references(&form);
-            references.m_pItem = &entry;
-            return references.DoModal() == IDOK;
+        .confirmDelete = [this](Section&, Entry& entry) {
+            return m_pPanel->AskDelete() && m_pPanel->AgreeToReferences(entry);
         },
         .noteEdit = m_hooks.noteEdit,
         .reload = m_hooks.reload,
+        // The body renumbers all four kinds before [Internationalization] follows.
+        .removed = [this](Section& body) {
+            body.RenumberEntries();
+            Changed();
+        },
+        .drop = [this](int from, int to) { DropRow(from, to); },
         .add = [this] { m_hooks.add(m_bExa); },
         .open = m_hooks.open,
         .remove = m_hooks.remove,
-        .move = [this](Entry& dragged, Entry* target) {
-            IOInfoSection* body = m_hooks.body();
-            return body && DropEntry(*body, dragged, target, m_bExa);
-        },
-        .changed = [this](Section&) {
-            if (m_hooks.changed)
-                m_hooks.changed();
-        },
     };
     m_pPanel = std::make_unique<EntryListPanel>(form, spec, std::move(panel));
     auto* list = new QGridLayout;
@@ -100,6 +90,25 @@ void IOEntriesGroup::Show(IOInfoSection* body)
     m_exa->setChecked(m_bExa);
     m_grid->Show(body, m_bExa);
     m_pPanel->Fill(body);
+}
+
+void IOEntriesGroup::DropRow(int from, int to)
+{
+    IOInfoSection* body = m_hooks.body();
+    Entry* dragged = m_pPanel->EntryOfRow(from);
+    if (!body || !dragged || from == to ||
+        !DropEntry(*body, *dragged, to >= 0 ? m_pPanel->EntryOfRow(to) : nullptr, m_bExa))
+        return;
+    Changed();
+    m_hooks.reload();
+    m_form.Services().RelabelSection(*body, true);
+    m_hooks.noteEdit();
+}
+
+void IOEntriesGroup::Changed()
+{
+    if (m_hooks.changed)
+        m_hooks.changed();
 }
 
 void IOEntriesGroup::Forget(const EDSItem* item)

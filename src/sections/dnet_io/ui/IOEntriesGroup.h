@@ -65,11 +65,16 @@ public:
     // An item is destroyed: its row goes.
     void Forget(const EDSItem* item);
     bool Exa() const { return m_bExa; }
-    EntryListPanel& Panel() { return *m_pPanel; }
+    // The entry of list row from is dropped on row to (-1: below the last row), as a drag
+    // does: it moves within its kind's group, the four kinds are renumbered.
+    void DropRow(int from, int to);
 
 private:
     void ChooseSet(bool exa);
+    // After entries went or took other numbers.
+    void Changed();
 
+    CGenericForm& m_form;
     Hooks m_hooks;
     bool m_bExa = false;
     QCheckBox* m_standard = nullptr;

@@ -76,7 +76,7 @@ bool IOInfoForm::Exa() const
 
 void IOInfoForm::DropRow(int from, int to)
 {
-    m_entries->Panel().Drop(from, to);
+    m_entries->DropRow(from, to);
 }
 
 void IOInfoForm::LoadControls()

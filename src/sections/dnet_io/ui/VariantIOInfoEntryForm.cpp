@@ -161,7 +161,7 @@ bool VariantIOInfoEntryForm::Exa() const
 
 void VariantIOInfoEntryForm::DropRow(int from, int to)
 {
-    m_entries->Panel().Drop(from, to);
+    m_entries->DropRow(from, to);
 }
 
 void VariantIOInfoEntryForm::LoadControls()
