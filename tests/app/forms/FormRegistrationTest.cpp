@@ -25,8 +25,6 @@ const std::set<std::string> kStillToCome = {
     "FixedEntryForm",
     "GroupEntryForm",
     "GroupSecForm",
-    "IOInfoEntryForm",
-    "IOInfoForm",
     "InternationalizationEntryForm",
     "InternationalizationSecForm",
     "ModMapperClassForm",
@@ -35,8 +33,6 @@ const std::set<std::string> kStillToCome = {
     "PortSecForm",
     "SymbolicEntryForm",
     "SymbolicTransSecForm",
-    "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection
