@@ -29,6 +29,11 @@ bool RecordingFormServices::RemoveEntry(Section& section, Entry& entry)
     return false;
 }
 
+void RecordingFormServices::InsertSection(Section& section)
+{
+    requests.push_back("InsertSection " + NameOf(section));
+}
+
 void RecordingFormServices::RelabelSection(Section& section, bool withEntries)
 {
     requests.push_back("RelabelSection " + NameOf(section) + (withEntries ? " with entries" : ""));

@@ -61,6 +61,7 @@ TEST_F(ConstructedParamEntryFormTest, EthMacAddrHasASixthMember)
     EXPECT_FALSE(Shown(form, C::kMemberIds[MS_Min][5]));
     EXPECT_FALSE(Shown(form, C::kSixthLabelIds[0]));
     Choose(form, C::kDataTypeId, "ETH_MAC_ADDR");
+    EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(Shown(form, C::kMemberIds[MS_Min][5]));
     EXPECT_TRUE(Shown(form, C::kSixthLabelIds[4]));
     EXPECT_EQ(Text(form, C::kMemberIds[MS_Min][5]), "00");
@@ -99,6 +100,13 @@ TEST_F(ConstructedParamEntryFormTest, AProxyConstructedParameterMarksFieldsAndBi
 
     Click(form, C::kBitIds[4]);
     EXPECT_EQ(proxy->m_strDescriptor, "0b0100000000M10000");
+    // "Set M" cancelled changes nothing.
+    script.Then([](QWidget* modal) {
+        Click(modal, 2359);
+        Click(modal, IDCANCEL);
+    });
+    Click(form, C::kInsertMId);
+    EXPECT_EQ(proxy->m_strDescriptor, "0b0100000000M10000");
     // "Insert M" without Monitor: its value 1 comes back.
     script.ThenEdit([](QWidget* modal) { Click(modal, 2359); });
     Click(form, C::kInsertMId);
@@ -113,4 +121,36 @@ TEST_F(ConstructedParamEntryFormTest, AProxyConstructedParameterMarksFieldsAndBi
     EXPECT_FALSE(proxy->m_bMemberModule[MS_Min][3]);
     EXPECT_NE(Written("ProxyConstructedParam2").find("{0,0,0,Module,0}"), std::string::npos)
         << Written("ProxyConstructedParam2");
+}
+
+TEST_F(ConstructedParamEntryFormTest, TheLinkPathEditorAndTheDescriptorsModuleBox)
+{
+    ASSERT_NE(OpenParams(kParams), nullptr);
+    ConstructedParamEntry* trip = Constructed(kConstructedN, 1);
+    C* form = ShowItem<C>(trip);
+    // The editor fills the path, padded.
+    AnswerPathClass15Instance1Attribute1();
+    Click(form, C::kCreateDecodePathId);
+    EXPECT_EQ(Text(form, C::kLinkPathId), "20 0F 24 01 30 01");
+    EXPECT_TRUE(Doc()->IsModified());
+    // A symbol is no link path of a parameter: refused, nothing changes.
+    Type(form, C::kLinkPathId, "91 03 61 62 63 00");
+    script.seen.clear();
+    Click(form, C::kCreateDecodePathId);
+    EXPECT_EQ(script.seen, Strings{"TARNO|Link Path is invalid and/or cannot be decoded by this version of TARNO."});
+    EXPECT_EQ(trip->m_strLinkPath, "91 03 61 62 63 00");
+
+    // The Descriptor's Module box takes the bits and "Insert M" away; clearing it starts anew.
+    ConstructedParamEntry* proxy = Constructed(kProxyConstructedN, 2);
+    form = ShowItem<C>(proxy);
+    Click(form, C::kDescriptorModuleId);
+    EXPECT_EQ(Text(form, C::kDescriptorTextId), "Module");
+    EXPECT_FALSE(Checked(form, C::kBitIds[0]));
+    EXPECT_FALSE(Enabled(form, C::kBitIds[0]));
+    EXPECT_FALSE(Enabled(form, C::kInsertMId));
+    EXPECT_NE(Written("ProxyConstructedParam2").find("|Module,|"), std::string::npos) << Written("ProxyConstructedParam2");
+    Click(form, C::kDescriptorModuleId);
+    EXPECT_EQ(Text(form, C::kDescriptorTextId), "0b0000000000000000");
+    EXPECT_TRUE(Enabled(form, C::kBitIds[1]));
+    EXPECT_TRUE(Enabled(form, C::kInsertMId));
 }

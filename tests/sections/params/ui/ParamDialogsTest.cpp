@@ -123,6 +123,15 @@ TEST(ParamDialogsTest, RangesAreRefusedWhereTheyOverlapAndWrittenOnlyOnOk)
     EXPECT_EQ(keptMinimum, "5");
     EXPECT_EQ(shown, (Strings{"1", "6", "16777217"}));
     EXPECT_EQ(list, Pairs({{"1", "5"}}));
+    // Escape after an insert writes nothing either.
+    RunDialog(*ranges(),
+        [](QWidget* modal) {
+            Type(modal, RangesDlg::kMinimumId, "6");
+            Type(modal, RangesDlg::kMaximumId, "9");
+            Click(modal, RangesDlg::kInsertId);
+        },
+        0);
+    EXPECT_EQ(list, Pairs({{"1", "5"}}));
 
     // OK writes the rows; Clear all then OK leaves no list.
     RunDialog(*ranges(), [&](QWidget* modal) {
@@ -172,6 +181,14 @@ TEST(ParamDialogsTest, TheEnumerationDialogSortsInTheDataTypeAndEditsTheSelected
     EXPECT_FALSE(insertEnabledWhileEditing);
     EXPECT_EQ(commentCaption, "Comment\n(-7)");
     EXPECT_EQ(afterEdit, (Strings{"-7", "255", "0"}));
+    EXPECT_EQ(list, Pairs({{"0", "zero"}, {"255", "minus one"}}));
+    // Escape after a delete writes nothing either.
+    RunDialog(*enumeration(),
+        [](QWidget* modal) {
+            SelectRow(modal, EnumDlg::kListId, 0);
+            Click(modal, EnumDlg::kDeleteId);
+        },
+        0);
     EXPECT_EQ(list, Pairs({{"0", "zero"}, {"255", "minus one"}}));
 
     // OK without a change writes the pairs in ascending order.

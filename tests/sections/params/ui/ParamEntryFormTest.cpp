@@ -6,6 +6,7 @@
 
 #include "app/FormFactory.h"
 #include "model/EDSSTRINGIData.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
 
@@ -242,11 +243,7 @@ TEST_F(ParamEntryFormTest, TheEditorsGiveTheirValuesBackOnOkOnly)
     // The Link Path editor fills path and size.
     Click(form, F::kAddressableId);
     EXPECT_EQ(param->GetField(PF_LinkPath), "\"\"");
-    script.ThenEdit([](QWidget* modal) {
-        Type(modal, 1629, "F");
-        Type(modal, 1628, "1");
-        Type(modal, 1627, "1");
-    });
+    AnswerPathClass15Instance1Attribute1();
     Click(form, F::kCreateDecodePathId);
     EXPECT_EQ(Text(form, F::kLinkPathId), "20 0F 24 01 30 01");
     EXPECT_EQ(Text(form, F::kLinkPathSizeId), "6");
@@ -500,4 +497,110 @@ TEST_F(ParamEntryFormTest, AParameterEnumeratedTwiceAsksWhichEnumerationStays)
         m_frame->parentWidget()->close();
         Settle();
     }
+}
+
+TEST_F(ParamEntryFormTest, AProxyParametersModuleFieldsAndItsSizeAdderComments)
+{
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        ProxyParam12 = 0,2,Module,0x0000,0xC7,2,\"P\",\"\",\"\",0,10,0,"
+                         "Module,Module,Module,Module,,,,,0,,,;\n"
+                         "        ProxyParamSizeAdder12 = 1,2,1;\n"),
+              nullptr);
+    ParamEntry* proxy = Param(kProxyParamN, 12);
+    proxy->m_keywordCommentsBefore[1] = "adder";
+    F* form = ShowItem<F>(proxy);
+    // A Module Link Path keeps its size editable; four Module factors leave no factor chosen.
+    EXPECT_TRUE(Enabled(form, F::kLinkPathSizeId));
+    EXPECT_EQ(Text(form, F::kLinkPathSizeId), "2");
+    EXPECT_FALSE(Enabled(form, F::kScalingId));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(Checked(form, F::kFirstScalingRadioId + i)) << i;
+        EXPECT_FALSE(Enabled(form, F::kFirstScalingRadioId + i)) << i;
+    }
+    EXPECT_TRUE(Enabled(form, F::kLinkId));
+    EXPECT_TRUE(Checked(form, F::kFirstLinkRadioId));
+
+    // The size adder's Comment button names its keyword.
+    std::string label;
+    AnswerComment(script, &label, nullptr, nullptr);
+    Click(form, F::kSizeAdderCommentId);
+    EXPECT_EQ(label, "ProxyParamSizeAdder12 = ...,...,...;");
+    // Emptying its three texts takes the button and its comments away.
+    Type(form, F::kSizeAdderMinimumId, "");
+    Type(form, F::kSizeAdderMaximumId, " ");
+    EXPECT_TRUE(Enabled(form, F::kSizeAdderCommentId));
+    Type(form, F::kSizeAdderDefaultId, "");
+    EXPECT_FALSE(Enabled(form, F::kSizeAdderCommentId));
+    EXPECT_EQ(proxy->m_keywordCommentsBefore[1], "");
+    EXPECT_EQ(Written("ProxyParamSizeAdder12"), "<absent>");
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(ParamEntryFormTest, EachFormTakesOnlyTheItemsItIsFor)
+{
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        Param1 = 0,,,0x0000,0xC7,2,\"A\",\"\",\"\",0,10,0,,,,,,,,,0;\n"
+                         "        ProxyParam1 = 0,,,0x0000,0xC7,2,\"B\",\"\",\"\",0,10,0,,,,,,,,,0,,,;\n"
+                         "        ProxiedParam1 = 0,,,0x0000,0xC7,2,\"C\",\"\",\"\",0,10,0,,,,,,,,,0;\n"
+                         "        ConstructedParam1 = \"\",0x0010,1,10;\n"
+                         "        ProxyConstructedParam1 = \"\",0x0010,1,10;\n"
+                         "        ProxiedConstructedParam1 = \"\",0x0010,1,10;\n"
+                         "        1_Vendor = 5;\n"),
+              nullptr);
+    ParamEntryForm parameters(*Doc(), nullptr);
+    ConstructedParamEntryForm constructed(*Doc(), nullptr);
+    ParamSectionForm section(*Doc(), nullptr);
+    struct Case {
+        EDSItem* item;
+        bool parameter, constructedParameter, params;
+    };
+    const Case cases[] = {
+        {Item(kParamN, 1), true, false, false},
+        {Item(kProxyParamN, 1), true, false, false},
+        {Item(kProxiedParamN, 1), true, false, false},
+        {Item(kConstructedN, 1), false, true, false},
+        {Item(kProxyConstructedN, 1), false, true, false},
+        {Item(EntryKindValue(EK_ProxiedConstructedParam), 1), false, true, false},
+        {Params()->FindEntryByKeyword("1_Vendor"), false, false, false},
+        {Params(), false, false, true},
+        {Doc()->FindSection(kSectionKindFile, 0), false, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.item, nullptr);
+        const std::string name = c.item->IsSection() ? "a section" : static_cast<Entry*>(c.item)->GetKeyword();
+        EXPECT_EQ(parameters.ShowItem(c.item), c.parameter) << name;
+        EXPECT_EQ(constructed.ShowItem(c.item), c.constructedParameter) << name;
+        EXPECT_EQ(section.ShowItem(c.item), c.params) << name;
+    }
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(ParamEntryFormTest, TheEnumParStateIsTheFormsOwnDocuments)
+{
+    // A file in [EnumPar] form, then one without, which becomes the active one.
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        Param1 = 0,,,0x0000,0xC7,2,\"A\",\"\",\"\",0,10,0,,,,,,,,,0;\n"
+                         "[EnumPar]\n"
+                         "        Param1 = \"x\",\"y\";\n",
+                         "old.eds"),
+              nullptr);
+    CChildFrame* old = m_frame;
+    ASSERT_NE(OpenParams(kParams, "new.eds"), nullptr);
+    CChildFrame* current = m_frame;
+    m_frame = old;
+    F* form = ShowItem<F>(Param(kParamN, 1));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Shown(form, F::kEnumParCommentId));
+    std::string caption;
+    script.seen.clear();
+    script.Then([&](QWidget* modal) {
+        caption = Text(modal, 1120);
+        Click(modal, IDCANCEL);
+    });
+    Click(form, F::kEnumerateId);
+    EXPECT_EQ(script.seen, Strings{"Edit Enumeration"});
+    EXPECT_EQ(caption, "[EnumPar] Entry - Param1");
+    m_frame = current;
+    form = ShowItem<F>(Param(kParamN, 1));
+    EXPECT_FALSE(Shown(form, F::kEnumParCommentId));
 }

@@ -37,6 +37,15 @@ protected:
     {
         return FormDriver::Show<Form>(m_frame, item);
     }
+    // Answers the next path editor with class 0x0F, instance 1 and attribute 1.
+    void AnswerPathClass15Instance1Attribute1()
+    {
+        script.ThenEdit([](QWidget* modal) {
+            FormDriver::Type(modal, 1629, "F");
+            FormDriver::Type(modal, 1628, "1");
+            FormDriver::Type(modal, 1627, "1");
+        });
+    }
     // The lines of keyword as the document writes it, joined by "|".
     std::string Written(const std::string& keyword) const { return Keyword(Doc()->BuildSaveBytes(), keyword + " ="); }
 

@@ -5,9 +5,13 @@
 #include "sections/params/ui/ParamFormFixture.h"
 
 #include "app/CLinkListDlg.h"
+#include "editors/ui/AuxAddEntryDlg.h"
 #include "model/CErrorLog.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
+
+#include <QListWidget>
+#include <QTableWidget>
 
 using namespace FormDriver;
 using S = ParamSectionForm;
@@ -90,12 +94,21 @@ TEST_F(ParamSectionFormTest, DeleteAsksOrShowsTheReferences)
     EXPECT_TRUE(script.seen.empty());
     EXPECT_EQ(Item(kConstructedN, 2), nullptr);
 
+    // In expert mode the question is answered Yes without a box.
+    app.m_settings.expertMode = 1;
+    script.seen.clear();
+    SelectRow(form, S::kListId, 1);
+    Click(form, S::kDeleteId);
+    app.m_settings.expertMode = 0;
+    EXPECT_TRUE(script.seen.empty());
+    EXPECT_EQ(Param(kProxyParamN, 1), nullptr);
+
     // Continue in the references dialog deletes the referenced one.
     script.ThenClick(IDOK);
     SelectRow(form, S::kListId, 0);
     Click(form, S::kDeleteId);
     EXPECT_EQ(Param(kParamN, 1), nullptr);
-    EXPECT_EQ(Keywords(form), (Strings{"ProxyParam1", "ProxiedParam1"}));
+    EXPECT_EQ(Keywords(form), Strings{"ProxiedParam1"});
 }
 
 TEST_F(ParamSectionFormTest, TheObsoleteCodesBoxIsAnEditThatTheCheckReports)
@@ -111,7 +124,47 @@ TEST_F(ParamSectionFormTest, TheObsoleteCodesBoxIsAnEditThatTheCheckReports)
     ASSERT_NE(log.GetAt(0), nullptr);
     EXPECT_NE(log.GetAt(0)->m_strText.find("obsolete"), std::string::npos) << log.GetAt(0)->m_strText;
 
-    // A double click opens the entry's own form.
+    // A double click on no row does nothing; on a row it opens the entry's own form.
+    auto* list = Find<QTableWidget>(form, S::kListId);
+    list->clearSelection();
+    list->setCurrentCell(-1, -1);
+    emit list->cellDoubleClicked(-1, 0);
+    EXPECT_EQ(FormOf<ParamSectionForm>(m_frame), form);
     DoubleClickRow(form, S::kListId, 0);
     EXPECT_NE(FormOf<ParamEntryForm>(m_frame), nullptr);
+}
+
+TEST_F(ParamSectionFormTest, AddPutsTheNewEntryInItsPlaceAndTheHeaderHasItsComments)
+{
+    S* form = OpenSection();
+    ASSERT_NE(form, nullptr);
+    // The kinds of [Params] are offered; a ConstructedParamN takes the first free number and its
+    // place among the constructed parameters.
+    QStringList offered;
+    script.ThenEdit([&](QWidget* modal) {
+        auto* kinds = Find<QListWidget>(modal, AuxAddEntryDlg::kTypeListId);
+        for (int i = 0; i < kinds->count(); ++i)
+            offered << kinds->item(i)->text();
+        kinds->setCurrentRow(3);
+    });
+    Click(form, S::kAddId);
+    EXPECT_EQ(offered, (QStringList{"Normal", "Proxy", "Proxied", "ConstructedParam", "ProxyConstructedParam",
+                                    "ProxiedConstructedParam"}));
+    EXPECT_NE(Item(kConstructedN, 1), nullptr);
+    EXPECT_EQ(Keywords(form),
+              (Strings{"Param1", "Param3", "ProxyParam1", "ConstructedParam1", "ConstructedParam2", "ProxiedParam1"}));
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_NE(Written("ConstructedParam1"), "<absent>");
+
+    // Cancel adds nothing.
+    script.ThenClick(IDCANCEL);
+    Click(form, S::kAddId);
+    EXPECT_EQ(Keywords(form).size(), 6u);
+
+    std::string label;
+    AnswerComment(script, &label, "parameters", nullptr);
+    Click(form, S::kCommentId);
+    EXPECT_EQ(label, "[Params]");
+    EXPECT_EQ(Params()->m_headerComments.before, "parameters");
+    EXPECT_NE(Doc()->BuildSaveBytes().find("$ parameters\r\n[Params]"), std::string::npos);
 }
