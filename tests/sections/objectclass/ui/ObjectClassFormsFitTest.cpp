@@ -7,8 +7,6 @@
 #include "app/BrowseTreeRules.h"
 #include "app/FormClassTable.h"
 
-#include <QDir>
-#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -43,10 +41,7 @@ TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
     std::vector<std::string> files;
     for (const char* name : kCorpusFiles)
         files.push_back(CorpusFile(name));
-    // A copy in the test's folder: a load writes its log file beside the EDS.
-    files.push_back(QDir(dir.path()).filePath(QString::fromLatin1(kEverySectionFile)).toStdString());
-    QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(kEverySectionFile),
-                QString::fromStdString(files.back()));
+    files.push_back(DataFile(kEverySectionFile));
     std::set<std::string> seen;
     for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)})
     for (const std::string& file : files) {
