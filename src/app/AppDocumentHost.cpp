@@ -7,6 +7,7 @@
 #include "app/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
 #include "app/EDSTypeDlg.h"
+#include "app/FormFactory.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxAddConnManagerNDlg.h"
 
@@ -46,6 +47,18 @@ int AppDocumentHost::AskConnectionManagerN(const Section& port, int& n)
     int answer = dialog.DoModal();
     if (answer == IDOK)
         n = static_cast<int>(dialog.m_nPortNumber);
+    return answer;
+}
+
+int AppDocumentHost::AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings)
+{
+    const FormFactory::InternationalizationDialog& dialog = FormFactory::Standard().GetInternationalizationDialog();
+    if (!dialog)
+        return DocumentHost::AskInternationalization(doc, languageSettings);
+    languageSettings.clear();
+    const int answer = dialog(Owner(), *this, doc, languageSettings);
+    if (answer != IDOK)
+        languageSettings.clear();
     return answer;
 }
 

@@ -24,9 +24,14 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const QString& first, in
 
 void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& data)
 {
+    Append(list, entry, entry.GetKeyword(), data);
+}
+
+void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& keywordText, const std::string& data)
+{
     const int row = list->rowCount();
     list->insertRow(row);
-    auto* keyword = new QTableWidgetItem(ToUi(entry.GetKeyword()));
+    auto* keyword = new QTableWidgetItem(ToUi(keywordText));
     keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
     list->setItem(row, 0, keyword);
     list->setItem(row, 1, new QTableWidgetItem(ToUi(data)));

@@ -2,17 +2,20 @@
 // Makes the form of each form class that FormClassTable names. Every section family
 // registers the forms it has (RegisterFormFamilies); a class nobody registered yet gets an
 // EmptyItemForm that names the item, and the placeholder class the empty CTARNOView. The
-// STRINGI editor that forms open is registered here as well, by the family that owns it.
+// STRINGI editor that forms open and the dialog that starts an [Internationalization] section are
+// registered here as well, by the family that owns them.
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGenericForm;
 class CTARNODoc;
 class EDSSTRINGIData;
 class FormServices;
+class Host;
 class QWidget;
 
 class FormFactory {
@@ -23,6 +26,12 @@ public:
     // when showCorresponding. True for OK.
     using STRINGIEditor = std::function<bool(QWidget* parent, EDSSTRINGIData& working, const std::string& caption,
                                              const std::string& corresponding, bool showCorresponding)>;
+
+    // Asks how a new [Internationalization] section of doc starts, in a modal dialog whose boxes
+    // go through host: IDOK with the triples of its standard languages (none: an empty
+    // section), anything else cancels the section.
+    using InternationalizationDialog =
+        std::function<int(QWidget* parent, Host& host, CTARNODoc& doc, std::vector<std::string>& languages)>;
 
     void Register(std::string_view formClass, Creator creator);
     // Registers Form, made by its constructor (document, services), under formClass.
@@ -37,6 +46,11 @@ public:
 
     void SetSTRINGIEditor(STRINGIEditor editor) { m_stringiEditor = std::move(editor); }
     const STRINGIEditor& GetSTRINGIEditor() const { return m_stringiEditor; }
+    void SetInternationalizationDialog(InternationalizationDialog dialog)
+    {
+        m_internationalizationDialog = std::move(dialog);
+    }
+    const InternationalizationDialog& GetInternationalizationDialog() const { return m_internationalizationDialog; }
 
     // The factory with every family registered; built on first use and never changed after.
     static const FormFactory& Standard();
@@ -44,6 +58,7 @@ public:
 private:
     std::map<std::string, Creator, std::less<>> m_creators;
     STRINGIEditor m_stringiEditor;
+    InternationalizationDialog m_internationalizationDialog;
 };
 
 // Registers the forms of every family. Defined beside the registration of the sections.

@@ -4,6 +4,7 @@
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/ItemCommands.h"
+#include "document/CTARNODoc.h"
 
 bool FrameFormServices::ShowItem(EDSItem& item)
 {
@@ -23,6 +24,14 @@ bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
     return m_frame.GetItemCommands().RemoveItem(&section, &entry);
 }
 
+void FrameFormServices::EntryAdded(Section& section, Entry& entry)
+{
+    m_frame.InsertEntryItem(entry, section);
+    if (CBrowseView* tree = m_frame.GetTreePane())
+        tree->UpdateItemText(section, true);
+    m_frame.GetDocument()->SetModifiedFlag();
+}
+
 void FrameFormServices::RelabelSection(Section& section, bool withEntries)
 {
     if (CBrowseView* tree = m_frame.GetTreePane())
@@ -38,6 +47,11 @@ void FrameFormServices::RelabelEntry(Entry& entry)
 void FrameFormServices::SyncInternationalization()
 {
     m_frame.GetItemCommands().UpdateInternationalizationAfterDelete();
+}
+
+void FrameFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
+{
+    m_frame.GetItemCommands().UpdateInternationalizationAfterServiceDescriptions(classEntry, index, added);
 }
 
 std::string FrameFormServices::LastIconPath() const

@@ -73,7 +73,8 @@ void EntryListPanel::Fill(Section* section)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
     for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+        EntryTable::Append(m_list, *entry, m_hooks.keywordText ? m_hooks.keywordText(*entry) : entry->GetKeyword(),
+                           m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -94,6 +95,10 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
+    if (m_hooks.add) {
+        m_hooks.add();
+        return;
+    }
     if (Section* section = m_hooks.section())
         m_form.Services().AddEntries(*section, std::string());
 }
@@ -107,6 +112,8 @@ void EntryListPanel::Delete()
     if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
                                                              IDYES) != IDYES)
         return;
+    if (m_hooks.removing)
+        m_hooks.removing(*entry);
     if (m_form.Services().RemoveEntry(*section, *entry))
         AfterChange(*section);
 }

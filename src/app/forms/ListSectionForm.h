@@ -64,6 +64,12 @@ public:
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
+        // What Add does; null: the add-entry dialog of the section (FormServices::AddEntries).
+        std::function<void()> add;
+        // Runs before a deleted entry is removed, after the question.
+        std::function<void(Entry&)> removing;
+        // The keyword column's text of an entry; null: its keyword.
+        std::function<std::string(const Entry&)> keywordText;
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
@@ -115,7 +121,10 @@ protected:
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
                    .before = nullptr,
                    .noteEdit = [this] { this->NoteEdit(); },
-                   .reload = [this] { this->ReloadControls(); }})
+                   .reload = [this] { this->ReloadControls(); },
+                   .add = [this] { AddEntry(); },
+                   .removing = [this](Entry& entry) { RemovingEntry(entry); },
+                   .keywordText = [this](const Entry& entry) { return KeywordText(entry); }})
     {
     }
 
@@ -126,6 +135,16 @@ protected:
     virtual bool Lists(const Entry& entry) const { return true; }
     // The Data column of an entry's row.
     virtual std::string DataText(const Entry& entry) const { return {}; }
+    // The keyword column of an entry's row: its keyword by default.
+    virtual std::string KeywordText(const Entry& entry) const { return entry.GetKeyword(); }
+    // Add: the add-entry dialog of the section by default.
+    virtual void AddEntry()
+    {
+        if (SectionClass* section = this->ShownItem())
+            this->Services().AddEntries(*section, std::string());
+    }
+    // Before Delete removes entry, after the question: nothing by default.
+    virtual void RemovingEntry(Entry& entry) {}
 
     EntryListPanel& Panel() { return m_panel; }
 

@@ -32,6 +32,10 @@ public:
     // in step are the caller's, where its section needs them.
     virtual bool RemoveEntry(Section& section, Entry& entry) = 0;
 
+    // The tree shows entry, which the form added to section itself (without the add-entry
+    // dialog), under the section's node in its place; the document is marked modified.
+    virtual void EntryAdded(Section& section, Entry& entry) = 0;
+
     // The tree labels section again and, withEntries, every entry of it; then sorts them.
     virtual void RelabelSection(Section& section, bool withEntries) = 0;
     // The tree labels entry again.
@@ -39,6 +43,10 @@ public:
     // Entries were removed or renumbered: [Internationalization] drops its entries whose item
     // is gone, follows the new numbers, and the tree shows it so.
     virtual void SyncInternationalization() = 0;
+    // A Service_DescriptionN record of classEntry was added at index (added) or the record at
+    // index was deleted: the translations of the records follow them in [Internationalization],
+    // the translation of a deleted record goes, and the tree shows it so.
+    virtual void ServiceDescriptionsChanged(Entry& classEntry, int index, bool added) = 0;
 
     // The full path of the icon the user imported last, in any window ("" before the first),
     // and the folder that was current when the latest document was made.

@@ -19,6 +19,7 @@
 #include "model/TextUtil.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/intl/IntlEnumerateRule.h"
 #include "sections/intl/ServiceDescriptionKeywords.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -576,9 +577,7 @@ private:
     {
         const int code = ReadDataTypeCode(param.GetField(PF_DataType));
         const int kind = param.GetEntryKindValue();
-        const bool integerOrBits = (code >= DT_BOOL && code <= DT_ULINT) || (code >= DT_BYTE && code <= DT_LWORD);
-        const bool allowed = integerOrBits || (kind == EntryKindValue(EK_Proxy) && code == DT_Module) ||
-                             (kind == EntryKindValue(EK_Proxied) && code == DT_NotSpecified);
+        const bool allowed = EnumerationAllowed(code, kind);
         const std::string removed = "\nThis entry (with its comments) has been removed from the EDS.";
         if (!allowed) {
             std::string types = "Only Bit String and Integer Data Types allow enumeration.";

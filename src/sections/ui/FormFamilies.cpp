@@ -5,6 +5,10 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/intl/ui/AuxAddInternationalizationDlg.h"
+#include "sections/intl/ui/AuxSTRINGIDlg.h"
+#include "sections/intl/ui/InternationalizationEntryForm.h"
+#include "sections/intl/ui/InternationalizationSecForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -16,4 +20,10 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm");
+
+    factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
+    factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);
 }

@@ -44,8 +44,6 @@ const std::set<std::string> kStillToCome = {
     "IanaPortAdminEntryForm",
     "InterfaceLabelEntryForm",
     "InterfaceTypeEntryForm",
-    "InternationalizationEntryForm",
-    "InternationalizationSecForm",
     "ModForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",

@@ -1,0 +1,303 @@
+// The forms of [Internationalization] in a document window: the section form lists the
+// translations, offers what has none yet, adds and deletes; the translation form shows the
+// fields of a translation with the captions of what it translates, edits them, their comments,
+// the comments of a block's lines, an enumeration and a constructed parameter's member strings.
+// Showing a form changes nothing; an edit changes exactly what the user did.
+
+#include "sections/identity/ui/IdentityFormFixture.h"
+
+#include "app/CBrowseView.h"
+#include "app/ModalDriver.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/intl/InternationalizationSection.h"
+#include "sections/intl/ui/AuxSTRINGIDlg.h"
+#include "sections/intl/ui/IntEnumDlg.h"
+#include "sections/intl/ui/InternationalAdditionalConstructedParam1.h"
+#include "sections/intl/ui/InternationalizationEntryForm.h"
+#include "sections/intl/ui/InternationalizationSecForm.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace FormDriver;
+using Strings = std::vector<std::string>;
+using E = InternationalizationEntryForm;
+using S = InternationalizationSecForm;
+
+namespace {
+
+const std::string kString = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
+
+// The selection blocks of a DeviceNet file, with service descriptions of [Identity Class].
+const std::string kSelections = kTestFile + kTestDevice +
+                                "[Params]\n"
+                                "        Param1 = 0,,,0x0000,0xC6,1,\"Selector\",\"\",\"\",0,3,0;\n"
+                                "[Identity Class]\n"
+                                "        Revision = 1;\n"
+                                "        Object_Name = \"Identity Object\";\n"
+                                "        Object_Class_Code = 0x01;\n"
+                                "        Service_Description1 = 0x4B, \"Flash\", \"20 01\", , ;\n"
+                                "[Variant_IO_Info]\n"
+                                "        Selector = Param1;\n"
+                                "        Selection1 = 1;\n"
+                                "        Default = 0x0001;\n"
+                                "        PollInfo = 0x0001, 1, 0;\n"
+                                "        Input1 = 2, 16, 0x0001, \"Speed\", 6, \"20 04 24 01 30 03\", \"Help\";\n"
+                                "        EndSelection1 = 1;\n"
+                                "[Internationalization]\n"
+                                "        DescText = " + kString + ";\n"
+                                "        Selection1 = ;   $ behind selection\n"
+                                "        Input1 = " + kString + ", " + kString + ";\n"
+                                "        EndSelection1 = ;   $ behind end\n";
+
+// Parameters of every kind the translation form treats apart.
+const std::string kParameters = kTestFile + kTestDevice +
+                                "[Params]\n"
+                                "        Param1 = 0,,,0x0000,0xCA,4,\"Real\",\"\",\"\",,,;\n"
+                                "        ProxyParam2 = 0,,,0x0000,Module,2,\"Mod\",\"\",\"\",,,;\n"
+                                "        Param3 = 0,,,0x0000,0xD1,1,\"Bits\",\"\",\"\",0,0xFF,0;\n"
+                                "        Enum3 = 0,\"zero\",3,\"three\",9,\"nine\";\n"
+                                "        ConstructedParam1 = \"\",0b00000000,1,10,\"Odometer\",\"km\","
+                                "{\"u1\",\"u2\",\"u3\",\"u4\",\"u5\"},\"Help\",{\"h1\",\"h2\",\"h3\",\"h4\",\"h5\"},"
+                                "{-999,-999,-999,-999,-999},{999,999,999,999,999},{0,0,0,0,0},1,0;\n"
+                                "[Internationalization]\n"
+                                "        Param1 = " + kString + ", " + kString + ", " + kString + ";\n"
+                                "        ProxyParam2 = " + kString + ", " + kString + ", " + kString + ";\n"
+                                "        Param3 = " + kString + ", " + kString + ", " + kString + ";\n"
+                                "        Enum3 = 3, " + kString + ";\n"
+                                "        ConstructedParam1 = " + kString + ", " + kString + ", {{0,},{0,},{0,},{0,},{0,}}, " +
+                                kString + ", {{0,},{0,},{0,},{0,},{0,}};\n";
+
+class IntlFormsTest : public IdentityFormFixture {
+protected:
+    static InternationalizationSection* Intl(CChildFrame* frame)
+    {
+        return dynamic_cast<InternationalizationSection*>(
+            frame->GetDocument()->FindSection(kSectionKindInternationalization));
+    }
+    static InternationalizationEntry* Translation(CChildFrame* frame, const std::string& keyword)
+    {
+        return dynamic_cast<InternationalizationEntry*>(Intl(frame)->FindEntryByKeyword(keyword));
+    }
+};
+
+}  // namespace
+
+TEST_F(IntlFormsTest, TheSectionFormListsAddsAndDeletes)
+{
+    CChildFrame* frame = OpenText(kSelections);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    InternationalizationSection* intl = Intl(frame);
+    ASSERT_NE(intl, nullptr);
+    ExpectShowingChangesNothing(frame, {intl});
+    auto* form = Show<S>(frame, intl);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Column(form, S::kListId, 0), (Strings{"DescText", "Selection1 - Input1"}));
+    EXPECT_EQ(Column(form, S::kListId, 1), (Strings{"Forms test", "Speed"}));
+    EXPECT_EQ(Items(form, S::kChoicesId),
+              (Strings{"<None>", "Identity_Class_Service_Description1", "Param1 - Selector", "ProdName", "ProdTypeStr"}));
+
+    // Add: the choice is translated with fields without language and offered no more.
+    Choose(form, S::kChoicesId, "ProdName");
+    Click(form, S::kAddId);
+    EXPECT_EQ(Column(form, S::kListId, 0), (Strings{"DescText", "ProdName", "Selection1 - Input1"}));
+    EXPECT_EQ(Items(form, S::kChoicesId),
+              (Strings{"<None>", "Identity_Class_Service_Description1", "Param1 - Selector", "ProdTypeStr"}));
+    EXPECT_TRUE(doc->IsModified());
+    auto* prodName = Translation(frame, "ProdName0");
+    ASSERT_NE(prodName, nullptr);
+    EXPECT_EQ(prodName->FieldText(1), "");
+    EXPECT_NE(CBrowseView::NodeOf(*prodName), nullptr);
+    // "<None>" adds nothing.
+    Click(form, S::kAddId);
+    EXPECT_EQ(intl->GetEntryListSize(), 3);
+
+    // Deleting DescText offers it again; deleting the block's last translation empties the
+    // comments of its lines.
+    SelectRow(form, S::kListId, 0);
+    ClickAnswering(script, form, S::kDeleteId, QMessageBox::Yes);
+    EXPECT_EQ(script.seen.back(), "Delete Internationalization Entry|Are you sure?");
+    EXPECT_EQ(Items(form, S::kChoicesId)[1], "DescText");
+    auto* block = dynamic_cast<VariantIOInfoEntry*>(doc->FindSection(kSectionKindVariantIOInfo)->GetEntry(0));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->m_intlLineComments[1], "behind selection");
+    SelectRow(form, S::kListId, 1);
+    ClickAnswering(script, form, S::kDeleteId, QMessageBox::Yes);
+    EXPECT_EQ(Column(form, S::kListId, 0), (Strings{"ProdName"}));
+    EXPECT_EQ(block->m_nIntlEntryCount, 0);
+    EXPECT_EQ(block->m_intlLineComments, (std::array<std::string, 4>{}));
+
+    // A service description, given a language and saved, opens as translated again.
+    Choose(form, S::kChoicesId, "Identity_Class_Service_Description1");
+    Click(form, S::kAddId);
+    auto* described = Translation(frame, "Identity_Class_Service_Description10");
+    ASSERT_NE(described, nullptr);
+    described->m_Fields[0]->Strings() = {"", "", "", "", "", "deu", "", "", "0xD0", "", "", "4", "", "", "Blitz", ""};
+    const std::string written = doc->BuildSaveBytes();
+    EXPECT_NE(written.find("        Identity_Class_Service_Description1 =\r\n"), std::string::npos);
+    CChildFrame* again = OpenText(written, "again.eds");
+    ASSERT_NE(again, nullptr);
+    auto* shown = Show<S>(again, Intl(again));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Column(shown, S::kListId, 0), (Strings{"ProdName", "Identity_Class_Service_Description1"}));
+    // A service description's translation is described by its keyword entry's name, which it has none.
+    EXPECT_EQ(Column(shown, S::kListId, 1), (Strings{"Product", ""}));
+    const Strings offered = Items(shown, S::kChoicesId);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "Identity_Class_Service_Description1"), 0);
+}
+
+TEST_F(IntlFormsTest, TheTranslationFormShowsWhatItTranslates)
+{
+    CChildFrame* frame = OpenText(kSelections);
+    ASSERT_NE(frame, nullptr);
+    InternationalizationEntry* input = Translation(frame, "Selection1 - Input1");
+    InternationalizationEntry* desc = Translation(frame, "DescText0");
+    ASSERT_TRUE(input && desc);
+    ExpectShowingChangesNothing(frame, {input, desc});
+
+    auto* form = Show<E>(frame, desc);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, E::kTitleId), "[Internationalization] Entry - DescText");
+    EXPECT_EQ(Text(form, E::kCaptionIds[0]), "International Text");
+    EXPECT_EQ(Text(form, E::kFieldIds[0]), "{\n1,\n{\"eng\",0xD0,4,\"x\"}\n}");
+    EXPECT_FALSE(Shown(form, E::kFieldIds[1]));
+    EXPECT_FALSE(Shown(form, E::kEditIds[1]));
+    EXPECT_FALSE(Shown(form, E::kSelectionCommentId));
+    EXPECT_FALSE(Shown(form, E::kEnumerateId));
+    EXPECT_EQ(form->GetReferencedText(1), "Forms test");
+
+    form = Show<E>(frame, input);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, E::kTitleId), "[Internationalization] Entry - Selection1 - Input1");
+    EXPECT_EQ(Text(form, E::kCaptionIds[1]), "International Help String");
+    EXPECT_TRUE(Shown(form, E::kFieldIds[1]));
+    EXPECT_FALSE(Shown(form, E::kFieldIds[2]));
+    EXPECT_TRUE(Shown(form, E::kSelectionCommentId));
+    EXPECT_TRUE(Shown(form, E::kEndSelectionCommentId));
+    EXPECT_EQ(form->GetReferencedText(2), "Help");
+
+    // The keyword's comments name the input's own keyword; the block's lines have theirs.
+    std::string label;
+    AnswerComment(script, &label, "above", nullptr);
+    Click(form, E::kKeywordCommentId);
+    EXPECT_EQ(label, "Input1 =");
+    EXPECT_EQ(input->m_KeywordCommentBefore, "above");
+    AnswerComment(script, &label, nullptr, "new end");
+    Click(form, E::kEndSelectionCommentId);
+    EXPECT_EQ(label, "EndSelection1 = ;");
+    const std::string written = frame->GetDocument()->BuildSaveBytes();
+    EXPECT_NE(written.find("    $ above\r\n        Input1 =\r\n"), std::string::npos);
+    EXPECT_NE(written.find("        EndSelection1 = ;               $ new end\r\n"), std::string::npos);
+}
+
+TEST_F(IntlFormsTest, AFieldIsEditedInTheSTRINGIEditor)
+{
+    CChildFrame* frame = OpenText(kSelections);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    InternationalizationEntry* input = Translation(frame, "Selection1 - Input1");
+    auto* form = Show<E>(frame, input);
+    ASSERT_NE(form, nullptr);
+    const std::string before = doc->BuildSaveBytes();
+    std::string title, corresponding;
+    script.Then([&](QWidget* modal) {
+        title = FromUi(modal->windowTitle());
+        corresponding = Text(modal, AuxSTRINGIDlg::kCorrespondingId);
+        SelectRow(modal, AuxSTRINGIDlg::kListId, 0);
+        Click(modal, AuxSTRINGIDlg::kDeleteId);
+        Click(modal, IDOK);
+    });
+    Click(form, E::kEditIds[1]);
+    EXPECT_EQ(title, "Edit International Help String");
+    EXPECT_EQ(corresponding, "Help");
+    // Every language gone: the field's text is empty, and the file writes a field of none.
+    EXPECT_EQ(Text(form, E::kFieldIds[1]), "");
+    EXPECT_TRUE(doc->IsModified());
+    const std::string after = doc->BuildSaveBytes();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find("                },\r\n                {\r\n                0,\r\n                };\r\n"
+                         "        EndSelection1"),
+              std::string::npos);
+}
+
+TEST_F(IntlFormsTest, EnumerateFollowsTheParametersDataType)
+{
+    CChildFrame* frame = OpenText(kParameters);
+    ASSERT_NE(frame, nullptr);
+    struct Case {
+        const char* keyword;
+        bool shown;
+        bool enabled;
+    };
+    const Case cases[] = {{"Param1", true, false}, {"ProxyParam2", true, true}, {"Param3", true, true},
+                          {"ConstructedParam1", false, false}};
+    for (const Case& c : cases) {
+        auto* form = Show<E>(frame, Translation(frame, c.keyword));
+        ASSERT_NE(form, nullptr) << c.keyword;
+        EXPECT_EQ(Shown(form, E::kEnumerateId), c.shown) << c.keyword;
+        EXPECT_EQ(Enabled(form, E::kEnumerateId), c.enabled) << c.keyword;
+        EXPECT_EQ(Enabled(form, E::kAdditionalFieldsId), std::string(c.keyword) == "ConstructedParam1") << c.keyword;
+    }
+    std::vector<EDSItem*> items;
+    for (const Case& c : cases)
+        items.push_back(Translation(frame, c.keyword));
+    ExpectShowingChangesNothing(frame, items);
+
+    // The BYTE parameter offers its bit numbers 0 and 3 (9 is no bit of a BYTE); OK with the
+    // list emptied leaves the translation without enumeration.
+    auto* form = Show<E>(frame, Translation(frame, "Param3"));
+    Strings offered, rows;
+    std::string label;
+    script.Then([&](QWidget* modal) {
+        offered = Items(modal, IntEnumDlg::kValueId);
+        label = Text(modal, IntEnumDlg::kLabelId);
+        rows = Column(modal, IntEnumDlg::kListId, IntEnumDlg::kValueColumn);
+        Click(modal, IntEnumDlg::kClearAllId);
+        Click(modal, IDOK);
+    });
+    Click(form, E::kEnumerateId);
+    EXPECT_EQ(offered, (Strings{"0", "3"}));
+    EXPECT_EQ(label, "[Internationalization] Entry - Enum3");
+    EXPECT_EQ(rows, Strings{"3"});
+    EXPECT_TRUE(Translation(frame, "Param3")->m_Enumeration.Empty());
+    EXPECT_EQ(frame->GetDocument()->BuildSaveBytes().find("Enum3 =\r\n                3,{"), std::string::npos);
+}
+
+TEST_F(IntlFormsTest, TheMemberStringsOfAConstructedParameter)
+{
+    CChildFrame* frame = OpenText(kParameters);
+    ASSERT_NE(frame, nullptr);
+    InternationalizationEntry* constructed = Translation(frame, "ConstructedParam1");
+    auto* form = Show<E>(frame, constructed);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Shown(form, E::kFieldIds[2]));
+    EXPECT_EQ(Text(form, E::kCaptionIds[1]), "International Units String");
+    std::string title, corresponding, text9;
+    size_t languages = 9;
+    script.Then([&](QWidget* modal) {
+        text9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
+        ModalDriver::WhenModal([&](QWidget* editor) {
+            title = FromUi(editor->windowTitle());
+            corresponding = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
+            languages = Column(editor, AuxSTRINGIDlg::kListId, AuxSTRINGIDlg::kCodeColumn).size();
+            Type(editor, AuxSTRINGIDlg::kLanguageId, "deu");
+            Type(editor, AuxSTRINGIDlg::kStringId, "Hilfe eins");
+            Click(editor, AuxSTRINGIDlg::kAddId);
+            Click(editor, IDOK);
+        });
+        Click(modal, InternationalAdditionalConstructedParam1::kFields[5].edit);
+        // Cancel keeps what was edited.
+        Click(modal, IDCANCEL);
+    });
+    Click(form, E::kAdditionalFieldsId);
+    EXPECT_EQ(text9, "");
+    EXPECT_EQ(title, "Edit International Member Help String 1");
+    EXPECT_EQ(corresponding, "h1");
+    EXPECT_EQ(languages, 0u);
+    EXPECT_EQ(constructed->Field(9)->GetLangField13(1), "Hilfe eins");
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
