@@ -69,15 +69,10 @@ AuxAddInternationalizationDlg::AuxAddInternationalizationDlg(Host& host, CTARNOD
     m_add = control(MakeButton(QStringLiteral("Add"), kAddId, true));
     m_delete = control(MakeButton(QStringLiteral("Delete"), kDeleteId));
     m_move = control(MakeButton(QStringLiteral(" Move to Standard"), kMoveToStandardId));
-    m_list = control(Named(new QTableWidget(0, 3, this), kListId));
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("Language Code"), QStringLiteral("Structure"), QStringLiteral("Character Set")});
-    for (int column = 0; column < 3; ++column)
-        m_list->setColumnWidth(column, 150);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list = control(MakeRowList(
+        this, kListId, {QStringLiteral("Language Code"), QStringLiteral("Structure"), QStringLiteral("Character Set")},
+        {150, 150, 150}));
+    AllowTwoLines(m_move);
 
     auto* standard = new QGridLayout;
     standard->addWidget(label("Standard Language of this EDS:", kStandardLabelId), 0, 0, 1, 3);

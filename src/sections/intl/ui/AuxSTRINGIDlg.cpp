@@ -52,23 +52,12 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
     m_delete = MakeButton(QStringLiteral("Delete"), kDeleteId);
     m_groupComment = MakeButton(QStringLiteral("Comment"), kGroupCommentId);
 
-    m_list = Named(new QTableWidget(0, 6, this), kListId);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Comment Before STRINGI Field"),
-                                       QStringLiteral("Comment Behind STRINGI Field"), QStringLiteral("Language Code"),
-                                       QStringLiteral("Structure"), QStringLiteral("Character Set"),
-                                       QStringLiteral("International String")});
-    m_list->hideColumn(kGroupBefore);
-    m_list->hideColumn(kGroupBehind);
-    m_list->setColumnWidth(kCodeColumn, 90);
-    m_list->setColumnWidth(kStructureColumn, 70);
-    m_list->setColumnWidth(kCharSetColumn, 90);
-    m_list->setColumnWidth(kStringColumn, 300);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setShowGrid(true);
+    m_list = MakeRowList(this, kListId,
+                         {QStringLiteral("Comment Before STRINGI Field"), QStringLiteral("Comment Behind STRINGI Field"),
+                          QStringLiteral("Language Code"), QStringLiteral("Structure"), QStringLiteral("Character Set"),
+                          QStringLiteral("International String")},
+                         {0, 0, 90, 70, 90, 300}, 2);
+    AllowTwoLines(m_groupComment);
 
     auto* grid = new QGridLayout;
     int line = 0;

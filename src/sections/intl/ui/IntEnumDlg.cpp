@@ -11,6 +11,7 @@
 #include "sections/intl/IntlEnumEditing.h"
 #include "sections/intl/IntlEnumeration.h"
 #include "sections/intl/ui/AuxSTRINGIDlg.h"
+#include "sections/intl/ui/StringiChoiceBoxes.h"
 #include "sections/params/EnumValueOrder.h"
 
 #include <fmt/format.h>
@@ -63,20 +64,11 @@ IntEnumDlg::IntEnumDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_hos
     m_pairComment = MakeButton(QStringLiteral("Comment"), kPairCommentId);
     QPushButton* clearAll = MakeButton(QStringLiteral("Clear all"), kClearAllId);
 
-    m_list = Named(new QTableWidget(0, 4, this), kListId);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Comment Before Entry Keyword"),
-                                       QStringLiteral("Comment Behind Entry Keyword"), QStringLiteral("Value"),
-                                       QStringLiteral("Internationalized String")});
-    m_list->hideColumn(kCommentBefore);
-    m_list->hideColumn(kCommentBehind);
-    m_list->setColumnWidth(kValueColumn, 150);
-    m_list->setColumnWidth(kStringColumn, 400);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setWordWrap(false);
+    m_list = MakeRowList(this, kListId,
+                         {QStringLiteral("Comment Before Entry Keyword"), QStringLiteral("Comment Behind Entry Keyword"),
+                          QStringLiteral("Value"), QStringLiteral("Internationalized String")},
+                         {0, 0, 150, 400}, 2);
+    AllowTwoLines(m_pairComment);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_label, 1);

@@ -5,7 +5,12 @@
 #include "sections/intl/StringiChoices.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,4 +70,32 @@ void ResetChoiceBoxes(QComboBox* language, QComboBox* structure, QComboBox* char
     language->setEditText(language->itemText(0));
     structure->setCurrentIndex(0);
     charSet->setCurrentIndex(0);
+}
+
+QTableWidget* MakeRowList(QWidget* parent, int id, const QStringList& titles, const std::vector<int>& widths,
+                          int hidden)
+{
+    auto* list = Named(new QTableWidget(0, static_cast<int>(titles.size()), parent), id);
+    list->setHorizontalHeaderLabels(titles);
+    QHeaderView* header = list->horizontalHeader();
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (column < hidden) {
+            list->hideColumn(column);
+            continue;
+        }
+        const int width = column < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(column)] : 100;
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+    }
+    header->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setWordWrap(false);
+    return list;
+}
+
+void AllowTwoLines(QPushButton* button)
+{
+    button->setMinimumHeight(button->fontMetrics().lineSpacing() * 2 + 12);
 }

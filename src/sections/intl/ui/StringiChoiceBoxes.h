@@ -1,10 +1,16 @@
 #pragma once
 // The lists in which the STRINGI editor and the Add [Internationalization] dialog offer language
-// codes (a list the user may also type into), structures and character sets.
+// codes (a list the user may also type into), structures and character sets, and the row lists
+// and buttons the dialogs of [Internationalization] share.
+
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
+class QPushButton;
+class QTableWidget;
 class QWidget;
 
 QComboBox* MakeLanguageBox(QWidget* parent, int id);
@@ -18,3 +24,11 @@ void ShowLanguage(QComboBox* box, const std::string& stored);
 std::string LanguageTextOf(const QComboBox* box);
 // The language box back at "<None>", the other two at their first item.
 void ResetChoiceBoxes(QComboBox* language, QComboBox* structure, QComboBox* charSet);
+
+// The list of the rows of one of the dialogs: full rows selected one at a time, nothing typed
+// into it, the columns of titles with the widths given (at least their title's) and the first
+// hidden ones not shown (they hold the comments of a row).
+QTableWidget* MakeRowList(QWidget* parent, int id, const QStringList& titles, const std::vector<int>& widths,
+                          int hidden = 0);
+// A button whose caption may take two lines ("Comment\n(eng)"), tall enough for both.
+void AllowTwoLines(QPushButton* button);

@@ -90,6 +90,7 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
         Click(modal, D::kAddId);
         rows = Rows(modal);
         count = Text(modal, D::kCountId);
+        Shot(modal);
         Click(modal, IDOK);
     });
     EXPECT_TRUE(D::Edit(host, nullptr, value, "Edit Name", "", false));
@@ -119,6 +120,7 @@ TEST(AuxSTRINGIDlgTest, ASelectedRowIsEditedAtOnceAndCancelKeepsTheValue)
         addEnabled = Enabled(modal, D::kAddId);
         SelectRow(modal, D::kListId, 1);
         second = InputsOf(modal);
+        Shot(modal);
         groupComment = Text(modal, D::kGroupCommentId);
         // A change goes into the row at once; a language code typed shows in the list.
         Type(modal, D::kStringId, "changed");

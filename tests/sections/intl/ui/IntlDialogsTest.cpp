@@ -79,6 +79,7 @@ TEST(IntlDialogsTest, TheEnumerationEditorSortsReplacesAndKeepsTheEntryUntilOK)
         Type(modal, D::kValueId, "2");
         Click(modal, D::kInsertId);
         afterInsert = Column(modal, D::kListId, D::kValueColumn);
+        Shot(modal);
         // The STRINGI editor shows the parameter's string of the value, when it has one.
         WhenModal([&](QWidget* editor) {
             corresponding3 = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
@@ -188,6 +189,7 @@ TEST(IntlDialogsTest, TheAddDialogJudgesTheLanguagesChosen)
                     Text(modal, A::kStandardCharSetId)};
         Choose(modal, A::kLanguageId, "rus - Russian");
         Click(modal, A::kAddId);
+        Shot(modal);
         Click(modal, A::kAddId);
         Click(modal, IDOK);
     });

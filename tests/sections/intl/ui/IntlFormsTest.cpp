@@ -6,8 +6,14 @@
 
 #include "sections/identity/ui/IdentityFormFixture.h"
 
+#include "app/CMainFrame.h"
+#include "support/EdsFixtures.h"
+
 #include "app/CBrowseView.h"
+#include "app/CommandIds.h"
 #include "app/ModalDriver.h"
+#include "app/NewSecDlg.h"
+#include "sections/intl/ui/AuxAddInternationalizationDlg.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/intl/InternationalizationSection.h"
 #include "sections/intl/ui/AuxSTRINGIDlg.h"
@@ -17,6 +23,7 @@
 #include "sections/intl/ui/InternationalizationSecForm.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -280,6 +287,7 @@ TEST_F(IntlFormsTest, TheMemberStringsOfAConstructedParameter)
     size_t languages = 9;
     script.Then([&](QWidget* modal) {
         text9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
+        Shot(modal);
         ModalDriver::WhenModal([&](QWidget* editor) {
             title = FromUi(editor->windowTitle());
             corresponding = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
@@ -300,4 +308,78 @@ TEST_F(IntlFormsTest, TheMemberStringsOfAConstructedParameter)
     EXPECT_EQ(languages, 0u);
     EXPECT_EQ(constructed->Field(9)->GetLangField13(1), "Hilfe eins");
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(IntlFormsTest, TheFormsFitADocumentWindowOfTheDefaultSize)
+{
+    const std::string families = ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/intl-families.eds");
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
+        app.GetMainFrame()->setGeometry(CMainFrame::DefaultGeometry(screen));
+        ShowMainWindow();
+        CChildFrame* frame = OpenText(families, screen.width() == 1366 ? "small.eds" : "large.eds");
+        ASSERT_NE(frame, nullptr);
+        Settle();
+        InternationalizationSection* intl = Intl(frame);
+        ASSERT_NE(intl, nullptr);
+        for (EDSItem* item : std::vector<EDSItem*>{intl, Translation(frame, "DescText0"), Translation(frame, "Input1"),
+                                                   Translation(frame, "Param1"), Translation(frame, "ConstructedParam1")}) {
+            frame->ShowItemForm(item, true);
+            Settle();
+            QWidget* form = FormOf(frame);
+            ASSERT_NE(form, nullptr);
+            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
+            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
+            EXPECT_LE(form->minimumSizeHint().height(), form->height()) << name;
+        }
+        EXPECT_FALSE(frame->GetDocument()->IsModified());
+        frame->parentWidget()->close();
+        Settle();
+    }
+}
+
+TEST_F(IntlFormsTest, AddSectionAsksForTheLanguagesAndAnEditIsSaved)
+{
+    CChildFrame* frame = Open(CorpusFile("SerafinTech__node-st-eds-parse__IND131_ETHIP.eds"));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    script.ThenEdit([](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == kSectionKindInternationalization)
+                list->setCurrentRow(row);
+    });
+    script.ThenEdit([](QWidget* modal) {
+        Click(modal, AuxAddInternationalizationDlg::kFilledId);
+        Choose(modal, AuxAddInternationalizationDlg::kStandardLanguageId, "deu - German");
+    });
+    app.OnCommand(CommandId::AddSection);
+    InternationalizationSection* intl = Intl(frame);
+    ASSERT_NE(intl, nullptr);
+    EXPECT_EQ(intl->m_StandardLanguages, (Strings{"deu", "0xD0", "4"}));
+    ASSERT_GT(intl->GetEntryListSize(), 4);
+    EXPECT_EQ(CBrowseView::NodeOf(*intl)->childCount(), intl->GetEntryListSize());
+
+    // The translation of the first parameter, its German name changed in its form, is saved
+    // with exactly that change.
+    auto* param = Translation(frame, "Param1");
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->Field(1)->GetLangField4(1), "deu");
+    const std::string name = param->Field(1)->GetLangField13(1);
+    const std::string before = doc->BuildSaveBytes();
+    auto* form = Show<E>(frame, param);
+    ASSERT_NE(form, nullptr);
+    script.Then([](QWidget* editor) {
+        SelectRow(editor, AuxSTRINGIDlg::kListId, 0);
+        Type(editor, AuxSTRINGIDlg::kStringId, "Gewicht");
+        Click(editor, IDOK);
+    });
+    Click(form, E::kEditIds[0]);
+    const std::string after = doc->BuildSaveBytes();
+    ASSERT_NE(name, "Gewicht");
+    const std::string oldLine = "{\"deu\",0xD0,4,\"" + name + "\"}";
+    const std::string newLine = "{\"deu\",0xD0,4,\"Gewicht\"}";
+    EXPECT_EQ(param->Field(1)->GetLangField13(1), "Gewicht");
+    const size_t at = before.find(oldLine);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(after, before.substr(0, at) + newLine + before.substr(at + oldLine.size()));
 }
