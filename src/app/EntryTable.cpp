@@ -24,13 +24,19 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const QString& first, in
 
 void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& data)
 {
-    Append(list, entry, entry.GetKeyword(), data);
-}
-
-void EntryTable::Append(QTableWidget* list, Entry& entry, const std::string& keywordText, const std::string& data)
-{
     const int row = list->rowCount();
     list->insertRow(row);
+    SetRow(list, row, entry, data);
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data)
+{
+    SetRow(list, row, entry, entry.GetKeyword(), data);
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::string& keywordText,
+                        const std::string& data)
+{
     auto* keyword = new QTableWidgetItem(ToUi(keywordText));
     keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
     list->setItem(row, 0, keyword);

@@ -19,8 +19,10 @@ public:
                               int secondWidth);
     // Appends the row of entry: its keyword and the text data.
     static void Append(QTableWidget* list, Entry& entry, const std::string& data);
+    // Fills row (which the list has) as Append fills a new one.
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
     // The same with the text the keyword column shows.
-    static void Append(QTableWidget* list, Entry& entry, const std::string& keyword, const std::string& data);
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& keyword, const std::string& data);
     // The entry of row; null for no row or a row without one.
     static Entry* EntryAt(const QTableWidget* list, int row);
     // Removes every row of item.

@@ -135,9 +135,14 @@ Section* ItemCommands::OnAddSection()
     return section;
 }
 
+bool ItemCommands::AddEntryActsOn(const EDSItem* selected)
+{
+    return selected && selected->IsSection();
+}
+
 void ItemCommands::OnAddEntry(EDSItem* selected)
 {
-    if (!selected || !selected->IsSection())
+    if (!AddEntryActsOn(selected))
         return;
     auto* section = dynamic_cast<Section*>(selected);
     if (!section)

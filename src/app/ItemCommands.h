@@ -33,6 +33,8 @@ public:
     // Add Entry on a selected section (nothing for an entry or no selection). A section kept
     // whole until its family has classes of its own says that it cannot take numbered entries.
     void OnAddEntry(EDSItem* selected);
+    // Whether Add Entry acts on selected at all (it is shown disabled where it would not).
+    static bool AddEntryActsOn(const EDSItem* selected);
     // Add Vendor Entry to the selected section or the section of the selected entry.
     void OnAddVendorEntry(EDSItem* selected);
     // Delete Item of the selected section or entry.

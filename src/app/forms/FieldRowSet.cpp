@@ -79,8 +79,8 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
     laid.columnCount = column;
     const int before = laid.SpanBeforeComments();
 
-    for (Row& spec : rows) {
-        auto& row = *m_rows.emplace_back(std::make_unique<Row>(std::move(spec)));
+    for (Row& given : rows) {
+        auto& row = *m_rows.emplace_back(std::make_unique<Row>(std::move(given)));
         const QString caption = row.label ? QString::fromLatin1(row.label) : QString();
         // A Heading or a Check takes the row up to its Comment button, or the whole row.
         const int span = row.commentId != 0 ? before : column;
@@ -210,16 +210,30 @@ void FieldRowSet::Store(const Row& row, EDSItem& item) const
     if (IsEdit(row.kind) && row.setText) {
         const std::string text = FromUi(TextOf(row.control));
         row.setText(item, text);
-        if (row.optional && text.empty() && row.comments) {
-            const CommentRef comments = row.comments(item);
-            comments.before->clear();
-            comments.behind->clear();
-        }
+        if (row.optional && text.empty())
+            DropComments(row, item);
     } else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check && row.setFlag) {
         row.setFlag(item, box->isChecked());
+        if (row.optional && !box->isChecked())
+            DropComments(row, item);
     } else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.setChoice) {
         row.setChoice(item, list->currentIndex());
     }
+}
+
+void FieldRowSet::DropComments(const Row& row, EDSItem& item)
+{
+    if (!row.comments)
+        return;
+    const CommentRef comments = row.comments(item);
+    comments.before->clear();
+    comments.behind->clear();
+}
+
+void FieldRowSet::StoreAll(EDSItem& item) const
+{
+    for (const auto& row : m_rows)
+        Store(*row, item);
 }
 
 void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
@@ -232,7 +246,8 @@ void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
         const bool on = enabled && (!toggle || toggle->isChecked());
         const auto* mark = qobject_cast<const QCheckBox*>(row.markBox);
         const bool marked = mark && mark->isChecked();
-        const bool present = !row.optional || !TextOf(row.control).isEmpty();
+        const auto* box = row.kind == FieldKind::Check ? qobject_cast<const QCheckBox*>(row.control) : nullptr;
+        const bool present = !row.optional || (box ? box->isChecked() : !TextOf(row.control).isEmpty());
         for (QWidget* widget : {row.labelWidget, row.control, row.markBox, static_cast<QWidget*>(row.extra),
                                 static_cast<QWidget*>(row.commentButton)}) {
             if (!widget)

@@ -72,9 +72,15 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.keywordText ? m_hooks.keywordText(*entry) : entry->GetKeyword(),
-                           m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+    // One batch: the rows made at once, painted once.
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(static_cast<int>(listed.size()));
+    for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
+        Entry& entry = *listed[static_cast<size_t>(row)];
+        EntryTable::SetRow(m_list, row, entry, m_hooks.keywordText ? m_hooks.keywordText(entry) : entry.GetKeyword(),
+                           m_hooks.dataText ? m_hooks.dataText(entry) : std::string());
+    }
+    m_list->setUpdatesEnabled(true);
 }
 
 void EntryListPanel::Forget(const EDSItem* item)

@@ -8,7 +8,7 @@
 //     class DevClassForm : public ListSectionForm<DevClassSection> {
 //         DevClassForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr)
 //             : ListSectionForm(doc, services, FormKinds::Sections({kSectionKindDeviceClassification}),
-//                               kListSpec, parent)
+//                               kList, parent)
 //         {
 //             auto* grid = new QGridLayout;
 //             AddEntryList(grid, this, AddRows(grid, this, kSectionRows));
@@ -91,7 +91,7 @@ public:
     void Delete();
     void Open();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when the spec says so.
+    // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
 
 protected:
@@ -119,7 +119,7 @@ protected:
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
-                   .before = nullptr,
+                   .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
                    .noteEdit = [this] { this->NoteEdit(); },
                    .reload = [this] { this->ReloadControls(); },
                    .add = [this] { AddEntry(); },
@@ -145,6 +145,9 @@ protected:
     }
     // Before Delete removes entry, after the question: nothing by default.
     virtual void RemovingEntry(Entry& entry) {}
+    // The order of the rows, a strict weak order (ties keep the section's order); by default
+    // the section's own order.
+    virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
 
     EntryListPanel& Panel() { return m_panel; }
 
