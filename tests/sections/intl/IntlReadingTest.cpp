@@ -276,6 +276,13 @@ TEST(IntlReadingTest, EnumerationsAreReadAfterTheOtherRows)
     EXPECT_TRUE(param->HasNoStrings());
     EXPECT_EQ(param->m_Fields.size(), 3u);
     EXPECT_EQ(param->m_Enumeration.m_pairs.at(0).m_strValue, "3");
+    // A change of the parameter's data type empties the translated enumeration through the
+    // entry; the parameter's translation then writes nothing.
+    Entry* translation = eds.Intl()->FindEntryByKeyword("Param1");
+    ASSERT_TRUE(translation && translation->HasInternationalEnumeration());
+    translation->ClearInternationalEnumeration();
+    EXPECT_FALSE(translation->HasInternationalEnumeration());
+    EXPECT_EQ(eds.Write().find("Enum1"), std::string::npos);
 }
 
 TEST(IntlReadingTest, AnEnumerationOfAnOddNumberOfFieldsEndsTheLoad)
