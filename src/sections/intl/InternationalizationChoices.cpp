@@ -101,8 +101,7 @@ InternationalizationEntry* InternationalizationSection::AddTranslation(const Int
                                                                                       : 0x0100;
         entry->m_strKeywordStem = choice.text;
     } else {
-        target.m_nNumber = item->m_nNumber;
-        target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+        target = InternationalizationTarget::Of(*item);
         if (choice.serviceDescription >= 0) {
             target.m_nServiceDescriptionMark = 1;
             target.m_nServiceDescriptionIndex = choice.serviceDescription;

@@ -287,8 +287,7 @@ private:
             }
             entry->m_strKeywordStem = item->m_strKeywordStem;
             entry->m_strName = item->m_strName;
-            target.m_nNumber = item->m_nNumber;
-            target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+            target = InternationalizationTarget::Of(*item);
             fields = found.row->fields;
             break;
         }
@@ -533,8 +532,7 @@ private:
             }
             auto entry = std::make_unique<InternationalizationEntry>();
             InternationalizationTarget target;
-            target.m_nNumber = item->m_nNumber;
-            target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+            target = InternationalizationTarget::Of(*item);
             entry->m_strKeywordStem = block->GetKeyword() + " - " + item->m_strKeywordStem;
             entry->m_strName = item->m_strName;
             entry->m_KeywordCommentBefore = m_rows->GetCommentBefore(next);
@@ -624,9 +622,7 @@ private:
             // The parameter's texts are not translated: a translation of empty fields carries
             // its enumeration.
             auto entry = std::make_unique<InternationalizationEntry>();
-            InternationalizationTarget target;
-            target.m_nNumber = param.m_nNumber;
-            target.m_dwKind = param.m_dwKind & (kSectionKindMask | kEntryKindMask);
+            const InternationalizationTarget target = InternationalizationTarget::Of(param);
             entry->m_strKeywordStem = param.m_strKeywordStem;
             entry->m_strName = param.m_strName;
             entry->MakeEmptyFields(3);
@@ -663,7 +659,7 @@ private:
                 entry.m_strKeywordStem = keyword;
                 entry.m_strName = keyword;
                 entry.m_nServiceDescriptionIndex = static_cast<int>(j);
-                entry.m_dwTargetKind = classEntry.m_dwKind & (kSectionKindMask | kEntryKindMask);
+                entry.m_dwTargetKind = InternationalizationTarget::Of(classEntry).m_dwKind;
                 Link(entry, &classEntry);
                 linked.push_back(&entry);
                 found->second = nullptr;

@@ -211,8 +211,7 @@ InternationalizationEntry* InternationalizationSection::AddEntryForItem(CTARNODo
     } else if (sectionKind == kSectionKindDevice) {
         target.m_dwKind = kDeviceTextKind;
     } else if (item) {
-        target.m_nNumber = item->m_nNumber;
-        target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+        target = InternationalizationTarget::Of(*item);
     } else {
         return nullptr;
     }

@@ -4,25 +4,11 @@
 #include "model/NumberParsing.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumValueOrder.h"
+#include "sections/params/ParamListRules.h"
 
 namespace {
 
 constexpr int kUSINT = 0xC6;
-
-// The highest bit number of a bit string type.
-int HighestBit(int code)
-{
-    switch (code) {
-    case DT_BYTE:
-        return 7;
-    case DT_WORD:
-        return 15;
-    case DT_DWORD:
-        return 31;
-    default:
-        return 63;
-    }
-}
 
 }  // namespace
 
@@ -35,7 +21,7 @@ bool IsEnumerableValue(const std::string& dataType, const std::string& value)
     if (code < DT_BYTE || code > DT_LWORD || FieldValueChecker::CheckFieldValue(value, kUSINT, message) != -1)
         return false;
     bool ok = true;
-    return static_cast<int>(NumberParsing::ParseUInt32(value, ok)) <= HighestBit(code) && ok;
+    return static_cast<int>(NumberParsing::ParseUInt32(value, ok)) <= static_cast<int>(HighestFixedBit(code)) && ok;
 }
 
 std::vector<std::string> OfferedEnumValues(const std::string& dataType, const ParamPairList& enumeration)

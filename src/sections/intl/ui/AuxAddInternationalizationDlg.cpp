@@ -91,31 +91,14 @@ AuxAddInternationalizationDlg::AuxAddInternationalizationDlg(Host& host, CTARNOD
     standard->addWidget(m_charSet, 5, 2);
     standard->addWidget(m_add, 5, 3);
 
-    auto* listButtons = new QVBoxLayout;
-    listButtons->addWidget(m_delete);
-    listButtons->addWidget(m_move);
-    listButtons->addStretch();
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(m_list, 1);
-    listRow->addLayout(listButtons);
-
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_empty);
     layout->addWidget(m_filled);
     layout->addLayout(standard);
-    layout->addLayout(listRow, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ListBeside(m_list, {m_delete, m_move}), 1);
+    layout->addLayout(OkCancelRow(*this));
     resize(680, 440);
 
-    connect(ok, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::reject);
     connect(modes, &QButtonGroup::idClicked, this, &AuxAddInternationalizationDlg::OnMode);
     connect(m_add, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::OnAdd);
     connect(m_delete, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::OnDelete);

@@ -79,29 +79,12 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
     grid->addWidget(m_add, line++, 2);
     grid->setColumnStretch(1, 1);
 
-    auto* listButtons = new QVBoxLayout;
-    listButtons->addWidget(m_delete);
-    listButtons->addWidget(m_groupComment);
-    listButtons->addStretch();
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(m_list, 1);
-    listRow->addLayout(listButtons);
-
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(listRow, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ListBeside(m_list, {m_delete, m_groupComment}), 1);
+    layout->addLayout(OkCancelRow(*this));
     resize(700, 440);
 
-    connect(ok, &QPushButton::clicked, this, &AuxSTRINGIDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &AuxSTRINGIDlg::reject);
     connect(m_add, &QPushButton::clicked, this, &AuxSTRINGIDlg::OnAdd);
     connect(m_delete, &QPushButton::clicked, this, &AuxSTRINGIDlg::OnDelete);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &AuxSTRINGIDlg::OnSelectionChanged);

@@ -6,6 +6,7 @@
 #include "sections/intl/IntlFieldTables.h"
 #include "sections/intl/InternationalizationEntry.h"
 #include "sections/intl/ui/InternationalizationEntryForm.h"
+#include "sections/intl/ui/StringiChoiceBoxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,17 +57,9 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(2, 12);
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(ok, &QPushButton::clicked, this, &InternationalAdditionalConstructedParam1::accept);
-    connect(cancel, &QPushButton::clicked, this, &InternationalAdditionalConstructedParam1::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(*this));
     resize(780, 560);
 }
 

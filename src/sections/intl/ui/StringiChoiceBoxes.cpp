@@ -5,6 +5,8 @@
 #include "sections/intl/StringiChoices.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -98,4 +100,29 @@ QTableWidget* MakeRowList(QWidget* parent, int id, const QStringList& titles, co
 void AllowTwoLines(QPushButton* button)
 {
     button->setMinimumHeight(button->fontMetrics().lineSpacing() * 2 + 12);
+}
+
+QHBoxLayout* ListBeside(QTableWidget* list, const std::vector<QPushButton*>& buttons)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons)
+        column->addWidget(button);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addLayout(column);
+    return row;
+}
+
+QHBoxLayout* OkCancelRow(TarnoDialog& dialog)
+{
+    QPushButton* ok = dialog.MakeButton(QStringLiteral("OK"), IDOK);
+    QPushButton* cancel = dialog.MakeButton(QStringLiteral("Cancel"), IDCANCEL);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &TarnoDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &TarnoDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }

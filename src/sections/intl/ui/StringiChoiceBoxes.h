@@ -9,7 +9,9 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
+class TarnoDialog;
 class QTableWidget;
 class QWidget;
 
@@ -32,3 +34,7 @@ QTableWidget* MakeRowList(QWidget* parent, int id, const QStringList& titles, co
                           int hidden = 0);
 // A button whose caption may take two lines ("Comment\n(eng)"), tall enough for both.
 void AllowTwoLines(QPushButton* button);
+// A row list with a column of buttons beside it.
+QHBoxLayout* ListBeside(QTableWidget* list, const std::vector<QPushButton*>& buttons);
+// The OK and Cancel buttons of dialog at the right of a row, ending it with accept and reject.
+QHBoxLayout* OkCancelRow(TarnoDialog& dialog);
