@@ -309,6 +309,15 @@ TEST(IntlReadingTest, ConstructedParameterMembersAreReadByTheirFields)
     EXPECT_EQ(entry->m_Fields[4]->GetLanguageCount(), 0);
     EXPECT_EQ(entry->m_Fields[12]->GetLangField13(1), "e");
     EXPECT_EQ(entry->GetFieldCount(), 13);
+    // Saved and opened again, every member string is where it was.
+    auto reopened = eds.eds.Reopened();
+    ASSERT_NE(reopened->doc, nullptr);
+    EXPECT_EQ(reopened->Boxes(), Strings{});
+    auto* again = dynamic_cast<InternationalizationEntry*>(reopened->Get(kSectionKindInternationalization)->GetEntry(0));
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->m_Fields.size(), 13u);
+    for (int field = 1; field <= 13; ++field)
+        EXPECT_EQ(again->FieldText(field), entry->FieldText(field)) << field;
 }
 
 TEST(IntlReadingTest, AConstructedParameterOfFewerFieldsHoldsThirteenValues)
