@@ -1,5 +1,6 @@
 #include "app/forms/ListSectionForm.h"
 
+#include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
@@ -26,8 +27,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     int line = laid.nextLine;
     if (m_spec.label)
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
-    m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
-                              QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    std::vector<std::pair<QString, int>> headers = {
+        {QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth},
+        {QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth}};
+    for (const auto& [title, width] : m_spec.moreColumns)
+        headers.emplace_back(QString::fromLatin1(title), width);
+    m_list = EntryTable::Make(parent, m_spec.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
@@ -77,8 +82,13 @@ void EntryListPanel::Fill(Section* section)
     m_list->setRowCount(static_cast<int>(listed.size()));
     for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
         Entry& entry = *listed[static_cast<size_t>(row)];
-        EntryTable::SetRow(m_list, row, entry, m_hooks.keywordText ? m_hooks.keywordText(entry) : entry.GetKeyword(),
-                           m_hooks.dataText ? m_hooks.dataText(entry) : std::string());
+        if (m_hooks.dataTexts)
+            EntryTable::SetRow(m_list, row, entry, m_hooks.dataTexts(entry));
+        else
+            EntryTable::SetRow(m_list, row, entry, m_hooks.dataText ? m_hooks.dataText(entry) : std::string());
+        // The keyword column shows what the form says, where it says something else.
+        if (m_hooks.keywordText)
+            m_list->item(row, 0)->setText(ToUi(m_hooks.keywordText(entry)));
     }
     m_list->setUpdatesEnabled(true);
 }
@@ -113,8 +123,11 @@ void EntryListPanel::Delete()
 {
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
-    if (!section || !entry)
+    if (!section || !entry) {
+        if (m_spec.noSelectionError)
+            m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
         return;
+    }
     if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
                                                              IDYES) != IDYES)
         return;

@@ -25,6 +25,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QTableWidget;
 class Section;
@@ -46,6 +48,11 @@ struct EntryListSpec {
     // mode); null: Delete does not ask.
     const char* deleteQuestion = nullptr;
     const char* deleteCaption = nullptr;
+    // What Delete without a selected row shows (Host::ShowError); null: nothing.
+    const char* noSelectionError = nullptr;
+    // Columns after the Data column, as (title, starting width); their texts come from the
+    // hook dataTexts.
+    std::vector<std::pair<const char*, int>> moreColumns;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
     // The rows can be dragged to another place in the list.
@@ -60,6 +67,8 @@ public:
         std::function<Section*()> section;
         std::function<bool(const Entry&)> lists;
         std::function<std::string(const Entry&)> dataText;
+        // The texts of the Data column and of the more columns; when given, dataText is not used.
+        std::function<std::vector<std::string>(const Entry&)> dataTexts;
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
         // The form's own: mark modified, fill again.

@@ -9,6 +9,7 @@
 #include "sections/intl/ui/AuxSTRINGIDlg.h"
 #include "sections/intl/ui/InternationalizationEntryForm.h"
 #include "sections/intl/ui/InternationalizationSecForm.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -20,6 +21,7 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<ObjectClassForm>("ObjectClassForm");
 
     factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
     factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm");

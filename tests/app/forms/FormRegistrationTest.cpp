@@ -47,7 +47,6 @@ const std::set<std::string> kStillToCome = {
     "ModForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
-    "ObjectClassForm",
     "PRPClassForm",
     "ParamClassEntryForm",
     "ParamEntryForm",
