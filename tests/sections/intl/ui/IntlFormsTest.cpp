@@ -12,6 +12,7 @@
 #include "app/CBrowseView.h"
 #include "app/CommandIds.h"
 #include "app/ModalDriver.h"
+#include "model/TextUtil.h"
 #include "app/NewSecDlg.h"
 #include "sections/intl/ui/AuxAddInternationalizationDlg.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -26,6 +27,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -382,4 +385,176 @@ TEST_F(IntlFormsTest, AddSectionAsksForTheLanguagesAndAnEditIsSaved)
     const size_t at = before.find(oldLine);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(after, before.substr(0, at) + newLine + before.substr(at + oldLine.size()));
+}
+
+// Every translation of the two fixture files, shown in its form: the title names the keyword,
+// each field row its caption and the text of the item it translates, and holds the value as the
+// translation keeps it; a field the translation does not have is not shown. Showing them all
+// changes nothing.
+TEST_F(IntlFormsTest, EveryTranslationOfTheFixturesShowsWhatItTranslates)
+{
+    const std::string title = "[Internationalization] Entry - ";
+    const std::map<std::string, Strings> expected = {
+        {"intl-families.eds",
+         {"DescText | International Text = Translations", "ProdTypeStr | International Type = Adapter",
+          "ProdName | International Name = Product",
+          "Input1 | International Name = Input | International Help String = Input help",
+          "Input2 | International Name = Second input | International Help String = ",
+          "Param1 | International Parameter Name = Speed | International Engineering Units = rpm"
+          " | International Help String = The speed",
+          "ProxyParam2 | International Parameter Name = Mode | International Engineering Units = "
+          " | International Help String = ",
+          "ConstructedParam1 | International Name = Odometer | International Units String = km"
+          " | International Help String = How far",
+          "Group1 | International Group Name String = Drive", "Assem1 | Internationalized Assembly Name = Input",
+          "Assem2 | Internationalized Assembly Name = Output",
+          "Variant1 | Internationalized Variant Name = Variant | Internationalized Variant Help String = Variant help",
+          // The array's second field is its path; its help string is empty.
+          "Array1 | Internationalized Array Name = Array | Internationalized Array Help String = ",
+          "BitStringVariant1 | Internationalized Assembly Name = Bits",
+          "Connection1 | Internationalized Connection Name = Exclusive Owner"
+          " | Internationalized Connection Help String = Owner help",
+          "Port1 | Internationalized Port Name = Ethernet", "ConnectionTarget1 | Internationalized Name = Target"}},
+        {"intl-selections.eds",
+         {"DescText | International Text = Selections",
+          "Selection1 - Input1 | International Name = Speed in | International Help String = Speed help",
+          "Selection1 - Output1 | International Name = Speed out | International Help String = Out help",
+          "Selection2 - Input1 | International Name = Position | International Help String = Where",
+          "Assembly_Service_Description1 | International Name = Get Member",
+          "Identity_Class_Service_Description1 | International Name = Flash",
+          "Identity_Class_Service_Description2 | International Name = Blink"}}};
+    for (const auto& [name, rows] : expected) {
+        CChildFrame* frame = OpenText(ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/" + name), name.c_str());
+        ASSERT_NE(frame, nullptr) << name;
+        InternationalizationSection* intl = Intl(frame);
+        ASSERT_NE(intl, nullptr) << name;
+        std::vector<EDSItem*> items{intl};
+        Strings seen;
+        for (int i = 0; i < intl->GetEntryListSize(); ++i) {
+            auto* entry = dynamic_cast<InternationalizationEntry*>(intl->GetEntry(i));
+            if (!entry)
+                continue;
+            items.push_back(entry);
+            auto* form = Show<E>(frame, entry);
+            ASSERT_NE(form, nullptr) << entry->GetKeyword();
+            std::string row = Text(form, E::kTitleId);
+            EXPECT_EQ(row.rfind(title, 0), 0u) << row;
+            row.erase(0, title.size());
+            for (int n = 1; n <= 3; ++n) {
+                EXPECT_EQ(Shown(form, E::kFieldIds[n - 1]), n <= entry->GetFieldCount()) << row << " field " << n;
+                if (n > entry->GetFieldCount())
+                    continue;
+                row += " | " + Text(form, E::kCaptionIds[n - 1]) + " = " + form->GetReferencedText(n);
+                EXPECT_EQ(Text(form, E::kFieldIds[n - 1]), ReplaceAll(entry->FieldText(n), "\r\n", "\n")) << row;
+                EXPECT_NE(Text(form, E::kFieldIds[n - 1]), "") << row;
+            }
+            seen.push_back(row);
+        }
+        EXPECT_EQ(seen, rows) << name;
+        ExpectShowingChangesNothing(frame, items);
+    }
+}
+
+// A real file given an empty [Internationalization] and translated through the forms: the
+// saved file holds the translations made and every other byte as before; reopened, the
+// translations are linked again and not offered a second time.
+TEST_F(IntlFormsTest, ARealFileTranslatedThroughTheFormsSavesExactlyThoseTranslations)
+{
+    const std::string path = CorpusFile("SerafinTech__node-st-eds-parse__0001000E00C42000.eds");
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    const std::string original = doc->BuildSaveBytes();
+    script.ThenEdit([](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == kSectionKindInternationalization)
+                list->setCurrentRow(row);
+    });
+    script.ThenEdit([](QWidget*) {});
+    app.OnCommand(CommandId::AddSection);
+    InternationalizationSection* intl = Intl(frame);
+    ASSERT_NE(intl, nullptr);
+    EXPECT_EQ(intl->GetEntryListSize(), 0);
+    const std::string empty = doc->BuildSaveBytes();
+
+    // One German string added in the STRINGI editor that the next Edit opens.
+    const auto german = [this](const char* text) {
+        script.Then([text](QWidget* editor) {
+            Type(editor, AuxSTRINGIDlg::kLanguageId, "deu");
+            Type(editor, AuxSTRINGIDlg::kStringId, text);
+            Click(editor, AuxSTRINGIDlg::kAddId);
+            Click(editor, IDOK);
+        });
+    };
+    auto* section = Show<S>(frame, intl);
+    ASSERT_NE(section, nullptr);
+    for (const char* choice : {"Param7 - Device Status Values, bits 4-7", "Port_Service_Description1"}) {
+        Choose(section, S::kChoicesId, choice);
+        Click(section, S::kAddId);
+    }
+    auto* param = Translation(frame, "Param7");
+    ASSERT_NE(param, nullptr);
+    auto* form = Show<E>(frame, param);
+    ASSERT_NE(form, nullptr);
+    for (int n = 0; n < 3; ++n) {
+        german(n == 0 ? "Geraetestatus" : n == 1 ? "-" : "Bits 4 bis 7");
+        Click(form, E::kEditIds[n]);
+    }
+    script.Then([](QWidget* editor) {
+        Type(editor, IntEnumDlg::kValueId, "4");
+        Find<QPlainTextEdit>(editor, IntEnumDlg::kStringId)
+            ->setPlainText(QStringLiteral("{\n1,\n{\"deu\",0xD0,4,\"Konfiguration fehlerhaft\"}\n}"));
+        Click(editor, IntEnumDlg::kInsertId);
+        Click(editor, IDOK);
+    });
+    Click(form, E::kEnumerateId);
+    form = Show<E>(frame, Translation(frame, "Port_Service_Description10"));
+    ASSERT_NE(form, nullptr);
+    german("IP-Modus aendern");
+    Click(form, E::kEditIds[0]);
+
+    ASSERT_TRUE(doc->OnFileSave()) << testing::PrintToString(script.seen);
+    const std::string saved = ReadBytes(path);
+    const std::string header = "[Internationalization]\r\n";
+    const size_t at = empty.find(header);
+    ASSERT_NE(at, std::string::npos);
+    // The section added empty is its header and an empty line among the others.
+    EXPECT_EQ(empty, original.substr(0, at) + header + "\r\n" + original.substr(at));
+    const std::string translations = "        Param7 =\r\n"
+                                     "                {\r\n"
+                                     "                1,\r\n"
+                                     "                {\"deu\",0xD0,4,\"Geraetestatus\"}\r\n"
+                                     "                },\r\n"
+                                     "                {\r\n"
+                                     "                1,\r\n"
+                                     "                {\"deu\",0xD0,4,\"-\"}\r\n"
+                                     "                },\r\n"
+                                     "                {\r\n"
+                                     "                1,\r\n"
+                                     "                {\"deu\",0xD0,4,\"Bits 4 bis 7\"}\r\n"
+                                     "                };\r\n"
+                                     "        Enum7 =\r\n"
+                                     "                4,{\r\n"
+                                     "                  1,\r\n"
+                                     "                  {\"deu\",0xD0,4,\"Konfiguration fehlerhaft\"}\r\n"
+                                     "                  };\r\n"
+                                     "        Port_Service_Description1 =\r\n"
+                                     "                {\r\n"
+                                     "                1,\r\n"
+                                     "                {\"deu\",0xD0,4,\"IP-Modus aendern\"}\r\n"
+                                     "                };\r\n";
+    const size_t behind = at + header.size();
+    EXPECT_EQ(saved, empty.substr(0, behind) + translations + empty.substr(behind));
+
+    // Reopened: linked again, listed, and offered no more.
+    CChildFrame* again = Open(path);
+    ASSERT_NE(again, nullptr);
+    auto* shown = Show<S>(again, Intl(again));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Column(shown, S::kListId, 0), (Strings{"Param7", "Port_Service_Description1"}));
+    const Strings offered = Items(shown, S::kChoicesId);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "Port_Service_Description1"), 0);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "Param7 - Device Status Values, bits 4-7"), 0);
+    EXPECT_EQ(Translation(again, "Param7")->m_Enumeration.m_pairs.size(), 1u);
 }
