@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,8 +58,16 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(2, 12);
+    // The ten fields scroll above the buttons on a screen too small for them.
+    auto* page = new QWidget;
+    page->setLayout(grid);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addWidget(scroll);
     layout->addLayout(OkCancelRow(*this));
     resize(780, 560);
 }
