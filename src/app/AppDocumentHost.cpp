@@ -93,6 +93,13 @@ int AppDocumentHost::AskScaling(ScalingQuestion& question)
     return answer;
 }
 
+void AppDocumentHost::AskEnumCollision(EnumCollision& collision)
+{
+    // Asked while a file is read: no document window exists yet.
+    if (const FormFactory::EnumCollisionQuestion& question = FormFactory::Standard().GetEnumCollisionQuestion())
+        question(Owner(), collision);
+}
+
 bool AppDocumentHost::IsDocumentOpen(const std::string& name) const
 {
     return m_app.IsDocumentOpen(name);

@@ -2,8 +2,9 @@
 // Makes the form of each form class that FormClassTable names. Every section family
 // registers the forms it has (RegisterFormFamilies); a class nobody registered yet gets an
 // EmptyItemForm that names the item, and the placeholder class the empty CTARNOView. The
-// STRINGI editor that forms open and the dialog that starts an [Internationalization] section are
-// registered here as well, by the family that owns them.
+// STRINGI editor that forms open, the dialog that starts an [Internationalization] section and
+// the dialog with which the [Params] reader asks which of two enumerations stays are registered
+// here as well, by the family that owns them.
 
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 
 class CGenericForm;
 class CTARNODoc;
+struct EnumCollision;
 class EDSSTRINGIData;
 class FormServices;
 class Host;
@@ -32,6 +34,8 @@ public:
     // section), anything else cancels the section.
     using InternationalizationDialog =
         std::function<int(QWidget* parent, Host& host, CTARNODoc& doc, std::vector<std::string>& languages)>;
+    // Shows the enumeration collision of a file being read and leaves the user's choice in it.
+    using EnumCollisionQuestion = std::function<void(QWidget* parent, EnumCollision& collision)>;
 
     void Register(std::string_view formClass, Creator creator);
     // Registers Form, made by its constructor (document, services), under formClass.
@@ -51,6 +55,8 @@ public:
         m_internationalizationDialog = std::move(dialog);
     }
     const InternationalizationDialog& GetInternationalizationDialog() const { return m_internationalizationDialog; }
+    void SetEnumCollisionQuestion(EnumCollisionQuestion question) { m_enumCollision = std::move(question); }
+    const EnumCollisionQuestion& GetEnumCollisionQuestion() const { return m_enumCollision; }
 
     // The factory with every family registered; built on first use and never changed after.
     static const FormFactory& Standard();
@@ -59,6 +65,7 @@ private:
     std::map<std::string, Creator, std::less<>> m_creators;
     STRINGIEditor m_stringiEditor;
     InternationalizationDialog m_internationalizationDialog;
+    EnumCollisionQuestion m_enumCollision;
 };
 
 // Registers the forms of every family. Defined beside the registration of the sections.

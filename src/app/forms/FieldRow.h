@@ -96,6 +96,9 @@ struct FieldRow {
     std::function<bool(const Item&, const CTARNODoc&)> shown{};
     // Whether the mark is shown (null: always).
     std::function<bool(const Item&, const CTARNODoc&)> markShown{};
+    // Whether the extra button is enabled while the row is (null: always); a value editor that
+    // only some types of the field have.
+    std::function<bool(const Item&, const CTARNODoc&)> buttonEnabled{};
 
     // The control of a Custom row, made once under parent.
     std::function<QWidget*(QWidget* parent)> make{};

@@ -68,6 +68,7 @@ public:
         std::function<bool(const EDSItem&, const CTARNODoc&)> enabled;
         std::function<bool(const EDSItem&, const CTARNODoc&)> shown;
         std::function<bool(const EDSItem&, const CTARNODoc&)> markShown;
+        std::function<bool(const EDSItem&, const CTARNODoc&)> buttonEnabled;
         std::function<QWidget*(QWidget*)> make;
 
         // Made by Lay.

@@ -32,6 +32,12 @@ void FrameFormServices::EntryAdded(Section& section, Entry& entry)
     m_frame.GetDocument()->SetModifiedFlag();
 }
 
+void FrameFormServices::InsertSection(Section& section)
+{
+    if (CBrowseView* tree = m_frame.GetTreePane())
+        tree->InsertSectionItem(section);
+}
+
 void FrameFormServices::RelabelSection(Section& section, bool withEntries)
 {
     if (CBrowseView* tree = m_frame.GetTreePane())

@@ -34,6 +34,11 @@ void RecordingFormServices::EntryAdded(Section& section, Entry& entry)
     requests.push_back("EntryAdded " + NameOf(section) + " " + NameOf(entry));
 }
 
+void RecordingFormServices::InsertSection(Section& section)
+{
+    requests.push_back("InsertSection " + NameOf(section));
+}
+
 void RecordingFormServices::RelabelSection(Section& section, bool withEntries)
 {
     requests.push_back("RelabelSection " + NameOf(section) + (withEntries ? " with entries" : ""));

@@ -102,10 +102,13 @@ void InternationalizationSecForm::AddEntry()
     ReloadControls();
 }
 
-void InternationalizationSecForm::RemovingEntry(Entry& entry)
+bool InternationalizationSecForm::ConfirmDelete(Section& section, Entry& entry)
 {
+    if (!ListSectionForm::ConfirmDelete(section, entry))
+        return false;
     if (auto* translation = dynamic_cast<InternationalizationEntry*>(&entry); translation && ShownItem())
         ShownItem()->ReleaseBlockOf(*translation);
+    return true;
 }
 
 void InternationalizationSecForm::ForgetItem(EDSItem* item)

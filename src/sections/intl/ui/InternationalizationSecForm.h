@@ -28,7 +28,8 @@ protected:
     // The name of the item translated; for DescText, ProdTypeStr and ProdName their current text.
     std::string DataText(const Entry& entry) const override;
     void AddEntry() override;
-    void RemovingEntry(Entry& entry) override;
+    // The question; a translation in a selection block leaves the block's count first.
+    bool ConfirmDelete(Section& section, Entry& entry) override;
     void LoadControls() override;
     void ForgetItem(EDSItem* item) override;
 

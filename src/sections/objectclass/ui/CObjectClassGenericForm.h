@@ -26,10 +26,12 @@
 #include "sections/objectclass/ui/ObjectClassBlock.h"
 
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,43 @@ protected:
                               return this->EditComments(before, behind, label);
                           }})
     {
+    }
+
+    // The heading of a form whose section has a fixed name: its caption ("[DLR Class] Section")
+    // and the Comment button of the section's header line, labelled label ("[DLR Class]").
+    static Row HeadingRow(const char* caption, int commentId, const char* label)
+    {
+        return {.label = caption,
+                .kind = FieldKind::Heading,
+                .commentId = commentId,
+                .comments = Bind::Comments<Edited>(&Edited::m_sectionCommentBefore, &Edited::m_sectionCommentBehind,
+                                                   label)};
+    }
+
+    // The page of a tall form: BeginClassPage lays rows (the heading, the values and the
+    // form's own) in a grid at the top of a scroll page; the form may add to that grid and to
+    // the column; EndClassPage puts the list rows and the service descriptions below.
+    struct ClassPage {
+        QWidget* page = nullptr;
+        QVBoxLayout* column = nullptr;
+        QGridLayout* grid = nullptr;
+        FieldGrid laid;
+    };
+    ClassPage BeginClassPage(std::span<const Row> rows)
+    {
+        ClassPage page;
+        page.page = this->MakeScrollPage();
+        page.column = new QVBoxLayout(page.page);
+        page.grid = new QGridLayout;
+        page.laid = this->AddRows(page.grid, page.page, rows);
+        page.column->addLayout(page.grid);
+        return page;
+    }
+    void EndClassPage(ClassPage& page, const ObjectClassBlock::ListIdTable& ids = ObjectClassBlock::kListIds)
+    {
+        page.column->addLayout(LayListRows(page.page, ids));
+        page.column->addWidget(ServiceDescriptionGroup(page.page));
+        page.column->addStretch();
     }
 
     // The rows of Revision, MaxInst and the two instance counts of an entry derived from

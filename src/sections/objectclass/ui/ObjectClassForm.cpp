@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,22 +43,6 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
                               parent)
 {
     setObjectName(QStringLiteral("ObjectClassForm"));
-    QWidget* page = MakeScrollPage();
-
-    auto* top = new QGridLayout;
-    m_heading = Named(new QLabel(QStringLiteral("[<Object Class>] Section"), page), kHeadingId);
-    top->addWidget(m_heading, 0, 0);
-    top->addWidget(CommentButton(page, kSectionCommentId,
-                                 {[](ObjectClassEntry& entry) {
-                                      return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
-                                  },
-                                  [this](const ObjectClassEntry&) {
-                                      return ShownItem() ? "[" + ShownItem()->m_strSectionKeyword + "]" : std::string();
-                                  }}),
-                   0, 1);
-    top->addWidget(Named(new QPushButton(QStringLiteral("Additional Entry"), page), kAdditionalEntryId), 0, 3);
-    top->setColumnStretch(2, 1);
-
     // MaxInst and the counts are stored trimmed, and their Comment buttons follow the rule of
     // the section (ShowCountComments).
     std::vector<Row> values = ValueRows();
@@ -70,26 +53,34 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
         const auto set = row.text.set;
         row.text.set = [set](ObjectClassEntry& entry, const std::string& text) { set(entry, Trim(text)); };
     }
-    auto* valueGrid = new QGridLayout;
-    const FieldGrid laid = AddRows(valueGrid, page, values);
+    ClassPage page = BeginClassPage(values);
     for (int k = 0; k < static_cast<int>(std::size(kCounts)); ++k) {
         const size_t slot = kCounts[k].slot;
-        valueGrid->addWidget(CommentButton(page, kCounts[k].commentId,
+        page.grid->addWidget(CommentButton(page.page, kCounts[k].commentId,
                                            {[slot](ObjectClassEntry& entry) {
                                                 return CommentRef{&entry.m_commentBefore[slot],
                                                                   &entry.m_commentBehind[slot]};
                                             },
-                                            [label = values[static_cast<size_t>(k) + 1].comments.label](
-                                                const ObjectClassEntry& entry) { return label(entry); }}),
-                             k + 1, laid.commentColumn);
+                                            values[static_cast<size_t>(k) + 1].comments.label}),
+                             k + 1, page.laid.commentColumn);
     }
 
-    auto* column = new QVBoxLayout(page);
-    column->addLayout(top);
-    column->addLayout(valueGrid);
-    column->addLayout(LayListRows(page));
-    column->addWidget(ServiceDescriptionGroup(page));
-    column->addStretch();
+    // The heading names the section shown.
+    auto* top = new QGridLayout;
+    m_heading = Named(new QLabel(QStringLiteral("[<Object Class>] Section"), page.page), kHeadingId);
+    top->addWidget(m_heading, 0, 0);
+    top->addWidget(CommentButton(page.page, kSectionCommentId,
+                                 {[](ObjectClassEntry& entry) {
+                                      return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
+                                  },
+                                  [this](const ObjectClassEntry&) {
+                                      return ShownItem() ? "[" + ShownItem()->m_strSectionKeyword + "]" : std::string();
+                                  }}),
+                   0, 1);
+    top->addWidget(Named(new QPushButton(QStringLiteral("Additional Entry"), page.page), kAdditionalEntryId), 0, 3);
+    top->setColumnStretch(2, 1);
+    page.column->insertLayout(0, top);
+    EndClassPage(page);
 
     OnClick(kAdditionalEntryId, "ObjectClassForm::OnAdditionalEntry", [this] { OnAdditionalEntry(); });
 }

@@ -17,7 +17,10 @@ namespace {
 
 class ObjectClassFormsFitTest : public ObjectClassFormFixture {};
 
-constexpr const char* kEtherNetIPFile = "SerafinTech__node-st-eds-parse__0001000E00C42000.eds";
+// Files with the EtherNet/IP object sections, with ENetQCT1, and with [ParamClass].
+constexpr const char* kFiles[] = {"SerafinTech__node-st-eds-parse__0001000E00C42000.eds",
+                                  "SerafinTech__node-st-eds-parse__SIOL-EI8B_STRIDE_IO-Link_Basic_DIO8_IOL8_Rev1_6.eds",
+                                  "SerafinTech__node-st-eds-parse__00010003012C0100.eds"};
 
 // The forms of these sections and of their entries.
 const std::set<std::string> kForms = {
@@ -30,11 +33,13 @@ const std::set<std::string> kForms = {
 
 TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
+    std::set<std::string> seen;
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)})
+    for (const char* file : kFiles) {
         CMainFrame* main = app.GetMainFrame();
         main->setGeometry(CMainFrame::DefaultGeometry(screen));
         ShowMainWindow();
-        CChildFrame* frame = Open(CorpusFile(kEtherNetIPFile));
+        CChildFrame* frame = Open(CorpusFile(file));
         ASSERT_NE(frame, nullptr);
         Settle();
         CTARNODoc* doc = frame->GetDocument();
@@ -59,12 +64,15 @@ TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
             for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
                 EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
             ++shown;
+            seen.insert(form->objectName().toStdString());
         }
-        EXPECT_GE(shown, 5);
+        EXPECT_GE(shown, 1);
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(doc->BuildSaveBytes(), before);
         doc->SetModifiedFlag(false);
         frame->parentWidget()->close();
         Settle();
     }
+    // Every form but those of [PRP Class] and ENetQCON, which the files do not have.
+    EXPECT_EQ(seen.size(), kForms.size() - 2);
 }
