@@ -370,3 +370,26 @@ TEST(IntlReadingTest, BitStringVariantsAreTranslated)
     EXPECT_EQ(eds.At(0)->m_links.size(), 1u);
     EXPECT_EQ(eds.At(0)->GetFieldCount(), 1);
 }
+
+// The records of [Connection Manager] are visited once, under its own keyword, though
+// [Connection Manager1] is of the same kind: one link, one keyword, one offer.
+TEST(IntlReadingTest, TheServiceDescriptionsOfOneSectionKindAreVisitedOnce)
+{
+    IntlEds eds("[Port]\n        Port1 = TCP, \"A\", \"20 F5 24 01\", 1;\n"
+                "[Connection Manager]\n"
+                "        Service_Description1 = 0x4B, \"One\", \"\", , ;\n"
+                "[Connection Manager1]\n"
+                "[Internationalization]\n"
+                "        Connection_Manager_Service_Description1 = " + kOneString + ";\n");
+    ASSERT_NE(eds.Doc(), nullptr) << testing::PrintToString(eds.Boxes());
+    EXPECT_EQ(eds.Boxes(), Strings{});
+    ASSERT_NE(eds.At(0), nullptr);
+    EXPECT_EQ(eds.At(0)->m_links.size(), 1u);
+    EXPECT_EQ(eds.Intl()->m_ServiceDescriptionKeywords, Strings{"Connection_Manager_Service_Description1"});
+    eds.Intl()->RemoveEntry(eds.At(0));
+    eds.Intl()->m_ServiceDescriptionKeywords.clear();
+    size_t offered = 0;
+    for (const IntlChoice& choice : eds.Intl()->TranslationChoices())
+        offered += choice.text == "Connection_Manager_Service_Description1" ? 1 : 0;
+    EXPECT_EQ(offered, 1u);
+}
