@@ -20,14 +20,8 @@ const std::set<std::string> kStillToCome = {
     "CompoNetDevSectionForm",
     "ConnSectionForm",
     "FixedEntryForm",
-    "IOInfoEntryForm",
-    "IOInfoForm",
-    "InternationalizationEntryForm",
-    "InternationalizationSecForm",
     "PortEntryForm",
     "PortSecForm",
-    "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection
