@@ -35,6 +35,9 @@ struct EntryListSpec {
     int listId = 0;
     int addId = 0;
     int deleteId = 0;
+    // An "Edit" button between Add and Delete that opens the selected entry as the double
+    // click does; 0: none.
+    int editId = 0;
     // The label above the list, and the line below it (null: none).
     const char* label = "Entries";
     const char* note = nullptr;
@@ -83,10 +86,14 @@ public:
         std::function<void(Section&)> removed;
         // The drop of the row dragged on the row to (-1 below the last); null: Drop.
         std::function<void(int from, int to)> drop;
-        // What Add does; null: the add-entry dialog of the section (FormServices::AddEntries).
-        std::function<void()> add;
+        // What the commands do where a list does it its own way; null: the usual. Add: the
+        // add-entry dialog of the form services. Open (double click, Edit): the entry's form.
+        // Remove: the form services' removal.
+        std::function<void()> add{};
+        std::function<void(Entry&)> open{};
+        std::function<bool(Section&, Entry&)> remove{};
         // The keyword column's text of an entry; null: its keyword.
-        std::function<std::string(const Entry&)> keywordText;
+        std::function<std::string(const Entry&)> keywordText{};
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);

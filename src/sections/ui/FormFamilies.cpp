@@ -19,6 +19,10 @@
 #include "sections/ethernetip/ui/InterfaceTypeEntryForm.h"
 #include "sections/ethernetip/ui/PRPClassForm.h"
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
+#include "sections/dnet_io/ui/IOInfoEntryForm.h"
+#include "sections/dnet_io/ui/IOInfoForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoSecForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
@@ -73,6 +77,10 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
+    factory.Register<IOInfoForm>("IOInfoForm");
+    factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
+    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
+    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 
     factory.Register<InternationalizationSecForm>("InternationalizationSecForm");

@@ -25,16 +25,12 @@ const std::set<std::string> kStillToCome = {
     "FixedEntryForm",
     "GroupEntryForm",
     "GroupSecForm",
-    "IOInfoEntryForm",
-    "IOInfoForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
     "PortEntryForm",
     "PortSecForm",
     "SymbolicEntryForm",
     "SymbolicTransSecForm",
-    "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection
