@@ -159,6 +159,11 @@ bool EntryListPanel::AgreeToReferences(Entry& entry) const
     return references.DoModal() == IDOK;
 }
 
+bool EntryListPanel::AskReferencesOrDelete(Entry& entry) const
+{
+    return entry.m_links.empty() ? AskDelete() : AgreeToReferences(entry);
+}
+
 void EntryListPanel::Open()
 {
     Entry* entry = SelectedEntry();

@@ -113,6 +113,8 @@ public:
     // The entries that refer to entry, listed for the user (CLinkListDlg) where there are any:
     // false when the user cancels there.
     bool AgreeToReferences(Entry& entry) const;
+    // The references of entry where it has any, else the EntryListSpec's question: true to go on.
+    bool AskReferencesOrDelete(Entry& entry) const;
 
     // The commands, as the buttons and the list run them.
     void Add();

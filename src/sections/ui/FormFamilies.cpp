@@ -3,8 +3,10 @@
 #include "app/FormFactory.h"
 #include "sections/assembly/ui/ArrayEntryForm.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/AssemSecForm.h"
 #include "sections/assembly/ui/BitstringEntryForm.h"
 #include "sections/assembly/ui/VariantEntryForm.h"
+#include "sections/connection/ui/ConnConfigSectionForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
@@ -62,10 +64,12 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
     factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.Register<AssemSecForm>("AssemSecForm");
     factory.Register<AssemEntryForm>("AssemEntryForm");
     factory.Register<ArrayEntryForm>("ArrayEntryForm");
     factory.Register<BitstringEntryForm>("BitstringEntryForm");
     factory.Register<VariantEntryForm>("VariantEntryForm");
+    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm");
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");

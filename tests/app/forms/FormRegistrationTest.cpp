@@ -16,11 +16,9 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "AssemSecForm",
     "CNetPLForm",
     "CapacityForm",
     "CompoNetDevSectionForm",
-    "ConnConfigSectionForm",
     "ConnSectionForm",
     "EventEnumEntryForm",
     "EventEnumSecForm",
