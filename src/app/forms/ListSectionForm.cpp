@@ -1,6 +1,7 @@
 #include "app/forms/ListSectionForm.h"
 
 #include "app/CLinkListDlg.h"
+#include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/forms/RowDrop.h"
 #include "document/CTARNODoc.h"
@@ -90,6 +91,9 @@ void EntryListPanel::Fill(Section* section)
             for (std::string& text : m_hooks.moreTexts(entry))
                 texts.push_back(std::move(text));
         EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+        // The keyword column shows what the form says, where it says something else.
+        if (m_hooks.keywordText)
+            m_list->item(static_cast<int>(row), 0)->setText(ToUi(m_hooks.keywordText(entry)));
     }
     m_list->setUpdatesEnabled(true);
 }
@@ -112,10 +116,14 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
-    if (m_hooks.add) {
+    if (m_hooks.add)
         m_hooks.add();
-        return;
-    }
+    else
+        AddThroughDialog();
+}
+
+void EntryListPanel::AddThroughDialog()
+{
     Section* section = m_hooks.section();
     if (!section)
         return;

@@ -92,6 +92,8 @@ public:
         std::function<void()> add{};
         std::function<void(Entry&)> open{};
         std::function<bool(Section&, Entry&)> remove{};
+        // The keyword column's text of an entry; null: its keyword.
+        std::function<std::string(const Entry&)> keywordText{};
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
@@ -120,6 +122,9 @@ public:
     void Add();
     void Delete();
     void Open();
+    // Add as a list without a hook of its own does it: the add-entry dialog of the section,
+    // then the hook added.
+    void AddThroughDialog();
     // The entry of row from goes before the entry of row to, or behind the last row with to
     // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
@@ -153,7 +158,9 @@ protected:
                    .reload = [this] { this->ReloadControls(); },
                    .added = [this] { EntriesAdded(); },
                    .removed = [this](Section& section) { EntryRemoved(section); },
-                   .drop = nullptr})
+                   .drop = nullptr,
+                   .add = [this] { AddEntry(); },
+                   .keywordText = [this](const Entry& entry) { return KeywordText(entry); }})
     {
     }
 
@@ -165,6 +172,10 @@ protected:
     // The Data column of an entry's row, and the texts of the EntryListSpec's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
     virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
+    // The keyword column of an entry's row: its keyword by default.
+    virtual std::string KeywordText(const Entry& entry) const { return entry.GetKeyword(); }
+    // Add: the add-entry dialog of the section by default, then EntriesAdded.
+    virtual void AddEntry() { m_panel.AddThroughDialog(); }
     // The order of the rows, a strict weak order (ties keep the section's order); by default
     // the section's own order.
     virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }

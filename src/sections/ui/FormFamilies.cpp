@@ -27,6 +27,10 @@
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/intl/ui/AuxAddInternationalizationDlg.h"
+#include "sections/intl/ui/AuxSTRINGIDlg.h"
+#include "sections/intl/ui/InternationalizationEntryForm.h"
+#include "sections/intl/ui/InternationalizationSecForm.h"
 #include "sections/misc/ui/EndCommentForm.h"
 #include "sections/misc/ui/ModForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
@@ -78,4 +82,10 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
     factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
+
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm");
+
+    factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
+    factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);
 }

@@ -25,8 +25,6 @@ const std::set<std::string> kStillToCome = {
     "FixedEntryForm",
     "GroupEntryForm",
     "GroupSecForm",
-    "InternationalizationEntryForm",
-    "InternationalizationSecForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
     "PortEntryForm",
