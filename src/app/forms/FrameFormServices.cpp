@@ -23,6 +23,17 @@ bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
     return m_frame.GetItemCommands().RemoveItem(&section, &entry);
 }
 
+bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
+{
+    return m_frame.GetItemCommands().RemovePortConnectionManager(port);
+}
+
+void FrameFormServices::SectionAdded(Section& section)
+{
+    if (CBrowseView* tree = m_frame.GetTreePane())
+        tree->InsertSectionItem(section);
+}
+
 void FrameFormServices::RelabelSection(Section& section, bool withEntries)
 {
     if (CBrowseView* tree = m_frame.GetTreePane())

@@ -29,6 +29,17 @@ bool RecordingFormServices::RemoveEntry(Section& section, Entry& entry)
     return false;
 }
 
+bool RecordingFormServices::RemovePortConnectionManager(const Entry& port)
+{
+    requests.push_back("RemovePortConnectionManager " + NameOf(port));
+    return true;
+}
+
+void RecordingFormServices::SectionAdded(Section& section)
+{
+    requests.push_back("SectionAdded " + NameOf(section));
+}
+
 void RecordingFormServices::RelabelSection(Section& section, bool withEntries)
 {
     requests.push_back("RelabelSection " + NameOf(section) + (withEntries ? " with entries" : ""));

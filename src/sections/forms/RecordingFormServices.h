@@ -14,6 +14,8 @@ public:
     bool ShowItem(EDSItem& item) override;
     Entry* AddEntries(Section& section, const std::string& keyword) override;
     bool RemoveEntry(Section& section, Entry& entry) override;
+    bool RemovePortConnectionManager(const Entry& port) override;
+    void SectionAdded(Section& section) override;
     void RelabelSection(Section& section, bool withEntries) override;
     void RelabelEntry(Entry& entry) override;
     void SyncInternationalization() override;
