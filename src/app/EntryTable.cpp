@@ -5,7 +5,10 @@
 #include "model/Entry.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 QTableWidget* EntryTable::Make(QWidget* parent, int id, const QString& first, int firstWidth, const QString& second,
                                int secondWidth)
@@ -20,8 +23,13 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
     for (const auto& column : columns)
         headers.push_back(column.first);
     list->setHorizontalHeaderLabels(headers);
-    for (int k = 0; k < static_cast<int>(columns.size()); ++k)
-        list->horizontalHeader()->resizeSection(k, columns[static_cast<size_t>(k)].second);
+    // A column starts at its width, or wider where its title would be cut otherwise.
+    QHeaderView* header = list->horizontalHeader();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    for (int k = 0; k < static_cast<int>(columns.size()); ++k) {
+        const auto& [title, width] = columns[static_cast<size_t>(k)];
+        header->resizeSection(k, std::max(width, header->fontMetrics().horizontalAdvance(title) + margin));
+    }
     list->horizontalHeader()->setStretchLastSection(true);
     list->verticalHeader()->hide();
     list->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -198,7 +198,9 @@ void FieldRowSet::LoadRow(const Row& row, const EDSItem* item) const
     if (auto* toggle = qobject_cast<QCheckBox*>(row.labelWidget); toggle && row.switchId != 0)
         toggle->setChecked(item && row.getFlag && row.getFlag(*item));
     if (IsEdit(row.kind) && row.getText)
-        SetTextOf(row.control, item ? ToUi(row.getText(*item)) : QString());
+        SetTextOf(row.control, item ? (row.kind == FieldKind::Lines ? LinesToUi(row.getText(*item))
+                                                                    : ToUi(row.getText(*item)))
+                                    : QString());
     else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check && row.getFlag)
         box->setChecked(item && row.getFlag(*item));
     else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.getChoice)
@@ -208,7 +210,8 @@ void FieldRowSet::LoadRow(const Row& row, const EDSItem* item) const
 void FieldRowSet::Store(const Row& row, EDSItem& item) const
 {
     if (IsEdit(row.kind) && row.setText) {
-        const std::string text = FromUi(TextOf(row.control));
+        const QString shown = TextOf(row.control);
+        const std::string text = row.kind == FieldKind::Lines ? LinesFromUi(shown) : FromUi(shown);
         row.setText(item, text);
         if (row.optional && text.empty())
             DropComments(row, item);

@@ -28,7 +28,7 @@ bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
     return m_frame.GetItemCommands().RemovePortConnectionManager(port);
 }
 
-void FrameFormServices::SectionAdded(Section& section)
+void FrameFormServices::InsertSection(Section& section)
 {
     if (CBrowseView* tree = m_frame.GetTreePane())
         tree->InsertSectionItem(section);

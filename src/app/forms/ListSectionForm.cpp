@@ -1,10 +1,11 @@
 #include "app/forms/ListSectionForm.h"
 
+#include "app/CLinkListDlg.h"
 #include "app/EntryTable.h"
+#include "app/forms/RowDrop.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -52,15 +53,13 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     connect(add, &QPushButton::clicked, this, guarded("OnAdd", [this] { Add(); }));
     connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
-    if (m_spec.dragToReorder) {
-        // Rows are dragged within the list; the drop moves the entry itself (eventFilter),
-        // and the copy action keeps the view from removing the dragged row on its own.
-        m_list->setDragEnabled(true);
-        m_list->setDragDropMode(QAbstractItemView::DragDrop);
-        m_list->setDefaultDropAction(Qt::CopyAction);
-        m_list->viewport()->setAcceptDrops(true);
-        m_list->viewport()->installEventFilter(this);
-    }
+    if (m_spec.dragToReorder)
+        new RowDrop(m_form, m_list, m_form.objectName().toStdString() + "::OnDrop", [this](int from, int to) {
+            if (m_hooks.drop)
+                m_hooks.drop(from, to);
+            else
+                Drop(from, to);
+        });
 }
 
 void EntryListPanel::Fill(Section* section)
@@ -108,8 +107,12 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
-    if (Section* section = m_hooks.section())
-        m_form.Services().AddEntries(*section, std::string());
+    Section* section = m_hooks.section();
+    if (!section)
+        return;
+    m_form.Services().AddEntries(*section, std::string());
+    if (m_hooks.added)
+        m_hooks.added();
 }
 
 void EntryListPanel::Delete()
@@ -127,6 +130,8 @@ void EntryListPanel::Delete()
         return;
     if (m_spec.syncTranslations)
         m_form.SyncInternationalizationSection(nullptr);
+    if (m_hooks.removed)
+        m_hooks.removed(*section);
     AfterChange(*section);
 }
 
@@ -134,6 +139,15 @@ bool EntryListPanel::AskDelete() const
 {
     return !m_spec.deleteQuestion ||
            m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) == IDYES;
+}
+
+bool EntryListPanel::AgreeToReferences(Entry& entry) const
+{
+    if (entry.m_links.empty())
+        return true;
+    CLinkListDlg references(&m_form);
+    references.m_pItem = &entry;
+    return references.DoModal() == IDOK;
 }
 
 void EntryListPanel::Open()
@@ -174,35 +188,4 @@ void EntryListPanel::AfterChange(Section& section)
         section.RenumberEntries();
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);
-}
-
-bool EntryListPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_list || watched != m_list->viewport())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->source() != m_list)
-            return false;
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->source() != m_list)
-            return false;
-        const int from = m_list->currentRow();
-        const int to = m_list->rowAt(drop->position().toPoint().y());
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        const std::string operation = m_form.objectName().toStdString() + "::OnDrop";
-        GuardedCall(m_form.GetHost(), operation.c_str(), [this, from, to] { Drop(from, to); });
-        return true;
-    }
-    default:
-        return false;
-    }
 }

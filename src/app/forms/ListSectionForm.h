@@ -77,6 +77,12 @@ public:
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
+        // After entries were added, and after an entry was removed (before the section
+        // renumbers): what the form's section needs besides; null: nothing.
+        std::function<void()> added;
+        std::function<void(Section&)> removed;
+        // The drop of the row dragged on the row to (-1 below the last); null: Drop.
+        std::function<void(int from, int to)> drop;
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
@@ -95,6 +101,9 @@ public:
 
     // The EntryListSpec's question before Delete: true for Yes, or when it asks none.
     bool AskDelete() const;
+    // The entries that refer to entry, listed for the user (CLinkListDlg) where there are any:
+    // false when the user cancels there.
+    bool AgreeToReferences(Entry& entry) const;
 
     // The commands, as the buttons and the list run them.
     void Add();
@@ -103,9 +112,6 @@ public:
     // The entry of row from goes before the entry of row to, or behind the last row with to
     // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // After entries went or moved: numbers, rows and tree labels follow.
@@ -133,7 +139,10 @@ protected:
                    .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
                    .confirmDelete = [this](Section& section, Entry& entry) { return ConfirmDelete(section, entry); },
                    .noteEdit = [this] { this->NoteEdit(); },
-                   .reload = [this] { this->ReloadControls(); }})
+                   .reload = [this] { this->ReloadControls(); },
+                   .added = [this] { EntriesAdded(); },
+                   .removed = [this](Section& section) { EntryRemoved(section); },
+                   .drop = nullptr})
     {
     }
 
@@ -150,6 +159,9 @@ protected:
     virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
     // Whether Delete goes on with entry: the EntryListSpec's question by default.
     virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
+    // The upkeep of the form's section after Add, and after Delete removed an entry.
+    virtual void EntriesAdded() {}
+    virtual void EntryRemoved(Section& section) {}
 
     EntryListPanel& Panel() { return m_panel; }
 

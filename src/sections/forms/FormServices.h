@@ -1,7 +1,7 @@
 #pragma once
 // What a form asks of the window it is shown in, and the only way it asks: show another item's
-// form, add or remove entries (with every question and upkeep of the item commands), relabel
-// items in the tree, keep [Internationalization] in step after entries went or took other
+// form, add or remove entries (with every question and upkeep of the item commands), show a
+// section it made, relabel items in the tree, keep [Internationalization] in step after entries went or took other
 // numbers, and the icon folder the application remembers. Boxes go through the host of the
 // form's document, never through the window.
 //
@@ -37,8 +37,9 @@ public:
     // section.
     virtual bool RemovePortConnectionManager(const Entry& port) = 0;
 
-    // The form made section (with CTARNODoc::CreateSection): the tree shows it at its place.
-    virtual void SectionAdded(Section& section) = 0;
+    // A section the form made (as the connection form makes [Connection Manager] for a default
+    // safety connection) gets its node in the tree, with its entries.
+    virtual void InsertSection(Section& section) = 0;
     // The tree labels section again and, withEntries, every entry of it; then sorts them.
     virtual void RelabelSection(Section& section, bool withEntries) = 0;
     // The tree labels entry again.

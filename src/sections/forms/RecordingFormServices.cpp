@@ -35,9 +35,9 @@ bool RecordingFormServices::RemovePortConnectionManager(const Entry& port)
     return true;
 }
 
-void RecordingFormServices::SectionAdded(Section& section)
+void RecordingFormServices::InsertSection(Section& section)
 {
-    requests.push_back("SectionAdded " + NameOf(section));
+    requests.push_back("InsertSection " + NameOf(section));
 }
 
 void RecordingFormServices::RelabelSection(Section& section, bool withEntries)

@@ -16,17 +16,10 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "ArrayEntryForm",
-    "AssemEntryForm",
     "AssemSecForm",
-    "BitstringEntryForm",
     "CapacityForm",
     "ConnConfigSectionForm",
-    "ConnEntryForm2",
-    "ConnNSectionForm",
     "ConnSectionForm",
-    "ConnTargetEntryForm",
-    "EndCommentForm",
     "EventEnumEntryForm",
     "EventEnumSecForm",
     "FixedEntryForm",
@@ -36,13 +29,10 @@ const std::set<std::string> kStillToCome = {
     "IOInfoForm",
     "InternationalizationEntryForm",
     "InternationalizationSecForm",
-    "ModForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
     "SymbolicEntryForm",
     "SymbolicTransSecForm",
-    "TSpecEntryForm",
-    "VariantEntryForm",
     "VariantIOInfoEntryForm",
     "VariantIOInfoSecForm",
 };

@@ -1,12 +1,12 @@
 #include "sections/ethernetip/ui/IanaPortAdminEntryForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "model/Host.h"
 #include "sections/ethernetip/ui/EntryFormParts.h"
 #include "sections/ethernetip/ui/IANAAddOneField.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,24 +25,20 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     : TypedForm(doc, services, FormKinds::Entries(kSectionKindTCPIPInterface, {EK_IANAPortAdmin}), parent)
 {
     setObjectName(QStringLiteral("IanaPortAdminEntryForm"));
-    const Row rows[] = {EntryFormParts::KeywordCommentRow<IANAPORTADMIN>(
-        kKeywordCommentId, &IANAPORTADMIN::m_keywordCommentBefore, &IANAPORTADMIN::m_keywordCommentBehind)};
+    // The title is the heading's label, beside its Comment button.
+    Row heading = EntryFormParts::KeywordCommentRow<IANAPORTADMIN>(
+        kKeywordCommentId, &IANAPORTADMIN::m_keywordCommentBefore, &IANAPORTADMIN::m_keywordCommentBehind);
+    heading.label = "";
+    heading.labelId = kTitleId;
+    const Row rows[] = {std::move(heading)};
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, this, rows);
-    m_title = EntryFormParts::AddTitle(grid, this, kTitleId);
+    m_title = Control<QLabel>(kTitleId);
 
-    m_list = Named(new QTableWidget(0, IANAPortAdminSet::kFields, this), kListId);
-    QStringList headers;
+    std::vector<std::pair<QString, int>> columns;
     for (const auto& [title, width] : kColumns)
-        headers.push_back(QString::fromLatin1(title));
-    m_list->setHorizontalHeaderLabels(headers);
-    for (int k = 0; k < IANAPortAdminSet::kFields; ++k)
-        m_list->horizontalHeader()->resizeSection(k, kColumns[k].second);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        columns.emplace_back(QString::fromLatin1(title), width);
+    m_list = EntryTable::Make(this, kListId, columns);
     auto* buttons = new QVBoxLayout;
     for (const auto& [caption, id] : {std::pair{"Add", kAddId}, {"Delete", kDeleteId}, {"Edit", kEditId}})
         buttons->addWidget(Named(new QPushButton(QString::fromLatin1(caption), this), id));

@@ -248,7 +248,7 @@ CompoNetIOEntry* CompoNetDevSectionForm::CreateIOSection()
     if (!io)
         return nullptr;
     io->AddEntry(nullptr, nullptr);
-    Services().SectionAdded(*io);
+    Services().InsertSection(*io);
     return io->GetKeywordEntry();
 }
 

@@ -1,6 +1,5 @@
 #include "sections/ports/ui/PortSecForm.h"
 
-#include "app/CLinkListDlg.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"
 #include "sections/ports/PortEntry.h"
@@ -66,13 +65,5 @@ void PortSecForm::LoadControls()
 
 bool PortSecForm::ConfirmDelete(Entry& entry)
 {
-    if (!m_ports.AskDelete())
-        return false;
-    if (!entry.m_links.empty()) {
-        CLinkListDlg references(this);
-        references.m_pItem = &entry;
-        if (references.DoModal() == IDCANCEL)
-            return false;
-    }
-    return Services().RemovePortConnectionManager(entry);
+    return m_ports.AskDelete() && m_ports.AgreeToReferences(entry) && Services().RemovePortConnectionManager(entry);
 }

@@ -4,6 +4,7 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
+#include "app/BrowseTreeRules.h"
 #include "app/FormClassTable.h"
 
 #include <QScrollArea>
@@ -17,10 +18,14 @@ namespace {
 
 class ObjectClassFormsFitTest : public ObjectClassFormFixture {};
 
-// Files with the EtherNet/IP object sections, with ENetQCT1, and with [ParamClass].
-constexpr const char* kFiles[] = {"SerafinTech__node-st-eds-parse__0001000E00C42000.eds",
-                                  "SerafinTech__node-st-eds-parse__SIOL-EI8B_STRIDE_IO-Link_Basic_DIO8_IOL8_Rev1_6.eds",
-                                  "SerafinTech__node-st-eds-parse__00010003012C0100.eds"};
+// Real files with the EtherNet/IP object sections, with ENetQCT1, and with [ParamClass].
+constexpr const char* kCorpusFiles[] = {
+    "SerafinTech__node-st-eds-parse__0001000E00C42000.eds",
+    "SerafinTech__node-st-eds-parse__SIOL-EI8B_STRIDE_IO-Link_Basic_DIO8_IOL8_Rev1_6.eds",
+    "SerafinTech__node-st-eds-parse__00010003012C0100.eds"};
+// The project's file of every object class section, with ENetQCON, IANA_Port_AdminN and
+// [PRP Class] as well.
+constexpr const char* kEverySectionFile = "object-classes.eds";
 
 // The forms of these sections and of their entries.
 const std::set<std::string> kForms = {
@@ -33,13 +38,17 @@ const std::set<std::string> kForms = {
 
 TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
 {
+    std::vector<std::string> files;
+    for (const char* name : kCorpusFiles)
+        files.push_back(CorpusFile(name));
+    files.push_back(DataFile(kEverySectionFile));
     std::set<std::string> seen;
     for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)})
-    for (const char* file : kFiles) {
+    for (const std::string& file : files) {
         CMainFrame* main = app.GetMainFrame();
         main->setGeometry(CMainFrame::DefaultGeometry(screen));
         ShowMainWindow();
-        CChildFrame* frame = Open(CorpusFile(file));
+        CChildFrame* frame = Open(file);
         ASSERT_NE(frame, nullptr);
         Settle();
         CTARNODoc* doc = frame->GetDocument();
@@ -48,7 +57,8 @@ TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
         for (const auto& section : doc->m_sections) {
             items.push_back(section.get());
             for (const auto& entry : section->m_entries)
-                items.push_back(entry.get());
+                if (IsEntryShownInTree(*entry, *doc))
+                    items.push_back(entry.get());
         }
         int shown = 0;
         for (EDSItem* item : items) {
@@ -61,6 +71,9 @@ TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
             const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
             EXPECT_TRUE(kForms.count(form->objectName().toStdString())) << name;
             EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
+            // A tall form is seen whole: its scrolled page as well.
+            for (QScrollArea* scroll : form->findChildren<QScrollArea*>())
+                Shot(scroll->widget());
             for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
                 EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
             ++shown;
@@ -73,6 +86,5 @@ TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
         frame->parentWidget()->close();
         Settle();
     }
-    // Every form but those of [PRP Class] and ENetQCON, which the files do not have.
-    EXPECT_EQ(seen.size(), kForms.size() - 2);
+    EXPECT_EQ(seen, kForms);
 }

@@ -302,6 +302,9 @@ TEST_F(PortFormsTest, TheClassKeywordsOfPort)
     // A code above 0xFF keeps its own text when its row is shown.
     SelectRow(form, 1868, 1);
     EXPECT_EQ(Column(form, 1868, 1), (Strings{"0x0E", "{0x1234,1}"}));
+    Click(form, 1874);
+    EXPECT_NE(entry->List(CLK_ClassServices).fields[4].find("0x1234,"), std::string::npos);
+    EXPECT_EQ(Column(form, 1868, 1), (Strings{"0x0E", "{0x1234,1}"}));
 
     // Emptying MaxInst drops its comments and its Comment button.
     entry->m_commentBefore[CKS_MaxInst] = "c";
