@@ -12,6 +12,7 @@
 #include "sections/ports/ui/PortEntryForm.h"
 #include "sections/ports/ui/PortSecForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
+#include "support/ChangedLines.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -347,4 +348,24 @@ TEST_F(PortFormsTest, TheClassificationFormOffersThePorts)
             offered.push_back(item);
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, (Strings{"Port1 - Eth", "Port10 - J", "Port2 - B", "Port3 - C"}));
+}
+
+TEST_F(PortFormsTest, EditsOfARealFileChangeOnlyWhatWasEdited)
+{
+    CChildFrame* frame = Open(CorpusFile("SerafinTech__node-st-eds-parse__0001000E00C42000.eds"));
+    ASSERT_NE(frame, nullptr);
+    const std::string before = Written(frame);
+    auto* form = ShowPort(frame, 1);
+    ASSERT_NE(form, nullptr);
+    Type(form, PortEntryForm::kPortNameId, "Rack");
+    form = ShowPort(frame, 5);
+    ASSERT_NE(form, nullptr);
+    Click(form, PortEntryForm::kFirstRoutingBitId + 2);
+    auto* section = Show<PortSecForm>(frame, Ports(frame));
+    ASSERT_NE(section, nullptr);
+    Type(section, 1844, "3");
+    EXPECT_EQ(ChangedLines(before, Written(frame)),
+              (Strings{"        Revision = 3;",
+                       "                \"Rack\",                 $ port name must be Backplane for RSLinx",
+                       "                0x15,                   $ routing capabilities: Unconnected and Class 3 incoming"}));
 }
