@@ -11,6 +11,7 @@
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/AssemSecForm.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 
 #include <benchmark/benchmark.h>
@@ -86,3 +87,15 @@ static void BM_ConnNSectionFormShowsItsConnections(benchmark::State& state)
     state.counters["connections"] = static_cast<double>(numbered->m_entries.size());
 }
 BENCHMARK(BM_ConnNSectionFormShowsItsConnections)->Unit(benchmark::kMillisecond);
+
+static void BM_AssemSecFormShowsTheAssemblySection(benchmark::State& state)
+{
+    Section* assembly = LargeDocument().FindSection(kSectionKindAssembly, 0);
+    if (!assembly) {
+        state.SkipWithError("the large EDS has no [Assembly]");
+        return;
+    }
+    ShowItemsInTurn<AssemSecForm>(state, LargeDocument(), {assembly});
+    state.counters["entries"] = static_cast<double>(assembly->m_entries.size());
+}
+BENCHMARK(BM_AssemSecFormShowsTheAssemblySection)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/ItemCommands.h"
+#include "document/CTARNODoc.h"
 
 bool FrameFormServices::ShowItem(EDSItem& item)
 {
@@ -26,6 +27,14 @@ bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
 bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
 {
     return m_frame.GetItemCommands().RemovePortConnectionManager(port);
+}
+
+void FrameFormServices::EntryAdded(Section& section, Entry& entry)
+{
+    m_frame.InsertEntryItem(entry, section);
+    if (CBrowseView* tree = m_frame.GetTreePane())
+        tree->UpdateItemText(section, true);
+    m_frame.GetDocument()->SetModifiedFlag();
 }
 
 void FrameFormServices::InsertSection(Section& section)

@@ -37,6 +37,13 @@ bool ConnConfigEntry::HasImages(const std::string& revision)
     return ok && value >= kImagesRevision;
 }
 
+std::string ConnConfigEntry::MappingFormatOfText(const std::string& text)
+{
+    std::string format = Trim(text);
+    format = format.substr(0, format.find(' '));
+    return format == "<None>" ? std::string() : format;
+}
+
 void ConnConfigEntry::ClearMappingFormat()
 {
     m_strMappingFormat.clear();

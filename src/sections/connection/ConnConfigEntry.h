@@ -36,6 +36,9 @@ public:
     // Whether an object of this Revision text has MappingFormat, O2TImages and T2OImages: from
     // Revision 3 on (a text that is no number counts as 0).
     static bool HasImages(const std::string& revision);
+    // The MappingFormat stored for a text the user typed or chose: the text trimmed and cut
+    // before its first blank ("0 - Single ..." gives "0"); empty for "<None>" or no text.
+    static std::string MappingFormatOfText(const std::string& text);
     // MappingFormat absent, with its comments.
     void ClearMappingFormat();
     // The image list of index list absent, with its comments.

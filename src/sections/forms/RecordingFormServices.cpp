@@ -35,6 +35,11 @@ bool RecordingFormServices::RemovePortConnectionManager(const Entry& port)
     return true;
 }
 
+void RecordingFormServices::EntryAdded(Section& section, Entry& entry)
+{
+    requests.push_back("EntryAdded " + NameOf(section) + " " + NameOf(entry));
+}
+
 void RecordingFormServices::InsertSection(Section& section)
 {
     requests.push_back("InsertSection " + NameOf(section));

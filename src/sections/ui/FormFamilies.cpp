@@ -3,8 +3,10 @@
 #include "app/FormFactory.h"
 #include "sections/assembly/ui/ArrayEntryForm.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/AssemSecForm.h"
 #include "sections/assembly/ui/BitstringEntryForm.h"
 #include "sections/assembly/ui/VariantEntryForm.h"
+#include "sections/connection/ui/ConnConfigSectionForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
@@ -17,10 +19,18 @@
 #include "sections/ethernetip/ui/InterfaceTypeEntryForm.h"
 #include "sections/ethernetip/ui/PRPClassForm.h"
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
+#include "sections/dnet_io/ui/IOInfoEntryForm.h"
+#include "sections/dnet_io/ui/IOInfoForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoSecForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/intl/ui/AuxAddInternationalizationDlg.h"
+#include "sections/intl/ui/AuxSTRINGIDlg.h"
+#include "sections/intl/ui/InternationalizationEntryForm.h"
+#include "sections/intl/ui/InternationalizationSecForm.h"
 #include "sections/misc/ui/EndCommentForm.h"
 #include "sections/misc/ui/ModForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
@@ -62,16 +72,28 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ParamSectionForm>("ParamSectionForm");
     factory.Register<ParamEntryForm>("ParamEntryForm");
     factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.Register<AssemSecForm>("AssemSecForm");
     factory.Register<AssemEntryForm>("AssemEntryForm");
     factory.Register<ArrayEntryForm>("ArrayEntryForm");
     factory.Register<BitstringEntryForm>("BitstringEntryForm");
     factory.Register<VariantEntryForm>("VariantEntryForm");
+    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm");
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
+    factory.Register<IOInfoForm>("IOInfoForm");
+    factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
+    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
+    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
     factory.Register<PortSecForm>("PortSecForm");
     factory.Register<PortEntryForm>("PortEntryForm");
     factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm");
     factory.Register<CNetPLForm>("CNetPLForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
+
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm");
+
+    factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
+    factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);
 }

@@ -16,25 +16,17 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "AssemSecForm",
     "CapacityForm",
-    "ConnConfigSectionForm",
     "ConnSectionForm",
     "EventEnumEntryForm",
     "EventEnumSecForm",
     "FixedEntryForm",
     "GroupEntryForm",
     "GroupSecForm",
-    "IOInfoEntryForm",
-    "IOInfoForm",
-    "InternationalizationEntryForm",
-    "InternationalizationSecForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
     "SymbolicEntryForm",
     "SymbolicTransSecForm",
-    "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection

@@ -1,6 +1,5 @@
 #include "sections/params/ui/ParamSectionForm.h"
 
-#include "app/CLinkListDlg.h"
 #include "document/CTARNODoc.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
@@ -31,6 +30,8 @@ const EntryListSpec kList = {
     .dataColumn = "Param Description",
     .dataWidth = 190,
     .moreColumns = {{"Default Value", 90}},
+    .deleteQuestion = "Are you sure?",
+    .deleteCaption = "Delete Parameter Entry",
     .syncTranslations = true,
 };
 
@@ -79,14 +80,8 @@ bool ParamSectionForm::ConfirmDelete(Section& section, Entry& entry)
     const auto* param = dynamic_cast<const ParamEntry*>(&entry);
     if (!param)
         return true;
-    if (!entry.m_links.empty()) {
-        CLinkListDlg references(this);
-        references.m_pItem = &entry;
-        if (references.DoModal() != IDOK)
-            return false;
-    } else if (GetHost().MessageBox("Are you sure?", "Delete Parameter Entry", MB_YESNO, IDYES) != IDYES) {
+    if (!Panel().AskReferencesOrDelete(entry))
         return false;
-    }
     if (IsNewCodeOnlyType(ReadDataTypeCode(param->GetField(PF_DataType))))
         section.LowerNewCodeOnlyParamCount();
     return true;
