@@ -49,6 +49,10 @@
 #include "sections/params/ui/EnumCollisionDlg.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
+#include "sections/ports/ui/CNetPLForm.h"
+#include "sections/ports/ui/CompoNetDevSectionForm.h"
+#include "sections/ports/ui/PortEntryForm.h"
+#include "sections/ports/ui/PortSecForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -99,6 +103,10 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
     factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
     factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
+    factory.Register<PortSecForm>("PortSecForm");
+    factory.Register<PortEntryForm>("PortEntryForm");
+    factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm");
+    factory.Register<CNetPLForm>("CNetPLForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 
     factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
