@@ -19,7 +19,6 @@ const std::set<std::string> kStillToCome = {
     "CNetPLForm",
     "CapacityForm",
     "CompoNetDevSectionForm",
-    "ConnSectionForm",
     "EventEnumEntryForm",
     "EventEnumSecForm",
     "FixedEntryForm",
