@@ -33,7 +33,7 @@ constexpr DataType kTypes[] = {
     {"0xC8", 4, "0", "4294967295"}, {"0xC3", 2, "-32768", "32767"},   {"0xCA", 4, "-1.0E+6", "1.0E+6"},
     {"0xD2", 2, "0", "0xFFFF"},     {"0xC4", 4, "-100000", "100000"},
 };
-// Every tenth parameter is enumerated in [EnumPar]: one string for each of its values.
+// Every tenth parameter is enumerated by its EnumN: one string for each of its values.
 constexpr DataType kEnumerated = {"0xC7", 2, "0", "2"};
 
 // A line, with a comment from column 40 when there is one.
@@ -131,15 +131,41 @@ void Params(std::string& out, int count, Sequence& random)
         Field(out, "1,1,1,0", false, "mult, div, base, offset scaling");
         Field(out, ",,,", false, "mult, div, base, offset links");
         Field(out, std::to_string(random.Next(4)), true, "decimal places");
+        if (n % 10 == 0) {
+            out += fmt::format("        Enum{} =\r\n", n);
+            Field(out, "0,\"Off\"", false);
+            Field(out, "1,\"On\"", false);
+            Field(out, "2,\"Automatic\"", true);
+        }
     }
     out += "\r\n";
+}
 
-    Header(out, "EnumPar");
-    for (int n = 10; n <= count; n += 10) {
+// A STRINGI value of one German string.
+std::string German(std::string_view text)
+{
+    return fmt::format("{{1,{{\"deu\",0xD0,4,\"{}\"}}}}", text);
+}
+
+// A translation of every parameter and of every enumeration, after the texts of [File] and
+// [Device].
+void Internationalization(std::string& out, int params)
+{
+    Header(out, "Internationalization");
+    Line(out, "DescText", German("Grosse Datei"));
+    Line(out, "ProdTypeStr", German("Adapter"));
+    Line(out, "ProdName", German("Produkt"));
+    for (int n = 1; n <= params; ++n) {
         out += fmt::format("        Param{} =\r\n", n);
-        Field(out, "\"Off\"", false);
-        Field(out, "\"On\"", false);
-        Field(out, "\"Automatic\"", true);
+        Field(out, German(fmt::format("Parameter {} der Gruppe {}", n, n / 100)), false, "name");
+        Field(out, German("Einheit"), false);
+        Field(out, German(fmt::format("Hilfe zu Parameter {}", n)), true);
+        if (n % 10 == 0) {
+            out += fmt::format("        Enum{} =\r\n", n);
+            Field(out, "0," + German("Aus"), false);
+            Field(out, "1," + German("Ein"), false);
+            Field(out, "2," + German("Automatisch"), true);
+        }
     }
     out += "\r\n";
 }
@@ -418,7 +444,7 @@ void VendorSections(std::string& out, int count)
 std::string MakeLargeEds(const LargeEdsCounts& counts)
 {
     std::string out;
-    out.reserve(static_cast<size_t>(counts.params) * 1100 + static_cast<size_t>(counts.assemblies) * 500 +
+    out.reserve(static_cast<size_t>(counts.params) * 1400 + static_cast<size_t>(counts.assemblies) * 500 +
                 static_cast<size_t>(counts.connections) * 700 + 65536);
     Sequence random;
     Identity(out);
@@ -429,6 +455,7 @@ std::string MakeLargeEds(const LargeEdsCounts& counts)
     Capacity(out);
     ObjectClasses(out, counts.objectClassItems);
     VendorSections(out, counts.vendorSections);
+    Internationalization(out, counts.params);
     out += "$ End of the benchmark file\r\n";
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A large, well-formed EDS for the benchmarks (load, verify, write): [File], [Device],
 // thousands of parameters with many fields and comments, an enumeration for some of them,
+// a translation of every parameter and of those enumerations in [Internationalization],
 // thousands of assemblies with member lists, thousands of connections naming both with their
 // targets, groups of all parameters, the connection capacity of the device, the object class sections with long attribute and service
 // lists, service descriptions and numbered entries, the ports of [Port], and vendor-specific

@@ -50,6 +50,18 @@ int AppDocumentHost::AskConnectionManagerN(const Section& port, int& n)
     return answer;
 }
 
+int AppDocumentHost::AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings)
+{
+    const FormFactory::InternationalizationDialog& dialog = FormFactory::Standard().GetInternationalizationDialog();
+    if (!dialog)
+        return DocumentHost::AskInternationalization(doc, languageSettings);
+    languageSettings.clear();
+    const int answer = dialog(Owner(), *this, doc, languageSettings);
+    if (answer != IDOK)
+        languageSettings.clear();
+    return answer;
+}
+
 bool AppDocumentHost::AskSavePath(const std::string& folder, const std::string& proposedName,
                                   std::string& chosenPath)
 {

@@ -20,6 +20,7 @@ public:
 
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
+    int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings) override;
     bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
     // CAuxMessageBox.
     int AskScaling(ScalingQuestion& question) override;

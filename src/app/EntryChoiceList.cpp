@@ -41,6 +41,15 @@ void EntryChoiceList::AppendEntries(QComboBox* list, const Section* section,
     }
 }
 
+void EntryChoiceList::Fill(QComboBox* list, const std::vector<Entry*>& entries)
+{
+    list->clear();
+    Append(list, kNone);
+    for (const Entry* entry : entries)
+        if (entry)
+            Append(list, entry->GetDisplayName(), entry);
+}
+
 Entry* EntryChoiceList::EntryAt(const QComboBox* list, int index)
 {
     return index < 0 ? nullptr : reinterpret_cast<Entry*>(list->itemData(index).value<quintptr>());

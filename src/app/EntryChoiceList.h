@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class EDSItem;
 class Entry;
@@ -26,6 +27,8 @@ public:
     // unless vendorEntries.
     static void AppendEntries(QComboBox* list, const Section* section, const std::function<bool(const Entry&)>& offers,
                               bool vendorEntries = false);
+    // "<None>", then each of entries (chosen from several sections), in that order.
+    static void Fill(QComboBox* list, const std::vector<Entry*>& entries);
     // The entry of row index; null for "<None>" or no row.
     static Entry* EntryAt(const QComboBox* list, int index);
     // The row of entry, or -1.

@@ -2,19 +2,22 @@
 // Makes the form of each form class that FormClassTable names. Every section family
 // registers the forms it has (RegisterFormFamilies); a class nobody registered yet gets an
 // EmptyItemForm that names the item, and the placeholder class the empty CTARNOView. The
-// STRINGI editor that forms open is registered here as well, by the family that owns it, and
-// so is the dialog with which the [Params] reader asks which of two enumerations stays.
+// STRINGI editor that forms open, the dialog that starts an [Internationalization] section and
+// the dialog with which the [Params] reader asks which of two enumerations stays are registered
+// here as well, by the family that owns them.
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGenericForm;
 class CTARNODoc;
 struct EnumCollision;
 class EDSSTRINGIData;
 class FormServices;
+class Host;
 class QWidget;
 
 class FormFactory {
@@ -26,6 +29,11 @@ public:
     using STRINGIEditor = std::function<bool(QWidget* parent, EDSSTRINGIData& working, const std::string& caption,
                                              const std::string& corresponding, bool showCorresponding)>;
 
+    // Asks how a new [Internationalization] section of doc starts, in a modal dialog whose boxes
+    // go through host: IDOK with the triples of its standard languages (none: an empty
+    // section), anything else cancels the section.
+    using InternationalizationDialog =
+        std::function<int(QWidget* parent, Host& host, CTARNODoc& doc, std::vector<std::string>& languages)>;
     // Shows the enumeration collision of a file being read and leaves the user's choice in it.
     using EnumCollisionQuestion = std::function<void(QWidget* parent, EnumCollision& collision)>;
 
@@ -42,6 +50,11 @@ public:
 
     void SetSTRINGIEditor(STRINGIEditor editor) { m_stringiEditor = std::move(editor); }
     const STRINGIEditor& GetSTRINGIEditor() const { return m_stringiEditor; }
+    void SetInternationalizationDialog(InternationalizationDialog dialog)
+    {
+        m_internationalizationDialog = std::move(dialog);
+    }
+    const InternationalizationDialog& GetInternationalizationDialog() const { return m_internationalizationDialog; }
     void SetEnumCollisionQuestion(EnumCollisionQuestion question) { m_enumCollision = std::move(question); }
     const EnumCollisionQuestion& GetEnumCollisionQuestion() const { return m_enumCollision; }
 
@@ -51,6 +64,7 @@ public:
 private:
     std::map<std::string, Creator, std::less<>> m_creators;
     STRINGIEditor m_stringiEditor;
+    InternationalizationDialog m_internationalizationDialog;
     EnumCollisionQuestion m_enumCollision;
 };
 

@@ -1,13 +1,29 @@
 #include "app/TarnoDialog.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void FitToScreen(QWidget& window)
+{
+    // A window never sized by its code takes the size of its layout, which Qt fits itself.
+    if (!window.testAttribute(Qt::WA_Resized))
+        return;
+    const QWidget* opener = window.parentWidget();
+    QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize fitted = window.size().boundedTo(screen->availableGeometry().size()).expandedTo(window.minimumSizeHint());
+    if (fitted != window.size())
+        window.resize(fitted);
 }
 
 QLineEdit* DigitsOnly(QLineEdit* edit)

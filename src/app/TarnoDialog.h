@@ -11,17 +11,23 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+// Shrinks a window that is not shown yet to the free area of the screen it will open on (a
+// small screen, or a large scale factor), never below the smallest size its layout allows.
+void FitToScreen(QWidget& window);
+
 class TarnoDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TarnoDialog(QWidget* parent = nullptr);
 
     // Runs the dialog modally and answers the id it ended with. The controls are filled
-    // from the members (OnInitDialog) each time the dialog is run, after the caller set them.
+    // from the members (OnInitDialog) each time the dialog is run, after the caller set them;
+    // a dialog larger than the screen it opens on is made to fit it first.
     int DoModal() { return exec(); }
     int exec() override
     {
         OnInitDialog();
+        FitToScreen(*this);
         return QDialog::exec();
     }
 

@@ -19,6 +19,7 @@ public:
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     std::string GetDisplayName() const override { return m_strKeywordStem; }
     std::string GetKeyword() const override { return m_strKeywordStem; }
+    const std::vector<std::string>* FieldArray() const override { return &m_fields; }
 
     // Logs an invalid keyword and an entry without field, behind sectionName (the section's
     // name in brackets; derived from the section kind when empty).

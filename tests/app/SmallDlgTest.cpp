@@ -7,11 +7,13 @@
 #include "support/RecordingHost.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -212,4 +214,29 @@ TEST(SmallDlgTest, EntryPropertiesTakesOnlyAnUnsignedNumber)
     EXPECT_EQ(host.BoxTexts(),
               (std::vector<std::string>{"Please enter an unsigned integer.", "Please enter an unsigned integer."}));
     EXPECT_EQ(dialog.m_layout.number, 4294967295u);
+}
+
+// A dialog sized larger than the screen opens within its free area, never below what its
+// layout needs; one sized smaller keeps its size.
+TEST(SmallDlgTest, ADialogLargerThanTheScreenIsMadeToFit)
+{
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    CommentDlg dialog;
+    dialog.resize(room.width() + 300, room.height() + 200);
+    QSize opened;
+    WhenModal([&](QWidget* modal) {
+        opened = modal->size();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(opened, room.expandedTo(dialog.minimumSizeHint()));
+
+    const QSize small = dialog.minimumSizeHint() + QSize(10, 10);
+    dialog.resize(small);
+    WhenModal([&](QWidget* modal) {
+        opened = modal->size();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(opened, small);
 }

@@ -4,6 +4,7 @@
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/ItemCommands.h"
+#include "document/CTARNODoc.h"
 
 bool FrameFormServices::ShowItem(EDSItem& item)
 {
@@ -21,6 +22,14 @@ Entry* FrameFormServices::AddEntries(Section& section, const std::string& keywor
 bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
 {
     return m_frame.GetItemCommands().RemoveItem(&section, &entry);
+}
+
+void FrameFormServices::EntryAdded(Section& section, Entry& entry)
+{
+    m_frame.InsertEntryItem(entry, section);
+    if (CBrowseView* tree = m_frame.GetTreePane())
+        tree->UpdateItemText(section, true);
+    m_frame.GetDocument()->SetModifiedFlag();
 }
 
 void FrameFormServices::InsertSection(Section& section)

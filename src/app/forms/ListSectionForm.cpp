@@ -1,6 +1,7 @@
 #include "app/forms/ListSectionForm.h"
 
 #include "app/CLinkListDlg.h"
+#include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/forms/RowDrop.h"
 #include "document/CTARNODoc.h"
@@ -35,9 +36,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     m_list = EntryTable::Make(parent, m_spec.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
+    auto* edit = m_spec.editId != 0 ? Named(new QPushButton(QStringLiteral("Edit"), parent), m_spec.editId) : nullptr;
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(add);
+    if (edit)
+        buttons->addWidget(edit);
     buttons->addWidget(remove);
     buttons->addStretch();
     grid->addLayout(buttons, line++, listSpan);
@@ -51,6 +55,8 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
         };
     };
     connect(add, &QPushButton::clicked, this, guarded("OnAdd", [this] { Add(); }));
+    if (edit)
+        connect(edit, &QPushButton::clicked, this, guarded("OnEdit", [this] { Open(); }));
     connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
     if (m_spec.dragToReorder)
@@ -85,6 +91,9 @@ void EntryListPanel::Fill(Section* section)
             for (std::string& text : m_hooks.moreTexts(entry))
                 texts.push_back(std::move(text));
         EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+        // The keyword column shows what the form says, where it says something else.
+        if (m_hooks.keywordText)
+            m_list->item(static_cast<int>(row), 0)->setText(ToUi(m_hooks.keywordText(entry)));
     }
     m_list->setUpdatesEnabled(true);
 }
@@ -107,6 +116,14 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
+    if (m_hooks.add)
+        m_hooks.add();
+    else
+        AddThroughDialog();
+}
+
+void EntryListPanel::AddThroughDialog()
+{
     Section* section = m_hooks.section();
     if (!section)
         return;
@@ -126,7 +143,7 @@ void EntryListPanel::Delete()
     }
     if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
-    if (!m_form.Services().RemoveEntry(*section, *entry))
+    if (!(m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry)))
         return;
     if (m_spec.syncTranslations)
         m_form.SyncInternationalizationSection(nullptr);
@@ -160,6 +177,10 @@ void EntryListPanel::Open()
     Entry* entry = SelectedEntry();
     if (!entry)
         return;
+    if (m_hooks.open) {
+        m_hooks.open(*entry);
+        return;
+    }
     m_form.Services().ShowItem(*entry);
     m_form.UpdateDocumentTitle();
 }

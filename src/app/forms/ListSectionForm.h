@@ -35,6 +35,9 @@ struct EntryListSpec {
     int listId = 0;
     int addId = 0;
     int deleteId = 0;
+    // An "Edit" button between Add and Delete that opens the selected entry as the double
+    // click does; 0: none.
+    int editId = 0;
     // The label above the list, and the line below it (null: none).
     const char* label = "Entries";
     const char* note = nullptr;
@@ -83,6 +86,14 @@ public:
         std::function<void(Section&)> removed;
         // The drop of the row dragged on the row to (-1 below the last); null: Drop.
         std::function<void(int from, int to)> drop;
+        // What the commands do where a list does it its own way; null: the usual. Add: the
+        // add-entry dialog of the form services. Open (double click, Edit): the entry's form.
+        // Remove: the form services' removal.
+        std::function<void()> add{};
+        std::function<void(Entry&)> open{};
+        std::function<bool(Section&, Entry&)> remove{};
+        // The keyword column's text of an entry; null: its keyword.
+        std::function<std::string(const Entry&)> keywordText{};
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
@@ -111,6 +122,9 @@ public:
     void Add();
     void Delete();
     void Open();
+    // Add as a list without a hook of its own does it: the add-entry dialog of the section,
+    // then the hook added.
+    void AddThroughDialog();
     // The entry of row from goes before the entry of row to, or behind the last row with to
     // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
@@ -144,7 +158,9 @@ protected:
                    .reload = [this] { this->ReloadControls(); },
                    .added = [this] { EntriesAdded(); },
                    .removed = [this](Section& section) { EntryRemoved(section); },
-                   .drop = nullptr})
+                   .drop = nullptr,
+                   .add = [this] { AddEntry(); },
+                   .keywordText = [this](const Entry& entry) { return KeywordText(entry); }})
     {
     }
 
@@ -156,6 +172,10 @@ protected:
     // The Data column of an entry's row, and the texts of the EntryListSpec's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
     virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
+    // The keyword column of an entry's row: its keyword by default.
+    virtual std::string KeywordText(const Entry& entry) const { return entry.GetKeyword(); }
+    // Add: the add-entry dialog of the section by default, then EntriesAdded.
+    virtual void AddEntry() { m_panel.AddThroughDialog(); }
     // The order of the rows, a strict weak order (ties keep the section's order); by default
     // the section's own order.
     virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }

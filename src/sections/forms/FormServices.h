@@ -32,6 +32,10 @@ public:
     // in step are the caller's, where its section needs them.
     virtual bool RemoveEntry(Section& section, Entry& entry) = 0;
 
+    // The tree shows entry, which the form added to section itself (without the add-entry
+    // dialog), under the section's node in its place; the document is marked modified.
+    virtual void EntryAdded(Section& section, Entry& entry) = 0;
+
     // A section the form made (as the connection form makes [Connection Manager] for a default
     // safety connection) gets its node in the tree, with its entries.
     virtual void InsertSection(Section& section) = 0;

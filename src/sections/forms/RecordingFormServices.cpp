@@ -29,6 +29,11 @@ bool RecordingFormServices::RemoveEntry(Section& section, Entry& entry)
     return false;
 }
 
+void RecordingFormServices::EntryAdded(Section& section, Entry& entry)
+{
+    requests.push_back("EntryAdded " + NameOf(section) + " " + NameOf(entry));
+}
+
 void RecordingFormServices::InsertSection(Section& section)
 {
     requests.push_back("InsertSection " + NameOf(section));

@@ -32,7 +32,10 @@ bool InternationalizationEntry::HasNoStrings() const
         return false;
     for (int i = 1; i <= static_cast<int>(m_Fields.size()) && i <= kMaxFields; ++i) {
         const auto slot = static_cast<size_t>(i - 1);
-        if (!FieldText(i).empty() || !m_FieldCommentsBefore[slot].empty() || !m_FieldCommentsBehind[slot].empty())
+        // The text of a value is empty exactly when it has no language and no comment.
+        const EDSSTRINGIData& value = *m_Fields[slot];
+        if (value.GetLanguageCount() != 0 || !value.GetHeader0().empty() || !value.GetHeader1().empty() ||
+            !m_FieldCommentsBefore[slot].empty() || !m_FieldCommentsBehind[slot].empty())
             return false;
     }
     return true;

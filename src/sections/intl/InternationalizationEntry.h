@@ -41,6 +41,10 @@ public:
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     ItemKind GetTranslatedKind() const override { return m_dwTargetKind; }
     uint32_t GetSelectionNumber() const override { return m_nSelection; }
+    // The translated enumeration of a parameter, which a change of the parameter's data type
+    // may empty.
+    bool HasInternationalEnumeration() const override { return !m_Enumeration.Empty(); }
+    void ClearInternationalEnumeration() override { m_Enumeration.Clear(); }
 
     // The number of international fields: 1 for a service description, else by the section
     // and entry kind of the translated item.

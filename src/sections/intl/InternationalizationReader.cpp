@@ -19,6 +19,7 @@
 #include "model/TextUtil.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/intl/IntlEnumerateRule.h"
 #include "sections/intl/ServiceDescriptionKeywords.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -286,8 +287,7 @@ private:
             }
             entry->m_strKeywordStem = item->m_strKeywordStem;
             entry->m_strName = item->m_strName;
-            target.m_nNumber = item->m_nNumber;
-            target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+            target = InternationalizationTarget::Of(*item);
             fields = found.row->fields;
             break;
         }
@@ -532,8 +532,7 @@ private:
             }
             auto entry = std::make_unique<InternationalizationEntry>();
             InternationalizationTarget target;
-            target.m_nNumber = item->m_nNumber;
-            target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+            target = InternationalizationTarget::Of(*item);
             entry->m_strKeywordStem = block->GetKeyword() + " - " + item->m_strKeywordStem;
             entry->m_strName = item->m_strName;
             entry->m_KeywordCommentBefore = m_rows->GetCommentBefore(next);
@@ -576,9 +575,7 @@ private:
     {
         const int code = ReadDataTypeCode(param.GetField(PF_DataType));
         const int kind = param.GetEntryKindValue();
-        const bool integerOrBits = (code >= DT_BOOL && code <= DT_ULINT) || (code >= DT_BYTE && code <= DT_LWORD);
-        const bool allowed = integerOrBits || (kind == EntryKindValue(EK_Proxy) && code == DT_Module) ||
-                             (kind == EntryKindValue(EK_Proxied) && code == DT_NotSpecified);
+        const bool allowed = EnumerationAllowed(code, kind);
         const std::string removed = "\nThis entry (with its comments) has been removed from the EDS.";
         if (!allowed) {
             std::string types = "Only Bit String and Integer Data Types allow enumeration.";
@@ -625,9 +622,7 @@ private:
             // The parameter's texts are not translated: a translation of empty fields carries
             // its enumeration.
             auto entry = std::make_unique<InternationalizationEntry>();
-            InternationalizationTarget target;
-            target.m_nNumber = param.m_nNumber;
-            target.m_dwKind = param.m_dwKind & (kSectionKindMask | kEntryKindMask);
+            const InternationalizationTarget target = InternationalizationTarget::Of(param);
             entry->m_strKeywordStem = param.m_strKeywordStem;
             entry->m_strName = param.m_strName;
             entry->MakeEmptyFields(3);
@@ -664,7 +659,7 @@ private:
                 entry.m_strKeywordStem = keyword;
                 entry.m_strName = keyword;
                 entry.m_nServiceDescriptionIndex = static_cast<int>(j);
-                entry.m_dwTargetKind = classEntry.m_dwKind & (kSectionKindMask | kEntryKindMask);
+                entry.m_dwTargetKind = InternationalizationTarget::Of(classEntry).m_dwKind;
                 Link(entry, &classEntry);
                 linked.push_back(&entry);
                 found->second = nullptr;

@@ -211,8 +211,7 @@ InternationalizationEntry* InternationalizationSection::AddEntryForItem(CTARNODo
     } else if (sectionKind == kSectionKindDevice) {
         target.m_dwKind = kDeviceTextKind;
     } else if (item) {
-        target.m_nNumber = item->m_nNumber;
-        target.m_dwKind = item->m_dwKind & (kSectionKindMask | kEntryKindMask);
+        target = InternationalizationTarget::Of(*item);
     } else {
         return nullptr;
     }
@@ -335,10 +334,13 @@ void InternationalizationSection::ServiceDescriptionsChanged(const Entry& classE
                 continue;
             ++at;
         } else if (at == index) {
-            // The record is gone: so is what the translation translates.
+            // The record is gone: so is what the translation translates. It no longer stands
+            // for a record, so that its removal leaves the keywords of the others alone.
             Entry* item = entry->TranslatedItem();
             entry->RemoveLink(item, -1);
             item->RemoveLink(entry, -1);
+            entry->m_nServiceDescriptionMark = 0;
+            entry->m_nServiceDescriptionIndex = -1;
             auto kept = std::find_if(m_ServiceDescriptionKeywords.begin(), m_ServiceDescriptionKeywords.end(),
                                      [&](const std::string& k) { return SameServiceDescriptionKeyword(k, oldKeyword); });
             if (kept != m_ServiceDescriptionKeywords.end())

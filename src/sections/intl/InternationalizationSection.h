@@ -14,6 +14,15 @@
 #include <string>
 #include <vector>
 
+// An item of the document that can still be translated, as the section form offers it: the text
+// it is offered under, the item (null for the texts of [File] and [Device]) and, for a
+// service description, the record's position in the item's list.
+struct IntlChoice {
+    std::string text;
+    Entry* item = nullptr;
+    int serviceDescription = -1;
+};
+
 class InternationalizationSection : public Section {
 public:
     explicit InternationalizationSection(EDSDocument& document);
@@ -29,6 +38,8 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     bool SetLanguageSettings(const std::vector<std::string>& settings) override;
     bool AddPublicEntries(CTARNODoc& doc) override;
+    // A translation of a service description takes its keyword off the list of those translated.
+    bool RemoveEntry(Entry* entry) override;
     void ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
 
     // Places a translation (a new one when entry is null) by the one order. With a target it
@@ -45,6 +56,18 @@ public:
     // kind without an item.
     InternationalizationEntry* AddEntryForItem(CTARNODoc& doc, int sectionKind, Entry* item, Entry* selection,
                                                const std::string& textStem = {});
+    // Every item of the document without a translation, in the order of the section form's
+    // offer: DescText, ProdTypeStr and ProdName, the entries of [IO_Info] and of the blocks of
+    // [Variant_IO_Info], the parameters, groups, assembly entries, connections, ports and
+    // connection targets, then the service descriptions of each section kind once.
+    std::vector<IntlChoice> TranslationChoices() const;
+    // The translation of what choice offers, with one field without language per international
+    // field, placed and linked; a block's input or output is placed with its block.
+    InternationalizationEntry* AddTranslation(const IntlChoice& choice);
+    // Before a translation of a block's input or output goes by the section form: the block
+    // counts one translation less.
+    void ReleaseBlockOf(const InternationalizationEntry& entry);
+
     // The translation whose translated item is item, or null.
     InternationalizationEntry* FindTranslationOf(const Entry& item) const;
 

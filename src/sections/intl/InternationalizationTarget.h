@@ -4,11 +4,17 @@
 // object class section, the mark and the position of the record in the list of that
 // section's keyword entry.
 
-#include "model/ItemKind.h"
+#include "model/Entry.h"
 
 #include <cstdint>
 
 struct InternationalizationTarget {
+    // The target of a translation of item: its N and the section and entry kind of its word.
+    static InternationalizationTarget Of(const Entry& item)
+    {
+        return {item.m_nNumber, item.m_dwKind & (kSectionKindMask | kEntryKindMask)};
+    }
+
     uint32_t m_nNumber = 0;
     ItemKind m_dwKind = 0;
     int m_nServiceDescriptionMark = 0;

@@ -120,7 +120,7 @@ private:
 
     void WriteTranslation(const std::string& keyword, const InternationalizationEntry& entry)
     {
-        const bool enumerationOnly = entry.HasNoStrings() && keyword.find("Param") != std::string::npos;
+        const bool enumerationOnly = keyword.find("Param") != std::string::npos && entry.HasNoStrings();
         if (!enumerationOnly) {
             Line(entry.m_KeywordCommentBefore, kKeywordCommentIndent, "        " + keyword + " =",
                  entry.m_KeywordCommentBehind);

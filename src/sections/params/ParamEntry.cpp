@@ -54,9 +54,8 @@ std::string JoinComments(const std::string& first, const std::string& second)
 
 }  // namespace
 
-ParamEntry::ParamEntry()
+ParamEntry::ParamEntry() : ParamEntry(Empty{})
 {
-    m_dwKind = kSectionKindParams;
     m_strName = kNewParameterName;
     m_fields[PF_Descriptor] = "0x0000";
     m_fields[PF_DataType] = "0";
@@ -67,10 +66,23 @@ ParamEntry::ParamEntry()
         m_fieldCommentsBehind[static_cast<size_t>(slot)] = comment;
 }
 
+ParamEntry::ParamEntry(Empty)
+{
+    m_dwKind = kSectionKindParams;
+}
+
 ParamEntry::ParamEntry(int kind, uint32_t n) : ParamEntry()
 {
     m_dwKind = static_cast<ItemKind>(kind) | kSectionKindParams;
     m_nNumber = n;
+}
+
+std::unique_ptr<ParamEntry> ParamEntry::MakeEmpty(int kind, uint32_t n)
+{
+    std::unique_ptr<ParamEntry> entry(new ParamEntry(Empty{}));
+    entry->m_dwKind = static_cast<ItemKind>(kind) | kSectionKindParams;
+    entry->m_nNumber = n;
+    return entry;
 }
 
 const std::string& ParamEntry::GetField(int field) const

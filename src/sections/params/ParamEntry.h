@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CErrorLog;
@@ -37,6 +38,9 @@ public:
     // 0x400) and N. The stem is set by the caller.
     ParamEntry(int kind, uint32_t n);
     ~ParamEntry() override = default;
+    // A parameter of that kind and N with every field and comment empty, for the reader, which
+    // fills them from the file.
+    static std::unique_ptr<ParamEntry> MakeEmpty(int kind, uint32_t n);
 
     // The paste of a parameter into the [Params] of doc: everything the source holds (every
     // field, the three STRINGI values, both masks, the ProxyParamSizeAdderN values, every
@@ -106,6 +110,9 @@ public:
     std::array<std::string, 3> m_sizeAdder;
 
 private:
+    struct Empty {};
+    explicit ParamEntry(Empty);
+
     // A check of this entry into log with doc, its list keywords named after its kind.
     ParamCheck StartCheck(CErrorLog* log, CTARNODoc* doc) const;
     // The steps the strict and the lenient check share, with the value checks of the type.

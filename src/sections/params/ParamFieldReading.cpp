@@ -166,10 +166,13 @@ private:
             m_entry.IntlValue(row.field) = EDSSTRINGIData();
     }
 
+    // The keyword Module, which only a ProxyParamN may give in place of a value.
+    bool IsModule(const std::string& text) const { return m_proxy && EqualsNoCase(text, "MODULE"); }
+
     // The keyword Module of a ProxyParamN: the field is stored empty with its bit.
-    bool TakeModule(int n, const std::string& upper)
+    bool TakeModule(int n, const std::string& text)
     {
-        if (!m_proxy || upper != "MODULE")
+        if (!IsModule(text))
             return false;
         Field(n) = n == PF_Descriptor ? "0x0000" : std::string();
         m_entry.m_dwModuleFieldMask |= 1u << (n - 1);
@@ -178,7 +181,6 @@ private:
 
     bool ReadField(int n, const std::string& text)
     {
-        const std::string upper = ToUpper(text);
         switch (n) {
         case PF_Reserved: {
             bool ok = true;
@@ -187,18 +189,18 @@ private:
             return true;
         }
         case PF_DataType:
-            return ReadDataType(text, upper);
+            return ReadDataType(text);
         case PF_DataSize:
-            ReadDataSize(text, upper);
+            ReadDataSize(text);
             return true;
         case PF_MinimumValue:
         case PF_MaximumValue:
-            ReadBound(n, text, upper);
+            ReadBound(n, text);
             return true;
         default:
             break;
         }
-        if (TakeModule(n, upper)) {
+        if (TakeModule(n, text)) {
             if (n >= PF_ScalingMultiplier && n <= PF_OffsetLink)
                 return CheckScaling(n);
             return true;
@@ -273,14 +275,15 @@ private:
             Box("WARNING: " + m_prefix + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");
     }
 
-    bool ReadDataType(const std::string& text, const std::string& upper)
+    bool ReadDataType(const std::string& text)
     {
         int code = DT_NotSpecified;
         if (text.empty()) {
             code = DT_NotSpecified;
-        } else if (m_proxy && upper == "MODULE") {
+        } else if (IsModule(text)) {
             code = DT_Module;
         } else {
+            const std::string upper = ToUpper(text);
             bool ok = true;
             uint32_t v = NumberParsing::ParseUInt32(upper, ok);
             if (!ok) {
@@ -309,14 +312,14 @@ private:
         return true;
     }
 
-    void ReadDataSize(const std::string& text, const std::string& upper)
+    void ReadDataSize(const std::string& text)
     {
         const int t = m_type;
         const int size = kDataTypes[static_cast<size_t>(t)].fixedSize;
         const std::string name = kDataTypes[static_cast<size_t>(t)].name;
         const std::string fixedSize = size != 0 ? std::to_string(size) : std::string();
         std::string& field = Field(PF_DataSize);
-        if (m_proxy && upper == "MODULE") {
+        if (IsModule(text)) {
             if (t == DT_NotSpecified || t == DT_STRINGN || t == DT_Module) {
                 field.clear();
                 m_entry.m_dwModuleFieldMask |= 1u << (PF_DataSize - 1);
@@ -361,7 +364,7 @@ private:
         return normal;
     }
 
-    void ReadBound(int n, const std::string& text, const std::string& upper)
+    void ReadBound(int n, const std::string& text)
     {
         const bool minimum = n == PF_MinimumValue;
         if (m_type == DT_ENGUNIT && !text.empty()) {
@@ -375,7 +378,7 @@ private:
                             m_answers.hideEngUnitRangeMessage);
             return;
         }
-        if (TakeModule(n, upper))
+        if (TakeModule(n, text))
             return;
         Field(n) = NormalisedReal(text, minimum ? " - Minimum Value: " : " - Maximum Value: ");
     }

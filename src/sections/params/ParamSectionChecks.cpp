@@ -20,6 +20,7 @@
 #include "sections/params/ParamWrittenTexts.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -99,8 +100,12 @@ public:
     void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar) const
     {
         const std::string keyword = param.GetKeyword();
-        for (const FieldLabel& field : kParamFieldLabels)
-            Field(keyword, field.label, Written::Field(param, field.field, obsoleteCodes));
+        std::string written;
+        for (const FieldLabel& field : kParamFieldLabels) {
+            written.clear();
+            Written::AppendField(written, param, field.field, obsoleteCodes);
+            Field(keyword, field.label, written);
+        }
         for (const FieldLabel& field : kIntlFieldLabels)
             Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
@@ -164,7 +169,8 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
         "[Params]", [](std::string_view upper) { return FindParamKeywordForm(upper) != nullptr; }, " - Public Entry.",
         std::string()};
     SeenKeywords vendorKeywords;
-    std::unordered_set<std::string> names;
+    // Views of the names in the parameters, which the check leaves as they are.
+    std::unordered_set<std::string_view> names;
     const WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     const int count = GetEntryListSize();
@@ -184,10 +190,8 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
             continue;
         const std::string keyword = param->GetKeyword();
         const std::string& name = param->GetField(PF_ParameterName);
-        if (names.count(name) != 0 && log)
+        if (!name.empty() && !names.insert(name).second && log)
             log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
-        if (!name.empty())
-            names.insert(name);
         const std::string& linkPath = param->GetField(PF_LinkPath);
         if (!linkPath.empty()) {
             // The path is kept in upper case, as the assembly check compares it.

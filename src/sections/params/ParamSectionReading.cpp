@@ -219,7 +219,7 @@ private:
                 if (n == 0)
                     return Fail("[Params] - " + keyword + " - N of " + form->numberedName +
                                 " is missing or has wrong Data Type.");
-                auto param = std::make_unique<ParamEntry>(form->kind, n);
+                auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
                 param->m_keywordCommentsBefore[0] = row.comments.before;
                 param->m_keywordCommentsBehind[0] = row.comments.behind;

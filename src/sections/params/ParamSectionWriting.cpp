@@ -119,7 +119,7 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
         for (int field = line.first; field <= line.last; ++field) {
             if (field != line.first)
                 text += ',';
-            text += Written::Field(param, field, obsoleteCodes);
+            Written::AppendField(text, param, field, obsoleteCodes);
         }
         const bool last = line.first == PF_DecimalPrecision && !international;
         text += last ? ';' : ',';

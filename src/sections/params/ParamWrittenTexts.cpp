@@ -124,50 +124,69 @@ std::string Quoted(std::string_view text, int indent)
     return Section::QuotedForWrite(text, indent);
 }
 
-std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes)
+void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes)
 {
-    if (field == PF_Reserved)
-        return "0";
+    if (field == PF_Reserved) {
+        out += '0';
+        return;
+    }
     if (field == PF_DataType) {
         bool ok = true;
         uint32_t code = NumberParsing::ParseUDecimal(entry.GetField(PF_DataType), ok);
         const DataTypeRow* row = ok ? FindDataType(static_cast<int>(code)) : nullptr;
         if (!row)
             row = &kDataTypes[DT_NotSpecified];
-        return obsoleteCodes ? row->obsoleteCode : row->newCode;
+        out += obsoleteCodes ? row->obsoleteCode : row->newCode;
+        return;
     }
-    if (IsModuleField(entry, field))
-        return kModule;
+    if (IsModuleField(entry, field)) {
+        out += kModule;
+        return;
+    }
     const std::string& stored = entry.GetField(field);
     switch (field) {
     case PF_LinkPath: {
         if (stored.empty())
-            return {};
+            return;
         std::string inner;
-        return Quoted(KeywordLines::Unquote(stored, inner) ? inner : stored);
+        ComplexValues::AppendQuotedForWrite(out, KeywordLines::Unquote(stored, inner) ? inner : stored, kFieldColumn);
+        return;
     }
     case PF_Descriptor: {
-        if (entry.m_dwDescriptorModuleMask == 0)
-            return stored;
+        if (entry.m_dwDescriptorModuleMask == 0) {
+            out += stored;
+            return;
+        }
         bool ok = true;
         uint32_t value = NumberParsing::ParseUInt32(stored, ok);
-        return Section::MaskBinary(Section::FormatBinary(ok ? value : 0, 16), entry.m_dwDescriptorModuleMask);
+        out += Section::MaskBinary(Section::FormatBinary(ok ? value : 0, 16), entry.m_dwDescriptorModuleMask);
+        return;
     }
     case PF_ParameterName:
     case PF_UnitsString:
     case PF_HelpString:
-        return Quoted(stored);
+        ComplexValues::AppendQuotedForWrite(out, stored, kFieldColumn);
+        return;
     case PF_MinimumValue:
     case PF_MaximumValue:
     case PF_DefaultValue:
-        return ValueText(entry, field);
+        out += ValueText(entry, field);
+        return;
     case PF_IntlParameterName:
     case PF_IntlEngineeringUnits:
     case PF_IntlHelpString:
-        return {};
+        return;
     default:
-        return stored;
+        out += stored;
+        return;
     }
+}
+
+std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes)
+{
+    std::string text;
+    AppendField(text, entry, field, obsoleteCodes);
+    return text;
 }
 
 std::string InternationalLine(const ParamEntry& entry, int field)

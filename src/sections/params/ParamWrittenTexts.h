@@ -25,6 +25,8 @@ std::string Quoted(std::string_view text, int indent = kFieldColumn);
 // and time values in their notation, string defaults quoted. The international fields are
 // written on lines of their own: empty here (see InternationalLine).
 std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes);
+// The same appended to out.
+void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes);
 // One of the three international lines, indented by 16 and without its separator.
 std::string InternationalLine(const ParamEntry& entry, int field);
 // Value k (0 to 2) of a ProxyParamSizeAdderN; its default quoted for the string types.

@@ -20,10 +20,18 @@
 #include "sections/ethernetip/ui/InterfaceTypeEntryForm.h"
 #include "sections/ethernetip/ui/PRPClassForm.h"
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
+#include "sections/dnet_io/ui/IOInfoEntryForm.h"
+#include "sections/dnet_io/ui/IOInfoForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
+#include "sections/dnet_io/ui/VariantIOInfoSecForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/intl/ui/AuxAddInternationalizationDlg.h"
+#include "sections/intl/ui/AuxSTRINGIDlg.h"
+#include "sections/intl/ui/InternationalizationEntryForm.h"
+#include "sections/intl/ui/InternationalizationSecForm.h"
 #include "sections/misc/ui/EndCommentForm.h"
 #include "sections/misc/ui/ModForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
@@ -71,5 +79,15 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ConnSectionForm>("ConnSectionForm");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
+    factory.Register<IOInfoForm>("IOInfoForm");
+    factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
+    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
+    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
+
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm");
+
+    factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
+    factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);
 }

@@ -24,18 +24,12 @@ const std::set<std::string> kStillToCome = {
     "FixedEntryForm",
     "GroupEntryForm",
     "GroupSecForm",
-    "IOInfoEntryForm",
-    "IOInfoForm",
-    "InternationalizationEntryForm",
-    "InternationalizationSecForm",
     "ModMapperClassForm",
     "ModMapperEntryForm",
     "PortEntryForm",
     "PortSecForm",
     "SymbolicEntryForm",
     "SymbolicTransSecForm",
-    "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection

@@ -276,6 +276,13 @@ TEST(IntlReadingTest, EnumerationsAreReadAfterTheOtherRows)
     EXPECT_TRUE(param->HasNoStrings());
     EXPECT_EQ(param->m_Fields.size(), 3u);
     EXPECT_EQ(param->m_Enumeration.m_pairs.at(0).m_strValue, "3");
+    // A change of the parameter's data type empties the translated enumeration through the
+    // entry; the parameter's translation then writes nothing.
+    Entry* translation = eds.Intl()->FindEntryByKeyword("Param1");
+    ASSERT_TRUE(translation && translation->HasInternationalEnumeration());
+    translation->ClearInternationalEnumeration();
+    EXPECT_FALSE(translation->HasInternationalEnumeration());
+    EXPECT_EQ(eds.Write().find("Enum1"), std::string::npos);
 }
 
 TEST(IntlReadingTest, AnEnumerationOfAnOddNumberOfFieldsEndsTheLoad)
@@ -302,6 +309,15 @@ TEST(IntlReadingTest, ConstructedParameterMembersAreReadByTheirFields)
     EXPECT_EQ(entry->m_Fields[4]->GetLanguageCount(), 0);
     EXPECT_EQ(entry->m_Fields[12]->GetLangField13(1), "e");
     EXPECT_EQ(entry->GetFieldCount(), 13);
+    // Saved and opened again, every member string is where it was.
+    auto reopened = eds.eds.Reopened();
+    ASSERT_NE(reopened->doc, nullptr);
+    EXPECT_EQ(reopened->Boxes(), Strings{});
+    auto* again = dynamic_cast<InternationalizationEntry*>(reopened->Get(kSectionKindInternationalization)->GetEntry(0));
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->m_Fields.size(), 13u);
+    for (int field = 1; field <= 13; ++field)
+        EXPECT_EQ(again->FieldText(field), entry->FieldText(field)) << field;
 }
 
 TEST(IntlReadingTest, AConstructedParameterOfFewerFieldsHoldsThirteenValues)
@@ -353,4 +369,27 @@ TEST(IntlReadingTest, BitStringVariantsAreTranslated)
     EXPECT_EQ(eds.At(0)->GetKeyword(), "BitStringVariant1");
     EXPECT_EQ(eds.At(0)->m_links.size(), 1u);
     EXPECT_EQ(eds.At(0)->GetFieldCount(), 1);
+}
+
+// The records of [Connection Manager] are visited once, under its own keyword, though
+// [Connection Manager1] is of the same kind: one link, one keyword, one offer.
+TEST(IntlReadingTest, TheServiceDescriptionsOfOneSectionKindAreVisitedOnce)
+{
+    IntlEds eds("[Port]\n        Port1 = TCP, \"A\", \"20 F5 24 01\", 1;\n"
+                "[Connection Manager]\n"
+                "        Service_Description1 = 0x4B, \"One\", \"\", , ;\n"
+                "[Connection Manager1]\n"
+                "[Internationalization]\n"
+                "        Connection_Manager_Service_Description1 = " + kOneString + ";\n");
+    ASSERT_NE(eds.Doc(), nullptr) << testing::PrintToString(eds.Boxes());
+    EXPECT_EQ(eds.Boxes(), Strings{});
+    ASSERT_NE(eds.At(0), nullptr);
+    EXPECT_EQ(eds.At(0)->m_links.size(), 1u);
+    EXPECT_EQ(eds.Intl()->m_ServiceDescriptionKeywords, Strings{"Connection_Manager_Service_Description1"});
+    eds.Intl()->RemoveEntry(eds.At(0));
+    eds.Intl()->m_ServiceDescriptionKeywords.clear();
+    size_t offered = 0;
+    for (const IntlChoice& choice : eds.Intl()->TranslationChoices())
+        offered += choice.text == "Connection_Manager_Service_Description1" ? 1 : 0;
+    EXPECT_EQ(offered, 1u);
 }

@@ -2,13 +2,13 @@
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "sections/ethernetip/TimeSyncClassSection.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,15 +26,7 @@ AdditionalTimeSync::AdditionalTimeSync(Host& host, QWidget* parent) : TarnoDialo
 {
     setWindowTitle(QStringLiteral("Dialog"));
     m_path = Named(new QLineEdit(this), kPathId);
-    m_list = Named(new QTableWidget(0, 2, this), kListId);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Associated Object"), QStringLiteral("Object Path")});
-    m_list->horizontalHeader()->resizeSection(0, 60);
-    m_list->horizontalHeader()->resizeSection(1, 120);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list = EntryTable::Make(this, kListId, {{QStringLiteral("Associated Object"), 60}, {QStringLiteral("Object Path"), 120}});
     QPushButton* comment = MakeButton(QStringLiteral("Comment"), kCommentId);
     comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
 

@@ -1,11 +1,11 @@
 #include "sections/objectclass/ui/AdditionalCIPSecurity.h"
 
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/ui/ObjectAuthorizationDetail.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,16 +14,10 @@
 AdditionalCIPSecurity::AdditionalCIPSecurity(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
     setWindowTitle(QStringLiteral("Dialog"));
-    m_list = Named(new QTableWidget(0, 3, this), kListId);
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("Object Code"), QStringLiteral("Service Code"), QStringLiteral("Roles Required")});
-    for (int column = 0; column < 3; ++column)
-        m_list->horizontalHeader()->resizeSection(column, 100);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list = EntryTable::Make(this, kListId,
+                              {{QStringLiteral("Object Code"), 100},
+                               {QStringLiteral("Service Code"), 100},
+                               {QStringLiteral("Roles Required"), 100}});
 
     auto* rules = new QVBoxLayout;
     rules->addWidget(new QLabel(QStringLiteral("Object Authorization"), this));

@@ -1,22 +1,14 @@
 #include "sections/objectclass/ui/FieldList.h"
 
+#include "app/EntryTable.h"
 #include "app/TarnoDialog.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 
 FieldList::FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int valueWidth)
 {
-    list = Named(new QTableWidget(0, 2, parent), ids.list);
-    list->setHorizontalHeaderLabels({QStringLiteral("Field No."), valueTitle});
-    list->horizontalHeader()->resizeSection(0, 60);
-    list->horizontalHeader()->resizeSection(1, valueWidth);
-    list->horizontalHeader()->setStretchLastSection(true);
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list = EntryTable::Make(parent, ids.list, {{QStringLiteral("Field No."), 60}, {valueTitle, valueWidth}});
     list->setShowGrid(true);
     remove = Named(new QPushButton(QStringLiteral("Delete"), parent), ids.remove);
     insert = Named(new QPushButton(QStringLiteral("Insert"), parent), ids.insert);

@@ -2,6 +2,7 @@
 
 #include "app/CGenericForm.h"
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "app/FormTextHelpers.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
@@ -19,7 +20,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -234,17 +234,9 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
 QWidget* ObjectClassBlock::MakeServiceDescriptionGroup(QWidget* parent)
 {
     auto* group = new QWidget(parent);
-    m_serviceDescriptions = Named(new QTableWidget(0, 3, group), kServiceListId);
-    m_serviceDescriptions->setHorizontalHeaderLabels(
-        {QStringLiteral("Service"), QStringLiteral("Service Code"), QStringLiteral("Name")});
-    const int widths[] = {160, 100, 400};
-    for (int column = 0; column < 3; ++column)
-        m_serviceDescriptions->horizontalHeader()->resizeSection(column, widths[column]);
-    m_serviceDescriptions->horizontalHeader()->setStretchLastSection(true);
-    m_serviceDescriptions->verticalHeader()->hide();
-    m_serviceDescriptions->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_serviceDescriptions->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_serviceDescriptions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_serviceDescriptions = EntryTable::Make(
+        group, kServiceListId,
+        {{QStringLiteral("Service"), 160}, {QStringLiteral("Service Code"), 100}, {QStringLiteral("Name"), 400}});
     m_serviceDescriptions->setMinimumHeight(110);
     m_serviceDescriptions->viewport()->installEventFilter(this);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), group), kServiceAddId);

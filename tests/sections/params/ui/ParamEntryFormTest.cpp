@@ -6,6 +6,7 @@
 
 #include "app/FormFactory.h"
 #include "model/EDSSTRINGIData.h"
+#include "sections/intl/ui/AuxSTRINGIDlg.h"
 #include "sections/params/ui/ConstructedParamEntryForm.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
@@ -299,9 +300,28 @@ TEST_F(ParamEntryFormTest, TheInternationalFieldsGoThroughTheSTRINGIEditor)
     ParamEntry* speed = Param(kParamN, 1);
     F* form = ShowItem<F>(speed);
     {
-        // Without an editor nothing happens.
+        // The editor of [Internationalization] opens on a copy: Cancel changes nothing, even
+        // after a language was added; OK stores the value and marks the document modified.
+        std::string title;
+        const auto addGerman = [&](int button) {
+            script.Then([&title, button](QWidget* editor) {
+                title = FromUi(editor->windowTitle());
+                Type(editor, AuxSTRINGIDlg::kLanguageId, "deu");
+                Type(editor, AuxSTRINGIDlg::kStringId, "Drehzahl");
+                Click(editor, AuxSTRINGIDlg::kAddId);
+                Click(editor, button);
+            });
+        };
+        addGerman(IDCANCEL);
         Click(form, F::kFirstIntlEditId);
+        EXPECT_EQ(title, "Edit International Parameter Name");
         EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_EQ(speed->GetField(PF_IntlParameterName), "");
+        addGerman(IDOK);
+        Click(form, F::kFirstIntlEditId);
+        EXPECT_TRUE(Doc()->IsModified());
+        EXPECT_EQ(speed->GetField(PF_IntlParameterName), "{\r\n1,\r\n{\"deu\",0xD0,4,\"Drehzahl\"}\r\n}");
+        Doc()->SetModifiedFlag(false);
     }
     {
         StandInSTRINGIEditor cancel(false);

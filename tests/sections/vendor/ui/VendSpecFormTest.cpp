@@ -140,6 +140,11 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
     ASSERT_EQ(section->GetEntryListSize(), 3);
     auto* list = Find<QTableWidget>(form, VendSpecSecForm::kListId);
     EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"<no fields>", "<no fields>", "<no fields>"}));
+    // An entry with fields lists their values.
+    static_cast<NewVendSpecEntry*>(section->GetEntry(1))->m_fields = {"", "", "", "7", "", "", "x", ""};
+    form = Show<VendSpecSecForm>(frame, section);
+    list = Find<QTableWidget>(form, VendSpecSecForm::kListId);
+    EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"<no fields>", "7,x;", "<no fields>"}));
 
     // Delete asks first, except in expert mode.
     SelectRow(form, VendSpecSecForm::kListId, 0);

@@ -1,0 +1,161 @@
+#include "sections/dnet_io/ui/IOLineGrid.h"
+
+#include "app/Cp1252Text.h"
+#include "app/GuardedCall.h"
+#include "app/TarnoDialog.h"
+#include "app/forms/FieldRowSet.h"
+#include "model/Entry.h"
+#include "sections/dnet_io/IOInfoSection.h"
+#include "sections/dnet_io/ui/IOMaskBoxes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace IOInfoFormRules;
+
+namespace {
+
+// The columns of the grid.
+enum Column { kCaption, kKeywordComment, kMask, kMaskComment, kProducing, kProducingComment, kConsuming,
+              kConsumingComment };
+
+// What a row's Comment buttons edit: the keyword line, then the three fields.
+enum Comments { kKeyword, kMaskField, kProducingField, kConsumingField };
+
+// "<None>", then the keywords of the body's entries of a set and direction, in list order;
+// the keyword of the entry connected is chosen.
+void FillConnections(QComboBox* box, const IOInfoSection* body, bool exa, bool producing, const Entry* connected)
+{
+    box->clear();
+    box->addItem(QString::fromLatin1(kNone));
+    if (!body)
+        return;
+    for (const auto& entry : body->m_entries) {
+        if (!InSet(*entry, exa) || Produces(*entry) != producing)
+            continue;
+        box->addItem(ToUi(entry->GetKeyword()));
+        if (entry.get() == connected)
+            box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+}  // namespace
+
+IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowIds, 5>& rows, bool multFirst,
+                       Hooks hooks)
+    : QGroupBox(QStringLiteral("Connection Information"), parent), m_host(host), m_hooks(std::move(hooks))
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Compatible I/O Type Mask"), this), 0, kMask);
+    grid->addWidget(new QLabel(QStringLiteral("Default Producing"), this), 0, kProducing);
+    grid->addWidget(new QLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
+    auto comment = [this](int id, int row, int what) {
+        auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), this), id);
+        connect(button, &QPushButton::clicked, this, [this, row, what] { OnComment(row, what); });
+        return button;
+    };
+    auto connection = [this](int id, int row, bool producing) {
+        auto* box = Named(new QComboBox(this), id);
+        box->setMinimumContentsLength(10);
+        connect(box, &QComboBox::activated, this, [this, row, producing] { OnConnectionChosen(row, producing); });
+        return box;
+    };
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const IOLineRowIds& ids = rows[static_cast<size_t>(r)];
+        Row& row = m_rows[static_cast<size_t>(r)];
+        row.keywordComment = comment(ids.keywordComment, r, kKeyword);
+        row.mask = new IOMaskBoxes(this, IOMaskBoxes::IdsFrom(ids.firstMask), multFirst);
+        row.mask->OnClicked([this, r](int bit, bool on) { OnMaskClicked(r, bit, on); });
+        row.maskComment = comment(ids.maskComment, r, kMaskField);
+        row.producing = connection(ids.producing, r, true);
+        row.producingComment = comment(ids.producingComment, r, kProducingField);
+        row.consuming = connection(ids.consuming, r, false);
+        row.consumingComment = comment(ids.consumingComment, r, kConsumingField);
+
+        const int line = r + 1;
+        grid->addWidget(new QLabel(QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption), this), line,
+                        kCaption);
+        grid->addWidget(row.keywordComment, line, kKeywordComment);
+        grid->addWidget(row.mask, line, kMask);
+        grid->addWidget(row.maskComment, line, kMaskComment);
+        grid->addWidget(row.producing, line, kProducing);
+        grid->addWidget(row.producingComment, line, kProducingComment);
+        grid->addWidget(row.consuming, line, kConsuming);
+        grid->addWidget(row.consumingComment, line, kConsumingComment);
+    }
+    grid->setColumnStretch(kProducing, 1);
+    grid->setColumnStretch(kConsuming, 1);
+}
+
+void IOLineGrid::Show(IOInfoSection* body, bool exa)
+{
+    m_pBody = body;
+    m_bExa = exa;
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
+        ShowRow(row);
+}
+
+void IOLineGrid::ShowRow(int r)
+{
+    Row& row = m_rows[static_cast<size_t>(r)];
+    const IOInfoLine* line = m_pBody ? &LineOf(*m_pBody, r, m_bExa) : nullptr;
+    row.mask->Show(line ? line->m_wMask : 0);
+    row.mask->setEnabled(line != nullptr);
+    FillConnections(row.producing, m_pBody, m_bExa, true, line ? line->m_pProducing : nullptr);
+    FillConnections(row.consuming, m_pBody, m_bExa, false, line ? line->m_pConsuming : nullptr);
+    // A line without a mask is not written: nothing of it can be edited but its mask.
+    const bool present = line && line->m_wMask != 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{row.keywordComment, row.maskComment, row.producing,
+                                                            row.producingComment, row.consuming,
+                                                            row.consumingComment})
+        control->setEnabled(present);
+}
+
+void IOLineGrid::Guarded(const char* operation, const std::function<void(IOInfoSection&)>& work)
+{
+    GuardedCall(m_host, operation, [&] {
+        if (m_pBody)
+            work(*m_pBody);
+    });
+}
+
+void IOLineGrid::OnMaskClicked(int row, int bit, bool on)
+{
+    Guarded("IOLineGrid::OnMaskClicked", [&](IOInfoSection& body) {
+        // Lines left without a mask before keep nothing either, so a line a click brings back
+        // starts empty.
+        ClearAbsentLines(body, m_bExa);
+        IOInfoLine& line = LineOf(body, row, m_bExa);
+        line.m_wMask = WithBit(line.m_wMask, bit, on);
+        ClearAbsentLines(body, m_bExa);
+        Show(&body, m_bExa);
+        m_hooks.edited();
+    });
+}
+
+void IOLineGrid::OnConnectionChosen(int row, bool producing)
+{
+    Guarded("IOLineGrid::OnConnectionChosen", [&](IOInfoSection& body) {
+        const QComboBox* box = producing ? m_rows[static_cast<size_t>(row)].producing
+                                         : m_rows[static_cast<size_t>(row)].consuming;
+        SetConnection(body, row, m_bExa, producing, FromUi(box->currentText()));
+        ClearAbsentLines(body, m_bExa);
+        m_hooks.edited();
+    });
+}
+
+void IOLineGrid::OnComment(int row, int what)
+{
+    Guarded("IOLineGrid::OnComment", [&](IOInfoSection& body) {
+        IOInfoLine& line = LineOf(body, row, m_bExa);
+        if (what == kKeyword) {
+            m_hooks.editComments(line.m_keywordComments.before, line.m_keywordComments.behind,
+                                 std::string(LineKeyword(row, m_bExa)) + " =");
+            return;
+        }
+        CommentPair& field = line.m_fieldComments[static_cast<size_t>(what - kMaskField)];
+        m_hooks.editComments(field.before, field.behind, what == kConsumingField ? "...;" : "...,");
+    });
+}

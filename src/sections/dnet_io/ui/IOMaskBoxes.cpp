@@ -1,0 +1,48 @@
+#include "sections/dnet_io/ui/IOMaskBoxes.h"
+
+#include "app/TarnoDialog.h"
+#include "sections/dnet_io/IOInfoFormRules.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids, bool multFirst) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int k = 0; k < 5; ++k) {
+        const int bit = multFirst ? 4 - k : k;
+        auto* box = Named(new QCheckBox(QString::fromLatin1(IOInfoFormRules::kMaskBitCaptions[bit]), this),
+                          ids[static_cast<size_t>(bit)]);
+        m_boxes[static_cast<size_t>(bit)] = box;
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+}
+
+std::array<int, 5> IOMaskBoxes::IdsFrom(int firstId)
+{
+    return {firstId, firstId + 1, firstId + 2, firstId + 3, firstId + 4};
+}
+
+void IOMaskBoxes::Show(IOTypeMask mask)
+{
+    for (size_t bit = 0; bit < m_boxes.size(); ++bit)
+        m_boxes[bit]->setChecked((mask >> bit & 1) != 0);
+}
+
+IOTypeMask IOMaskBoxes::Mask() const
+{
+    IOTypeMask mask = 0;
+    for (size_t bit = 0; bit < m_boxes.size(); ++bit)
+        if (m_boxes[bit]->isChecked())
+            mask = static_cast<IOTypeMask>(mask | 1u << bit);
+    return mask;
+}
+
+void IOMaskBoxes::OnClicked(std::function<void(int bit, bool on)> clicked)
+{
+    for (size_t bit = 0; bit < m_boxes.size(); ++bit)
+        connect(m_boxes[bit], &QCheckBox::clicked, this,
+                [clicked, bit = static_cast<int>(bit)](bool on) { clicked(bit, on); });
+}

@@ -1,0 +1,50 @@
+#include "sections/intl/IntlEnumEditing.h"
+
+#include "model/FieldValueChecker.h"
+#include "model/NumberParsing.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/EnumValueOrder.h"
+#include "sections/params/ParamListRules.h"
+
+namespace {
+
+constexpr int kUSINT = 0xC6;
+
+}  // namespace
+
+bool IsEnumerableValue(const std::string& dataType, const std::string& value)
+{
+    const int code = ReadDataTypeCode(dataType);
+    std::string message;
+    if (code >= DT_BOOL && code <= DT_ULINT)
+        return FieldValueChecker::CheckFieldValue(value, CipTypeCode(code), message) == -1;
+    if (code < DT_BYTE || code > DT_LWORD || FieldValueChecker::CheckFieldValue(value, kUSINT, message) != -1)
+        return false;
+    bool ok = true;
+    return static_cast<int>(NumberParsing::ParseUInt32(value, ok)) <= static_cast<int>(HighestFixedBit(code)) && ok;
+}
+
+std::vector<std::string> OfferedEnumValues(const std::string& dataType, const ParamPairList& enumeration)
+{
+    std::vector<std::string> values;
+    for (int k = 1; k <= PairCount(enumeration); ++k)
+        if (IsEnumerableValue(dataType, PairFirst(enumeration, k)))
+            values.push_back(PairFirst(enumeration, k));
+    return values;
+}
+
+std::optional<std::string> ParamStringOfValue(const std::string& dataType, const ParamPairList& enumeration,
+                                              const std::string& value)
+{
+    if (!IsEnumerableValue(dataType, value))
+        return std::nullopt;
+    bool ok = true;
+    const int64_t number = EnumValueToNumber(dataType, value, ok);
+    for (int k = 1; k <= PairCount(enumeration); ++k) {
+        const std::string& item = PairFirst(enumeration, k);
+        bool itemOk = true;
+        if (IsEnumerableValue(dataType, item) && EnumValueToNumber(dataType, item, itemOk) == number && itemOk)
+            return PairSecond(enumeration, k);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,191 @@
+#include "sections/intl/ui/InternationalizationEntryForm.h"
+
+#include "app/CourierFont.h"
+#include "app/Cp1252Text.h"
+#include "document/CTARNODoc.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/intl/IntlEnumerateRule.h"
+#include "sections/intl/IntlFieldTables.h"
+#include "sections/intl/IntlItemTexts.h"
+#include "sections/intl/ui/IntEnumDlg.h"
+#include "sections/intl/ui/InternationalAdditionalConstructedParam1.h"
+#include "sections/params/ParamEntry.h"
+
+#include <fmt/printf.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Translation = InternationalizationEntry;
+using Row = FieldRow<Translation>;
+using Form = InternationalizationEntryForm;
+
+// How the comment editor names the keyword line: the keyword (an input's or output's own in a
+// block, the stem alone for N 0) and " =".
+std::string KeywordLabel(const Translation& entry)
+{
+    if (entry.m_nSelection == 0)
+        return entry.MessageKeyword() + " =";
+    const std::string keyword = entry.GetKeyword();
+    return TrimLeft(keyword.substr(keyword.rfind(' ') + 1)) + " =";
+}
+
+// Field n (1 to 3): its text shown as the model keeps it, its comments, its Edit button; shown
+// while the translation has that field.
+Row FieldRowOf(int n)
+{
+    const auto slot = static_cast<size_t>(n - 1);
+    return {.label = "International Field",
+            .kind = FieldKind::Lines,
+            .id = Form::kFieldIds[slot],
+            .labelId = Form::kCaptionIds[slot],
+            .commentId = Form::kFieldCommentIds[slot],
+            .button = {"Edit", Form::kEditIds[slot]},
+            .text = {[n](const Translation& entry) { return ReplaceAll(entry.FieldText(n), "\r\n", "\n"); }, nullptr},
+            .comments = {[slot](Translation& entry) {
+                             return CommentRef{&entry.m_FieldCommentsBefore[slot], &entry.m_FieldCommentsBehind[slot]};
+                         },
+                         [](const Translation&) { return std::string("...,"); }},
+            .shown = [n](const Translation& entry, const CTARNODoc&) { return entry.GetFieldCount() >= n; }};
+}
+
+const Row kRows[] = {
+    {.label = "[Internationalization] Entry - ",
+     .kind = FieldKind::Heading,
+     .labelId = Form::kTitleId,
+     .commentId = Form::kKeywordCommentId,
+     .comments = {[](Translation& entry) { return CommentRef{&entry.m_KeywordCommentBefore, &entry.m_KeywordCommentBehind}; },
+                  KeywordLabel}},
+    FieldRowOf(1),
+    FieldRowOf(2),
+    FieldRowOf(3),
+};
+
+}  // namespace
+
+InternationalizationEntryForm::InternationalizationEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : TypedForm(doc, services, FormKinds::Entries(kSectionKindInternationalization), parent)
+{
+    setObjectName(QStringLiteral("InternationalizationEntryForm"));
+    auto* grid = new QGridLayout;
+    AddRows(grid, this, kRows);
+    for (int id : kFieldIds) {
+        auto* text = Control<QPlainTextEdit>(id);
+        text->setReadOnly(true);
+        text->setFont(CourierFont());
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    auto* buttons = new QHBoxLayout;
+    for (auto [id, caption] : {std::pair{kSelectionCommentId, "Selection Comment"},
+                               std::pair{kEndSelectionCommentId, "EndSelection Comment"},
+                               std::pair{kEnumerateId, "Enumerate"}, std::pair{kAdditionalFieldsId, "Additional Fields"}})
+        buttons->addWidget(Named(new QPushButton(QString::fromLatin1(caption), this), id));
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    for (int n = 1; n <= 3; ++n)
+        OnClick(kEditIds[n - 1], "InternationalizationEntryForm::OnEdit", [this, n] { OnEdit(n); });
+    OnClick(kSelectionCommentId, "InternationalizationEntryForm::OnSelectionComment", [this] { OnSelectionComments(0); });
+    OnClick(kEndSelectionCommentId, "InternationalizationEntryForm::OnEndSelectionComment",
+            [this] { OnSelectionComments(2); });
+    OnClick(kEnumerateId, "InternationalizationEntryForm::OnEnumerate", [this] { OnEnumerate(); });
+    OnClick(kAdditionalFieldsId, "InternationalizationEntryForm::OnAdditionalFields", [this] { OnAdditionalFields(); });
+}
+
+void InternationalizationEntryForm::LoadControls()
+{
+    const Translation* entry = EditedItem();
+    Control<QLabel>(kTitleId)->setText(
+        ToUi("[Internationalization] Entry - " + (entry ? entry->MessageKeyword() : std::string())));
+    for (int n = 1; n <= 3; ++n)
+        Control<QLabel>(kCaptionIds[n - 1])->setText(ToUi(entry ? IntlFormCaption(*entry, n) : std::string()));
+    const bool inBlock = entry && entry->m_nSelection != 0;
+    Control<QPushButton>(kSelectionCommentId)->setVisible(inBlock);
+    Control<QPushButton>(kEndSelectionCommentId)->setVisible(inBlock);
+    const EnumerateState enumerate = entry ? IntlEnumerateState(*entry, GetDocument()) : EnumerateState{};
+    Control<QPushButton>(kEnumerateId)->setVisible(enumerate.shown);
+    Control<QPushButton>(kEnumerateId)->setEnabled(enumerate.enabled);
+    Control<QPushButton>(kAdditionalFieldsId)->setEnabled(entry && entry->TranslatesConstructedParam());
+}
+
+std::string InternationalizationEntryForm::GetReferencedText(int field) const
+{
+    const Translation* entry = EditedItem();
+    return entry ? IntlReferencedText(*entry, *GetDocument(), field) : std::string();
+}
+
+void InternationalizationEntryForm::EditField(int field, const std::string& caption)
+{
+    Translation* entry = EditedItem();
+    if (!entry || !entry->Field(field))
+        return;
+    EditSTRINGI(entry->Field(field), caption, GetReferencedText(field), 1);
+    ReloadControls();
+}
+
+void InternationalizationEntryForm::EditFieldComments(int field)
+{
+    Translation* entry = EditedItem();
+    if (!entry || field < 1 || field > Translation::kMaxFields)
+        return;
+    const auto slot = static_cast<size_t>(field - 1);
+    EditComments(entry->m_FieldCommentsBefore[slot], entry->m_FieldCommentsBehind[slot], "...,");
+}
+
+void InternationalizationEntryForm::OnEdit(int field)
+{
+    if (const Translation* entry = EditedItem())
+        EditField(field, IntlFormCaption(*entry, field));
+}
+
+// The comments of the block's SelectionN line (first 0) or EndSelectionN line (first 2), which
+// its SelectionN entry of [Variant_IO_Info] keeps.
+void InternationalizationEntryForm::OnSelectionComments(int first)
+{
+    Translation* entry = EditedItem();
+    Section* variants = GetDocument()->FindSection(kSectionKindVariantIOInfo);
+    if (!entry || !variants || entry->m_nSelection == 0)
+        return;
+    auto* block = dynamic_cast<VariantIOInfoEntry*>(
+        variants->FindEntryByKeyword(fmt::sprintf("Selection%u", entry->m_nSelection)));
+    if (!block)
+        return;
+    const char* format = first == 0 ? "Selection%u = ;" : "EndSelection%u = ;";
+    EditComments(block->m_intlLineComments[static_cast<size_t>(first)],
+                 block->m_intlLineComments[static_cast<size_t>(first) + 1], fmt::sprintf(format, entry->m_nSelection));
+}
+
+void InternationalizationEntryForm::OnEnumerate()
+{
+    Translation* entry = EditedItem();
+    ParamEntry* param = entry ? TranslatedParameter(*entry) : nullptr;
+    if (!param)
+        return;
+    IntEnumDlg dialog(GetHost(), this);
+    dialog.m_strLabel = "[Internationalization] Entry - " + ReplaceAll(param->GetKeyword(), "Param", "Enum");
+    dialog.m_pEnumeration = &entry->m_Enumeration;
+    dialog.m_pParamEnumeration = &param->m_enumList;
+    dialog.m_strDataType = param->GetField(PF_DataType);
+    if (dialog.DoModal() == IDOK)
+        NoteEdit();
+}
+
+void InternationalizationEntryForm::OnAdditionalFields()
+{
+    Translation* entry = EditedItem();
+    if (!entry || !entry->TranslatesConstructedParam())
+        return;
+    InternationalAdditionalConstructedParam1 dialog(*this, *entry, this);
+    dialog.DoModal();
+}

@@ -1,0 +1,124 @@
+#include "sections/intl/ui/InternationalizationSecForm.h"
+
+#include "app/Cp1252Text.h"
+#include "document/CTARNODoc.h"
+#include "sections/intl/IntlItemTexts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Form = InternationalizationSecForm;
+
+const FieldRow<InternationalizationSection> kRows[] = {
+    {.label = "[Internationalization] Section",
+     .kind = FieldKind::Heading,
+     .commentId = Form::kCommentId,
+     .comments = Bind::Comments(&InternationalizationSection::m_CommentBefore,
+                                &InternationalizationSection::m_CommentBehind, "[Internationalization]")},
+    {.label = "Entry Keywords",
+     .kind = FieldKind::Custom,
+     .id = Form::kChoicesId,
+     .make = [](QWidget* parent) -> QWidget* { return new QComboBox(parent); }},
+};
+
+const EntryListSpec kList = {
+    .listId = Form::kListId,
+    .addId = Form::kAddId,
+    .deleteId = Form::kDeleteId,
+    .label = "Entry List",
+    .keywordWidth = 120,
+    .dataColumn = "Description",
+    .dataWidth = 250,
+    .deleteQuestion = "Are you sure?",
+    .deleteCaption = "Delete Internationalization Entry",
+};
+
+constexpr const char* kNone = "<None>";
+
+}  // namespace
+
+InternationalizationSecForm::InternationalizationSecForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : ListSectionForm(doc, services, FormKinds::Sections({kSectionKindInternationalization}), kList, parent)
+{
+    setObjectName(QStringLiteral("InternationalizationSecForm"));
+    auto* grid = new QGridLayout;
+    AddEntryList(grid, this, AddRows(grid, this, kRows));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+}
+
+QComboBox* InternationalizationSecForm::Choices() const
+{
+    return Control<QComboBox>(kChoicesId);
+}
+
+std::string InternationalizationSecForm::KeywordText(const Entry& entry) const
+{
+    return entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
+}
+
+std::string InternationalizationSecForm::DataText(const Entry& entry) const
+{
+    if (!entry.m_links.empty())
+        return entry.m_links.front() ? entry.m_links.front()->m_strName : std::string();
+    return IntlIdentityText(*GetDocument(), entry.m_strKeywordStem);
+}
+
+void InternationalizationSecForm::LoadControls()
+{
+    ListSectionForm::LoadControls();
+    QComboBox* choices = Choices();
+    choices->clear();
+    m_choices.clear();
+    const InternationalizationSection* section = ShownItem();
+    if (section) {
+        m_choices = section->TranslationChoices();
+        // The list is sorted by its texts.
+        std::stable_sort(m_choices.begin(), m_choices.end(),
+                         [](const IntlChoice& a, const IntlChoice& b) { return a.text < b.text; });
+    }
+    choices->addItem(QString::fromLatin1(kNone));
+    for (const IntlChoice& choice : m_choices)
+        choices->addItem(ToUi(choice.text));
+    choices->setCurrentIndex(0);
+}
+
+void InternationalizationSecForm::AddEntry()
+{
+    InternationalizationSection* section = ShownItem();
+    const int index = Choices()->currentIndex();
+    if (!section || index < 1 || index > static_cast<int>(m_choices.size()))
+        return;
+    InternationalizationEntry* entry = section->AddTranslation(m_choices[static_cast<size_t>(index - 1)]);
+    if (!entry)
+        return;
+    Services().EntryAdded(*section, *entry);
+    NoteEdit();
+    ReloadControls();
+}
+
+bool InternationalizationSecForm::ConfirmDelete(Section& section, Entry& entry)
+{
+    if (!ListSectionForm::ConfirmDelete(section, entry))
+        return false;
+    if (auto* translation = dynamic_cast<InternationalizationEntry*>(&entry); translation && ShownItem())
+        ShownItem()->ReleaseBlockOf(*translation);
+    return true;
+}
+
+void InternationalizationSecForm::ForgetItem(EDSItem* item)
+{
+    ListSectionForm::ForgetItem(item);
+    const int before = static_cast<int>(m_choices.size());
+    for (int i = before - 1; i >= 0; --i) {
+        if (m_choices[static_cast<size_t>(i)].item == item) {
+            m_choices.erase(m_choices.begin() + i);
+            Choices()->removeItem(i + 1);
+        }
+    }
+}
