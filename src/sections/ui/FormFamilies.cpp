@@ -8,6 +8,7 @@
 #include "sections/assembly/ui/VariantEntryForm.h"
 #include "sections/connection/ui/ConnConfigSectionForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/connection/ui/ConnSectionForm.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
 #include "sections/ethernetip/ui/DLRClassForm.h"
@@ -97,6 +98,7 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<VariantEntryForm>("VariantEntryForm");
     factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm");
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
+    factory.Register<ConnSectionForm>("ConnSectionForm");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
     factory.Register<IOInfoForm>("IOInfoForm");
