@@ -5,6 +5,7 @@
 
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
+#include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemSection.h"
@@ -69,9 +70,7 @@ void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
 {
     Value(" - Name: ", entry.m_strName, kCheckSTRING);
     const std::string& path = entry.m_strPath;
-    std::string inner = path;
-    if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"')
-        inner = inner.substr(1, inner.size() - 2);
+    const std::string inner = KeywordLines::StripEnclosingQuotes(path);
     Value(" - Path: ", inner, kCheckSTRING);
 
     if (entry.m_bNotAddressable && (entry.m_dwDescriptorMask & 0x10) == 0) {

@@ -19,15 +19,7 @@ void ConnConfigEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!from)
         return;
     ObjectClassEntry::Copy(source, doc);
-    m_strLineCommentsBehind = from->m_strLineCommentsBehind;
-    m_strReservedCommentsBefore = from->m_strReservedCommentsBefore;
-    m_strKeywordCommentsBehind = from->m_strKeywordCommentsBehind;
-    m_strKeywordCommentsBefore = from->m_strKeywordCommentsBefore;
-    m_bRedundantOwnerConnections = from->m_bRedundantOwnerConnections;
-    m_strRedundantOwnerConnections = from->m_strRedundantOwnerConnections;
-    m_strMappingFormat = from->m_strMappingFormat;
-    m_arrT2OImages = from->m_arrT2OImages;
-    m_arrO2TImages = from->m_arrO2TImages;
+    ConnConfigValues::operator=(*from);
 }
 
 void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)

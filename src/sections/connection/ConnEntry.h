@@ -6,6 +6,7 @@
 // values, name, help string, path, the safety fields and the comments of every written line.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,7 @@ enum ConnRefSlot : int {
     CRS_Count = 10,
 };
 
-// The lines of a written connection entry (index of the two comment arrays).
+// The lines of a written connection entry (index of m_lineComments).
 enum ConnCommentGroup : int {
     CCG_TriggerAndTransport = 0,
     CCG_ConnectionParameters = 1,
@@ -73,7 +74,53 @@ enum ConnectionMode : int {
     CM_ConfigureOnly = 2,
 };
 
-class ConnEntry : public Entry {
+// The values of a connection entry, copied whole by one assignment. The reference slots name
+// other entries and are copied apart.
+struct ConnEntryValues {
+    int m_bAllowReconfiguration = 0;
+    int m_nConnectionMode = CM_Normal;
+    int m_bDefaultSafety = 0;
+    int m_bSafety = 0;
+    std::string m_strMaxConsumerNumber;
+    std::string m_strAsync;
+    uint32_t m_dwConnectionParametersMarks = 0;
+    uint32_t m_dwTriggerAndTransportMarks = 0;
+    // Bit k: field k (ConnEntryField) is the keyword Module.
+    uint32_t m_dwModuleFields = 0;
+    // Bits 11 and 15 of ConnectionParameters, bits 28 to 30 of TriggerAndTransport, in place.
+    uint32_t m_dwConnectionParametersReserved = 0;
+    uint32_t m_dwTriggerAndTransportReserved = 0;
+    std::array<CommentPair, CCG_Count> m_lineComments;
+    CommentPair m_keywordComments;
+    // The words as last read.
+    uint32_t m_dwConnectionParameters = 0;
+    uint32_t m_dwTriggerAndTransport = 0;
+    // Bits 0 to 23 of TriggerAndTransport: transport classes and triggers.
+    uint32_t m_dwClassesAndTriggers = 2;
+    // 0 not specified, 1 listen-only, 2 input-only, 3 exclusive-owner, 4 redundant-owner.
+    int m_nApplicationType = 0;
+    // 0 client, 1 server.
+    int m_nDirection = 0;
+    // The text of each slot as written: a keyword or a literal value.
+    std::array<std::string, CRS_Count> m_strSlotTexts;
+    int m_nTOBytesPerSlot = 0;
+    int m_nTORealTimeFormat = 0;
+    int m_nTOConnectionTypes = 0;
+    int m_nTOPriorities = 0;
+    int m_nOTBytesPerSlot = 0;
+    int m_nOTRealTimeFormat = 0;
+    int m_nOTConnectionTypes = 0;
+    int m_nOTPriorities = 0;
+    // Field 12, the connection name, is the Entry name (m_strName). Help string and path are
+    // held without their quotes.
+    std::string m_strHelp;
+    std::string m_strPath;
+    int m_nSizeSupport = 0;
+    // The value of Exclude_AggregationN of [Connection Manager] for this ConnectionN.
+    int m_bExcludeAggregation = 0;
+};
+
+class ConnEntry : public Entry, public ConnEntryValues {
 public:
     // Transport class 1, every other value 0 or empty, the legends as comments behind the lines,
     // kind word 13 (the section adds the entry kind and N).
@@ -102,50 +149,7 @@ public:
 
     // ---- Data ----
 
-    int m_bAllowReconfiguration = 0;
-    int m_nConnectionMode = CM_Normal;
-    int m_bDefaultSafety = 0;
-    int m_bSafety = 0;
-    std::string m_strMaxConsumerNumber;
-    std::string m_strAsync;
-    uint32_t m_dwConnectionParametersMarks = 0;
-    uint32_t m_dwTriggerAndTransportMarks = 0;
-    // Bit k: field k (ConnEntryField) is the keyword Module.
-    uint32_t m_dwModuleFields = 0;
-    // Bits 11 and 15 of ConnectionParameters, bits 28 to 30 of TriggerAndTransport, in place.
-    uint32_t m_dwConnectionParametersReserved = 0;
-    uint32_t m_dwTriggerAndTransportReserved = 0;
-    std::array<std::string, CCG_Count> m_strCommentsBehind;
-    std::array<std::string, CCG_Count> m_strCommentsBefore;
-    std::string m_strKeywordCommentBehind;
-    std::string m_strKeywordCommentBefore;
-    // The words as last read.
-    uint32_t m_dwConnectionParameters = 0;
-    uint32_t m_dwTriggerAndTransport = 0;
     // The entry a slot names (linked: it holds this entry in its link list), or null for a
     // literal slot.
     std::array<Entry*, CRS_Count> m_pReferences{};
-    // Bits 0 to 23 of TriggerAndTransport: transport classes and triggers.
-    uint32_t m_dwClassesAndTriggers = 2;
-    // 0 not specified, 1 listen-only, 2 input-only, 3 exclusive-owner, 4 redundant-owner.
-    int m_nApplicationType = 0;
-    // 0 client, 1 server.
-    int m_nDirection = 0;
-    // The text of each slot as written: a keyword or a literal value.
-    std::array<std::string, CRS_Count> m_strSlotTexts;
-    int m_nTOBytesPerSlot = 0;
-    int m_nTORealTimeFormat = 0;
-    int m_nTOConnectionTypes = 0;
-    int m_nTOPriorities = 0;
-    int m_nOTBytesPerSlot = 0;
-    int m_nOTRealTimeFormat = 0;
-    int m_nOTConnectionTypes = 0;
-    int m_nOTPriorities = 0;
-    // Field 12, the connection name, is the Entry name (m_strName). Help string and path are
-    // held without their quotes.
-    std::string m_strHelp;
-    std::string m_strPath;
-    int m_nSizeSupport = 0;
-    // The value of Exclude_AggregationN of [Connection Manager] for this ConnectionN.
-    int m_bExcludeAggregation = 0;
 };

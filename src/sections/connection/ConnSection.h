@@ -107,8 +107,7 @@ public:
     // ---- Data ----
 
     std::string m_strSafetyFormat;
-    std::array<std::string, SK_Count> m_strSafetyCommentsBehind;
-    std::array<std::string, SK_Count> m_strSafetyCommentsBefore;
+    std::array<CommentPair, SK_Count> m_safetyComments;
     // ConnectionN numbers separated by commas, no blanks.
     std::string m_strDefaultSafetyConnections;
     std::string m_strMaxSafetyOutputCnxns;

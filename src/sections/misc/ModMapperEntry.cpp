@@ -30,14 +30,7 @@ void ModMapperEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strReference = entry->m_strReference;
-    m_strLinkPathSize = entry->m_strLinkPathSize;
-    m_strLinkPath = entry->m_strLinkPath;
-    m_nByteOrder = entry->m_nByteOrder;
-    m_nWordOrder = entry->m_nWordOrder;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
-    m_reservedComments = entry->m_reservedComments;
+    ModMapperEntryValues::operator=(*entry);
 }
 
 void ModMapperEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

@@ -12,20 +12,10 @@
 
 class TextWriter;
 
-class ModMapperEntry : public Entry {
-public:
+// The values of a ModbusMapperN, copied whole by one assignment.
+struct ModMapperEntryValues {
     // The fields in the order of the file; a sixth, reserved field is written empty.
     enum Field { kReference, kLinkPathSize, kLinkPath, kByteOrder, kWordOrder, kFieldCount };
-
-    ModMapperEntry();
-
-    // Every field and comment of another ModMapperEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-
-    // The keyword line and one line per field; the two orders and the reserved field share one
-    // line unless a comment stands between them.
-    void WriteEDS(TextWriter* file) const;
 
     // The keyword of an [Assembly] or [Params] entry; also the entry's name.
     std::string m_strReference;
@@ -39,4 +29,17 @@ public:
     std::array<CommentPair, kFieldCount> m_fieldComments;
     // The comments of the reserved field and of any further field.
     CommentPair m_reservedComments;
+};
+
+class ModMapperEntry : public Entry, public ModMapperEntryValues {
+public:
+    ModMapperEntry();
+
+    // Every field and comment of another ModMapperEntry.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // The keyword line and one line per field; the two orders and the reserved field share one
+    // line unless a comment stands between them.
+    void WriteEDS(TextWriter* file) const;
 };

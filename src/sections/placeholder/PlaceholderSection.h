@@ -4,6 +4,7 @@
 // entry, with all comments), checks nothing and writes the section back whole, in file order.
 // Each family replaces its placeholders with its own classes.
 
+#include "model/KeywordLines.h"
 #include "model/Section.h"
 
 #include <memory>
@@ -25,6 +26,5 @@ public:
     // Only vendor-specific entries can be kept; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
 
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_headerComments;
 };

@@ -123,8 +123,8 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     auto* reservedComment = button(safety, QStringLiteral("Comment"), kReservedCommentId,
                                    "DevClassEntryForm::OnReservedComment", [this] {
                                        if (DevClassEntry* entry = Entry())
-                                           EditComments(entry->m_strReservedCommentBefore,
-                                                        entry->m_strReservedCommentBehind, "...,");
+                                           EditComments(entry->m_reservedComments.before,
+                                                        entry->m_reservedComments.behind, "...,");
                                    });
     m_portChoice = Named(new QComboBox(safety), kPortChoiceId);
     auto* portAdd =
@@ -316,8 +316,7 @@ void DevClassEntryForm::ClearSafetyPart()
     if (!entry)
         return;
     entry->m_portInstances.clear();
-    entry->m_strReservedCommentBefore.clear();
-    entry->m_strReservedCommentBehind.clear();
+    entry->m_reservedComments = {};
     FillPortList();
 }
 

@@ -118,7 +118,7 @@ void VendSpecSecForm::OnChangeName()
 void VendSpecSecForm::OnSectionComment()
 {
     if (VendSpecSection* section = Section())
-        EditComments(section->m_strCommentBefore, section->m_strCommentBehind,
+        EditComments(section->m_headerComments.before, section->m_headerComments.behind,
                      "[" + section->m_strSectionKeyword + "]");
 }
 

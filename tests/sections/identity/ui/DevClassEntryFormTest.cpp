@@ -54,7 +54,7 @@ protected:
             Choose(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId), port);
             Find<QPushButton>(form, DevClassEntryForm::kPortAddId)->click();
         }
-        m_entry->m_strReservedCommentBefore = "reserved";
+        m_entry->m_reservedComments.before = "reserved";
     }
     std::string WrittenClass(const char* keyword) const
     {
@@ -212,7 +212,7 @@ TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)
     TypeInCombo(value, "EtherNetIP");
     EXPECT_EQ(m_entry->GetFieldValue(0), "EtherNetIP");
     EXPECT_TRUE(m_entry->m_portInstances.empty());
-    EXPECT_EQ(m_entry->m_strReservedCommentBefore, "");
+    EXPECT_EQ(m_entry->m_reservedComments.before, "");
     EXPECT_EQ(ports->rowCount(), 0);
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kPortChoiceId));
     EXPECT_TRUE(Enabled(form, DevClassEntryForm::kInsertId));
