@@ -1,5 +1,6 @@
 #include "model/Section.h"
 
+#include "model/DropPlace.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
@@ -158,14 +159,8 @@ void Section::SortEntries(const std::function<bool(const std::unique_ptr<Entry>&
 
 bool Section::MoveEntry(int from, int to)
 {
-    auto size = static_cast<int>(m_entries.size());
-    if (from < 0 || from >= size || to < 0 || to >= size)
+    if (!MoveElement(m_entries, from, to))
         return false;
-    auto first = m_entries.begin();
-    if (from < to)
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    else if (to < from)
-        std::rotate(first + to, first + from, first + from + 1);
     m_entryIndex.Invalidate();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "sections/assembly/AssemEntry.h"
 
 #include "document/CTARNODoc.h"
+#include "model/DropPlace.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyReferences.h"
@@ -33,6 +34,14 @@ void AssemEntry::LinkMember(AssemMember& member, Entry* entry)
         entry->AddLink(this);
 }
 
+Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
+{
+    std::string upper = ToUpper(Trim(reference));
+    if (!StartsWith(upper, "PARAM") && !StartsWith(upper, "PROXYPARAM"))
+        return nullptr;
+    return AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
+}
+
 AssemMember* AssemEntry::AddMember(const std::string& reference, const std::string& size, const std::string& bitOffset,
                                    Entry* entry, const std::string& commentBefore, const std::string& commentBehind,
                                    CTARNODoc* doc)
@@ -42,12 +51,7 @@ AssemMember* AssemEntry::AddMember(const std::string& reference, const std::stri
     member->m_strSize = size;
     member->m_strBitOffset = bitOffset;
     member->m_comments = {commentBefore, commentBehind};
-    if (!entry) {
-        std::string upper = ToUpper(Trim(reference));
-        if (StartsWith(upper, "PARAM") || StartsWith(upper, "PROXYPARAM"))
-            entry = AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
-    }
-    LinkMember(*member, entry);
+    LinkMember(*member, entry ? entry : FindParameter(reference, doc));
     bool ok = true;
     // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.
     uint32_t bits = NumberParsing::ParseUInt32(size, ok);
@@ -74,6 +78,26 @@ bool AssemEntry::RemoveMember(AssemMember* member)
     }
     m_members.erase(it);
     return true;
+}
+
+void AssemEntry::UpdateMember(AssemMember& member, const std::string& keyword, const std::string& size,
+                              Entry* candidate, CTARNODoc* doc)
+{
+    Entry* target = candidate ? candidate : FindParameter(keyword, doc);
+    if (target != member.m_pEntry) {
+        if (Entry* old = member.m_pEntry) {
+            member.m_pEntry = nullptr;
+            old->RemoveLink(this, 1);
+        }
+        LinkMember(member, target);
+    }
+    member.m_strSize = size;
+    member.m_strReference = keyword;
+}
+
+bool AssemEntry::MoveMember(int dragged, int hit)
+{
+    return MoveElement(m_members, dragged, DropPlace(dragged, hit, static_cast<int>(m_members.size())));
 }
 
 void AssemEntry::RemoveLink(Entry* entry, int count)

@@ -97,6 +97,14 @@ public:
     // Unlinks the member's entry (one link), takes the member out and destroys it; false when it
     // is not a member of this entry. m_nMemberBits stays.
     bool RemoveMember(AssemMember* member);
+    // Gives member the reference keyword and the size. It names candidate, or without one the
+    // parameter that keyword names (looked up as AddMember does); it stands once in the link
+    // list of the entry it names, and an entry it named before lets go of this one.
+    void UpdateMember(AssemMember& member, const std::string& keyword, const std::string& size, Entry* candidate,
+                      CTARNODoc* doc);
+    // Moves the member at dragged before the one at hit (no member there: behind the last), as
+    // DropPlace tells. False, with nothing changed, when there is no member at dragged.
+    bool MoveMember(int dragged, int hit);
 
     // Nested member references are compared exactly (Param1 and PARAM1 are two).
     void AddNestedMemberReference(const std::string& text);
@@ -127,4 +135,7 @@ private:
     void CheckWrittenTexts(CErrorLog* log) const;
     // Links member to entry (or leaves it a literal).
     void LinkMember(AssemMember& member, Entry* entry);
+    // The parameter of doc that a member reference names: a text beginning with PARAM or
+    // PROXYPARAM (any case), up to its first ':'.
+    static Entry* FindParameter(const std::string& reference, CTARNODoc* doc);
 };

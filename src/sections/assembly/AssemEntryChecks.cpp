@@ -140,35 +140,21 @@ void AssemCheck::Capacity(const std::string& size, const std::string& reference,
     const int type = static_cast<int>(NumberParsing::ParseUDecimal(param.GetDataTypeText(), ok));
     const int code = ok ? type : 0;
     const uint32_t module = param.GetModuleFieldMask();
-    const std::string maxValueModule = pair + " cannot be checked as the parameter's Max Value is 'Module'.";
-    uint32_t extra = 0;
-    bool timesMaxValue = false;
     switch (code) {
     case 0:
     case kTypeEPATH:
     case kTypeSTRINGI:
     case kTypeModule:
         return Warning(pair + " cannot be checked because of the parameter's data type.");
-    case kTypeSTRING:
-    case kTypeSTRING2:
-        if ((module & kModuleMaxValue) != 0)
-            return Warning(maxValueModule);
-        extra = 16;
-        timesMaxValue = true;
-        break;
     case kTypeSTRINGN:
         if ((module & kModuleDataSize) != 0)
             return Warning(pair + " cannot be checked as the parameter's Data Size is 'Module'.");
-        if ((module & kModuleMaxValue) != 0)
-            return Warning(maxValueModule);
-        extra = 32;
-        timesMaxValue = true;
-        break;
+        [[fallthrough]];
+    case kTypeSTRING:
+    case kTypeSTRING2:
     case kTypeSHORT_STRING:
         if ((module & kModuleMaxValue) != 0)
-            return Warning(maxValueModule);
-        extra = 8;
-        timesMaxValue = true;
+            return Warning(pair + " cannot be checked as the parameter's Max Value is 'Module'.");
         break;
     default:
         break;
@@ -179,8 +165,7 @@ void AssemCheck::Capacity(const std::string& size, const std::string& reference,
     const uint32_t maxValue = NumberParsing::ParseUInt32(param.GetMaxValueText(), maxOk);
     if (!sizeOk || !maxOk)
         return Warning(pair + " could not be checked.");
-    // 32-bit arithmetic, as the format's tools compute it.
-    uint32_t capacity = timesMaxValue ? maxValue * dataSize * 8 + extra : dataSize * 8;
+    const uint32_t capacity = AssemblyChecks::ParameterBits(code, dataSize, maxValue);
     bool memberOk = true;
     uint32_t memberSize = NumberParsing::ParseUInt32(size, memberOk);
     if (!memberOk || memberSize == 0)
@@ -316,6 +301,7 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
 {
     // Fields as the writer lays them out: six leading fields, then each member as its size and
     // reference (a ModuleMemberList alone), then each nested reference as an empty size and it.
+    // A member size is judged as a UINT value, so it is one field when it passes.
     const std::string keyword = GetKeyword();
     int field = 7;
     for (const auto& member : m_members) {
@@ -325,6 +311,11 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
             ++field;
             continue;
         }
+        // A reference with a blank is written in quotes, "<None>" as an empty field.
+        const std::string reference = Trim(member->m_strReference);
+        if (reference.find(' ') == std::string::npos && member->m_strReference != "<None>" &&
+            !EqualsNoCase(reference, "SYMBOL_ANSI"))
+            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
         if (!member->m_strBitOffset.empty())
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strBitOffset);
         field += 2;

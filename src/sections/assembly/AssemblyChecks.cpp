@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
+#include "sections/params/DataTypeCode.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,27 @@ bool CheckWritable(CErrorLog* log, const std::string& keyword, int field, std::s
                                                       field),
                         0);
     return false;
+}
+
+uint32_t StringLengthBits(int code)
+{
+    switch (code) {
+    case DT_STRING:
+    case DT_STRING2:
+        return 16;
+    case DT_STRINGN:
+        return 32;
+    case DT_SHORT_STRING:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+uint32_t ParameterBits(int code, uint32_t dataSize, uint32_t maxValue)
+{
+    const uint32_t length = StringLengthBits(code);
+    return length != 0 ? maxValue * dataSize * 8 + length : dataSize * 8;
 }
 
 }  // namespace AssemblyChecks

@@ -1,7 +1,8 @@
 #pragma once
-// What the checks of the [Assembly] entries share: the message prefix and the rule for free
-// texts that the writer puts into the file as they stand.
+// What the checks of the [Assembly] entries share: the message prefix, the rule for free texts
+// that the writer puts into the file as they stand, and the size of a parameter a member names.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,16 @@ std::string Prefix(const std::string& keyword);
 // " - Field N: Invalid Field Value. It cannot be written as read." with N the field's number
 // in the entry. True when the text is writable.
 bool CheckWritable(CErrorLog* log, const std::string& keyword, int field, std::string_view text);
+
+// The bits before the characters of a parameter of data type code that holds Max Value ×
+// Data Size characters: 16 for STRING and STRING2, 32 for STRINGN, 8 for SHORT_STRING; 0 for
+// every other code.
+uint32_t StringLengthBits(int code);
+
+// The bits a parameter of data type code (as its Data Type field holds it) takes, in 32-bit
+// arithmetic: Max Value × Data Size × 8 and the length before the characters (16 bits for
+// STRING and STRING2, 32 for STRINGN, 8 for SHORT_STRING), or Data Size × 8 for every other
+// code.
+uint32_t ParameterBits(int code, uint32_t dataSize, uint32_t maxValue);
 
 }  // namespace AssemblyChecks

@@ -22,6 +22,27 @@ void ConnConfigEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ConnConfigValues::operator=(*from);
 }
 
+bool ConnConfigEntry::HasImages(const std::string& revision)
+{
+    bool ok = true;
+    const uint32_t value = NumberParsing::ParseUInt32(revision, ok);
+    return ok && value >= kImagesRevision;
+}
+
+void ConnConfigEntry::ClearMappingFormat()
+{
+    m_strMappingFormat.clear();
+    m_keywordComments[CCK_MappingFormat] = {};
+}
+
+void ConnConfigEntry::ClearImages(int list)
+{
+    const auto k = static_cast<size_t>(list);
+    Images(list).clear();
+    m_keywordComments[k] = {};
+    m_reservedComments[k] = {};
+}
+
 void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
 {
     auto add = [&](int severity, const std::string& text) {
@@ -29,8 +50,7 @@ void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
             log->AddMessage(severity, kSection + text, 0);
     };
     bool ok = true;
-    const uint32_t revision = NumberParsing::ParseUInt32(m_strRevision, ok);
-    const bool imagesRequired = revision >= kImagesRevision;
+    const bool imagesRequired = HasImages(m_strRevision);
 
     m_strMappingFormat = Trim(m_strMappingFormat);
     if (imagesRequired && m_strMappingFormat.empty())

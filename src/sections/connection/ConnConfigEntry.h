@@ -50,6 +50,14 @@ public:
     // MappingFormat (trimmed in place) and the images, after the object class checks.
     void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) override;
 
+    // Whether an object of this Revision text has MappingFormat, O2TImages and T2OImages: from
+    // Revision 3 on (a text that is no number counts as 0).
+    static bool HasImages(const std::string& revision);
+    // MappingFormat absent, with its comments.
+    void ClearMappingFormat();
+    // The image list of index list absent, with its comments.
+    void ClearImages(int list);
+
     // The image list of index 0 (O2TImages) or 1 (T2OImages).
     std::vector<std::string>& Images(int list) { return list == CCK_O2TImages ? m_arrO2TImages : m_arrT2OImages; }
     const std::vector<std::string>& Images(int list) const

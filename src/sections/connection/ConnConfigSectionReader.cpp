@@ -24,7 +24,6 @@ namespace {
 using ObjectClassTexts::Prefix;
 
 constexpr const char* kTargetStem = "ConnectionTarget";
-constexpr uint32_t kImagesRevision = 3;
 
 }  // namespace
 
@@ -211,8 +210,7 @@ private:
     // MappingFormat, O2TImages and T2OImages go from a section below Revision 3.
     void ApplyRevisionRule()
     {
-        bool ok = true;
-        if (NumberParsing::ParseUInt32(m_entry->m_strRevision, ok) >= kImagesRevision)
+        if (ConnConfigEntry::HasImages(m_entry->m_strRevision))
             return;
         auto removed = [&](const char* keyword) {
             Box(Prefix(m_sec, keyword) + " - This conditional entry is not allowed for Revision " + m_entry->m_strRevision +
@@ -220,17 +218,13 @@ private:
         };
         if (m_mappingFormat) {
             removed("MappingFormat");
-            m_entry->m_strMappingFormat.clear();
-            m_entry->m_keywordComments[CCK_MappingFormat] = {};
+            m_entry->ClearMappingFormat();
         }
         for (int list : {CCK_O2TImages, CCK_T2OImages}) {
-            const size_t k = static_cast<size_t>(list);
-            if (!m_images[k])
+            if (!m_images[static_cast<size_t>(list)])
                 continue;
             removed(list == CCK_O2TImages ? "O2TImages" : "T2OImages");
-            m_entry->Images(list).clear();
-            m_entry->m_keywordComments[k] = {};
-            m_entry->m_reservedComments[k] = {};
+            m_entry->ClearImages(list);
         }
     }
 

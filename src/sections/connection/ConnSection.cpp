@@ -1,6 +1,7 @@
 #include "sections/connection/ConnSection.h"
 
 #include "document/CTARNODoc.h"
+#include "model/DropPlace.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
@@ -308,13 +309,21 @@ bool ConnSection::MoveConnection(int dragged, int hit)
         return false;
     const int first = IndexOfEntry(connections.front());
     // The ConnectionN of the section stand together: rows and list places differ by first.
-    const int target = hit >= 0 && hit < count ? hit : count;
-    // Landing before the row target, a connection moved down ends just above it.
-    MoveEntry(first + dragged, first + (target > dragged ? target - 1 : target));
+    MoveEntry(first + dragged, first + DropPlace(dragged, hit, count));
     EntriesChanged();
     RenumberConnections();
     GetDocument().SetModifiedFlag();
     return true;
+}
+
+void ConnSection::RebuildExcludeAggregationRecords()
+{
+    m_excludeAggregation.clear();
+    if (!m_bExcludeAggregation)
+        return;
+    for (const ConnEntry* connection : Connections())
+        m_excludeAggregation.push_back({fmt::sprintf("Exclude_Aggregation%u", connection->m_nNumber),
+                                        connection->m_bExcludeAggregation, connection->m_nNumber});
 }
 
 void ConnSection::CheckDefaultSafetyConnections()

@@ -103,6 +103,10 @@ public:
     // where it is (the numbers are closed up all the same). False, with nothing changed, for a
     // dragged row that is no ConnectionN; otherwise the document is marked modified.
     bool MoveConnection(int dragged, int hit);
+    // The Exclude_AggregationN records anew from the ConnectionN of the section in list order:
+    // "Exclude_Aggregation" and N with the connection's value. None while the section carries
+    // no Exclude_AggregationN keywords. (The writer takes the values from the connections.)
+    void RebuildExcludeAggregationRecords();
 
     // ---- Data ----
 

@@ -2,6 +2,7 @@
 
 #include "document/KeywordRows.h"
 #include "model/CErrorLog.h"
+#include "model/DropPlace.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
@@ -186,8 +187,7 @@ bool IOInfoSection::MoveEntry(int dragRow, int dropRow, bool exaSet)
         at = dropRow != -1 && dropRow <= lower ? dropRow : lower;
     else
         at = dropRow == -1 ? lower + upper : std::max(dropRow, lower);
-    // Landing before the row at, an entry moved down ends just above it.
-    Section::MoveEntry(first + dragRow, first + (at > dragRow ? at - 1 : at));
+    Section::MoveEntry(first + dragRow, first + DropPlace(dragRow, at, lower + upper));
     RenumberIOEntries(false);
     return true;
 }

@@ -86,6 +86,9 @@ public:
     // Judges Name, Help String, data type, Data Size and the members; trims the texts it
     // judges and fills empty member values with the defaults of the data type.
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // The Data Size in bytes, as an Assem member that names the entry reads it; empty when it is
+    // written as Module.
+    std::string GetDataSizeText() const override { return IsModule(CF_DataSize) ? std::string() : m_strDataSize; }
 
     // 6 for ETH_MAC_ADDR, 5 for every other data type.
     int MemberCount() const { return m_nDataType == CDT_EthMacAddr ? kMemberSlots : kMemberSlots - 1; }

@@ -279,6 +279,9 @@ TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
     ASSERT_EQ(d.Check(), Strings{});
     auto entry = [&](const std::string& keyword) { return d.Assembly()->FindEntryByKeyword(keyword); };
     d.Assem("Assem1")->m_members[0]->m_strBitOffset = "3,4";
+    // A member reference is written as it stands unless it holds a blank (then it is quoted).
+    d.Assem("Assem1")->AppendMember("ARRAY1;2", "8", nullptr, &d.doc);
+    d.Assem("Assem1")->AppendMember("Array 1;2", "8", nullptr, &d.doc);
     d.Assem("Assem1")->AddNestedMemberReference("Ref;A");
     dynamic_cast<ArrayEntry*>(entry("Array1"))->m_strElementType = "Param 5";
     dynamic_cast<SelectorEntry*>(entry("Variant1"))->m_strNestedReference = "Param5,0";
@@ -287,7 +290,7 @@ TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
     bits->m_selections[8] = "Param$6";
     const std::string text = ": Invalid Field Value. It cannot be written as read.";
     EXPECT_EQ(d.Check(), (Strings{E + "Assem1 - Field 8" + text, E + "Assem1 - Field 10" + text,
-                                  E + "Variant1 - Field 6" + text, E + "Array1 - Field 9" + text,
+                                  E + "Assem1 - Field 14" + text, E + "Variant1 - Field 6" + text, E + "Array1 - Field 9" + text,
                                   E + "BitStringVariant1 - Field 6" + text, E + "BitStringVariant1 - Field 12" + text}));
 }
 

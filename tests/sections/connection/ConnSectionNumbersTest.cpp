@@ -221,3 +221,20 @@ TEST(ConnSectionNumbersTest, ConnectionConfigurationIsCopiedWhole)
     EXPECT_TRUE(Contains(pastedText, expected)) << pastedText << "\nexpected\n" << expected;
     EXPECT_EQ(pasted->m_strName, "Out");
 }
+
+TEST(ConnSectionNumbersTest, ExcludeAggregationRecordsFollowTheConnectionsAfterAMove)
+{
+    ConnEds eds(SafetyManager(OneTo(3), "", "Exclude_Aggregation1 = Yes;\nExclude_Aggregation3 = Yes;\n"));
+    ConnSection* main = eds.Manager();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->MoveConnection(0, -1));
+    main->RebuildExcludeAggregationRecords();
+    std::vector<std::string> records;
+    for (const ExcludeAggregationRecord& record : main->m_excludeAggregation)
+        records.push_back(fmt::format("{}={}/{}", record.keyword, record.value, record.number));
+    EXPECT_EQ(records, (Strings{"Exclude_Aggregation1=0/1", "Exclude_Aggregation2=1/2", "Exclude_Aggregation3=1/3"}));
+
+    main->m_bExcludeAggregation = 0;
+    main->RebuildExcludeAggregationRecords();
+    EXPECT_TRUE(main->m_excludeAggregation.empty());
+}
