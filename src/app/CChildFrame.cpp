@@ -16,6 +16,7 @@
 #include "app/ItemCommands.h"
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
+#include "app/forms/FrameFormServices.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
@@ -33,6 +34,7 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
 {
     setObjectName(QStringLiteral("CChildFrame"));
     m_pCommands = std::make_unique<ItemCommands>(*m_pDocument, GetDocumentHost(), *this, &documents.GetCopyBuffer());
+    m_pFormServices = std::make_unique<FrameFormServices>(*this);
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("splitter"));
     m_pSplitter->setChildrenCollapsible(false);
@@ -79,7 +81,7 @@ EDSItem* CChildFrame::GetSelectedItem() const
 EDSItem* CChildFrame::GetFormItem() const
 {
     CGenericForm* form = GetFormPane();
-    return form ? form->m_pHintItem : nullptr;
+    return form ? form->GetHintItem() : nullptr;
 }
 
 void CChildFrame::ActivateFrame()
@@ -97,7 +99,7 @@ bool CChildFrame::LeaveForm()
         return true;
     form->CommitForm();
     DocumentHost& host = GetDocumentHost();
-    auto* entry = dynamic_cast<Entry*>(form->m_pItem);
+    auto* entry = dynamic_cast<Entry*>(form->GetItem());
     if (host.Settings().errorCheck == 0 || !entry || entry->IsSection())
         return true;
     CErrorLog log(host.Settings().optionExpertMode);
@@ -141,17 +143,15 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
 bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
 {
     QList<int> sizes = m_pSplitter->sizes();
-    QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, this);
+    QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, m_pFormServices.get());
     QWidget* old = m_pSplitter->replaceWidget(1, made);
     m_pRightPane = made;
     m_strFormClass = std::string(formClass);
     if (old) {
         // The old form may be the one whose handler asked for this change: it goes once that
         // handler has returned, and holds no item until then.
-        if (auto* oldForm = qobject_cast<CGenericForm*>(old)) {
-            oldForm->m_pItem = nullptr;
-            oldForm->m_pHintItem = nullptr;
-        }
+        if (auto* oldForm = qobject_cast<CGenericForm*>(old))
+            oldForm->ReleaseItem();
         old->hide();
         old->deleteLater();
     }
@@ -195,7 +195,7 @@ void CChildFrame::OnItemDestroyed(EDSItem* item)
         m_pTree->OnItemDestroyed(item);
     // Not now: more items of the same command may still be on their way out. The command's
     // end (ActivateForm) follows the tree at once; this covers whatever else destroyed it.
-    if (form && !form->m_pHintItem && !m_bFollowQueued) {
+    if (form && !form->GetHintItem() && !m_bFollowQueued) {
         m_bFollowQueued = true;
         QMetaObject::invokeMethod(
             this,
@@ -210,7 +210,7 @@ void CChildFrame::OnItemDestroyed(EDSItem* item)
 void CChildFrame::FollowTree()
 {
     CGenericForm* form = GetFormPane();
-    if (m_pDocument && form && !form->m_pHintItem)
+    if (m_pDocument && form && !form->GetHintItem())
         ShowItemForm(GetSelectedItem(), true);
 }
 
@@ -296,10 +296,8 @@ void CChildFrame::DropDocument(bool closing)
 {
     if (!m_pDocument)
         return;
-    if (CGenericForm* form = GetFormPane()) {
-        form->m_pItem = nullptr;
-        form->m_pHintItem = nullptr;
-    }
+    if (CGenericForm* form = GetFormPane())
+        form->ReleaseItem();
     if (m_pTree)
         m_pTree->ClearTree();
     m_pCommands.reset();
@@ -370,8 +368,8 @@ void CChildFrame::ActivateForm()
 void CChildFrame::RefreshForm()
 {
     CGenericForm* form = GetFormPane();
-    if (form && form->m_pHintItem)
-        UpdateAllViews(form->m_pHintItem);
+    if (form && form->GetHintItem())
+        UpdateAllViews(form->GetHintItem());
 }
 
 bool CChildFrame::AskNewSection(int& sectionKind)

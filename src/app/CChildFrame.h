@@ -22,6 +22,7 @@ class CTARNOApp;
 class CTARNODoc;
 class DocumentIntegration;
 class DocumentHost;
+class FrameFormServices;
 class ItemCommands;
 class QSplitter;
 
@@ -111,6 +112,8 @@ private:
     DocumentIntegration& m_documents;
     std::unique_ptr<CTARNODoc> m_pDocument;
     std::unique_ptr<ItemCommands> m_pCommands;
+    // What the forms of this window ask of it.
+    std::unique_ptr<FrameFormServices> m_pFormServices;
     QSplitter* m_pSplitter = nullptr;
     CBrowseView* m_pTree = nullptr;
     QWidget* m_pRightPane = nullptr;

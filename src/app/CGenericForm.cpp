@@ -1,47 +1,35 @@
 #include "app/CGenericForm.h"
 
-#include "app/CBrowseView.h"
-#include "app/CChildFrame.h"
 #include "app/CommentDlg.h"
+#include "app/Cp1252Text.h"
 #include "app/FormFactory.h"
-#include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
 #include "model/EDSSTRINGIData.h"
-#include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "sections/forms/RecordingFormServices.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <vector>
 
-namespace {
-
-// A number parser in the converters' way: the flag is set on entry, 0 comes with a failure.
-template <class T>
-T Convert(const std::string& text, bool* ok, T (*parse)(std::string_view, bool&))
+CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : QWidget(parent), m_pDocument(&doc), m_rows(std::make_unique<FieldRowSet>(*this))
 {
-    bool done = true;
-    T value = parse(text, done);
-    if (ok)
-        *ok = done;
-    return done ? value : 0;
+    if (!services) {
+        m_pOwnServices = std::make_unique<RecordingFormServices>();
+        services = m_pOwnServices.get();
+    }
+    m_pServices = services;
 }
 
-}  // namespace
-
-CGenericForm::CGenericForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
-    : QWidget(parent), m_pDocument(&doc), m_pFrame(frame)
-{
-}
-
-CBrowseView* CGenericForm::GetTreePane() const
-{
-    return m_pFrame ? m_pFrame->GetTreePane() : nullptr;
-}
+CGenericForm::~CGenericForm() = default;
 
 Host& CGenericForm::GetHost() const
 {
@@ -123,16 +111,37 @@ void CGenericForm::ReloadControls()
     // list or combo box, the text of an edit, a header) keeps its signals: through them the
     // control learns what it has to show, and held they would leave it showing the old rows
     // and texts.
-    std::vector<QObject*> held = {this};
-    for (QWidget* control : findChildren<QWidget*>())
-        if (IsControl(*control))
-            held.push_back(control);
-    std::vector<QSignalBlocker> blockers;
-    blockers.reserve(held.size());
-    for (QObject* object : held)
-        blockers.emplace_back(object);
-    LoadControls();
+    {
+        std::vector<QObject*> held = {this};
+        for (QWidget* control : findChildren<QWidget*>())
+            if (IsControl(*control))
+                held.push_back(control);
+        std::vector<QSignalBlocker> blockers;
+        blockers.reserve(held.size());
+        for (QObject* object : held)
+            blockers.emplace_back(object);
+        m_rows->Load(m_pItem);
+        LoadControls();
+    }
+    ApplyRowRules();
     m_bEdited = false;
+}
+
+QWidget* CGenericForm::MakeScrollPage()
+{
+    auto* page = new QWidget;
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return page;
+}
+
+void CGenericForm::ApplyRowRules()
+{
+    m_rows->ApplyRules(m_pItem, *m_pDocument);
 }
 
 void CGenericForm::CommitForm()
@@ -148,6 +157,63 @@ void CGenericForm::NoteEdit()
 {
     m_bEdited = true;
     SetDocumentModified();
+}
+
+void CGenericForm::RowEdited(const FieldRowSet::Row& row)
+{
+    if (!m_pItem)
+        return;
+    m_rows->Store(row, *m_pItem);
+    OnRowEdited(row.id);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::RowSwitched(const FieldRowSet::Row& row)
+{
+    auto* toggle = qobject_cast<QAbstractButton*>(row.labelWidget);
+    if (!m_pItem || !toggle)
+        return;
+    const bool on = toggle->isChecked();
+    if (row.setFlag)
+        row.setFlag(*m_pItem, on);
+    if (!on && row.comments) {
+        const CommentRef comments = row.comments(*m_pItem);
+        comments.before->clear();
+        comments.behind->clear();
+    }
+    m_rows->LoadRow(row, m_pItem);
+    OnRowEdited(row.switchId);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::RowMarked(const FieldRowSet::Row& row)
+{
+    auto* mark = qobject_cast<QAbstractButton*>(row.markBox);
+    if (!m_pItem || !mark)
+        return;
+    if (row.setMarked)
+        row.setMarked(*m_pItem, mark->isChecked());
+    OnRowEdited(row.mark.id);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::EditRowComments(const FieldRowSet::Row& row)
+{
+    if (!m_pItem || !row.comments)
+        return;
+    const CommentRef comments = row.comments(*m_pItem);
+    EditComments(*comments.before, *comments.behind, row.commentLabel ? row.commentLabel(*m_pItem) : std::string());
+}
+
+void CGenericForm::EditRowText(int id, const std::string& text)
+{
+    const FieldRowSet::Row* row = m_rows->Find(id);
+    if (!row || !m_rows->SetText(id, ToUi(text)))
+        return;
+    RowEdited(*row);
 }
 
 bool CGenericForm::EditComments(std::string& before, std::string& behind, const std::string& label)
@@ -183,6 +249,12 @@ void CGenericForm::OnItemDestroyed(EDSItem* item)
     ReloadControls();
 }
 
+void CGenericForm::ReleaseItem()
+{
+    m_pItem = nullptr;
+    m_pHintItem = nullptr;
+}
+
 void CGenericForm::UpdateItemInTree()
 {
     auto* entry = dynamic_cast<Entry*>(m_pItem);
@@ -190,16 +262,15 @@ void CGenericForm::UpdateItemInTree()
         return;
     Section* intl = m_pDocument->FindSection(kSectionKindInternationalization, 0);
     CommitForm();
-    CBrowseView* tree = GetTreePane();
     bool descriptive = GetHost().Settings().optionDispDescNames == 1;
-    if (tree && descriptive)
-        tree->UpdateEntryText(*entry);
+    if (descriptive)
+        Services().RelabelEntry(*entry);
     for (Entry* linked : entry->m_links) {
         if (!linked || linked->GetSectionKind() != kSectionKindInternationalization || linked->IsSection())
             continue;
         linked->m_strName = entry->m_strName;
-        if (descriptive && intl && tree)
-            tree->UpdateItemText(*intl, true);
+        if (descriptive && intl)
+            Services().RelabelSection(*intl, true);
         break;
     }
 }
@@ -207,7 +278,7 @@ void CGenericForm::UpdateItemInTree()
 void CGenericForm::SyncInternationalizationSection(Entry* selection)
 {
     Section* intl = m_pDocument->FindSection(kSectionKindInternationalization, 0);
-    if (!intl || !m_pFrame)
+    if (!intl)
         return;
     // The block of the selection learns of each translation that goes with the removed entry.
     if (selection) {
@@ -219,7 +290,7 @@ void CGenericForm::SyncInternationalizationSection(Entry* selection)
                 selection->ReleaseIntlEntry();
         }
     }
-    m_pFrame->GetItemCommands().UpdateInternationalizationAfterDelete();
+    Services().SyncInternationalization();
 }
 
 bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
@@ -237,26 +308,6 @@ bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldNa
     value->Strings() = working.Strings();
     SetDocumentModified();
     return true;
-}
-
-int32_t CGenericForm::TextToInt(const std::string& text, bool* ok)
-{
-    return Convert(text, ok, &NumberParsing::ParseInt32);
-}
-
-int64_t CGenericForm::TextToInt64(const std::string& text, bool* ok)
-{
-    return Convert(text, ok, &NumberParsing::ParseInt64);
-}
-
-uint32_t CGenericForm::TextToUInt(const std::string& text, bool* ok)
-{
-    return Convert(text, ok, &NumberParsing::ParseUInt32);
-}
-
-uint64_t CGenericForm::TextToInt64Ex(const std::string& text, bool* ok)
-{
-    return Convert(text, ok, &NumberParsing::ParseUInt64);
 }
 
 int CompareListItemData(int a, int b)

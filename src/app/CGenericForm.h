@@ -1,37 +1,41 @@
 #pragma once
 // Base of every form shown in the right pane of a document window. A form shows one item of
-// its document (m_pHintItem) and edits one (m_pItem, usually the same; a section whose values
-// live in its own keyword entry edits that entry).
+// its document (the hint item) and edits one (the item, usually the same; a section whose
+// values live in its own keyword entry edits that entry). Forms are built on the form kit
+// (app/forms/): TypedForm names the classes and kinds of the items a form shows, its rows come
+// from a table, and the form asks its window for anything through FormServices.
 //
 // The contract of a form:
 // - The window alone decides which item a form shows: ShowItem hands it the item selected in
 //   the tree, every time, whether the form was just made or shows another item of its class.
 //   A form that cannot show that item shows none. The document's view updates (OnUpdate) only
 //   make it show its own item again after that item changed.
-// - LoadControls fills the controls from the item with the signals of the form and of its
-//   controls held, so showing an item never changes the document.
-// - An edit of the user goes through NoteEdit (the document is marked modified) and is stored
-//   into the item at once or by StoreControls, which CommitForm calls before the window shows
-//   another item or the document is saved. CommitForm stores nothing when nothing was edited.
+// - Loading fills the rows and the form's own controls from the item with the signals of the
+//   form and of its controls held, so showing an item never changes the document.
+// - An edit of the user goes through NoteEdit (the document is marked modified). A row is
+//   written into the item at once; what the form keeps in controls of its own it stores at
+//   once or in StoreControls, which CommitForm calls before the window shows another item or
+//   the document is saved. CommitForm stores nothing when nothing was edited.
 // - The window tells the form when an item is destroyed; when it is the form's item the form
 //   drops it, shows nothing of it and never reads or writes it again.
 // Controls carry their control id as objectName; forms are built from layouts.
 
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/FieldRowSet.h"
+#include "sections/forms/FormServices.h"
 
 #include <QWidget>
 
-#include <cstdint>
+#include <memory>
 #include <string>
 
-class CBrowseView;
-class CChildFrame;
 class CTARNODoc;
 class EDSItem;
 class EDSSTRINGIData;
 class Entry;
 class Host;
+class QGridLayout;
 
 class CGenericForm : public QWidget {
     Q_OBJECT
@@ -39,16 +43,17 @@ public:
     // The tool tip of every control while the ToolTips setting is on.
     static constexpr const char* kNoHelpText = "No help for this item";
 
-    // frame may be null for a form shown alone.
-    CGenericForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+    // services: the window's; null for a form shown alone, which then records what it asks.
+    CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
+    ~CGenericForm() override;
 
-    EDSItem* m_pHintItem = nullptr;  // the item shown
-    EDSItem* m_pItem = nullptr;      // the item edited; never owned
+    // The item shown and the item edited; null while the form shows none.
+    EDSItem* GetHintItem() const { return m_pHintItem; }
+    EDSItem* GetItem() const { return m_pItem; }
 
     CTARNODoc* GetDocument() const { return m_pDocument; }
-    CChildFrame* GetParentFrame() const { return m_pFrame; }
-    // The tree of the form's window, or null.
-    CBrowseView* GetTreePane() const;
+    // What the form may ask of its window.
+    FormServices& Services() const { return *m_pServices; }
     Host& GetHost() const;
     void SetDocumentModified();
     // The window title of the document again: its name, " - " and its description.
@@ -70,6 +75,9 @@ public:
     // An item of the document is about to be destroyed: the form forgets what it keeps of it,
     // and when it is the item shown or edited the form is left without item.
     void OnItemDestroyed(EDSItem* item);
+    // The form is going away (its window put another form in its place, or the document
+    // closes): it lets go of its item without touching its controls.
+    void ReleaseItem();
 
     // ---- Services of the forms ----
 
@@ -85,29 +93,36 @@ public:
     bool EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
                      int showCorresponding);
 
-    // Number texts of the controls: decimal and "0x" hexadecimal, "0b" binary in the
-    // unsigned converters. ok is set true on entry and false on failure (with 0).
-    static int32_t TextToInt(const std::string& text, bool* ok);
-    static int64_t TextToInt64(const std::string& text, bool* ok);
-    static uint32_t TextToUInt(const std::string& text, bool* ok);
-    static uint64_t TextToInt64Ex(const std::string& text, bool* ok);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Whether the form shows item (the kind words it was made for). Every item by default.
     virtual bool ShowsItem(const EDSItem& item) const { return true; }
     // The item the form edits when it shows item.
     virtual EDSItem* EditedItemOf(EDSItem& item) { return &item; }
-    // Item to controls; runs with the signals of every control blocked.
+    // Item to the form's own controls (the rows are filled before); runs with the signals of
+    // every control blocked.
     virtual void LoadControls() {}
-    // Controls to item (only called with an item).
+    // The form's own controls to item (only called with an item). Rows are written when edited.
     virtual void StoreControls() {}
+    // The user edited the row of control id (or switched the row of switch id, or marked the
+    // row of mark id); the row is written into the item already, the document is marked
+    // modified after this returns.
+    virtual void OnRowEdited(int id) {}
     // The form forgets what it keeps of a destroyed item beyond the two pointers.
     virtual void ForgetItem(EDSItem* item) {}
     // An edit notification of a control: remembered for CommitForm, document modified.
     void NoteEdit();
     // Fills the controls again from the item, signals held.
     void ReloadControls();
+    // Enables and shows the rows by their rules again, after the form changed the item itself.
+    void ApplyRowRules();
+    // Puts text into the edit of row id and writes it into the item as if the user typed it.
+    void EditRowText(int id, const std::string& text);
+    // A tall form: a scroll area fills the form, and the page answered, which it scrolls, takes
+    // the form's layout and controls.
+    QWidget* MakeScrollPage();
+    // The rows of the form (TypedForm::AddRows lays them out).
+    FieldRowSet& Rows() { return *m_rows; }
     // Whether widget is one of the form's controls: it is named after its control id.
     static bool IsControl(const QObject& widget);
     // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
@@ -133,8 +148,19 @@ public:
     }
 
 private:
+    friend class FieldRowSet;
+    void RowEdited(const FieldRowSet::Row& row);
+    void RowSwitched(const FieldRowSet::Row& row);
+    void RowMarked(const FieldRowSet::Row& row);
+    void EditRowComments(const FieldRowSet::Row& row);
+
     CTARNODoc* m_pDocument;
-    CChildFrame* m_pFrame;
+    // The services a form made without a window records its requests in.
+    std::unique_ptr<FormServices> m_pOwnServices;
+    FormServices* m_pServices;
+    std::unique_ptr<FieldRowSet> m_rows;
+    EDSItem* m_pHintItem = nullptr;  // the item shown
+    EDSItem* m_pItem = nullptr;      // the item edited; never owned
     bool m_bEdited = false;
 };
 

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-EmptyItemForm::EmptyItemForm(CTARNODoc& doc, CChildFrame* frame, std::string formClass)
-    : CGenericForm(doc, frame), m_strFormClass(std::move(formClass))
+EmptyItemForm::EmptyItemForm(CTARNODoc& doc, FormServices* services, std::string formClass)
+    : CGenericForm(doc, services), m_strFormClass(std::move(formClass))
 {
     setObjectName(QString::fromStdString(m_strFormClass));
     auto* group = new QGroupBox(this);
@@ -33,5 +33,5 @@ std::string EmptyItemForm::ItemName(const EDSItem& item)
 
 void EmptyItemForm::LoadControls()
 {
-    m_name->setText(m_pHintItem ? ToUi(ItemName(*m_pHintItem)) : QString());
+    m_name->setText(GetHintItem() ? ToUi(ItemName(*GetHintItem())) : QString());
 }

@@ -13,7 +13,7 @@ class EmptyItemForm : public CGenericForm {
 public:
     static constexpr int kNameId = 1001;
 
-    EmptyItemForm(CTARNODoc& doc, CChildFrame* frame, std::string formClass);
+    EmptyItemForm(CTARNODoc& doc, FormServices* services, std::string formClass);
 
     const std::string& GetFormClass() const { return m_strFormClass; }
     // The text naming item: "[Name]" for a section, the keyword of an entry.

@@ -72,7 +72,8 @@ constexpr EntryForm kEntryForms[] = {
     {25, -1, "InterfaceTypeEntryForm"},
     {26, -1, "InternationalizationEntryForm"},
     {102, -1, "ModMapperEntryForm"},
-    {119, -1, "VendSpecEntryForm"},
+    // A vendor-specific section holds vendor-specific entries only, and they have one form.
+    {119, -1, "NewVendSpecEntryForm"},
 };
 
 std::string_view SectionForm(int sectionKind, int instance)

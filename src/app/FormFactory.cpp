@@ -15,14 +15,14 @@ bool FormFactory::Knows(std::string_view formClass) const
     return m_creators.find(formClass) != m_creators.end();
 }
 
-QWidget* FormFactory::Create(std::string_view formClass, CTARNODoc& doc, CChildFrame* frame) const
+QWidget* FormFactory::Create(std::string_view formClass, CTARNODoc& doc, FormServices* services) const
 {
     if (formClass == FormClassTable::kPlaceholder)
         return new CTARNOView;
     auto found = m_creators.find(formClass);
     if (found != m_creators.end() && found->second)
-        return found->second(doc, frame);
-    return new EmptyItemForm(doc, frame, std::string(formClass));
+        return found->second(doc, services);
+    return new EmptyItemForm(doc, services, std::string(formClass));
 }
 
 const FormFactory& FormFactory::Standard()

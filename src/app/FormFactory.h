@@ -9,25 +9,31 @@
 #include <string>
 #include <string_view>
 
-class CChildFrame;
 class CGenericForm;
 class CTARNODoc;
 class EDSSTRINGIData;
+class FormServices;
 class QWidget;
 
 class FormFactory {
 public:
-    // A new form for the window frame (null in tests that show a form alone) of doc.
-    using Creator = std::function<CGenericForm*(CTARNODoc& doc, CChildFrame* frame)>;
+    // A new form of doc, asking its window through services (null for a form shown alone).
+    using Creator = std::function<CGenericForm*(CTARNODoc& doc, FormServices* services)>;
     // Edits working in a modal dialog captioned caption; the corresponding text is shown
     // when showCorresponding. True for OK.
     using STRINGIEditor = std::function<bool(QWidget* parent, EDSSTRINGIData& working, const std::string& caption,
                                              const std::string& corresponding, bool showCorresponding)>;
 
     void Register(std::string_view formClass, Creator creator);
+    // Registers Form, made by its constructor (document, services), under formClass.
+    template <class Form>
+    void Register(std::string_view formClass)
+    {
+        Register(formClass, [](CTARNODoc& doc, FormServices* services) { return new Form(doc, services); });
+    }
     bool Knows(std::string_view formClass) const;
     // The widget of formClass: the registered form, an EmptyItemForm, or a CTARNOView.
-    QWidget* Create(std::string_view formClass, CTARNODoc& doc, CChildFrame* frame) const;
+    QWidget* Create(std::string_view formClass, CTARNODoc& doc, FormServices* services) const;
 
     void SetSTRINGIEditor(STRINGIEditor editor) { m_stringiEditor = std::move(editor); }
     const STRINGIEditor& GetSTRINGIEditor() const { return m_stringiEditor; }

@@ -57,6 +57,12 @@ public:
     // translating an item of it is deleted: it lowers its count of such entries and, when
     // none is left, empties the comments it keeps for its lines there.
     virtual void ReleaseIntlEntry() {}
+    // An [Internationalization] entry that translates a parameter keeps the parameter's
+    // international enumeration: whether it holds any pair, and its removal when a change of
+    // the parameter's data type deletes the parameter's enumeration. False and nothing for
+    // every other entry.
+    virtual bool HasInternationalEnumeration() const { return false; }
+    virtual void ClearInternationalEnumeration() {}
     // The field array of entry classes that keep their fields as read, in the layout of a
     // vendor-specific entry: comment before and behind the keyword line, then per field the
     // comment before, the value and the comment behind. Null for the others. The section

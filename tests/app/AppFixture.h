@@ -11,7 +11,7 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 #include "support/CorpusFiles.h"
 
 #include "app/CMainFrame.h"

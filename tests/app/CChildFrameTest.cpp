@@ -93,7 +93,7 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
     auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), QStringLiteral("FileForm"));
-    EXPECT_EQ(form->m_pHintItem, doc->FindSection(kSectionKindFile, 0));
+    EXPECT_EQ(form->GetHintItem(), doc->FindSection(kSectionKindFile, 0));
     EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(kSectionKindFile, 0));
 
     EXPECT_FALSE(doc->IsModified());
@@ -140,7 +140,7 @@ TEST_F(CChildFrameTest, SelectingItemsShowsTheirFormsWithoutChangingTheDocument)
     tree.setCurrentItem(alpha);
     auto* form = qobject_cast<NewVendSpecEntryForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->m_pItem, ItemOf(alpha));
+    EXPECT_EQ(form->GetItem(), ItemOf(alpha));
     auto* keyword = form->findChild<QLineEdit*>(QString::number(NewVendSpecEntryForm::kKeywordId));
     ASSERT_NE(keyword, nullptr);
     EXPECT_EQ(keyword->text(), QStringLiteral("1_Alpha"));
@@ -148,7 +148,7 @@ TEST_F(CChildFrameTest, SelectingItemsShowsTheirFormsWithoutChangingTheDocument)
     // Another entry of the same form class: the same form, given the new item.
     tree.setCurrentItem(beta);
     EXPECT_EQ(frame->GetRightPane(), form);
-    EXPECT_EQ(form->m_pItem, ItemOf(beta));
+    EXPECT_EQ(form->GetItem(), ItemOf(beta));
     EXPECT_EQ(keyword->text(), QStringLiteral("1_Beta"));
 
     // A section: the pane changes class.
@@ -222,7 +222,7 @@ TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
         tree.setCurrentItem(node);
         auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->m_pHintItem, ItemOf(node)) << FromUi(node->text(0));
+        EXPECT_EQ(form->GetHintItem(), ItemOf(node)) << FromUi(node->text(0));
         if (node != device) {
             EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(node)));
         }
@@ -233,7 +233,7 @@ TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
     tree.setCurrentItem(beta);
     auto* form = qobject_cast<CGenericForm*>(frame->GetRightPane());
     frame->UpdateAllViews(ItemOf(alpha));
-    EXPECT_EQ(form->m_pHintItem, ItemOf(beta));
+    EXPECT_EQ(form->GetHintItem(), ItemOf(beta));
     EXPECT_EQ(ShownEntry(form), EntryValues(ItemOf(beta)));
 
     // The keyword typed goes to the entry shown, and only to it.

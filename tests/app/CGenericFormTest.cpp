@@ -40,15 +40,15 @@ TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    CountingForm form(*doc, frame);
+    CountingForm form(*doc, nullptr);
     Section* device = doc->FindSection(kSectionKindDevice, 0);
     // A view update of an item the form does not show leaves it alone.
     form.OnUpdate(device);
     EXPECT_EQ(form.loads, 0);
-    EXPECT_EQ(form.m_pItem, nullptr);
+    EXPECT_EQ(form.GetItem(), nullptr);
     form.ShowItem(device);
     EXPECT_EQ(form.loads, 1);
-    EXPECT_EQ(form.m_pItem, device);
+    EXPECT_EQ(form.GetItem(), device);
     form.OnUpdate(device);
     EXPECT_EQ(form.loads, 2);
     form.CommitForm();
@@ -64,8 +64,8 @@ TEST_F(CGenericFormTest, ShowingAndLeavingWithoutAnEditStoresNothing)
     // A destroyed item is dropped and the controls are emptied; a later commit touches nothing.
     form.NoteEdit();
     form.OnItemDestroyed(device);
-    EXPECT_EQ(form.m_pItem, nullptr);
-    EXPECT_EQ(form.m_pHintItem, nullptr);
+    EXPECT_EQ(form.GetItem(), nullptr);
+    EXPECT_EQ(form.GetHintItem(), nullptr);
     EXPECT_EQ(form.loads, 3);
     form.CommitForm();
     EXPECT_EQ(form.stores, 1);
@@ -102,7 +102,7 @@ TEST_F(CGenericFormTest, NothingThrownLeavesAHandler)
     EXPECT_TRUE(GuardedCall(documents.GetHost(), "nothing", [] {}));
 
     // A form's slot is guarded the same way and gets the signal's argument.
-    CountingForm form(*frame->GetDocument(), frame);
+    CountingForm form(*frame->GetDocument(), nullptr);
     auto* edit = new QLineEdit(&form);
     QObject::connect(edit, &QLineEdit::textEdited, &form,
                      form.Guarded<const QString&>("CountingForm::OnChange", [](const QString& text) {

@@ -29,7 +29,7 @@ TEST(FormClassTableTest, FormsBySectionAndEntryKind)
         {0x00001219, 0, "InterfaceTypeEntryForm"},
         {0x0100000E, 0, "CTARNOView"},
         {0x01000077, 0, "VendSpecSecForm"},
-        {0x00000277, 0, "VendSpecEntryForm"},
+        {0x00000277, 0, "NewVendSpecEntryForm"},  // whatever entry a vendor-specific section holds
         {0x010E0078, 0, "EndCommentForm"},
         {0x01060061, 0, "PRPClassForm"},
         {0x01000066, 0, "ModMapperClassForm"},

@@ -138,6 +138,16 @@ Entry* DevClassSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id
     return Section::AddEntry(std::move(created), id);
 }
 
+bool DevClassSection::RenumberEntries()
+{
+    uint32_t n = 0;
+    for (const auto& entry : m_entries)
+        if (!entry->IsVendorSpecific() && dynamic_cast<const DevClassEntry*>(entry.get()))
+            entry->m_nNumber = ++n;
+    EntriesChanged();
+    return true;
+}
+
 bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
 {
     if (!parser)

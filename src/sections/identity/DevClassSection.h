@@ -20,6 +20,8 @@ public:
     // number and kind of id (Class1 without one) whose field 1 is preset from the document's
     // network type and Safety flag, and inserts it with id (a number in use is refused).
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    // The ClassN take the numbers 1, 2 ... in list order.
+    bool RenumberEntries() override;
 
     // The text of field 1 of a new ClassN when the section holds count entries already.
     static std::string PresetFirstField(const EDSDocument& document, int count);

@@ -24,10 +24,6 @@ constexpr MemberDefaults kMemberDefaults[] = {
     {"00", "FF", "01", "6"},
 };
 
-// The settable descriptor bits of a constructed parameter, in the order of the bit arrays,
-// with the place of each in a "0b" + 16 digits text (bit 15 stands at place 2).
-constexpr int kSettableBitPlaces[] = {13, 12, 8, 6, 3};
-
 }  // namespace
 
 ConstructedParamEntry::ConstructedParamEntry()
@@ -63,10 +59,10 @@ void ConstructedParamEntry::ParseDescriptorModuleBits()
     // Only the "0b" form of 16 digits marks bits as module-defined; a number written in any
     // other way carries no bits here.
     const std::string& text = m_strDescriptor;
-    if (text.size() <= static_cast<size_t>(kSettableBitPlaces[0]) || !StartsWithNoCase(text, "0b"))
+    if (text.size() <= static_cast<size_t>(kSettableDescriptorPlaces[0]) || !StartsWithNoCase(text, "0b"))
         return;
-    for (size_t i = 0; i < std::size(kSettableBitPlaces); ++i) {
-        switch (text[static_cast<size_t>(kSettableBitPlaces[i])]) {
+    for (size_t i = 0; i < std::size(kSettableDescriptorPlaces); ++i) {
+        switch (text[static_cast<size_t>(kSettableDescriptorPlaces[i])]) {
         case 'M':
             m_bDescriptorBits[i] = 1;
             m_bDescriptorBitsM[i] = 1;

@@ -39,6 +39,12 @@ enum ConstructedDataType : int {
     CDT_EthMacAddr = 3,
 };
 
+// The five descriptor bits a constructed parameter may set, in the order of its bit arrays
+// (Read Only, Monitor, Non-displayed, Not Addressable, Write Only), and the place of each in a
+// "0b" + 16 digits text (bit 15 stands at place 2).
+inline constexpr std::array<int, 5> kSettableDescriptorBits = {4, 5, 9, 11, 14};
+inline constexpr std::array<int, 5> kSettableDescriptorPlaces = {13, 12, 8, 6, 3};
+
 // The five member sets, in the order of their fields.
 enum MemberSet : int { MS_Units, MS_Help, MS_Min, MS_Max, MS_Default };
 inline constexpr int kMemberSetCount = 5;

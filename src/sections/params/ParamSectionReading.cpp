@@ -25,6 +25,7 @@
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamKeywordForms.h"
+#include "sections/params/ParamListRules.h"
 
 #include <fmt/format.h>
 
@@ -43,68 +44,6 @@ constexpr const char* kParams = "Params";
 constexpr const char* kEnumPar = "EnumPar";
 
 constexpr const char* kRemovedTail = "\nThis entry (with its comments) has been removed from the EDS.";
-
-// The data types that allow a FixedN or an EnumN, by the kind of the parameter, with the
-// words of the repair that removes a list of another type.
-struct ListRule {
-    ParamKeywordRole role;
-    int kind;
-    std::initializer_list<int> extraTypes;  // beside the bit strings (and the integers for EnumN)
-    const char* refusal;
-};
-
-const ListRule kListRules[] = {
-    {ParamKeywordRole::Fixed, EntryKindValue(EK_Normal), {}, " - Only Bit String Data Types allow fixed bit values."},
-    {ParamKeywordRole::Fixed, EntryKindValue(EK_Proxy), {DT_Module},
-     " - Only Bit String Data Types or Data Type Module allow fixed bit values."},
-    {ParamKeywordRole::Fixed, EntryKindValue(EK_Proxied), {DT_NotSpecified},
-     " - Only Bit String Data Types or a not specified Data Type allow fixed bit values."},
-    {ParamKeywordRole::Enum, EntryKindValue(EK_Normal), {DT_STRING, DT_STRING2, DT_SHORT_STRING},
-     " - Only Bit String and Integer Data Types allow enumeration."},
-    {ParamKeywordRole::Enum, EntryKindValue(EK_Proxy), {DT_Module},
-     " - Only Bit String and Integer Data Types or Data Type Module allow enumeration."},
-    {ParamKeywordRole::Enum, EntryKindValue(EK_Proxied), {DT_NotSpecified},
-     " - Only Bit String and Integer Data Types or a not specified Data Type allow enumeration."},
-};
-
-bool IsBitString(int code)
-{
-    return code >= DT_BYTE && code <= DT_LWORD;
-}
-
-bool IsIntegerType(int code)
-{
-    return code >= DT_BOOL && code <= DT_ULINT;
-}
-
-// The refusal of a list of that role for a parameter of that kind and data type; null when the
-// type allows the list.
-const char* ListRefusal(ParamKeywordRole role, int kind, int code)
-{
-    for (const ListRule& rule : kListRules) {
-        if (rule.role != role || rule.kind != kind)
-            continue;
-        bool allowed = IsBitString(code) || (role == ParamKeywordRole::Enum && IsIntegerType(code)) ||
-                       std::find(rule.extraTypes.begin(), rule.extraTypes.end(), code) != rule.extraTypes.end();
-        return allowed ? nullptr : rule.refusal;
-    }
-    return nullptr;
-}
-
-// The highest bit number a FixedN may name for a parameter of the type.
-uint32_t HighestFixedBit(int code)
-{
-    switch (code) {
-    case DT_BYTE:
-        return 7;
-    case DT_WORD:
-        return 15;
-    case DT_DWORD:
-        return 31;
-    default:
-        return 63;
-    }
-}
 
 // The value of string j (from 0) of an [EnumPar] keyword converted into an EnumN value: the
 // owner's Minimum (or the lowest value of its type when the Minimum is empty) plus j, in the
@@ -556,7 +495,7 @@ private:
 
             ParamEntry* owner = Owner(EntryKindValue(EK_Normal), n);
             const int code = owner ? ReadDataTypeCode(owner->m_fields[PF_DataType]) : DT_NotSpecified;
-            if (!owner || !(IsBitString(code) || IsIntegerType(code))) {
+            if (!owner || !(IsBitStringType(code) || IsIntegerType(code))) {
                 if (!owner)
                     Repair("WARNING: " + prefix + " - " + keyword + " does not exist in the [Params] section of this "
                            "EDS.\nThe enumeration " + keyword + " (with its comments) has been removed from the EDS.");

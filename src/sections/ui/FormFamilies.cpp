@@ -10,13 +10,10 @@
 
 void RegisterFormFamilies(FormFactory& factory)
 {
-    factory.Register("FileForm", [](CTARNODoc& doc, CChildFrame* frame) { return new FileForm(doc, frame); });
-    factory.Register("DeviceForm", [](CTARNODoc& doc, CChildFrame* frame) { return new DeviceForm(doc, frame); });
-    factory.Register("DevClassForm", [](CTARNODoc& doc, CChildFrame* frame) { return new DevClassForm(doc, frame); });
-    factory.Register("DevClassEntryForm",
-                     [](CTARNODoc& doc, CChildFrame* frame) { return new DevClassEntryForm(doc, frame); });
-    factory.Register("NewVendSpecEntryForm",
-                     [](CTARNODoc& doc, CChildFrame* frame) { return new NewVendSpecEntryForm(doc, frame); });
-    factory.Register("VendSpecSecForm",
-                     [](CTARNODoc& doc, CChildFrame* frame) { return new VendSpecSecForm(doc, frame); });
+    factory.Register<FileForm>("FileForm");
+    factory.Register<DeviceForm>("DeviceForm");
+    factory.Register<DevClassForm>("DevClassForm");
+    factory.Register<DevClassEntryForm>("DevClassEntryForm");
+    factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
+    factory.Register<VendSpecSecForm>("VendSpecSecForm");
 }

@@ -75,8 +75,8 @@ int SelectedRow(const QTableWidget* list)
 
 }  // namespace
 
-DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
-    : CGenericForm(doc, frame, parent)
+DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : TypedForm(doc, services, FormKinds::Entries(kSectionKindDeviceClassification), parent)
 {
     setObjectName(QStringLiteral("DevClassEntryForm"));
     auto button = [this](QWidget* parent, const QString& caption, int id, const char* operation,
@@ -89,7 +89,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     m_caption = Named(new QLabel(QStringLiteral("[Device Classification] Entry - "), this), kCaptionId);
     auto* keywordComment = button(this, QStringLiteral("Comment"), kKeywordCommentId, "DevClassEntryForm::OnComment",
                                   [this] {
-                                      DevClassEntry* entry = Entry();
+                                      DevClassEntry* entry = EditedItem();
                                       if (!entry)
                                           return;
                                       std::string before = entry->m_fields.size() >= 2 ? entry->m_fields[0] : "";
@@ -122,7 +122,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
     reserved3->setEnabled(false);
     auto* reservedComment = button(safety, QStringLiteral("Comment"), kReservedCommentId,
                                    "DevClassEntryForm::OnReservedComment", [this] {
-                                       if (DevClassEntry* entry = Entry())
+                                       if (DevClassEntry* entry = EditedItem())
                                            EditComments(entry->m_reservedComments.before,
                                                         entry->m_reservedComments.behind, "...,");
                                    });
@@ -186,17 +186,6 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget
             Guarded("DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }));
 }
 
-DevClassEntry* DevClassEntryForm::Entry() const
-{
-    return dynamic_cast<DevClassEntry*>(m_pItem);
-}
-
-bool DevClassEntryForm::ShowsItem(const EDSItem& item) const
-{
-    return !item.IsSection() && !item.IsVendorSpecific() && item.GetSectionKind() == kSectionKindDeviceClassification &&
-           dynamic_cast<const DevClassEntry*>(&item);
-}
-
 bool DevClassEntryForm::IsSafetyEDS() const
 {
     return GetDocument()->m_bSafety;
@@ -204,20 +193,20 @@ bool DevClassEntryForm::IsSafetyEDS() const
 
 bool DevClassEntryForm::IsSafetyMode() const
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     return IsSafetyEDS() && entry && entry->GetFieldCount() == 1 && IsSafetyText(entry->GetFieldValue(0));
 }
 
 int DevClassEntryForm::SelectedField() const
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     const int row = SelectedRow(m_fields);
     return entry && row < entry->GetFieldCount() ? row : -1;
 }
 
 int DevClassEntryForm::SelectedPort() const
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     const int row = SelectedRow(m_ports);
     return entry && row >= 0 && static_cast<size_t>(row) < entry->m_portInstances.size() / 3 ? row : -1;
 }
@@ -244,19 +233,19 @@ void DevClassEntryForm::FillPortChoice()
 
 void DevClassEntryForm::FillFieldList()
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     FillRows(m_fields, entry ? entry->m_fields : std::vector<std::string>(), 3, 1);
 }
 
 void DevClassEntryForm::FillPortList()
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     FillRows(m_ports, entry ? entry->m_portInstances : std::vector<std::string>(), 1, kFirstPortField);
 }
 
 void DevClassEntryForm::LoadControls()
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     m_caption->setText(ToUi("[Device Classification] Entry - " + (entry ? entry->GetKeyword() : std::string())));
     FillFieldValues();
     m_fieldValue->setEditText(QString());
@@ -312,7 +301,7 @@ void DevClassEntryForm::EnableSafetyPart(bool on)
 
 void DevClassEntryForm::ClearSafetyPart()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     if (!entry)
         return;
     entry->m_portInstances.clear();
@@ -322,7 +311,7 @@ void DevClassEntryForm::ClearSafetyPart()
 
 bool DevClassEntryForm::ConfirmLeavingSafety(const std::string& newText)
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     if (!entry || entry->m_portInstances.empty() || IsSafetyText(newText))
         return true;
     return GetHost().ShowMessage("The device classification is no longer Safety, so the\nSafety Specific Information "
@@ -334,7 +323,7 @@ bool DevClassEntryForm::ConfirmLeavingSafety(const std::string& newText)
 
 void DevClassEntryForm::OnFieldSelection()
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     if (!entry)
         return;
     const int row = SelectedField();
@@ -351,7 +340,7 @@ void DevClassEntryForm::OnFieldSelection()
 
 void DevClassEntryForm::OnFieldValueChanged(const QString& text)
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedField();
     if (!entry || row < 0)
         return;
@@ -379,7 +368,7 @@ void DevClassEntryForm::OnFieldValueChanged(const QString& text)
 
 void DevClassEntryForm::OnAddField()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     if (!entry)
         return;
     if (entry->m_fields.size() < 2)
@@ -401,7 +390,7 @@ void DevClassEntryForm::OnAddField()
 
 void DevClassEntryForm::OnDeleteField()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedField();
     if (!entry || row < 0 || !ConfirmLeavingSafety(std::string()))
         return;
@@ -420,7 +409,7 @@ void DevClassEntryForm::OnDeleteField()
 
 void DevClassEntryForm::OnInsertField()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedField();
     if (!entry || row < 0)
         return;
@@ -434,7 +423,7 @@ void DevClassEntryForm::OnInsertField()
 
 void DevClassEntryForm::OnFieldComment()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedField();
     if (!entry || row < 0)
         return;
@@ -446,7 +435,7 @@ void DevClassEntryForm::OnFieldComment()
 
 void DevClassEntryForm::OnPortSelection()
 {
-    const DevClassEntry* entry = Entry();
+    const DevClassEntry* entry = EditedItem();
     if (!entry)
         return;
     const int row = SelectedPort();
@@ -469,7 +458,7 @@ void DevClassEntryForm::OnPortSelection()
 
 void DevClassEntryForm::OnAddPort()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     if (!entry)
         return;
     const ::Entry* port = EntryChoiceList::EntryAt(m_portChoice, m_portChoice->currentIndex());
@@ -483,7 +472,7 @@ void DevClassEntryForm::OnAddPort()
 
 void DevClassEntryForm::OnPortChosen()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedPort();
     if (!entry || row < 0)
         return;
@@ -496,7 +485,7 @@ void DevClassEntryForm::OnPortChosen()
 
 void DevClassEntryForm::OnDeletePort()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedPort();
     if (!entry || row < 0)
         return;
@@ -507,7 +496,7 @@ void DevClassEntryForm::OnDeletePort()
 
 void DevClassEntryForm::OnInsertPort()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedPort();
     if (!entry || row < 0)
         return;
@@ -527,7 +516,7 @@ void DevClassEntryForm::AfterPortListChange()
 
 void DevClassEntryForm::OnPortComment()
 {
-    DevClassEntry* entry = Entry();
+    DevClassEntry* entry = EditedItem();
     const int row = SelectedPort();
     if (!entry || row < 0)
         return;

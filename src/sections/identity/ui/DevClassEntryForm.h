@@ -6,16 +6,16 @@
 // change goes straight into the entry. Add appends a field, except to a ClassN that holds
 // only the empty field it was made with: the first value added fills that field.
 
-#include "app/CGenericForm.h"
+#include "app/forms/TypedForm.h"
+#include "sections/identity/DevClassEntry.h"
 
 #include <string>
 
-class DevClassEntry;
 class QComboBox;
 class QLabel;
 class QTableWidget;
 
-class DevClassEntryForm : public CGenericForm {
+class DevClassEntryForm : public TypedForm<DevClassEntry> {
     Q_OBJECT
 public:
     static constexpr int kCaptionId = 1145;
@@ -39,7 +39,7 @@ public:
     static constexpr int kPortInsertId = 2105;
     static constexpr int kPortCommentId = 2106;
 
-    DevClassEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+    DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     void OnAddField();
     void OnDeleteField();
@@ -49,12 +49,10 @@ public:
     void OnInsertPort();
 
 protected:
-    bool ShowsItem(const EDSItem& item) const override;
     void LoadControls() override;
     void ForgetItem(EDSItem* item) override;
 
 private:
-    DevClassEntry* Entry() const;
     // A Safety EDS, and the entry is a Safety classification: its one field is "Safety".
     bool IsSafetyMode() const;
     bool IsSafetyEDS() const;

@@ -1,7 +1,5 @@
 #include "sections/identity/ui/DeviceForm.h"
 
-#include "app/CChildFrame.h"
-#include "app/CTARNOApp.h"
 #include "app/Cp1252Text.h"
 #include "app/CourierFont.h"
 #include "app/EntryChoiceList.h"
@@ -25,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
@@ -176,7 +173,8 @@ StatusControls StatusOf(int which)
 
 }  // namespace
 
-DeviceForm::DeviceForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent) : CGenericForm(doc, frame, parent)
+DeviceForm::DeviceForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : TypedForm(doc, services, FormKinds::Sections({kSectionKindDevice}), parent)
 {
     setObjectName(QStringLiteral("DeviceForm"));
     Build();
@@ -189,7 +187,7 @@ int DeviceForm::BitId(int bit)
 
 void DeviceForm::Build()
 {
-    auto* page = new QWidget;
+    QWidget* page = MakeScrollPage();
     auto* column = new QVBoxLayout(page);
 
     // Identity.
@@ -390,13 +388,6 @@ void DeviceForm::Build()
     hartGrid->setColumnStretch(1, 1);
     column->addWidget(hart);
     column->addStretch();
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 }
 
 QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
@@ -410,20 +401,9 @@ QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
     return button;
 }
 
-bool DeviceForm::ShowsItem(const EDSItem& item) const
+DeviceEntry* DeviceForm::EditedOf(DeviceSection& section)
 {
-    return item.IsSection() && item.GetSectionKind() == kSectionKindDevice &&
-           dynamic_cast<const DeviceSection*>(&item);
-}
-
-EDSItem* DeviceForm::EditedItemOf(EDSItem& item)
-{
-    return static_cast<DeviceSection&>(item).GetDeviceEntry();
-}
-
-DeviceEntry* DeviceForm::Entry() const
-{
-    return dynamic_cast<DeviceEntry*>(m_pItem);
+    return section.GetDeviceEntry();
 }
 
 void DeviceForm::SetEnabled(std::initializer_list<int> ids, bool enabled)
@@ -513,7 +493,7 @@ void DeviceForm::ApplyHARTRule(int32_t productType)
 void DeviceForm::LoadControls()
 {
     FillStatusLists();
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     for (const EditRow& row : kEditRows) {
@@ -552,7 +532,7 @@ void DeviceForm::LoadControls()
 
 void DeviceForm::StoreControls()
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     for (const EditRow& row : kEditRows) {
@@ -562,10 +542,7 @@ void DeviceForm::StoreControls()
             continue;
         }
         // A number field that does not hold a number keeps the value it had.
-        bool ok = true;
-        const int32_t value = TextToInt(text, &ok);
-        if (ok)
-            entry->*row.number = value;
+        NumberText<int32_t>::Read(text, entry->*row.number);
     }
     entry->m_bAttribute25 = Control<QCheckBox>(kAttribute25Id)->isChecked();
     entry->m_strProdTypeStr = ProductTypeList::ProdTypeStrOf(FromUi(m_prodTypeStr->currentText()));
@@ -609,7 +586,7 @@ void DeviceForm::StoreControls()
 
 void DeviceForm::StoreEdit()
 {
-    if (!Entry())
+    if (!EditedItem())
         return;
     StoreControls();
     NoteEdit();
@@ -625,11 +602,10 @@ void DeviceForm::ForgetItem(EDSItem* item)
 
 void DeviceForm::OnProductTypeTyped()
 {
-    if (!Entry())
+    if (!EditedItem())
         return;
-    bool ok = true;
-    const int32_t code = TextToInt(FromUi(Control<QLineEdit>(kProdTypeId)->text()), &ok);
-    if (ok) {
+    int32_t code = 0;
+    if (NumberText<int32_t>::Read(FromUi(Control<QLineEdit>(kProdTypeId)->text()), code)) {
         const std::string listed = ProductTypeList::TextOfCode(code);
         if (listed.empty()) {
             m_prodTypeStr->setCurrentIndex(-1);
@@ -644,7 +620,7 @@ void DeviceForm::OnProductTypeTyped()
 
 void DeviceForm::OnProductTypeChosen(int index)
 {
-    if (!Entry() || index < 0)
+    if (!EditedItem() || index < 0)
         return;
     int32_t code = 0;
     if (ProductTypeList::CodeOfText(FromUi(m_prodTypeStr->itemText(index)), code)) {
@@ -656,7 +632,7 @@ void DeviceForm::OnProductTypeChosen(int index)
 
 void DeviceForm::OnOptionalTextChanged(int editId, int commentId, int keyword)
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     const bool present = !Control<QLineEdit>(editId)->text().isEmpty();
@@ -668,7 +644,7 @@ void DeviceForm::OnOptionalTextChanged(int editId, int commentId, int keyword)
 
 void DeviceForm::OnExclude()
 {
-    if (!Entry())
+    if (!EditedItem())
         return;
     const bool on = Control<QCheckBox>(kExcludeBoxId)->isChecked();
     SetEnabled({kExcludeYesId, kExcludeNoId, kExcludeCommentId}, on);
@@ -679,7 +655,7 @@ void DeviceForm::OnExclude()
 
 void DeviceForm::OnQuickConnect()
 {
-    if (!Entry())
+    if (!EditedItem())
         return;
     const bool on = Control<QCheckBox>(kQuickConnectId)->isChecked();
     EnableQuickConnect(on);
@@ -693,7 +669,7 @@ void DeviceForm::OnQuickConnect()
 
 void DeviceForm::OnBit()
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     StoreEdit();
@@ -704,7 +680,7 @@ void DeviceForm::OnBit()
 
 void DeviceForm::OnStatusBox(int which)
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     const StatusControls ids = StatusOf(which);
@@ -720,7 +696,7 @@ void DeviceForm::OnStatusBox(int which)
 
 void DeviceForm::OnStatusList(int which)
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     auto* list = Control<QComboBox>(StatusOf(which).listId);
@@ -730,7 +706,7 @@ void DeviceForm::OnStatusList(int which)
 
 void DeviceForm::OnModbus()
 {
-    if (!Entry())
+    if (!EditedItem())
         return;
     const bool on = Control<QCheckBox>(kModbusBoxId)->isChecked();
     EnableModbus(on);
@@ -742,7 +718,7 @@ void DeviceForm::OnModbus()
 
 void DeviceForm::OnDeleteIcon()
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     SetEnabled({kIconContentsCommentId, kIconValueCommentId, kDeleteIconId}, false);
@@ -756,7 +732,7 @@ void DeviceForm::OnDeleteIcon()
 
 void DeviceForm::OnComment(size_t row)
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     const CommentRow& comment = kCommentRows[row];
@@ -764,21 +740,9 @@ void DeviceForm::OnComment(size_t row)
     EditComments(pair.before, pair.behind, comment.label);
 }
 
-std::string& DeviceForm::LastIconPath()
-{
-    CChildFrame* frame = GetParentFrame();
-    return frame ? frame->GetApp().m_strLastIconPath : m_strOwnLastIconPath;
-}
-
-const std::string& DeviceForm::DocumentDirectory() const
-{
-    CChildFrame* frame = GetParentFrame();
-    return frame ? frame->GetApp().m_strDocumentDirectory : GetDocument()->m_strDirectory;
-}
-
 void DeviceForm::OnImportIcon()
 {
-    DeviceEntry* entry = Entry();
+    DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
     if (!m_iconContents->toPlainText().isEmpty() &&
@@ -789,8 +753,8 @@ void DeviceForm::OnImportIcon()
 
     // The dialog starts in the folder of the icon imported last, else in the folder that was
     // current when the latest document was made.
-    std::string& lastIconPath = LastIconPath();
-    const std::string& documentDirectory = DocumentDirectory();
+    const std::string lastIconPath = Services().LastIconPath();
+    const std::string documentDirectory = Services().DocumentDirectory();
     QString folder = !lastIconPath.empty()       ? QFileInfo(PathToUi(lastIconPath)).absolutePath()
                      : !documentDirectory.empty() ? PathToUi(documentDirectory)
                                                   : QDir::currentPath();
@@ -800,15 +764,15 @@ void DeviceForm::OnImportIcon()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("ico"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || Entry() != entry)
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || EditedItem() != entry)
         return;
 
     const QString chosen = dialog.selectedFiles().first();
-    lastIconPath = PathFromUi(chosen);
+    Services().SetLastIconPath(PathFromUi(chosen));
     const std::string fileName = FromUi(QFileInfo(chosen).fileName());
     if (fileName.empty())
         return;
-    std::string contents = EncodeIconFile(lastIconPath, GetHost());
+    std::string contents = EncodeIconFile(PathFromUi(chosen), GetHost());
     if (contents.empty()) {
         GetHost().MessageBox("Error while importing icon. Icon File Name and Contents have not been changed.", "Error",
                              MB_OK | MB_ICONSTOP, IDOK);

@@ -9,15 +9,15 @@
 // ProdTypeStr, keywords that the network type does not allow are dropped, the comments of
 // absent keywords go) happen when the user stores an edit.
 
-#include "app/CGenericForm.h"
+#include "app/forms/TypedForm.h"
+#include "sections/identity/DeviceSection.h"
 
 #include <string>
 
-class DeviceEntry;
 class QComboBox;
 class QPlainTextEdit;
 
-class DeviceForm : public CGenericForm {
+class DeviceForm : public TypedForm<DeviceSection, DeviceEntry> {
     Q_OBJECT
 public:
     static constexpr int kHeaderCommentId = 1047;
@@ -76,7 +76,7 @@ public:
     // The product type of HART devices, whose names are kept only in a Generic EDS.
     static constexpr int kHARTProductType = 263;
 
-    DeviceForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+    DeviceForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // The control of DNetQC bit n (0 to 15).
     static int BitId(int bit);
@@ -86,14 +86,12 @@ public:
     void OnImportIcon();
 
 protected:
-    bool ShowsItem(const EDSItem& item) const override;
-    EDSItem* EditedItemOf(EDSItem& item) override;
+    DeviceEntry* EditedOf(DeviceSection& section) override;
     void LoadControls() override;
     void StoreControls() override;
     void ForgetItem(EDSItem* item) override;
 
 private:
-    DeviceEntry* Entry() const;
     void Build();
     // A Comment button of the table of comments, connected.
     QWidget* MakeCommentButton(int id, QWidget* parent);
@@ -120,13 +118,6 @@ private:
     void OnModbus();
     void OnDeleteIcon();
     void OnComment(size_t row);
-    // The full path of the icon imported last, and the folder that was current when the
-    // latest document was made: both kept by the application.
-    std::string& LastIconPath();
-    const std::string& DocumentDirectory() const;
-
     QComboBox* m_prodTypeStr = nullptr;
     QPlainTextEdit* m_iconContents = nullptr;
-    // The last icon path of a form shown without a window.
-    std::string m_strOwnLastIconPath;
 };

@@ -1,16 +1,13 @@
 #pragma once
-// The form of [File]: every keyword in its own control, written straight into the section's
+// The form of [File]: every keyword in its own row, written straight into the section's
 // FileEntry, the window title following the description, "Set" buttons for today's date and
 // the current time, and a Comment button per keyword.
 
-#include "app/CGenericForm.h"
+#include "app/forms/TypedForm.h"
+#include "sections/identity/FileSection.h"
 
-class FileEntry;
-class QCheckBox;
-class QComboBox;
-enum FileKeyword : int;
 
-class FileForm : public CGenericForm {
+class FileForm : public TypedForm<FileSection, FileEntry> {
     Q_OBJECT
 public:
     static constexpr int kHeaderCommentId = 1038;
@@ -36,26 +33,19 @@ public:
     static constexpr int kCRCId = 1765;
     static constexpr int kCRCCommentId = 1764;
 
-    FileForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+    FileForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // Today's date as the file writes it ("%m-%d-%Y"), and the time now ("%H:%M:%S").
     static std::string Today();
     static std::string TimeNow();
 
 protected:
-    bool ShowsItem(const EDSItem& item) const override;
-    EDSItem* EditedItemOf(EDSItem& item) override;
+    FileEntry* EditedOf(FileSection& section) override;
     void LoadControls() override;
     void StoreControls() override;
+    void OnRowEdited(int id) override { StoreControls(); }
 
 private:
-    FileEntry* Entry() const;
-    void OnChangeText(int row);
-    void OnSet(int row);
-    void OnExclude();
-    // The comments of keyword, in the comment editor labelled "<keyword> = ...;".
-    void OnComment(FileKeyword keyword);
-
-    QCheckBox* m_exclude = nullptr;
-    QComboBox* m_excludeList = nullptr;
+    // Set of the date or time edit id: after its question (null: none), today or now.
+    void OnSet(int editId, const char* question);
 };

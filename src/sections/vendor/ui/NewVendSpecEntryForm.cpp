@@ -1,14 +1,13 @@
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 
-#include "app/CBrowseView.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-NewVendSpecEntryForm::NewVendSpecEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
-    : CGenericForm(doc, frame, parent)
+NewVendSpecEntryForm::NewVendSpecEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : TypedForm(doc, services, FormKinds::VendorEntries(), parent)
 {
     setObjectName(QStringLiteral("NewVendSpecEntryForm"));
     auto* group = new QGroupBox(QStringLiteral("Vendor Specific Entry"), this);
@@ -20,46 +19,35 @@ NewVendSpecEntryForm::NewVendSpecEntryForm(CTARNODoc& doc, CChildFrame* frame, Q
     layout->addWidget(group);
     connect(m_fields, &VendSpecFieldsWidget::keywordEdited, this, &NewVendSpecEntryForm::OnChangeKeyword);
     connect(m_fields, &VendSpecFieldsWidget::fieldsEdited, this, [this] {
-        if (Entry())
+        if (EditedItem())
             NoteEdit();
     });
 }
 
-NewVendSpecEntry* NewVendSpecEntryForm::Entry() const
-{
-    return dynamic_cast<NewVendSpecEntry*>(m_pItem);
-}
-
-bool NewVendSpecEntryForm::ShowsItem(const EDSItem& item) const
-{
-    return item.IsVendorSpecific() && dynamic_cast<const NewVendSpecEntry*>(&item);
-}
-
 void NewVendSpecEntryForm::LoadControls()
 {
-    NewVendSpecEntry* entry = Entry();
+    NewVendSpecEntry* entry = EditedItem();
     m_fields->Load(entry ? entry->GetKeyword() : std::string(), entry ? &entry->m_fields : nullptr);
 }
 
 void NewVendSpecEntryForm::StoreControls()
 {
-    if (NewVendSpecEntry* entry = Entry())
+    if (NewVendSpecEntry* entry = EditedItem())
         entry->m_strKeywordStem = m_fields->GetKeyword();
 }
 
 void NewVendSpecEntryForm::ForgetItem(EDSItem* item)
 {
-    if (item == m_pItem)
+    if (item == GetItem())
         m_fields->Detach();
 }
 
 void NewVendSpecEntryForm::OnChangeKeyword()
 {
-    NewVendSpecEntry* entry = Entry();
+    NewVendSpecEntry* entry = EditedItem();
     if (!entry)
         return;
     entry->m_strKeywordStem = m_fields->GetKeyword();
-    if (CBrowseView* tree = GetTreePane())
-        tree->UpdateEntryText(*entry);
+    Services().RelabelEntry(*entry);
     NoteEdit();
 }

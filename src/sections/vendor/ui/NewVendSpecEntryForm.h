@@ -2,12 +2,12 @@
 // The form of every vendor-specific entry, in every section: its keyword and fields with all
 // their comments, edited in place. A changed keyword relabels the entry's tree node at once.
 
-#include "app/CGenericForm.h"
+#include "app/forms/TypedForm.h"
+#include "model/NewVendSpecEntry.h"
 
-class NewVendSpecEntry;
 class VendSpecFieldsWidget;
 
-class NewVendSpecEntryForm : public CGenericForm {
+class NewVendSpecEntryForm : public TypedForm<NewVendSpecEntry> {
     Q_OBJECT
 public:
     static constexpr int kKeywordId = 1141;
@@ -19,18 +19,16 @@ public:
     static constexpr int kInsertId = 1144;
     static constexpr int kFieldCommentId = 1140;
 
-    NewVendSpecEntryForm(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+    NewVendSpecEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     VendSpecFieldsWidget* GetFieldsWidget() const { return m_fields; }
 
 protected:
-    bool ShowsItem(const EDSItem& item) const override;
     void LoadControls() override;
     void StoreControls() override;
     void ForgetItem(EDSItem* item) override;
 
 private:
-    NewVendSpecEntry* Entry() const;
     void OnChangeKeyword();
 
     VendSpecFieldsWidget* m_fields = nullptr;

@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+using namespace FormDriver;
+
 namespace {
 
 const std::string kEDS = kTestFile + kTestDevice +
@@ -36,7 +38,7 @@ protected:
         auto* sectionForm = Show<DevClassForm>(m_frame, devClass);
         if (!sectionForm)
             return nullptr;
-        Find<QPushButton>(sectionForm, DevClassForm::kAddId)->click();
+        Click(sectionForm, DevClassForm::kAddId);
         m_entry = dynamic_cast<DevClassEntry*>(devClass->FindEntryByKeyword("Class3"));
         return m_entry ? Show<DevClassEntryForm>(m_frame, m_entry) : nullptr;
     }
@@ -46,13 +48,13 @@ protected:
         auto* fields = Find<QTableWidget>(form, DevClassEntryForm::kFieldListId);
         if (fields->rowCount() == 1) {
             fields->selectRow(0);
-            Find<QPushButton>(form, DevClassEntryForm::kDeleteId)->click();
+            Click(form, DevClassEntryForm::kDeleteId);
         }
-        TypeInCombo(Find<QComboBox>(form, DevClassEntryForm::kFieldValueId), "Safety");
-        Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+        Type(form, DevClassEntryForm::kFieldValueId, "Safety");
+        Click(form, DevClassEntryForm::kAddId);
         for (const char* port : {"Port2 - <No Name>", "Port1 - <No Name>"}) {
-            Choose(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId), port);
-            Find<QPushButton>(form, DevClassEntryForm::kPortAddId)->click();
+            Choose(form, DevClassEntryForm::kPortChoiceId, port);
+            Click(form, DevClassEntryForm::kPortAddId);
         }
         m_entry->m_reservedComments.before = "reserved";
     }
@@ -94,8 +96,8 @@ TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
     EXPECT_EQ(offered.size(), 11u);
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kSafetyGroupId));
 
-    TypeInCombo(value, "HART");
-    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    Type(value, "HART");
+    Click(form, DevClassEntryForm::kAddId);
     EXPECT_EQ(Column(fields, 1), (std::vector<std::string>{"EtherNetIP", "HART"}));
     EXPECT_EQ(WrittenClass("Class1"), "Class1 =|EtherNetIP,|HART;");
 
@@ -104,9 +106,9 @@ TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
     EXPECT_EQ(Find<QPushButton>(form, DevClassEntryForm::kFieldCommentId)->text(), QStringLiteral("Comment\n(2)"));
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kAddId));
     EXPECT_EQ(value->currentText(), QStringLiteral("HART"));
-    TypeInCombo(value, "IOLink");
+    Type(value, "IOLink");
     EXPECT_EQ(entry->GetFieldValue(1), "IOLink");
-    Find<QPushButton>(form, DevClassEntryForm::kInsertId)->click();
+    Click(form, DevClassEntryForm::kInsertId);
     EXPECT_EQ(Column(fields, 0), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(Column(fields, 1), (std::vector<std::string>{"EtherNetIP", "", "IOLink"}));
     EXPECT_TRUE(Enabled(form, DevClassEntryForm::kAddId));
@@ -129,35 +131,35 @@ TEST_F(DevClassEntryFormTest, TheFirstValueAddedToANewClassIsItsFirstField)
     Section* devClass = m_frame->GetDocument()->FindSection(kSectionKindDeviceClassification, 0);
     auto* sectionForm = Show<DevClassForm>(m_frame, devClass);
     ASSERT_NE(sectionForm, nullptr);
-    Find<QPushButton>(sectionForm, DevClassForm::kAddId)->click();
+    Click(sectionForm, DevClassForm::kAddId);
     auto* form = Show<DevClassEntryForm>(m_frame, devClass->FindEntryByKeyword("Class2"));
     ASSERT_NE(form, nullptr);
     auto* fields = Find<QTableWidget>(form, DevClassEntryForm::kFieldListId);
     auto* value = Find<QComboBox>(form, DevClassEntryForm::kFieldValueId);
     // A new ClassN holds one empty field, which the first value added fills.
     EXPECT_EQ(Column(fields, 1), std::vector<std::string>{""});
-    TypeInCombo(value, "MyVendorClass");
-    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    Type(value, "MyVendorClass");
+    Click(form, DevClassEntryForm::kAddId);
     EXPECT_EQ(Column(fields, 1), std::vector<std::string>{"MyVendorClass"});
     EXPECT_EQ(WrittenClass("Class2"), "Class2 = MyVendorClass;");
-    TypeInCombo(value, "HART");
-    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    Type(value, "HART");
+    Click(form, DevClassEntryForm::kAddId);
     EXPECT_EQ(Column(fields, 1), (std::vector<std::string>{"MyVendorClass", "HART"}));
     EXPECT_EQ(WrittenClass("Class2"), "Class2 =|MyVendorClass,|HART;");
 
     // An empty field with a comment is a field of its own.
     for (int field = 0; field < 2; ++field) {
         fields->selectRow(0);
-        Find<QPushButton>(form, DevClassEntryForm::kDeleteId)->click();
+        Click(form, DevClassEntryForm::kDeleteId);
     }
     EXPECT_TRUE(Column(fields, 1).empty());
-    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    Click(form, DevClassEntryForm::kAddId);
     fields->selectRow(0);
-    AnswerComment(nullptr, "kept", nullptr);
-    Find<QPushButton>(form, DevClassEntryForm::kFieldCommentId)->click();
+    AnswerComment(script, nullptr, "kept", nullptr);
+    Click(form, DevClassEntryForm::kFieldCommentId);
     fields->clearSelection();
-    TypeInCombo(value, "HART");
-    Find<QPushButton>(form, DevClassEntryForm::kAddId)->click();
+    Type(value, "HART");
+    Click(form, DevClassEntryForm::kAddId);
     EXPECT_EQ(Column(fields, 1), (std::vector<std::string>{"", "HART"}));
 }
 
@@ -167,7 +169,7 @@ TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)
     ASSERT_NE(form, nullptr);
     auto* fields = Find<QTableWidget>(form, DevClassEntryForm::kFieldListId);
     auto* ports = Find<QTableWidget>(form, DevClassEntryForm::kPortListId);
-    const std::vector<std::string> offered = Items(Find<QComboBox>(form, DevClassEntryForm::kFieldValueId));
+    const std::vector<std::string> offered = Items(form, DevClassEntryForm::kFieldValueId);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Safety"), offered.end());
     EXPECT_TRUE(Enabled(form, DevClassEntryForm::kSafetyGroupId));
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kPortChoiceId));
@@ -183,17 +185,17 @@ TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)
     EXPECT_EQ(WrittenClass("Class3"), "Class3 =|Safety,|$ reserved|,,|2,|1;");
 
     // "<None>" gives an empty port instance; a selected row takes the port chosen.
-    Choose(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId), "<None>");
-    Find<QPushButton>(form, DevClassEntryForm::kPortAddId)->click();
+    Choose(form, DevClassEntryForm::kPortChoiceId, "<None>");
+    Click(form, DevClassEntryForm::kPortAddId);
     EXPECT_EQ(Column(ports, 1), (std::vector<std::string>{"2", "1", ""}));
     ports->selectRow(2);
     EXPECT_EQ(Find<QPushButton>(form, DevClassEntryForm::kPortCommentId)->text(), QStringLiteral("Comment\n(6)"));
     EXPECT_EQ(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId)->currentIndex(), 0);
-    Choose(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId), "Port2 - <No Name>");
+    Choose(form, DevClassEntryForm::kPortChoiceId, "Port2 - <No Name>");
     EXPECT_EQ(m_entry->m_portInstances[7], "2");
     ports->selectRow(0);
     EXPECT_EQ(FromUi(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId)->currentText()), "Port2 - <No Name>");
-    Find<QPushButton>(form, DevClassEntryForm::kPortDeleteId)->click();
+    Click(form, DevClassEntryForm::kPortDeleteId);
     EXPECT_EQ(Column(ports, 1), (std::vector<std::string>{"1", "2"}));
 
     // Leaving Safety asks; No keeps everything.
@@ -201,7 +203,7 @@ TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kInsertId));
     auto* value = Find<QComboBox>(form, DevClassEntryForm::kFieldValueId);
     script.ThenBox(QMessageBox::No);
-    TypeInCombo(value, "EtherNetIP");
+    Type(value, "EtherNetIP");
     EXPECT_EQ(script.seen.back(), kQuestion);
     EXPECT_EQ(value->currentText(), QStringLiteral("Safety"));
     EXPECT_EQ(m_entry->GetFieldValue(0), "Safety");
@@ -209,7 +211,7 @@ TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)
 
     // Yes ends the Safety part.
     script.ThenBox(QMessageBox::Yes);
-    TypeInCombo(value, "EtherNetIP");
+    Type(value, "EtherNetIP");
     EXPECT_EQ(m_entry->GetFieldValue(0), "EtherNetIP");
     EXPECT_TRUE(m_entry->m_portInstances.empty());
     EXPECT_EQ(m_entry->m_reservedComments.before, "");
@@ -227,13 +229,13 @@ TEST_F(DevClassEntryFormTest, DeletingTheSafetyFieldAsksFirst)
     auto* fields = Find<QTableWidget>(form, DevClassEntryForm::kFieldListId);
     fields->selectRow(0);
     script.ThenBox(QMessageBox::No);
-    Find<QPushButton>(form, DevClassEntryForm::kDeleteId)->click();
+    Click(form, DevClassEntryForm::kDeleteId);
     EXPECT_EQ(script.seen.back(), kQuestion);
     EXPECT_EQ(m_entry->GetFieldCount(), 1);
 
     fields->selectRow(0);
     script.ThenBox(QMessageBox::Yes);
-    Find<QPushButton>(form, DevClassEntryForm::kDeleteId)->click();
+    Click(form, DevClassEntryForm::kDeleteId);
     EXPECT_EQ(m_entry->GetFieldCount(), 0);
     EXPECT_TRUE(m_entry->m_portInstances.empty());
     EXPECT_TRUE(Enabled(form, DevClassEntryForm::kAddId));
@@ -252,9 +254,9 @@ TEST_F(DevClassEntryFormTest, ShowingChangesNothingAndDeletedPortsLeaveTheList)
 
     form = Show<DevClassEntryForm>(m_frame, m_entry);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Items(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId)),
+    EXPECT_EQ(Items(form, DevClassEntryForm::kPortChoiceId),
               (std::vector<std::string>{"<None>", "Port1 - <No Name>", "Port2 - <No Name>"}));
     m_frame->GetItemCommands().RemoveItem(doc->FindSection(kSectionKindPort, 0), m_port2);
-    EXPECT_EQ(Items(Find<QComboBox>(form, DevClassEntryForm::kPortChoiceId)),
+    EXPECT_EQ(Items(form, DevClassEntryForm::kPortChoiceId),
               (std::vector<std::string>{"<None>", "Port1 - <No Name>"}));
 }

@@ -12,6 +12,8 @@
 
 #include <QPushButton>
 
+using namespace FormDriver;
+
 namespace {
 
 const std::string kEDS = kTestFile + kTestDevice +
@@ -142,19 +144,19 @@ TEST_F(DevClassFormTest, AddCommentAndDoubleClick)
     DevClassForm* form = OpenClasses();
     ASSERT_NE(form, nullptr);
     auto* list = Find<QTableWidget>(form, DevClassForm::kListId);
-    Find<QPushButton>(form, DevClassForm::kAddId)->click();
+    Click(form, DevClassForm::kAddId);
     EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Class1", "Class2", "Class3", "Class4"}));
     EXPECT_TRUE(m_frame->GetDocument()->IsModified());
 
     std::string label;
-    AnswerComment(&label, nullptr, "nets");
-    Find<QPushButton>(form, DevClassForm::kCommentId)->click();
+    AnswerComment(script, &label, nullptr, "nets");
+    Click(form, DevClassForm::kCommentId);
     EXPECT_EQ(label, "[Device Classification]");
     EXPECT_EQ(static_cast<DevClassSection*>(m_section)->m_headerComments.behind, "nets");
 
     list->selectRow(1);
     emit list->cellDoubleClicked(1, 0);
-    auto* entryForm = qobject_cast<DevClassEntryForm*>(m_frame->GetRightPane());
+    auto* entryForm = FormOf<DevClassEntryForm>(m_frame);
     ASSERT_NE(entryForm, nullptr);
-    EXPECT_EQ(entryForm->m_pItem, m_section->FindEntryByKeyword("Class2"));
+    EXPECT_EQ(entryForm->GetItem(), m_section->FindEntryByKeyword("Class2"));
 }

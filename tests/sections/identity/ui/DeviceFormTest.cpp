@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+using namespace FormDriver;
+
 namespace {
 
 // A [Device] of product type 12 with another name than the list's, and the keywords of
@@ -134,7 +136,7 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
     DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
-    Type(Find<QLineEdit>(form, DeviceForm::kVendNameId), "Other Vendor");
+    Type(form, DeviceForm::kVendNameId, "Other Vendor");
     EXPECT_TRUE(m_frame->GetDocument()->IsModified());
     EXPECT_EQ(entry->m_strVendName, "Other Vendor");
     EXPECT_EQ(entry->m_strProdTypeStr, "Communications Adapter");
@@ -149,7 +151,7 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
     // A name of the user's is kept as typed, "(" and all; only the blanks at its end go.
     form = OpenDevice(OwnProductType(), 4, "custom.eds");
     ASSERT_NE(form, nullptr);
-    Type(Find<QLineEdit>(form, DeviceForm::kProdNameId), "Other Product");
+    Type(form, DeviceForm::kProdNameId, "Other Product");
     EXPECT_EQ(Device(m_frame)->m_strProdTypeStr, "My (own) type");
     EXPECT_EQ(Keyword(Written(), "ProdTypeStr"), "ProdTypeStr = \"My (own) type\";");
 }
@@ -198,9 +200,9 @@ TEST_F(DeviceFormTest, ProductTypeAndItsName)
     EXPECT_EQ(Keyword(Written(), "ProdTypeStr"), "ProdTypeStr = \"Process Device \x96 Level Device\";");
 
     // A free text is the name as typed.
-    TypeInCombo(name, "Free text");
+    Type(name, "Free text");
     EXPECT_EQ(entry->m_strProdTypeStr, "Free text");
-    TypeInCombo(name, "Drive (AC)(9)  ");
+    Type(name, "Drive (AC)(9)  ");
     EXPECT_EQ(entry->m_strProdTypeStr, "Drive (AC)(9)");
     EXPECT_EQ(entry->m_nProdType, 62);
 }
@@ -227,7 +229,7 @@ TEST_F(DeviceFormTest, QuickConnectAndModbusOfAGenericEDS)
 
     // Quick Connect off clears every bit and the time.
     Find<QCheckBox>(form, DeviceForm::BitId(15))->click();
-    Type(Find<QLineEdit>(form, DeviceForm::kTimeId), "300");
+    Type(form, DeviceForm::kTimeId, "300");
     EXPECT_EQ(Keyword(Written(), "DNetQC"), "DNetQC =|0x8000,|300;");
     Find<QCheckBox>(form, DeviceForm::kQuickConnectId)->click();
     EXPECT_EQ(Bits(form), "0000000000000000");
@@ -257,10 +259,10 @@ TEST_F(DeviceFormTest, HARTNamesOnlyForHARTDevicesOfAGenericEDS)
     DeviceEntry* entry = Device(m_frame);
     EXPECT_TRUE(Enabled(form, DeviceForm::kHARTGroupId));
     EXPECT_EQ(FromUi(Find<QLineEdit>(form, DeviceForm::kHARTManufacturerId)->text()), "Maker");
-    Type(Find<QLineEdit>(form, DeviceForm::kHARTPrivateLabelId), "Label");
+    Type(form, DeviceForm::kHARTPrivateLabelId, "Label");
     EXPECT_EQ(entry->m_strHARTPrivateLabelName, "Label");
 
-    Type(Find<QLineEdit>(form, DeviceForm::kProdTypeId), "52");
+    Type(form, DeviceForm::kProdTypeId, "52");
     EXPECT_FALSE(Enabled(form, DeviceForm::kHARTGroupId));
     EXPECT_EQ(entry->m_strHARTManufacturerName, "");
     EXPECT_EQ(entry->m_strHARTPrivateLabelName, "");
@@ -339,10 +341,10 @@ TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
 
     // An assembly that is deleted leaves the lists and the reference.
     box2->click();
-    Choose(Find<QComboBox>(form, DeviceForm::kStatus2ListId), "AssemExa7 - <No Name>");
+    Choose(form, DeviceForm::kStatus2ListId, "AssemExa7 - <No Name>");
     EXPECT_EQ(Keyword(Written(), "DeviceStatusAssembly2"), "DeviceStatusAssembly2 = 7;");
     m_frame->GetItemCommands().RemoveItem(assembly, exa7);
-    EXPECT_EQ(Items(Find<QComboBox>(form, DeviceForm::kStatus2ListId)),
+    EXPECT_EQ(Items(form, DeviceForm::kStatus2ListId),
               (std::vector<std::string>{"<None>", "Assem5 - <No Name>"}));
     EXPECT_EQ(Find<QComboBox>(form, DeviceForm::kStatus2ListId)->currentIndex(), 0);
     EXPECT_EQ(entry->GetStatusAssembly(2).assembly, nullptr);
@@ -360,18 +362,18 @@ TEST_F(DeviceFormTest, CommentsOfKeywordsAndFields)
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     std::string label;
-    AnswerComment(&label, nullptr, "ms");
-    Find<QPushButton>(form, DeviceForm::kDNetQCField2CommentId)->click();
+    AnswerComment(script, &label, nullptr, "ms");
+    Click(form, DeviceForm::kDNetQCField2CommentId);
     EXPECT_EQ(label, "...;");
     EXPECT_EQ(entry->m_dnetQCFieldComments[1].behind, "ms");
     EXPECT_TRUE(m_frame->GetDocument()->IsModified());
 
     // Cancel changes nothing; an empty catalog has no comments.
     script.ThenClick(IDCANCEL);
-    Find<QPushButton>(form, 1048)->click();
+    Click(form, 1048);
     EXPECT_EQ(entry->m_comments[DK_VendName], CommentPair());
     entry->m_comments[DK_Catalog] = {"x", "y"};
-    Type(Find<QLineEdit>(form, DeviceForm::kCatalogId), "");
+    Type(form, DeviceForm::kCatalogId, "");
     EXPECT_FALSE(Enabled(form, DeviceForm::kCatalogCommentId));
     EXPECT_EQ(entry->m_comments[DK_Catalog], CommentPair());
 }
@@ -407,7 +409,7 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
     // The dialog starts in the document's folder.
     QString folder;
     choose(small, &folder);
-    Find<QPushButton>(form, DeviceForm::kImportIconId)->click();
+    Click(form, DeviceForm::kImportIconId);
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(entry->m_strIcon, "small.ico");
     EXPECT_EQ(entry->m_strIconContents, EncodeBase64(std::string(100, 'A')));
@@ -426,7 +428,7 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
 
     // Over existing contents the import asks first: No leaves everything.
     script.ThenBox(QMessageBox::No);
-    Find<QPushButton>(form, DeviceForm::kImportIconId)->click();
+    Click(form, DeviceForm::kImportIconId);
     EXPECT_EQ(script.seen.back(), "TARNO|WARNING: Icon Contents already exists. It will be overwritten \nalong with the "
                                   "new Icon File Name.\n\nDo you want to continue?");
     EXPECT_EQ(entry->m_strIcon, "small.ico");
@@ -435,7 +437,7 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
     script.ThenBox(QMessageBox::Yes);
     choose(large, &folder);
     const size_t seen = script.seen.size();
-    Find<QPushButton>(form, DeviceForm::kImportIconId)->click();
+    Click(form, DeviceForm::kImportIconId);
     EXPECT_EQ(folder, icons);
     ASSERT_EQ(script.seen.size(), seen + 4);
     EXPECT_EQ(script.seen[seen + 2], "TARNO|Error opening icon file. File size too large (> 300000 bytes).");
@@ -446,7 +448,7 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
 
     // Delete removes the contents and keeps the name, which may be edited again.
     entry->m_iconContentsValueComments = {"v", "w"};
-    Find<QPushButton>(form, DeviceForm::kDeleteIconId)->click();
+    Click(form, DeviceForm::kDeleteIconId);
     EXPECT_EQ(entry->m_strIconContents, "");
     EXPECT_EQ(entry->m_iconContentsValueComments, CommentPair());
     EXPECT_EQ(entry->m_strIcon, "small.ico");
@@ -460,6 +462,6 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
     EXPECT_EQ(app.m_strLastIconPath, "");
     EXPECT_EQ(app.m_strDocumentDirectory, QDir(icons).absolutePath().toStdString());
     choose(small, &folder);
-    Find<QPushButton>(form, DeviceForm::kImportIconId)->click();
+    Click(form, DeviceForm::kImportIconId);
     EXPECT_EQ(folder, QDir(icons).absolutePath());
 }

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+using namespace FormDriver;
+
 namespace {
 
 const std::string kEDS = "[File]\n"
@@ -39,7 +41,7 @@ TEST_F(FileFormTest, ShowingChangesNothing)
 {
     CChildFrame* frame = OpenText(kEDS);
     ASSERT_NE(frame, nullptr);
-    auto* form = qobject_cast<FileForm*>(frame->GetRightPane());
+    auto* form = FormOf<FileForm>(frame);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kDescTextId)->text()), "Forms test");
     EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kHomeURLId)->text()), "http://example.com/x.eds");
@@ -61,16 +63,16 @@ TEST_F(FileFormTest, EditsStoreAndMarkModified)
     ASSERT_NE(form, nullptr);
 
     // The description names the window.
-    Type(Find<QLineEdit>(form, FileForm::kDescTextId), "Changed");
+    Type(form, FileForm::kDescTextId, "Changed");
     EXPECT_EQ(entry->m_strDescText, "Changed");
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(FromUi(frame->windowTitle()), "forms.eds - Changed");
 
     // An empty modification date is no keyword: its comments go, its button is off.
-    Type(Find<QLineEdit>(form, FileForm::kModDateId), "");
+    Type(form, FileForm::kModDateId, "");
     EXPECT_FALSE(Enabled(form, FileForm::kModDateCommentId));
     EXPECT_EQ(entry->m_comments[FK_ModDate], CommentPair());
-    Type(Find<QLineEdit>(form, FileForm::kModDateId), "05-06-2022");
+    Type(form, FileForm::kModDateId, "05-06-2022");
     EXPECT_TRUE(Enabled(form, FileForm::kModDateCommentId));
     EXPECT_EQ(entry->m_strModDate, "05-06-2022");
 
@@ -85,13 +87,13 @@ TEST_F(FileFormTest, EditsStoreAndMarkModified)
     EXPECT_EQ(Keyword(doc->BuildSaveBytes(), "Exclude"), "<absent>");
     exclude->click();
     EXPECT_EQ(entry->m_nExclude, 0);
-    Choose(Find<QComboBox>(form, FileForm::kExcludeListId), "READ_WRITE");
+    Choose(form, FileForm::kExcludeListId, "READ_WRITE");
     EXPECT_EQ(Keyword(doc->BuildSaveBytes(), "Exclude"), "Exclude = READ_WRITE;");
 
     // The comment of a keyword, edited in the comment editor, is written above it.
     std::string label;
-    AnswerComment(&label, "rev", nullptr);
-    Find<QPushButton>(form, 1044)->click();
+    AnswerComment(script, &label, "rev", nullptr);
+    Click(form, 1044);
     EXPECT_EQ(label, "Revision = ...;");
     EXPECT_EQ(entry->m_comments[FK_Revision].before, "rev");
     EXPECT_NE(doc->BuildSaveBytes().find("    $ rev\r\n        Revision = 1.1;"), std::string::npos);
@@ -103,17 +105,17 @@ TEST_F(FileFormTest, SetButtonsPutTodayAndNow)
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     FileEntry* entry = File(frame);
-    auto* form = qobject_cast<FileForm*>(frame->GetRightPane());
+    auto* form = FormOf<FileForm>(frame);
     ASSERT_NE(form, nullptr);
 
     script.ThenBox(QMessageBox::No);
-    Find<QPushButton>(form, FileForm::kSetCreateDateId)->click();
+    Click(form, FileForm::kSetCreateDateId);
     EXPECT_EQ(script.seen.back(), "TARNO|Do you really want to change the File Creation Date?");
     EXPECT_EQ(entry->m_strCreateDate, "01-02-2020");
     EXPECT_FALSE(doc->IsModified());
 
     script.ThenBox(QMessageBox::Yes);
-    Find<QPushButton>(form, FileForm::kSetCreateTimeId)->click();
+    Click(form, FileForm::kSetCreateTimeId);
     EXPECT_EQ(script.seen.back(), "TARNO|Do you really want to change the File Creation Time?");
     EXPECT_EQ(entry->m_strCreateTime.size(), 8u);
     EXPECT_EQ(entry->m_strCreateTime[2], ':');
@@ -122,8 +124,8 @@ TEST_F(FileFormTest, SetButtonsPutTodayAndNow)
 
     // The modification buttons never ask.
     const size_t seen = script.seen.size();
-    Find<QPushButton>(form, FileForm::kSetModDateId)->click();
-    Find<QPushButton>(form, FileForm::kSetModTimeId)->click();
+    Click(form, FileForm::kSetModDateId);
+    Click(form, FileForm::kSetModTimeId);
     EXPECT_EQ(script.seen.size(), seen);
     EXPECT_EQ(entry->m_strModDate, FileForm::Today());
     EXPECT_EQ(entry->m_strModDate.size(), 10u);
@@ -135,7 +137,7 @@ TEST_F(FileFormTest, TheSafetyPartFollowsTheSafetyFlag)
 {
     CChildFrame* plain = OpenText(kEDS);
     ASSERT_NE(plain, nullptr);
-    auto* form = qobject_cast<FileForm*>(plain->GetRightPane());
+    auto* form = FormOf<FileForm>(plain);
     ASSERT_NE(form, nullptr);
     for (int id : {FileForm::kSafetyGroupId, FileForm::kCRCId, FileForm::kCRCCommentId})
         EXPECT_FALSE(Enabled(form, id)) << id;
@@ -145,14 +147,14 @@ TEST_F(FileFormTest, TheSafetyPartFollowsTheSafetyFlag)
     CChildFrame* frame = OpenText(safety, "safety.eds");
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->GetDocument()->m_bSafety);
-    form = qobject_cast<FileForm*>(frame->GetRightPane());
+    form = FormOf<FileForm>(frame);
     ASSERT_NE(form, nullptr);
     for (int id : {FileForm::kSafetyGroupId, FileForm::kCRCId, FileForm::kCRCCommentId})
         EXPECT_TRUE(Enabled(form, id)) << id;
     auto* crc = Find<QLineEdit>(form, FileForm::kCRCId);
     EXPECT_TRUE(crc->isReadOnly());
     EXPECT_EQ(crc->text(), QStringLiteral("0x12345678"));
-    AnswerComment(nullptr, nullptr, "crc");
-    Find<QPushButton>(form, FileForm::kCRCCommentId)->click();
+    AnswerComment(script, nullptr, nullptr, "crc");
+    Click(form, FileForm::kCRCCommentId);
     EXPECT_EQ(File(frame)->m_comments[FK_EDSFileCRC].behind, "crc");
 }

@@ -1,19 +1,12 @@
 #pragma once
 // The identity forms in a document window: a small EDS written into the test's folder and
-// opened as the user opens it, the bytes a save would write, and the controls of a form found
-// by their control id and changed as the user changes them.
+// opened as the user opens it, and the bytes a save would write. The tests drive the forms
+// through FormDriver.
 
 #include "app/AppFixture.h"
 
 #include "app/CGenericForm.h"
-#include "app/CommentDlg.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTableWidget>
+#include "support/FormDriver.h"
 
 #include <string>
 #include <vector>
@@ -49,50 +42,6 @@ protected:
         return Open(path.toStdString());
     }
 
-    // Shows item's form as a click in the tree does; null when another form class shows up.
-    template <class T>
-    static T* Show(CChildFrame* frame, EDSItem* item)
-    {
-        frame->ShowItemForm(item, true);
-        return qobject_cast<T*>(frame->GetRightPane());
-    }
-
-    template <class T>
-    static T* Find(QWidget* parent, int id)
-    {
-        T* found = parent->findChild<T*>(QString::number(id));
-        EXPECT_NE(found, nullptr) << "control " << id;
-        return found;
-    }
-    static void Type(QLineEdit* edit, const std::string& text)
-    {
-        edit->setText(ToUi(text));
-        emit edit->textEdited(edit->text());
-    }
-    // Picks the item of a list by its text, as a click does.
-    static void Choose(QComboBox* list, const std::string& text)
-    {
-        int index = list->findText(ToUi(text));
-        ASSERT_GE(index, 0) << text;
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-    static void TypeInCombo(QComboBox* combo, const std::string& text)
-    {
-        combo->setEditText(ToUi(text));
-        emit combo->lineEdit()->textEdited(combo->currentText());
-    }
-    static std::vector<std::string> Items(const QComboBox* list)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts.push_back(FromUi(list->itemText(i)));
-        return texts;
-    }
-    // What the list shows in column.
-    static std::vector<std::string> Column(const QTableWidget* list, int column) { return ShownColumn(list, column); }
-    static bool Enabled(QWidget* form, int id) { return Find<QWidget>(form, id)->isEnabled(); }
-
     // The lines of the written file from the one that begins with start (after its indent) up
     // to the first line that ends a keyword (";"), joined by "|".
     static std::string Keyword(const std::string& bytes, const std::string& start)
@@ -113,20 +62,6 @@ protected:
             pos = line + 2;
         }
         return joined;
-    }
-
-    // Answers the next comment editor: its label goes to label (when given), the comment
-    // before and the comment behind become the texts given (null leaves one as it is).
-    void AnswerComment(std::string* label, const char* before, const char* behind)
-    {
-        script.ThenEdit([label, before, behind](QWidget* modal) {
-            if (label)
-                *label = FromUi(modal->findChild<QLabel*>(QString::number(CommentDlg::kLabelId))->text());
-            if (before)
-                modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kBeforeId))->setPlainText(ToUi(before));
-            if (behind)
-                modal->findChild<QPlainTextEdit*>(QString::number(CommentDlg::kAfterId))->setPlainText(ToUi(behind));
-        });
     }
 
     // Shows every item of items in turn and then [File]: nothing may change.

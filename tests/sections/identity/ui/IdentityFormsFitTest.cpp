@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+using namespace FormDriver;
+
 namespace {
 
 class IdentityFormsFitTest : public IdentityFormFixture {};

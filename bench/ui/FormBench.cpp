@@ -1,0 +1,124 @@
+// A form of thirty rows on the form kit: making it (its controls laid out from the table) and
+// showing an item in it (every row filled, the rules applied). Both happen each time the user
+// selects an item of another form class, so both must stay well below what the eye notices.
+
+#include "../SilentHost.h"
+
+#include "app/forms/TypedForm.h"
+#include "document/CTARNODoc.h"
+#include "model/Entry.h"
+
+#include <QGridLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int kRowCount = 30;
+
+// An entry with a value of every row kind for each row.
+class BenchEntry : public Entry {
+public:
+    BenchEntry() { m_dwKind = 0x0000020A; }
+    std::array<std::string, kRowCount> texts;
+    std::array<int32_t, kRowCount> numbers{};
+    std::array<bool, kRowCount> flags{};
+    std::array<CommentPair, kRowCount> comments;
+};
+
+// Ten text rows, ten number rows, five check boxes and five lists, each with its Comment
+// button and a rule, as a parameter form has them.
+std::vector<FieldRow<BenchEntry>> BenchRows()
+{
+    std::vector<FieldRow<BenchEntry>> rows;
+    static const std::array<std::string, kRowCount> labels = [] {
+        std::array<std::string, kRowCount> made;
+        for (int i = 0; i < kRowCount; ++i)
+            made[static_cast<size_t>(i)] = "Field " + std::to_string(i + 1);
+        return made;
+    }();
+    for (int i = 0; i < kRowCount; ++i) {
+        const auto at = static_cast<size_t>(i);
+        FieldRow<BenchEntry> row;
+        row.label = labels[at].c_str();
+        row.id = 2000 + i;
+        row.commentId = 3000 + i;
+        row.comments = {[at](BenchEntry& entry) { return CommentRef{&entry.comments[at].before, &entry.comments[at].behind}; },
+                        [](const BenchEntry&) { return std::string("...,"); }};
+        row.enabled = [at](const BenchEntry& entry, const CTARNODoc&) { return !entry.flags[(at + 1) % kRowCount]; };
+        if (i < 10) {
+            row.text = {[at](const BenchEntry& entry) { return entry.texts[at]; },
+                        [at](BenchEntry& entry, const std::string& text) { entry.texts[at] = text; }};
+        } else if (i < 20) {
+            row.kind = FieldKind::Number;
+            row.text = {[at](const BenchEntry& entry) { return NumberText<int32_t>::Format(entry.numbers[at]); },
+                        [at](BenchEntry& entry, const std::string& text) {
+                            NumberText<int32_t>::Read(text, entry.numbers[at]);
+                        }};
+        } else if (i < 25) {
+            row.kind = FieldKind::Check;
+            row.flag = {[at](const BenchEntry& entry) { return entry.flags[at]; },
+                        [at](BenchEntry& entry, bool on) { entry.flags[at] = on; }};
+        } else {
+            row.kind = FieldKind::Choice;
+            row.items = {"BOOL", "SINT", "INT", "DINT", "USINT", "UINT", "UDINT", "REAL"};
+            row.choice = {[at](const BenchEntry& entry) { return entry.numbers[at] % 8; },
+                          [at](BenchEntry& entry, int index) { entry.numbers[at] = index; }};
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+class BenchForm : public TypedForm<BenchEntry> {
+public:
+    BenchForm(CTARNODoc& doc, const std::vector<FieldRow<BenchEntry>>& rows)
+        : TypedForm(doc, nullptr, FormKinds::Entries(kSectionKindParams), nullptr)
+    {
+        QWidget* page = MakeScrollPage();
+        AddRows(new QGridLayout(page), page, rows);
+    }
+};
+
+}  // namespace
+
+static void BM_FormOfThirtyRowsMadeAndShown(benchmark::State& state)
+{
+    SilentHost host;
+    CTARNODoc doc(host);
+    BenchEntry entry;
+    for (int i = 0; i < kRowCount; ++i) {
+        entry.texts[static_cast<size_t>(i)] = "Text of row " + std::to_string(i);
+        entry.numbers[static_cast<size_t>(i)] = i * 100;
+        entry.flags[static_cast<size_t>(i)] = i % 3 == 0;
+    }
+    const std::vector<FieldRow<BenchEntry>> rows = BenchRows();
+    for (auto _ : state) {
+        BenchForm form(doc, rows);
+        form.OnInitialUpdate();
+        form.ShowItem(&entry);
+        benchmark::DoNotOptimize(form.GetItem());
+    }
+    state.counters["rows"] = kRowCount;
+}
+BENCHMARK(BM_FormOfThirtyRowsMadeAndShown)->Unit(benchmark::kMillisecond);
+
+static void BM_FormOfThirtyRowsShowsAnotherItem(benchmark::State& state)
+{
+    SilentHost host;
+    CTARNODoc doc(host);
+    std::array<BenchEntry, 2> entries;
+    entries[1].texts.fill("Another text");
+    const std::vector<FieldRow<BenchEntry>> rows = BenchRows();
+    BenchForm form(doc, rows);
+    form.OnInitialUpdate();
+    size_t shown = 0;
+    for (auto _ : state) {
+        form.ShowItem(&entries[shown ^= 1]);
+        benchmark::DoNotOptimize(form.GetItem());
+    }
+}
+BENCHMARK(BM_FormOfThirtyRowsShowsAnotherItem)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,183 @@
+#include "app/forms/ListSectionForm.h"
+
+#include "app/EntryTable.h"
+#include "document/CTARNODoc.h"
+#include "model/Section.h"
+
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+EntryListPanel::EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks)
+    : m_form(form), m_spec(spec), m_hooks(std::move(hooks))
+{
+}
+
+void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& laid)
+{
+    const int columns = std::max(laid.columnCount, 2);
+    const int listSpan = laid.commentColumn < 0 ? columns - 1 : laid.SpanBeforeComments();
+    int line = laid.nextLine;
+    if (m_spec.label)
+        grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
+    m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
+                              QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    grid->addWidget(m_list, line, 0, 1, listSpan);
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
+    auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    grid->addLayout(buttons, line++, listSpan);
+    if (m_spec.note)
+        grid->addWidget(new QLabel(QString::fromLatin1(m_spec.note), parent), line++, 0, 1, columns);
+
+    auto guarded = [this](const char* what, auto work) {
+        return [this, what, work] {
+            const std::string operation = m_form.objectName().toStdString() + "::" + what;
+            GuardedCall(m_form.GetHost(), operation.c_str(), work);
+        };
+    };
+    connect(add, &QPushButton::clicked, this, guarded("OnAdd", [this] { Add(); }));
+    connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
+    if (m_spec.dragToReorder) {
+        // Rows are dragged within the list; the drop moves the entry itself (eventFilter),
+        // and the copy action keeps the view from removing the dragged row on its own.
+        m_list->setDragEnabled(true);
+        m_list->setDragDropMode(QAbstractItemView::DragDrop);
+        m_list->setDefaultDropAction(Qt::CopyAction);
+        m_list->viewport()->setAcceptDrops(true);
+        m_list->viewport()->installEventFilter(this);
+    }
+}
+
+void EntryListPanel::Fill(Section* section)
+{
+    m_list->clearContents();
+    m_list->setRowCount(0);
+    if (!section)
+        return;
+    std::vector<Entry*> listed;
+    for (const auto& entry : section->m_entries)
+        if (!m_hooks.lists || m_hooks.lists(*entry))
+            listed.push_back(entry.get());
+    if (m_hooks.before)
+        std::stable_sort(listed.begin(), listed.end(),
+                         [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
+    for (Entry* entry : listed)
+        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+}
+
+void EntryListPanel::Forget(const EDSItem* item)
+{
+    EntryTable::Drop(m_list, item);
+}
+
+Entry* EntryListPanel::EntryOfRow(int row) const
+{
+    return EntryTable::EntryAt(m_list, row);
+}
+
+Entry* EntryListPanel::SelectedEntry() const
+{
+    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : EntryOfRow(selected.first()->row());
+}
+
+void EntryListPanel::Add()
+{
+    if (Section* section = m_hooks.section())
+        m_form.Services().AddEntries(*section, std::string());
+}
+
+void EntryListPanel::Delete()
+{
+    Section* section = m_hooks.section();
+    Entry* entry = SelectedEntry();
+    if (!section || !entry)
+        return;
+    if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
+                                                             IDYES) != IDYES)
+        return;
+    if (m_form.Services().RemoveEntry(*section, *entry))
+        AfterChange(*section);
+}
+
+void EntryListPanel::Open()
+{
+    Entry* entry = SelectedEntry();
+    if (!entry)
+        return;
+    m_form.Services().ShowItem(*entry);
+    m_form.UpdateDocumentTitle();
+}
+
+void EntryListPanel::Drop(int from, int to)
+{
+    Section* section = m_hooks.section();
+    Entry* dragged = EntryOfRow(from);
+    if (!section || !dragged || from == to)
+        return;
+    // Before the entry of row to; without one, behind the entry of the last row.
+    Entry* target = to >= 0 ? EntryOfRow(to) : nullptr;
+    Entry* behind = target ? nullptr : EntryOfRow(m_list->rowCount() - 1);
+    const int at = section->IndexOfEntry(dragged);
+    int place = section->IndexOfEntry(target ? target : behind);
+    if (at < 0 || place < 0)
+        return;
+    if (target && at < place)
+        --place;
+    else if (!target && at > place)
+        ++place;
+    if (at != place && !section->MoveEntry(at, place))
+        return;
+    AfterChange(*section);
+    m_hooks.noteEdit();
+}
+
+void EntryListPanel::AfterChange(Section& section)
+{
+    if (m_spec.renumber)
+        section.RenumberEntries();
+    m_hooks.reload();
+    m_form.Services().RelabelSection(section, true);
+}
+
+bool EntryListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_list || watched != m_list->viewport())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->source() != m_list)
+            return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() != m_list)
+            return false;
+        const int from = m_list->currentRow();
+        const int to = m_list->rowAt(drop->position().toPoint().y());
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        const std::string operation = m_form.objectName().toStdString() + "::OnDrop";
+        GuardedCall(m_form.GetHost(), operation.c_str(), [this, from, to] { Drop(from, to); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What a form asks of the window it is shown in, and the only way it asks: show another item's
+// form, add or remove entries (with every question and upkeep of the item commands), relabel
+// items in the tree, keep [Internationalization] in step after entries went or took other
+// numbers, and the icon folder the application remembers. Boxes go through the host of the
+// form's document, never through the window.
+//
+// The document window implements it; a form made without a window (in a test) gets
+// RecordingFormServices, which keeps what was asked.
+
+#include <string>
+
+class EDSItem;
+class Entry;
+class Section;
+
+class FormServices {
+public:
+    virtual ~FormServices() = default;
+
+    // Shows item in its form and selects it in the tree, as a click in the tree does, after
+    // the form being left was stored (and checked, with the ErrorCheck setting); the form then
+    // shown takes the keyboard focus. False when leaving the current form was refused.
+    virtual bool ShowItem(EDSItem& item) = 0;
+
+    // The add-entry dialog for section, then the entries it asks for (keyword: the [IO_Info]
+    // qualifier "Standard" or "Exa", else empty). The tree and the form shown learn of them.
+    // Answers the last entry added, or null.
+    virtual Entry* AddEntries(Section& section, const std::string& keyword) = 0;
+    // Removes entry from section and its node from the tree, and marks the document modified.
+    // False when nothing was removed. Renumbering the rest and keeping [Internationalization]
+    // in step are the caller's, where its section needs them.
+    virtual bool RemoveEntry(Section& section, Entry& entry) = 0;
+
+    // The tree labels section again and, withEntries, every entry of it; then sorts them.
+    virtual void RelabelSection(Section& section, bool withEntries) = 0;
+    // The tree labels entry again.
+    virtual void RelabelEntry(Entry& entry) = 0;
+    // Entries were removed or renumbered: [Internationalization] drops its entries whose item
+    // is gone, follows the new numbers, and the tree shows it so.
+    virtual void SyncInternationalization() = 0;
+
+    // The full path of the icon the user imported last, in any window ("" before the first),
+    // and the folder that was current when the latest document was made.
+    virtual std::string LastIconPath() const = 0;
+    virtual void SetLastIconPath(const std::string& path) = 0;
+    virtual std::string DocumentDirectory() const = 0;
+};

@@ -1,0 +1,45 @@
+#include "sections/forms/RecordingFormServices.h"
+
+#include "model/Section.h"
+
+std::string RecordingFormServices::NameOf(const EDSItem& item)
+{
+    if (const auto* section = dynamic_cast<const Section*>(&item))
+        return "[" + section->m_strSectionKeyword + "]";
+    if (const auto* entry = dynamic_cast<const Entry*>(&item))
+        return entry->GetKeyword();
+    return {};
+}
+
+bool RecordingFormServices::ShowItem(EDSItem& item)
+{
+    requests.push_back("ShowItem " + NameOf(item));
+    return showAnswer;
+}
+
+Entry* RecordingFormServices::AddEntries(Section& section, const std::string& keyword)
+{
+    requests.push_back("AddEntries " + NameOf(section) + (keyword.empty() ? "" : " " + keyword));
+    return nullptr;
+}
+
+bool RecordingFormServices::RemoveEntry(Section& section, Entry& entry)
+{
+    requests.push_back("RemoveEntry " + NameOf(section) + " " + NameOf(entry));
+    return false;
+}
+
+void RecordingFormServices::RelabelSection(Section& section, bool withEntries)
+{
+    requests.push_back("RelabelSection " + NameOf(section) + (withEntries ? " with entries" : ""));
+}
+
+void RecordingFormServices::RelabelEntry(Entry& entry)
+{
+    requests.push_back("RelabelEntry " + NameOf(entry));
+}
+
+void RecordingFormServices::SyncInternationalization()
+{
+    requests.push_back("SyncInternationalization");
+}

@@ -1,0 +1,160 @@
+#include "sections/params/EnumParNumbering.h"
+
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamListRules.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+EnumParNumbering Unsigned32(uint32_t start)
+{
+    EnumParNumbering numbering;
+    numbering.unsigned32 = true;
+    numbering.uintStart = start;
+    return numbering;
+}
+
+EnumParNumbering Signed64(int64_t start, bool unsigned64 = false)
+{
+    EnumParNumbering numbering;
+    numbering.int64Start = start;
+    numbering.unsigned64 = unsigned64;
+    return numbering;
+}
+
+// SINT and INT: the upper half of the unsigned span stands for the negative numbers when it is
+// written in hexadecimal. Nothing for a text beyond the span, or of the upper half written
+// otherwise, when strict; the dialog reads those as 0 and as the number.
+std::optional<int64_t> SmallSignedStart(int code, const std::string& text, bool strict)
+{
+    const int32_t span = code == DT_SINT ? 0xFF : 0xFFFF;
+    const int32_t signBit = code == DT_SINT ? 0x80 : 0x8000;
+    if (text.empty())
+        return -signBit;
+    bool ok = true;
+    int32_t value = NumberParsing::ParseInt32(text, ok);
+    if (strict && !ok)
+        return std::nullopt;
+    if (value > span)
+        return strict ? std::nullopt : std::optional<int64_t>(0);
+    if (value >= signBit) {
+        if (StartsWithNoCase(text, "0x"))
+            return value - (span + 1);
+        if (strict)
+            return std::nullopt;
+    }
+    return value;
+}
+
+// Both tables: strict is the conversion's, which refuses what the dialog reads as 0.
+std::optional<EnumParNumbering> Numbering(int code, const std::string& minimum, bool strict)
+{
+    const std::string text = Trim(minimum);
+    bool ok = true;
+    switch (code) {
+    case DT_BOOL:
+    case DT_USINT:
+    case DT_UINT:
+    case DT_UDINT: {
+        const uint32_t start = NumberParsing::ParseUInt32(text, ok);
+        if (strict && !ok)
+            return std::nullopt;
+        return Unsigned32(start);
+    }
+    case DT_BYTE:
+    case DT_WORD:
+    case DT_DWORD:
+    case DT_LWORD: {
+        const uint64_t value = NumberParsing::ParseUInt64(text, ok);
+        if (strict && !ok)
+            return std::nullopt;
+        return Unsigned32(static_cast<uint32_t>(HighestSetBit64(value)));
+    }
+    case DT_SINT:
+    case DT_INT: {
+        const std::optional<int64_t> start = SmallSignedStart(code, text, strict);
+        if (!start)
+            return std::nullopt;
+        return Signed64(*start);
+    }
+    case DT_DINT: {
+        const int64_t start = text.empty() ? std::numeric_limits<int32_t>::min() : NumberParsing::ParseInt32(text, ok);
+        if (strict && !ok)
+            return std::nullopt;
+        return Signed64(start);
+    }
+    case DT_LINT:
+    case DT_ULINT: {
+        const bool isSigned = code == DT_LINT;
+        uint64_t start = 0;
+        if (text.empty())
+            start = isSigned ? static_cast<uint64_t>(std::numeric_limits<int64_t>::min()) : 0;
+        else
+            start = NumberParsing::ParseUInt64(text, ok);
+        if (strict && !ok)
+            return std::nullopt;
+        return Signed64(static_cast<int64_t>(start), !isSigned);
+    }
+    default:
+        return Signed64(0);
+    }
+}
+
+}  // namespace
+
+std::string EnumParNumbering::ValueText(uint64_t index) const
+{
+    if (unsigned32)
+        return fmt::format("{}", static_cast<uint32_t>(uintStart + static_cast<uint32_t>(index)));
+    const uint64_t sum = static_cast<uint64_t>(int64Start) + index;
+    return unsigned64 ? fmt::format("{}", sum) : fmt::format("{}", static_cast<int64_t>(sum));
+}
+
+EnumParNumbering EnumParDialogNumbering(int code, const std::string& minimum)
+{
+    return *Numbering(code, minimum, false);
+}
+
+std::optional<EnumParNumbering> EnumParConversionNumbering(int code, const std::string& minimum)
+{
+    return Numbering(code, minimum, true);
+}
+
+std::string ConvertEnumParEnumerations(Section& params)
+{
+    struct Conversion {
+        ParamEntry* entry;
+        EnumParNumbering numbering;
+    };
+    std::vector<Conversion> conversions;
+    for (int i = 0; Entry* item = params.GetEntry(i); ++i) {
+        auto* entry = dynamic_cast<ParamEntry*>(item);
+        if (!entry || entry->IsVendorSpecific() || PairCount(entry->m_enumList) == 0)
+            continue;
+        std::optional<EnumParNumbering> numbering =
+            EnumParConversionNumbering(ReadDataTypeCode(entry->m_fields[PF_DataType]), entry->m_fields[PF_MinimumValue]);
+        if (!numbering)
+            return entry->GetKeyword();
+        conversions.push_back({entry, *numbering});
+    }
+    for (const Conversion& conversion : conversions) {
+        ParamPairList& list = conversion.entry->m_enumList;
+        for (int k = 1; k <= PairCount(list); ++k)
+            list[static_cast<size_t>(4 * k - 1)] = conversion.numbering.ValueText(static_cast<uint64_t>(k - 1));
+    }
+    return {};
+}
+
+std::string EnumParConversionRefusal(const std::string& keyword)
+{
+    return "[EnumPar] cannot be converted to EnumN entries in [Params], as the Minimum Value in " + keyword +
+           " is invalid.";
+}

@@ -1,0 +1,85 @@
+#include "sections/params/EnumValueOrder.h"
+
+#include "model/NumberParsing.h"
+#include "sections/params/DataTypeCode.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+bool ComparesUnsigned(const std::string& dataType)
+{
+    return ReadDataTypeCode(dataType) == DT_ULINT;
+}
+
+int Compare(bool isUnsigned, int64_t a, int64_t b)
+{
+    if (isUnsigned) {
+        const auto ua = static_cast<uint64_t>(a);
+        const auto ub = static_cast<uint64_t>(b);
+        return ua < ub ? -1 : ua > ub ? 1 : 0;
+    }
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+}  // namespace
+
+int64_t EnumValueToNumber(const std::string& dataType, const std::string& value, bool& ok)
+{
+    ok = true;
+    int64_t number = 0;
+    switch (ReadDataTypeCode(dataType)) {
+    case DT_BOOL:
+    case DT_USINT:
+    case DT_UINT:
+    case DT_UDINT:
+    case DT_BYTE:
+    case DT_WORD:
+    case DT_DWORD:
+    case DT_LWORD:
+        number = NumberParsing::ParseUInt32(value, ok);
+        break;
+    case DT_SINT:
+        number = static_cast<int8_t>(static_cast<uint8_t>(NumberParsing::ParseInt32(value, ok)));
+        break;
+    case DT_INT:
+        number = static_cast<int16_t>(static_cast<uint16_t>(NumberParsing::ParseInt32(value, ok)));
+        break;
+    case DT_DINT:
+        number = NumberParsing::ParseInt32(value, ok);
+        break;
+    case DT_LINT:
+    case DT_ULINT:
+        number = static_cast<int64_t>(NumberParsing::ParseUInt64(value, ok));
+        break;
+    default:
+        ok = false;
+        break;
+    }
+    return ok ? number : 0;
+}
+
+int CompareEnumValues(const std::string& dataType, const std::string& a, const std::string& b)
+{
+    bool ok = true;
+    const int64_t na = EnumValueToNumber(dataType, a, ok);
+    const int64_t nb = EnumValueToNumber(dataType, b, ok);
+    return Compare(ComparesUnsigned(dataType), na, nb);
+}
+
+std::vector<size_t> EnumValueOrder(const std::string& dataType, const std::vector<std::string>& values)
+{
+    std::vector<int64_t> numbers;
+    numbers.reserve(values.size());
+    for (const std::string& value : values) {
+        bool ok = true;
+        numbers.push_back(EnumValueToNumber(dataType, value, ok));
+    }
+    std::vector<size_t> order(values.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const bool isUnsigned = ComparesUnsigned(dataType);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return Compare(isUnsigned, numbers[a], numbers[b]) < 0; });
+    return order;
+}

@@ -1,0 +1,243 @@
+#include "sections/params/ParamFormRules.h"
+
+#include "model/ItemKind.h"
+#include "model/NumberParsing.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamListRules.h"
+#include "sections/params/ParamPairList.h"
+#include "sections/params/ParamSection.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kParamN = EntryKindValue(EK_Normal);
+constexpr int kProxyParamN = EntryKindValue(EK_Proxy);
+constexpr int kProxiedParamN = EntryKindValue(EK_Proxied);
+
+bool IsValidCode(int code)
+{
+    return FindDataType(code) != nullptr;
+}
+
+// The types whose choice keeps the ranges list, and those that offer it after a change: a
+// type of its own for the lists (not specified on a ProxiedParamN, Module on a ProxyParamN)
+// drops the ranges, as do the types without lists and the integers and reals (their ranges
+// were written for the old type); BOOL and the string types keep them unused.
+bool KeepsRangesOnChange(int code)
+{
+    return code == DT_BOOL || code == DT_STRING || code == DT_STRING2 || code == DT_SHORT_STRING ||
+           IsBitStringType(code);
+}
+
+bool OffersRangesOnChange(int code)
+{
+    return (code >= DT_SINT && code <= DT_LREAL) || IsBitStringType(code);
+}
+
+// The widest fixed bit number a type held, as the question of a narrowing compares it with
+// the new code: BYTE 17 to LWORD 20, and the types without width that keep fixed bits as LWORD.
+int FixedWidthRank(int kind, int code)
+{
+    if (IsBitStringType(code))
+        return code;
+    if (code == DT_Module || (code == DT_NotSpecified && kind == kProxiedParamN))
+        return DT_LWORD;
+    return 0;
+}
+
+void ClearModuleField(ParamEntry& entry, int field)
+{
+    entry.m_dwModuleFieldMask &= ~(1u << (field - 1));
+}
+
+}  // namespace
+
+ListButtons ListButtonsOf(int kind, int code)
+{
+    ListButtons buttons;
+    if (!IsValidCode(code))
+        return buttons;
+    buttons.enumerate = AllowsEnumeration(kind, code);
+    buttons.fixedValues = AllowsFixedBits(kind, code);
+    const bool ownListType = (code == DT_NotSpecified && kind == kProxiedParamN) || (code == DT_Module && kind == kProxyParamN);
+    buttons.ranges = OffersRangesOnChange(code) || ownListType;
+    return buttons;
+}
+
+bool HasValueEditor(int code)
+{
+    switch (code) {
+    case DT_DATE:
+    case DT_TIME_OF_DAY:
+    case DT_DATE_AND_TIME:
+    case DT_FTIME:
+    case DT_LTIME:
+    case DT_ITIME:
+    case DT_TIME:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HasTypedDataSize(int code)
+{
+    return code == DT_NotSpecified || code == DT_STRINGN || code == DT_Module;
+}
+
+bool HasMinMax(int code)
+{
+    return code != DT_ENGUNIT;
+}
+
+bool HasSizeAdder(int kind, int code)
+{
+    return kind == kProxyParamN && (code == DT_UINT || code == DT_Module);
+}
+
+bool OffersScaling(int kind, uint32_t descriptor)
+{
+    return kind != kParamN || (descriptor & 0x44u) != 0;
+}
+
+bool OffersScalingLinks(int kind, uint32_t descriptor)
+{
+    return kind != kParamN || (descriptor & 0x08u) != 0;
+}
+
+int DataTypeCount(int kind)
+{
+    return kind == kProxyParamN ? DT_Module + 1 : DT_Module;
+}
+
+int DataTypeListIndex(int kind, int code)
+{
+    return code >= 0 && code < DataTypeCount(kind) ? code : -1;
+}
+
+int DataTypeCodeOf(const ParamEntry& entry)
+{
+    return ReadDataTypeCode(entry.m_fields[PF_DataType]);
+}
+
+std::string QuestionText(TypeChangeQuestion question)
+{
+    switch (question) {
+    case TypeChangeQuestion::Enumeration:
+        return "WARNING: The selected Data Type does not allow enumerated strings.\nThe current enumeration will be "
+               "deleted.\n\nDo you want to continue?";
+    case TypeChangeQuestion::FixedValues:
+        return "WARNING: The selected Data Type does not allow fixed bit number values.\nThe current fixed values "
+               "will be deleted.\n\nDo you want to continue?";
+    case TypeChangeQuestion::Narrowing:
+        return "WARNING: The Data Type change might result in a loss of fixed bit numbers and values.\n\nDo you want "
+               "to continue?";
+    }
+    return {};
+}
+
+TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int newCode, bool hasIntlEnumeration)
+{
+    const int kind = entry.GetEntryKindValue();
+    TypeChangePlan plan;
+    plan.previousCode = previousCode;
+    plan.newCode = newCode;
+    plan.buttons = ListButtonsOf(kind, newCode);
+    // Unlike showing a parameter, choosing a type of its own for the lists offers no ranges.
+    plan.buttons.ranges = OffersRangesOnChange(newCode);
+    // A list the new type does not allow goes, and the user is asked first whenever it holds
+    // anything.
+    plan.emptyEnumeration = !plan.buttons.enumerate;
+    plan.emptyFixedValues = !plan.buttons.fixedValues;
+    plan.emptyRanges = !KeepsRangesOnChange(newCode);
+    if (plan.emptyEnumeration && (PairCount(entry.m_enumList) > 0 || hasIntlEnumeration))
+        plan.questions.push_back(TypeChangeQuestion::Enumeration);
+    const bool hasFixedBits = PairCount(entry.m_fixedList) > 0;
+    if (plan.emptyFixedValues && hasFixedBits)
+        plan.questions.push_back(TypeChangeQuestion::FixedValues);
+    if (IsBitStringType(newCode)) {
+        plan.narrowFixedValues = true;
+        plan.highestFixedBit = HighestFixedBit(newCode);
+        std::vector<std::string> narrowed = entry.m_fixedList;
+        const bool losesBits = NarrowFixedBits(narrowed, plan.highestFixedBit);
+        if (hasFixedBits && (FixedWidthRank(kind, previousCode) > newCode || losesBits))
+            plan.questions.push_back(TypeChangeQuestion::Narrowing);
+    }
+    plan.clearMinMax = !HasMinMax(newCode);
+    plan.typedDataSize = HasTypedDataSize(newCode);
+    // Only the types of a typed size can hold it as Module, and they have no fixed size.
+    const DataTypeRow* row = FindDataType(newCode);
+    if (row && row->fixedSize != 0)
+        plan.dataSize = fmt::format("{}", row->fixedSize);
+    plan.sizeAdder = HasSizeAdder(kind, newCode);
+    return plan;
+}
+
+void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* translation)
+{
+    entry.m_fields[PF_DataType] = fmt::format("{}", plan.newCode);
+    if (!plan.typedDataSize)
+        ClearModuleField(entry, PF_DataSize);
+    entry.m_fields[PF_DataSize] = plan.dataSize;
+    if (!plan.sizeAdder) {
+        entry.m_sizeAdder = {};
+        entry.m_keywordComments[1] = {};
+        for (int slot = kSizeAdderFirstSlot; slot < kParamCommentSlots; ++slot)
+            entry.m_fieldComments[static_cast<size_t>(slot)] = {};
+    }
+    if (plan.emptyEnumeration) {
+        entry.m_enumList.clear();
+        if (translation)
+            translation->ClearInternationalEnumeration();
+    }
+    if (plan.emptyRanges)
+        entry.m_rangesList.clear();
+    if (plan.emptyFixedValues)
+        entry.m_fixedList.clear();
+    else if (plan.narrowFixedValues)
+        NarrowFixedBits(entry.m_fixedList, plan.highestFixedBit);
+    if (plan.clearMinMax) {
+        entry.m_fields[PF_MinimumValue].clear();
+        entry.m_fields[PF_MaximumValue].clear();
+        ClearModuleField(entry, PF_MinimumValue);
+        ClearModuleField(entry, PF_MaximumValue);
+    }
+}
+
+bool FollowNewCodeOnlyCount(ParamSection& section, int previousCode, int newCode)
+{
+    if (IsNewCodeOnlyType(previousCode))
+        section.LowerNewCodeOnlyParamCount();
+    if (IsNewCodeOnlyType(newCode))
+        ++section.m_nNewCodeOnlyParams;
+    if (section.m_nNewCodeOnlyParams == 0 || !section.m_bSaveWithObsoleteCodes)
+        return false;
+    section.m_bSaveWithObsoleteCodes = false;
+    return true;
+}
+
+bool NarrowFixedBits(std::vector<std::string>& list, uint32_t highestBit)
+{
+    ParamPairList kept;
+    bool removed = false;
+    for (int k = 1; k <= PairCount(list); ++k) {
+        bool ok = true;
+        const uint64_t bit = NumberParsing::ParseUInt64(PairFirst(list, k), ok);
+        if (bit > highestBit) {
+            removed = true;
+            continue;
+        }
+        const size_t at = static_cast<size_t>(4 * k - 2);
+        AppendPair(kept, list[at + 1], list[at + 2], list[at], list[at + 3]);
+    }
+    if (!removed)
+        return false;
+    if (!kept.empty()) {
+        kept[0] = list[0];
+        kept[1] = list[1];
+    }
+    list = std::move(kept);
+    return true;
+}
