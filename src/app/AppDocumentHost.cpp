@@ -49,7 +49,8 @@ int AppDocumentHost::AskConnectionManagerN(const Section& port, int& n)
     return answer;
 }
 
-bool AppDocumentHost::AskSavePath(const std::string& proposedName, std::string& chosenPath)
+bool AppDocumentHost::AskSavePath(const std::string& folder, const std::string& proposedName,
+                                  std::string& chosenPath)
 {
     QFileDialog dialog(Owner(), QStringLiteral("Save As"));
     // The platform's own dialog would escape the program's modal handling (and its tests).
@@ -58,7 +59,7 @@ bool AppDocumentHost::AskSavePath(const std::string& proposedName, std::string& 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("eds"));
     dialog.setNameFilters(QString::fromLatin1(kSaveFilters).split(QStringLiteral(";;")));
-    dialog.setDirectory(QDir::current());
+    dialog.setDirectory(folder.empty() ? QDir::current() : QDir(PathToUi(folder)));
     if (!proposedName.empty())
         dialog.selectFile(PathToUi(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -100,10 +101,11 @@ int AppDocumentHost::RaiseSaveErrorCount()
     return ++m_app.m_nSaveErrorCount;
 }
 
-void AppDocumentHost::SetEDSTypeIndicator(int type, bool safety)
+void AppDocumentHost::SetEDSTypeIndicator(int /*type*/, bool /*safety*/)
 {
-    if (CMainFrame* frame = m_app.GetMainFrame())
-        frame->SetEDSTypeIndicator(type, safety);
+    // A document asks while it is loaded or closed, when it may not be the one in front (a
+    // load that fails never is): the pane keeps naming the document in front.
+    m_documents.ShowFrontDocumentType();
 }
 
 void AppDocumentHost::CommitForm(CTARNODoc& doc)

@@ -19,7 +19,7 @@ public:
 
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
-    bool AskSavePath(const std::string& proposedName, std::string& chosenPath) override;
+    bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
     // CAuxMessageBox. The enumeration collision keeps the preset until its dialog exists.
     int AskScaling(ScalingQuestion& question) override;
 

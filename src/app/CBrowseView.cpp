@@ -11,9 +11,12 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -358,6 +361,26 @@ void CBrowseView::AskForForm(QTreeWidgetItem* node, const char* operation)
         if (m_pFrame && item != m_pFrame->GetFormItem())
             m_pFrame->ShowItemForm(item, true);
     });
+}
+
+int CBrowseView::TopLevelLabelsWidth() const
+{
+    int widest = 0;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        widest = std::max(widest, sizeHintForIndex(model()->index(row, 0)).width());
+    // The branch of a root node, the frame on both sides, and room for the vertical scroll bar
+    // that a long tree shows.
+    return indentation() + widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+void CBrowseView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !m_pFrame) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    GuardedCall(m_doc.GetHost(), "CChildFrame::OnDeleteItem", [this] { m_pFrame->OnDeleteItem(); });
 }
 
 void CBrowseView::contextMenuEvent(QContextMenuEvent* event)

@@ -55,8 +55,14 @@ public:
     // The icon of image index (0 to 10).
     static QIcon Image(int index);
 
+    // The width the pane needs to show every section's label whole, frame and scroll bar
+    // included.
+    int TopLevelLabelsWidth() const;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Delete runs Delete Item on the selected node, as in file managers and editors.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTreeWidgetItem* MakeSectionNode(Section& section);

@@ -24,10 +24,14 @@
 #include "model/Section.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSplitter>
+
+#include <algorithm>
 
 CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
     : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
@@ -39,12 +43,28 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
     m_pSplitter->setObjectName(QStringLiteral("splitter"));
     m_pSplitter->setChildrenCollapsible(false);
     m_pTree = new CBrowseView(*m_pDocument, this, m_pSplitter);
-    m_pRightPane = new CTARNOView(m_pSplitter);
+    // The form pane scrolls when the window is narrower than its form, rather than squeezing
+    // the tree.
+    m_pFormScroll = new QScrollArea(m_pSplitter);
+    m_pFormScroll->setObjectName(QStringLiteral("formScroll"));
+    m_pFormScroll->setWidgetResizable(true);
+    m_pFormScroll->setFrameShape(QFrame::NoFrame);
+    m_pRightPane = new CTARNOView(m_pFormScroll);
+    m_pFormScroll->setWidget(m_pRightPane);
     m_strFormClass = std::string(FormClassTable::kPlaceholder);
     m_pSplitter->addWidget(m_pTree);
-    m_pSplitter->addWidget(m_pRightPane);
+    m_pSplitter->addWidget(m_pFormScroll);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({200, 500});
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] {
+        m_bDividerMoved = true;
+        m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
+    });
+    // The tool bar and the menus show what the commands can do with the new selection.
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (CMainFrame* main = GetApp().GetMainFrame())
+            main->UpdateCommandStates();
+    });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pSplitter);
@@ -89,7 +109,27 @@ void CChildFrame::ActivateFrame()
     if (!m_pDocument)
         return;
     m_pTree->FillTree();
+    FitTreePane();
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
+}
+
+void CChildFrame::FitTreePane()
+{
+    const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
+    if (m_bDividerMoved || !m_pTree || total <= 0)
+        return;
+    int tree = m_documents.m_nTreePaneWidth;
+    if (tree <= 0)
+        tree = std::min(m_pTree->TopLevelLabelsWidth(), total / 3);
+    // The form keeps at least a third of a window too narrow for the width the user set.
+    tree = std::max(1, std::min(tree, total * 2 / 3));
+    m_pSplitter->setSizes({tree, total - tree});
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitTreePane();
 }
 
 bool CChildFrame::LeaveForm()
@@ -140,11 +180,21 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
     return true;
 }
 
+QWidget* CChildFrame::TakeRightPane(QWidget* made)
+{
+    QWidget* old = m_pFormScroll->takeWidget();
+    // The old pane stays a child of the window until it goes.
+    if (old)
+        old->setParent(this);
+    m_pFormScroll->setWidget(made);
+    return old;
+}
+
 bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
 {
     QList<int> sizes = m_pSplitter->sizes();
     QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, m_pFormServices.get());
-    QWidget* old = m_pSplitter->replaceWidget(1, made);
+    QWidget* old = TakeRightPane(made);
     m_pRightPane = made;
     m_strFormClass = std::string(formClass);
     if (old) {

@@ -24,6 +24,7 @@ class DocumentIntegration;
 class DocumentHost;
 class FrameFormServices;
 class ItemCommands;
+class QScrollArea;
 class QSplitter;
 
 class CChildFrame : public QWidget, public ItemCommandUi {
@@ -104,9 +105,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool LeaveForm();
+    // Puts made into the form pane and answers the pane it replaces.
+    QWidget* TakeRightPane(QWidget* made);
+    // Until the user moves this window's divider: the tree pane as wide as the user set it in
+    // another window, or else as wide as its section labels need, up to a third of the window.
+    void FitTreePane();
     DocumentHost& GetDocumentHost() const;
 
     DocumentIntegration& m_documents;
@@ -115,9 +122,11 @@ private:
     // What the forms of this window ask of it.
     std::unique_ptr<FrameFormServices> m_pFormServices;
     QSplitter* m_pSplitter = nullptr;
+    QScrollArea* m_pFormScroll = nullptr;
     CBrowseView* m_pTree = nullptr;
     QWidget* m_pRightPane = nullptr;
     std::string m_strFormClass;
     bool m_bShowingForm = false;
     bool m_bFollowQueued = false;
+    bool m_bDividerMoved = false;
 };

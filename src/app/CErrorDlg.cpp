@@ -3,13 +3,20 @@
 #include "app/Cp1252Text.h"
 #include "model/CErrorLog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,10 +61,13 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHeaderLabels({QStringLiteral("Warning/Error Message"), QStringLiteral("Code")});
-    m_list->setColumnWidth(0, 500);
-    m_list->setColumnWidth(1, 40);
+    // The message column takes the width the code column leaves.
     m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_list->header()->resizeSection(1, std::max(40, m_list->header()->sectionSizeHint(1)));
     m_list->setMinimumSize(600, 180);
+    m_list->installEventFilter(this);
 
     // Cancel is the default button; while a file is loaded it is not offered, and Continue,
     // the one button left, is. Enter answers the default button, Space the one that has the
@@ -84,6 +94,49 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     layout->addLayout(buttons);
 
     FillList(log);
+    FitToMessages();
+}
+
+void CErrorDlg::FitToMessages()
+{
+    int widest = 0;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        widest = std::max(widest, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = widest + m_list->header()->sectionSize(1) + 2 * m_list->frameWidth() +
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list) + margins.left() + margins.right();
+    if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
+        wanted = std::min(wanted, shown->availableGeometry().width());
+    resize(std::max(wanted, sizeHint().width()), sizeHint().height());
+}
+
+void CErrorDlg::showEvent(QShowEvent* event)
+{
+    TarnoDialog::showEvent(event);
+    // Now that the window has its frame, the frame stays on the screen too.
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const int excess = frameGeometry().width() - area.width();
+    if (excess > 0)
+        resize(width() - excess, height());
+    const QRect frame = frameGeometry();
+    int shift = std::min(0, area.right() - frame.right());
+    shift = std::max(shift, area.left() - frame.left());
+    if (shift != 0)
+        move(pos().x() + shift, pos().y());
+}
+
+bool CErrorDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (const QTreeWidgetItem* row = m_list->currentItem())
+            QGuiApplication::clipboard()->setText(row->text(0));
+        return true;
+    }
+    return TarnoDialog::eventFilter(watched, event);
 }
 
 void CErrorDlg::FillList(const CErrorLog& log)
@@ -96,6 +149,7 @@ void CErrorDlg::FillList(const CErrorLog& log)
             break;
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, ToUi(message->m_strText));
+        row->setToolTip(0, row->text(0));
         row->setText(1, QString::number(message->m_nSeverity));
         if (message->m_nSeverity == 0 || message->m_nSeverity == 1)
             row->setIcon(0, icons[message->m_nSeverity]);

@@ -3,6 +3,10 @@
 // front of each, the severity in the "Code" column. Continue goes on; Cancel gives up the
 // operation and is not offered while a file is being loaded (mode 1). Enter and Space answer
 // the default button: Cancel, or Continue while a file is being loaded.
+//
+// The messages are read whole: the dialog opens wide enough for the longest one (never wider
+// than the screen), the message column takes whatever width the dialog gives it, and a message
+// that still does not fit shows whole in its tool tip and is copied with Ctrl+C.
 
 #include "app/TarnoDialog.h"
 
@@ -19,8 +23,14 @@ public:
 
     explicit CErrorDlg(const CErrorLog& log, QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FillList(const CErrorLog& log);
+    // The width at which every message is shown whole, up to the screen's.
+    void FitToMessages();
 
     QTreeWidget* m_list = nullptr;
 };

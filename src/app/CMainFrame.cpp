@@ -330,6 +330,12 @@ void CMainFrame::SetEDSTypeIndicator(int edsType, bool safety)
     m_edsTypePane->repaint();
 }
 
+void CMainFrame::ClearEDSTypeIndicator()
+{
+    m_edsTypePane->clear();
+    m_edsTypePane->repaint();
+}
+
 QRect CMainFrame::DefaultGeometry(const QRect& available)
 {
     QRect made(QPoint(0, 0), QSize(available.width() * 7 / 8, available.height() * 7 / 8));

@@ -35,8 +35,10 @@ public:
     // The message pane of the status bar.
     void SetStatusText(const std::string& text);
     std::string GetStatusText() const;
-    // The network-type pane: the name of the type (-1 and 4 "Generic"), " (Safety)" added.
+    // The network-type pane: the name of the type (-1 and 4 "Generic"), " (Safety)" added;
+    // empty while no document is open.
     void SetEDSTypeIndicator(int edsType, bool safety);
+    void ClearEDSTypeIndicator();
     static std::string EDSTypeIndicatorText(int edsType, bool safety);
 
     // The area that holds the document windows, and how the integration adds one: maximised

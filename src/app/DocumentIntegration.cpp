@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -68,6 +69,19 @@ void DocumentIntegration::OnFrameCreated(CChildFrame* frame)
 void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 {
     std::erase(m_frames, frame);
+    // Its window leaves the area after this; then the pane names what is in front.
+    QTimer::singleShot(0, this, &DocumentIntegration::ShowFrontDocumentType);
+}
+
+void DocumentIntegration::ShowFrontDocumentType()
+{
+    CMainFrame* main = m_app.GetMainFrame();
+    if (!main)
+        return;
+    if (CChildFrame* front = ActiveFrame())
+        main->SetEDSTypeIndicator(front->GetDocument()->m_nEDSType, front->GetDocument()->m_bSafety);
+    else
+        main->ClearEDSTypeIndicator();
 }
 
 CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
@@ -127,11 +141,14 @@ void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::stri
 bool DocumentIntegration::IsCommandEnabled(int commandId) const
 {
     switch (commandId) {
+    case AddEntry: {
+        CChildFrame* frame = ActiveFrame();
+        return frame && ItemCommands::AddEntryActsOn(frame->GetSelectedItem());
+    }
     case FileClose:
     case FileSave:
     case FileSaveAs:
     case AddSection:
-    case AddEntry:
     case AddVendorEntry:
     case DeleteItem:
     case EntryProperties:
@@ -253,7 +270,9 @@ void DocumentIntegration::OnDocumentDestroyed(CTARNODoc& doc)
 void DocumentIntegration::OnSubWindowActivated(QMdiSubWindow* window)
 {
     auto* frame = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
-    if (!frame)
+    if (!frame) {
+        ShowFrontDocumentType();
         return;
+    }
     GuardedCall(m_host, "CChildFrame::OnSetFocus", [frame] { frame->OnSetFocus(); });
 }

@@ -46,6 +46,13 @@ public:
     CChildFrame* FrameOf(const CTARNODoc* doc) const;
     // The window in front, or null.
     CChildFrame* ActiveFrame() const;
+    // The status bar's network-type pane names the type of the document in front, or nothing
+    // while none is open, whichever document asks for it (a file being loaded, a document
+    // being closed).
+    void ShowFrontDocumentType();
+    // The width of the tree pane that the user set last by moving a window's divider, 0 while
+    // the user has set none: new windows open with it.
+    int m_nTreePaneWidth = 0;
     // How long the last open took to read, load and verify the file, and to fill the window.
     double m_dLastLoadSeconds = 0;
     double m_dLastWindowSeconds = 0;

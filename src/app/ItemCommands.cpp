@@ -4,6 +4,7 @@
 #include "app/EntryPropRules.h"
 #include "app/ItemCommandUi.h"
 #include "document/CTARNODoc.h"
+#include "model/IntlEntryOrder.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -11,7 +12,6 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <memory>
 
@@ -68,29 +68,6 @@ bool EntryListLess(const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>
     if (kindA != kindB)
         return kindA < kindB;
     return a->m_nNumber < b->m_nNumber;
-}
-
-// The order of [Internationalization] after its entries took new numbers: by the section kind
-// of what they translate; [IO_Info] items by selection block, entry kind and N; [Device]
-// items of one entry kind with ProdName last; all others by entry kind and N. Vendor-specific
-// entries last.
-bool IntlListLess(const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b)
-{
-    if (!a || !b)
-        return a != nullptr && b == nullptr;
-    if (a->IsVendorSpecific() || b->IsVendorSpecific())
-        return !a->IsVendorSpecific() && b->IsVendorSpecific();
-    auto key = [](const Entry& e) {
-        ItemKind translated = e.GetTranslatedKind();
-        auto sectionKind = static_cast<unsigned>(SectionKindOf(translated));
-        auto entryKind = static_cast<unsigned>(EntryKindValueOf(translated) >> 8);
-        unsigned block = sectionKind == kSectionKindIOInfo ? e.GetSelectionNumber() : 0;
-        unsigned last = e.m_nNumber;
-        if (sectionKind == kSectionKindDevice && entryKind != 0)
-            last = e.m_strKeywordStem == "ProdName" ? 1 : 0;
-        return std::array<unsigned, 4>{sectionKind, block, entryKind, last};
-    };
-    return key(*a) < key(*b);
 }
 
 }  // namespace
@@ -158,9 +135,14 @@ Section* ItemCommands::OnAddSection()
     return section;
 }
 
+bool ItemCommands::AddEntryActsOn(const EDSItem* selected)
+{
+    return selected && selected->IsSection();
+}
+
 void ItemCommands::OnAddEntry(EDSItem* selected)
 {
-    if (!selected || !selected->IsSection())
+    if (!AddEntryActsOn(selected))
         return;
     auto* section = dynamic_cast<Section*>(selected);
     if (!section)
@@ -462,8 +444,10 @@ void ItemCommands::UpdateInternationalizationAfterDelete()
     for (Entry* entry : entries) {
         if (intl->IndexOfEntry(entry) < 0 || entry->IsVendorSpecific())
             continue;
-        // DescText, ProdTypeStr and ProdName stay whatever happens.
-        if (EntryKindValueOf(entry->GetTranslatedKind()) == EntryKindValue(EK_KeywordEntry))
+        // DescText, ProdTypeStr and ProdName have no item: they stay whatever happens.
+        int translatedSection = SectionKindOf(entry->GetTranslatedKind());
+        if (entry->m_nServiceDescriptionMark == 0 &&
+            (translatedSection == kSectionKindFile || translatedSection == kSectionKindDevice))
             continue;
         if (entry->m_links.empty()) {
             removed = RemoveItem(intl, entry) || removed;
@@ -481,6 +465,16 @@ void ItemCommands::UpdateInternationalizationAfterDelete()
     }
     if (removed || renumbered)
         m_ui.UpdateItemText(*intl, true);
+}
+
+void ItemCommands::UpdateInternationalizationAfterServiceDescriptions(Entry& classEntry, int index, bool added)
+{
+    Section* intl = m_doc.FindSection(kSectionKindInternationalization, 0);
+    if (!intl)
+        return;
+    intl->ServiceDescriptionsChanged(classEntry, index, added);
+    UpdateInternationalizationAfterDelete();
+    m_ui.UpdateItemText(*intl, true);
 }
 
 // ---- Entry Properties ----

@@ -33,6 +33,8 @@ public:
     // Add Entry on a selected section (nothing for an entry or no selection). A section kept
     // whole until its family has classes of its own says that it cannot take numbered entries.
     void OnAddEntry(EDSItem* selected);
+    // Whether Add Entry acts on selected at all (it is shown disabled where it would not).
+    static bool AddEntryActsOn(const EDSItem* selected);
     // Add Vendor Entry to the selected section or the section of the selected entry.
     void OnAddVendorEntry(EDSItem* selected);
     // Delete Item of the selected section or entry.
@@ -65,6 +67,10 @@ public:
     // Drops the [Internationalization] entries whose item is gone and gives the others the N
     // of their item again.
     void UpdateInternationalizationAfterDelete();
+    // A Service_DescriptionN record of classEntry was added at index (added) or the one at index
+    // deleted (a form of the object class sections calls this after every such edit): the
+    // translation of a deleted record goes, those of the records behind it follow them.
+    void UpdateInternationalizationAfterServiceDescriptions(Entry& classEntry, int index, bool added);
     // The end of every command: the form becomes the active view, the title is
     // "name - description" and the document is modified.
     void FinishCommand();

@@ -5,6 +5,8 @@
 
 #include <fmt/printf.h>
 
+#include <unordered_set>
+
 namespace {
 
 // The section named in front of a referring entry.
@@ -50,8 +52,9 @@ LinkListContent BuildLinkListRows(const Entry* item)
     if (!item)
         return content;
     content.keyword = item->GetKeyword();
+    std::unordered_set<const Entry*> listed;
     for (const Entry* referrer : item->m_links)
-        if (referrer)
+        if (referrer && listed.insert(referrer).second)
             content.rows.push_back(LinkListRow(*item, *referrer));
     return content;
 }

@@ -255,7 +255,10 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
         return false;
 
     if (path.empty()) {
-        if (!host.AskSavePath(GetDefaultFileName(1), path) || path.empty())
+        // The dialog starts where the document is: the folder of its file, or for a new EDS
+        // the folder that was current when it was made.
+        std::string folder = m_strEDSPath.empty() ? m_strDirectory : GetDirectoryOfPath(m_strEDSPath);
+        if (!host.AskSavePath(folder, GetDefaultFileName(1), path) || path.empty())
             return false;
         name = GetFileNameOfPath(path);
         if (name != m_strEDSName && host.IsDocumentOpen(name)) {

@@ -24,7 +24,8 @@ int DocumentHost::AskInternationalization(CTARNODoc& /*doc*/, std::vector<std::s
     return IDOK;
 }
 
-bool DocumentHost::AskSavePath(const std::string& /*proposedName*/, std::string& /*chosenPath*/)
+bool DocumentHost::AskSavePath(const std::string& /*folder*/, const std::string& /*proposedName*/,
+                               std::string& /*chosenPath*/)
 {
     return false;
 }

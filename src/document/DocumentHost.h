@@ -68,9 +68,9 @@ public:
     // The [Internationalization] dialog: IDOK with the standard-language settings chosen.
     // Default: IDOK without settings.
     virtual int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings);
-    // The save file dialog, proposing proposedName: false when cancelled, else the chosen
-    // full path. Default: cancelled.
-    virtual bool AskSavePath(const std::string& proposedName, std::string& chosenPath);
+    // The save file dialog, starting in folder (the current one when empty) and proposing
+    // proposedName: false when cancelled, else the chosen full path. Default: cancelled.
+    virtual bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath);
     // The scaling question: IDSETDESCRIPTORBIT, IDOK (delete the fields) or IDCANCEL (closed,
     // which sets the bit too). Default: the default button, not for all.
     virtual int AskScaling(ScalingQuestion& question);

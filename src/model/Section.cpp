@@ -211,6 +211,18 @@ Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
     return raw;
 }
 
+Entry* Section::InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry)
+{
+    if (!entry)
+        return nullptr;
+    pos = std::min(pos, m_entries.size());
+    ++m_nEntryCount;
+    Entry* raw = entry.get();
+    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(pos), std::move(entry));
+    m_entryIndex.Inserted(pos);
+    return raw;
+}
+
 Entry* Section::AddVendSpecEntry(std::unique_ptr<Entry> entry)
 {
     if (!entry) {

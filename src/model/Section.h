@@ -74,6 +74,11 @@ public:
     // for the document's public texts; false when it has no such settings (and for every
     // other section), and nothing is added.
     virtual bool AddPublicEntries(CTARNODoc& doc) { return false; }
+    // A Service_DescriptionN record of classEntry was added at index (added) or the one at
+    // index deleted: [Internationalization] lets the translations of the records follow them
+    // (the translation of a deleted record loses its link, so that the shell's upkeep removes
+    // it). Nothing for every other section.
+    virtual void ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) {}
     // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
     // false for every other section. Such a section cannot be deleted.
     virtual bool HasDefaultSafetyConnections() const { return false; }
@@ -201,6 +206,9 @@ public:
     std::string m_strObjectClassCode;
 
 protected:
+    // Inserts entry at position pos of the list (clamped to its end) and counts it; for
+    // sections that keep an order of their own. Answers the entry.
+    Entry* InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry);
     // Inserts entry at its place by kind value and N, as AddEntry places it.
     static size_t SortedInsertPosition(const std::vector<std::unique_ptr<Entry>>& list, const Entry* entry);
 

@@ -6,18 +6,15 @@
 #include "sections/dnet_io/DeviceNetIOSections.h"
 #include "sections/ethernetip/EtherNetIPSections.h"
 #include "sections/identity/IdentitySections.h"
+#include "sections/intl/IntlSections.h"
 #include "sections/misc/MiscSections.h"
 #include "sections/objectclass/ObjectClassSections.h"
 #include "sections/params/ParamsSections.h"
-#include "sections/placeholder/PlaceholderSections.h"
 #include "sections/ports/PortSections.h"
 #include "sections/vendor/VendorSections.h"
 
 void RegisterSectionFamilies(SectionFactory& factory)
 {
-    // Placeholders keep every public section whole until its family exists; a family
-    // registered after them replaces its kinds.
-    RegisterPlaceholderSections(factory);
     RegisterIdentitySections(factory);
     RegisterVendorSections(factory);
     RegisterMiscSections(factory);
@@ -28,4 +25,5 @@ void RegisterSectionFamilies(SectionFactory& factory)
     RegisterPortSections(factory);
     RegisterAssemblySections(factory);
     RegisterConnectionSections(factory);
+    RegisterIntlSections(factory);
 }

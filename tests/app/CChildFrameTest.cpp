@@ -12,11 +12,16 @@
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <fstream>
 
 using namespace CommandId;
 
@@ -26,6 +31,8 @@ constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C01
 // Its [Params] and [Connection Manager] are kept whole for now: every entry of both is a
 // vendor-specific entry, shown in one form class.
 constexpr const char* kIND131 = "SerafinTech__node-st-eds-parse__IND131_ETHIP.eds";
+// Eighteen sections, among them [TCP/IP Interface Class] and [Ethernet Link Class].
+constexpr const char* kManySections = "SerafinTech__node-st-eds-parse__0001000E00C42000.eds";
 
 class CChildFrameTest : public AppFixture {
 protected:
@@ -290,4 +297,83 @@ TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
     Settle();
     EXPECT_EQ(frame->GetFormItem(), frame->GetSelectedItem());
     EXPECT_NE(frame->GetFormItem(), nullptr);
+}
+
+TEST_F(CChildFrameTest, TheTreePaneShowsItsSectionsWholeAndKeepsTheWidthTheUserSets)
+{
+    // Each top-level label can be read whole: its text ends inside the pane.
+    auto labelsFit = [](CBrowseView& tree) {
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            QModelIndex index = tree.model()->index(i, 0);
+            int end = tree.indentation() + tree.sizeHintForIndex(index).width();
+            if (end > tree.viewport()->width()) {
+                ADD_FAILURE() << FromUi(tree.topLevelItem(i)->text(0)) << " needs " << end << " of "
+                              << tree.viewport()->width();
+                return false;
+            }
+        }
+        return true;
+    };
+    auto close = [](CChildFrame* frame) {
+        frame->GetDocument()->SetModifiedFlag(false);
+        frame->parentWidget()->close();
+        Settle();
+    };
+    std::string longName = CorpusFile(kSerafin);
+    std::ofstream(longName, std::ios::app | std::ios::binary)
+        << "[A_Vendor_Section_Whose_Name_Is_Far_Too_Long_For_Any_Tree_Pane_To_Show_Whole_In_A_Window]\r\n"
+           "        1_Key = 1;\r\n";
+
+    // A large window shows the sections of a file whole; a label longer than a third of the
+    // window gets a third. So does every label in a small window (as a window of a screen at
+    // twice the scale is): the form pane gives way, not the tree.
+    struct Case {
+        QSize main;
+        std::string path;
+        bool whole;
+    };
+    for (const Case& c : {Case{{1400, 900}, CorpusFile(kManySections), true}, Case{{1400, 900}, longName, false},
+                          Case{{800, 600}, CorpusFile(kManySections), false}}) {
+        app.GetMainFrame()->resize(c.main);
+        ShowMainWindow();
+        CChildFrame* frame = Open(c.path);
+        ASSERT_NE(frame, nullptr);
+        Settle();
+        CBrowseView& tree = *frame->GetTreePane();
+        const std::string name = c.path.substr(c.path.size() - 12) + " in " + std::to_string(c.main.width());
+        if (c.whole) {
+            EXPECT_TRUE(labelsFit(tree)) << name;
+            EXPECT_LE(tree.width(), frame->width() / 3) << name;
+        } else {
+            EXPECT_NEAR(tree.width(), frame->width() / 3, 8) << name;
+        }
+        close(frame);
+    }
+
+    // The user drags the divider 60 pixels to the left: the next window opens so.
+    CChildFrame* first = Open(longName);
+    ASSERT_NE(first, nullptr);
+    Settle();
+    auto* splitter = first->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    QWidget* handle = splitter->handle(1);
+    const int before = first->GetTreePane()->width();
+    QPoint at(handle->width() / 2, handle->height() / 2);
+    auto send = [handle](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(local), QPointF(handle->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at - QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at - QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    const int set = first->GetTreePane()->width();
+    EXPECT_EQ(set, before - 60);
+    CChildFrame* next = NewDocument(4);
+    ASSERT_NE(next, nullptr);
+    Settle();
+    EXPECT_EQ(next->GetTreePane()->width(), set);
+    // The window where it was set keeps it.
+    first->parentWidget()->resize(first->parentWidget()->size() + QSize(100, 0));
+    Settle();
+    EXPECT_EQ(first->GetTreePane()->width(), set);
 }

@@ -13,9 +13,11 @@
 #include "model/NewVendSpecEntry.h"
 #include "sections/placeholder/PlaceholderSection.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -43,6 +45,18 @@ std::string ReadFile(const QString& path)
 
 class DocumentIntegrationTest : public AppFixture {
 protected:
+    // A file of the test's folder holding text.
+    std::string WriteFile(const QString& name, const std::string& text) const
+    {
+        QString path = QDir(dir.path()).filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        std::ofstream(path.toStdString(), std::ios::binary) << text;
+        return path.toStdString();
+    }
+    QString TypePane() const
+    {
+        return app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text();
+    }
     void Run(int command) { app.OnCommand(command); }
     void Select(CChildFrame* frame, EDSItem* item)
     {
@@ -185,7 +199,11 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     CTARNODoc* doc = frame->GetDocument();
     CheckedEntry* param = AddNumberedEntry(*doc->FindSection(kSectionKindParams, 0), "Param", 900, 0x200);
     CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 5, 0x200);
-    ASSERT_TRUE(param && assem);
+    CheckedEntry* other = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 6, 0x200);
+    ASSERT_TRUE(param && assem && other);
+    // Assem5 names the parameter in two of its slots, Assem6 in one.
+    param->AddLink(assem);
+    param->AddLink(other);
     param->AddLink(assem);
     frame->GetTreePane()->FillTree();
     Select(frame, param);
@@ -208,8 +226,8 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     Run(DeleteItem);
     EXPECT_EQ(script.seen.back(), "Notice - Current References");
     EXPECT_EQ(keyword, "Param900");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].rfind("[Assembly] - Assem5", 0), 0u) << rows[0];
+    // Each referring entry once.
+    EXPECT_EQ(rows, (std::vector<std::string>{"[Assembly] - Assem5 - <No Name>", "[Assembly] - Assem6 - <No Name>"}));
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0)->FindEntry(0x200, 900), param);
 
     // Continue deletes it: its node goes, the form lets go of it for the tree's selection,
@@ -471,7 +489,8 @@ TEST_F(DocumentIntegrationTest, CloseAsksToSaveAModifiedDocument)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(documents.GetFrames().empty());
     EXPECT_FALSE(app.IsDocumentOpen(kSerafin));
-    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QStringLiteral("Generic"));
+    // No document is open: the pane names none.
+    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QString());
 }
 
 TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUntilCancel)
@@ -526,3 +545,131 @@ TEST_F(DocumentIntegrationTest, TheScalingQuestionOfAFileIsAskedInItsDialog)
     EXPECT_EQ(written.find("2,1,1,0"), std::string::npos);
     EXPECT_EQ(written.find("3,1,1,0"), std::string::npos);
 }
+
+TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
+{
+    CChildFrame* deviceNet = NewDocument(2);
+    ASSERT_NE(deviceNet, nullptr);
+    EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet"));
+
+    // Loads that end with "Load terminated", of an EtherNet/IP file and of a Generic Safety one:
+    // the DeviceNet document stays in front, and the pane says so.
+    const std::string failing = "[Connection Manager0]\n        Connection1 = 0;\n";
+    const std::string ethernet = "[File]\n        DescText = \"Fails\";\n[Device]\n        VendCode = 1;\n"
+                                 "[Device Classification]\n        Class1 = EtherNetIP;\n";
+    const std::string genericSafety = "[File]\n        DescText = \"Fails\";\n        EDSFileCRC = 0x00000000;\n"
+                                      "[Device]\n        VendCode = 1;\n        ModbusIdentityInfo = \"M\", \"P\", 1;\n";
+    int count = 0;
+    for (const std::string& text : {ethernet, genericSafety}) {
+        script.seen.clear();
+        Open(WriteFile(QStringLiteral("fails%1.eds").arg(++count), text + failing));
+        ASSERT_FALSE(script.seen.empty());
+        EXPECT_NE(script.seen.back().find("Load terminated."), std::string::npos) << script.seen.back();
+        EXPECT_EQ(documents.GetFrames().size(), 1u);
+        EXPECT_EQ(documents.ActiveFrame(), deviceNet);
+        EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet")) << count;
+    }
+
+    // It follows the window in front, and names nothing once none is open.
+    CChildFrame* safety = NewDocument(3, true);
+    ASSERT_NE(safety, nullptr);
+    EXPECT_EQ(TypePane(), QStringLiteral("EtherNet/IP (Safety)"));
+    Activate(deviceNet);
+    EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet"));
+    for (CChildFrame* frame : {deviceNet, safety}) {
+        frame->GetDocument()->SetModifiedFlag(false);
+        Activate(frame);
+        Run(FileClose);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+        EXPECT_EQ(TypePane(), frame == deviceNet ? QStringLiteral("EtherNet/IP (Safety)") : QString());
+    }
+}
+
+TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
+{
+    ShowMainWindow();
+    CChildFrame* frame = NewDocument(3);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
+    ASSERT_NE(devClass, nullptr);
+    Entry* class1 = devClass->FindEntryByKeyword("Class1");
+    ASSERT_NE(class1, nullptr);
+    QAction* addEntry = app.GetMainFrame()->GetAction(AddEntry);
+
+    // Add Entry (tool bar, EDS menu, context menu) acts on a selected section only, and looks so
+    // as soon as the selection changes.
+    Select(frame, devClass);
+    EXPECT_TRUE(addEntry->isEnabled());
+    Select(frame, class1);
+    EXPECT_FALSE(addEntry->isEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->GetAction(AddVendorEntry)->isEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->GetAction(DeleteItem)->isEnabled());
+    Select(frame, devClass);
+    EXPECT_TRUE(addEntry->isEnabled());
+
+    // The Delete key in the tree runs Delete Item, with its question.
+    Select(frame, class1);
+    CBrowseView* tree = frame->GetTreePane();
+    tree->setFocus();
+    auto pressDelete = [](QWidget* target) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+    };
+    script.seen.clear();
+    script.ThenBox(QMessageBox::No);
+    pressDelete(tree);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"Delete Item|Are you sure you want to delete this entry?\nClass1"});
+    EXPECT_EQ(devClass->FindEntryByKeyword("Class1"), class1);
+    pressDelete(tree);
+    EXPECT_EQ(devClass->FindEntryByKeyword("Class1"), nullptr);
+    EXPECT_EQ(script.seen.size(), 2u);
+
+    // In a field of the form the key edits the field.
+    Select(frame, doc->FindSection(kSectionKindFile, 0));
+    auto* field = frame->GetRightPane()->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->setCursorPosition(0);
+    script.seen.clear();
+    pressDelete(field);
+    EXPECT_TRUE(script.seen.empty());
+    EXPECT_NE(doc->FindSection(kSectionKindFile, 0), nullptr);
+}
+
+TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
+{
+    // A file opened from a folder other than the current one.
+    QString from = QDir(dir.path()).filePath(QStringLiteral("from"));
+    QString to = QDir(dir.path()).filePath(QStringLiteral("to"));
+    QDir().mkpath(from);
+    QDir().mkpath(to);
+    QFile::copy(QString::fromStdString(CorpusPath(kWarningsOnly)), from + QStringLiteral("/opened.eds"));
+    CChildFrame* frame = Open((from + QStringLiteral("/opened.eds")).toStdString());
+    ASSERT_NE(frame, nullptr);
+
+    // Save As starts there; saved into another folder, the next Save As starts in that one.
+    for (auto [expected, chosen] : {std::pair{from, to + QStringLiteral("/saved.eds")}, std::pair{to, QString()}}) {
+        QString shown;
+        // The check's warnings first; then the save dialog.
+        script.Then(&ModalScript::AnswerAsUsual);
+        script.Then([&shown, chosen](QWidget* modal) {
+            auto* save = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(save, nullptr);
+            shown = save->directory().absolutePath();
+            if (chosen.isEmpty()) {
+                save->reject();
+                return;
+            }
+            save->selectFile(chosen);
+            QMetaObject::invokeMethod(save, "accept");
+        });
+        Run(FileSaveAs);
+        EXPECT_EQ(shown, QDir(expected).absolutePath()) << ::testing::PrintToString(script.seen);
+    }
+    EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
+}
+

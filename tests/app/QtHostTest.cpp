@@ -4,8 +4,12 @@
 #include "model/CErrorLog.h"
 #include "ModalDriver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -134,4 +138,59 @@ TEST(QtHostTest, ErrorDialogAnswersEnterAndSpaceWithItsDefaultButton)
         press(c.key);
         EXPECT_EQ(host.ShowErrorDialog(log), c.answer) << c.mode << " " << c.key;
     }
+}
+
+TEST(QtHostTest, ErrorDialogShowsLongMessagesWhole)
+{
+    HostSettings settings;
+    QtHost host(settings);
+    CErrorLog log;
+    const QString medium = QStringLiteral(
+        "[SymbolicTranslation] - Symbolic2 - Translation: Wrong reference (may only name a parameter)");
+    const QString huge = QStringLiteral("[Capacity] - MaxTransmitLPacketsPerNUT - ") + QString(400, QLatin1Char('x'));
+    log.AddMessage(1, "[File] - DescText - empty");
+    log.AddMessage(0, medium.toStdString());
+    log.AddMessage(0, huge.toStdString());
+
+    struct Seen {
+        int columns = 0;      // both columns together
+        int viewport = 0;     // the width the list gives them
+        int message = 0;      // the message column
+        int mediumNeeds = 0;  // what the medium message needs to be read whole
+        int dialog = 0;
+        int grownBy = 0;      // how much the message column grew when the dialog grew by 200
+        QString tip;
+        QString copied;
+    } seen;
+    ModalDriver::WhenModal([&](QWidget* modal) {
+        auto* list = modal->findChild<QTreeWidget*>(QString::number(CErrorDlg::kListId));
+        const QHeaderView* header = list->header();
+        seen.columns = header->sectionSize(0) + header->sectionSize(1);
+        seen.viewport = list->viewport()->width();
+        seen.message = header->sectionSize(0);
+        seen.mediumNeeds = list->sizeHintForIndex(list->model()->index(1, 0)).width();
+        seen.dialog = modal->frameGeometry().width();
+        seen.tip = list->topLevelItem(2)->toolTip(0);
+        // Ctrl+C on the message that the dialog cannot show whole.
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(2));
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+        QApplication::sendEvent(list, &copy);
+        seen.copied = QGuiApplication::clipboard()->text();
+        modal->resize(modal->width() + 200, modal->height());
+        QApplication::processEvents();
+        seen.grownBy = header->sectionSize(0) - seen.message;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    host.ShowErrorDialog(log);
+
+    // The message column takes the width of the list, and the width the dialog gains.
+    EXPECT_EQ(seen.columns, seen.viewport);
+    EXPECT_EQ(seen.grownBy, 200);
+    // It opens wide enough for a message longer than the old column, never wider than the screen.
+    EXPECT_GE(seen.message, seen.mediumNeeds);
+    EXPECT_LE(seen.dialog, QGuiApplication::primaryScreen()->availableGeometry().width());
+    // A message wider than the screen can still be read whole.
+    EXPECT_EQ(seen.tip, huge);
+    EXPECT_EQ(seen.copied, huge);
 }

@@ -221,6 +221,8 @@ TEST(CTARNODocSaveTest, SaveAsProposesTheDeviceNameAndRefusesAnOpenName)
     EXPECT_EQ(eds.doc->GetDefaultFileName(0), "device.eds");
     EXPECT_FALSE(eds.doc->OnFileSaveAs());
     EXPECT_EQ(eds.host.proposedNames, (Strings{"0001000C012C0200.eds"}));
+    // The dialog starts in the folder of the file.
+    EXPECT_EQ(eds.host.saveFolders, (Strings{eds.dir.Path().string()}));
 
     eds.host.otherOpenNames.push_back("open.eds");
     eds.host.savePaths = {eds.dir / "open.eds", eds.dir / "device.eds", eds.dir / "new.eds"};

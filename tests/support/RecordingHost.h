@@ -26,7 +26,7 @@ public:
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
     int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings) override;
-    bool AskSavePath(const std::string& proposedName, std::string& chosenPath) override;
+    bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
     int AskScaling(ScalingQuestion& question) override;
     void AskEnumCollision(EnumCollision& collision) override;
     bool IsDocumentOpen(const std::string& name) const override;
@@ -66,7 +66,9 @@ public:
     // The [Internationalization] dialog.
     std::vector<std::string> languageSettings;
     int internationalizationAnswer = IDOK;
-    // The save dialog: the names it proposed; the paths to choose, front first (none: cancel).
+    // The save dialog: the folders it started in and the names it proposed; the paths to
+    // choose, front first (none: cancel).
+    std::vector<std::string> saveFolders;
     std::vector<std::string> proposedNames;
     std::deque<std::string> savePaths;
     // The questions of the [Params] reader as they came; each also stands among the boxes in

@@ -1,8 +1,9 @@
 #pragma once
-// Stands in for a public section whose family has no class of its own yet. It has the
-// section's name and kind word, keeps every keyword as it was read (as a vendor-specific
-// entry, with all comments), checks nothing and writes the section back whole, in file order.
-// Each family replaces its placeholders with its own classes.
+// Stands in for a public section whose family has no class of its own: it has the section's
+// name and kind word, keeps every keyword as it was read (as a vendor-specific entry, with all
+// comments), checks nothing and writes the section back whole, in file order. Every family has
+// its classes now, so the factory makes none; the rule for references into a section kept
+// whole (Section::KeepsEntriesWhole) is still tested with it.
 
 #include "model/KeywordLines.h"
 #include "model/Section.h"

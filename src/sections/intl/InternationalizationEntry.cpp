@@ -1,0 +1,123 @@
+#include "sections/intl/InternationalizationEntry.h"
+
+#include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
+#include "model/ErrorLogMessage.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/intl/IntlFieldTables.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPrefix = "[Internationalization] - ";
+
+}  // namespace
+
+InternationalizationEntry::InternationalizationEntry()
+{
+    m_dwKind = EntryKindValue(EK_Normal) | kSectionKindInternationalization;
+}
+
+int InternationalizationEntry::GetFieldCount() const
+{
+    return IntlFieldCount(m_dwTargetKind, TranslatesServiceDescription());
+}
+
+bool InternationalizationEntry::HasNoStrings() const
+{
+    if (!m_KeywordCommentBefore.empty() || !m_KeywordCommentBehind.empty())
+        return false;
+    for (int i = 1; i <= static_cast<int>(m_Fields.size()) && i <= kMaxFields; ++i) {
+        const auto slot = static_cast<size_t>(i - 1);
+        if (!FieldText(i).empty() || !m_FieldCommentsBefore[slot].empty() || !m_FieldCommentsBehind[slot].empty())
+            return false;
+    }
+    return true;
+}
+
+bool InternationalizationEntry::TranslatesConstructedParam() const
+{
+    if (SectionKindOf(m_dwTargetKind) != kSectionKindParams || TranslatesServiceDescription())
+        return false;
+    const int kind = EntryKindValueOf(m_dwTargetKind);
+    return kind == EntryKindValue(EK_ConstructedParam) || kind == EntryKindValue(EK_ProxyConstructedParam) ||
+           kind == EntryKindValue(EK_ProxiedConstructedParam);
+}
+
+std::string InternationalizationEntry::MessageKeyword() const
+{
+    return m_nNumber == 0 ? m_strKeywordStem : GetKeyword();
+}
+
+std::string InternationalizationEntry::EnumerationKeyword() const
+{
+    return ReplaceAll(GetKeyword(), "Param", "Enum");
+}
+
+EDSSTRINGIData* InternationalizationEntry::Field(int field) const
+{
+    if (field < 1 || field > static_cast<int>(m_Fields.size()))
+        return nullptr;
+    return m_Fields[static_cast<size_t>(field - 1)].get();
+}
+
+std::string InternationalizationEntry::FieldText(int field) const
+{
+    const EDSSTRINGIData* value = Field(field);
+    return value ? STRINGIDisplayText(*value) : std::string();
+}
+
+void InternationalizationEntry::MakeEmptyFields(int count)
+{
+    m_Fields.clear();
+    for (int i = 0; i < count && i < kMaxFields; ++i) {
+        m_FieldCommentsBefore[static_cast<size_t>(i)].clear();
+        m_FieldCommentsBehind[static_cast<size_t>(i)].clear();
+        m_Fields.push_back(std::make_unique<EDSSTRINGIData>());
+    }
+}
+
+void InternationalizationEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+{
+    // The copies of the block's comments, which the writer puts around the block.
+    if (m_nSelection != 0 && doc) {
+        if (Section* variants = doc->FindSection(kSectionKindVariantIOInfo)) {
+            std::string selection = m_strKeywordStem.substr(0, m_strKeywordStem.find(' '));
+            if (auto* block = dynamic_cast<VariantIOInfoEntry*>(variants->FindEntryByKeyword(selection))) {
+                m_SelectionCommentBefore = block->m_intlLineComments[0];
+                m_SelectionCommentBehind = block->m_intlLineComments[1];
+                m_EndSelectionCommentBefore = block->m_intlLineComments[2];
+                m_EndSelectionCommentBehind = block->m_intlLineComments[3];
+            }
+        }
+    }
+    if (!log)
+        return;
+
+    const std::string keyword = MessageKeyword();
+    const int checked = std::min(GetFieldCount(), 3);
+    const bool enumerationOnly =
+        m_strKeywordStem.find("Param") != std::string::npos && HasNoStrings() && !m_Enumeration.Empty();
+    if (enumerationOnly) {
+        if (checked >= 1)
+            log->AddMessage(ES_Warning, kPrefix + keyword + " - This entry is not internationalized but only its enumeration.");
+    } else {
+        for (int i = 1; i <= checked; ++i) {
+            EDSSTRINGIData* value = Field(i);
+            if (!value)
+                continue;
+            const std::string caption = IntlCheckCaption(*this, i);
+            if (value->GetLanguageCount() == 0) {
+                log->AddMessage(ES_Error, kPrefix + keyword + " - " + caption +
+                                              ": This required field does not contain any internationalized strings.");
+                continue;
+            }
+            CheckSTRINGI(log, doc, *value, kPrefix + keyword + " - " + caption + ": ");
+        }
+    }
+    if (!m_Enumeration.Empty())
+        ValidateEnumeration(log, doc);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// One translation of [Internationalization]: the texts of one item of another section ([File]
+// DescText, [Device] ProdTypeStr or ProdName, a parameter, a group, an assembly entry, a
+// connection, a port, a connection target, an input or output of [IO_Info] or of a
+// [Variant_IO_Info] block, or a Service_DescriptionN of an object class section) in further
+// languages, one STRINGI value per translatable text of the item (its international fields),
+// with the comments around every part and, for a parameter, the translation of its
+// enumeration.
+//
+// The entry takes the item's keyword stem, N and name, and is linked with the item on both
+// sides; the first link is the item whose texts the forms show. A translation of a block's
+// input or output carries the block's N and the stem "Selection2 - Input". A translation of a
+// service description keeps the mark and the record's position (Entry::m_nServiceDescription*)
+// and the whole keyword as its stem, N 0.
+
+#include "model/EDSSTRINGIData.h"
+#include "model/Entry.h"
+#include "model/KeywordLines.h"
+#include "sections/intl/IntlEnumeration.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CErrorLog;
+class CTARNODoc;
+
+class InternationalizationEntry : public Entry {
+public:
+    // A constructed parameter has thirteen fields; no other translation more than three.
+    static constexpr int kMaxFields = 13;
+
+    // An empty translation: kind word 0x021A, no field, no target.
+    InternationalizationEntry();
+
+    // The entry check: strings in the first three fields, every STRINGI value, then the
+    // enumeration. Refreshes the copies of the selection comments; CheckSTRINGI normalises
+    // structure and character set texts.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    ItemKind GetTranslatedKind() const override { return m_dwTargetKind; }
+    uint32_t GetSelectionNumber() const override { return m_nSelection; }
+
+    // The number of international fields: 1 for a service description, else by the section
+    // and entry kind of the translated item.
+    int GetFieldCount() const;
+    // Whether every field present has an empty text and no comment, and both keyword
+    // comments are empty: a parameter's translation that only carries its enumeration.
+    bool HasNoStrings() const;
+    // The check of the enumeration against the translated parameter.
+    void ValidateEnumeration(CErrorLog* log, CTARNODoc* doc);
+
+    // The translated item (the first link), or null.
+    Entry* TranslatedItem() const { return m_links.empty() ? nullptr : m_links.front(); }
+    bool TranslatesServiceDescription() const { return m_nServiceDescriptionMark == 1; }
+    // ConstructedParamN, ProxyConstructedParamN or ProxiedConstructedParamN.
+    bool TranslatesConstructedParam() const;
+    // The stem when N is 0 (DescText, service descriptions), else the keyword.
+    std::string MessageKeyword() const;
+    // The keyword with "Param" made "Enum": Enum7, ProxyEnum7, ProxiedEnum7.
+    std::string EnumerationKeyword() const;
+
+    // The value of field (1 to 13), or null when the entry has no such field.
+    EDSSTRINGIData* Field(int field) const;
+    // The text of field as the forms show it: the EDS text of its value, lines ended by CR LF,
+    // empty for a value without language (and for a field the entry lacks).
+    std::string FieldText(int field) const;
+    // Gives the entry count fields, each an empty value without comments.
+    void MakeEmptyFields(int count);
+
+    // The comments kept for the SelectionN and EndSelectionN lines around the block this
+    // translation stands in, as the SelectionN entry of [Variant_IO_Info] held them at the
+    // last check.
+    std::string m_EndSelectionCommentBehind;
+    std::string m_EndSelectionCommentBefore;
+    std::string m_SelectionCommentBehind;
+    std::string m_SelectionCommentBefore;
+    IntlEnumeration m_Enumeration;
+    // One value per field, in field order; never null.
+    std::vector<std::unique_ptr<EDSSTRINGIData>> m_Fields;
+    std::array<std::string, kMaxFields> m_FieldCommentsBehind;
+    std::array<std::string, kMaxFields> m_FieldCommentsBefore;
+    std::string m_KeywordCommentBehind;
+    std::string m_KeywordCommentBefore;
+    // A constructed parameter writes the member unit strings and the member help strings each
+    // as a brace group on lines of their own: the comments before the opening and behind the
+    // closing line of each.
+    std::array<CommentPair, 2> m_MemberGroupComments;
+    // The N of the [Variant_IO_Info] block whose input or output is translated; 0 outside.
+    uint32_t m_nSelection = 0;
+    ItemKind m_dwTargetKind = 0;
+};

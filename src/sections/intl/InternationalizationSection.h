@@ -1,0 +1,69 @@
+#pragma once
+// [Internationalization]: the translations of the texts of other sections' items, each an
+// InternationalizationEntry linked with its item, in the one order of the section's entries
+// (IntlEntryOrder.h), followed by the keywords the section does not know. It is read after
+// every other section, so that each translation finds its item, and it is written with the
+// translations of a [Variant_IO_Info] block between that block's SelectionN and EndSelectionN
+// lines and a parameter's enumeration under its own EnumN keyword.
+
+#include "model/Section.h"
+#include "sections/intl/InternationalizationEntry.h"
+#include "sections/intl/InternationalizationTarget.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class InternationalizationSection : public Section {
+public:
+    explicit InternationalizationSection(EDSDocument& document);
+
+    // The section check: every translation, then the vendor-specific keywords against the
+    // keywords the section writes itself.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void DumpEDS(TextWriter* file) override;
+    // Reads the section; false, after its box, when the load must end.
+    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // A translation goes to its place by the one order, a vendor-specific entry to the end;
+    // nothing is made without an entry (translations come from the section form and the fill).
+    Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    bool SetLanguageSettings(const std::vector<std::string>& settings) override;
+    bool AddPublicEntries(CTARNODoc& doc) override;
+    void ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
+
+    // Places a translation (a new one when entry is null) by the one order. With a target it
+    // takes the target's N, kind word and service-description mark and index; without one the
+    // kind word 0x0100 and N 0. With a selection (a SelectionN block of [Variant_IO_Info]) it
+    // takes the block's N, and the block counts one more translation. Fields, stem and name
+    // are the caller's.
+    InternationalizationEntry* InsertEntry(std::unique_ptr<InternationalizationEntry> entry,
+                                           const InternationalizationTarget* target, Entry* selection);
+    // The translation of item (of section kind sectionKind; [File] and [Device] texts have no
+    // item), placed, linked and given one value per field with a language group per standard
+    // language, the first holding the item's current text. A text of [File] or [Device] has no
+    // item and is named by textStem (DescText, ProdTypeStr, ProdName). Null for another section
+    // kind without an item.
+    InternationalizationEntry* AddEntryForItem(CTARNODoc& doc, int sectionKind, Entry* item, Entry* selection,
+                                               const std::string& textStem = {});
+    // The translation whose translated item is item, or null.
+    InternationalizationEntry* FindTranslationOf(const Entry& item) const;
+
+    // Takes over into target every language of source whose code (without regard to case)
+    // a language of target has, whole; nothing else changes.
+    static void MergeSTRINGI(EDSSTRINGIData& target, const EDSSTRINGIData& source);
+
+    // The keywords of the service descriptions that have a translation, as written.
+    std::vector<std::string> m_ServiceDescriptionKeywords;
+    // The standard languages chosen when the section was added: triples of language code,
+    // structure and character set. Not written.
+    std::vector<std::string> m_StandardLanguages;
+    std::string m_CommentBehind;
+    std::string m_CommentBefore;
+
+private:
+    // A new value with one language group per standard language, the first one's string text.
+    std::unique_ptr<EDSSTRINGIData> StandardValue(const std::string& text) const;
+    // Takes entry out of the list and places it anew by the one order.
+    void Replace(InternationalizationEntry& entry);
+    void CheckVendorKeywords(CErrorLog* log, CTARNODoc* doc);
+};

@@ -1,0 +1,185 @@
+// Writing [Internationalization]: the translations in list order, one STRINGI value per field
+// line, the translations of a [Variant_IO_Info] block between its SelectionN and EndSelectionN
+// lines, a parameter's enumeration under its EnumN keyword, then the vendor-specific keywords.
+
+#include "sections/intl/InternationalizationSection.h"
+
+#include "model/EDSDocument.h"
+#include "model/HeldBackVendorEntries.h"
+#include "model/KeywordLines.h"
+#include "model/NewVendSpecEntry.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+
+#include <fmt/printf.h>
+
+namespace {
+
+using KeywordLines::kCommentBehindColumn;
+using KeywordLines::kFieldIndent;
+using KeywordLines::kKeywordCommentIndent;
+
+const std::string kFieldPrefix(static_cast<size_t>(kFieldIndent), ' ');
+
+// The length of the last line of text.
+int LastLineLength(const std::string& text)
+{
+    size_t lineFeed = text.rfind('\n');
+    return static_cast<int>(lineFeed == std::string::npos ? text.size() : text.size() - lineFeed - 1);
+}
+
+class IntlWriter {
+public:
+    IntlWriter(const InternationalizationSection& section, TextWriter& file) : m_section(section), m_file(file) {}
+
+    void Write()
+    {
+        m_section.WriteSectionHeader(&m_file, m_section.m_CommentBefore, m_section.m_CommentBehind, kFieldIndent, 22);
+        HeldBackVendorEntries vendorEntries(&m_file);
+        for (int i = 0; const Entry* entry = m_section.GetEntry(i); ++i) {
+            if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
+                CloseBlock();
+                vendorEntries.Write(vendor);
+                continue;
+            }
+            const auto* translation = dynamic_cast<const InternationalizationEntry*>(entry);
+            if (!translation || translation->m_Fields.empty())
+                continue;
+            if (translation->m_nNumber == 0) {
+                CloseBlock();
+                WriteTranslation(translation->m_strKeywordStem, *translation);
+            } else if (translation->m_nSelection != 0) {
+                if (m_openBlock != translation->m_nSelection) {
+                    CloseBlock();
+                    OpenBlock(*translation);
+                }
+                // The input's or output's own keyword, without "Selection2 - ".
+                const std::string keyword = translation->GetKeyword();
+                WriteTranslation(keyword.substr(keyword.rfind(' ') + 1), *translation);
+            } else {
+                CloseBlock();
+                WriteTranslation(translation->GetKeyword(), *translation);
+            }
+        }
+        CloseBlock();
+        vendorEntries.WriteHeldBack();
+        m_file.Write("\n");
+    }
+
+private:
+    // A line with the comment before it (its lines indented by indent) and the one behind it.
+    void Line(const std::string& before, int indent, const std::string& line, const std::string& behind)
+    {
+        Section::WriteComment(0, indent, before, &m_file);
+        m_file.WriteWithoutCarriageReturns(line);
+        Section::WriteComment(LastLineLength(line), kCommentBehindColumn, behind, &m_file);
+    }
+
+    // The four comments of a block's lines: those its SelectionN entry of [Variant_IO_Info]
+    // keeps, else the copies the translation took at the last check.
+    static std::array<std::string, 4> BlockComments(const InternationalizationSection& section,
+                                                    const InternationalizationEntry& entry)
+    {
+        if (Section* variants = section.GetDocument().FindSection(kSectionKindVariantIOInfo))
+            if (const auto* block = dynamic_cast<const VariantIOInfoEntry*>(
+                    variants->FindEntryByKeyword(fmt::sprintf("Selection%u", entry.m_nSelection))))
+                return block->m_intlLineComments;
+        return {entry.m_SelectionCommentBefore, entry.m_SelectionCommentBehind, entry.m_EndSelectionCommentBefore,
+                entry.m_EndSelectionCommentBehind};
+    }
+
+    void OpenBlock(const InternationalizationEntry& entry)
+    {
+        std::array<std::string, 4> comments = BlockComments(m_section, entry);
+        Line(comments[0], kKeywordCommentIndent, fmt::sprintf("        Selection%u = ;", entry.m_nSelection), comments[1]);
+        m_openBlock = entry.m_nSelection;
+        m_endComments = {comments[2], comments[3]};
+    }
+
+    void CloseBlock()
+    {
+        if (m_openBlock == 0)
+            return;
+        Line(m_endComments.before, kKeywordCommentIndent, fmt::sprintf("        EndSelection%u = ;", m_openBlock),
+             m_endComments.behind);
+        m_openBlock = 0;
+        m_endComments = {};
+    }
+
+    // One field value with its comments, followed by separator.
+    void Field(const InternationalizationEntry& entry, int field, const char* separator)
+    {
+        const auto slot = static_cast<size_t>(field - 1);
+        const EDSSTRINGIData* value = entry.Field(field);
+        const EDSSTRINGIData empty;
+        Line(entry.m_FieldCommentsBefore[slot], kFieldIndent,
+             ComplexValues::WriteSTRINGIValue(value ? *value : empty, kFieldIndent) + separator,
+             entry.m_FieldCommentsBehind[slot]);
+    }
+
+    void WriteTranslation(const std::string& keyword, const InternationalizationEntry& entry)
+    {
+        const bool enumerationOnly = entry.HasNoStrings() && keyword.find("Param") != std::string::npos;
+        if (!enumerationOnly) {
+            Line(entry.m_KeywordCommentBefore, kKeywordCommentIndent, "        " + keyword + " =",
+                 entry.m_KeywordCommentBehind);
+            if (entry.TranslatesConstructedParam())
+                WriteConstructedFields(entry);
+            else
+                for (int i = 1; i <= static_cast<int>(entry.m_Fields.size()); ++i)
+                    Field(entry, i, i == static_cast<int>(entry.m_Fields.size()) ? ";" : ",");
+        }
+        if (!entry.m_Enumeration.Empty())
+            WriteEnumeration(ReplaceAll(keyword, "Param", "Enum"), entry.m_Enumeration);
+    }
+
+    // Name, units string, the member unit strings as a group, help string, the member help
+    // strings as a group: the order of the ConstructedParamN keyword.
+    void WriteConstructedFields(const InternationalizationEntry& entry)
+    {
+        Field(entry, 1, ",");
+        Field(entry, 2, ",");
+        MemberGroup(entry, 0, 4, ",");
+        Field(entry, 3, ",");
+        MemberGroup(entry, 1, 9, ";");
+    }
+
+    void MemberGroup(const InternationalizationEntry& entry, int group, int first, const char* separator)
+    {
+        const CommentPair& comments = entry.m_MemberGroupComments[static_cast<size_t>(group)];
+        Section::WriteComment(0, kFieldIndent, comments.before, &m_file);
+        m_file.Write(kFieldPrefix + "{\n");
+        for (int field = first; field < first + 5; ++field)
+            Field(entry, field, field < first + 4 ? "," : "");
+        Line({}, kFieldIndent, kFieldPrefix + "}" + separator, comments.behind);
+    }
+
+    void WriteEnumeration(const std::string& keyword, const IntlEnumeration& enumeration)
+    {
+        Line(enumeration.m_strKeywordCommentBefore, kKeywordCommentIndent, "        " + keyword + " =",
+             enumeration.m_strKeywordCommentBehind);
+        const size_t count = enumeration.m_pairs.size();
+        for (size_t k = 0; k < count; ++k) {
+            const IntlEnumPair& pair = enumeration.m_pairs[k];
+            std::string line = kFieldPrefix + pair.m_strValue + ",";
+            // The value's STRINGI begins on the value's line and lines up behind it.
+            line += TrimLeft(ComplexValues::WriteSTRINGIValue(*pair.m_pString, static_cast<int>(line.size())));
+            line += k + 1 < count ? "," : ";";
+            Line(pair.m_strCommentBefore, kFieldIndent, line, pair.m_strCommentBehind);
+        }
+    }
+
+    const InternationalizationSection& m_section;
+    TextWriter& m_file;
+    uint32_t m_openBlock = 0;
+    CommentPair m_endComments;
+};
+
+}  // namespace
+
+void InternationalizationSection::DumpEDS(TextWriter* file)
+{
+    if (file)
+        IntlWriter(*this, *file).Write();
+}

@@ -1,0 +1,316 @@
+// The check of a translated enumeration against the parameter it translates: every value must
+// be a value of the parameter's data type within its Minimum and Maximum (bit numbers for the
+// bit string types), no value twice, every string a STRINGI with a language, and the values
+// should be those of the parameter's own enumeration.
+
+#include "sections/intl/InternationalizationEntry.h"
+
+#include "model/CErrorLog.h"
+#include "model/ErrorLogMessage.h"
+#include "model/LexicalField.h"
+#include "model/TextUtil.h"
+#include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamEntry.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+// Wide enough for every value of every type and for the number of values between two of them
+// (2^64 for the whole ULINT range).
+using Wide = __int128;
+
+// How a text of a type is read into a number.
+enum class Reading { U32, S8, S16, S32, S64, U64 };
+
+struct TypeRule {
+    int code;
+    int boundType;  // the type Min and Max are checked as
+    const char* emptyMin;
+    const char* emptyMax;
+    Reading reading;  // of Min and Max (and of the values, for the integer types)
+    bool widens;      // the range may widen to the type's own
+    Wide widestMin;
+    Wide widestMax;
+};
+
+constexpr Wide kInt64Min = -static_cast<Wide>(INT64_MAX) - 1;
+
+// The integer types and the bit string types. A bit string type's values are bit numbers,
+// checked and read as USINT; its Min and Max give the lowest and highest allowed bit.
+constexpr std::array<TypeRule, 13> kRules = {{
+    {DT_BOOL, 0xC1, "0", "1", Reading::U32, false, 0, 1},
+    {DT_SINT, 0xC2, "-128", "127", Reading::S8, true, -128, 127},
+    {DT_INT, 0xC3, "-32768", "32767", Reading::S16, true, -32768, 32767},
+    {DT_DINT, 0xC4, "-2147483648", "2147483647", Reading::S32, true, -2147483648LL, 2147483647},
+    {DT_LINT, 0xC5, "-9223372036854775808", "9223372036854775807", Reading::S64, true, kInt64Min, INT64_MAX},
+    {DT_USINT, 0xC6, "0", "255", Reading::U32, true, 0, 255},
+    {DT_UINT, 0xC7, "0", "65535", Reading::U32, true, 0, 65535},
+    {DT_UDINT, 0xC8, "0", "4294967295", Reading::U32, true, 0, UINT32_MAX},
+    {DT_ULINT, 0xC9, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, true, 0, UINT64_MAX},
+    {DT_BYTE, 0xD1, "0", "255", Reading::U32, false, 0, 0},
+    {DT_WORD, 0xD2, "0", "65535", Reading::U32, false, 0, 0},
+    {DT_DWORD, 0xD3, "0", "4294967295", Reading::U32, false, 0, 0},
+    {DT_LWORD, 0xD4, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, false, 0, 0},
+}};
+
+constexpr int kBitNumberType = 0xC6;
+
+const TypeRule* FindRule(int code)
+{
+    for (const TypeRule& rule : kRules)
+        if (rule.code == code)
+            return &rule;
+    return nullptr;
+}
+
+bool IsBitString(const TypeRule& rule)
+{
+    return rule.code >= DT_BYTE && rule.code <= DT_LWORD;
+}
+
+std::optional<Wide> Read(std::string_view text, Reading reading)
+{
+    bool ok = true;
+    Wide value = 0;
+    switch (reading) {
+    case Reading::U32:
+        value = NumberParsing::ParseUInt32(text, ok);
+        break;
+    case Reading::S8:
+        value = static_cast<int8_t>(NumberParsing::ParseInt32(text, ok));
+        break;
+    case Reading::S16:
+        value = static_cast<int16_t>(NumberParsing::ParseInt32(text, ok));
+        break;
+    case Reading::S32:
+        value = NumberParsing::ParseInt32(text, ok);
+        break;
+    case Reading::S64:
+        // A leading '-' reads as the two's complement of the number.
+        value = static_cast<int64_t>(NumberParsing::ParseUInt64(text, ok));
+        break;
+    case Reading::U64:
+        value = NumberParsing::ParseUInt64(text, ok);
+        break;
+    }
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+// The decimal text of a value: the form in which two spellings of one value are the same.
+std::string NormalForm(Wide value)
+{
+    if (value < 0)
+        return "-" + std::to_string(static_cast<unsigned long long>(-value));
+    return std::to_string(static_cast<unsigned long long>(value));
+}
+
+// The index of the highest set bit of a Min or Max of a bit string type.
+Wide BitIndex(Wide value, const TypeRule& rule)
+{
+    if (rule.code == DT_LWORD)
+        return HighestSetBit64(static_cast<uint64_t>(value));
+    return HighestSetBitOfType(static_cast<uint32_t>(value), rule.boundType);
+}
+
+// How the values of a parameter are read: the rule of its type, the reading of a value.
+Reading ValueReading(const TypeRule& rule)
+{
+    return IsBitString(rule) ? Reading::U32 : rule.reading;
+}
+
+class EnumerationCheck {
+public:
+    EnumerationCheck(InternationalizationEntry& entry, const ParamEntry& param, CErrorLog& log, CTARNODoc* doc)
+        : m_entry(entry), m_param(param), m_log(log), m_doc(doc), m_keyword(entry.EnumerationKeyword())
+    {
+    }
+
+    void Run()
+    {
+        const int code = ReadDataTypeCode(m_param.GetField(PF_DataType));
+        const TypeRule* rule = FindRule(code);
+        m_paramHasEnum = PairCount(m_param.m_enumList) > 0;
+        if (m_paramHasEnum && rule)
+            CollectParamValues(*rule);
+
+        bool compared = false;
+        if (rule)
+            compared = RunRule(*rule);
+        else
+            compared = RunUncheckedRule(code);
+        Compare(compared);
+    }
+
+private:
+    void Add(int severity, const std::string& text) { m_log.AddMessage(severity, "[Internationalization] - " + m_keyword + text); }
+
+    void CollectParamValues(const TypeRule& rule)
+    {
+        const Reading reading = ValueReading(rule);
+        for (int k = 1; k <= PairCount(m_param.m_enumList); ++k)
+            if (std::optional<Wide> value = Read(PairFirst(m_param.m_enumList, k), reading))
+                m_paramValues.insert(NormalForm(*value));
+    }
+
+    // The integer and bit string rules; true when the pairs were reached.
+    bool RunRule(const TypeRule& rule)
+    {
+        std::string message;
+        const std::string& minText = m_param.GetField(PF_MinimumValue);
+        const std::string& maxText = m_param.GetField(PF_MaximumValue);
+        if (CheckFieldValue(minText, rule.boundType, message) != -1 ||
+            CheckFieldValue(maxText, rule.boundType, message) != -1)
+            return false;
+        auto bound = [&](const std::string& text, const char* empty) {
+            std::string trimmed = Trim(text);
+            return Read(trimmed.empty() ? std::string_view(empty) : std::string_view(trimmed), rule.reading).value_or(0);
+        };
+        Wide min = bound(minText, rule.emptyMin);
+        Wide max = bound(maxText, rule.emptyMax);
+        const bool bits = IsBitString(rule);
+        if (bits) {
+            min = BitIndex(min, rule);
+            max = BitIndex(max, rule);
+        }
+        if (min > max)
+            return false;
+        const auto count = static_cast<Wide>(m_entry.m_Enumeration.m_pairs.size());
+        if (count > max - min + 1) {
+            if (bits)
+                Add(ES_Error, fmt::format(" - Too many enumeration STRINGIs (There may be one STRINGI for each bit from bit "
+                                          "{} to bit {}).",
+                                          static_cast<unsigned>(min), static_cast<unsigned>(max)));
+            else
+                Add(ES_Error, " - Too many enumeration STRINGIs (There may be one STRINGI for each value from the minimum "
+                              "to the maximum).");
+        }
+        if (!bits && rule.widens &&
+            ((ParseUInt32(m_param.GetField(PF_Descriptor), m_ok) & 0x0100) != 0 ||
+             m_param.GetEntryKindValue() == EntryKindValue(EK_Proxied))) {
+            min = rule.widestMin;
+            max = rule.widestMax;
+        }
+        for (IntlEnumPair& pair : m_entry.m_Enumeration.m_pairs) {
+            ExaminePair(pair, rule, min, max);
+            CheckString(pair);
+        }
+        return true;
+    }
+
+    void ExaminePair(const IntlEnumPair& pair, const TypeRule& rule, Wide min, Wide max)
+    {
+        const std::string& value = pair.m_strValue;
+        if (value.empty()) {
+            Add(ES_Error, " - Enumeration Value is missing.");
+            return;
+        }
+        const bool bits = IsBitString(rule);
+        std::string message;
+        int severity = CheckFieldValue(value, bits ? kBitNumberType : rule.boundType, message);
+        if (severity != -1) {
+            Add(severity, " = ... " + value + ", {...} ...; : " + message);
+            return;
+        }
+        const Wide number = Read(value, ValueReading(rule)).value_or(0);
+        const std::string normal = NormalForm(number);
+        if (number < min || number > max) {
+            if (bits)
+                Add(ES_Error, " = ... " + value +
+                                  fmt::format(", {{...}} ...; : Enumeration Value is out of range ({}-{}).",
+                                              static_cast<unsigned>(min), static_cast<unsigned>(max)));
+            else
+                Add(ES_Error, " = ... " + value + ", {...} ...; : Enumeration Value is out of range.");
+        } else if (!m_seen.insert(normal).second) {
+            Add(ES_Error, " - Duplicate Enumeration Value (" + normal + ").");
+        }
+        if (m_paramHasEnum && !m_differs && !m_paramValues.contains(normal))
+            m_differs = true;
+    }
+
+    void CheckString(IntlEnumPair& pair)
+    {
+        if (pair.m_pString->GetLanguageCount() == 0) {
+            Add(ES_Error, " = ... " + pair.m_strValue +
+                              ", {} ...; : International Enumeration does not contain any internationalized strings.");
+            return;
+        }
+        ComplexValues::CheckSTRINGI(&m_log, m_doc, *pair.m_pString,
+                     "[Internationalization] - " + m_keyword + " = ... " + pair.m_strValue + ", {...} ...: ");
+    }
+
+    // A value the writer puts into the file as it stands must read back as itself.
+    void CheckWritable(const IntlEnumPair& pair)
+    {
+        if (!IsOneLexicalField(pair.m_strValue))
+            Add(ES_Error, " = ... " + pair.m_strValue + ", {...} ...; : Invalid Field Value. It cannot be written as read.");
+    }
+
+    // Module (a ProxyParamN) and a type without value test (a ProxiedParamN): the strings
+    // only. Any other parameter of such a type: nothing but what the writer needs. True when
+    // the rule applied.
+    bool RunUncheckedRule(int code)
+    {
+        const std::string& stem = m_param.m_strKeywordStem;
+        const bool module = code == DT_Module && stem.find("Proxy") != std::string::npos;
+        const bool unchecked = code != DT_Module && stem.find("Proxied") != std::string::npos;
+        if (module)
+            Add(ES_Warning, " - Enumeration values cannot be checked as Data Type is 'Module'.");
+        else if (unchecked)
+            Add(ES_Warning, " - Enumeration values cannot be checked as Data Type is not specified.");
+        for (IntlEnumPair& pair : m_entry.m_Enumeration.m_pairs) {
+            CheckWritable(pair);
+            if (module || unchecked)
+                CheckString(pair);
+        }
+        return module || unchecked;
+    }
+
+    void Compare(bool compared)
+    {
+        if (!m_paramHasEnum) {
+            Add(ES_Warning, " - Corresponding enumeration in [Params] does not exist.");
+            return;
+        }
+        if (!compared)
+            return;
+        const auto count = static_cast<int>(m_entry.m_Enumeration.m_pairs.size());
+        if (m_differs || count != PairCount(m_param.m_enumList))
+            Add(ES_Warning, " - Enumeration values differ from the corresponding entry in [Params].");
+    }
+
+    static int CheckFieldValue(std::string_view text, int type, std::string& message)
+    {
+        return FieldValueChecker::CheckFieldValue(text, type, message);
+    }
+    static uint32_t ParseUInt32(std::string_view text, bool& ok) { return NumberParsing::ParseUInt32(text, ok); }
+
+    InternationalizationEntry& m_entry;
+    const ParamEntry& m_param;
+    CErrorLog& m_log;
+    CTARNODoc* m_doc;
+    const std::string m_keyword;
+    bool m_ok = true;
+    bool m_paramHasEnum = false;
+    bool m_differs = false;
+    std::unordered_set<std::string> m_paramValues;
+    std::unordered_set<std::string> m_seen;
+};
+
+}  // namespace
+
+void InternationalizationEntry::ValidateEnumeration(CErrorLog* log, CTARNODoc* doc)
+{
+    const auto* param = dynamic_cast<const ParamEntry*>(TranslatedItem());
+    if (!log || !param || m_Enumeration.Empty())
+        return;
+    EnumerationCheck(*this, *param, *log, doc).Run();
+}
