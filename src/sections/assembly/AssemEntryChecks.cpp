@@ -307,16 +307,25 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
     for (const auto& member : m_members) {
         if (!member)
             continue;
+        const bool offset = !member->m_strBitOffset.empty();
         if (WritesAlone(*member)) {
+            // Written alone, it keeps neither a size nor a bit offset.
+            if (!member->m_strSize.empty() || offset)
+                AssemblyChecks::ReportNotWritable(log, keyword, field);
             ++field;
             continue;
         }
-        // A reference with a blank is written in quotes, "<None>" as an empty field.
+        // A reference with a blank is written in quotes, which no bit offset can follow.
+        // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
+        // with one every reference is written as it stands, the bit offset after a colon.
         const std::string reference = Trim(member->m_strReference);
-        if (reference.find(' ') == std::string::npos && member->m_strReference != "<None>" &&
-            !EqualsNoCase(reference, "SYMBOL_ANSI"))
+        if (reference.find(' ') != std::string::npos) {
+            if (offset)
+                AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
+        } else if (offset || (member->m_strReference != "<None>" && !EqualsNoCase(reference, "SYMBOL_ANSI"))) {
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
-        if (!member->m_strBitOffset.empty())
+        }
+        if (offset)
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strBitOffset);
         field += 2;
     }

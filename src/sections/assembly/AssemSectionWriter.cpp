@@ -55,14 +55,16 @@ std::string MemberText(const AssemMember& member, const char* end)
     const std::string trimmed = Trim(reference);
     if (trimmed.find(' ') != std::string::npos)
         return size + "," + Quoted(reference) + end;
+    if (AssemEntry::WritesAlone(member))
+        return reference + end;
+    // A bit offset follows its reference as it was read, SYMBOL_ANSI and <None> too: quoted or
+    // left out, they would lose it.
+    if (!member.m_strBitOffset.empty())
+        return size + "," + reference + ":" + member.m_strBitOffset + end;
     if (EqualsNoCase(trimmed, "SYMBOL_ANSI"))
         return size + ",\"SYMBOL_ANSI\"" + end;
     if (reference == "<None>")
         return size + "," + end;
-    if (AssemEntry::WritesAlone(member))
-        return reference + end;
-    if (!member.m_strBitOffset.empty())
-        return size + "," + reference + ":" + member.m_strBitOffset + end;
     return size + "," + reference + end;
 }
 
