@@ -106,6 +106,21 @@ void ConnEntry::ClearLineComments()
     m_lineComments.fill({});
 }
 
+bool ConnEntry::HasSafetyFields() const
+{
+    return m_bSafety != 0 || !m_strAsync.empty() || !m_strMaxConsumerNumber.empty() ||
+           m_lineComments[CCG_Async] != CommentPair() || m_lineComments[CCG_MaxConsumerNumber] != CommentPair();
+}
+
+void ConnEntry::DropSafetyFields()
+{
+    m_bSafety = 0;
+    m_strAsync.clear();
+    m_strMaxConsumerNumber.clear();
+    m_lineComments[CCG_Async] = {};
+    m_lineComments[CCG_MaxConsumerNumber] = {};
+}
+
 uint32_t ConnEntry::EncodeTriggerAndTransport() const
 {
     uint32_t word = m_dwClassesAndTriggers | m_dwTriggerAndTransportReserved;

@@ -144,6 +144,11 @@ public:
     void DecodeConnectionParameters();
     // Empties the comments of the written lines, the legends of a new entry included.
     void ClearLineComments();
+    // The entry is a safety connection, or holds ASYNC or MaxConsumerNumber or their comments.
+    bool HasSafetyFields() const;
+    // It is a safety connection no more: the flag, ASYNC and MaxConsumerNumber and their
+    // comments go, as the reader drops them from any other connection.
+    void DropSafetyFields();
     // Writes the entry in the shared layout.
     void Write(TextWriter* file) const;
 

@@ -144,10 +144,28 @@ void ConnSection::ForgetDefaultSafetyConnection(uint32_t n)
     }
 }
 
+bool ConnSection::ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host)
+{
+    const auto* connection = dynamic_cast<const ConnEntry*>(&entry);
+    if (!connection || entry.GetEntryKindValue() != kNormal || changed.GetEntryKindValue() == kNormal ||
+        !connection->HasSafetyFields())
+        return true;
+    // The reader would drop them from the file with a box of its own at the next load.
+    return host.ShowMessage("WARNING: " + changed.GetKeyword() +
+                                " is not a safety connection: the fields ASYNC and MaxConsumerNumber of " +
+                                entry.GetKeyword() +
+                                " (with their comments) will be removed.\n\nDo you really want to continue?",
+                            MB_YESNO) != IDNO;
+}
+
 void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)
 {
     auto* connection = dynamic_cast<ConnEntry*>(&entry);
-    if (!connection || oldKind != kNormal || !connection->m_bDefaultSafety)
+    if (!connection || oldKind != kNormal)
+        return;
+    if (connection->GetEntryKindValue() != kNormal)
+        connection->DropSafetyFields();
+    if (!connection->m_bDefaultSafety)
         return;
     if (connection->GetEntryKindValue() != kNormal) {
         // A ProxyConnectN or ProxiedConnectN is never a default safety connection.
