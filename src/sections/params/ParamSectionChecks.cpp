@@ -82,6 +82,19 @@ class WriteGuard {
 public:
     explicit WriteGuard(CErrorLog* log) : m_log(log) {}
 
+    // The entry checked last logged its findings from index first on; a text the writer could
+    // not write that they name already (the string check finds a line break) is not named twice.
+    void Follow(int first)
+    {
+        m_named.clear();
+        if (!m_log)
+            return;
+        const std::string_view tail = kNotWritable;
+        for (int i = first; const ErrorLogMessage* message = m_log->GetAt(i); ++i)
+            if (message->m_strText.ends_with(tail))
+                m_named.insert(message->m_strText);
+    }
+
     // "[Params] - Param3 - Minimum Value: Invalid Field Value. ..." when written does not read
     // back as one value.
     void Field(const std::string& keyword, const std::string& label, const std::string& written) const
@@ -91,8 +104,11 @@ public:
 
     void Item(const std::string& head, const std::string& written) const
     {
-        if (m_log && !Written::ReadsBackAsOneValue(written))
-            m_log->AddMessage(ES_Error, head + kNotWritable, 0);
+        if (!m_log || Written::ReadsBackAsOneValue(written))
+            return;
+        const std::string text = head + kNotWritable;
+        if (m_named.count(text) == 0)
+            m_log->AddMessage(ES_Error, text, 0);
     }
 
     void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar) const
@@ -150,6 +166,7 @@ private:
     }
 
     CErrorLog* m_log;
+    std::unordered_set<std::string> m_named;
 };
 
 }  // namespace
@@ -164,7 +181,7 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
         std::string()};
     SeenKeywords vendorKeywords;
     std::unordered_set<std::string> names;
-    const WriteGuard guard(log);
+    WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     const int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
@@ -173,8 +190,10 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
             CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
             continue;
         }
+        const int first = log ? log->GetCount(3) : 0;
         if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
             constructed->Validate(log, doc);
+            guard.Follow(first);
             guard.Constructed(*constructed);
             continue;
         }
@@ -197,6 +216,7 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
             }
         }
         param->Validate(log, doc);
+        guard.Follow(first);
         guard.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
     }
 }

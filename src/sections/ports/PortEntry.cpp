@@ -29,11 +29,11 @@ std::string Quoted(const std::string& text)
     return "\"" + ComplexValues::EscapeForWrite(text, KeywordLines::kFieldIndent) + "\"";
 }
 
-// The writer puts a path between quotes on one line as it stands: a quote would end it early, a
-// backslash would start an escape and a line break would split it.
+// The writer puts a path between quotes on one line as it stands: a quote would end it early and
+// a backslash would start an escape. (A line break, which would split it, is the path check's.)
 bool IsWritablePath(std::string_view path)
 {
-    return path.find_first_of("\"\\\r\n") == std::string_view::npos;
+    return path.find_first_of("\"\\") == std::string_view::npos;
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
             Guarded("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
+    OneLine(m_fieldValue->lineEdit());
     connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this,
             Guarded<const QString&>("DevClassEntryForm::OnEditChangeFieldValue",
                                     [this](const QString& text) { OnFieldValueChanged(text); }));

@@ -200,6 +200,8 @@ void DeviceForm::Build()
         auto* edit = Named(new QLineEdit(identity), row.id);
         if (row.digitsOnly)
             DigitsOnly(edit);
+        else
+            OneLine(edit);
         grid->addWidget(edit, line, 1);
         grid->addWidget(MakeCommentButton(row.commentId, identity), line, 2);
         const int id = row.id;
@@ -227,6 +229,7 @@ void DeviceForm::Build()
             connect(m_prodTypeStr, &QComboBox::activated, this,
                     Guarded<int>("DeviceForm::OnSelChangeProdTypeStr",
                                  [this](int index) { OnProductTypeChosen(index); }));
+            OneLine(m_prodTypeStr->lineEdit());
             connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
                     Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
             ++line;
@@ -361,7 +364,7 @@ void DeviceForm::Build()
     for (int row = 0; const ModbusRow& field : kModbusRows) {
         ++row;
         mbGrid->addWidget(Named(new QLabel(QString::fromLatin1(field.label), modbus), field.labelId), row, 0);
-        auto* edit = Named(new QLineEdit(modbus), field.editId);
+        auto* edit = OneLine(Named(new QLineEdit(modbus), field.editId));
         mbGrid->addWidget(edit, row, 1);
         mbGrid->addWidget(MakeCommentButton(field.commentId, modbus), row, 2);
         connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
@@ -379,7 +382,7 @@ void DeviceForm::Build()
     }};
     for (int row = 0; const auto& [labelId, label, editId, commentId] : hartRows) {
         hartGrid->addWidget(Named(new QLabel(QString::fromLatin1(label), hart), labelId), row, 0);
-        auto* edit = Named(new QLineEdit(hart), editId);
+        auto* edit = OneLine(Named(new QLineEdit(hart), editId));
         hartGrid->addWidget(edit, row, 1);
         hartGrid->addWidget(MakeCommentButton(commentId, hart), row, 2);
         connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
