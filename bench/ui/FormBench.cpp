@@ -4,9 +4,11 @@
 
 #include "../SilentHost.h"
 
+#include "app/forms/ListSectionForm.h"
 #include "app/forms/TypedForm.h"
 #include "document/CTARNODoc.h"
 #include "model/Entry.h"
+#include "model/Section.h"
 
 #include <QGridLayout>
 
@@ -122,3 +124,54 @@ static void BM_FormOfThirtyRowsShowsAnotherItem(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FormOfThirtyRowsShowsAnotherItem)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A section of many numbered entries, listed by a list-section form.
+class ListedSection : public Section {
+public:
+    explicit ListedSection(EDSDocument& document) : Section(document)
+    {
+        m_dwKind = 0x0100000B;
+        m_strSectionKeyword = "Groups";
+    }
+};
+
+class ListForm : public ListSectionForm<ListedSection> {
+public:
+    explicit ListForm(CTARNODoc& doc)
+        : ListSectionForm(doc, nullptr, FormKinds::Sections({kSectionKindGroups}),
+                          {.listId = 100, .addId = 101, .deleteId = 102})
+    {
+        auto* grid = new QGridLayout(this);
+        AddEntryList(grid, this, FieldGrid{.grid = grid, .columnCount = 2});
+    }
+
+protected:
+    std::string DataText(const Entry& entry) const override { return entry.m_strName; }
+    bool ListedBefore(const Entry& a, const Entry& b) const override { return a.m_nNumber > b.m_nNumber; }
+};
+
+}  // namespace
+
+static void BM_ListSectionFormShowsThousandsOfEntries(benchmark::State& state)
+{
+    SilentHost host;
+    CTARNODoc doc(host);
+    ListedSection section(doc);
+    for (int n = 1; n <= state.range(0); ++n) {
+        auto entry = std::make_unique<Entry>();
+        entry->m_strKeywordStem = "Group";
+        entry->m_nNumber = static_cast<uint32_t>(n);
+        entry->m_strName = "Group of row " + std::to_string(n);
+        entry->m_dwKind = 0x0000020B;
+        section.m_entries.push_back(std::move(entry));
+    }
+    ListForm form(doc);
+    for (auto _ : state) {
+        form.ShowItem(&section);
+        benchmark::DoNotOptimize(form.GetItem());
+    }
+    state.counters["entries"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ListSectionFormShowsThousandsOfEntries)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "app/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
 #include "app/EDSTypeDlg.h"
+#include "app/FormFactory.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxAddConnManagerNDlg.h"
 
@@ -78,6 +79,13 @@ int AppDocumentHost::AskScaling(ScalingQuestion& question)
     int answer = dialog.DoModal();
     question.forAll = dialog.m_bForAll;
     return answer;
+}
+
+void AppDocumentHost::AskEnumCollision(EnumCollision& collision)
+{
+    // Asked while a file is read: no document window exists yet.
+    if (const FormFactory::EnumCollisionQuestion& question = FormFactory::Standard().GetEnumCollisionQuestion())
+        question(Owner(), collision);
 }
 
 bool AppDocumentHost::IsDocumentOpen(const std::string& name) const

@@ -1,7 +1,8 @@
 #pragma once
 // The host of the documents of the running program: besides the boxes of QtHost it answers
 // what a document asks of the application: the EDS type dialog, the [Connection ManagerN]
-// dialog, the save dialog, the scaling question of the [Params] reader, the open-documents and recent-file lists and the SaveError counter
+// dialog, the save dialog, the scaling and enumeration collision questions of the [Params]
+// reader, the open-documents and recent-file lists and the SaveError counter
 // of the application object, the network-type pane, and the window of each document (its
 // form, its views, its title, the items it shows).
 
@@ -20,8 +21,10 @@ public:
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
     bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
-    // CAuxMessageBox. The enumeration collision keeps the preset until its dialog exists.
+    // CAuxMessageBox.
     int AskScaling(ScalingQuestion& question) override;
+    // The dialog the [Params] family registered with the form factory.
+    void AskEnumCollision(EnumCollision& collision) override;
 
     bool IsDocumentOpen(const std::string& name) const override;
     void AddOpenDocument(CTARNODoc& doc) override;

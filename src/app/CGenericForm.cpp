@@ -139,6 +139,12 @@ QWidget* CGenericForm::MakeScrollPage()
     return page;
 }
 
+void CGenericForm::StoreAllRows()
+{
+    if (m_pItem)
+        m_rows->StoreAll(*m_pItem);
+}
+
 void CGenericForm::ApplyRowRules()
 {
     m_rows->ApplyRules(m_pItem, *m_pDocument);
@@ -164,9 +170,7 @@ void CGenericForm::RowEdited(const FieldRowSet::Row& row)
     if (!m_pItem)
         return;
     m_rows->Store(row, *m_pItem);
-    OnRowEdited(row.id);
-    NoteEdit();
-    ApplyRowRules();
+    AfterRowEdit(row.id);
 }
 
 void CGenericForm::RowSwitched(const FieldRowSet::Row& row)
@@ -177,15 +181,10 @@ void CGenericForm::RowSwitched(const FieldRowSet::Row& row)
     const bool on = toggle->isChecked();
     if (row.setFlag)
         row.setFlag(*m_pItem, on);
-    if (!on && row.comments) {
-        const CommentRef comments = row.comments(*m_pItem);
-        comments.before->clear();
-        comments.behind->clear();
-    }
+    if (!on)
+        FieldRowSet::DropComments(row, *m_pItem);
     m_rows->LoadRow(row, m_pItem);
-    OnRowEdited(row.switchId);
-    NoteEdit();
-    ApplyRowRules();
+    AfterRowEdit(row.switchId);
 }
 
 void CGenericForm::RowMarked(const FieldRowSet::Row& row)
@@ -195,7 +194,12 @@ void CGenericForm::RowMarked(const FieldRowSet::Row& row)
         return;
     if (row.setMarked)
         row.setMarked(*m_pItem, mark->isChecked());
-    OnRowEdited(row.mark.id);
+    AfterRowEdit(row.mark.id);
+}
+
+void CGenericForm::AfterRowEdit(int id)
+{
+    OnRowEdited(id);
     NoteEdit();
     ApplyRowRules();
 }

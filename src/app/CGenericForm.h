@@ -114,6 +114,9 @@ protected:
     void NoteEdit();
     // Fills the controls again from the item, signals held.
     void ReloadControls();
+    // Writes every row into the item as the controls show it: for a form whose every edit stores
+    // the whole form (its normalisations), in StoreControls.
+    void StoreAllRows();
     // Enables and shows the rows by their rules again, after the form changed the item itself.
     void ApplyRowRules();
     // Puts text into the edit of row id and writes it into the item as if the user typed it.
@@ -152,6 +155,8 @@ private:
     void RowEdited(const FieldRowSet::Row& row);
     void RowSwitched(const FieldRowSet::Row& row);
     void RowMarked(const FieldRowSet::Row& row);
+    // The end of every edit of a row: the form's consequences, the modified mark, the rules.
+    void AfterRowEdit(int id);
     void EditRowComments(const FieldRowSet::Row& row);
 
     CTARNODoc* m_pDocument;

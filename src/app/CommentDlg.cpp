@@ -2,7 +2,6 @@
 
 #include "app/Cp1252Text.h"
 #include "app/CourierFont.h"
-#include "model/TextUtil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,16 +19,6 @@ QPlainTextEdit* MakeCommentEdit(QWidget* parent, int id)
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setTabChangesFocus(true);
     return edit;
-}
-
-QString CommentToUi(const std::string& comment)
-{
-    return ToUi(ReplaceAll(comment, "\r\n", "\n"));
-}
-
-std::string CommentFromUi(const QString& text)
-{
-    return ReplaceAll(FromUi(text), "\n", "\r\n");
 }
 
 }  // namespace
@@ -59,11 +48,24 @@ CommentDlg::CommentDlg(QWidget* parent) : TarnoDialog(parent)
     resize(480, 360);
 }
 
+bool CommentDlg::Edit(QWidget* parent, std::string& before, std::string& behind, const std::string& label)
+{
+    CommentDlg dialog(parent);
+    dialog.m_strLabel = label;
+    dialog.m_strCommentBefore = before;
+    dialog.m_strCommentAfter = behind;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    before = dialog.m_strCommentBefore;
+    behind = dialog.m_strCommentAfter;
+    return true;
+}
+
 void CommentDlg::OnInitDialog()
 {
     Control<QLabel>(kLabelId)->setText(ToUi(m_strLabel));
-    m_shownBefore = CommentToUi(m_strCommentBefore);
-    m_shownAfter = CommentToUi(m_strCommentAfter);
+    m_shownBefore = LinesToUi(m_strCommentBefore);
+    m_shownAfter = LinesToUi(m_strCommentAfter);
     m_before->setPlainText(m_shownBefore);
     m_after->setPlainText(m_shownAfter);
     m_before->setFont(CourierFont());
@@ -74,8 +76,8 @@ void CommentDlg::accept()
 {
     // A comment the user left alone keeps its bytes exactly, whatever its line ends were.
     if (m_before->toPlainText() != m_shownBefore)
-        m_strCommentBefore = CommentFromUi(m_before->toPlainText());
+        m_strCommentBefore = LinesFromUi(m_before->toPlainText());
     if (m_after->toPlainText() != m_shownAfter)
-        m_strCommentAfter = CommentFromUi(m_after->toPlainText());
+        m_strCommentAfter = LinesFromUi(m_after->toPlainText());
     TarnoDialog::accept();
 }

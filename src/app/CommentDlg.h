@@ -17,6 +17,10 @@ public:
 
     explicit CommentDlg(QWidget* parent = nullptr);
 
+    // Edits the pair before and behind in the editor labelled label: OK takes both back and
+    // answers true; Cancel changes nothing.
+    static bool Edit(QWidget* parent, std::string& before, std::string& behind, const std::string& label);
+
     std::string m_strCommentBefore;
     std::string m_strCommentAfter;
     std::string m_strLabel;  // names the item, e.g. "Param1 =" or "[Fixed Bit]"

@@ -1,5 +1,7 @@
 #include "app/Cp1252Text.h"
 
+#include "model/TextUtil.h"
+
 #include <array>
 
 namespace {
@@ -49,4 +51,14 @@ std::string Cp1252Text::FromUi(const QString& text)
         bytes += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return bytes;
+}
+
+QString LinesToUi(std::string_view bytes)
+{
+    return ToUi(ReplaceAll(bytes, "\r\n", "\n"));
+}
+
+std::string LinesFromUi(const QString& text)
+{
+    return ReplaceAll(FromUi(text), "\n", "\r\n");
 }

@@ -33,6 +33,11 @@ inline std::string FromUi(const QString& text)
     return Cp1252Text::FromUi(text);
 }
 
+// Text of several lines: the file ends its lines with CR LF, a widget with a line feed alone.
+// These convert the bytes and the line ends at once, both ways.
+QString LinesToUi(std::string_view bytes);
+std::string LinesFromUi(const QString& text);
+
 // File paths are not EDS text: they keep the file system's own encoding.
 inline QString PathToUi(const std::string& path)
 {

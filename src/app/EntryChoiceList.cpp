@@ -19,11 +19,23 @@ QVariant DataOf(const EDSItem* item)
 void EntryChoiceList::Fill(QComboBox* list, const Section* section, const std::function<bool(const Entry&)>& offers)
 {
     list->clear();
-    list->addItem(QString::fromLatin1(kNone), DataOf(nullptr));
+    Append(list, kNone);
+    AppendEntries(list, section, offers);
+}
+
+void EntryChoiceList::Append(QComboBox* list, const std::string& text, const Entry* entry)
+{
+    list->addItem(ToUi(text), DataOf(entry));
+}
+
+void EntryChoiceList::AppendEntries(QComboBox* list, const Section* section,
+                                    const std::function<bool(const Entry&)>& offers, bool vendorEntries)
+{
     if (!section)
         return;
     for (const auto& entry : section->m_entries) {
-        if (entry.get() == section->m_pClassEntry || entry->IsVendorSpecific() || (offers && !offers(*entry)))
+        if (entry.get() == section->m_pClassEntry || (entry->IsVendorSpecific() && !vendorEntries) ||
+            (offers && !offers(*entry)))
             continue;
         list->addItem(ToUi(entry->GetDisplayName()), DataOf(entry.get()));
     }

@@ -5,6 +5,7 @@
 // never offers an entry that is gone.
 
 #include <functional>
+#include <string>
 
 class EDSItem;
 class Entry;
@@ -18,6 +19,13 @@ public:
     // "<None>", then every entry of section (none without one) that offers accepts, in list
     // order; the section's own keyword entry and vendor-specific entries never.
     static void Fill(QComboBox* list, const Section* section, const std::function<bool(const Entry&)>& offers);
+    // Appends the item text, standing for entry (null for a fixed text such as "<None>").
+    static void Append(QComboBox* list, const std::string& text, const Entry* entry = nullptr);
+    // Appends every entry of section (none without one) that offers accepts, by its display
+    // name, in list order; never the section's own keyword entry, nor a vendor-specific entry
+    // unless vendorEntries.
+    static void AppendEntries(QComboBox* list, const Section* section, const std::function<bool(const Entry&)>& offers,
+                              bool vendorEntries = false);
     // The entry of row index; null for "<None>" or no row.
     static Entry* EntryAt(const QComboBox* list, int index);
     // The row of entry, or -1.

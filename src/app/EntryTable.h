@@ -5,6 +5,8 @@
 // that no row keeps an entry that is gone.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class EDSItem;
 class Entry;
@@ -17,8 +19,15 @@ public:
     // An empty list named after id, with the two column headers and their starting widths.
     static QTableWidget* Make(QWidget* parent, int id, const QString& first, int firstWidth, const QString& second,
                               int secondWidth);
+    // The same with the keyword column and every further column given as (header, width).
+    static QTableWidget* Make(QWidget* parent, int id, const std::vector<std::pair<QString, int>>& columns);
     // Appends the row of entry: its keyword and the text data.
     static void Append(QTableWidget* list, Entry& entry, const std::string& data);
+    // Appends the row of entry: its keyword and a text for each further column.
+    static void Append(QTableWidget* list, Entry& entry, const std::vector<std::string>& cells);
+    // Fills row (which the list has) as Append fills a new one.
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells);
     // The entry of row; null for no row or a row without one.
     static Entry* EntryAt(const QTableWidget* list, int row);
     // Removes every row of item.

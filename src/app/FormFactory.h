@@ -2,7 +2,8 @@
 // Makes the form of each form class that FormClassTable names. Every section family
 // registers the forms it has (RegisterFormFamilies); a class nobody registered yet gets an
 // EmptyItemForm that names the item, and the placeholder class the empty CTARNOView. The
-// STRINGI editor that forms open is registered here as well, by the family that owns it.
+// STRINGI editor that forms open is registered here as well, by the family that owns it, and
+// so is the dialog with which the [Params] reader asks which of two enumerations stays.
 
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 
 class CGenericForm;
 class CTARNODoc;
+struct EnumCollision;
 class EDSSTRINGIData;
 class FormServices;
 class QWidget;
@@ -23,6 +25,9 @@ public:
     // when showCorresponding. True for OK.
     using STRINGIEditor = std::function<bool(QWidget* parent, EDSSTRINGIData& working, const std::string& caption,
                                              const std::string& corresponding, bool showCorresponding)>;
+
+    // Shows the enumeration collision of a file being read and leaves the user's choice in it.
+    using EnumCollisionQuestion = std::function<void(QWidget* parent, EnumCollision& collision)>;
 
     void Register(std::string_view formClass, Creator creator);
     // Registers Form, made by its constructor (document, services), under formClass.
@@ -37,6 +42,8 @@ public:
 
     void SetSTRINGIEditor(STRINGIEditor editor) { m_stringiEditor = std::move(editor); }
     const STRINGIEditor& GetSTRINGIEditor() const { return m_stringiEditor; }
+    void SetEnumCollisionQuestion(EnumCollisionQuestion question) { m_enumCollision = std::move(question); }
+    const EnumCollisionQuestion& GetEnumCollisionQuestion() const { return m_enumCollision; }
 
     // The factory with every family registered; built on first use and never changed after.
     static const FormFactory& Standard();
@@ -44,6 +51,7 @@ public:
 private:
     std::map<std::string, Creator, std::less<>> m_creators;
     STRINGIEditor m_stringiEditor;
+    EnumCollisionQuestion m_enumCollision;
 };
 
 // Registers the forms of every family. Defined beside the registration of the sections.

@@ -167,6 +167,10 @@ private:
     bool ReportEmptySave(const std::string& name);
 
     DocumentHost* m_pDocumentHost;
+    // About how many bytes the document takes when written: the size of the text it was read
+    // from, then that of the text last written. The writer makes room for it at once rather
+    // than copying a growing text again and again.
+    size_t m_writtenSizeHint = 0;
 };
 
 // Reads the file at path into a new document (the open command without its window): refuses a

@@ -244,6 +244,7 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
 {
     if (!parser)
         return false;
+    m_writtenSizeHint = parser->GetTextSize();
     CErrorLog log(GetHost().Settings().optionExpertMode);
     log.m_nMode = 1;
 

@@ -149,7 +149,11 @@ uint32_t CTARNODoc::ComputeEDSFileCRCOfFile(const std::string& path)
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
     TextWriter file;
+    // The normalised layout may well be longer than the text read; room never written costs
+    // nothing.
+    file.Reserve(2 * m_writtenSizeHint);
     WriteEDS(file, statusPrefix);
+    m_writtenSizeHint = file.Data().size();
     if (!m_bSafety)
         return file.Take();
     // The CRC leaves out its own line, so the second pass has the CRC it carries.

@@ -7,6 +7,7 @@ void EDSRows::Clear()
     m_pool.clear();
     m_entries.clear();
     m_fields.clear();
+    m_comments.clear();
     m_sectionsByName.clear();
     m_endComment = {};
     m_sections.clear();
@@ -15,18 +16,19 @@ void EDSRows::Clear()
 
 void EDSRows::Reserve(std::string_view text)
 {
-    // A guess from the shape of real files (a field every 16 bytes or more, an entry every 64
-    // bytes or more); the vectors still grow when a file is denser.
+    // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
+    // and a comment line every 40); the rows of a denser file grow.
     m_pool.reserve(text.size());
-    m_fields.reserve(text.size() / 16);
+    m_fields.reserve(text.size() / 12);
     m_entries.reserve(text.size() / 64);
+    m_comments.reserve(text.size() / 40);
 }
 
 EDSRows::TextRef EDSRows::Store(std::string_view text)
 {
     if (text.empty())
         return {};
-    TextRef ref{m_pool.size(), text.size()};
+    TextRef ref{static_cast<Index>(m_pool.size()), static_cast<Index>(text.size())};
     m_pool.append(text);
     return ref;
 }
@@ -47,8 +49,9 @@ size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
     SectionRow& section = m_sections.back();
     EntryRow& row = m_entries.emplace_back();
     row.keyword = Store(keyword);
-    row.before = Store(before);
-    row.firstField = m_fields.size();
+    if (!before.empty())
+        CommentsFor(row.comments).before = Store(before);
+    row.firstField = static_cast<Index>(m_fields.size());
     auto [slot, added] = section.keywords.try_emplace(ToUpper(keyword));
     if (added)
         slot->second.first = section.entryCount;
@@ -64,7 +67,8 @@ size_t EDSRows::AddField(std::string_view text, std::string_view before)
         AddEntry({}, {});
     FieldRow& row = m_fields.emplace_back();
     row.text = Store(text);
-    row.before = Store(before);
+    if (!before.empty())
+        CommentsFor(row.comments).before = Store(before);
     ++m_entries.back().fieldCount;
     return m_fields.size() - 1;
 }
@@ -76,12 +80,31 @@ void EDSRows::SetSectionCommentAfter(size_t section, std::string_view after)
 
 void EDSRows::SetEntryCommentAfter(size_t entry, std::string_view after)
 {
-    m_entries.at(entry).after = Store(after);
+    EntryRow& row = m_entries.at(entry);
+    if (!after.empty() || row.comments != kNoComments)
+        CommentsFor(row.comments).after = Store(after);
 }
 
 void EDSRows::SetFieldCommentAfter(size_t field, std::string_view after)
 {
-    m_fields.at(field).after = Store(after);
+    FieldRow& row = m_fields.at(field);
+    if (!after.empty() || row.comments != kNoComments)
+        CommentsFor(row.comments).after = Store(after);
+}
+
+const EDSRows::Comments& EDSRows::CommentsAt(Index index) const
+{
+    static const Comments none;
+    return index == kNoComments ? none : m_comments[index];
+}
+
+EDSRows::Comments& EDSRows::CommentsFor(Index& index)
+{
+    if (index == kNoComments) {
+        index = static_cast<Index>(m_comments.size());
+        m_comments.emplace_back();
+    }
+    return m_comments[index];
 }
 
 const EDSRows::SectionRow* EDSRows::FindSectionByName(std::string_view bracketedName) const

@@ -6,8 +6,15 @@
 //
 // Section row 0 holds whatever stands before the first header (stray fields and keywords);
 // it has an empty name and no lookup by name finds it.
+//
+// Places in the pool and row numbers take 32 bits, so that the rows of a large file stay
+// small: the text read is at most 1 GiB, and its pool at most twice as large (a line feed
+// becomes CR LF in a comment).
+
+#include "model/ReadRegularFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,21 +22,30 @@
 
 class EDSRows {
 public:
+    using Index = uint32_t;
+    // The largest text the rows take: the largest file the program reads.
+    static constexpr size_t kLargestText = kLargestReadableFile;
+
     struct TextRef {
-        size_t offset = 0;
-        size_t length = 0;
+        Index offset = 0;
+        Index length = 0;
     };
-    struct FieldRow {
-        TextRef text;
+    // The comment before an item and the comment after it. Few fields and entries have one, so
+    // theirs are kept apart from the rows, which stay small: a large file has millions of rows.
+    struct Comments {
         TextRef before;
         TextRef after;
+    };
+    static constexpr Index kNoComments = UINT32_MAX;
+    struct FieldRow {
+        TextRef text;
+        Index comments = kNoComments;
     };
     struct EntryRow {
         TextRef keyword;
-        TextRef before;
-        TextRef after;
-        size_t firstField = 0;
-        size_t fieldCount = 0;
+        Index comments = kNoComments;
+        Index firstField = 0;
+        Index fieldCount = 0;
     };
     // The positions of the entries of one keyword: a keyword met once (nearly all of them)
     // costs no list of its own.
@@ -54,8 +70,8 @@ public:
     EDSRows() { Clear(); }
 
     void Clear();
-    // Makes room for the rows of a text of that size, so that a large file is not copied
-    // around while it is read.
+    // Makes room for the rows of the text (of at most kLargestText bytes), so that a large
+    // file is not copied around while it is read.
     void Reserve(std::string_view text);
 
     // Building, in file order. An entry goes into the last section, a field into the last
@@ -83,6 +99,9 @@ public:
     // The occurrence-th entry (from 1) of the section with that keyword, or null.
     const EntryRow* FindEntry(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;
     const FieldRow* FieldAt(const EntryRow& entry, size_t index) const;
+    // The comments of a field or an entry; both empty when it has none.
+    const Comments& CommentsOf(const FieldRow& field) const { return CommentsAt(field.comments); }
+    const Comments& CommentsOf(const EntryRow& entry) const { return CommentsAt(entry.comments); }
 
     std::string_view Text(TextRef ref) const { return std::string_view(m_pool).substr(ref.offset, ref.length); }
     std::string String(TextRef ref) const { return std::string(Text(ref)); }
@@ -90,11 +109,15 @@ public:
 
 private:
     TextRef Store(std::string_view text);
+    const Comments& CommentsAt(Index index) const;
+    // The comments of the row that holds index, made for it when it has none yet.
+    Comments& CommentsFor(Index& index);
 
     std::string m_pool;
     std::vector<SectionRow> m_sections;
     std::vector<EntryRow> m_entries;
     std::vector<FieldRow> m_fields;
+    std::vector<Comments> m_comments;
     // Upper-cased bracketed name -> section position.
     std::unordered_map<std::string, size_t> m_sectionsByName;
     TextRef m_endComment;

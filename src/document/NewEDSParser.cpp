@@ -10,6 +10,7 @@
 
 struct NewEDSParser::Impl {
     EDSRows rows;
+    size_t textSize = 0;
 };
 
 namespace {
@@ -24,16 +25,30 @@ std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
     return list;
 }
 
+// An entry as one item: keyword, comment before, comment after.
+void AddEntryItem(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
+{
+    const EDSRows::Comments& comments = rows.CommentsOf(entry);
+    list.AddItem(rows.String(entry.keyword), rows.String(comments.before), rows.String(comments.after));
+}
+
+void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
+{
+    list.Reserve(static_cast<size_t>(list.GetCount()) + entry.fieldCount);
+    for (size_t i = 0; i < entry.fieldCount; ++i) {
+        const EDSRows::FieldRow& field = *rows.FieldAt(entry, i);
+        const EDSRows::Comments& comments = rows.CommentsOf(field);
+        list.AddItem(rows.String(field.text), rows.String(comments.before), rows.String(comments.after));
+    }
+}
+
 // Builds the field list of one entry, or null when there is no entry.
 std::unique_ptr<NewEDSFields> FieldsOf(const EDSRows& rows, const EntryRow* entry)
 {
     if (!entry)
         return nullptr;
     auto list = std::make_unique<NewEDSFields>();
-    for (size_t i = 0; i < entry->fieldCount; ++i) {
-        const EDSRows::FieldRow& field = *rows.FieldAt(*entry, i);
-        list->AddItem(rows.String(field.text), rows.String(field.before), rows.String(field.after));
-    }
+    AppendFields(rows, *entry, *list);
     return NullIfEmpty(std::move(list));
 }
 
@@ -136,8 +151,14 @@ bool NewEDSParser::ReadFile(const std::string& path)
 
 bool NewEDSParser::ReadText(std::string_view text)
 {
+    // A file that large is refused when it is read; only a text given in memory gets here.
+    if (text.size() > EDSRows::kLargestText) {
+        m_pHost->ShowMessage("The text could not be read:\nlarger than 1 GiB.");
+        return false;
+    }
     m_impl->rows.Clear();
     m_impl->rows.Reserve(text);
+    m_impl->textSize = text.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
     return reader.Read(text);
 }
@@ -189,7 +210,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntries(const std::string&
     auto list = std::make_unique<NewEDSFields>();
     for (size_t i = 0; i < row->entryCount; ++i) {
         const EntryRow& entry = *rows.EntryAt(*row, i);
-        list->AddItem(rows.String(entry.keyword), rows.String(entry.before), rows.String(entry.after));
+        AddEntryItem(rows, entry, *list);
     }
     return NullIfEmpty(std::move(list));
 }
@@ -210,7 +231,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryAt(const std::string& sectio
     if (!entry)
         return nullptr;
     auto list = std::make_unique<NewEDSFields>();
-    list->AddItem(rows.String(entry->keyword), rows.String(entry->before), rows.String(entry->after));
+    AddEntryItem(rows, *entry, *list);
     return list;
 }
 
@@ -235,6 +256,26 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFieldsAt(const std::string& 
     if (!row || position < 1)
         return nullptr;
     return FieldsOf(rows, rows.EntryAt(*row, static_cast<size_t>(position) - 1));
+}
+
+std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section) const
+{
+    const EDSRows& rows = m_impl->rows;
+    std::vector<KeywordRow> list;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row)
+        return list;
+    list.reserve(row->entryCount);
+    for (size_t i = 0; i < row->entryCount; ++i) {
+        const EntryRow& entry = *rows.EntryAt(*row, i);
+        KeywordRow& keywordRow = list.emplace_back();
+        keywordRow.position = static_cast<int>(i) + 1;
+        keywordRow.keyword = rows.String(entry.keyword);
+        const EDSRows::Comments& comments = rows.CommentsOf(entry);
+        keywordRow.comments = {rows.String(comments.before), rows.String(comments.after)};
+        AppendFields(rows, entry, keywordRow.fields);
+    }
+    return list;
 }
 
 int NewEDSParser::GetFieldCount(const std::string& section, const std::string& keyword) const
@@ -264,6 +305,11 @@ std::string NewEDSParser::GetEndComment() const
     return m_impl->rows.EndComment();
 }
 
+size_t NewEDSParser::GetTextSize() const
+{
+    return m_impl->textSize;
+}
+
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,
                                                                          const std::string& selection) const
 {
@@ -273,7 +319,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const s
         return nullptr;
     auto list = std::make_unique<NewEDSFields>();
     WalkSelection(rows, *row, selection, BlockEnd::Stops, false, [&](const EntryRow& entry) {
-        list->AddItem(rows.String(entry.keyword), rows.String(entry.before), rows.String(entry.after));
+        AddEntryItem(rows, entry, *list);
         return true;
     });
     return NullIfEmpty(std::move(list));

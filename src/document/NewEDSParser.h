@@ -9,6 +9,7 @@
 // regard to case; keywords are compared without regard to case too. List lookups answer a
 // new list, or null when there is nothing to list.
 
+#include "document/KeywordRows.h"
 #include "model/NewEDSFields.h"
 
 #include <memory>
@@ -54,11 +55,16 @@ public:
                                                  int occurrence = 1) const;
     // The fields of the position-th entry (from 1) of the section, whatever its keyword.
     std::unique_ptr<NewEDSFields> GetEntryFieldsAt(const std::string& section, int position) const;
+    // Every entry of the section in file order, each with its fields and comments; empty when
+    // the file has no such section.
+    std::vector<KeywordRow> GetKeywordRows(const std::string& section) const;
     int GetFieldCount(const std::string& section, const std::string& keyword) const;
     // The text of field index (from 0) of the first entry with that keyword. False, and text
     // unchanged, when there is no such entry or field.
     bool GetField(int index, const std::string& section, const std::string& keyword, std::string& text) const;
     std::string GetEndComment() const;
+    // The size in bytes of the text read.
+    size_t GetTextSize() const;
 
     // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
     // "no Selection" (also "Selection") for the entries outside every block.

@@ -44,15 +44,24 @@ void AppendLine(std::string& out, const std::string& line, const std::string& co
 }
 
 // A \n sequence continues the string in a new quoted piece on the next line, indented by
-// indent blanks.
-std::string Continuation(int indent)
+// indent blanks; kNoContinuation keeps it as it is.
+constexpr int kNoContinuation = -1;
+
+size_t ContinuationSize(int indent)
 {
-    return "\\n\"\n" + std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + "\"";
+    return 5 + static_cast<size_t>(std::max(indent, 0));
 }
 
-// The text with every double quote escaped exactly once, appended to out in one pass; where
-// continuation is given, every \n sequence becomes it.
-void AppendEscaped(std::string& out, std::string_view text, std::string_view continuation)
+void AppendContinuation(std::string& out, int indent)
+{
+    out += "\\n\"\n";
+    out.append(static_cast<size_t>(std::max(indent, 0)), ' ');
+    out += '"';
+}
+
+// The text with every double quote escaped exactly once, appended to out in one pass; every
+// \n sequence becomes the continuation at continuationIndent.
+void AppendEscaped(std::string& out, std::string_view text, int continuationIndent)
 {
     const size_t begin = out.size();
     size_t i = 0;
@@ -73,8 +82,8 @@ void AppendEscaped(std::string& out, std::string_view text, std::string_view con
         } else if (next == '"') {
             out += "\\\"";
             i += 2;
-        } else if (next == 'n' && !continuation.empty()) {
-            out += continuation;
+        } else if (next == 'n' && continuationIndent != kNoContinuation) {
+            AppendContinuation(out, continuationIndent);
             i += 2;
         } else {
             out += '\\';
@@ -143,31 +152,32 @@ void ComplexValues::WriteValueComments(int startColumn, int indent, std::string_
         return;
     }
     // The first line follows the item on its line; every further line starts at column 0.
-    std::string prefix(static_cast<size_t>(indent - startColumn), ' ');
-    std::string line;
-    for (size_t i = 0; i < comment.size(); ++i) {
-        char c = comment[i];
-        if (c != '\r') {
-            line += c;
-            continue;
-        }
-        if (!line.empty())
-            out += prefix + "$ " + line + "\n";
-        else
+    // Lines end in CR LF; the character after each CR is taken for its LF.
+    size_t blanks = static_cast<size_t>(indent - startColumn);
+    size_t at = 0;
+    for (;;) {
+        size_t end = comment.find('\r', at);
+        std::string_view line = comment.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        if (!line.empty()) {
+            out.append(blanks, ' ');
+            out += "$ ";
+            out += line;
             out += '\n';
-        prefix.assign(static_cast<size_t>(indent), ' ');
-        line.clear();
-        ++i;  // the line feed after the carriage return
+        } else if (end != std::string_view::npos) {
+            out += '\n';
+        }
+        if (end == std::string_view::npos || end + 2 > comment.size())
+            return;
+        blanks = static_cast<size_t>(indent);
+        at = end + 2;
     }
-    if (!line.empty())
-        out += prefix + "$ " + line + "\n";
 }
 
 std::string ComplexValues::EscapeQuotes(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + 8);
-    AppendEscaped(out, text, {});
+    AppendEscaped(out, text, kNoContinuation);
     return out;
 }
 
@@ -175,7 +185,7 @@ std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
 {
     std::string out;
     out.reserve(text.size() + 8);
-    AppendEscaped(out, text, Continuation(indent));
+    AppendEscaped(out, text, std::max(indent, 0));
     return out;
 }
 
@@ -188,15 +198,27 @@ void ComplexValues::AppendValueForWrite(std::string& out, std::string_view value
     value.remove_suffix(1);
     if (!value.empty())
         value.remove_prefix(1);
-    const std::string continuation = Continuation(indent);
     // Room for the whole value at once: a huge value then costs one allocation, not a
     // doubling series of them.
     size_t escapes = 0;
     for (size_t at = value.find("\\n"); at != std::string_view::npos; at = value.find("\\n", at + 2))
         ++escapes;
-    out.reserve(out.size() + value.size() + escapes * continuation.size() + 16);
+    out.reserve(out.size() + value.size() + escapes * ContinuationSize(indent) + 16);
+    AppendQuotedForWrite(out, value, indent);
+}
+
+std::string ComplexValues::QuotedForWrite(std::string_view text, int indent)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    AppendQuotedForWrite(quoted, text, indent);
+    return quoted;
+}
+
+void ComplexValues::AppendQuotedForWrite(std::string& out, std::string_view text, int indent)
+{
     out += '"';
-    AppendEscaped(out, value, continuation);
+    AppendEscaped(out, text, std::max(indent, 0));
     out += '"';
 }
 

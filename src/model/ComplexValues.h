@@ -34,6 +34,9 @@ struct ComplexValues {
     // Appends a (trimmed) value as written: a quoted string escaped anew by EscapeForWrite
     // between its quotes, anything else as it is. One pass, however long the value.
     static void AppendValueForWrite(std::string& out, std::string_view value, int indent);
+    // Text between double quotes, escaped by EscapeForWrite: a string value as written.
+    static std::string QuotedForWrite(std::string_view text, int indent);
+    static void AppendQuotedForWrite(std::string& out, std::string_view text, int indent);
     // The text with every double quote escaped exactly once (a quote with its backslash stays
     // as it is) and an odd run of backslashes at the end given its partner, so that the text
     // written between quotes reads back as one string, as it stands. Nothing else changes.

@@ -94,7 +94,8 @@ std::string Entry::GetDisplayName() const
 
 std::string Entry::GetKeyword() const
 {
-    return fmt::sprintf("%s%u", m_strKeywordStem, m_nNumber);
+    // Asked for by every check and every line written: no format string to interpret.
+    return m_strKeywordStem + std::to_string(m_nNumber);
 }
 
 void Entry::AddLink(Entry* entry)

@@ -333,7 +333,12 @@ constexpr const char* kCannotCheck = "Field value cannot be checked by this vers
 // ---------------------------------------------------------------------------------------
 // Base64
 
-constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// The 64 characters of the alphabet: letters, digits, "+" and "/".
+bool IsBase64Character(char c)
+{
+    return IsLetter(c) || IsDigit(c) || c == '+' || c == '/';
+}
+
 constexpr const char* kBase64Length =
     "The encoded data is invalid. It does not consist of a multiple of 4 characters.";
 constexpr const char* kBase64Characters = "The encoded data is invalid. It includes illegal characters.";
@@ -343,7 +348,7 @@ int CheckBase64(std::string_view text, std::string& message)
     if (text.size() % 4 != 0)
         return Report(message, kBase64Length);
     for (size_t i = 0; i < text.size(); ++i) {
-        if (kBase64Alphabet.find(text[i]) != std::string_view::npos)
+        if (IsBase64Character(text[i]))
             continue;
         // Padding: one or two "=" that end the text.
         if (text[i] == '=' && text.back() == '=' && i + 2 >= text.size())
@@ -531,8 +536,24 @@ void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::stri
 int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message)
 {
     message.clear();
-    // Numbers, dates, times, revisions and update times ignore white space around them;
-    // strings, base64 data and hexadecimal pairs are judged as they stand.
+    // Strings, base64 data and hexadecimal pairs are judged as they stand; numbers, dates,
+    // times, revisions and update times ignore white space around them.
+    switch (type) {
+    case 0xD0: // STRING
+    case 0xD5: // STRING2
+    case 0xDA: // SHORT_STRING
+    case 0xDC: // EPATH
+        return CheckString(value, message);
+    case 0xF4: { // hexadecimal byte pairs
+        bool ok = true;
+        CheckHexPairs(value, ok, message);
+        return ok ? kValid : ES_Error;
+    }
+    case 0xFF: // base64
+        return CheckBase64(value, message);
+    default:
+        break;
+    }
     const std::string text = Trim(value);
 
     if (const IntegerRule* rule = FindIntegerRule(type))
@@ -551,11 +572,6 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
                                     DateTimeValues::CheckTimeOfDay, message);
     case 0xCF: // DATE_AND_TIME
         return CheckDateAndTimeField(text, message);
-    case 0xD0: // STRING
-    case 0xD5: // STRING2
-    case 0xDA: // SHORT_STRING
-    case 0xDC: // EPATH
-        return CheckString(value, message);
     case 0xD6: // FTIME
         return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckFTIME, message);
     case 0xD7: // LTIME
@@ -576,13 +592,6 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
         return CheckRevision(text, message);
     case 0xF3: // network update time
         return CheckNetworkUpdateTime(text, message);
-    case 0xF4: { // hexadecimal byte pairs
-        bool ok = true;
-        CheckHexPairs(value, ok, message);
-        return ok ? kValid : ES_Error;
-    }
-    case 0xFF: // base64
-        return CheckBase64(value, message);
     default:
         return Report(message, kCannotCheck, ES_Warning);
     }

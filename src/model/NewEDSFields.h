@@ -14,11 +14,15 @@ public:
     // Number of items: the string count divided by 3.
     int GetCount() const { return static_cast<int>(m_strings.size() / 3); }
 
-    // Copies of the parts of item n (1-based). An item that the list does not hold reads as
-    // empty text: outside input never makes a lookup throw.
-    std::string GetText(int n) const { return At(3 * n - 3, n); }
-    std::string GetCommentBefore(int n) const { return At(3 * n - 2, n); }
-    std::string GetCommentAfter(int n) const { return At(3 * n - 1, n); }
+    // The parts of item n (1-based), valid while the list is neither changed nor gone. An item
+    // that the list does not hold reads as empty text: outside input never makes a lookup
+    // throw.
+    const std::string& GetText(int n) const { return At(3 * n - 3, n); }
+    const std::string& GetCommentBefore(int n) const { return At(3 * n - 2, n); }
+    const std::string& GetCommentAfter(int n) const { return At(3 * n - 1, n); }
+
+    // Makes room for that many items in all.
+    void Reserve(size_t items) { m_strings.reserve(3 * items); }
 
     void AddItem(std::string text, std::string commentBefore, std::string commentAfter)
     {
@@ -32,10 +36,11 @@ public:
     const std::vector<std::string>& Strings() const { return m_strings; }
 
 private:
-    std::string At(int index, int n) const
+    const std::string& At(int index, int n) const
     {
+        static const std::string empty;
         if (n < 1 || n > GetCount())
-            return {};
+            return empty;
         return m_strings[static_cast<size_t>(index)];
     }
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kBinaryDigits = "01";
-constexpr std::string_view kDecimalDigits = "0123456789";
-constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
-
 // Words that stand for a real value that has no digits; they are valid wherever a real is.
 constexpr std::array<std::string_view, 5> kRealSpecialWords = {
     "QUIET-NAN", "SIGNAL-NAN", "INFINITY", "+INFINITY", "-INFINITY",
@@ -202,17 +198,6 @@ double ParseRealText(std::string_view input, const RealLimits& limits, bool& ok)
     return value;
 }
 
-// The value of c as a digit of set, or -1.
-int DigitValueIn(std::string_view set, char c, bool foldCase)
-{
-    size_t at = set.find(c);
-    if (at == std::string_view::npos)
-        return -1;
-    if (foldCase && at >= 16)
-        return static_cast<int>(at) - 6;  // "abcdef" follow "ABCDEF" in the set
-    return static_cast<int>(at);
-}
-
 } // namespace
 
 uint32_t NumberParsing::ParseUDecimal(std::string_view text, bool& ok)
@@ -321,17 +306,21 @@ std::string NumberParsing::FormatReal(std::string_view text, bool& ok)
 
 int NumberParsing::BinaryDigitValue(char c)
 {
-    return DigitValueIn(kBinaryDigits, c, false);
+    return c == '0' || c == '1' ? c - '0' : -1;
 }
 
 int NumberParsing::DecimalDigitValue(char c)
 {
-    return DigitValueIn(kDecimalDigits, c, false);
+    return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 int NumberParsing::HexDigitValue(char c)
 {
-    return DigitValueIn(kHexDigits, c, true);
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return DecimalDigitValue(c);
 }
 
 int HighestSetBit64(uint64_t value)

@@ -1,17 +1,33 @@
 #include "model/TextUtil.h"
 
+namespace {
+
+// The white space at the start and at the end of text, dropped from the view.
+std::string_view DropLeadingWhiteSpace(std::string_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view DropTrailingWhiteSpace(std::string_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
 bool IsWhiteSpace(char c)
 {
-    return kWhiteSpace.find(c) != std::string_view::npos;
+    // Blank, or tab to carriage return: the characters of kWhiteSpace.
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::string_view TrimView(std::string_view text)
 {
-    size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    size_t last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
+    return DropTrailingWhiteSpace(DropLeadingWhiteSpace(text));
 }
 
 std::string Trim(std::string_view text)
@@ -21,18 +37,12 @@ std::string Trim(std::string_view text)
 
 std::string TrimLeft(std::string_view text)
 {
-    size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first));
+    return std::string(DropLeadingWhiteSpace(text));
 }
 
 std::string TrimRight(std::string_view text)
 {
-    size_t last = text.find_last_not_of(kWhiteSpace);
-    if (last == std::string_view::npos)
-        return {};
-    return std::string(text.substr(0, last + 1));
+    return std::string(DropTrailingWhiteSpace(text));
 }
 
 char ToUpperAscii(char c)

@@ -20,16 +20,19 @@ public:
     const std::string& Data() const { return m_data; }
     std::string Take() { return std::move(m_data); }
     void Clear() { m_data.clear(); }
+    // Makes room for a text of that many bytes in all.
+    void Reserve(size_t bytes) { m_data.reserve(bytes); }
 
 private:
     // Appends text a line at a time, so that a huge text costs a few copies per byte.
     size_t Append(std::string_view text, bool dropCarriageReturns)
     {
         // A huge text gets room for all of it at once (every line feed becomes two bytes),
-        // and for half as much again of what follows: room not yet written costs nothing.
+        // and for as much again of what follows, so that the file is copied seldom while it
+        // grows: room not yet written costs nothing.
         if (m_data.capacity() - m_data.size() < text.size()) {
             size_t needed = m_data.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-            m_data.reserve(needed + needed / 2);
+            m_data.reserve(2 * needed);
         }
         size_t dropped = 0;
         const char* at = text.data();

@@ -11,6 +11,7 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/CorpusFiles.h"
 
@@ -163,14 +164,7 @@ protected:
     // the rows of its model only when the view heard of them.
     static std::vector<std::string> ShownColumn(const QTableWidget* list, int column)
     {
-        std::vector<std::string> texts;
-        const QHeaderView* rows = list->verticalHeader();
-        for (int row = 0; row < rows->count() && row < list->rowCount(); ++row) {
-            const QTableWidgetItem* cell = list->item(row, column);
-            if (!rows->isSectionHidden(row) && rows->sectionSize(row) > 0)
-                texts.push_back(cell ? FromUi(cell->text()) : std::string());
-        }
-        return texts;
+        return FormDriver::Column(list, column);
     }
     // Whether the screen shows widget as it is: painting it anew changes no pixel. A control
     // that was changed without being told to paint itself keeps showing its old content.

@@ -187,25 +187,26 @@ TEST_F(CChildFrameTest, ShowingAFormFromCodeStoresAndChecksTheFormLeftOnce)
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     Section* params = doc->FindSection(kSectionKindParams, 0);
-    CheckedEntry* param = AddNumberedEntry(*params, "Param", 900, 0x200);
+    // A new parameter without a data type: its check finds errors.
+    const EntryId id{900, 0x200};
+    Entry* param = params->AddEntry(nullptr, &id);
     ASSERT_NE(param, nullptr);
-    param->logError = true;
     frame->GetTreePane()->InsertEntryItem(*param, nullptr);
     ASSERT_TRUE(frame->ShowItemForm(param, true));
     EXPECT_EQ(frame->GetFormItem(), param);
 
     script.seen.clear();
-    // From code: the tree's selection change re-enters while the node is selected.
+    // From code: the tree's selection change re-enters while the node is selected; the check of
+    // the entry left shows its findings once.
     EXPECT_TRUE(frame->ShowItemForm(doc->FindSection(kSectionKindDevice, 0), true));
     EXPECT_EQ(frame->GetSelectedItem(), doc->FindSection(kSectionKindDevice, 0));
-    EXPECT_EQ(param->validations, 1);
     EXPECT_EQ(script.seen, std::vector<std::string>{"Found Errors and Warnings:"});
 
     // Without ErrorCheck nothing is checked.
     app.m_settings.errorCheck = 0;
     frame->ShowItemForm(param, true);
     frame->ShowItemForm(doc->FindSection(kSectionKindFile, 0), true);
-    EXPECT_EQ(param->validations, 1);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"Found Errors and Warnings:"});
 }
 
 TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)

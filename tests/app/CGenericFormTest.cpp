@@ -117,12 +117,14 @@ TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)
 {
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
-    CheckedEntry* param =
-        AddNumberedEntry(*frame->GetDocument()->FindSection(kSectionKindParams, 0), "ProxyParam", 4, 0x300);
-    ASSERT_NE(param, nullptr);
-    frame->ShowItemForm(param, false);
+    // A FixedN is no entry of [Params] (its bits live in their parameter), so nothing makes its
+    // form: an entry of that kind shows the empty form.
+    CheckedEntry* fixed =
+        AddNumberedEntry(*frame->GetDocument()->FindSection(kSectionKindParams, 0), "Fixed", 4, 0x1C00);
+    ASSERT_NE(fixed, nullptr);
+    frame->ShowItemForm(fixed, false);
     auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->GetFormClass(), "ParamEntryForm");
-    EXPECT_EQ(EmptyItemForm::ItemName(*param), "ProxyParam4");
+    EXPECT_EQ(form->GetFormClass(), "FixedEntryForm");
+    EXPECT_EQ(EmptyItemForm::ItemName(*fixed), "Fixed4");
 }

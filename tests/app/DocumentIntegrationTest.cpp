@@ -197,7 +197,8 @@ TEST_F(DocumentIntegrationTest, DeleteItemListsTheReferencesFirst)
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    CheckedEntry* param = AddNumberedEntry(*doc->FindSection(kSectionKindParams, 0), "Param", 900, 0x200);
+    const EntryId id{900, 0x200};
+    Entry* param = doc->FindSection(kSectionKindParams, 0)->AddEntry(nullptr, &id);
     CheckedEntry* assem = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 5, 0x200);
     CheckedEntry* other = AddNumberedEntry(*doc->FindSection(kSectionKindAssembly, 0), "Assem", 6, 0x200);
     ASSERT_TRUE(param && assem && other);

@@ -122,6 +122,13 @@ if(NOT rc EQUAL 1 OR NOT out MATCHES "safety.eds: [0-9]+ bytes, [0-9]+ bytes wri
   fail("--time: got exit ${rc}\n${out}${err}")
 endif()
 
+# Over several files it also sums them up and names the slowest.
+run("--time" "--runs" "1" "${WORK}/in/safety.eds" "${WORK}/in/params.eds")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "params.eds: [^\n]*; read, load and write at [0-9.]+ MB/s\n"
+   OR NOT out MATCHES "\nall 2 files timed: [0-9]+ bytes; sums of the medians: read [^\n]*; read, load and write at [0-9.]+ MB/s; slowest [^\n]*(safety|params).eds at [0-9.]+ MB/s\n$")
+  fail("--time over two files: got exit ${rc}\n${out}${err}")
+endif()
+
 if(NOT failures EQUAL 0)
   message(FATAL_ERROR "eds-roundtrip failed ${failures} of its cases")
 endif()

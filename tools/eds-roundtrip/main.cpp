@@ -97,15 +97,26 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// One file read, loaded, checked and written into memory runs times; the medians of each phase.
-bool TimeFile(const std::string& path, int runs, SilentHost& host)
+// The medians of the phases of one file, in milliseconds.
+struct PhaseTimes {
+    double read = 0;
+    double load = 0;
+    double check = 0;
+    double write = 0;
+
+    // What opening and saving the file costs: the check alone is not part of it.
+    double OpenAndSave() const { return read + load + write; }
+};
+
+// Megabytes per second for bytes in milliseconds.
+double Rate(size_t bytes, double milliseconds)
 {
-    std::string bytes;
-    std::string reason;
-    if (!ReadRegularFile(path, bytes, reason)) {
-        fmt::print("{}: could not be read\n", path);
-        return false;
-    }
+    return milliseconds > 0 ? static_cast<double>(bytes) / 1e3 / milliseconds : 0.0;
+}
+
+// One file read, loaded, checked and written into memory runs times; the medians of each phase.
+bool TimeFile(const std::string& path, const std::string& bytes, int runs, SilentHost& host, PhaseTimes& times)
+{
     std::vector<double> read, load, verify, write;
     size_t written = 0;
     for (int run = 0; run < runs; ++run) {
@@ -130,12 +141,11 @@ bool TimeFile(const std::string& path, int runs, SilentHost& host)
         verify.push_back(Milliseconds(t3 - t2));
         write.push_back(Milliseconds(t4 - t3));
     }
-    double r = Median(read), l = Median(load), v = Median(verify), w = Median(write);
-    double total = r + l + v + w;
+    times = {Median(read), Median(load), Median(verify), Median(write)};
     fmt::print("{}: {} bytes, {} bytes written; median of {} runs: read {:.3f} ms, load (with its check) {:.3f} ms, "
-               "check {:.3f} ms, write {:.3f} ms; {:.1f} MB/s in all\n",
-               path, bytes.size(), written, runs, r, l, v, w,
-               total > 0 ? static_cast<double>(bytes.size()) / 1e3 / total : 0.0);
+               "check {:.3f} ms, write {:.3f} ms; read, load and write at {:.1f} MB/s\n",
+               path, bytes.size(), written, runs, times.read, times.load, times.check, times.write,
+               Rate(bytes.size(), times.OpenAndSave()));
     return true;
 }
 
@@ -149,8 +159,39 @@ int TimeFiles(const std::vector<std::string>& paths, int runs)
     SilentHost host;
     host.logDirectory = logFolder.String();
     bool all = true;
-    for (const std::string& path : paths)
-        all = TimeFile(path, runs, host) && all;
+    int timed = 0;
+    size_t totalBytes = 0;
+    PhaseTimes total;
+    std::string slowest;
+    double slowestRate = 0;
+    for (const std::string& path : paths) {
+        std::string bytes;
+        std::string reason;
+        PhaseTimes times;
+        if (!ReadRegularFile(path, bytes, reason)) {
+            fmt::print("{}: could not be read\n", path);
+            all = false;
+        } else if (!TimeFile(path, bytes, runs, host, times)) {
+            all = false;
+        } else {
+            ++timed;
+            totalBytes += bytes.size();
+            total.read += times.read;
+            total.load += times.load;
+            total.check += times.check;
+            total.write += times.write;
+            double rate = Rate(bytes.size(), times.OpenAndSave());
+            if (timed == 1 || rate < slowestRate) {
+                slowestRate = rate;
+                slowest = path;
+            }
+        }
+    }
+    if (timed > 1)
+        fmt::print("all {} files timed: {} bytes; sums of the medians: read {:.3f} ms, load (with its check) {:.3f} ms, "
+                   "check {:.3f} ms, write {:.3f} ms; read, load and write at {:.1f} MB/s; slowest {} at {:.1f} MB/s\n",
+                   timed, totalBytes, total.read, total.load, total.check, total.write,
+                   Rate(totalBytes, total.OpenAndSave()), slowest, slowestRate);
     return all ? kExitWritten : kExitFailed;
 }
 

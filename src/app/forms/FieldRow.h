@@ -75,7 +75,8 @@ struct FieldRow {
     // unchecks it. The row's control is filled again from the item after each switch.
     int switchId = 0;
     // The keyword is written only with a value: the Comment button is enabled only while the
-    // text is not empty, and the comments go when the user empties it.
+    // text is not empty (a Check: while it is checked), and the comments go when the user
+    // empties it (unchecks it).
     bool optional = false;
 
     // The value: text for the edits, flag for a Check (and the switch), choice for a Choice.
@@ -95,6 +96,9 @@ struct FieldRow {
     std::function<bool(const Item&, const CTARNODoc&)> shown{};
     // Whether the mark is shown (null: always).
     std::function<bool(const Item&, const CTARNODoc&)> markShown{};
+    // Whether the extra button is enabled while the row is (null: always); a value editor that
+    // only some types of the field have.
+    std::function<bool(const Item&, const CTARNODoc&)> buttonEnabled{};
 
     // The control of a Custom row, made once under parent.
     std::function<QWidget*(QWidget* parent)> make{};

@@ -79,8 +79,8 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
     laid.columnCount = column;
     const int before = laid.SpanBeforeComments();
 
-    for (Row& spec : rows) {
-        auto& row = *m_rows.emplace_back(std::make_unique<Row>(std::move(spec)));
+    for (Row& given : rows) {
+        auto& row = *m_rows.emplace_back(std::make_unique<Row>(std::move(given)));
         const QString caption = row.label ? QString::fromLatin1(row.label) : QString();
         // A Heading or a Check takes the row up to its Comment button, or the whole row.
         const int span = row.commentId != 0 ? before : column;
@@ -200,7 +200,9 @@ void FieldRowSet::LoadRow(const Row& row, const EDSItem* item) const
     if (auto* toggle = qobject_cast<QCheckBox*>(row.labelWidget); toggle && row.switchId != 0)
         toggle->setChecked(item && row.getFlag && row.getFlag(*item));
     if (IsEdit(row.kind) && row.getText)
-        SetTextOf(row.control, item ? ToUi(row.getText(*item)) : QString());
+        SetTextOf(row.control, item ? (row.kind == FieldKind::Lines ? LinesToUi(row.getText(*item))
+                                                                    : ToUi(row.getText(*item)))
+                                    : QString());
     else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check && row.getFlag)
         box->setChecked(item && row.getFlag(*item));
     else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.getChoice)
@@ -210,18 +212,33 @@ void FieldRowSet::LoadRow(const Row& row, const EDSItem* item) const
 void FieldRowSet::Store(const Row& row, EDSItem& item) const
 {
     if (IsEdit(row.kind) && row.setText) {
-        const std::string text = FromUi(TextOf(row.control));
+        const QString shown = TextOf(row.control);
+        const std::string text = row.kind == FieldKind::Lines ? LinesFromUi(shown) : FromUi(shown);
         row.setText(item, text);
-        if (row.optional && text.empty() && row.comments) {
-            const CommentRef comments = row.comments(item);
-            comments.before->clear();
-            comments.behind->clear();
-        }
+        if (row.optional && text.empty())
+            DropComments(row, item);
     } else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check && row.setFlag) {
         row.setFlag(item, box->isChecked());
+        if (row.optional && !box->isChecked())
+            DropComments(row, item);
     } else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.setChoice) {
         row.setChoice(item, list->currentIndex());
     }
+}
+
+void FieldRowSet::DropComments(const Row& row, EDSItem& item)
+{
+    if (!row.comments)
+        return;
+    const CommentRef comments = row.comments(item);
+    comments.before->clear();
+    comments.behind->clear();
+}
+
+void FieldRowSet::StoreAll(EDSItem& item) const
+{
+    for (const auto& row : m_rows)
+        Store(*row, item);
 }
 
 void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
@@ -234,7 +251,8 @@ void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
         const bool on = enabled && (!toggle || toggle->isChecked());
         const auto* mark = qobject_cast<const QCheckBox*>(row.markBox);
         const bool marked = mark && mark->isChecked();
-        const bool present = !row.optional || !TextOf(row.control).isEmpty();
+        const auto* box = row.kind == FieldKind::Check ? qobject_cast<const QCheckBox*>(row.control) : nullptr;
+        const bool present = !row.optional || (box ? box->isChecked() : !TextOf(row.control).isEmpty());
         for (QWidget* widget : {row.labelWidget, row.control, row.markBox, static_cast<QWidget*>(row.extra),
                                 static_cast<QWidget*>(row.commentButton)}) {
             if (!widget)
@@ -247,6 +265,8 @@ void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
                 widget->setEnabled(on && present);
             else if (widget == row.markBox)
                 widget->setEnabled(on);
+            else if (widget == row.extra && row.buttonEnabled)
+                widget->setEnabled(on && !marked && item && row.buttonEnabled(*item, doc));
             else if (row.enabled || toggle || mark)
                 widget->setEnabled(on && !marked);
         }

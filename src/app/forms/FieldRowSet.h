@@ -68,6 +68,7 @@ public:
         std::function<bool(const EDSItem&, const CTARNODoc&)> enabled;
         std::function<bool(const EDSItem&, const CTARNODoc&)> shown;
         std::function<bool(const EDSItem&, const CTARNODoc&)> markShown;
+        std::function<bool(const EDSItem&, const CTARNODoc&)> buttonEnabled;
         std::function<QWidget*(QWidget*)> make;
 
         // Made by Lay.
@@ -89,6 +90,10 @@ public:
     void LoadRow(const Row& row, const EDSItem* item) const;
     // Writes row's value into item, and drops the comments of a keyword the row left absent.
     void Store(const Row& row, EDSItem& item) const;
+    // The comments of row's keyword go (the keyword went).
+    static void DropComments(const Row& row, EDSItem& item);
+    // Writes every row into item, as the user sees it.
+    void StoreAll(EDSItem& item) const;
     // Enables and shows the rows by their rules (with no item: the rows with a rule are off).
     void ApplyRules(const EDSItem* item, const CTARNODoc& doc) const;
 

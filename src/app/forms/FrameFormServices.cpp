@@ -23,6 +23,12 @@ bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
     return m_frame.GetItemCommands().RemoveItem(&section, &entry);
 }
 
+void FrameFormServices::InsertSection(Section& section)
+{
+    if (CBrowseView* tree = m_frame.GetTreePane())
+        tree->InsertSectionItem(section);
+}
+
 void FrameFormServices::RelabelSection(Section& section, bool withEntries)
 {
     if (CBrowseView* tree = m_frame.GetTreePane())
@@ -38,6 +44,11 @@ void FrameFormServices::RelabelEntry(Entry& entry)
 void FrameFormServices::SyncInternationalization()
 {
     m_frame.GetItemCommands().UpdateInternationalizationAfterDelete();
+}
+
+void FrameFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
+{
+    m_frame.GetItemCommands().UpdateInternationalizationAfterServiceDescriptions(classEntry, index, added);
 }
 
 std::string FrameFormServices::LastIconPath() const

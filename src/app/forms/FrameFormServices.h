@@ -13,9 +13,11 @@ public:
     bool ShowItem(EDSItem& item) override;
     Entry* AddEntries(Section& section, const std::string& keyword) override;
     bool RemoveEntry(Section& section, Entry& entry) override;
+    void InsertSection(Section& section) override;
     void RelabelSection(Section& section, bool withEntries) override;
     void RelabelEntry(Entry& entry) override;
     void SyncInternationalization() override;
+    void ServiceDescriptionsChanged(Entry& classEntry, int index, bool added) override;
     std::string LastIconPath() const override;
     void SetLastIconPath(const std::string& path) override;
     std::string DocumentDirectory() const override;

@@ -1,10 +1,11 @@
 #include "app/forms/ListSectionForm.h"
 
+#include "app/CLinkListDlg.h"
 #include "app/EntryTable.h"
+#include "app/forms/RowDrop.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,8 +27,12 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     int line = laid.nextLine;
     if (m_spec.label)
         grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
-    m_list = EntryTable::Make(parent, m_spec.listId, QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth,
-                              QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth);
+    std::vector<std::pair<QString, int>> headers = {
+        {QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth},
+        {QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth}};
+    for (const auto& [title, width] : m_spec.moreColumns)
+        headers.emplace_back(QString::fromLatin1(title), width);
+    m_list = EntryTable::Make(parent, m_spec.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
@@ -48,15 +53,13 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     connect(add, &QPushButton::clicked, this, guarded("OnAdd", [this] { Add(); }));
     connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
-    if (m_spec.dragToReorder) {
-        // Rows are dragged within the list; the drop moves the entry itself (eventFilter),
-        // and the copy action keeps the view from removing the dragged row on its own.
-        m_list->setDragEnabled(true);
-        m_list->setDragDropMode(QAbstractItemView::DragDrop);
-        m_list->setDefaultDropAction(Qt::CopyAction);
-        m_list->viewport()->setAcceptDrops(true);
-        m_list->viewport()->installEventFilter(this);
-    }
+    if (m_spec.dragToReorder)
+        new RowDrop(m_form, m_list, m_form.objectName().toStdString() + "::OnDrop", [this](int from, int to) {
+            if (m_hooks.drop)
+                m_hooks.drop(from, to);
+            else
+                Drop(from, to);
+        });
 }
 
 void EntryListPanel::Fill(Section* section)
@@ -72,8 +75,18 @@ void EntryListPanel::Fill(Section* section)
     if (m_hooks.before)
         std::stable_sort(listed.begin(), listed.end(),
                          [this](const Entry* a, const Entry* b) { return m_hooks.before(*a, *b); });
-    for (Entry* entry : listed)
-        EntryTable::Append(m_list, *entry, m_hooks.dataText ? m_hooks.dataText(*entry) : std::string());
+    // One batch: the rows exist at once and the list draws once, whatever their number.
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(static_cast<int>(listed.size()));
+    for (size_t row = 0; row < listed.size(); ++row) {
+        Entry& entry = *listed[row];
+        std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
+        if (!m_spec.moreColumns.empty() && m_hooks.moreTexts)
+            for (std::string& text : m_hooks.moreTexts(entry))
+                texts.push_back(std::move(text));
+        EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+    }
+    m_list->setUpdatesEnabled(true);
 }
 
 void EntryListPanel::Forget(const EDSItem* item)
@@ -94,21 +107,47 @@ Entry* EntryListPanel::SelectedEntry() const
 
 void EntryListPanel::Add()
 {
-    if (Section* section = m_hooks.section())
-        m_form.Services().AddEntries(*section, std::string());
+    Section* section = m_hooks.section();
+    if (!section)
+        return;
+    m_form.Services().AddEntries(*section, std::string());
+    if (m_hooks.added)
+        m_hooks.added();
 }
 
 void EntryListPanel::Delete()
 {
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
-    if (!section || !entry)
+    if (!section || !entry) {
+        if (m_spec.noSelectionError)
+            m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
         return;
-    if (m_spec.deleteQuestion && m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO,
-                                                             IDYES) != IDYES)
+    }
+    if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
-    if (m_form.Services().RemoveEntry(*section, *entry))
-        AfterChange(*section);
+    if (!m_form.Services().RemoveEntry(*section, *entry))
+        return;
+    if (m_spec.syncTranslations)
+        m_form.SyncInternationalizationSection(nullptr);
+    if (m_hooks.removed)
+        m_hooks.removed(*section);
+    AfterChange(*section);
+}
+
+bool EntryListPanel::AskDelete() const
+{
+    return !m_spec.deleteQuestion ||
+           m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) == IDYES;
+}
+
+bool EntryListPanel::AgreeToReferences(Entry& entry) const
+{
+    if (entry.m_links.empty())
+        return true;
+    CLinkListDlg references(&m_form);
+    references.m_pItem = &entry;
+    return references.DoModal() == IDOK;
 }
 
 void EntryListPanel::Open()
@@ -149,35 +188,4 @@ void EntryListPanel::AfterChange(Section& section)
         section.RenumberEntries();
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);
-}
-
-bool EntryListPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_list || watched != m_list->viewport())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->source() != m_list)
-            return false;
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->source() != m_list)
-            return false;
-        const int from = m_list->currentRow();
-        const int to = m_list->rowAt(drop->position().toPoint().y());
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        const std::string operation = m_form.objectName().toStdString() + "::OnDrop";
-        GuardedCall(m_form.GetHost(), operation.c_str(), [this, from, to] { Drop(from, to); });
-        return true;
-    }
-    default:
-        return false;
-    }
 }

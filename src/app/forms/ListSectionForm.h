@@ -24,6 +24,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QTableWidget;
 class Section;
@@ -41,12 +43,18 @@ struct EntryListSpec {
     int keywordWidth = 85;
     const char* dataColumn = "Data";
     int dataWidth = 300;
+    // Columns after the Data column, as (title, starting width), filled by MoreTexts.
+    std::vector<std::pair<const char*, int>> moreColumns;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
-    // mode); null: Delete does not ask.
+    // mode); null: Delete does not ask. A form that asks otherwise overrides ConfirmDelete.
     const char* deleteQuestion = nullptr;
     const char* deleteCaption = nullptr;
+    // What Delete without a selected row shows (Host::ShowError); null: nothing.
+    const char* noSelectionError = nullptr;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
+    // After Delete, [Internationalization] drops the translations of the entry deleted.
+    bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
 };
@@ -59,11 +67,22 @@ public:
         std::function<Section*()> section;
         std::function<bool(const Entry&)> lists;
         std::function<std::string(const Entry&)> dataText;
+        // The texts of the columns after the Data column, where the list has them.
+        std::function<std::vector<std::string>(const Entry&)> moreTexts;
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
+        // Whether the entry is deleted: the user's answers, and what the section keeps count
+        // of; null: the EntryListSpec's question.
+        std::function<bool(Section&, Entry&)> confirmDelete;
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
         std::function<void()> reload;
+        // After entries were added, and after an entry was removed (before the section
+        // renumbers): what the form's section needs besides; null: nothing.
+        std::function<void()> added;
+        std::function<void(Section&)> removed;
+        // The drop of the row dragged on the row to (-1 below the last); null: Drop.
+        std::function<void(int from, int to)> drop;
     };
 
     EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
@@ -71,7 +90,7 @@ public:
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
     void Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& laid);
-    // The rows of the entries of section (none without).
+    // The rows of the entries of section (none without), in one batch.
     void Fill(Section* section);
     // Drops the row of a destroyed entry.
     void Forget(const EDSItem* item);
@@ -80,16 +99,19 @@ public:
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
 
+    // The EntryListSpec's question before Delete: true for Yes, or when it asks none.
+    bool AskDelete() const;
+    // The entries that refer to entry, listed for the user (CLinkListDlg) where there are any:
+    // false when the user cancels there.
+    bool AgreeToReferences(Entry& entry) const;
+
     // The commands, as the buttons and the list run them.
     void Add();
     void Delete();
     void Open();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when the spec says so.
+    // -1; the section renumbers when its EntryListSpec says so.
     void Drop(int from, int to);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // After entries went or moved: numbers, rows and tree labels follow.
@@ -113,9 +135,14 @@ protected:
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
-                   .before = nullptr,
+                   .moreTexts = [this](const Entry& entry) { return MoreTexts(entry); },
+                   .before = [this](const Entry& a, const Entry& b) { return ListedBefore(a, b); },
+                   .confirmDelete = [this](Section& section, Entry& entry) { return ConfirmDelete(section, entry); },
                    .noteEdit = [this] { this->NoteEdit(); },
-                   .reload = [this] { this->ReloadControls(); }})
+                   .reload = [this] { this->ReloadControls(); },
+                   .added = [this] { EntriesAdded(); },
+                   .removed = [this](Section& section) { EntryRemoved(section); },
+                   .drop = nullptr})
     {
     }
 
@@ -124,8 +151,17 @@ protected:
 
     // Which entries of the section are rows: every entry by default.
     virtual bool Lists(const Entry& entry) const { return true; }
-    // The Data column of an entry's row.
+    // The Data column of an entry's row, and the texts of the EntryListSpec's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
+    virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
+    // The order of the rows, a strict weak order (ties keep the section's order); by default
+    // the section's own order.
+    virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
+    // Whether Delete goes on with entry: the EntryListSpec's question by default.
+    virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
+    // The upkeep of the form's section after Add, and after Delete removed an entry.
+    virtual void EntriesAdded() {}
+    virtual void EntryRemoved(Section& section) {}
 
     EntryListPanel& Panel() { return m_panel; }
 

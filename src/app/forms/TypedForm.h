@@ -21,6 +21,8 @@
 #include "sections/forms/FormKinds.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -75,7 +77,8 @@ FieldRowSet::Row EraseFieldRow(const FieldRow<Item>& typed)
     if (typed.comments.label)
         row.commentLabel = [label = typed.comments.label, as](const EDSItem& item) { return label(as(item)); };
     for (auto [rule, erased] : {std::pair{&typed.enabled, &row.enabled}, std::pair{&typed.shown, &row.shown},
-                                std::pair{&typed.markShown, &row.markShown}})
+                                std::pair{&typed.markShown, &row.markShown},
+                                std::pair{&typed.buttonEnabled, &row.buttonEnabled}})
         if (*rule)
             *erased = [rule = *rule, as](const EDSItem& item, const CTARNODoc& doc) { return rule(as(item), doc); };
     return row;
@@ -131,6 +134,20 @@ protected:
                     }
                 }));
         return button;
+    }
+
+    // The line over an entry's rows: a label of id headerId, which the form fills with the
+    // entry's header ("[Assembly] Entry - Assem1"), and the Comment button of commentId for
+    // the comments of the entry's keyword line. Answers the label.
+    QLabel* AddHeaderLine(QBoxLayout* layout, QWidget* parent, int headerId, int commentId,
+                          CommentBinding<Edited> comments)
+    {
+        auto* line = new QHBoxLayout;
+        auto* header = Named(new QLabel(parent), headerId);
+        line->addWidget(header, 1);
+        line->addWidget(CommentButton(parent, commentId, std::move(comments)));
+        layout->addLayout(line);
+        return header;
     }
 
     // Runs work (guarded, named operation) when the button of that id is clicked: the extra

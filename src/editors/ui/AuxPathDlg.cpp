@@ -174,15 +174,31 @@ void AuxPathDlg::reject()
 bool AuxPathDlg::EditPathField(Host& host, const std::string& fieldName, uint16_t options, Section* params,
                                std::string& path, std::string* size, bool epathField, QWidget* parent)
 {
+    const std::string refusal =
+        fieldName + (epathField ? " is not of data type EPATH, is invalid and/or cannot be decoded by this version of "
+                                  "TARNO."
+                                : " is invalid and/or cannot be decoded by this version of TARNO.");
+    return RunPathField(host, fieldName, options, params, path, size, refusal, false, parent);
+}
+
+bool AuxPathDlg::EditLinkPath(Host& host, const std::string& caption, uint16_t options, std::string& path,
+                              QWidget* parent)
+{
+    return RunPathField(host, caption, options, nullptr, path, nullptr,
+                        "Link Path is invalid and/or cannot be decoded by this version of TARNO.", true, parent);
+}
+
+bool AuxPathDlg::RunPathField(Host& host, const std::string& caption, uint16_t options, Section* params,
+                              std::string& path, std::string* size, const std::string& refusal, bool logicalOnly,
+                              QWidget* parent)
+{
     AuxPathDlg dialog(host, parent);
     dialog.m_strPath = path;
-    dialog.m_strCaption = fieldName;
+    dialog.m_strCaption = caption;
     dialog.m_pParamSection = params;
     dialog.m_wPathOptions = options;
-    if (!dialog.DecodePath()) {
-        host.ShowMessage(fieldName + (epathField ? " is not of data type EPATH, is invalid and/or cannot be decoded "
-                                                   "by this version of TARNO."
-                                                 : " is invalid and/or cannot be decoded by this version of TARNO."));
+    if (!dialog.DecodePath() || (logicalOnly && dialog.m_nPathMode == 1)) {
+        host.ShowMessage(refusal);
         return false;
     }
     // An empty field opens in the mode it starts in: logical segments where they are allowed.

@@ -45,6 +45,12 @@ public:
     static bool EditPathField(Host& host, const std::string& fieldName, uint16_t options, Section* params,
                               std::string& path, std::string* size = nullptr, bool epathField = false,
                               QWidget* parent = nullptr);
+    // Edits a path of logical segments captioned caption (an application path, an interface
+    // object's path): a path that does not decode, or that decodes as a symbol, is refused with
+    // "Link Path is invalid and/or cannot be decoded by this version of TARNO."; an empty path
+    // opens with logical segments. True when the path changed.
+    static bool EditLinkPath(Host& host, const std::string& caption, uint16_t options, std::string& path,
+                             QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;
@@ -52,6 +58,10 @@ protected:
     void reject() override;
 
 private:
+    // The sequence of both: decode (a refusal shows refusal), open, take the path back.
+    static bool RunPathField(Host& host, const std::string& caption, uint16_t options, Section* params,
+                             std::string& path, std::string* size, const std::string& refusal, bool logicalOnly,
+                             QWidget* parent);
     void ReadControls();
     void ShowMembers();
     void EnableControls();

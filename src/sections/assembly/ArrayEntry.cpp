@@ -28,15 +28,15 @@ void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     const std::string prefix = AssemblyChecks::Prefix(keyword);
     if (m_strName.empty())
         log->AddMessage(ES_Error, prefix + " - Name: This required is empty.", 0);
-    LogValueCheck(log, prefix + " - Name: ", m_strName, kCheckSTRING);
+    LogValueCheck(log, {prefix, " - Name: "}, m_strName, kCheckSTRING);
     // A path typed with its quotes is judged without them.
     const std::string path = KeywordLines::StripEnclosingQuotes(m_strPath);
-    LogValueCheck(log, prefix + " - Path: ", path, kCheckSTRING);
+    LogValueCheck(log, {prefix, " - Path: "}, path, kCheckSTRING);
     if ((m_nDescriptor & kReservedDescriptorBits) != 0)
         log->AddMessage(ES_Error, prefix + " - Descriptor: Invalid Bit Value.", 0);
     // An array that is not addressable has no path.
     if (m_bNotAddressable && !m_strPath.empty())
         log->AddMessage(ES_Error, prefix + " - Descriptor/Path: Not match.", 0);
-    LogValueCheck(log, prefix + " - Help String: ", m_strHelp, kCheckSTRING);
+    LogValueCheck(log, {prefix, " - Help String: "}, m_strHelp, kCheckSTRING);
     AssemblyChecks::CheckWritable(log, keyword, kElementTypeField, m_strElementType);
 }

@@ -54,9 +54,11 @@ struct AssemCheck {
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
     void Warning(const std::string& text) const { Add(ES_Warning, text); }
-    bool Value(const std::string& field, std::string_view text, CheckTypeCode type) const
+    // The field check of text behind the prefix and the pieces of the field's name.
+    template <class... Pieces>
+    bool Value(std::string_view text, CheckTypeCode type, const Pieces&... field) const
     {
-        return LogValueCheck(log, prefix + field, text, type);
+        return LogValueCheck(log, {prefix, field...}, text, type);
     }
 
     void NameAndPath(const ParamPathIndex* paths) const;
@@ -68,10 +70,10 @@ struct AssemCheck {
 
 void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
 {
-    Value(" - Name: ", entry.m_strName, kCheckSTRING);
+    Value(entry.m_strName, kCheckSTRING, " - Name: ");
     const std::string& path = entry.m_strPath;
     const std::string inner = KeywordLines::StripEnclosingQuotes(path);
-    Value(" - Path: ", inner, kCheckSTRING);
+    Value(inner, kCheckSTRING, " - Path: ");
 
     if (entry.m_bNotAddressable && (entry.m_dwDescriptorMask & 0x10) == 0) {
         if (!path.empty())
@@ -112,7 +114,7 @@ void AssemCheck::Size() const
     }
     if (entry.IsProxy() && size == "Module")
         return;
-    Value(" - Size: ", size, kCheckUINT);
+    Value(size, kCheckUINT, " - Size: ");
 }
 
 void AssemCheck::Descriptor() const
@@ -135,7 +137,7 @@ void AssemCheck::Descriptor() const
 void AssemCheck::Capacity(const std::string& size, const std::string& reference, const Entry& param,
                           uint32_t bitOffset) const
 {
-    const std::string pair = " - Member Size and Reference (" + size + "," + reference + ")";
+    const MessageHead pair{" - Member Size and Reference (", size, ",", reference, ")"};
     bool ok = true;
     const int type = static_cast<int>(NumberParsing::ParseUDecimal(param.GetDataTypeText(), ok));
     const int code = ok ? type : 0;
@@ -177,15 +179,15 @@ void AssemCheck::Capacity(const std::string& size, const std::string& reference,
 void AssemCheck::Member(AssemMember& member, bool last) const
 {
     const std::string& size = member.m_strSize;
-    const bool sizeValid = Value(" - Member Size (" + size + "): ", size, kCheckUINT);
+    const bool sizeValid = Value(size, kCheckUINT, " - Member Size (", size, "): ");
 
     member.m_strReference = Trim(member.m_strReference);
     const std::string& reference = member.m_strReference;
-    const std::string quoted = " - Member Reference (" + reference + ")";
+    const MessageHead quoted{" - Member Reference (", reference, ")"};
     if (StartsWith(reference, "ConstructedParam"))
         return;
     if (reference.find(' ') != std::string::npos) {
-        Value(" - Member Reference (\"" + reference + "\"): ", reference, kCheckSTRING);
+        Value(reference, kCheckSTRING, " - Member Reference (\"", reference, "\"): ");
         return;
     }
     if (EqualsNoCase(reference, "SYMBOL_ANSI"))
@@ -220,7 +222,7 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     const auto colons = std::count(work.begin(), work.end(), ':');
     if (!BeginsWithAny(work, {"ASSEM", "PARAM", "VARIANT", "PROXYASSEM", "PROXYPARAM"})) {
         if (!BeginsWithAny(work, {"ARRAY", "BITSTRING"}))
-            Value(" - Member Reference (" + reference + "): ", reference, kCheckUDINT);
+            Value(reference, kCheckUDINT, " - Member Reference (", reference, "): ");
         return;
     }
     const std::string keyword = work.substr(0, work.find(':'));

@@ -44,7 +44,7 @@ void SlotLine(TextWriter* file, const TEntry& entry, int slot, const std::string
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + Section::EscapeForWrite(text, kFieldIndent) + "\"";
+    return Section::QuotedForWrite(text, kFieldIndent);
 }
 
 // A member as its line shows it; end is "," or, for the last field of the entry, ";".

@@ -27,8 +27,8 @@ void SelectorEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 void SelectorEntry::CheckNameAndHelp(CErrorLog* log) const
 {
     const std::string prefix = AssemblyChecks::Prefix(GetKeyword());
-    LogValueCheck(log, prefix + " - Name: ", m_strName, kCheckSTRING);
-    LogValueCheck(log, prefix + " - Help String: ", m_strHelp, kCheckSTRING);
+    LogValueCheck(log, {prefix, " - Name: "}, m_strName, kCheckSTRING);
+    LogValueCheck(log, {prefix, " - Help String: "}, m_strHelp, kCheckSTRING);
 }
 
 void SelectorEntry::CheckWritable(CErrorLog* log, bool selectorAndSelections) const

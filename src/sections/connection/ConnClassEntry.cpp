@@ -19,5 +19,5 @@ void ConnClassEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     m_strMaxConnEstTime = Trim(m_strMaxConnEstTime);
     const std::string section =
         m_nInstance == 0 ? std::string("Connection Manager") : fmt::sprintf("Connection Manager%u", m_nInstance);
-    LogValueCheck(log, "[" + section + "] - MaxConnEstTime - ", m_strMaxConnEstTime, kCheckUINT);
+    LogValueCheck(log, {"[", section, "] - MaxConnEstTime - "}, m_strMaxConnEstTime, kCheckUINT);
 }

@@ -55,7 +55,7 @@ void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
     m_strMappingFormat = Trim(m_strMappingFormat);
     if (imagesRequired && m_strMappingFormat.empty())
         add(ES_Error, "MappingFormat - This conditional field is empty.");
-    if (LogValueCheck(log, std::string(kSection) + "MappingFormat - ", m_strMappingFormat, kCheckUINT)) {
+    if (LogValueCheck(log, {kSection, "MappingFormat - "}, m_strMappingFormat, kCheckUINT)) {
         const uint32_t format = NumberParsing::ParseUInt32(m_strMappingFormat, ok);
         if ((format >= 2 && format <= 99) || format >= 200)
             add(ES_Warning, "MappingFormat - Field value is reserved.");
@@ -71,10 +71,10 @@ void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
             const std::string path = Trim(images[i + IE_Path]);
             const std::string quoted = name + " (Image Size,Path = " + size + ",\"" + path + "\") - ";
             const std::string image = path.empty() ? name + " (Image Size,Path = " + size + ",) - " : quoted;
-            if (LogValueCheck(log, kSection + image + "Image Size: ", size, kCheckUINT) &&
+            if (LogValueCheck(log, {kSection, image, "Image Size: "}, size, kCheckUINT) &&
                 NumberParsing::ParseUInt32(size, ok) == 0)
                 add(ES_Warning, image + "Image Size is 0.");
-            LogValueCheck(log, kSection + quoted + "Image Path: ", path, kCheckSTRING);
+            LogValueCheck(log, {kSection, quoted, "Image Path: "}, path, kCheckSTRING);
         }
     }
 }

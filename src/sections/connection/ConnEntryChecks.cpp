@@ -157,7 +157,7 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             log->AddMessage(severity, prefix + " - " + text, 0);
     };
     auto judge = [&](const char* label, const std::string& text, CheckTypeCode type) {
-        return LogValueCheck(log, prefix + " - " + label + ": ", text, type);
+        return LogValueCheck(log, {prefix, " - ", label, ": "}, text, type);
     };
     const int kind = GetEntryKindValue();
     const bool proxy = kind == EntryKindValue(EK_Proxy);

@@ -2,6 +2,7 @@
 
 #include "document/CTARNODoc.h"
 #include "editors/ConnPathModel.h"
+#include "editors/EPathValues.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/connection/ConnEntry.h"
@@ -36,9 +37,9 @@ constexpr int kExclusiveOwner = 3;
 constexpr int kInputOnly = 2;
 constexpr int kServer = 1;
 
-constexpr uint16_t kConfigurationPath = 0x100;
-constexpr uint16_t kConsumingPath = 0x200;
-constexpr uint16_t kProducingPath = 0x400;
+using EPathOptions::kConfigurationPath;
+using EPathOptions::kConsumingPath;
+using EPathOptions::kProducingPath;
 constexpr uint16_t kRolePaths = kConfigurationPath | kConsumingPath | kProducingPath;
 
 constexpr int kConfigSlots[] = {CRS_ProxyConfigSize, CRS_TargetConfigSize, CRS_ProxyConfigFormat,

@@ -79,7 +79,7 @@ void ConnSection::ValidateConnectionManager(CErrorLog* log, CTARNODoc* doc)
 {
     const std::string sec = "[" + m_strSectionKeyword + "]";
     auto maximum = [&](const std::string& text, const char* keyword) {
-        return LogValueCheck(log, sec + " - " + keyword + " - ", text, kCheckUSINT) && !Trim(text).empty();
+        return LogValueCheck(log, {sec, " - ", keyword, " - "}, text, kCheckUSINT) && !Trim(text).empty();
     };
     auto above = [&](const std::string& part, const std::string& whole, const char* text) {
         bool ok = true;

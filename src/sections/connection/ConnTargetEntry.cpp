@@ -53,7 +53,7 @@ void ConnTargetEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         if (log)
             log->AddMessage(ES_Error, prefix + " - Name: This required field is empty.", 0);
     } else {
-        LogValueCheck(log, prefix + " - Name: ", m_strName, kCheckSTRING);
+        LogValueCheck(log, {prefix, " - Name: "}, m_strName, kCheckSTRING);
     }
     if (!m_strIntlName.empty() && m_pIntlName) {
         ComplexValues::CheckSTRINGI(log, doc, *m_pIntlName, prefix + " - International Name: ");

@@ -20,7 +20,7 @@ constexpr CheckTypeCode kSTRING = 0xD0;
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + Section::EscapeForWrite(text, kFieldIndent) + "\"";
+    return Section::QuotedForWrite(text, kFieldIndent);
 }
 
 }  // namespace

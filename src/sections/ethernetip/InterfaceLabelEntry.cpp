@@ -30,7 +30,7 @@ void InterfaceLabelEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
 void InterfaceLabelEntry::Write(TextWriter* file) const
 {
     WriteSingleFieldKeyword(file, GetKeyword(), Comments(), [&](int column) {
-        return "\"" + ComplexValues::EscapeForWrite(m_strLabel, column) + "\"";
+        return ComplexValues::QuotedForWrite(m_strLabel, column);
     });
 }
 

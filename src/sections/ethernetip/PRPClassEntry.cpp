@@ -16,6 +16,6 @@ void PRPClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         {"Max Nodes Table Size", &m_strMaxNodesTableSize},
     };
     for (const auto& [name, size] : sizes)
-        LogValueCheck(log, "[" + m_strKeywordStem + "] - " + name + " - ", *size, kCheckUDINT);
+        LogValueCheck(log, {"[", m_strKeywordStem, "] - ", name, " - "}, *size, kCheckUDINT);
     ObjectClassEntry::Validate(log, doc);
 }

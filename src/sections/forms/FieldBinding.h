@@ -40,7 +40,7 @@ template <class Item>
 struct TextBinding {
     using Get = std::function<std::string(const Item&)>;
     using Set = std::function<void(Item&, const std::string&)>;
-    TextBinding() = default;
+    TextBinding() {}
     TextBinding(Get getter, Set setter = {}) : get(std::move(getter)), set(std::move(setter)) {}
     template <BaseOf<Item> Base>
     TextBinding(const TextBinding<Base>& base) : get(OfDerived<Get>(base.get)), set(OfDerived<Set>(base.set))
@@ -57,7 +57,7 @@ template <class Item>
 struct FlagBinding {
     using Get = std::function<bool(const Item&)>;
     using Set = std::function<void(Item&, bool)>;
-    FlagBinding() = default;
+    FlagBinding() {}
     FlagBinding(Get getter, Set setter = {}) : get(std::move(getter)), set(std::move(setter)) {}
     template <BaseOf<Item> Base>
     FlagBinding(const FlagBinding<Base>& base) : get(OfDerived<Get>(base.get)), set(OfDerived<Set>(base.set))
@@ -74,7 +74,7 @@ template <class Item>
 struct ChoiceBinding {
     using Get = std::function<int(const Item&)>;
     using Set = std::function<void(Item&, int)>;
-    ChoiceBinding() = default;
+    ChoiceBinding() {}
     ChoiceBinding(Get getter, Set setter = {}) : get(std::move(getter)), set(std::move(setter)) {}
     template <BaseOf<Item> Base>
     ChoiceBinding(const ChoiceBinding<Base>& base) : get(OfDerived<Get>(base.get)), set(OfDerived<Set>(base.set))
@@ -96,7 +96,7 @@ template <class Item>
 struct CommentBinding {
     using Pair = std::function<CommentRef(Item&)>;
     using Label = std::function<std::string(const Item&)>;
-    CommentBinding() = default;
+    CommentBinding() {}
     CommentBinding(Pair pair, Label caption = {}) : comments(std::move(pair)), label(std::move(caption)) {}
     template <BaseOf<Item> Base>
     CommentBinding(const CommentBinding<Base>& base)

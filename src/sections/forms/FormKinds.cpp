@@ -17,6 +17,9 @@ bool FormKinds::Matches(ItemKind kind) const
         return IsVendorSpecificWord(kind);
     case What::Sections:
         return IsSectionWord(kind) && listed(m_sectionKinds, m_sectionCount, SectionKindOf(kind));
+    case What::SectionRange:
+        return IsSectionWord(kind) && SectionKindOf(kind) >= m_first && SectionKindOf(kind) <= m_last &&
+               !listed(m_sectionKinds, m_sectionCount, SectionKindOf(kind));
     case What::Entries:
         if (IsSectionWord(kind) || !listed(m_sectionKinds, m_sectionCount, SectionKindOf(kind)))
             return false;

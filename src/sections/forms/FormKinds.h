@@ -36,6 +36,17 @@ public:
             kinds.AddEntryKind(kind);
         return kinds;
     }
+    // The sections of the kinds from first to last, but those of except (the kinds that have a
+    // form of their own).
+    static constexpr FormKinds SectionRange(int first, int last, std::initializer_list<int> except)
+    {
+        FormKinds kinds(What::SectionRange);
+        kinds.m_first = first;
+        kinds.m_last = last;
+        for (int kind : except)
+            kinds.AddSectionKind(kind);
+        return kinds;
+    }
     // The vendor-specific entries of every section.
     static constexpr FormKinds VendorEntries() { return FormKinds(What::VendorEntries); }
     // Every item (the empty form, which only names what it shows).
@@ -45,7 +56,7 @@ public:
     bool Matches(const EDSItem& item) const;
 
 private:
-    enum class What { Sections, Entries, VendorEntries, Any };
+    enum class What { Sections, SectionRange, Entries, VendorEntries, Any };
 
     explicit constexpr FormKinds(What what) : m_what(what) {}
     constexpr void AddSectionKind(int kind)
@@ -64,4 +75,6 @@ private:
     std::array<int, kMaxKinds> m_entryKinds{};
     int m_sectionCount = 0;
     int m_entryCount = 0;
+    int m_first = 0;
+    int m_last = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What a form asks of the window it is shown in, and the only way it asks: show another item's
-// form, add or remove entries (with every question and upkeep of the item commands), relabel
-// items in the tree, keep [Internationalization] in step after entries went or took other
+// form, add or remove entries (with every question and upkeep of the item commands), show a
+// section it made, relabel items in the tree, keep [Internationalization] in step after entries went or took other
 // numbers, and the icon folder the application remembers. Boxes go through the host of the
 // form's document, never through the window.
 //
@@ -32,6 +32,9 @@ public:
     // in step are the caller's, where its section needs them.
     virtual bool RemoveEntry(Section& section, Entry& entry) = 0;
 
+    // A section the form made (as the connection form makes [Connection Manager] for a default
+    // safety connection) gets its node in the tree, with its entries.
+    virtual void InsertSection(Section& section) = 0;
     // The tree labels section again and, withEntries, every entry of it; then sorts them.
     virtual void RelabelSection(Section& section, bool withEntries) = 0;
     // The tree labels entry again.
@@ -39,6 +42,10 @@ public:
     // Entries were removed or renumbered: [Internationalization] drops its entries whose item
     // is gone, follows the new numbers, and the tree shows it so.
     virtual void SyncInternationalization() = 0;
+    // A Service_DescriptionN record of classEntry was added at index (added) or the record at
+    // index was deleted: the translations of the records follow them in [Internationalization],
+    // the translation of a deleted record goes, and the tree shows it so.
+    virtual void ServiceDescriptionsChanged(Entry& classEntry, int index, bool added) = 0;
 
     // The full path of the icon the user imported last, in any window ("" before the first),
     // and the folder that was current when the latest document was made.

@@ -29,6 +29,11 @@ bool RecordingFormServices::RemoveEntry(Section& section, Entry& entry)
     return false;
 }
 
+void RecordingFormServices::InsertSection(Section& section)
+{
+    requests.push_back("InsertSection " + NameOf(section));
+}
+
 void RecordingFormServices::RelabelSection(Section& section, bool withEntries)
 {
     requests.push_back("RelabelSection " + NameOf(section) + (withEntries ? " with entries" : ""));
@@ -42,4 +47,10 @@ void RecordingFormServices::RelabelEntry(Entry& entry)
 void RecordingFormServices::SyncInternationalization()
 {
     requests.push_back("SyncInternationalization");
+}
+
+void RecordingFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
+{
+    requests.push_back("ServiceDescriptionsChanged " + NameOf(classEntry) + " " + std::to_string(index) +
+                       (added ? " added" : " deleted"));
 }

@@ -19,6 +19,13 @@ public:
 
     CapacityEntry* GetCapacityEntry() const { return GetKeywordEntry(); }
 
+    // The TSpecN entries in ascending order of their ConnSize (a text that is no number counts as
+    // 0; equal sizes keep their order), right after the CapacityEntry, numbered 1, 2, ... in
+    // that order. Whether a number or a place changed.
+    bool OrderTSpecs();
+    // The numbering of the TSpecN entries is their order by ConnSize.
+    bool RenumberEntries() override;
+
 protected:
     std::unique_ptr<CapacityEntry> MakeKeywordEntry() override;
     // The keywords of the entry, then the TSpecN entries.

@@ -49,6 +49,21 @@ void ModMapperEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     LogFieldCheck(*log, prefix + "Link Path: ", m_strLinkPath, kEPath);
 }
 
+bool ModMapperEntry::OffersAsReference(const Entry& entry)
+{
+    if (entry.IsVendorSpecific() || entry.GetEntryKindValue() == (EK_KeywordEntry << 8))
+        return false;
+    const std::string keyword = entry.GetKeyword();
+    switch (entry.GetSectionKind()) {
+    case kSectionKindAssembly:
+        return keyword.find("Assem") != std::string::npos;
+    case kSectionKindParams:
+        return keyword.find("Param") != std::string::npos;
+    default:
+        return false;
+    }
+}
+
 void ModMapperEntry::WriteEDS(TextWriter* file) const
 {
     if (!file)

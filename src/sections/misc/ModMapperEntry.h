@@ -39,6 +39,11 @@ public:
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
 
+    // Whether entry is offered as a Reference: an entry of [Assembly] whose keyword holds
+    // "Assem", or of [Params] whose keyword holds "Param"; never a section's own keyword entry
+    // or a vendor-specific entry.
+    static bool OffersAsReference(const Entry& entry);
+
     // The keyword line and one line per field; the two orders and the reserved field share one
     // line unless a comment stands between them.
     void WriteEDS(TextWriter* file) const;

@@ -94,7 +94,7 @@ void SymbolicEntry::WriteEDS(TextWriter* file) const
     // A translation that is not one plain token is quoted, so that it reads back as itself.
     const bool plain = IsPlainToken(m_strTranslation) && IsOneLexicalField(m_strTranslation);
     const std::string translation =
-        plain ? m_strTranslation : "\"" + EscapeForWrite(m_strTranslation, kFieldIndent) + "\"";
+        plain ? m_strTranslation : QuotedForWrite(m_strTranslation, kFieldIndent);
     WriteLine(file, m_fieldComments[1].before, fmt::sprintf("                %s;", translation), m_fieldComments[1].behind,
               kFieldIndent);
 }

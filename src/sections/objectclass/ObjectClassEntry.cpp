@@ -73,7 +73,7 @@ void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         text = Trim(text);
         if (text.empty() && required)
             add(ES_Error, keyword, "This required field is empty.");
-        return LogValueCheck(log, "[" + sec + "] - " + keyword + " - ", text, type);
+        return LogValueCheck(log, {"[", sec, "] - ", keyword, " - "}, text, type);
     };
 
     CheckClassRevision(log, sec, m_strRevision, rules.revisionRequired);

@@ -52,7 +52,7 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             log->AddMessage(severity, std::string("[") + kSection + "] - " + keyword + " - " + text, 0);
     };
     auto judge = [&](const std::string& text, const char* keyword, CheckTypeCode type) {
-        return LogValueCheck(log, std::string("[") + kSection + "] - " + keyword + " - ", text, type);
+        return LogValueCheck(log, {"[", kSection, "] - ", keyword, " - "}, text, type);
     };
     auto required = [&](std::string& text, const char* keyword) {
         text = Trim(text);

@@ -4,7 +4,7 @@
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 
-bool LogValueCheck(CErrorLog* log, const std::string& prefix, std::string_view text, CheckTypeCode type)
+bool LogValueCheck(CErrorLog* log, const MessageHead& prefix, std::string_view text, CheckTypeCode type)
 {
     std::string message;
     int severity = FieldValueChecker::CheckFieldValue(text, type, message);
@@ -25,7 +25,7 @@ void Log(CErrorLog* log, int severity, const std::string& sec, const char* keywo
 
 bool Judge(CErrorLog* log, const std::string& sec, const char* keyword, std::string_view text, CheckTypeCode type)
 {
-    return LogValueCheck(log, "[" + sec + "] - " + keyword + " - ", text, type);
+    return LogValueCheck(log, {"[", sec, "] - ", keyword, " - "}, text, type);
 }
 
 constexpr const char* kAddedOnSave = "This required field is empty, TARNO will add automatically when you save file.";

@@ -4,6 +4,7 @@
 // that every class keyword entry (ObjectClassEntry and ParamClassEntry) judges alike.
 
 #include "model/FieldValueChecker.h"
+#include "model/MessageHead.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ class CErrorLog;
 
 // Judges text as a value of type; a finding is logged as prefix + the checker's message. True
 // when the text is valid.
-bool LogValueCheck(CErrorLog* log, const std::string& prefix, std::string_view text, CheckTypeCode type);
+bool LogValueCheck(CErrorLog* log, const MessageHead& prefix, std::string_view text, CheckTypeCode type);
 
 // Revision of the section named sec, trimmed in place: when required an empty one is an error;
 // it is judged as UINT, and a valid 0 is warned about.

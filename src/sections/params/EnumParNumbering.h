@@ -33,5 +33,12 @@ std::optional<EnumParNumbering> EnumParConversionNumbering(int code, const std::
 // [EnumPar] form into values, all or none: when one parameter's Minimum is unusable nothing
 // changes and its keyword is answered; else every pair gets its value and the answer is empty.
 std::string ConvertEnumParEnumerations(Section& params);
+// The question before the conversion, asked when a ProxyParamN or ProxiedParamN is enumerated
+// while the document keeps the [EnumPar] form.
+inline constexpr const char* kEnumParConversionQuestion =
+    "ProxyParamN and ProxiedParamN entries are only allowed in [Params], not in [EnumPar].\nParamN entries in "
+    "[EnumPar] will be converted to EnumN entries in [Params]\n\nDo you want to continue?\n\n(NOTE: You should "
+    "only continue if the existing enumeration is correct.\nOtherwise the converted enumeration will be incorrect as "
+    "well.)";
 // "[EnumPar] cannot be converted to EnumN entries in [Params], as the Minimum Value in " ...
 std::string EnumParConversionRefusal(const std::string& keyword);

@@ -127,7 +127,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
     }
 
-    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string& value, const std::string& head) {
+    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string& value, const MessageHead& head) {
         if (!spanUsable)
             return;
         // Duplicates are found by number: 3 and 0x03 name one bit.

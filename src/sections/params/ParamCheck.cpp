@@ -28,7 +28,7 @@ void ParamCheck::Warning(const std::string& suffix) const
     Add(ES_Warning, prefix + suffix);
 }
 
-int ParamCheck::CheckValue(std::string_view value, int type, const std::string& head) const
+int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head) const
 {
     std::string message;
     int verdict = FieldValueChecker::CheckFieldValue(value, type, message);
@@ -37,9 +37,9 @@ int ParamCheck::CheckValue(std::string_view value, int type, const std::string& 
     return verdict;
 }
 
-int ParamCheck::CheckField(std::string_view value, int type, const std::string& suffix) const
+int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix) const
 {
-    return CheckValue(value, type, prefix + suffix);
+    return CheckValue(value, type, {prefix, suffix});
 }
 
 bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
@@ -57,22 +57,22 @@ bool ParamCheck::CheckDefaultField(const std::string& value, int type) const
     return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 
-std::string ParamCheck::EnumItemHead(const std::string& value, const std::string& text) const
+MessageHead ParamCheck::EnumItemHead(const std::string& value, const std::string& text) const
 {
-    return "[Params] - " + enumKeyword + " = ... " + value + ", \"" + text + "\" ...; : ";
+    return {"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
 }
 
-std::string ParamCheck::EnumParItemHead(const std::string& text) const
+MessageHead ParamCheck::EnumParItemHead(const std::string& text) const
 {
-    return "[EnumPar] - " + keyword + " = ... \"" + text + "\" ...; : ";
+    return {"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "};
 }
 
-void ParamCheck::CheckEnumString(const std::string& text, const std::string& head) const
+void ParamCheck::CheckEnumString(const std::string& text, const MessageHead& head) const
 {
     CheckValue(text, kString, head);
 }
 
-bool ParamCheck::CheckEnumValue(const std::string& value, const std::string& head, int type) const
+bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& head, int type) const
 {
     if (value.empty()) {
         Add(ES_Error, head + "Enumeration Value is missing.");
@@ -104,7 +104,7 @@ bool ParamCheck::CheckRangeBounds(const std::string& head, const std::string& fi
         return false;
     }
     // The minimum is named in its message, the maximum is not.
-    bool firstValid = CheckValue(first, type, head + ":" + first) == kValid;
+    bool firstValid = CheckValue(first, type, {head, ":", first}) == kValid;
     bool secondValid = CheckValue(second, type, head + ":") == kValid;
     return firstValid && secondValid;
 }

@@ -7,6 +7,7 @@
 //
 // Messages are joined from texts: a value of the entry never serves as a format.
 
+#include "model/MessageHead.h"
 #include "sections/params/ParamPairList.h"
 
 #include <cstdint>
@@ -60,9 +61,9 @@ struct ParamCheck {
     void Warning(const std::string& suffix) const;
     // The field check of value against type: -1 when valid, else the severity of the check
     // text, which is logged behind head with that severity.
-    int CheckValue(std::string_view value, int type, const std::string& head) const;
+    int CheckValue(std::string_view value, int type, const MessageHead& head) const;
     // The same behind the entry's prefix and suffix.
-    int CheckField(std::string_view value, int type, const std::string& suffix) const;
+    int CheckField(std::string_view value, int type, std::string_view suffix) const;
 
     // The field checks of the Minimum and Maximum Value against type, whose verdicts are
     // kept; true when both passed.
@@ -73,12 +74,12 @@ struct ParamCheck {
     bool CheckDefaultField(const std::string& value, int type) const;
 
     // The head of the messages about enumeration item (v, s):
-    // "[Params] - Enum12 = ... v, "s" ...; : ".
-    std::string EnumItemHead(const std::string& value, const std::string& text) const;
+    // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.
+    MessageHead EnumItemHead(const std::string& value, const std::string& text) const;
     // The head while the strings stand in [EnumPar]: "[EnumPar] - Param12 = ... "s" ...; : ".
-    std::string EnumParItemHead(const std::string& text) const;
+    MessageHead EnumParItemHead(const std::string& text) const;
     // Checks the string of an enumeration item as STRING behind head.
-    void CheckEnumString(const std::string& text, const std::string& head) const;
+    void CheckEnumString(const std::string& text, const MessageHead& head) const;
     // True when t was seen before; else t is remembered.
     bool SeenBefore(const std::string& written);
     // "[Params] - Enum12 - Duplicate Enumeration Value (t)."
@@ -97,7 +98,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
-    bool CheckEnumValue(const std::string& value, const std::string& head, int type) const;
+    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type) const;
     bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
@@ -112,7 +113,7 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
             CheckEnumString(text, EnumParItemHead(text));
             continue;
         }
-        const std::string head = EnumItemHead(value, text);
+        const MessageHead head = EnumItemHead(value, text);
         if (CheckEnumValue(value, head, type))
             judge(value, head);
         CheckEnumString(text, head);

@@ -2,8 +2,29 @@
 // The Descriptor of a parameter as its form shows and edits it: sixteen bit boxes, and for a
 // ProxyParamN the text "0b" + 16 digits with 'M' in place of each module-defined bit.
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+// The captions of the sixteen descriptor bits, bit 0 first.
+inline constexpr std::array<const char*, 16> kDescriptorBitNames = {
+    "Supports Settable Path",
+    "Supports Enumerated Strings (via Get_Enum_String service)",
+    "Supports Scaling",
+    "Supports Scaling Links",
+    "Read Only Parameter",
+    "Monitor Parameter",
+    "Supports Extended Precision Scaling",
+    "Supports non-consecutive enumerated strings (obsolete)",
+    "Allows both enumeration and min/max range values",
+    "Non-displayed parameter",
+    "Indirect Parameter Reference",
+    "Not Addressable",
+    "Save Supported",
+    "Apply Supported",
+    "Write Only Parameter",
+    "Reserved (Bit 15)",
+};
 
 // The low 16 bits of the Descriptor field read as a number (decimal, "0x" or "0b"); 0 when it
 // does not read.

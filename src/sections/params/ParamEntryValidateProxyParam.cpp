@@ -67,6 +67,6 @@ void ParamEntry::CheckSizeAdder(ParamCheck& check, int minimumType, int maximumT
     for (size_t k = 0; k < m_sizeAdder.size(); ++k) {
         if (m_sizeAdder[k].empty())
             check.Add(ES_Error, prefix + kSizeAdderLabels[k] + "This required field is empty.");
-        check.CheckValue(m_sizeAdder[k], types[k], prefix + kSizeAdderLabels[k]);
+        check.CheckValue(m_sizeAdder[k], types[k], {prefix, kSizeAdderLabels[k]});
     }
 }

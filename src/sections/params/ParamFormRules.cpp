@@ -3,6 +3,7 @@
 #include "model/ItemKind.h"
 #include "model/NumberParsing.h"
 #include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamDescriptorText.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamListRules.h"
 #include "sections/params/ParamPairList.h"
@@ -49,10 +50,34 @@ int FixedWidthRank(int kind, int code)
 
 void ClearModuleField(ParamEntry& entry, int field)
 {
-    entry.m_dwModuleFieldMask &= ~(1u << (field - 1));
+    SetModuleField(entry, field, false);
 }
 
 }  // namespace
+
+bool IsModuleField(const ParamEntry& entry, int field)
+{
+    return entry.GetEntryKindValue() == kProxyParamN && field >= 1 && field <= kParamFieldCount &&
+           ((entry.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0;
+}
+
+void SetModuleField(ParamEntry& entry, int field, bool on)
+{
+    if (field < 1 || field > kParamFieldCount)
+        return;
+    const uint32_t bit = 1u << (field - 1);
+    entry.m_dwModuleFieldMask = on ? entry.m_dwModuleFieldMask | bit : entry.m_dwModuleFieldMask & ~bit;
+}
+
+void NormaliseOnEdit(ParamEntry& entry)
+{
+    if (entry.GetEntryKindValue() != kProxyParamN)
+        entry.m_dwModuleFieldMask = 0;
+    if (!IsModuleField(entry, PF_Descriptor))
+        entry.m_fields[PF_Descriptor] = DescriptorField(DescriptorValue(entry.m_fields[PF_Descriptor]));
+    if (entry.m_fields[PF_LinkPath].empty() && !IsModuleField(entry, PF_LinkPath))
+        entry.m_fields[PF_LinkPathSize].clear();
+}
 
 ListButtons ListButtonsOf(int kind, int code)
 {

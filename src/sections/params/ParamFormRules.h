@@ -42,6 +42,15 @@ int DataTypeListIndex(int kind, int code);
 // The Data Type field as the decimal code, and whether it names a type of the list.
 int DataTypeCodeOf(const ParamEntry& entry);
 
+// Whether field n of a ProxyParamN holds the keyword Module (never for the other kinds), and
+// its mark set or cleared.
+bool IsModuleField(const ParamEntry& entry, int field);
+void SetModuleField(ParamEntry& entry, int field, bool on);
+// What the form makes of an entry when the user stores an edit, never when it only shows the
+// entry: the Descriptor written "0x%04X" (unless it is Module), no Module field on a ParamN or
+// ProxiedParamN, and no Link Path Size without a Link Path (unless the path is Module).
+void NormaliseOnEdit(ParamEntry& entry);
+
 // The questions of a data type change, in the order they are asked.
 enum class TypeChangeQuestion { Enumeration, FixedValues, Narrowing };
 // Their texts.

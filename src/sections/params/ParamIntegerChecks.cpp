@@ -182,7 +182,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
-    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const std::string& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const MessageHead& head) {
         if (!boundsValid)
             return;
         // Duplicates are found by number: 16 and 0x10 are one value.

@@ -214,7 +214,7 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
     double lowest = 0.0;
     double highest = 0.0;
     EnumBounds(type, check.AllowsEnumOutsideRange(), bounds.minimum, bounds.maximum, lowest, highest);
-    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const std::string& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const MessageHead& head) {
         if (boundsValid && EnumValueOutside(type, value, lowest, highest))
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
     });
@@ -263,8 +263,8 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
             continue;
         }
         const RealType& type = RealTypeOf(code);
-        bool valueValid = check.CheckValue(value, type.checkType, prefix + ":" + value) == kValid;
-        bool textValid = check.CheckValue(text, kString, prefix + ":" + text) == kValid;
+        bool valueValid = check.CheckValue(value, type.checkType, {prefix, ":", value}) == kValid;
+        bool textValid = check.CheckValue(text, kString, {prefix, ":", text}) == kValid;
         if (!boundsValid || !valueValid || !textValid)
             continue;
         double lowest = 0.0;

@@ -8,6 +8,7 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
+#include "model/MessageHead.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
@@ -97,12 +98,12 @@ public:
 
     // "[Params] - Param3 - Minimum Value: Invalid Field Value. ..." when written does not read
     // back as one value.
-    void Field(const std::string& keyword, const std::string& label, const std::string& written) const
+    void Field(std::string_view keyword, std::string_view label, const std::string& written) const
     {
-        Item("[Params] - " + keyword + " - " + label + ": ", written);
+        Item({"[Params] - ", keyword, " - ", label, ": "}, written);
     }
 
-    void Item(const std::string& head, const std::string& written) const
+    void Item(const MessageHead& head, const std::string& written) const
     {
         if (!m_log || Written::ReadsBackAsOneValue(written))
             return;
@@ -122,6 +123,7 @@ public:
         const int kind = param.GetEntryKindValue();
         const std::string number = std::to_string(param.m_nNumber);
         const std::string prefix(ListStemOfKind(kind));
+        const std::string enumKeyword = prefix + "Enum" + number;
         if (kind == EntryKindValue(EK_Proxy))
             for (int k = 0; k < 3; ++k)
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
@@ -132,11 +134,10 @@ public:
             const std::string& text = PairSecond(enums, k);
             const std::string written = Written::Quoted(text);
             if (enumPar && kind == EntryKindValue(EK_Normal)) {
-                Item("[EnumPar] - " + param.GetKeyword() + " = ... \"" + text + "\" ...; : ", written);
+                Item({"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "}, written);
                 continue;
             }
-            const std::string head = "[Params] - " + prefix + "Enum" + number + " = ... " + value + ", \"" + text +
-                                     "\" ...; : ";
+            const MessageHead head{"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
             Item(head, value);
             Item(head, written);
         }
@@ -158,8 +159,8 @@ private:
     void Pairs(const ParamPairList& list, const std::string& keyword) const
     {
         for (int k = 1; k <= PairCount(list); ++k) {
-            const std::string head =
-                "[Params] - " + keyword + " = ... " + PairFirst(list, k) + "," + PairSecond(list, k) + " ...; : ";
+            const MessageHead head{"[Params] - ", keyword, " = ... ", PairFirst(list, k), ",", PairSecond(list, k),
+                                   " ...; : "};
             Item(head, PairFirst(list, k));
             Item(head, PairSecond(list, k));
         }

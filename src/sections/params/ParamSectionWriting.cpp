@@ -66,14 +66,19 @@ void WriteKeywordLine(TextWriter* file, const std::string& before, const std::st
     WriteLine(file, before, "        " + keyword + " =", behind);
 }
 
-// The items of an EnumN, RangesN or FixedN list, one per line.
+// The items of an EnumN, RangesN or FixedN list, one per line; item(line, k) appends the text
+// of item k to its line.
 template <typename Item>
 void WriteListItems(TextWriter* file, const ParamPairList& list, Item item)
 {
     const int count = PairCount(list);
+    std::string line;
     for (int k = 1; k <= count; ++k) {
         const size_t at = 4 * static_cast<size_t>(k) - 2;
-        WriteLine(file, list[at], kFieldPrefix + item(k) + (k < count ? "," : ";"), list[at + 3], kFieldIndent);
+        line.assign(kFieldPrefix);
+        item(line, k);
+        line += k < count ? ',' : ';';
+        WriteLine(file, list[at], line, list[at + 3], kFieldIndent);
     }
 }
 
@@ -108,13 +113,17 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
 
     WriteKeywordLine(file, param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
     const bool international = HasInternationalLines(param);
+    std::string text;
     for (const FieldLine& line : kFieldLines) {
-        std::string text;
-        for (int field = line.first; field <= line.last; ++field)
-            text += (field == line.first ? "" : ",") + Written::Field(param, field, obsoleteCodes);
+        text.assign(kFieldPrefix);
+        for (int field = line.first; field <= line.last; ++field) {
+            if (field != line.first)
+                text += ',';
+            text += Written::Field(param, field, obsoleteCodes);
+        }
         const bool last = line.first == PF_DecimalPrecision && !international;
-        WriteLine(file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before,
-                  kFieldPrefix + text + (last ? ";" : ","),
+        text += last ? ';' : ',';
+        WriteLine(file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before, text,
                   param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
     }
     if (international) {
@@ -143,11 +152,17 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
     // While the document keeps [EnumPar], the strings of a ParamN stand there; those of the
     // other kinds stay here, where they keep their own keyword.
     if (!enumPar || kind != EntryKindValue(EK_Normal))
-        WriteList(file, param.m_enumList, prefix + "Enum" + number, [&](int k) {
-            return PairFirst(param.m_enumList, k) + "," + Written::Quoted(PairSecond(param.m_enumList, k));
+        WriteList(file, param.m_enumList, prefix + "Enum" + number, [&](std::string& line, int k) {
+            line += PairFirst(param.m_enumList, k);
+            line += ',';
+            line += Written::Quoted(PairSecond(param.m_enumList, k));
         });
     auto pair = [](const ParamPairList& list) {
-        return [&list](int k) { return PairFirst(list, k) + "," + PairSecond(list, k); };
+        return [&list](std::string& line, int k) {
+            line += PairFirst(list, k);
+            line += ',';
+            line += PairSecond(list, k);
+        };
     };
     WriteList(file, param.m_rangesList, prefix + "Ranges" + number, pair(param.m_rangesList));
     WriteList(file, param.m_fixedList, prefix + "Fixed" + number, pair(param.m_fixedList));
@@ -213,7 +228,7 @@ void ParamSection::DumpEDS(TextWriter* file)
         }
         const ParamPairList& list = param->m_enumList;
         WriteKeywordLine(file, list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
-        WriteListItems(file, list, [&](int k) { return Written::Quoted(PairSecond(list, k)); });
+        WriteListItems(file, list, [&](std::string& line, int k) { line += Written::Quoted(PairSecond(list, k)); });
     }
     if (header)
         file->Write("\n");

@@ -121,7 +121,7 @@ bool IsQuotedPiece(std::string_view line)
 
 std::string Quoted(std::string_view text, int indent)
 {
-    return "\"" + Section::EscapeForWrite(text, indent) + "\"";
+    return Section::QuotedForWrite(text, indent);
 }
 
 std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes)

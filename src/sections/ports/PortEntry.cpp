@@ -26,7 +26,7 @@ constexpr int kFirstVendorField = 7;
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + ComplexValues::EscapeForWrite(text, KeywordLines::kFieldIndent) + "\"";
+    return ComplexValues::QuotedForWrite(text, KeywordLines::kFieldIndent);
 }
 
 // The writer puts a path between quotes on one line as it stands: a quote would end it early and
@@ -83,25 +83,25 @@ void PortEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     if (m_strPortName.empty())
         error(" - Required Port Name field is empty.");
     else
-        LogValueCheck(log, p + " - Port Name: ", m_strPortName, kCheckSTRING);
+        LogValueCheck(log, {p, " - Port Name: "}, m_strPortName, kCheckSTRING);
 
-    LogValueCheck(log, p + " - Port Object: ", m_strPortObject, kCheckSTRING);
+    LogValueCheck(log, {p, " - Port Object: "}, m_strPortObject, kCheckSTRING);
 
     if (m_strPortNumber.empty())
         error(" - Required Port Number field is empty.");
     else
-        LogValueCheck(log, p + " - Port Number: ", m_strPortNumber, kCheckUINT);
+        LogValueCheck(log, {p, " - Port Number: "}, m_strPortNumber, kCheckUINT);
 
     if (m_strRoutingCapabilities.empty())
         log->AddMessage(ES_Warning, p + " - Required Port Routing Capabilities field is empty.", 0);
     else
-        LogValueCheck(log, p + " - Routing Capabilities: ", m_strRoutingCapabilities, kCheckSmallInteger);
+        LogValueCheck(log, {p, " - Routing Capabilities: "}, m_strRoutingCapabilities, kCheckSmallInteger);
 
     if (m_associatedObjects.empty() && m_bSharedPortType)
         error(" - Required Associated Communication Objects field is empty.");
     for (size_t i = 1; i < m_associatedObjects.size(); i += 3) {
         const std::string& path = m_associatedObjects[i];
-        LogValueCheck(log, p + " - Associated Communication Objects: ", path, kCheckEPATH);
+        LogValueCheck(log, {p, " - Associated Communication Objects: "}, path, kCheckEPATH);
         if (!IsWritablePath(path))
             error(" - Associated Communication Objects: Invalid Field Value. It cannot be written as read.");
     }

@@ -1,10 +1,35 @@
 // The one place where every section family registers its forms with the form factory.
 
 #include "app/FormFactory.h"
+#include "sections/assembly/ui/ArrayEntryForm.h"
+#include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/assembly/ui/BitstringEntryForm.h"
+#include "sections/assembly/ui/VariantEntryForm.h"
+#include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/connection/ui/ConnNSectionForm.h"
+#include "sections/connection/ui/ConnTargetEntryForm.h"
+#include "sections/ethernetip/ui/DLRClassForm.h"
+#include "sections/ethernetip/ui/ENetQCOEntryForm.h"
+#include "sections/ethernetip/ui/ENetQCTEntryForm.h"
+#include "sections/ethernetip/ui/EthernetLinkForm.h"
+#include "sections/ethernetip/ui/IanaPortAdminEntryForm.h"
+#include "sections/ethernetip/ui/InterfaceLabelEntryForm.h"
+#include "sections/ethernetip/ui/InterfaceTypeEntryForm.h"
+#include "sections/ethernetip/ui/PRPClassForm.h"
+#include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/misc/ui/EndCommentForm.h"
+#include "sections/misc/ui/ModForm.h"
+#include "sections/misc/ui/TSpecEntryForm.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
+#include "sections/objectclass/ui/ParamClassEntryForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -16,4 +41,29 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<DevClassEntryForm>("DevClassEntryForm");
     factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
     factory.Register<VendSpecSecForm>("VendSpecSecForm");
+    factory.Register<EndCommentForm>("EndCommentForm");
+    factory.Register<TSpecEntryForm>("TSpecEntryForm");
+    factory.Register<ModForm>("ModForm");
+    factory.Register<ObjectClassForm>("ObjectClassForm");
+    factory.Register<ParamClassEntryForm>("ParamClassEntryForm");
+    factory.Register<DLRClassForm>("DLRClassForm");
+    factory.Register<PRPClassForm>("PRPClassForm");
+    factory.Register<EthernetLinkForm>("EthernetLinkForm");
+    factory.Register<TCPIPInterfaceForm>("TCPIPInterfaceForm");
+    factory.Register<InterfaceLabelEntryForm>("InterfaceLabelEntryForm");
+    factory.Register<InterfaceTypeEntryForm>("InterfaceTypeEntryForm");
+    factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm");
+    factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm");
+    factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm");
+    factory.Register<ParamSectionForm>("ParamSectionForm");
+    factory.Register<ParamEntryForm>("ParamEntryForm");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
+    factory.Register<AssemEntryForm>("AssemEntryForm");
+    factory.Register<ArrayEntryForm>("ArrayEntryForm");
+    factory.Register<BitstringEntryForm>("BitstringEntryForm");
+    factory.Register<VariantEntryForm>("VariantEntryForm");
+    factory.Register<ConnEntryForm2>("ConnEntryForm2");
+    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
+    factory.Register<ConnNSectionForm>("ConnNSectionForm");
+    factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 }

@@ -58,6 +58,15 @@ protected:
     std::string DataText(const Entry& entry) const override { return "data of " + entry.GetKeyword(); }
 };
 
+// The same list, the highest number first.
+class DescendingListForm : public GroupListForm {
+public:
+    using GroupListForm::GroupListForm;
+
+protected:
+    bool ListedBefore(const Entry& a, const Entry& b) const override { return a.m_nNumber > b.m_nNumber; }
+};
+
 class ListSectionFormTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -113,4 +122,13 @@ TEST_F(ListSectionFormTest, ADropMovesThroughTheSectionWhichRenumbers)
     EXPECT_EQ(section.GetEntry(2), third);
     EXPECT_TRUE(section.GetEntry(3)->IsVendorSpecific());
     EXPECT_EQ(section.FindEntry(EntryKindValue(EK_Normal), 3), third);
+}
+
+TEST_F(ListSectionFormTest, AFormMayListInAnOrderOfItsOwn)
+{
+    DescendingListForm descending(doc, &services);
+    descending.ShowItem(&section);
+    EXPECT_EQ(Column(&descending, kList, 0), (std::vector<std::string>{"Group3", "Group2", "Group1"}));
+    DoubleClickRow(&descending, kList, 0);
+    EXPECT_EQ(services.requests.back(), "ShowItem Group3");
 }

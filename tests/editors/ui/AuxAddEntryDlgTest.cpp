@@ -2,6 +2,7 @@
 #include "editors/ui/AuxAddConnManagerNDlg.h"
 
 #include "app/ModalDriver.h"
+#include "support/FormDriver.h"
 #include "support/ModelFixtures.h"
 
 #include <QComboBox>
@@ -13,13 +14,9 @@
 
 using ModalDriver::WhenModal;
 
-namespace {
+using FormDriver::Find;
 
-template <class T>
-T* Find(QWidget* modal, int id)
-{
-    return modal->findChild<T*>(QString::number(id));
-}
+namespace {
 
 struct EntryDialogState {
     QStringList labels;

@@ -4,6 +4,7 @@
 #include "editors/ui/CAuxEDSFileDlg.h"
 
 #include "app/ModalDriver.h"
+#include "support/FormDriver.h"
 #include "support/RecordingHost.h"
 
 #include <QCheckBox>
@@ -20,13 +21,9 @@
 
 using ModalDriver::WhenModal;
 
-namespace {
+using FormDriver::Find;
 
-template <class T>
-T* Find(QWidget* modal, int id)
-{
-    return modal->findChild<T*>(QString::number(id));
-}
+namespace {
 
 }  // namespace
 

@@ -13,6 +13,7 @@ TEST(FormKindsTest, MatchesTheKindWordsOfItsItems)
     const FormKinds params = FormKinds::Entries(kSectionKindParams, {EK_Normal, EK_Proxy, EK_Proxied});
     const FormKinds classes = FormKinds::Entries(kSectionKindDeviceClassification);
     const FormKinds vendor = FormKinds::VendorEntries();
+    const FormKinds range = FormKinds::SectionRange(19, 118, {23, 97});
     struct Case {
         const FormKinds* kinds;
         ItemKind word;
@@ -34,6 +35,13 @@ TEST(FormKindsTest, MatchesTheKindWordsOfItsItems)
         {&vendor, 0x00001903, true},
         {&vendor, 0x00001977, true},     // in a vendor-specific section
         {&vendor, 0x01000077, false},    // the vendor-specific section
+        {&range, 0x01060013, true},      // the first kind of the range
+        {&range, 0x01060076, true},      // the last
+        {&range, 0x01060012, false},     // before it
+        {&range, 0x01000077, false},     // after it
+        {&range, 0x01060061, false},     // a kind left out
+        {&range, 0x01060017, false},
+        {&range, 0x00000130, false},     // the keyword entry of a section of the range
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.kinds->Matches(c.word), c.matches) << std::hex << c.word;

@@ -274,3 +274,23 @@ TEST(DevClassSectionTest, PortInstancesNamePortsOfPort)
     EXPECT_EQ(ports.Check(kSectionKindDeviceClassification),
               (Strings{prefix + "Port Instance is empty.", prefix + "Port3 cannot be referenced."}));
 }
+
+TEST(DevClassSectionTest, RenumberingNumbersTheClassesInListOrderAndTellsTheIndex)
+{
+    RecordingHost host;
+    CTARNODoc doc(host);
+    doc.m_nEDSType = 3;
+    DevClassSection section(doc);
+    for (int n : {1, 2, 3}) {
+        EntryId id{n, EntryKindValue(EK_Class)};
+        section.AddEntry(nullptr, &id);
+    }
+    section.AddVendSpecEntry(nullptr);
+    Entry* third = section.GetEntry(2);
+    ASSERT_TRUE(section.MoveEntry(2, 0));
+    ASSERT_TRUE(section.RenumberEntries());
+    EXPECT_EQ(third->GetKeyword(), "Class1");
+    EXPECT_EQ(section.FindEntryByKeyword("Class1"), third);
+    EXPECT_EQ(section.FindEntry(EntryKindValue(EK_Class), 3), section.GetEntry(2));
+    EXPECT_TRUE(section.GetEntry(3)->IsVendorSpecific());
+}

@@ -166,3 +166,18 @@ TEST(ModMapperSectionTest, CopyAndPasteCarryEveryFieldAndComment)
     ASSERT_NE(empty.Doc()->CreateSectionCopy(*source.Get(kSectionKindModbusMapper)), nullptr);
     EXPECT_EQ(empty.Write(kSectionKindModbusMapper), Crlf(kNormalised));
 }
+
+TEST(ModMapperSectionTest, TheReferencesOfferedNameAnAssemblyOrAParameter)
+{
+    // The lines below go on the [Assembly] of the referenced entries.
+    MiscEds eds(kReferencedEntries + "        ProxyAssem7 = \"P\",,2,0x0000,,;\n"
+                                     "        Variant8 = \"V\", \"\", , , , Param1, 1, Param1, 2, Param1;\n"
+                                     "        1Vendor = 1;\n");
+    EXPECT_EQ(eds.Boxes(), Strings{});
+    Strings offered;
+    for (int kind : {kSectionKindAssembly, kSectionKindParams})
+        for (const auto& entry : eds.Get(kind)->m_entries)
+            if (ModMapperEntry::OffersAsReference(*entry))
+                offered.push_back(entry->GetKeyword());
+    EXPECT_EQ(offered, (Strings{"Assem5", "ProxyAssem7", "Param1", "Param3", "ProxyParam2", "ConstructedParam4"}));
+}

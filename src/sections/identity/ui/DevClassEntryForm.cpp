@@ -87,7 +87,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     };
 
     m_caption = Named(new QLabel(QStringLiteral("[Device Classification] Entry - "), this), kCaptionId);
-    auto* keywordComment = button(this, QStringLiteral("Comment"), kKeywordCommentId, "DevClassEntryForm::OnComment",
+    auto* keywordComment = button(this, FieldRowSet::CommentCaption(), kKeywordCommentId, "DevClassEntryForm::OnComment",
                                   [this] {
                                       DevClassEntry* entry = EditedItem();
                                       if (!entry)
@@ -112,7 +112,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
         button(this, QStringLiteral("Delete"), kDeleteId, "DevClassEntryForm::OnDelete", [this] { OnDeleteField(); });
     auto* insert =
         button(this, QStringLiteral("Insert"), kInsertId, "DevClassEntryForm::OnInsert", [this] { OnInsertField(); });
-    auto* fieldComment = button(this, QStringLiteral("Comment"), kFieldCommentId, "DevClassEntryForm::OnFieldComment",
+    auto* fieldComment = button(this, FieldRowSet::CommentCaption(), kFieldCommentId, "DevClassEntryForm::OnFieldComment",
                                 [this] { OnFieldComment(); });
 
     auto* safety = Named(new QGroupBox(QStringLiteral("Safety specific"), this), kSafetyGroupId);
@@ -120,12 +120,9 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     auto* reserved3 = Named(new QLineEdit(safety), kReserved3Id);
     reserved2->setEnabled(false);
     reserved3->setEnabled(false);
-    auto* reservedComment = button(safety, QStringLiteral("Comment"), kReservedCommentId,
-                                   "DevClassEntryForm::OnReservedComment", [this] {
-                                       if (DevClassEntry* entry = EditedItem())
-                                           EditComments(entry->m_reservedComments.before,
-                                                        entry->m_reservedComments.behind, "...,");
-                                   });
+    auto* reservedComment =
+        CommentButton(safety, kReservedCommentId,
+                      Bind::Comments(&DevClassEntry::m_reservedComments, "...,"));
     m_portChoice = Named(new QComboBox(safety), kPortChoiceId);
     auto* portAdd =
         button(safety, QStringLiteral("Add"), kPortAddId, "DevClassEntryForm::OnPortAdd", [this] { OnAddPort(); });
@@ -134,7 +131,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
                               [this] { OnDeletePort(); });
     auto* portInsert = button(safety, QStringLiteral("Insert"), kPortInsertId, "DevClassEntryForm::OnPortInsert",
                               [this] { OnInsertPort(); });
-    auto* portComment = button(safety, QStringLiteral("Comment"), kPortCommentId, "DevClassEntryForm::OnPortComment",
+    auto* portComment = button(safety, FieldRowSet::CommentCaption(), kPortCommentId, "DevClassEntryForm::OnPortComment",
                                [this] { OnPortComment(); });
 
     auto* top = new QGridLayout;
@@ -274,14 +271,14 @@ void DevClassEntryForm::ForgetItem(EDSItem* item)
 
 void DevClassEntryForm::ResetFieldButtons()
 {
-    Control<QPushButton>(kFieldCommentId)->setText(QStringLiteral("Comment"));
+    Control<QPushButton>(kFieldCommentId)->setText(FieldRowSet::CommentCaption());
     for (int id : {kFieldCommentId, kDeleteId, kInsertId})
         Control<QWidget>(id)->setEnabled(false);
 }
 
 void DevClassEntryForm::ResetPortButtons()
 {
-    Control<QPushButton>(kPortCommentId)->setText(QStringLiteral("Comment"));
+    Control<QPushButton>(kPortCommentId)->setText(FieldRowSet::CommentCaption());
     for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
         Control<QWidget>(id)->setEnabled(false);
 }
@@ -330,7 +327,7 @@ void DevClassEntryForm::OnFieldSelection()
     const int row = SelectedField();
     const bool safetyMode = IsSafetyMode();
     auto* comment = Control<QPushButton>(kFieldCommentId);
-    comment->setText(row >= 0 ? QStringLiteral("Comment\n(%1)").arg(row + 1) : QStringLiteral("Comment"));
+    comment->setText(row >= 0 ? FieldRowSet::CommentCaption(row + 1) : FieldRowSet::CommentCaption());
     comment->setEnabled(row >= 0);
     Control<QWidget>(kDeleteId)->setEnabled(row >= 0);
     Control<QWidget>(kInsertId)->setEnabled(row >= 0 && !safetyMode);
@@ -441,8 +438,7 @@ void DevClassEntryForm::OnPortSelection()
         return;
     const int row = SelectedPort();
     auto* comment = Control<QPushButton>(kPortCommentId);
-    comment->setText(row >= 0 ? QStringLiteral("Comment\n(%1)").arg(row + kFirstPortField)
-                              : QStringLiteral("Comment"));
+    comment->setText(row >= 0 ? FieldRowSet::CommentCaption(row + kFirstPortField) : FieldRowSet::CommentCaption());
     for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
         Control<QWidget>(id)->setEnabled(row >= 0);
     Control<QWidget>(kPortAddId)->setEnabled(row < 0);

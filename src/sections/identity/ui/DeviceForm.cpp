@@ -6,7 +6,6 @@
 #include "app/FormTextHelpers.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
-#include "sections/identity/DeviceSection.h"
 #include "sections/identity/EncodeIconFile.h"
 #include "sections/identity/ProductTypeList.h"
 
@@ -26,10 +25,10 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <functional>
-#include <tuple>
 
 namespace {
+
+using Row = FieldRow<DeviceEntry>;
 
 constexpr int kGenericEDS = 4;
 
@@ -39,113 +38,23 @@ bool AllowsDeviceNet(int edsType)
     return edsType != 0 && edsType != 1 && edsType != 3;
 }
 
-// One edit of a single value: a text, or a number kept as 32-bit integer.
-struct EditRow {
-    int id;
-    const char* label;
-    int commentId;
-    bool digitsOnly;
-    std::string DeviceEntry::*text;
-    int32_t DeviceEntry::*number;
-};
-
-const std::array<EditRow, 10> kEditRows = {{
-    {DeviceForm::kVendNameId, "Vendor Name", 1048, false, &DeviceEntry::m_strVendName, nullptr},
-    {DeviceForm::kVendCodeId, "Vendor ID", 1049, true, nullptr, &DeviceEntry::m_nVendCode},
-    {DeviceForm::kProdNameId, "Product Name", 1050, false, &DeviceEntry::m_strProdName, nullptr},
-    {DeviceForm::kProdCodeId, "Product Code", 1051, true, nullptr, &DeviceEntry::m_nProdCode},
-    {DeviceForm::kApplicationProfilesId, "Application Profile Assembly", 1066, true,
-     &DeviceEntry::m_strApplicationProfilesAssembly, nullptr},
-    {DeviceForm::kMajRevId, "Major Revision", 1052, true, nullptr, &DeviceEntry::m_nMajRev},
-    {DeviceForm::kMinRevId, "Minor Revision", 1053, true, nullptr, &DeviceEntry::m_nMinRev},
-    {DeviceForm::kProdTypeId, "Product Type", 1054, true, nullptr, &DeviceEntry::m_nProdType},
-    {DeviceForm::kCatalogId, "Catalog Number", DeviceForm::kCatalogCommentId, false, &DeviceEntry::m_strCatalog,
-     nullptr},
-    {DeviceForm::kIconId, "Icon File Name", DeviceForm::kIconCommentId, false, &DeviceEntry::m_strIcon, nullptr},
-}};
-
-// The texts of ModbusIdentityInfo: label, edit and Comment button of each field.
-struct ModbusRow {
-    int labelId;
-    const char* label;
-    int editId;
-    int commentId;
-};
-constexpr std::array<ModbusRow, 3> kModbusRows = {{
-    {1960, "Vendor Name", DeviceForm::kModbusVendorNameId, 1966},
-    {1962, "Product Code", DeviceForm::kModbusProductCodeId, 1967},
-    {1964, "Major Minor Revision", DeviceForm::kModbusRevisionId, 1968},
-}};
-
-// One Comment button: the label the comment editor shows and the comments it edits.
-struct CommentRow {
-    int id;
-    const char* label;
-    CommentPair& (*comments)(DeviceEntry&);
-};
-
-template <DeviceKeyword K>
-CommentPair& KeywordComments(DeviceEntry& entry)
+CommentBinding<DeviceEntry> KeywordComments(DeviceKeyword keyword, const char* label)
 {
-    return entry.m_comments[K];
+    return Bind::Comments(&DeviceEntry::m_comments, keyword, label);
 }
+
 template <size_t I>
-CommentPair& DNetQCFieldComments(DeviceEntry& entry)
+CommentBinding<DeviceEntry> ModbusFieldComments(const char* label)
 {
-    return entry.m_dnetQCFieldComments[I];
+    return Bind::Comments(&DeviceEntry::m_modbusFieldComments, I, label);
 }
+
 template <size_t I>
-CommentPair& ModbusFieldComments(DeviceEntry& entry)
+TextBinding<DeviceEntry> ModbusText()
 {
-    return entry.m_modbusFieldComments[I];
+    return {[](const DeviceEntry& entry) { return entry.m_modbusIdentity[I]; },
+            [](DeviceEntry& entry, const std::string& text) { entry.m_modbusIdentity[I] = text; }};
 }
-CommentPair& HeaderComments(DeviceEntry& entry)
-{
-    return entry.m_headerComments;
-}
-CommentPair& IconValueComments(DeviceEntry& entry)
-{
-    return entry.m_iconContentsValueComments;
-}
-
-const std::array<CommentRow, 26> kCommentRows = {{
-    {DeviceForm::kHeaderCommentId, "[Device]", &HeaderComments},
-    {1048, "VendName = ...;", &KeywordComments<DK_VendName>},
-    {1049, "VendCode = ...;", &KeywordComments<DK_VendCode>},
-    {1050, "ProdName = ...;", &KeywordComments<DK_ProdName>},
-    {1051, "ProdCode = ...;", &KeywordComments<DK_ProdCode>},
-    {1052, "MajRev = ...;", &KeywordComments<DK_MajRev>},
-    {1053, "MinRev = ...;", &KeywordComments<DK_MinRev>},
-    {1054, "ProdType = ...;", &KeywordComments<DK_ProdType>},
-    {1055, "ProdTypeStr = ...;", &KeywordComments<DK_ProdTypeStr>},
-    {1066, "ApplicationProfilesAssembly", &KeywordComments<DK_ApplicationProfilesAssembly>},
-    {DeviceForm::kStatusCommentId, "DeviceStatusAssembly = ...;", &KeywordComments<DK_DeviceStatusAssembly>},
-    {DeviceForm::kStatus2CommentId, "DeviceStatusAssembly2 = ...;", &KeywordComments<DK_DeviceStatusAssembly2>},
-    {DeviceForm::kCatalogCommentId, "Catalog = ...;", &KeywordComments<DK_Catalog>},
-    {DeviceForm::kIconCommentId, "Icon = ...;", &KeywordComments<DK_Icon>},
-    {DeviceForm::kIconContentsCommentId, "IconContents =", &KeywordComments<DK_IconContents>},
-    {DeviceForm::kIconValueCommentId, "...;", &IconValueComments},
-    {DeviceForm::kExcludeCommentId, "ExcludeFromAdapterRackConnection = ...;",
-     &KeywordComments<DK_ExcludeFromAdapterRackConnection>},
-    {DeviceForm::kDNetQCCommentId, "DNetQC =", &KeywordComments<DK_DNetQC>},
-    {DeviceForm::kDNetQCField1CommentId, "...,", &DNetQCFieldComments<0>},
-    {DeviceForm::kDNetQCField2CommentId, "...;", &DNetQCFieldComments<1>},
-    {DeviceForm::kModbusCommentId, "ModbusIdentityInfo =", &KeywordComments<DK_ModbusIdentityInfo>},
-    {1966, "...,", &ModbusFieldComments<0>},
-    {1967, "...,", &ModbusFieldComments<1>},
-    {1968, "...;", &ModbusFieldComments<2>},
-    {1981, "HARTManufacturerName = ...;", &KeywordComments<DK_HARTManufacturerName>},
-    {1984, "HARTPrivateLabelName = ...;", &KeywordComments<DK_HARTPrivateLabelName>},
-}};
-
-// The controls that follow the Quick Connect box, and those that follow the Modbus box.
-constexpr std::array<int, 6> kQuickConnectControls = {DeviceForm::kTimeLabelId, DeviceForm::kTimeId,
-                                                      DeviceForm::kTimeUnitId, DeviceForm::kDNetQCCommentId,
-                                                      DeviceForm::kDNetQCField1CommentId,
-                                                      DeviceForm::kDNetQCField2CommentId};
-constexpr std::array<int, 10> kModbusControls = {1965, 1960, 1961, 1966, 1962, 1963, 1967, 1964, 1959, 1968};
-
-constexpr const char* kNotSpecified = "<Not Specified>";
 
 // A drop-down list as wide as the form lets it be, not as its longest item: the items are
 // shown whole when the list opens.
@@ -156,19 +65,123 @@ QComboBox* NarrowList(QComboBox* list)
     return list;
 }
 
+// The names of the product types, or a name of the user's typed in.
+QWidget* MakeProductTypeList(QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    NarrowList(list);
+    for (const std::string& text : ProductTypeList::SortedTexts())
+        list->addItem(ToUi(text));
+    return list;
+}
+
+const Row kIdentityRows[] = {
+    {.kind = FieldKind::Heading, .commentId = DeviceForm::kHeaderCommentId,
+     .comments = Bind::Comments(&DeviceEntry::m_headerComments, "[Device]")},
+    {.label = "Vendor Name", .id = DeviceForm::kVendNameId, .commentId = 1048,
+     .text = Bind::Text(&DeviceEntry::m_strVendName), .comments = KeywordComments(DK_VendName, "VendName = ...;")},
+    {.label = "Vendor ID", .kind = FieldKind::Number, .id = DeviceForm::kVendCodeId, .commentId = 1049,
+     .text = Bind::Number(&DeviceEntry::m_nVendCode), .comments = KeywordComments(DK_VendCode, "VendCode = ...;")},
+    {.label = "Product Name", .id = DeviceForm::kProdNameId, .commentId = 1050,
+     .text = Bind::Text(&DeviceEntry::m_strProdName), .comments = KeywordComments(DK_ProdName, "ProdName = ...;")},
+    {.label = "Product Code", .kind = FieldKind::Number, .id = DeviceForm::kProdCodeId, .commentId = 1051,
+     .text = Bind::Number(&DeviceEntry::m_nProdCode), .comments = KeywordComments(DK_ProdCode, "ProdCode = ...;")},
+    {.label = "Application Profile Assembly", .kind = FieldKind::Number, .id = DeviceForm::kApplicationProfilesId,
+     .commentId = 1066, .text = Bind::Text(&DeviceEntry::m_strApplicationProfilesAssembly),
+     .comments = KeywordComments(DK_ApplicationProfilesAssembly, "ApplicationProfilesAssembly")},
+    {.label = "Major Revision", .kind = FieldKind::Number, .id = DeviceForm::kMajRevId, .commentId = 1052,
+     .text = Bind::Number(&DeviceEntry::m_nMajRev), .comments = KeywordComments(DK_MajRev, "MajRev = ...;")},
+    {.label = "Minor Revision", .kind = FieldKind::Number, .id = DeviceForm::kMinRevId, .commentId = 1053,
+     .text = Bind::Number(&DeviceEntry::m_nMinRev), .comments = KeywordComments(DK_MinRev, "MinRev = ...;")},
+    {.label = "Product Type", .kind = FieldKind::Number, .id = DeviceForm::kProdTypeId, .commentId = 1054,
+     .text = Bind::Number(&DeviceEntry::m_nProdType), .comments = KeywordComments(DK_ProdType, "ProdType = ...;")},
+    // The product type text follows its code; the form fills and reads it.
+    {.label = "Product Type String", .kind = FieldKind::Custom, .id = DeviceForm::kProdTypeStrId, .commentId = 1055,
+     .comments = KeywordComments(DK_ProdTypeStr, "ProdTypeStr = ...;"), .make = MakeProductTypeList},
+    {.label = "Catalog Number", .id = DeviceForm::kCatalogId, .commentId = DeviceForm::kCatalogCommentId,
+     .optional = true, .text = Bind::Text(&DeviceEntry::m_strCatalog),
+     .comments = KeywordComments(DK_Catalog, "Catalog = ...;")},
+    {.label = "Icon File Name", .id = DeviceForm::kIconId, .commentId = DeviceForm::kIconCommentId, .optional = true,
+     .text = Bind::Text(&DeviceEntry::m_strIcon), .comments = KeywordComments(DK_Icon, "Icon = ...;")},
+    {.label = "Device Implemented Attribute 25 Of the Identity Object", .kind = FieldKind::Check,
+     .id = DeviceForm::kAttribute25Id, .flag = Bind::Flag(&DeviceEntry::m_bAttribute25)},
+};
+
+// ModbusIdentityInfo: present while its box is checked, each field a row.
+bool ModbusOn(const DeviceEntry& entry, const CTARNODoc& doc)
+{
+    return doc.m_nEDSType == kGenericEDS && entry.m_bModbusIdentityInfo;
+}
+
+const Row kModbusRows[] = {
+    {.label = "Read Device Identification function supported", .kind = FieldKind::Check,
+     .id = DeviceForm::kModbusBoxId, .commentId = DeviceForm::kModbusCommentId, .optional = true,
+     .flag = Bind::Flag(&DeviceEntry::m_bModbusIdentityInfo),
+     .comments = KeywordComments(DK_ModbusIdentityInfo, "ModbusIdentityInfo =")},
+    {.label = "Vendor Name", .id = DeviceForm::kModbusVendorNameId, .labelId = 1960, .commentId = 1966,
+     .text = ModbusText<0>(), .comments = ModbusFieldComments<0>("...,"), .enabled = ModbusOn},
+    {.label = "Product Code", .id = DeviceForm::kModbusProductCodeId, .labelId = 1962, .commentId = 1967,
+     .text = ModbusText<1>(), .comments = ModbusFieldComments<1>("...,"), .enabled = ModbusOn},
+    {.label = "Major Minor Revision", .id = DeviceForm::kModbusRevisionId, .labelId = 1964, .commentId = 1968,
+     .text = ModbusText<2>(), .comments = ModbusFieldComments<2>("...;"), .enabled = ModbusOn},
+};
+
+const Row kHARTRows[] = {
+    {.label = "HART Manufacturer Name", .id = DeviceForm::kHARTManufacturerId, .labelId = 1979, .commentId = 1981,
+     .text = Bind::Text(&DeviceEntry::m_strHARTManufacturerName),
+     .comments = KeywordComments(DK_HARTManufacturerName, "HARTManufacturerName = ...;")},
+    {.label = "HART Private Label Distributor Name", .id = DeviceForm::kHARTPrivateLabelId, .labelId = 1982,
+     .commentId = 1984, .text = Bind::Text(&DeviceEntry::m_strHARTPrivateLabelName),
+     .comments = KeywordComments(DK_HARTPrivateLabelName, "HARTPrivateLabelName = ...;")},
+};
+
+// The Comment buttons outside the rows: their ids and what they edit.
+struct CommentButtonRow {
+    int id;
+    CommentBinding<DeviceEntry> comments;
+};
+
+const CommentButtonRow kCommentButtons[] = {
+    {DeviceForm::kStatusCommentId, KeywordComments(DK_DeviceStatusAssembly, "DeviceStatusAssembly = ...;")},
+    {DeviceForm::kStatus2CommentId, KeywordComments(DK_DeviceStatusAssembly2, "DeviceStatusAssembly2 = ...;")},
+    {DeviceForm::kIconContentsCommentId, KeywordComments(DK_IconContents, "IconContents =")},
+    {DeviceForm::kIconValueCommentId, Bind::Comments(&DeviceEntry::m_iconContentsValueComments, "...;")},
+    {DeviceForm::kExcludeCommentId,
+     KeywordComments(DK_ExcludeFromAdapterRackConnection, "ExcludeFromAdapterRackConnection = ...;")},
+    {DeviceForm::kDNetQCCommentId, KeywordComments(DK_DNetQC, "DNetQC =")},
+    {DeviceForm::kDNetQCField1CommentId, Bind::Comments(&DeviceEntry::m_dnetQCFieldComments, 0, "...,")},
+    {DeviceForm::kDNetQCField2CommentId, Bind::Comments(&DeviceEntry::m_dnetQCFieldComments, 1, "...;")},
+};
+
+// The controls that follow the Quick Connect box.
+constexpr std::array<int, 6> kQuickConnectControls = {DeviceForm::kTimeLabelId, DeviceForm::kTimeId,
+                                                      DeviceForm::kTimeUnitId, DeviceForm::kDNetQCCommentId,
+                                                      DeviceForm::kDNetQCField1CommentId,
+                                                      DeviceForm::kDNetQCField2CommentId};
+
+constexpr const char* kNotSpecified = "<Not Specified>";
+
 // The status assembly keyword of which (1 or 2) and its controls.
 struct StatusControls {
     int boxId;
     int listId;
     int commentId;
     DeviceKeyword keyword;
+    // Long: on two lines, so that the form fits a narrow window.
+    const char* caption;
 };
-StatusControls StatusOf(int which)
+constexpr std::array<StatusControls, 2> kStatusControls = {{
+    {DeviceForm::kStatusBoxId, DeviceForm::kStatusListId, DeviceForm::kStatusCommentId, DK_DeviceStatusAssembly,
+     "Device Status Assembly: Device implements a Vendor-specific\nExtended Device Status field definition"},
+    {DeviceForm::kStatus2BoxId, DeviceForm::kStatus2ListId, DeviceForm::kStatus2CommentId, DK_DeviceStatusAssembly2,
+     "Device Status Assembly 2: Device implements a Vendor-specific\nExtended Device Status 2 field definition"},
+}};
+const StatusControls& StatusOf(int which)
 {
-    return which == 2 ? StatusControls{DeviceForm::kStatus2BoxId, DeviceForm::kStatus2ListId,
-                                       DeviceForm::kStatus2CommentId, DK_DeviceStatusAssembly2}
-                      : StatusControls{DeviceForm::kStatusBoxId, DeviceForm::kStatusListId,
-                                       DeviceForm::kStatusCommentId, DK_DeviceStatusAssembly};
+    return kStatusControls[which == 2 ? 1 : 0];
 }
 
 }  // namespace
@@ -180,9 +193,22 @@ DeviceForm::DeviceForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     Build();
 }
 
+DeviceEntry* DeviceForm::EditedOf(DeviceSection& section)
+{
+    return section.GetDeviceEntry();
+}
+
 int DeviceForm::BitId(int bit)
 {
     return bit == 0 ? kPowerUpBitId : bit == 1 ? kClientBitId : 1514 + bit;
+}
+
+QPushButton* DeviceForm::MakeCommentButton(int id, QWidget* parent)
+{
+    for (const CommentButtonRow& row : kCommentButtons)
+        if (row.id == id)
+            return CommentButton(parent, id, row.comments);
+    return nullptr;
 }
 
 void DeviceForm::Build()
@@ -192,67 +218,21 @@ void DeviceForm::Build()
 
     // Identity.
     auto* identity = new QGroupBox(QStringLiteral("[Device] Section"), page);
-    auto* grid = new QGridLayout(identity);
-    grid->addWidget(MakeCommentButton(kHeaderCommentId, identity), 0, 2);
-    int line = 1;
-    for (const EditRow& row : kEditRows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(row.label), identity), line, 0);
-        auto* edit = Named(new QLineEdit(identity), row.id);
-        if (row.digitsOnly)
-            DigitsOnly(edit);
-        else
-            OneLine(edit);
-        grid->addWidget(edit, line, 1);
-        grid->addWidget(MakeCommentButton(row.commentId, identity), line, 2);
-        const int id = row.id;
-        std::function<void()> onChange = [this] { StoreEdit(); };
-        if (id == kProdTypeId)
-            onChange = [this] { OnProductTypeTyped(); };
-        else if (id == kCatalogId)
-            onChange = [this] { OnOptionalTextChanged(kCatalogId, kCatalogCommentId, DK_Catalog); };
-        else if (id == kIconId)
-            onChange = [this] { OnOptionalTextChanged(kIconId, kIconCommentId, DK_Icon); };
-        connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", onChange));
-        ++line;
-        if (id == kProdTypeId) {
-            // The product type text follows its code.
-            grid->addWidget(new QLabel(QStringLiteral("Product Type String"), identity), line, 0);
-            m_prodTypeStr = Named(new QComboBox(identity), kProdTypeStrId);
-            m_prodTypeStr->setEditable(true);
-            m_prodTypeStr->setInsertPolicy(QComboBox::NoInsert);
-            m_prodTypeStr->setCompleter(nullptr);
-            NarrowList(m_prodTypeStr);
-            for (const std::string& text : ProductTypeList::SortedTexts())
-                m_prodTypeStr->addItem(ToUi(text));
-            grid->addWidget(m_prodTypeStr, line, 1);
-            grid->addWidget(MakeCommentButton(1055, identity), line, 2);
-            connect(m_prodTypeStr, &QComboBox::activated, this,
-                    Guarded<int>("DeviceForm::OnSelChangeProdTypeStr",
-                                 [this](int index) { OnProductTypeChosen(index); }));
-            OneLine(m_prodTypeStr->lineEdit());
-            connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
-                    Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
-            ++line;
-        }
-    }
-    auto* attribute25 = Named(
-        new QCheckBox(QStringLiteral("Device Implemented Attribute 25 Of the Identity Object"), identity),
-        kAttribute25Id);
-    grid->addWidget(attribute25, line++, 0, 1, 3);
-    connect(attribute25, &QCheckBox::clicked, this, Guarded("DeviceForm::OnAttribute25", [this] { StoreEdit(); }));
-    grid->setColumnStretch(1, 1);
+    AddRows(new QGridLayout(identity), identity, kIdentityRows);
+    m_prodTypeStr = Control<QComboBox>(kProdTypeStrId);
+    OneLine(m_prodTypeStr->lineEdit());
+    connect(m_prodTypeStr, &QComboBox::activated, this,
+            Guarded<int>("DeviceForm::OnSelChangeProdTypeStr", [this](int index) { OnProductTypeChosen(index); }));
+    connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
+            Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
     column->addWidget(identity);
 
     // Status assemblies.
     auto* status = new QGroupBox(page);
     auto* statusGrid = new QGridLayout(status);
-    // The captions are long: each goes on two lines, so that the form fits a narrow window.
-    const char* statusCaptions[2] = {
-        "Device Status Assembly: Device implements a Vendor-specific\nExtended Device Status field definition",
-        "Device Status Assembly 2: Device implements a Vendor-specific\nExtended Device Status 2 field definition"};
     for (int which = 1; which <= 2; ++which) {
-        const StatusControls ids = StatusOf(which);
-        auto* box = Named(new QCheckBox(QString::fromLatin1(statusCaptions[which - 1]), status), ids.boxId);
+        const StatusControls& ids = StatusOf(which);
+        auto* box = Named(new QCheckBox(QString::fromLatin1(ids.caption), status), ids.boxId);
         auto* list = NarrowList(Named(new QComboBox(status), ids.listId));
         statusGrid->addWidget(box, 2 * which - 2, 0, 1, 2);
         statusGrid->addWidget(list, 2 * which - 1, 0);
@@ -289,8 +269,8 @@ void DeviceForm::Build()
     valueRow->addWidget(MakeCommentButton(kIconValueCommentId, icon));
     valueRow->addWidget(deleteIcon);
     iconColumn->addLayout(valueRow);
-    connect(import, &QPushButton::clicked, this, Guarded("DeviceForm::OnImportIcon", [this] { OnImportIcon(); }));
-    connect(deleteIcon, &QPushButton::clicked, this, Guarded("DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); }));
+    OnClick(kImportIconId, "DeviceForm::OnImportIcon", [this] { OnImportIcon(); });
+    OnClick(kDeleteIconId, "DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); });
     column->addWidget(icon);
 
     // Exclude from adapter rack connection.
@@ -308,9 +288,9 @@ void DeviceForm::Build()
     excludeRow->addWidget(no);
     excludeRow->addStretch();
     excludeRow->addWidget(MakeCommentButton(kExcludeCommentId, exclude));
-    connect(excludeBox, &QCheckBox::clicked, this, Guarded("DeviceForm::OnExclude", [this] { OnExclude(); }));
-    for (QRadioButton* radio : {yes, no})
-        connect(radio, &QRadioButton::clicked, this, Guarded("DeviceForm::OnExcludeValue", [this] { StoreEdit(); }));
+    OnClick(kExcludeBoxId, "DeviceForm::OnExclude", [this] { OnExclude(); });
+    for (int id : {kExcludeYesId, kExcludeNoId})
+        OnClick(id, "DeviceForm::OnExcludeValue", [this] { StoreEdit(); });
     column->addWidget(exclude);
 
     // DeviceNet quick connect.
@@ -330,83 +310,38 @@ void DeviceForm::Build()
         QString caption = bit == 0   ? QStringLiteral("at power up")
                           : bit == 1 ? QStringLiteral("as a Client device")
                                      : QStringLiteral("Reserved (Bit %1)").arg(bit);
-        auto* box = Named(new QCheckBox(caption, deviceNet), BitId(bit));
-        bits->addWidget(box, bit / 4, bit % 4);
-        connect(box, &QCheckBox::clicked, this, Guarded("DeviceForm::OnQuickConnectBit", [this] { OnBit(); }));
+        bits->addWidget(Named(new QCheckBox(caption, deviceNet), BitId(bit)), bit / 4, bit % 4);
+        OnClick(BitId(bit), "DeviceForm::OnQuickConnectBit", [this] { OnBit(); });
     }
     // The bits take the whole width; the Comment of their field stands under them, at the
     // right, as every Comment of the group does.
     dnGrid->addLayout(bits, 2, 0, 1, 4);
     dnGrid->addWidget(MakeCommentButton(kDNetQCField1CommentId, deviceNet), 3, 3);
-    dnGrid->addWidget(Named(new QLabel(QStringLiteral("Time from the application of device power to the produc- tion "
+    auto* timeLabel = Named(new QLabel(QStringLiteral("Time from the application of device power to the produc- tion "
                                                       "of the first MACID Request message for this device:"),
                                        deviceNet),
-                            kTimeLabelId),
-                      4, 0);
+                            kTimeLabelId);
+    timeLabel->setWordWrap(true);
+    dnGrid->addWidget(timeLabel, 4, 0);
     auto* time = DigitsOnly(Named(new QLineEdit(deviceNet), kTimeId));
     dnGrid->addWidget(time, 4, 1);
     dnGrid->addWidget(Named(new QLabel(QStringLiteral("ms"), deviceNet), kTimeUnitId), 4, 2);
     dnGrid->addWidget(MakeCommentButton(kDNetQCField2CommentId, deviceNet), 4, 3);
-    qobject_cast<QLabel*>(dnGrid->itemAtPosition(4, 0)->widget())->setWordWrap(true);
     dnGrid->setColumnStretch(0, 1);
-    connect(quickConnect, &QCheckBox::clicked, this,
-            Guarded("DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); }));
+    OnClick(kQuickConnectId, "DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); });
     connect(time, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
     column->addWidget(deviceNet);
 
     // Modbus identity.
     auto* modbus = Named(new QGroupBox(QStringLiteral("Modbus specific"), page), kModbusGroupId);
-    auto* mbGrid = new QGridLayout(modbus);
-    auto* modbusBox =
-        Named(new QCheckBox(QStringLiteral("Read Device Identification function supported"), modbus), kModbusBoxId);
-    mbGrid->addWidget(modbusBox, 0, 0, 1, 2);
-    mbGrid->addWidget(MakeCommentButton(kModbusCommentId, modbus), 0, 2);
-    for (int row = 0; const ModbusRow& field : kModbusRows) {
-        ++row;
-        mbGrid->addWidget(Named(new QLabel(QString::fromLatin1(field.label), modbus), field.labelId), row, 0);
-        auto* edit = OneLine(Named(new QLineEdit(modbus), field.editId));
-        mbGrid->addWidget(edit, row, 1);
-        mbGrid->addWidget(MakeCommentButton(field.commentId, modbus), row, 2);
-        connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
-    }
-    mbGrid->setColumnStretch(1, 1);
-    connect(modbusBox, &QCheckBox::clicked, this, Guarded("DeviceForm::OnModbus", [this] { OnModbus(); }));
+    AddRows(new QGridLayout(modbus), modbus, kModbusRows);
     column->addWidget(modbus);
 
     // HART names.
     auto* hart = Named(new QGroupBox(QStringLiteral("HART specific"), page), kHARTGroupId);
-    auto* hartGrid = new QGridLayout(hart);
-    const std::array<std::tuple<int, const char*, int, int>, 2> hartRows = {{
-        {1979, "HART Manufacturer Name", kHARTManufacturerId, 1981},
-        {1982, "HART Private Label Distributor Name", kHARTPrivateLabelId, 1984},
-    }};
-    for (int row = 0; const auto& [labelId, label, editId, commentId] : hartRows) {
-        hartGrid->addWidget(Named(new QLabel(QString::fromLatin1(label), hart), labelId), row, 0);
-        auto* edit = OneLine(Named(new QLineEdit(hart), editId));
-        hartGrid->addWidget(edit, row, 1);
-        hartGrid->addWidget(MakeCommentButton(commentId, hart), row, 2);
-        connect(edit, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
-        ++row;
-    }
-    hartGrid->setColumnStretch(1, 1);
+    AddRows(new QGridLayout(hart), hart, kHARTRows);
     column->addWidget(hart);
     column->addStretch();
-}
-
-QWidget* DeviceForm::MakeCommentButton(int id, QWidget* parent)
-{
-    auto* button = Named(new QPushButton(QStringLiteral("Comment"), parent), id);
-    for (size_t row = 0; row < kCommentRows.size(); ++row) {
-        if (kCommentRows[row].id != id)
-            continue;
-        connect(button, &QPushButton::clicked, this, Guarded("DeviceForm::OnComment", [this, row] { OnComment(row); }));
-    }
-    return button;
-}
-
-DeviceEntry* DeviceForm::EditedOf(DeviceSection& section)
-{
-    return section.GetDeviceEntry();
 }
 
 void DeviceForm::SetEnabled(std::initializer_list<int> ids, bool enabled)
@@ -423,11 +358,10 @@ void DeviceForm::FillStatusLists()
     // Filled at every showing, so that the lists hold the [Assembly] entries there are now:
     // AssemN and AssemExaN, not ProxyAssemN or ProxiedAssemN.
     const Section* assembly = GetDocument()->FindSection(kSectionKindAssembly, 0);
-    for (int which = 1; which <= 2; ++which)
-        EntryChoiceList::Fill(Control<QComboBox>(StatusOf(which).listId), assembly,
-                              [](const ::Entry& entry) {
-                                  return entry.GetEntryKindValue() == EntryKindValue(EK_Normal);
-                              });
+    for (const StatusControls& ids : kStatusControls)
+        EntryChoiceList::Fill(Control<QComboBox>(ids.listId), assembly, [](const ::Entry& entry) {
+            return entry.GetEntryKindValue() == EntryKindValue(EK_Normal);
+        });
 }
 
 void DeviceForm::LoadProductType(const DeviceEntry& entry)
@@ -463,23 +397,17 @@ void DeviceForm::EnableQuickConnect(bool on)
         Control<QWidget>(id)->setEnabled(on);
 }
 
-void DeviceForm::EnableModbus(bool on)
-{
-    for (int id : kModbusControls)
-        Control<QWidget>(id)->setEnabled(on);
-}
-
 void DeviceForm::LoadModbusAndHART(const DeviceEntry& entry)
 {
+    // Outside a Generic EDS the form shows no Modbus identity, and stores none with an edit.
     const bool generic = GetDocument()->m_nEDSType == kGenericEDS;
-    const bool modbus = generic && entry.m_bModbusIdentityInfo;
     Control<QWidget>(kModbusGroupId)->setEnabled(generic);
-    Control<QCheckBox>(kModbusBoxId)->setChecked(modbus);
-    for (size_t i = 0; i < kModbusRows.size(); ++i)
-        Control<QLineEdit>(kModbusRows[i].editId)->setText(modbus ? ToUi(entry.m_modbusIdentity[i]) : QString());
-    EnableModbus(modbus);
-    Control<QLineEdit>(kHARTManufacturerId)->setText(ToUi(entry.m_strHARTManufacturerName));
-    Control<QLineEdit>(kHARTPrivateLabelId)->setText(ToUi(entry.m_strHARTPrivateLabelName));
+    if (!generic || !entry.m_bModbusIdentityInfo) {
+        Control<QCheckBox>(kModbusBoxId)->setChecked(false);
+        for (const Row& row : kModbusRows)
+            if (row.kind == FieldKind::Text)
+                Control<QLineEdit>(row.id)->clear();
+    }
     ApplyHARTRule(entry.m_nProdType);
 }
 
@@ -489,8 +417,8 @@ void DeviceForm::ApplyHARTRule(int32_t productType)
     Control<QWidget>(kHARTGroupId)->setEnabled(hart);
     if (hart)
         return;
-    Control<QLineEdit>(kHARTManufacturerId)->clear();
-    Control<QLineEdit>(kHARTPrivateLabelId)->clear();
+    for (const Row& row : kHARTRows)
+        Control<QLineEdit>(row.id)->clear();
 }
 
 void DeviceForm::LoadControls()
@@ -499,15 +427,10 @@ void DeviceForm::LoadControls()
     DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
-    for (const EditRow& row : kEditRows) {
-        QString text = row.text ? ToUi(entry->*row.text) : QString::number(entry->*row.number);
-        Control<QLineEdit>(row.id)->setText(text);
-    }
-    Control<QCheckBox>(kAttribute25Id)->setChecked(entry->m_bAttribute25);
     LoadProductType(*entry);
 
     for (int which = 1; which <= 2; ++which) {
-        const StatusControls ids = StatusOf(which);
+        const StatusControls& ids = StatusOf(which);
         const StatusAssembly& status = entry->GetStatusAssembly(which);
         EntryChoiceList::Select(Control<QComboBox>(ids.listId), status.present ? status.assembly : nullptr);
         Control<QCheckBox>(ids.boxId)->setChecked(status.present);
@@ -526,8 +449,6 @@ void DeviceForm::LoadControls()
     const bool contents = !entry->m_strIconContents.empty();
     m_iconContents->setPlainText(ToUi(InsertLineBreaks(entry->m_strIconContents, kIconContentsLineLength)));
     Control<QLineEdit>(kIconId)->setReadOnly(icon.size() > 4 && EndsWithNoCase(icon, ".ICO") && contents);
-    Control<QWidget>(kCatalogCommentId)->setEnabled(!entry->m_strCatalog.empty());
-    Control<QWidget>(kIconCommentId)->setEnabled(!icon.empty());
     SetEnabled({kIconContentsCommentId, kIconValueCommentId, kDeleteIconId}, contents);
 }
 
@@ -538,20 +459,12 @@ void DeviceForm::StoreControls()
     DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
-    for (const EditRow& row : kEditRows) {
-        const std::string text = FromUi(Control<QLineEdit>(row.id)->text());
-        if (row.text) {
-            entry->*row.text = text;
-            continue;
-        }
-        // A number field that does not hold a number keeps the value it had.
-        NumberText<int32_t>::Read(text, entry->*row.number);
-    }
-    entry->m_bAttribute25 = Control<QCheckBox>(kAttribute25Id)->isChecked();
+    // Every edit stores the whole form as it is shown: what the network type hides goes.
+    StoreAllRows();
     entry->m_strProdTypeStr = ProductTypeList::ProdTypeStrOf(FromUi(m_prodTypeStr->currentText()));
 
-    for (int which = 1; which <= 2; ++which) {
-        const StatusControls ids = StatusOf(which);
+    for (const StatusControls& ids : kStatusControls) {
+        const int which = &ids == &kStatusControls[0] ? 1 : 2;
         const bool present = Control<QCheckBox>(ids.boxId)->isChecked();
         entry->SetStatusAssemblyPresent(which, present);
         if (!present)
@@ -569,15 +482,8 @@ void DeviceForm::StoreControls()
         entry->m_dnetQCFieldComments.fill(CommentPair());
     }
 
-    entry->m_bModbusIdentityInfo = Control<QCheckBox>(kModbusBoxId)->isChecked();
-    for (size_t i = 0; i < kModbusRows.size(); ++i)
-        entry->m_modbusIdentity[i] = FromUi(Control<QLineEdit>(kModbusRows[i].editId)->text());
-    if (!entry->m_bModbusIdentityInfo) {
-        entry->m_comments[DK_ModbusIdentityInfo] = CommentPair();
+    if (!entry->m_bModbusIdentityInfo)
         entry->m_modbusFieldComments.fill(CommentPair());
-    }
-    entry->m_strHARTManufacturerName = FromUi(Control<QLineEdit>(kHARTManufacturerId)->text());
-    entry->m_strHARTPrivateLabelName = FromUi(Control<QLineEdit>(kHARTPrivateLabelId)->text());
 
     if (!Control<QCheckBox>(kExcludeBoxId)->isChecked()) {
         entry->m_nExcludeFromAdapterRackConnection = -1;
@@ -593,12 +499,32 @@ void DeviceForm::StoreEdit()
         return;
     StoreControls();
     NoteEdit();
+    ApplyRowRules();
+}
+
+void DeviceForm::OnRowEdited(int id)
+{
+    switch (id) {
+    case kProdTypeId:
+        OnProductTypeTyped();
+        break;
+    case kModbusBoxId:
+        // Off: the fields go with the keyword.
+        if (!Control<QCheckBox>(kModbusBoxId)->isChecked())
+            for (const Row& row : kModbusRows)
+                if (row.kind == FieldKind::Text)
+                    Control<QLineEdit>(row.id)->clear();
+        break;
+    default:
+        break;
+    }
+    StoreControls();
 }
 
 void DeviceForm::ForgetItem(EDSItem* item)
 {
-    for (int which = 1; which <= 2; ++which)
-        EntryChoiceList::Drop(Control<QComboBox>(StatusOf(which).listId), item);
+    for (const StatusControls& ids : kStatusControls)
+        EntryChoiceList::Drop(Control<QComboBox>(ids.listId), item);
 }
 
 // ---- Handlers ----
@@ -618,7 +544,6 @@ void DeviceForm::OnProductTypeTyped()
         }
         ApplyHARTRule(code);
     }
-    StoreEdit();
 }
 
 void DeviceForm::OnProductTypeChosen(int index)
@@ -630,18 +555,6 @@ void DeviceForm::OnProductTypeChosen(int index)
         Control<QLineEdit>(kProdTypeId)->setText(QString::number(code));
         ApplyHARTRule(code);
     }
-    StoreEdit();
-}
-
-void DeviceForm::OnOptionalTextChanged(int editId, int commentId, int keyword)
-{
-    DeviceEntry* entry = EditedItem();
-    if (!entry)
-        return;
-    const bool present = !Control<QLineEdit>(editId)->text().isEmpty();
-    Control<QWidget>(commentId)->setEnabled(present);
-    if (!present)
-        entry->m_comments[static_cast<size_t>(keyword)] = CommentPair();
     StoreEdit();
 }
 
@@ -686,7 +599,7 @@ void DeviceForm::OnStatusBox(int which)
     DeviceEntry* entry = EditedItem();
     if (!entry)
         return;
-    const StatusControls ids = StatusOf(which);
+    const StatusControls& ids = StatusOf(which);
     const bool on = Control<QCheckBox>(ids.boxId)->isChecked();
     SetEnabled({ids.listId, ids.commentId}, on);
     if (!on) {
@@ -707,18 +620,6 @@ void DeviceForm::OnStatusList(int which)
     StoreEdit();
 }
 
-void DeviceForm::OnModbus()
-{
-    if (!EditedItem())
-        return;
-    const bool on = Control<QCheckBox>(kModbusBoxId)->isChecked();
-    EnableModbus(on);
-    if (!on)
-        for (const ModbusRow& field : kModbusRows)
-            Control<QLineEdit>(field.editId)->clear();
-    StoreEdit();
-}
-
 void DeviceForm::OnDeleteIcon()
 {
     DeviceEntry* entry = EditedItem();
@@ -731,16 +632,6 @@ void DeviceForm::OnDeleteIcon()
     m_iconContents->clear();
     Control<QLineEdit>(kIconId)->setReadOnly(false);
     StoreEdit();
-}
-
-void DeviceForm::OnComment(size_t row)
-{
-    DeviceEntry* entry = EditedItem();
-    if (!entry)
-        return;
-    const CommentRow& comment = kCommentRows[row];
-    CommentPair& pair = comment.comments(*entry);
-    EditComments(pair.before, pair.behind, comment.label);
 }
 
 void DeviceForm::OnImportIcon()

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
 
 class DeviceForm : public TypedForm<DeviceSection, DeviceEntry> {
     Q_OBJECT
@@ -89,12 +90,13 @@ protected:
     DeviceEntry* EditedOf(DeviceSection& section) override;
     void LoadControls() override;
     void StoreControls() override;
+    void OnRowEdited(int id) override;
     void ForgetItem(EDSItem* item) override;
 
 private:
     void Build();
-    // A Comment button of the table of comments, connected.
-    QWidget* MakeCommentButton(int id, QWidget* parent);
+    // The Comment button id of the comments outside the rows, connected.
+    QPushButton* MakeCommentButton(int id, QWidget* parent);
     void FillStatusLists();
     void LoadProductType(const DeviceEntry& entry);
     void LoadDeviceNet(const DeviceEntry& entry);
@@ -103,21 +105,19 @@ private:
     // Enables the HART group for the HART product type in a Generic EDS, else clears it.
     void ApplyHARTRule(int32_t productType);
     void EnableQuickConnect(bool on);
-    void EnableModbus(bool on);
-    // Stores the controls after an edit and marks the document modified.
+    // Stores the controls after an edit of the form's own controls and marks the document
+    // modified.
     void StoreEdit();
 
     void OnProductTypeTyped();
     void OnProductTypeChosen(int index);
-    void OnOptionalTextChanged(int editId, int commentId, int keyword);
     void OnExclude();
     void OnQuickConnect();
     void OnBit();
     void OnStatusBox(int which);
     void OnStatusList(int which);
-    void OnModbus();
     void OnDeleteIcon();
-    void OnComment(size_t row);
+
     QComboBox* m_prodTypeStr = nullptr;
     QPlainTextEdit* m_iconContents = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/FieldRowSet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@
 VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* parent) : QWidget(parent)
 {
     m_keyword = OneLine(Named(new QLineEdit(this), ids.keyword));
-    auto* keywordComment = Named(new QPushButton(QStringLiteral("Comment"), this), ids.keywordComment);
+    auto* keywordComment = Named(new QPushButton(FieldRowSet::CommentCaption(), this), ids.keywordComment);
     m_value = OneLine(Named(new QLineEdit(this), ids.value));
     m_add = Named(new QPushButton(QStringLiteral("Add"), this), ids.add);
     m_add->setDefault(true);
@@ -35,7 +36,7 @@ VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* paren
     m_list->setShowGrid(true);
     m_delete = Named(new QPushButton(QStringLiteral("Delete"), this), ids.remove);
     m_insert = Named(new QPushButton(QStringLiteral("Insert"), this), ids.insert);
-    m_fieldComment = Named(new QPushButton(QStringLiteral("Comment"), this), ids.fieldComment);
+    m_fieldComment = Named(new QPushButton(FieldRowSet::CommentCaption(), this), ids.fieldComment);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Entry Keyword"), this), 0, 0);
@@ -107,7 +108,7 @@ void VendSpecFieldsWidget::FillList()
 void VendSpecFieldsWidget::ShowNoSelection()
 {
     QSignalBlocker block(m_value);
-    m_fieldComment->setText(QStringLiteral("Comment"));
+    m_fieldComment->setText(FieldRowSet::CommentCaption());
     m_fieldComment->setEnabled(false);
     m_delete->setEnabled(false);
     m_insert->setEnabled(false);
@@ -124,7 +125,7 @@ void VendSpecFieldsWidget::OnSelectionChanged()
         return;
     }
     QSignalBlocker block(m_value);
-    m_fieldComment->setText(QStringLiteral("Comment\n(%1)").arg(m_list->item(k, 0)->text()));
+    m_fieldComment->setText(FieldRowSet::CommentCaption(k + 1));
     m_fieldComment->setEnabled(true);
     m_delete->setEnabled(true);
     m_insert->setEnabled(true);

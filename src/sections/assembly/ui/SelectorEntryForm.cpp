@@ -1,0 +1,421 @@
+#include "sections/assembly/ui/SelectorEntryForm.h"
+
+#include "app/Cp1252Text.h"
+#include "app/EntryChoiceList.h"
+#include "document/CTARNODoc.h"
+#include "model/ChoiceText.h"
+#include "model/NumberParsing.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace {
+
+using Row = FieldRow<SelectorEntry>;
+
+CommentBinding<SelectorEntry> FieldComments(int slot, const char* label)
+{
+    return {[slot](SelectorEntry& entry) {
+                const auto k = static_cast<size_t>(slot);
+                return CommentRef{&entry.m_fieldComments[k].before, &entry.m_fieldComments[k].behind};
+            },
+            [label](const SelectorEntry&) { return std::string(label); }};
+}
+
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::vector<std::string> ItemTexts(const QComboBox* list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list->count(); ++i)
+        items.push_back(FromUi(list->itemText(i)));
+    return items;
+}
+
+}  // namespace
+
+SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, const SelectorFormSpec& spec,
+                                     QWidget* parent)
+    : TypedForm(doc, services, FormKinds::Entries(kSectionKindAssembly, {spec.entryKind}), parent), m_spec(spec)
+{
+    setObjectName(QString::fromLatin1(spec.objectName));
+    QWidget* page = MakeScrollPage();
+    auto* layout = new QVBoxLayout(page);
+    m_header = AddHeaderLine(layout, page, spec.headerId, spec.keywordCommentId,
+                             {[](SelectorEntry& entry) {
+                                  return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
+                              },
+                              [](const SelectorEntry& entry) { return entry.GetKeyword() + " ="; }});
+
+    const std::array<int, 3> reserved = spec.reservedIds;
+    std::vector<Row> rows;
+    rows.push_back(Row{.label = "Name", .id = spec.nameId, .commentId = spec.nameCommentId,
+                       .text = Bind::Text<SelectorEntry>(&SelectorEntry::m_strName),
+                       .comments = FieldComments(SFS_Name, "...,")});
+    rows.push_back(Row{.label = "Help String", .id = spec.helpId, .commentId = spec.helpCommentId,
+                       .text = Bind::Text(&SelectorEntry::m_strHelp), .comments = FieldComments(SFS_Help, "...,")});
+    rows.push_back(Row{.label = "Reserved", .kind = FieldKind::Custom, .commentId = spec.reservedCommentId,
+                       .comments = FieldComments(SFS_Reserved, "...,...,...,"), .make = [reserved](QWidget* parent) {
+                           auto* fields = new QWidget(parent);
+                           auto* line = new QHBoxLayout(fields);
+                           line->setContentsMargins(0, 0, 0, 0);
+                           for (int id : reserved) {
+                               auto* edit = Named(new QLineEdit(fields), id);
+                               edit->setEnabled(false);
+                               line->addWidget(edit);
+                           }
+                           return fields;
+                       }});
+    rows.push_back(Row{.label = spec.selectorLabel,
+                       .kind = FieldKind::Custom, .id = spec.selectorId, .commentId = spec.selectorCommentId,
+                       .comments = FieldComments(SFS_Selector, "...,"), .make = [](QWidget* parent) {
+                           auto* list = new QComboBox(parent);
+                           list->setEditable(true);
+                           list->setInsertPolicy(QComboBox::NoInsert);
+                           list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                           return list;
+                       }});
+    // The nested member reference: taken while the selector is Nested.
+    rows.push_back(Row{.label = "Nested Member Reference :", .id = spec.nestedId, .labelId = spec.nestedLabelId,
+                       .text = Bind::Text(&SelectorEntry::m_strNestedReference),
+                       .enabled = [](const SelectorEntry& entry, const CTARNODoc&) {
+                           return Trim(entry.m_strSwitchSelector) == SelectorEntry::kNested;
+                       },
+                       .shown = [this](const SelectorEntry& entry, const CTARNODoc&) { return TakesNested(entry); }});
+    auto* grid = new QGridLayout;
+    const FieldGrid laid = AddRows(grid, page, rows);
+    m_selector = Control<QComboBox>(spec.selectorId);
+    m_nested = Control<QLineEdit>(spec.nestedId);
+
+    // The selections: a value and its entries, Add, the list with Delete and its comment.
+    int line = laid.nextLine;
+    auto* selection = new QGridLayout;
+    selection->addWidget(new QLabel(QString::fromLatin1(spec.valueLabel), page), 0, 0);
+    m_value = DigitsOnly(Named(new QLineEdit(page), spec.valueId));
+    selection->addWidget(m_value, 0, 1);
+    for (int k = 0; k < spec.entryCount; ++k) {
+        selection->addWidget(new QLabel(QString::fromLatin1(spec.entryLabels[static_cast<size_t>(k)]), page), k + 1, 0);
+        m_entries[static_cast<size_t>(k)] = Named(new QComboBox(page), spec.entryIds[static_cast<size_t>(k)]);
+        m_entries[static_cast<size_t>(k)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        selection->addWidget(m_entries[static_cast<size_t>(k)], k + 1, 1);
+    }
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), page), spec.addId);
+    add->setDefault(true);
+    selection->addWidget(add, spec.entryCount, 2);
+    selection->setColumnStretch(1, 1);
+    grid->addLayout(selection, line++, 0, 1, laid.columnCount);
+    grid->addWidget(new QLabel(QStringLiteral("Selections:"), page), line++, 0, 1, laid.columnCount);
+    const int columns = spec.entryCount + 1;
+    m_list = Named(new QTableWidget(0, columns, page), spec.listId);
+    if (spec.entryCount == 1)
+        m_list->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Entry")});
+    else
+        m_list->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Set Entry"), QStringLiteral("Reset Entry")});
+    m_list->horizontalHeader()->resizeSection(0, 50);
+    for (int column = 1; column < columns; ++column)
+        m_list->horizontalHeader()->resizeSection(column, 220);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->verticalHeader()->hide();
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->addWidget(m_list, line, 0, 1, laid.SpanBeforeComments());
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Named(new QPushButton(QStringLiteral("Delete"), page), spec.deleteId));
+    buttons->addWidget(Named(new QPushButton(FieldRowSet::CommentCaption(), page), spec.selectionCommentId));
+    buttons->addStretch();
+    grid->addLayout(buttons, line, laid.commentColumn);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    connect(m_selector->lineEdit(), &QLineEdit::textEdited, this,
+            Guarded<const QString&>("SelectorEntryForm::OnEditChangeSwitchSelector",
+                                    [this](const QString& text) { OnSelectorEdited(text); }));
+    connect(m_selector, &QComboBox::activated, this,
+            Guarded<int>("SelectorEntryForm::OnSelChangeSwitchSelector", [this](int index) { OnSelectorChosen(index); }));
+    connect(m_value, &QLineEdit::textEdited, this,
+            Guarded("SelectorEntryForm::OnChangeSelectionValue", [this] { OnValueEdited(); }));
+    for (int k = 0; k < spec.entryCount; ++k)
+        connect(m_entries[static_cast<size_t>(k)], &QComboBox::activated, this,
+                Guarded("SelectorEntryForm::OnSelChangeSelectionEntry", [this, k] { OnEntryChosen(k); }));
+    connect(m_list, &QTableWidget::itemSelectionChanged, this,
+            Guarded("SelectorEntryForm::OnClickSelections", [this] { OnRowSelected(); }));
+    OnClick(spec.addId, "SelectorEntryForm::OnAdd", [this] { OnAdd(); });
+    OnClick(spec.deleteId, "SelectorEntryForm::OnDelete", [this] { OnDelete(); });
+    OnClick(spec.selectionCommentId, "SelectorEntryForm::OnSelectionComment", [this] { OnSelectionComment(); });
+}
+
+// ---- Loading ----
+
+void SelectorEntryForm::LoadControls()
+{
+    const SelectorEntry* entry = EditedItem();
+    m_header->setText(ToUi("[Assembly] Entry - " + (entry ? entry->GetKeyword() : std::string())));
+    m_selector->clear();
+    for (QComboBox* list : m_entries)
+        if (list)
+            list->clear();
+    m_list->setRowCount(0);
+    if (!entry)
+        return;
+    FillSelector(*entry);
+    for (int k = 0; k < m_spec.entryCount; ++k)
+        FillEntryList(m_entries[static_cast<size_t>(k)], *entry);
+    FillSelections(*entry);
+    ResetSelectionControls();
+}
+
+void SelectorEntryForm::FillSelector(const SelectorEntry& entry)
+{
+    EntryChoiceList::Append(m_selector, std::string(ChoiceText::kNone));
+    if (TakesNested(entry))
+        EntryChoiceList::Append(m_selector, kNested);
+    auto offers = [this, &entry](const Entry& candidate) { return OffersSelector(entry, candidate); };
+    EntryChoiceList::AppendEntries(m_selector, GetDocument()->FindSection(kSectionKindAssembly, 0), offers);
+    EntryChoiceList::AppendEntries(m_selector, GetDocument()->FindSection(kSectionKindParams, 0), offers);
+    // The item the selector names (its keyword and a blank begin the item), else the text.
+    const std::string selector = Trim(entry.m_strSwitchSelector);
+    const int item = selector.empty() ? 0 : ChoiceText::Take(ItemTexts(m_selector), selector).item;
+    if (item >= 0)
+        m_selector->setCurrentIndex(item);
+    else
+        m_selector->setEditText(ToUi(selector));
+}
+
+void SelectorEntryForm::FillEntryList(QComboBox* list, const SelectorEntry& entry)
+{
+    EntryChoiceList::Append(list, std::string(ChoiceText::kNone));
+    if (OffersAssemblies(entry)) {
+        const Section* assembly = GetDocument()->FindSection(kSectionKindAssembly, 0);
+        // Every Assem entry of the section, vendor-specific ones among them, and every Array.
+        EntryChoiceList::AppendEntries(
+            list, assembly,
+            [](const Entry& candidate) {
+                const std::string keyword = candidate.GetKeyword();
+                return Contains(keyword, "Assem") || (!candidate.IsVendorSpecific() && Contains(keyword, "Array"));
+            },
+            true);
+    }
+    EntryChoiceList::AppendEntries(list, GetDocument()->FindSection(kSectionKindParams, 0),
+                                   [](const Entry& candidate) { return Contains(candidate.GetKeyword(), "Param"); });
+}
+
+void SelectorEntryForm::ShowSelection(int row, const SelectorEntry& entry, size_t k, bool noneShown)
+{
+    const size_t width = entry.SelectionWidth();
+    for (int column = 0; column <= m_spec.entryCount; ++column) {
+        std::string text = entry.m_selections[k * width + 1 + static_cast<size_t>(column)];
+        if (column > 0 && text.empty() && noneShown)
+            text = ChoiceText::kNone;
+        m_list->setItem(row, column, new QTableWidgetItem(ToUi(text)));
+    }
+}
+
+void SelectorEntryForm::FillSelections(const SelectorEntry& entry)
+{
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(static_cast<int>(entry.SelectionCount()));
+    for (size_t k = 0; k < entry.SelectionCount(); ++k)
+        ShowSelection(static_cast<int>(k), entry, k, true);
+    m_list->setUpdatesEnabled(true);
+}
+
+void SelectorEntryForm::ResetSelectionControls(bool keepLast)
+{
+    m_editingSelection = false;
+    Control<QWidget>(m_spec.addId)->setEnabled(true);
+    m_value->clear();
+    for (int k = 0; k < (keepLast ? m_spec.entryCount - 1 : m_spec.entryCount); ++k)
+        m_entries[static_cast<size_t>(k)]->setCurrentIndex(0);
+    auto* comment = Control<QPushButton>(m_spec.selectionCommentId);
+    comment->setText(FieldRowSet::CommentCaption());
+    comment->setEnabled(false);
+    Control<QWidget>(m_spec.deleteId)->setEnabled(false);
+}
+
+void SelectorEntryForm::ForgetItem(EDSItem* item)
+{
+    EntryChoiceList::Drop(m_selector, item);
+    for (QComboBox* list : m_entries)
+        if (list)
+            EntryChoiceList::Drop(list, item);
+}
+
+// ---- The entry's fields ----
+
+void SelectorEntryForm::OnRowEdited(int id)
+{
+    if (id == m_spec.nameId)
+        UpdateItemInTree();
+}
+
+void SelectorEntryForm::OnSelectorEdited(const QString& text)
+{
+    SelectorEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    const ChoiceText::Choice choice = ChoiceText::Take(ItemTexts(m_selector), FromUi(text));
+    const Entry* named = EntryChoiceList::EntryAt(m_selector, choice.item);
+    entry->m_strSwitchSelector = named ? named->GetKeyword() : choice.text;
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void SelectorEntryForm::OnSelectorChosen(int index)
+{
+    SelectorEntry* entry = EditedItem();
+    if (!entry || index < 0)
+        return;
+    const Entry* named = EntryChoiceList::EntryAt(m_selector, index);
+    const std::string text = FromUi(m_selector->itemText(index));
+    entry->m_strSwitchSelector = named ? named->GetKeyword() : index == 0 ? std::string() : SelectorEntry::kNested;
+    // A selector that is no nested reference takes none with it.
+    if (entry->m_strSwitchSelector != SelectorEntry::kNested) {
+        entry->m_strNestedReference.clear();
+        m_nested->clear();
+    }
+    NoteEdit();
+    ApplyRowRules();
+}
+
+// ---- Selections ----
+
+int SelectorEntryForm::SelectedRow() const
+{
+    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
+    const int row = selected.isEmpty() ? -1 : selected.first()->row();
+    const SelectorEntry* entry = EditedItem();
+    return entry && row >= 0 && static_cast<size_t>(row) < entry->SelectionCount() ? row : -1;
+}
+
+std::string SelectorEntryForm::ChosenKeyword(int list) const
+{
+    QComboBox* box = m_entries[static_cast<size_t>(list)];
+    const Entry* chosen = EntryChoiceList::EntryAt(box, box->currentIndex());
+    return chosen ? chosen->GetKeyword() : std::string();
+}
+
+std::string SelectorEntryForm::ValueText() const
+{
+    bool ok = true;
+    const uint32_t value = NumberParsing::ParseUInt32(FromUi(m_value->text()), ok);
+    return fmt::format("{}", ok ? value : 0);
+}
+
+void SelectorEntryForm::RenameSelectionComment(int row)
+{
+    const QString first = m_list->item(row, 0) ? m_list->item(row, 0)->text() : QString();
+    const QString second = m_list->item(row, 1) ? m_list->item(row, 1)->text() : QString();
+    Control<QPushButton>(m_spec.selectionCommentId)->setText(QStringLiteral("Comment\n(%1,\n%2)").arg(first, second));
+}
+
+void SelectorEntryForm::OnAdd()
+{
+    SelectorEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    std::vector<std::string> selection = {std::string(), ValueText()};
+    for (int k = 0; k < m_spec.entryCount; ++k)
+        selection.push_back(ChosenKeyword(k));
+    selection.emplace_back();
+    entry->m_selections.insert(entry->m_selections.end(), selection.begin(), selection.end());
+    const int row = m_list->rowCount();
+    m_list->insertRow(row);
+    // A Variant's new row says "<None>" for no entry; a BitStringVariant's stays empty.
+    ShowSelection(row, *entry, entry->SelectionCount() - 1, m_spec.editsSelection);
+    ResetSelectionControls();
+    m_value->setFocus();
+    NoteEdit();
+}
+
+void SelectorEntryForm::OnRowSelected()
+{
+    const int row = SelectedRow();
+    if (row < 0) {
+        ResetSelectionControls(m_spec.entryCount > 1);
+        return;
+    }
+    m_editingSelection = true;
+    RenameSelectionComment(row);
+    Control<QWidget>(m_spec.selectionCommentId)->setEnabled(true);
+    Control<QWidget>(m_spec.deleteId)->setEnabled(true);
+    Control<QWidget>(m_spec.addId)->setEnabled(false);
+    m_value->setText(m_list->item(row, 0)->text());
+    for (int k = 0; k < m_spec.entryCount; ++k) {
+        QComboBox* box = m_entries[static_cast<size_t>(k)];
+        const int item = box->findText(m_list->item(row, k + 1)->text());
+        const std::string keyword = FromUi(m_list->item(row, k + 1)->text());
+        // The row shows a keyword; the list shows the entry's display name.
+        int found = item;
+        for (int i = 1; found < 0 && i < box->count(); ++i)
+            if (const Entry* candidate = EntryChoiceList::EntryAt(box, i); candidate && candidate->GetKeyword() == keyword)
+                found = i;
+        box->setCurrentIndex(found < 0 ? 0 : found);
+    }
+}
+
+void SelectorEntryForm::OnValueEdited()
+{
+    SelectorEntry* entry = EditedItem();
+    const int row = SelectedRow();
+    if (!m_spec.editsSelection || !m_editingSelection || row < 0)
+        return;
+    const std::string value = ValueText();
+    entry->m_selections[static_cast<size_t>(row) * entry->SelectionWidth() + 1] = value;
+    m_list->item(row, 0)->setText(ToUi(value));
+    RenameSelectionComment(row);
+    NoteEdit();
+}
+
+void SelectorEntryForm::OnEntryChosen(int list)
+{
+    SelectorEntry* entry = EditedItem();
+    const int row = SelectedRow();
+    if (!m_spec.editsSelection || !m_editingSelection || row < 0)
+        return;
+    const std::string keyword = ChosenKeyword(list);
+    entry->m_selections[static_cast<size_t>(row) * entry->SelectionWidth() + 2 + static_cast<size_t>(list)] = keyword;
+    m_list->item(row, list + 1)->setText(ToUi(keyword.empty() ? std::string(ChoiceText::kNone) : keyword));
+    RenameSelectionComment(row);
+    NoteEdit();
+}
+
+void SelectorEntryForm::OnDelete()
+{
+    SelectorEntry* entry = EditedItem();
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const auto first = entry->m_selections.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * entry->SelectionWidth());
+    entry->m_selections.erase(first, first + static_cast<std::ptrdiff_t>(entry->SelectionWidth()));
+    FillSelections(*entry);
+    m_list->clearSelection();
+    ResetSelectionControls();
+    NoteEdit();
+}
+
+void SelectorEntryForm::OnSelectionComment()
+{
+    SelectorEntry* entry = EditedItem();
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const size_t first = static_cast<size_t>(row) * entry->SelectionWidth();
+    EditComments(entry->m_selections[first], entry->m_selections[first + entry->SelectionWidth() - 1], "...,...,");
+}

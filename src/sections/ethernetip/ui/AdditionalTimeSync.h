@@ -1,0 +1,46 @@
+#pragma once
+// The "Additional Entry" dialog of [Time Sync Class]: the AssociatedInterfaceObjects paths in a
+// list, a path typed (or built in the path editor) added, the selected one deleted, and the
+// keyword's comments. It edits the section in place: what was done stays, whichever button
+// closes the dialog, and m_bChanged tells the caller that the document was changed.
+
+#include "app/TarnoDialog.h"
+
+#include <string>
+
+class Host;
+class QLineEdit;
+class QTableWidget;
+class TimeSyncClassSection;
+
+class AdditionalTimeSync : public TarnoDialog {
+    Q_OBJECT
+public:
+    static constexpr int kPathId = 2298;
+    static constexpr int kAddId = 2299;
+    static constexpr int kPathEditId = 2300;
+    static constexpr int kDeleteId = 2301;
+    static constexpr int kCommentId = 2302;
+    static constexpr int kListId = 2303;
+
+    explicit AdditionalTimeSync(Host& host, QWidget* parent = nullptr);
+
+    TimeSyncClassSection* m_pSection = nullptr;
+    // The path in the edit.
+    std::string m_strPath;
+    bool m_bChanged = false;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void FillList();
+    void OnAdd();
+    void OnEditPath();
+    void OnDelete();
+    void OnComment();
+
+    Host& m_host;
+    QLineEdit* m_path = nullptr;
+    QTableWidget* m_list = nullptr;
+};

@@ -1,0 +1,465 @@
+#include "sections/misc/ui/ModForm.h"
+
+#include "app/Cp1252Text.h"
+#include "app/EntryChoiceList.h"
+#include "document/CTARNODoc.h"
+#include "editors/EPathValues.h"
+#include "editors/ui/AuxPathDlg.h"
+#include "model/TextUtil.h"
+#include "sections/misc/ModEditing.h"
+#include "sections/misc/RackRecord.h"
+#include "sections/misc/ui/EditRackDlg.h"
+
+#include <fmt/printf.h>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+using Row = FieldRow<ModEntry>;
+using Rule = std::function<bool(const ModEntry&, const CTARNODoc&)>;
+
+bool IsChassis(const ModEntry& entry, const CTARNODoc&)
+{
+    return entry.m_nChassis == 1;
+}
+bool IsModule(const ModEntry& entry, const CTARNODoc&)
+{
+    return entry.m_nChassis != 1;
+}
+// ExternalID belongs to a module that may not go into slot 0, the other identification keywords
+// to one that may.
+bool TakesExternalID(const ModEntry& entry, const CTARNODoc&)
+{
+    return entry.m_nChassis != 1 && !ModEditing::MayGoIntoSlotZero(entry);
+}
+bool TakesQuery(const ModEntry& entry, const CTARNODoc&)
+{
+    return entry.m_nChassis != 1 && ModEditing::MayGoIntoSlotZero(entry);
+}
+bool QueryOn(const ModEntry& entry, const CTARNODoc& doc)
+{
+    return TakesQuery(entry, doc) && entry.m_bHasQuery;
+}
+
+CommentBinding<ModEntry> KeywordComments(ModKeyword keyword, const char* label)
+{
+    return Bind::Comments(&ModEntry::m_keywordComments, keyword, label);
+}
+CommentBinding<ModEntry> FieldComments(ModField field)
+{
+    return Bind::Comments(&ModEntry::m_fieldComments, field, "...,");
+}
+
+// A keyword switched on or off by its check box: off, it goes with its value and comments.
+FlagBinding<ModEntry> Presence(bool ModEntry::*flag, void (*clear)(ModEntry&))
+{
+    return {[flag](const ModEntry& entry) { return entry.*flag; },
+            [flag, clear](ModEntry& entry, bool on) {
+                if (on)
+                    entry.*flag = true;
+                else
+                    clear(entry);
+            }};
+}
+
+const std::array<const char*, 3> kQueryServices = {"<none>", "Get_Attributes_All", "Get_Attribute_Single"};
+
+QWidget* MakeSlotDisplayRuleList(QWidget* parent)
+{
+    return new QComboBox(parent);
+}
+
+QWidget* MakeRackList(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* list = Named(new QTableWidget(0, 2, box), ModForm::kRackListId);
+    list->setHorizontalHeaderLabels({QStringLiteral("Rack"), QStringLiteral("Legal Slots")});
+    list->horizontalHeader()->resizeSection(0, 60);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setMinimumHeight(110);
+    auto* buttons = new QVBoxLayout;
+    for (auto [caption, id] : {std::pair{"Add", ModForm::kAddRackId}, std::pair{"Insert", ModForm::kInsertRackId},
+                               std::pair{"Edit", ModForm::kEditRackId}, std::pair{"Delete", ModForm::kDeleteRackId}})
+        buttons->addWidget(Named(new QPushButton(QString::fromLatin1(caption), box), id));
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+    return box;
+}
+
+QWidget* MakeYesNo(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Named(new QRadioButton(QStringLiteral("Yes"), box), ModForm::kYesId));
+    layout->addWidget(Named(new QRadioButton(QStringLiteral("No"), box), ModForm::kNoId));
+    layout->addStretch();
+    return box;
+}
+
+QWidget* MakeNothing(QWidget* parent)
+{
+    return new QWidget(parent);
+}
+
+const Row kChassisRows[] = {
+    {.label = "Number of Slots", .kind = FieldKind::Number, .id = ModForm::kSlotsInRackId, .labelId = 1186,
+     .commentId = 1168, .text = Bind::Number(&ModEntry::m_nSlotsInRack),
+     .comments = KeywordComments(MK_DefineSlotsInRack, "DefineSlotsInRack = ...;"), .enabled = IsChassis},
+    {.label = "Slot Display Rule", .kind = FieldKind::Custom, .id = ModForm::kSlotDisplayRuleId, .commentId = 1169,
+     .switchId = ModForm::kSlotDisplayRuleBoxId,
+     .flag = Presence(&ModEntry::m_bHasSlotDisplayRule, ModEditing::ClearSlotDisplayRule),
+     .comments = KeywordComments(MK_SlotDisplayRule, "SlotDisplayRule = ...;"), .enabled = IsChassis,
+     .make = MakeSlotDisplayRuleList},
+};
+
+const Row kModuleRows[] = {
+    {.label = "Width:", .kind = FieldKind::Heading, .labelId = 1188, .commentId = 1190,
+     .comments = KeywordComments(MK_Width, "Width ="), .enabled = IsModule},
+    {.label = "Number of slots consumed by the module in the chassis:", .id = ModForm::kSlotsConsumedId,
+     .labelId = 1184, .commentId = 1191, .text = Bind::Text(&ModEntry::m_strSlotsConsumed),
+     .comments = FieldComments(MF_SlotsConsumed), .enabled = IsModule},
+    {.label = "Slot of the module that connects to the chassis:", .id = ModForm::kConnectingSlotId,
+     .commentId = 1192, .switchId = ModForm::kConnectingSlotBoxId,
+     .text = Bind::Text(&ModEntry::m_strConnectingSlot),
+     .flag = {[](const ModEntry& entry) { return entry.m_bHasConnectingSlot; },
+              [](ModEntry& entry, bool on) {
+                  ModEditing::ClearConnectingSlot(entry);
+                  entry.m_bHasConnectingSlot = on;
+              }},
+     .comments = FieldComments(MF_ConnectingSlot), .enabled = IsModule},
+    {.label = "Rack:", .kind = FieldKind::Custom, .labelId = 1185, .enabled = IsModule, .make = MakeRackList},
+    {.label = "External ID:", .id = ModForm::kExternalIDId, .commentId = 1200, .switchId = ModForm::kExternalIDBoxId,
+     .text = Bind::Text(&ModEntry::m_strExternalID),
+     .flag = Presence(&ModEntry::m_bHasExternalID, ModEditing::ClearExternalID),
+     .comments = KeywordComments(MK_ExternalID, "ExternalID = ...;"), .enabled = TakesExternalID},
+    {.label = "Generic ID:", .id = ModForm::kGenericIDId, .commentId = 1201, .switchId = ModForm::kGenericIDBoxId,
+     .text = Bind::Text(&ModEntry::m_strGenericID),
+     .flag = Presence(&ModEntry::m_bHasGenericID, ModEditing::ClearGenericID),
+     .comments = KeywordComments(MK_GenericID, "GenericID = ...;"), .enabled = TakesQuery},
+    {.label = "External ID Exact Match", .kind = FieldKind::Custom, .commentId = 1202,
+     .switchId = ModForm::kExactMatchBoxId,
+     .flag = {[](const ModEntry& entry) { return entry.m_nExactMatch != -1; },
+              [](ModEntry& entry, bool on) {
+                  if (on)
+                      entry.m_nExactMatch = 1;
+                  else
+                      ModEditing::ClearExactMatch(entry);
+              }},
+     .comments = KeywordComments(MK_ExternalIDExactMatch, "ExternalIDExactMatch = ...;"), .enabled = TakesQuery,
+     .make = MakeYesNo},
+    {.label = "Query:", .kind = FieldKind::Custom, .commentId = 1203, .switchId = ModForm::kQueryBoxId,
+     .flag = Presence(&ModEntry::m_bHasQuery, ModEditing::ClearQuery), .comments = KeywordComments(MK_Query, "Query ="),
+     .enabled = TakesQuery, .make = MakeNothing},
+    {.label = "Query Path", .id = ModForm::kQueryPathId, .labelId = 1180, .commentId = 1204,
+     .button = {"Create/Decode Path", ModForm::kDecodePathId}, .text = Bind::Text(&ModEntry::m_strQueryPath),
+     .comments = FieldComments(MF_QueryPath), .enabled = QueryOn},
+    {.label = "Query Service", .kind = FieldKind::Choice, .id = ModForm::kQueryServiceId, .labelId = 1181,
+     .commentId = 1205,
+     .choice = {[](const ModEntry& entry) {
+                    for (size_t i = 0; i < kQueryServices.size(); ++i)
+                        if (entry.m_strQueryService == kQueryServices[i])
+                            return static_cast<int>(i);
+                    return 0;
+                },
+                [](ModEntry& entry, int index) {
+                    entry.m_strQueryService = kQueryServices[index > 0 && index < 3 ? static_cast<size_t>(index) : 0];
+                }},
+     .comments = FieldComments(MF_QueryService), .items = {kQueryServices.begin(), kQueryServices.end()},
+     .enabled = QueryOn},
+    {.label = "Module ID Length", .id = ModForm::kModuleIDLengthId, .labelId = 1182, .commentId = 1206,
+     .text = Bind::Text(&ModEntry::m_strModuleIDLength), .comments = FieldComments(MF_ModuleIDLength),
+     .enabled = QueryOn},
+    {.label = "Empty Slot ID", .id = ModForm::kEmptySlotID, .labelId = 1183, .commentId = 1207,
+     .text = Bind::Text(&ModEntry::m_strEmptySlotID), .comments = FieldComments(MF_EmptySlotID), .enabled = QueryOn},
+};
+
+const Row kHeaderRows[] = {
+    {.label = "[Modular] Section", .kind = FieldKind::Heading, .commentId = ModForm::kHeaderCommentId,
+     .comments = Bind::Comments(&ModEntry::m_headerComments, "[Modular]")},
+};
+
+constexpr std::array<int, 6> kSwitchIds = {ModForm::kSlotDisplayRuleBoxId, ModForm::kConnectingSlotBoxId,
+                                           ModForm::kExternalIDBoxId,      ModForm::kGenericIDBoxId,
+                                           ModForm::kExactMatchBoxId,      ModForm::kQueryBoxId};
+
+RackRecord* RackOfRow(const QTableWidget* list, int row)
+{
+    const QTableWidgetItem* cell = row >= 0 ? list->item(row, 0) : nullptr;
+    return cell ? reinterpret_cast<RackRecord*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+}  // namespace
+
+ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : TypedForm(doc, services, FormKinds::Sections({kSectionKindModular}), parent)
+{
+    setObjectName(QStringLiteral("ModForm"));
+    QWidget* page = MakeScrollPage();
+    auto* header = new QGridLayout;
+    AddRows(header, page, kHeaderRows);
+
+    m_chassis = Named(new QRadioButton(QStringLiteral("Chassis"), page), kChassisId);
+    m_module = Named(new QRadioButton(QStringLiteral("Module"), page), kModuleId);
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(m_chassis);
+    modes->addWidget(m_module);
+    modes->addStretch();
+
+    auto* chassis = new QGroupBox(QStringLiteral("Chassis"), page);
+    AddRows(new QGridLayout(chassis), chassis, kChassisRows);
+    auto* module = new QGroupBox(QStringLiteral("Module"), page);
+    AddRows(new QGridLayout(module), module, kModuleRows);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(header);
+    layout->addLayout(modes);
+    layout->addWidget(chassis);
+    layout->addWidget(module);
+    layout->addStretch();
+
+    m_slotDisplayRule = Control<QComboBox>(kSlotDisplayRuleId);
+    m_racks = Control<QTableWidget>(kRackListId);
+    m_yes = Control<QRadioButton>(kYesId);
+    m_no = Control<QRadioButton>(kNoId);
+
+    connect(m_chassis, &QRadioButton::clicked, this, Guarded("ModForm::OnChassis", [this] { OnMode(true); }));
+    connect(m_module, &QRadioButton::clicked, this, Guarded("ModForm::OnModule", [this] { OnMode(false); }));
+    connect(m_slotDisplayRule, &QComboBox::activated, this,
+            Guarded<int>("ModForm::OnSelchangeSlotDisplayRule", [this](int index) { OnSlotDisplayRule(index); }));
+    connect(m_yes, &QRadioButton::clicked, this, Guarded("ModForm::OnYes", [this] { OnExactMatch(1); }));
+    connect(m_no, &QRadioButton::clicked, this, Guarded("ModForm::OnNo", [this] { OnExactMatch(2); }));
+    connect(m_racks, &QTableWidget::itemSelectionChanged, this, [this] { EnableRackButtons(); });
+    connect(m_racks, &QTableWidget::cellDoubleClicked, this, Guarded("ModForm::OnEdit", [this] { OnEditRack(); }));
+    OnClick(kAddRackId, "ModForm::OnAdd", [this] { OnAddRack(); });
+    OnClick(kInsertRackId, "ModForm::OnInsert", [this] { OnInsertRack(); });
+    OnClick(kEditRackId, "ModForm::OnEdit", [this] { OnEditRack(); });
+    OnClick(kDeleteRackId, "ModForm::OnDelete", [this] { OnDeleteRack(); });
+    OnClick(kDecodePathId, "ModForm::OnCreateDecodePath", [this] { OnDecodePath(); });
+}
+
+void ModForm::LoadControls()
+{
+    const ModEntry* entry = EditedItem();
+    m_chassis->setChecked(entry && entry->m_nChassis == 1);
+    m_module->setChecked(entry && entry->m_nChassis != 1);
+    m_chassis->setEnabled(entry != nullptr);
+    m_module->setEnabled(entry != nullptr);
+    m_yes->setChecked(!entry || entry->m_nExactMatch != 2);
+    m_no->setChecked(entry && entry->m_nExactMatch == 2);
+    FillSlotDisplayRules();
+    FillRacks();
+}
+
+void ModForm::FillSlotDisplayRules()
+{
+    const ModEntry* entry = EditedItem();
+    Section* params = entry ? GetDocument()->FindSection(kSectionKindParams, 0) : nullptr;
+    EntryChoiceList::Fill(m_slotDisplayRule, params,
+                          [](const Entry& candidate) { return StartsWith(candidate.GetKeyword(), "Param"); });
+    EntryChoiceList::Select(m_slotDisplayRule, entry ? entry->GetSlotDisplayRule() : nullptr);
+}
+
+void ModForm::FillRacks()
+{
+    m_racks->setRowCount(0);
+    ModEntry* entry = EditedItem();
+    if (entry) {
+        m_racks->setRowCount(static_cast<int>(entry->m_racks.size()));
+        for (size_t i = 0; i < entry->m_racks.size(); ++i) {
+            RackRecord& rack = entry->m_racks[i];
+            auto* name = new QTableWidgetItem(ToUi(fmt::sprintf("Rack%u", i + 1)));
+            name->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&rack)));
+            m_racks->setItem(static_cast<int>(i), 0, name);
+            m_racks->setItem(static_cast<int>(i), 1, new QTableWidgetItem(ToUi(rack.m_strLegalSlots)));
+        }
+    }
+    EnableRackButtons();
+}
+
+void ModForm::EnableRackButtons()
+{
+    const bool selected = SelectedRack() != nullptr;
+    for (int id : {kInsertRackId, kEditRackId, kDeleteRackId})
+        Control<QPushButton>(id)->setEnabled(selected);
+}
+
+RackRecord* ModForm::SelectedRack() const
+{
+    const QList<QTableWidgetItem*> selected = m_racks->selectedItems();
+    return selected.isEmpty() ? nullptr : RackOfRow(m_racks, selected.first()->row());
+}
+
+int ModForm::SelectedRackIndex() const
+{
+    const ModEntry* entry = EditedItem();
+    const RackRecord* rack = SelectedRack();
+    if (!entry || !rack)
+        return -1;
+    for (size_t i = 0; i < entry->m_racks.size(); ++i)
+        if (&entry->m_racks[i] == rack)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ModForm::EditRack(RackRecord& record, size_t number)
+{
+    EditRackDlg dialog(this);
+    dialog.m_pRecord = &record;
+    dialog.m_strLabel = fmt::sprintf("Rack%u", number);
+    return dialog.DoModal() == IDOK;
+}
+
+void ModForm::RacksChanged(int selectRow)
+{
+    KeepRules();
+    NoteEdit();
+    ReloadControls();
+    if (selectRow >= 0)
+        m_racks->selectRow(selectRow);
+}
+
+void ModForm::OnAddRack()
+{
+    ModEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    RackRecord record;
+    if (!EditRack(record, entry->m_racks.size() + 1) || EditedItem() != entry)
+        return;
+    entry->m_racks.push_back(record);
+    RacksChanged(-1);
+}
+
+void ModForm::OnInsertRack()
+{
+    ModEntry* entry = EditedItem();
+    const int at = SelectedRackIndex();
+    if (!entry || at < 0)
+        return;
+    RackRecord record;
+    if (!EditRack(record, static_cast<size_t>(at) + 1) || EditedItem() != entry)
+        return;
+    entry->m_racks.insert(entry->m_racks.begin() + at, record);
+    RacksChanged(-1);
+}
+
+void ModForm::OnEditRack()
+{
+    ModEntry* entry = EditedItem();
+    const int at = SelectedRackIndex();
+    if (!entry || at < 0)
+        return;
+    RackRecord& rack = entry->m_racks[static_cast<size_t>(at)];
+    if (!EditRack(rack, static_cast<size_t>(at) + 1) || EditedItem() != entry)
+        return;
+    rack.m_strLegalSlots = ModEditing::WithoutBlanks(rack.m_strLegalSlots);
+    RacksChanged(at);
+}
+
+void ModForm::OnDeleteRack()
+{
+    ModEntry* entry = EditedItem();
+    const int at = SelectedRackIndex();
+    if (!entry || at < 0)
+        return;
+    entry->m_racks.erase(entry->m_racks.begin() + at);
+    RacksChanged(-1);
+}
+
+void ModForm::OnMode(bool chassis)
+{
+    ModEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    if ((entry->m_nChassis == 1) == chassis)
+        return;
+    if (GetHost().ShowMessage("WARNING: All values in this section will be deleted.\n\nDo you want to continue?",
+                              MB_YESNO) != IDYES) {
+        ReloadControls();
+        return;
+    }
+    ModEditing::SetMode(*entry, chassis);
+    KeepRules();
+    NoteEdit();
+    ReloadControls();
+}
+
+void ModForm::OnSlotDisplayRule(int index)
+{
+    ModEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    entry->SetSlotDisplayRule(EntryChoiceList::EntryAt(m_slotDisplayRule, index));
+    KeepRules();
+    NoteEdit();
+}
+
+void ModForm::OnExactMatch(int answer)
+{
+    ModEntry* entry = EditedItem();
+    if (!entry || entry->m_nExactMatch == answer)
+        return;
+    entry->m_nExactMatch = answer;
+    KeepRules();
+    NoteEdit();
+}
+
+void ModForm::OnDecodePath()
+{
+    ModEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    std::string path = entry->m_strQueryPath;
+    if (AuxPathDlg::EditPathField(GetHost(), "Query Path", EPathOptions::kLogical | EPathOptions::kAttribute,
+                                  GetDocument()->FindSection(kSectionKindParams, 0), path, nullptr, false, this) &&
+        EditedItem() == entry)
+        EditRowText(kQueryPathId, path);
+}
+
+void ModForm::KeepRules()
+{
+    ModEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    const std::vector<std::string> notices = ModEditing::Normalise(*entry);
+    for (const std::string& notice : notices)
+        GetHost().ShowMessage(notice);
+    if (!notices.empty())
+        ReloadControls();
+}
+
+void ModForm::OnRowEdited(int id)
+{
+    KeepRules();
+    if (std::find(kSwitchIds.begin(), kSwitchIds.end(), id) != kSwitchIds.end())
+        ReloadControls();
+}
+
+void ModForm::StoreControls()
+{
+    KeepRules();
+}
+
+void ModForm::ForgetItem(EDSItem* item)
+{
+    EntryChoiceList::Drop(m_slotDisplayRule, item);
+}

@@ -1,0 +1,35 @@
+#include "sections/objectclass/ui/AdditionalIngressEgress.h"
+
+#include "sections/objectclass/IngressEgressSection.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AdditionalIngressEgress::AdditionalIngressEgress(QWidget* parent) : TarnoDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Dialog"));
+    m_maintain = Named(new QCheckBox(QStringLiteral("Maintain_Existing_Connection"), this), kMaintainId);
+    // The dialog has no Cancel: what the box says is done at once.
+    QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
+    connect(ok, &QPushButton::clicked, this, &TarnoDialog::accept);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_maintain, 1, Qt::AlignTop);
+    layout->addLayout(buttons);
+
+    connect(m_maintain, &QCheckBox::clicked, this, [this](bool on) {
+        if (!m_pSection || m_pSection->m_bMaintainExistingConnection == on)
+            return;
+        m_pSection->m_bMaintainExistingConnection = on;
+        m_bChanged = true;
+    });
+}
+
+void AdditionalIngressEgress::OnInitDialog()
+{
+    m_maintain->setChecked(m_pSection && m_pSection->m_bMaintainExistingConnection);
+}

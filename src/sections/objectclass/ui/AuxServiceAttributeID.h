@@ -1,0 +1,69 @@
+#pragma once
+// The dialog that edits the attribute ids one service of Class_Services or Instance_Services
+// is associated with: none (the code alone), every attribute of the matching attribute list
+// ("*"), or the ids listed, each with its comments. The caller hands it the service's field
+// set and the mode it holds, and reads the set back after OK; the set is edited in place, so
+// the caller takes nothing from it otherwise. The dialog never marks the document modified.
+
+#include "app/TarnoDialog.h"
+#include "sections/objectclass/ServiceFields.h"
+#include "sections/objectclass/ui/FieldList.h"
+
+#include <memory>
+
+class EDSComplexDataFieldSets;
+class Host;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+
+class AuxServiceAttributeID : public TarnoDialog {
+    Q_OBJECT
+public:
+    static constexpr int kGroupId = 1875;
+    static constexpr int kCodeOnlyId = 1876;
+    static constexpr int kEveryAttributeId = 1877;
+    static constexpr int kListedAttributesId = 1878;
+    static constexpr int kAttributeId = 1879;
+    static constexpr int kListId = 1880;
+    static constexpr int kAddId = 1881;
+    static constexpr int kDeleteId = 1882;
+    static constexpr int kInsertId = 1883;
+    static constexpr int kCommentId = 1884;
+    static constexpr int kCodeCommentId = 1885;
+
+    explicit AuxServiceAttributeID(Host& host, QWidget* parent = nullptr);
+    ~AuxServiceAttributeID() override;
+
+    // The service's field set: triple 1 the code, further triples the attribute ids or "*".
+    // Set by the caller (with at least one triple), which owns it.
+    EDSComplexDataFieldSets* m_pFieldSet = nullptr;
+    // The mode the dialog opens in and the one chosen (ServiceFields::Mode).
+    int m_nMode = ServiceFields::kCodeOnly;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnModeChange(int mode);
+    void OnAdd();
+    void OnDelete();
+    void OnInsert();
+    void OnRowComment();
+    void OnCodeComment();
+    void OnSelectionChanged();
+    void OnAttributeEdited();
+    // The rows of the attribute ids (the triples after the code).
+    void FillRows();
+    // The state without a selected row: the row buttons off, the edit empty, Add as the mode says.
+    void ShowNoRow();
+    bool EditComments(std::string& before, std::string& behind, const std::string& label);
+
+    Host& m_host;
+    QButtonGroup* m_mode = nullptr;
+    QGroupBox* m_group = nullptr;
+    QLineEdit* m_attribute = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_codeComment = nullptr;
+    std::unique_ptr<FieldList> m_rows;
+};

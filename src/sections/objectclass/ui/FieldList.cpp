@@ -1,0 +1,85 @@
+#include "sections/objectclass/ui/FieldList.h"
+
+#include "app/TarnoDialog.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+FieldList::FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int valueWidth)
+{
+    list = Named(new QTableWidget(0, 2, parent), ids.list);
+    list->setHorizontalHeaderLabels({QStringLiteral("Field No."), valueTitle});
+    list->horizontalHeader()->resizeSection(0, 60);
+    list->horizontalHeader()->resizeSection(1, valueWidth);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(true);
+    remove = Named(new QPushButton(QStringLiteral("Delete"), parent), ids.remove);
+    insert = Named(new QPushButton(QStringLiteral("Insert"), parent), ids.insert);
+    comment = Named(new QPushButton(CommentCaption(-1), parent), ids.comment);
+    // Two lines while a field is selected: room for them from the start.
+    comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
+    ShowSelection();
+}
+
+QString FieldList::CommentCaption(int fieldNumber)
+{
+    return fieldNumber < 0 ? QStringLiteral("Comment") : QStringLiteral("Comment\n(%1)").arg(fieldNumber);
+}
+
+void FieldList::Fill(const std::vector<QString>& texts, int firstNumber)
+{
+    m_firstNumber = firstNumber;
+    list->setUpdatesEnabled(false);
+    list->clearSelection();
+    list->clearContents();
+    list->setRowCount(static_cast<int>(texts.size()));
+    for (int row = 0; row < static_cast<int>(texts.size()); ++row) {
+        list->setItem(row, 0, new QTableWidgetItem(QString::number(FieldNumber(row))));
+        list->setItem(row, 1, new QTableWidgetItem(texts[static_cast<size_t>(row)]));
+    }
+    list->setUpdatesEnabled(true);
+}
+
+void FieldList::Clear()
+{
+    Fill({}, m_firstNumber);
+}
+
+int FieldList::SelectedRow() const
+{
+    const QList<QTableWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : selected.front()->row();
+}
+
+void FieldList::SetRowText(int row, const QString& text)
+{
+    if (QTableWidgetItem* cell = list->item(row, 1))
+        cell->setText(text);
+}
+
+void FieldList::ClearSelection()
+{
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    ShowSelection();
+}
+
+void FieldList::ShowSelection(bool rowEdits)
+{
+    const int row = list->isEnabled() ? SelectedRow() : -1;
+    comment->setText(CommentCaption(row < 0 ? -1 : FieldNumber(row)));
+    comment->setEnabled(row >= 0);
+    remove->setEnabled(row >= 0 && rowEdits);
+    insert->setEnabled(row >= 0 && rowEdits);
+}
+
+void FieldList::SetEnabled(bool enabled)
+{
+    list->setEnabled(enabled);
+    ShowSelection();
+}

@@ -1,0 +1,171 @@
+#include "sections/objectclass/ui/ObjectClassForm.h"
+
+#include "app/Cp1252Text.h"
+#include "document/CTARNODoc.h"
+#include "model/TextUtil.h"
+#include "sections/ethernetip/TimeSyncClassSection.h"
+#include "sections/ethernetip/ui/AdditionalTimeSync.h"
+#include "sections/objectclass/CIPSecurityClassSection.h"
+#include "sections/objectclass/IngressEgressSection.h"
+#include "sections/objectclass/ui/AdditionalCIPSecurity.h"
+#include "sections/objectclass/ui/AdditionalIngressEgress.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kKeeperKind = 19;
+constexpr int kSchedulingKind = 20;
+
+// MaxInst and the two counts: their edits, comment slots and Comment buttons.
+struct Count {
+    int id;
+    ClassKeywordSlot slot;
+    int commentId;
+};
+constexpr Count kCounts[] = {
+    {ObjectClassForm::kMaxInstId, CKS_MaxInst, 1847},
+    {ObjectClassForm::kStaticInstancesId, CKS_StaticInstances, 1849},
+    {ObjectClassForm::kDynamicInstancesId, CKS_DynamicInstances, 1851},
+};
+
+}  // namespace
+
+ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : CObjectClassGenericForm(doc, services,
+                              FormKinds::SectionRange(kKeeperKind, 118,
+                                                      {kSectionKindEventEnum, kSectionKindConnectionConfiguration,
+                                                       kSectionKindDLR, kSectionKindTCPIPInterface,
+                                                       kSectionKindEthernetLink, kSectionKindInternationalization,
+                                                       kSectionKindPRP, kSectionKindModbusMapper}),
+                              parent)
+{
+    setObjectName(QStringLiteral("ObjectClassForm"));
+    // MaxInst and the counts are stored trimmed, and their Comment buttons follow the rule of
+    // the section (ShowCountComments).
+    std::vector<Row> values = ValueRows();
+    for (Row& row : values) {
+        if (row.id == kRevisionId)
+            continue;
+        row.commentId = 0;
+        const auto set = row.text.set;
+        row.text.set = [set](ObjectClassEntry& entry, const std::string& text) { set(entry, Trim(text)); };
+    }
+    ClassPage page = BeginClassPage(values);
+    for (int k = 0; k < static_cast<int>(std::size(kCounts)); ++k) {
+        const size_t slot = kCounts[k].slot;
+        page.grid->addWidget(CommentButton(page.page, kCounts[k].commentId,
+                                           {[slot](ObjectClassEntry& entry) {
+                                                return CommentRef{&entry.m_classComments[slot].before,
+                                                                  &entry.m_classComments[slot].behind};
+                                            },
+                                            values[static_cast<size_t>(k) + 1].comments.label}),
+                             k + 1, page.laid.commentColumn);
+    }
+
+    // The heading names the section shown.
+    auto* top = new QGridLayout;
+    m_heading = Named(new QLabel(QStringLiteral("[<Object Class>] Section"), page.page), kHeadingId);
+    top->addWidget(m_heading, 0, 0);
+    top->addWidget(CommentButton(page.page, kSectionCommentId,
+                                 {[](ObjectClassEntry& entry) {
+                                      return CommentRef{&entry.m_sectionComments.before, &entry.m_sectionComments.behind};
+                                  },
+                                  [this](const ObjectClassEntry&) {
+                                      return ShownItem() ? "[" + ShownItem()->m_strSectionKeyword + "]" : std::string();
+                                  }}),
+                   0, 1);
+    top->addWidget(Named(new QPushButton(QStringLiteral("Additional Entry"), page.page), kAdditionalEntryId), 0, 3);
+    top->setColumnStretch(2, 1);
+    page.column->insertLayout(0, top);
+    EndClassPage(page);
+
+    OnClick(kAdditionalEntryId, "ObjectClassForm::OnAdditionalEntry", [this] { OnAdditionalEntry(); });
+}
+
+bool ObjectClassForm::CountsAreOptional() const
+{
+    const ObjectClassSection* section = ShownItem();
+    return section &&
+           (section->GetSectionKind() == kKeeperKind || section->GetSectionKind() == kSchedulingKind);
+}
+
+void ObjectClassForm::ShowCountComments()
+{
+    const ObjectClassEntry* entry = EditedItem();
+    for (const Count& count : kCounts) {
+        auto* button = Control<QPushButton>(count.commentId);
+        const std::string* value = entry ? entry->Value(count.slot) : nullptr;
+        if (button)
+            button->setEnabled(entry && (!CountsAreOptional() || (value && !value->empty())));
+    }
+}
+
+void ObjectClassForm::LoadControls()
+{
+    CObjectClassGenericForm::LoadControls();
+    const ObjectClassSection* section = ShownItem();
+    m_heading->setText(section ? ToUi("[" + section->m_strSectionKeyword + "] Section") : QString());
+    ShowCountComments();
+}
+
+void ObjectClassForm::OnRowEdited(int id)
+{
+    CObjectClassGenericForm::OnRowEdited(id);
+    ObjectClassEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    for (const Count& count : kCounts) {
+        const std::string* value = entry->Value(count.slot);
+        if (id != count.id || !CountsAreOptional() || !value || !value->empty())
+            continue;
+        // The keyword is gone, and its comments with it.
+        entry->m_classComments[count.slot].before.clear();
+        entry->m_classComments[count.slot].behind.clear();
+    }
+    ShowCountComments();
+}
+
+void ObjectClassForm::OnAdditionalEntry()
+{
+    const ObjectClassSection* shown = ShownItem();
+    CTARNODoc* doc = GetDocument();
+    if (!shown || !doc)
+        return;
+    bool changed = false;
+    switch (shown->GetSectionKind()) {
+    case kSectionKindTimeSync:
+        if (auto* section = dynamic_cast<TimeSyncClassSection*>(doc->FindSection(kSectionKindTimeSync, 0))) {
+            AdditionalTimeSync dialog(GetHost(), this);
+            dialog.m_pSection = section;
+            dialog.DoModal();
+            changed = dialog.m_bChanged;
+        }
+        break;
+    case kSectionKindCIPSecurity:
+        if (auto* section = dynamic_cast<CIPSecurityClassSection*>(doc->FindSection(kSectionKindCIPSecurity, 0))) {
+            AdditionalCIPSecurity dialog(GetHost(), this);
+            dialog.m_pSection = section;
+            dialog.DoModal();
+            changed = dialog.m_bChanged;
+        }
+        break;
+    case kSectionKindIngressEgress:
+        if (auto* section = dynamic_cast<IngressEgressSection*>(doc->FindSection(kSectionKindIngressEgress, 0))) {
+            AdditionalIngressEgress dialog(this);
+            dialog.m_pSection = section;
+            dialog.DoModal();
+            changed = dialog.m_bChanged;
+        }
+        break;
+    default:
+        GetHost().ShowMessage("No Addtional Entry Required.");
+        return;
+    }
+    // The dialogs change the section in place: a change is an edit, which the close question
+    // must know of.
+    if (changed)
+        NoteEdit();
+}

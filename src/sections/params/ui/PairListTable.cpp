@@ -1,0 +1,108 @@
+#include "sections/params/ui/PairListTable.h"
+
+#include "app/Cp1252Text.h"
+#include "app/TarnoDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QTableWidget* MakePairList(QWidget* parent, int id, const QStringList& headings)
+{
+    auto* list = Named(new QTableWidget(0, 2, parent), id);
+    list->setHorizontalHeaderLabels(headings);
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(true);
+    list->setColumnWidth(0, 70);
+    list->setColumnWidth(1, 200);
+    list->horizontalHeader()->setStretchLastSection(true);
+    return list;
+}
+
+void FillPairList(QTableWidget* list, const std::vector<std::pair<std::string, std::string>>& rows, int select)
+{
+    const QSignalBlocker blocker(list);
+    list->clearSelection();
+    list->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& [first, second] = rows[static_cast<size_t>(row)];
+        list->setItem(row, 0, new QTableWidgetItem(ToUi(first)));
+        list->setItem(row, 1, new QTableWidgetItem(ToUi(second)));
+    }
+    if (select >= 0 && select < list->rowCount()) {
+        list->selectRow(select);
+        list->setCurrentCell(select, 0);
+    }
+}
+
+int SelectedPairRow(const QTableWidget* list)
+{
+    const QList<QTableWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+std::string KeywordCommentLabel(const std::string& caption, size_t skip)
+{
+    return (caption.size() > skip ? caption.substr(skip) : std::string()) + " =";
+}
+
+PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids)
+{
+    PairDialogControls made;
+    made.caption = Named(new QLabel(&dialog), ids.caption);
+    made.keywordComment = dialog.MakeButton(QStringLiteral("Comment"), ids.keywordComment);
+    made.first = Named(new QLineEdit(&dialog), ids.first);
+    made.second = Named(new QLineEdit(&dialog), ids.second);
+    made.insert = dialog.MakeButton(QStringLiteral("Insert"), ids.insert, true);
+    const QString firstTitle = QString::fromLatin1(ids.firstTitle);
+    const QString secondTitle = QString::fromLatin1(ids.secondTitle);
+    made.list = MakePairList(&dialog, ids.list, {firstTitle, secondTitle});
+    made.remove = dialog.MakeButton(QStringLiteral("Delete"), ids.remove);
+    made.pairComment = dialog.MakeButton(QStringLiteral("Comment"), ids.pairComment);
+    made.clearAll = dialog.MakeButton(QStringLiteral("Clear all"), ids.clearAll);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(made.caption, 1);
+    header->addWidget(made.keywordComment);
+    auto* edits = new QGridLayout;
+    auto* firstLabel = new QLabel(firstTitle, &dialog);
+    auto* secondLabel = new QLabel(secondTitle, &dialog);
+    if (ids.firstLabel)
+        Named(firstLabel, ids.firstLabel);
+    if (ids.secondLabel)
+        Named(secondLabel, ids.secondLabel);
+    edits->addWidget(firstLabel, 0, 0);
+    edits->addWidget(made.first, 1, 0);
+    edits->addWidget(secondLabel, 0, 1);
+    edits->addWidget(made.second, 1, 1);
+    edits->addWidget(made.insert, 1, 2);
+    auto* rowButtons = new QVBoxLayout;
+    rowButtons->addWidget(made.remove);
+    rowButtons->addWidget(made.pairComment);
+    rowButtons->addWidget(made.clearAll);
+    rowButtons->addStretch();
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(made.list, 1);
+    rows->addLayout(rowButtons);
+    auto* left = new QVBoxLayout;
+    left->addLayout(header);
+    left->addLayout(edits);
+    left->addLayout(rows, 1);
+    auto* layout = new QHBoxLayout(&dialog);
+    layout->addLayout(left, 1);
+    layout->addLayout(dialog.MakeOkCancelColumn());
+    // OK is no default button: Enter inserts.
+    auto* ok = dialog.Control<QPushButton>(IDOK);
+    ok->setDefault(false);
+    ok->setAutoDefault(false);
+    return made;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The list of the enumeration and ranges dialogs: one row per pair of a parameter's list, two
+// columns (value and string, or minimum and maximum), whole rows selected one at a time. The
+// comments of the pairs stay in the dialog's rows, not in the list.
+
+#include <QStringList>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+class TarnoDialog;
+
+QTableWidget* MakePairList(QWidget* parent, int id, const QStringList& headings);
+// The rows, the given one (or none) selected, without selection signals.
+void FillPairList(QTableWidget* list, const std::vector<std::pair<std::string, std::string>>& rows, int select = -1);
+// The selected row, or -1.
+int SelectedPairRow(const QTableWidget* list);
+// The label of the comments of a list's keyword: the keyword that stands in caption after its
+// first skip characters ("[Param] Entry - "), and " =".
+std::string KeywordCommentLabel(const std::string& caption, size_t skip);
+
+// The controls of the enumeration and ranges dialogs, laid out alike: the caption with the
+// Comment button of the list's keyword, the two edits of a new pair with Insert (the default
+// button: Enter inserts), the list with Delete, the pair's Comment and Clear all beside it, and
+// OK and Cancel at the right.
+struct PairDialogIds {
+    int caption;
+    int keywordComment;
+    const char* firstTitle;
+    int firstLabel;  // 0: the label has no id
+    int first;
+    const char* secondTitle;
+    int secondLabel;
+    int second;
+    int insert;
+    int list;
+    int remove;
+    int pairComment;
+    int clearAll;
+};
+struct PairDialogControls {
+    QLabel* caption = nullptr;
+    QPushButton* keywordComment = nullptr;
+    QLineEdit* first = nullptr;
+    QLineEdit* second = nullptr;
+    QPushButton* insert = nullptr;
+    QTableWidget* list = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* pairComment = nullptr;
+    QPushButton* clearAll = nullptr;
+};
+PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids);

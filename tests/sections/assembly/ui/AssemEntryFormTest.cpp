@@ -1,0 +1,159 @@
+// The Assem entry form: what it shows of each kind of Assem entry, the member list with its
+// candidates, the sizes a reference suggests and the size labels, members changed, dragged and
+// deleted with their links, the descriptor with its marks and the Module fields, and that
+// showing an entry changes nothing.
+
+#include "sections/assembly/ui/AssemblyFormFixture.h"
+
+#include "sections/assembly/ui/AssemEntryForm.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+
+using namespace FormDriver;
+
+namespace {
+
+using Form = AssemEntryForm;
+
+const std::string kBody = "        Assem1 = \"In\", \"20 04 24 64 30 03\", 4, 0x0000,,,\n"
+                          "                16,Param1,\n"
+                          "                8,Param3;\n"
+                          "        ProxyAssem2 = Module, Module, Module, 0b000000000000MMM0,,,\n"
+                          "                ModuleMemberList;\n"
+                          "        AssemExa3 = \"Exa\", , Param3, 0x0010,,,\n"
+                          "                8,Param3;\n"
+                          "        Variant1 = \"V\", \"\", , , , Param3, 1, Param1, 2, Param3;\n";
+
+class AssemEntryFormTest : public AssemblyFormFixture {
+protected:
+    Form* ShowAssem(const std::string& keyword) { return Show<Form>(m_frame, Find(keyword)); }
+};
+
+}  // namespace
+
+TEST_F(AssemEntryFormTest, ShowsTheEntryAndShowingChangesNothing)
+{
+    ASSERT_NE(OpenAssembly(kBody), nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, Form::kHeaderId), "[Assembly] Entry - Assem1");
+    EXPECT_EQ(Text(form, Form::kNameId), "In");
+    EXPECT_TRUE(Checked(form, Form::kAddressableId));
+    EXPECT_EQ(Text(form, Form::kPathId), "20 04 24 64 30 03");
+    EXPECT_EQ(Text(form, Form::kSizeId), "4");
+    EXPECT_EQ(Column(form, Form::kMemberListId, 0), (std::vector<std::string>{"Param1 - Speed", "Param3 - Small"}));
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"16", "8"}));
+    EXPECT_EQ(Text(form, Form::kBitsId), "Bits: 24");
+    EXPECT_EQ(Text(form, Form::kBytesId), "Bytes: 3");
+    EXPECT_EQ(Text(form, Form::kWordsId), "Words: 2");
+    EXPECT_EQ(Text(form, Form::kMemberCountId), "2");
+    EXPECT_FALSE(Shown(form, Form::kDescriptorId));
+    EXPECT_FALSE(Shown(form, Form::kNameModuleId));
+    EXPECT_TRUE(Shown(form, Form::kNestedListId));
+    // An AssemN offers parameters and assemblies, no AssemExaN, Variant or Array.
+    EXPECT_EQ(Items(form, Form::kMemberReferenceId),
+              (std::vector<std::string>{"<None>", "ExternalID", "InputSlotMask0", "InputSlotMask1", "OutputSlotMask0",
+                                        "OutputSlotMask1", "ConfigSlotMask0", "ConfigSlotMask1", "Param1 - Speed",
+                                        "Param2 - Label", "Param3 - Small", "Assem1 - In", "ProxyAssem2 - <No Name>"}));
+
+    form = ShowAssem("ProxyAssem2");
+    EXPECT_EQ(Text(form, Form::kDescriptorId), "0b000000000000MMM0");
+    EXPECT_TRUE(Checked(form, Form::kNameModuleId));
+    EXPECT_FALSE(Enabled(form, Form::kNameId));
+    EXPECT_TRUE(Checked(form, Form::kPathModuleId));
+    EXPECT_FALSE(Enabled(form, Form::kAddressableId));
+    EXPECT_FALSE(Enabled(form, Form::kAssemTypeId));
+    EXPECT_EQ(Text(form, Form::kAssemTypeId), "MMM");
+    EXPECT_TRUE(Enabled(form, Form::kWriteAllowedId));
+    EXPECT_EQ(Text(form, Form::kSizeId), "Module");
+    EXPECT_FALSE(Shown(form, Form::kNestedListId));
+    EXPECT_EQ(Items(form, Form::kMemberReferenceId)[1], "ModuleMemberList");
+
+    form = ShowAssem("AssemExa3");
+    EXPECT_EQ(Text(form, Form::kSizeId), "Param3 - Small");
+    EXPECT_EQ(Items(form, Form::kSizeId), (std::vector<std::string>{"<None>", "Param1 - Speed", "Param3 - Small"}));
+    EXPECT_FALSE(Checked(form, Form::kAddressableId));
+    EXPECT_FALSE(Enabled(form, Form::kPathId));
+    EXPECT_TRUE(Checked(form, Form::kNotAddressableId));
+
+    ExpectShowingChangesNothing(m_frame, {Find("Assem1"), Find("ProxyAssem2"), Find("AssemExa3")});
+}
+
+TEST_F(AssemEntryFormTest, AReferenceChosenSuggestsItsSizeAndAddMakesTheMember)
+{
+    ASSERT_NE(OpenAssembly("        Assem1 = \"In\", , , 0x0000,,;\n"), nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    Choose(form, Form::kMemberReferenceId, "Param2 - Label");
+    EXPECT_EQ(Text(form, Form::kMemberSizeId), "96");
+    Choose(form, Form::kMemberReferenceId, "Param1 - Speed");
+    EXPECT_EQ(Text(form, Form::kMemberSizeId), "16");
+    EXPECT_FALSE(Doc()->IsModified());
+    Click(form, Form::kAddMemberId);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Text(form, Form::kBitsId), "Bits: 16");
+    EXPECT_EQ(Text(form, Form::kBytesId), "Bytes: 2");
+    EXPECT_EQ(Text(form, Form::kWordsId), "Words: 1");
+    EXPECT_EQ(Text(form, Form::kMemberReferenceId), "<None>");
+    EXPECT_EQ(Text(form, Form::kMemberSizeId), "");
+    // A number typed as a reference, with a size: a literal member.
+    Type(form, Form::kMemberReferenceId, "0x12");
+    Type(form, Form::kMemberSizeId, "9");
+    Click(form, Form::kAddMemberId);
+    EXPECT_EQ(Written("Assem1"), "Assem1 =|\"In\",|,|,|0x0000,|,,|16,Param1,|9,0x12;");
+    auto* entry = dynamic_cast<AssemEntry*>(Find("Assem1"));
+    EXPECT_EQ(Doc()->FindSection(kSectionKindParams, 0)->FindEntryByKeyword("Param1")->m_links,
+              std::vector<Entry*>{entry});
+    EXPECT_EQ(Text(form, Form::kBitsId), "Bits: 25");
+    EXPECT_EQ(Text(form, Form::kBytesId), "Bytes: 4");
+
+    // Neither reference nor size: refused.
+    Click(form, Form::kAddMemberId);
+    EXPECT_EQ(script.seen.back(), "TARNO|Fill in at least a Member Reference or the Member Size!\nOtherwise the Member "
+                                  "cannot be added.");
+    EXPECT_EQ(entry->m_members.size(), 2u);
+}
+
+TEST_F(AssemEntryFormTest, ASelectedMemberChangesWithItsLinks)
+{
+    ASSERT_NE(OpenAssembly(kBody), nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    auto* entry = dynamic_cast<AssemEntry*>(Find("Assem1"));
+    Section* params = Doc()->FindSection(kSectionKindParams, 0);
+    Entry* param1 = params->FindEntryByKeyword("Param1");
+    Entry* param2 = params->FindEntryByKeyword("Param2");
+    SelectRow(form, Form::kMemberListId, 0);
+    EXPECT_EQ(Text(form, Form::kMemberReferenceId), "Param1 - Speed");
+    EXPECT_EQ(Text(form, Form::kMemberSizeId), "16");
+    EXPECT_EQ(Text(form, Form::kMemberCommentId), "Comment\n(Param1)");
+    EXPECT_FALSE(Enabled(form, Form::kAddMemberId));
+    Choose(form, Form::kMemberReferenceId, "Param2 - Label");
+    EXPECT_EQ(Column(form, Form::kMemberListId, 0), (std::vector<std::string>{"Param2 - Label", "Param3 - Small"}));
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"96", "8"}));
+    EXPECT_TRUE(param1->m_links.empty());
+    EXPECT_EQ(param2->m_links, std::vector<Entry*>{entry});
+    EXPECT_EQ(Text(form, Form::kBitsId), "Bits: 104");
+
+    // Both emptied: refused, the member stays.
+    Choose(form, Form::kMemberReferenceId, "<None>");
+    Type(form, Form::kMemberSizeId, "");
+    EXPECT_EQ(entry->m_members[0]->m_strReference, "<None>");
+    EXPECT_EQ(entry->m_members[0]->m_strSize, "96");
+    EXPECT_EQ(script.seen.back(), "TARNO|Fill in at least a Member Reference or the Member Size!\nOtherwise the Member "
+                                  "cannot be changed.");
+
+    // Dragged onto the last row, the first member lands just before the last; deleted, its
+    // link goes.
+    form->DropMember(0, 1);
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"96", "8"}));
+    form->DropMember(0, -1);
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"8", "96"}));
+    SelectRow(form, Form::kMemberListId, 1);
+    Click(form, Form::kDeleteMemberId);
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"8"}));
+    EXPECT_TRUE(param2->m_links.empty());
+    EXPECT_EQ(Written("Assem1"), "Assem1 =|\"In\",|\"20 04 24 64 30 03\",|4,|0x0000,|,,|8,Param3;");
+}

@@ -1,0 +1,334 @@
+// The object class form in a document window: what it shows of a section, the edits of its
+// values, lists, services and service descriptions, and the "Additional Entry" dialogs.
+
+#include "sections/objectclass/ui/ObjectClassFormFixture.h"
+
+#include "model/EDSComplexDataFieldSets.h"
+#include "sections/ethernetip/TimeSyncClassSection.h"
+#include "sections/forms/RecordingFormServices.h"
+#include "sections/objectclass/CIPSecurityClassSection.h"
+#include "sections/objectclass/IngressEgressSection.h"
+#include "sections/objectclass/ObjectClassSection.h"
+#include "sections/objectclass/ui/ObjectClassForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace FormDriver;
+
+namespace {
+
+const std::string kIdentity = "[Identity Class]\n"
+                              "        Revision = 1;\n"
+                              "        MaxInst = 1;\n"
+                              "        Class_Attributes = 1, 2;\n"
+                              "        Instance_Attributes = 1;\n"
+                              "        Class_Services = 0x0E;\n"
+                              "        Instance_Services = 0x05, {0x0E, 1, 2};\n"
+                              "        Service_Description1 = 0x4B, \"One\", \"20 01\", , ;\n"
+                              "        Service_Description2 = 0x4C, \"Two\", \"20 01\", , ;\n"
+                              "        Service_Description3 = 0x4D, \"Three\", \"20 01\", , ;\n"
+                              "\n";
+
+class ObjectClassFormTest : public ObjectClassFormFixture {
+protected:
+    ObjectClassForm* ShowClass(CChildFrame* frame, int kind)
+    {
+        return Show<ObjectClassForm>(frame, SectionOf(frame, kind));
+    }
+};
+
+}  // namespace
+
+TEST_F(ObjectClassFormTest, ShowsTheSectionAndShowingChangesNothing)
+{
+    CChildFrame* frame = OpenSections(kIdentity);
+    ASSERT_NE(frame, nullptr);
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, ObjectClassForm::kHeadingId), "[Identity Class] Section");
+    EXPECT_EQ(Text(form, ObjectClassForm::kRevisionId), "1");
+    EXPECT_EQ(Text(form, ObjectClassForm::kMaxInstId), "1");
+    EXPECT_TRUE(Checked(form, 1354));
+    EXPECT_EQ(Column(form, 1854, 0), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Column(form, 1854, 1), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Column(form, 1884, 1), (std::vector<std::string>{"0x05", "{0x0E,1,2}"}));
+    EXPECT_EQ(Column(form, 2183, 0),
+              (std::vector<std::string>{"Service_Description1", "Service_Description2", "Service_Description3"}));
+    EXPECT_EQ(Column(form, 2183, 2), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(Text(form, 1858), "Comment");
+    EXPECT_FALSE(Enabled(form, 1858));
+    ExpectShowingChangesNothing(frame, {SectionOf(frame, 27)});
+}
+
+TEST_F(ObjectClassFormTest, AServiceIsChosenAddedAndChangedInItsRow)
+{
+    CChildFrame* frame = OpenSections("[Identity Class]\n        Revision = 1;\n\n");
+    ASSERT_NE(frame, nullptr);
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Enabled(form, 1873));
+    Click(form, 1356);
+    EXPECT_TRUE(Enabled(form, 1873));
+    EXPECT_EQ(Items(form, 1873).front(), "0x00 - reserved");
+    Choose(form, 1873, "0x0E - Get_Attribute_Single");
+    Click(form, 1867);
+    EXPECT_EQ(Column(form, 1868, 1), (std::vector<std::string>{"0x0E"}));
+    EXPECT_EQ(Text(form, 1873), "0x00 - reserved");
+    SelectRow(form, 1868, 0);
+    EXPECT_EQ(Text(form, 1873), "0x0E - Get_Attribute_Single");
+    EXPECT_EQ(Text(form, 1871), "Comment\n(1)");
+    EXPECT_FALSE(Enabled(form, 1867));
+    Choose(form, 1873, "0x10 - Set_Attribute_Single");
+    EXPECT_EQ(Column(form, 1868, 1), (std::vector<std::string>{"0x10"}));
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(Keyword(Written(frame), "Class_Services"), "Class_Services = 0x10;");
+}
+
+TEST_F(ObjectClassFormTest, AttributeIdsAreAddedTypedInsertedAndDeleted)
+{
+    CChildFrame* frame = OpenSections(kIdentity);
+    ASSERT_NE(frame, nullptr);
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
+    // An empty id is a field too, numbered after the last.
+    Click(form, 1855);
+    EXPECT_EQ(Column(form, 1854, 0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Column(form, 1854, 1), (std::vector<std::string>{"1", "2", ""}));
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    SelectRow(form, 1854, 2);
+    EXPECT_EQ(Text(form, 1858), "Comment\n(3)");
+    Type(form, 1853, "7");
+    EXPECT_EQ(entry->m_classAttributes[7], "7");
+    SelectRow(form, 1854, 0);
+    EXPECT_EQ(Text(form, 1853), "1");
+    Click(form, 1857);
+    EXPECT_EQ(Column(form, 1854, 1), (std::vector<std::string>{"", "1", "2", "7"}));
+    EXPECT_FALSE(Enabled(form, 1858));
+    SelectRow(form, 1854, 2);
+    Click(form, 1856);
+    EXPECT_EQ(Column(form, 1854, 1), (std::vector<std::string>{"", "1", "7"}));
+    SelectRow(form, 1854, 2);
+    std::string label;
+    AnswerComment(script, &label, "id seven", "");
+    Click(form, 1858);
+    EXPECT_EQ(label, "...,");
+    EXPECT_EQ(entry->m_classAttributes[6], "id seven");
+    EXPECT_EQ(Keyword(Written(frame), "Class_Attributes"),
+              "Class_Attributes =|,|1,|$ id seven|7;");
+}
+
+TEST_F(ObjectClassFormTest, AListSwitchedOffIsGoneWithItsComments)
+{
+    CChildFrame* frame = OpenSections(kIdentity);
+    ASSERT_NE(frame, nullptr);
+    auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
+    entry->m_classComments[CKS_ClassServices].before = "before";
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    Click(form, 1356);
+    EXPECT_FALSE(Enabled(form, 1873));
+    EXPECT_FALSE(Enabled(form, 1872));
+    EXPECT_EQ(Column(form, 1868, 1), std::vector<std::string>());
+    EXPECT_EQ(entry->m_classComments[CKS_ClassServices].before, "");
+    EXPECT_EQ(Keyword(Written(frame), "Class_Services"), "<absent>");
+    // On again, it starts empty.
+    Click(form, 1356);
+    EXPECT_TRUE(Enabled(form, 1872));
+    EXPECT_EQ(Column(form, 1868, 1), std::vector<std::string>());
+    EXPECT_TRUE(entry->m_classServices.empty());
+    EXPECT_TRUE(entry->m_classServiceSets.empty());
+}
+
+TEST_F(ObjectClassFormTest, AServiceCodeTheBoxCannotShowKeepsItsText)
+{
+    CChildFrame* frame = OpenSections("[Identity Class]\n        Revision = 1;\n"
+                                      "        Class_Services = 0x100, {0x0E, 1, 2};\n\n");
+    ASSERT_NE(frame, nullptr);
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
+    SelectRow(form, 1868, 0);
+    EXPECT_EQ(Find<QComboBox>(form, 1873)->currentIndex(), -1);
+    // The attribute id dialog opens with the code as stored, and OK keeps it.
+    std::string group;
+    script.ThenEdit([&group](QWidget* dialog) { group = Find<QGroupBox>(dialog, 1875)->title().toStdString(); });
+    Click(form, 1874);
+    EXPECT_EQ(group, "Service ID: 0x100");
+    EXPECT_EQ(Column(form, 1868, 1), (std::vector<std::string>{"0x100", "{0x0E,1,2}"}));
+    EXPECT_EQ(Keyword(Written(frame), "Class_Services"), "Class_Services =|0x100,|{0x0E,1,2};");
+    EXPECT_EQ(entry->m_classServiceSets[0]->GetText(1), "0x100");
+
+    // The second row opens in the mode of its ids; mode 1 keeps the code and "*".
+    SelectRow(form, 1868, 1);
+    std::vector<std::string> rows;
+    script.ThenEdit([&rows](QWidget* dialog) {
+        rows = Column(dialog, 1880, 0);
+        Click(dialog, 1877);
+    });
+    Click(form, 1874);
+    EXPECT_EQ(rows, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(Column(form, 1868, 1), (std::vector<std::string>{"0x100", "{0x0E,*}"}));
+    EXPECT_EQ(Keyword(Written(frame), "Class_Services"), "Class_Services =|0x100,|{0x0E,*};");
+}
+
+TEST_F(ObjectClassFormTest, ServiceDescriptionsAreAddedJudgedAndDeleted)
+{
+    CChildFrame* frame = OpenSections(kIdentity);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
+    auto fill = [](const char* code, const char* name) {
+        return [code, name](QWidget* dialog) {
+            Type(dialog, 2186, code);
+            Type(dialog, 2187, name);
+            Type(dialog, 2189, "20 01");
+        };
+    };
+
+    // Cancel adds nothing, but opening the dialog was an edit.
+    script.Then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    Click(form, 2184);
+    EXPECT_EQ(entry->m_serviceDescriptions.size(), 3u);
+    EXPECT_TRUE(doc->IsModified());
+
+    ClickEditing(script, form, 2184, fill("0x4E", "Two"));
+    ClickEditing(script, form, 2184, fill("256", "Four"));
+    ClickEditing(script, form, 2184, fill("0x4E", "two"));
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"Dialog", "Dialog", "TARNO|Name must be unique.", "Dialog",
+                                                     "TARNO|Field value is out of range (0-255).", "Dialog"}));
+    EXPECT_EQ(Column(form, 2183, 2), (std::vector<std::string>{"One", "Two", "Three", "two"}));
+
+    // Deleting the second renumbers those behind it.
+    SelectRow(form, 2183, 1);
+    Click(form, 2187);
+    EXPECT_EQ(Column(form, 2183, 0),
+              (std::vector<std::string>{"Service_Description1", "Service_Description2", "Service_Description3"}));
+    EXPECT_EQ(Column(form, 2183, 2), (std::vector<std::string>{"One", "Three", "two"}));
+    const std::string written = Written(frame);
+    EXPECT_EQ(Keyword(written, "Service_Description2"), "Service_Description2 = |0x4D,|\"Three\",|\"20 01\",|,|;");
+
+    // A double click edits a record, which may keep its own name.
+    script.ThenEdit([](QWidget* dialog) { Type(dialog, 2186, "0x4F"); });
+    DoubleClickRow(form, 2183, 1);
+    EXPECT_EQ(entry->m_serviceDescriptions[1]->m_strServiceCode, "0x4F");
+}
+
+TEST_F(ObjectClassFormTest, TheFormTellsTheTranslationsOfEveryAddedAndDeletedRecord)
+{
+    CChildFrame* frame = OpenSections(kIdentity);
+    ASSERT_NE(frame, nullptr);
+    ObjectClassForm form(*frame->GetDocument(), nullptr);
+    form.OnInitialUpdate();
+    ASSERT_TRUE(form.ShowItem(SectionOf(frame, 27)));
+    SelectRow(&form, 2183, 0);
+    Click(&form, 2187);
+    ClickEditing(script, &form, 2184, [](QWidget* dialog) {
+        Type(dialog, 2186, "0x4E");
+        Type(dialog, 2187, "New");
+        Type(dialog, 2189, "20 01");
+    });
+    const auto& requests = static_cast<RecordingFormServices&>(form.Services()).requests;
+    EXPECT_EQ(requests, (std::vector<std::string>{"ServiceDescriptionsChanged Identity Class0 0 deleted",
+                                                  "ServiceDescriptionsChanged Identity Class0 2 added"}));
+}
+
+TEST_F(ObjectClassFormTest, KeeperAndSchedulingWriteTheirCountsOnlyWithAValue)
+{
+    CChildFrame* frame = OpenSections("[Identity Class]\n        Revision = 1;\n        MaxInst = 2;\n\n"
+                                      "[Keeper]\n        Revision = 1;\n\n"
+                                      "[Scheduling]\n        Revision = 1;\n        MaxInst = 2;\n\n");
+    ASSERT_NE(frame, nullptr);
+    for (int kind : {19, 20, 27})
+        static_cast<ObjectClassSection*>(SectionOf(frame, kind))->GetClassEntry()->m_classComments[CKS_MaxInst].before =
+            "max";
+    auto* form = ShowClass(frame, 19);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Enabled(form, 1847));
+    EXPECT_TRUE(Enabled(form, 1845));
+    Type(form, ObjectClassForm::kMaxInstId, "3");
+    EXPECT_TRUE(Enabled(form, 1847));
+
+    // Emptied in [Scheduling], its comments go; in [Identity Class] they stay.
+    for (int kind : {20, 27}) {
+        form = ShowClass(frame, kind);
+        ASSERT_NE(form, nullptr);
+        Type(form, ObjectClassForm::kMaxInstId, "");
+        auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, kind))->GetClassEntry();
+        EXPECT_EQ(Enabled(form, 1847), kind == 27) << kind;
+        EXPECT_EQ(entry->m_classComments[CKS_MaxInst].before, kind == 27 ? "max" : "") << kind;
+    }
+}
+
+TEST_F(ObjectClassFormTest, AdditionalEntryOpensTheDialogOfItsSection)
+{
+    CChildFrame* frame = OpenSections(kIdentity + "[Time Sync Class]\n        Revision = 1;\n\n"
+                                                  "[CIP Security Class]\n        Revision = 1;\n\n"
+                                                  "[Ingress Egress Class]\n        Revision = 1;\n"
+                                                  "        Maintain_Existing_Connection = 0;\n\n");
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    Click(form, ObjectClassForm::kAdditionalEntryId);
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"TARNO|No Addtional Entry Required."}));
+    EXPECT_FALSE(doc->IsModified());
+
+    // [CIP Security Class]: the dialog changes the section in place, and Cancel keeps it.
+    auto* security = static_cast<CIPSecurityClassSection*>(SectionOf(frame, 93));
+    security->m_objectAuthorizations = {{"0x1", "0x4C", "0x0005", "", ""}, {"0x2", "0x0E", "0x0001", "", ""}};
+    form = ShowClass(frame, 93);
+    script.seen.clear();
+    script.Then([](QWidget* dialog) {
+        EXPECT_EQ(Column(dialog, 2364, 0), (std::vector<std::string>{"0x1", "0x2"}));
+        SelectRow(dialog, 2364, 0);
+        Click(dialog, 2366);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Click(form, ObjectClassForm::kAdditionalEntryId);
+    ASSERT_EQ(security->m_objectAuthorizations.size(), 1u);
+    EXPECT_EQ(security->m_objectAuthorizations[0].m_strObjectCode, "0x2");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Keyword(Written(frame), "Object_Authorization"), "Object_Authorization =|0x2,0x0E,0x0001;");
+
+    // [Ingress Egress Class]: the box switches the value.
+    form = ShowClass(frame, 115);
+    script.ThenEdit([](QWidget* dialog) { Click(dialog, 1354); });
+    Click(form, ObjectClassForm::kAdditionalEntryId);
+    EXPECT_TRUE(static_cast<IngressEgressSection*>(SectionOf(frame, 115))->m_bMaintainExistingConnection);
+    EXPECT_EQ(Keyword(Written(frame), "Maintain_Existing_Connection"), "Maintain_Existing_Connection = 1;");
+}
+
+TEST_F(ObjectClassFormTest, ATimeSyncPathTypedAndAddedIsAnEditTheCloseQuestionKnows)
+{
+    CChildFrame* frame = OpenSections("[Time Sync Class]\n        Revision = 1;\n\n");
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    auto* form = ShowClass(frame, 84);
+    ASSERT_NE(form, nullptr);
+    script.Then([](QWidget* dialog) {
+        Type(dialog, 2298, "20 F6 24 01");
+        Click(dialog, 2299);
+        Type(dialog, 2298, "20 F6 24 02");
+        Click(dialog, 2299);
+        SelectRow(dialog, 2303, 0);
+        Click(dialog, 2301);
+        EXPECT_EQ(Column(dialog, 2303, 0), (std::vector<std::string>{"1"}));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Click(form, ObjectClassForm::kAdditionalEntryId);
+    auto* timeSync = static_cast<TimeSyncClassSection*>(SectionOf(frame, 84));
+    EXPECT_EQ(timeSync->m_associatedInterfaceObjects, (std::vector<std::string>{"20 F6 24 02"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Keyword(Written(frame), "AssociatedInterfaceObjects"), "AssociatedInterfaceObjects =||{\"20 F6 24 02\"};");
+    script.seen.clear();
+    script.ThenBox(QMessageBox::No);
+    frame->parentWidget()->close();
+    Settle();
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"TARNO|Save changes to classes.eds ?"}));
+}

@@ -1,0 +1,303 @@
+// The enumeration, ranges, fixed-bit and collision dialogs of the parameter forms, driven as the
+// user does: what they show, what OK writes and that Cancel and Escape write nothing.
+
+#include "sections/params/ui/EnumCollisionDlg.h"
+#include "sections/params/ui/EnumDlg.h"
+#include "sections/params/ui/FixedDlg.h"
+#include "sections/params/ui/RangesDlg.h"
+
+#include "document/DocumentHost.h"
+#include "sections/params/DataTypeCode.h"
+#include "support/FormDriver.h"
+#include "support/RecordingHost.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+#include <memory>
+
+using namespace FormDriver;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+ParamPairList Pairs(const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    ParamPairList list;
+    for (const auto& [first, second] : pairs)
+        AppendPair(list, first, second);
+    return list;
+}
+
+// Runs the dialog; work drives it, then it is ended with the button end (IDOK or IDCANCEL), or
+// with Escape when end is 0. Answers what it ended with.
+int RunDialog(TarnoDialog& dialog, const std::function<void(QWidget*)>& work, int end = IDOK)
+{
+    ModalScript script;
+    script.Then([&](QWidget* modal) {
+        Shot(modal);
+        work(modal);
+        if (end == 0) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(modal, &escape);
+        } else {
+            Click(modal, end);
+        }
+    });
+    return dialog.DoModal();
+}
+
+}  // namespace
+
+TEST(ParamDialogsTest, TheCollisionDialogNamesBothEnumerationsAndEscapeKeepsTheEnumN)
+{
+    EnumCollision collision{"Param7", 7, "", "0, \"Off\",\r\n1, \"On\";", 0};
+    std::string group, enumRadio, paramRadio, left, right;
+    bool presetChecked = false;
+    {
+        ModalScript script;  // answered as usual: OK with the preset
+        EnumCollisionDlg::Ask(nullptr, collision);
+    }
+    EXPECT_EQ(collision.choice, 0);
+
+    EnumCollisionDlg dialog;
+    dialog.m_strKeyword = collision.keyword;
+    dialog.m_nNumber = 7;
+    dialog.m_strEnumParText = collision.enumParText;
+    dialog.m_nChoice = 0;
+    RunDialog(dialog, [&](QWidget* modal) {
+        group = FromUi(Find<QGroupBox>(modal, EnumCollisionDlg::kGroupId)->title());
+        enumRadio = Text(modal, EnumCollisionDlg::kEnumRadioId);
+        paramRadio = Text(modal, EnumCollisionDlg::kEnumParRadioId);
+        presetChecked = Checked(modal, EnumCollisionDlg::kEnumRadioId);
+        left = Text(modal, EnumCollisionDlg::kEnumTextId);
+        right = Text(modal, EnumCollisionDlg::kEnumParTextId);
+        Click(modal, EnumCollisionDlg::kEnumParRadioId);
+    }, 0);
+    EXPECT_EQ(group, "Enumeration for Param7");
+    EXPECT_EQ(enumRadio, "Enum7");
+    EXPECT_EQ(paramRadio, "Param7");
+    EXPECT_TRUE(presetChecked);
+    EXPECT_EQ(left, "");
+    EXPECT_EQ(right, "0, \"Off\",\n1, \"On\";");
+    EXPECT_EQ(dialog.m_nChoice, 0);
+
+    EnumCollisionDlg again;
+    again.m_nChoice = 0;
+    RunDialog(again, [&](QWidget* modal) { Click(modal, EnumCollisionDlg::kEnumParRadioId); });
+    EXPECT_EQ(again.m_nChoice, 1);
+}
+
+TEST(ParamDialogsTest, RangesAreRefusedWhereTheyOverlapAndWrittenOnlyOnOk)
+{
+    RecordingHost host;
+    ParamPairList list = Pairs({{"1", "5"}});
+    auto ranges = [&] {
+        auto dialog = std::make_unique<RangesDlg>(host);
+        dialog->m_strLabel = "[Param] Entry - ProxiedRanges7";
+        dialog->m_pRangesList = &list;
+        dialog->m_strDataType = "8";
+        return dialog;
+    };
+    std::string label, keptMinimum;
+    Strings shown;
+    EXPECT_EQ(RunDialog(*ranges(),
+                  [&](QWidget* modal) {
+                      label = Text(modal, RangesDlg::kLabelId);
+                      Type(modal, RangesDlg::kMinimumId, "5");
+                      Type(modal, RangesDlg::kMaximumId, "9");
+                      Click(modal, RangesDlg::kInsertId);
+                      keptMinimum = Text(modal, RangesDlg::kMinimumId);
+                      Type(modal, RangesDlg::kMinimumId, "6");
+                      Click(modal, RangesDlg::kInsertId);
+                      Type(modal, RangesDlg::kMinimumId, "16777217");
+                      Type(modal, RangesDlg::kMaximumId, "16777217");
+                      Click(modal, RangesDlg::kInsertId);
+                      shown = Column(modal, RangesDlg::kListId, 0);
+                  },
+                  IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(label, "[Param] Entry - ProxiedRanges7");
+    EXPECT_EQ(host.BoxTexts(), Strings{"Ranges shouldn't overlap."});
+    EXPECT_EQ(keptMinimum, "5");
+    EXPECT_EQ(shown, (Strings{"1", "6", "16777217"}));
+    EXPECT_EQ(list, Pairs({{"1", "5"}}));
+    // Escape after an insert writes nothing either.
+    RunDialog(*ranges(),
+        [](QWidget* modal) {
+            Type(modal, RangesDlg::kMinimumId, "6");
+            Type(modal, RangesDlg::kMaximumId, "9");
+            Click(modal, RangesDlg::kInsertId);
+        },
+        0);
+    EXPECT_EQ(list, Pairs({{"1", "5"}}));
+
+    // OK writes the rows; Clear all then OK leaves no list.
+    RunDialog(*ranges(), [&](QWidget* modal) {
+        SelectRow(modal, RangesDlg::kListId, 0);
+        Click(modal, RangesDlg::kDeleteId);
+        Type(modal, RangesDlg::kMinimumId, "2");
+        Type(modal, RangesDlg::kMaximumId, "3");
+        Click(modal, RangesDlg::kInsertId);
+    });
+    EXPECT_EQ(list, (ParamPairList{"", "", "", "2", "3", ""}));
+    RunDialog(*ranges(), [&](QWidget* modal) { Click(modal, RangesDlg::kClearAllId); });
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(ParamDialogsTest, TheEnumerationDialogSortsInTheDataTypeAndEditsTheSelectedRow)
+{
+    ParamPairList list = Pairs({{"0", "zero"}, {"255", "minus one"}});
+    auto enumeration = [&] {
+        auto dialog = std::make_unique<EnumDlg>();
+        dialog->m_pEnumList = &list;
+        dialog->m_strDataType = "2";
+        dialog->m_strCaption = "[Param] Entry - Enum3";
+        return dialog;
+    };
+    Strings opened, afterInsert, afterEdit;
+    std::string commentCaption, selectedString;
+    bool insertEnabledWhileEditing = true;
+    EXPECT_EQ(RunDialog(*enumeration(),
+                  [&](QWidget* modal) {
+                      opened = Column(modal, EnumDlg::kListId, 0);
+                      Type(modal, EnumDlg::kValueId, "5");
+                      Type(modal, EnumDlg::kStringId, "five");
+                      Click(modal, EnumDlg::kInsertId);
+                      afterInsert = Column(modal, EnumDlg::kListId, 1);
+                      SelectRow(modal, EnumDlg::kListId, 2);
+                      selectedString = Text(modal, EnumDlg::kStringId);
+                      insertEnabledWhileEditing = Enabled(modal, EnumDlg::kInsertId);
+                      Type(modal, EnumDlg::kValueId, "-7");
+                      commentCaption = Text(modal, EnumDlg::kPairCommentId);
+                      afterEdit = Column(modal, EnumDlg::kListId, 0);
+                  },
+                  IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(opened, (Strings{"255", "0"}));
+    EXPECT_EQ(afterInsert, (Strings{"minus one", "zero", "five"}));
+    EXPECT_EQ(selectedString, "five");
+    EXPECT_FALSE(insertEnabledWhileEditing);
+    EXPECT_EQ(commentCaption, "Comment\n(-7)");
+    EXPECT_EQ(afterEdit, (Strings{"-7", "255", "0"}));
+    EXPECT_EQ(list, Pairs({{"0", "zero"}, {"255", "minus one"}}));
+    // Escape after a delete writes nothing either.
+    RunDialog(*enumeration(),
+        [](QWidget* modal) {
+            SelectRow(modal, EnumDlg::kListId, 0);
+            Click(modal, EnumDlg::kDeleteId);
+        },
+        0);
+    EXPECT_EQ(list, Pairs({{"0", "zero"}, {"255", "minus one"}}));
+
+    // OK without a change writes the pairs in ascending order.
+    RunDialog(*enumeration(), [](QWidget*) {});
+    EXPECT_EQ(list, Pairs({{"255", "minus one"}, {"0", "zero"}}));
+}
+
+TEST(ParamDialogsTest, TheEnumParFormNumbersItsRows)
+{
+    ParamPairList list;
+    EnumDlg dialog;
+    dialog.m_pEnumList = &list;
+    dialog.m_strDataType = "7";
+    dialog.m_strCaption = "[EnumPar] Entry - Param3";
+    dialog.m_bEnumPar = true;
+    dialog.m_numbering = EnumParDialogNumbering(DT_UINT, "1");
+    std::string firstValue;
+    bool readOnly = false;
+    RunDialog(dialog, [&](QWidget* modal) {
+        readOnly = Find<QLineEdit>(modal, EnumDlg::kValueId)->isReadOnly();
+        for (const char* text : {"a", "b", "c"}) {
+            Type(modal, EnumDlg::kStringId, text);
+            if (firstValue.empty())
+                firstValue = Text(modal, EnumDlg::kValueId);
+            Click(modal, EnumDlg::kInsertId);
+        }
+        SelectRow(modal, EnumDlg::kListId, 1);
+        Click(modal, EnumDlg::kDeleteId);
+    });
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(firstValue, "1");
+    EXPECT_EQ(list, Pairs({{"1", "a"}, {"2", "c"}}));
+}
+
+TEST(ParamDialogsTest, TheFixedBitDialogShowsTheBitsOfTheTypeAndWritesThemInOrder)
+{
+    ParamPairList fixed = {"", "", "b4", "4", "1", "a4", "b0", "0", "0", "a0"};
+    const ParamPairList enums = Pairs({{"2", "Ready"}, {"20", "Fault"}});
+    auto fixedBits = [&] {
+        auto dialog = std::make_unique<FixedDlg>();
+        dialog->m_strCaption = "[Param] Entry - Fixed7";
+        dialog->m_pFixedList = &fixed;
+        dialog->m_pEnumList = &enums;
+        dialog->m_strDataType = "18";
+        return dialog;
+    };
+    std::string bit2, bit20;
+    bool row15Shown = false, row16Shown = true, pageShown = true, bit4Value = false, bit1Enabled = true;
+    RunDialog(*fixedBits(), [&](QWidget* modal) {
+        bit2 = Text(modal, FixedDlg::kFirstValueId + 2);
+        bit20 = Text(modal, FixedDlg::kFirstValueId + 20);
+        row15Shown = Shown(modal, FixedDlg::kFirstFixedId + 15);
+        row16Shown = Shown(modal, FixedDlg::kFirstFixedId + 16);
+        pageShown = Shown(modal, FixedDlg::kPageId);
+        bit4Value = Checked(modal, FixedDlg::kFirstValueId + 4);
+        bit1Enabled = Enabled(modal, FixedDlg::kFirstValueId + 1);
+    });
+    EXPECT_EQ(bit2, "Bit 2: Ready");
+    EXPECT_EQ(bit20, "Bit 20");
+    EXPECT_TRUE(row15Shown);
+    EXPECT_FALSE(row16Shown);
+    EXPECT_FALSE(pageShown);
+    EXPECT_TRUE(bit4Value);
+    EXPECT_FALSE(bit1Enabled);
+    EXPECT_EQ(fixed, (ParamPairList{"", "", "b0", "0", "0", "a0", "b4", "4", "1", "a4"}));
+
+    // Fixing bit 1 and freeing bit 0, then Cancel or Escape: nothing changes.
+    const ParamPairList before = fixed;
+    for (int end : {IDCANCEL, 0}) {
+        RunDialog(*fixedBits(),
+            [&](QWidget* modal) {
+                Click(modal, FixedDlg::kFirstFixedId + 1);
+                Click(modal, FixedDlg::kFirstFixedId);
+            },
+            end);
+        EXPECT_EQ(fixed, before);
+    }
+    RunDialog(*fixedBits(), [&](QWidget* modal) {
+        Click(modal, FixedDlg::kFirstFixedId + 1);
+        Click(modal, FixedDlg::kFirstValueId + 1);
+        Click(modal, FixedDlg::kFirstFixedId);
+    });
+    EXPECT_EQ(fixed, (ParamPairList{"", "", "", "1", "1", "", "b4", "4", "1", "a4"}));
+}
+
+TEST(ParamDialogsTest, AnLwordHasTwoPagesOfBits)
+{
+    ParamPairList fixed = Pairs({{"40", "1"}, {"64", "1"}});
+    FixedDlg dialog;
+    dialog.m_strCaption = "[Param] Entry - Fixed1";
+    dialog.m_pFixedList = &fixed;
+    dialog.m_strDataType = "20";
+    std::vector<std::string> captions;
+    bool firstPage = false, secondPage = true, bit40Checked = false;
+    RunDialog(dialog, [&](QWidget* modal) {
+        captions.push_back(Text(modal, FixedDlg::kPageId));
+        firstPage = Find(modal, FixedDlg::kFirstFixedId)->isVisibleTo(modal);
+        secondPage = Find(modal, FixedDlg::kFirstFixedId + 40)->isVisibleTo(modal);
+        Click(modal, FixedDlg::kPageId);
+        captions.push_back(Text(modal, FixedDlg::kPageId));
+        bit40Checked = Find(modal, FixedDlg::kFirstFixedId + 40)->isVisibleTo(modal) &&
+                       Checked(modal, FixedDlg::kFirstFixedId + 40);
+        Click(modal, FixedDlg::kPageId);
+        captions.push_back(Text(modal, FixedDlg::kPageId));
+    });
+    EXPECT_EQ(captions, (std::vector<std::string>{"Bit 32-63", "Bit 0-31", "Bit 32-63"}));
+    EXPECT_TRUE(firstPage);
+    EXPECT_FALSE(secondPage);
+    EXPECT_TRUE(bit40Checked);
+    // The pair of no bit stays after the bits.
+    EXPECT_EQ(fixed, Pairs({{"40", "1"}, {"64", "1"}}));
+}
