@@ -144,13 +144,13 @@ TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     // Every family has classes of its own now: a placeholder stands for one that has none yet.
-    Section* kept = doc->InsertSection(std::make_unique<PlaceholderSection>(*doc, kSectionKindEventEnum));
+    Section* kept = doc->InsertSection(std::make_unique<PlaceholderSection>(*doc, kSectionKindPort));
     ASSERT_NE(kept, nullptr);
     frame->UpdateAllViews(kept);
     Select(frame, kept);
     script.seen.clear();
     Run(AddEntry);
-    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [EventEnum]. It can't be handled by this "
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|Cannot add entries to [Port]. It can't be handled by this "
                                                     "version of TARNO.\n\nAdd Vendor Entry adds a keyword that is "
                                                     "kept as it is typed."});
     EXPECT_EQ(kept->GetEntryListSize(), 0);

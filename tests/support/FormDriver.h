@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -148,7 +149,7 @@ inline bool Shown(const QWidget* parent, int id)
     return control && !control->isHidden();
 }
 
-// The items of a list.
+// The items of a list: a combo box or a list box.
 inline std::vector<std::string> Items(const QComboBox* list)
 {
     std::vector<std::string> items;
@@ -156,8 +157,17 @@ inline std::vector<std::string> Items(const QComboBox* list)
         items.push_back(FromUi(list->itemText(i)));
     return items;
 }
+inline std::vector<std::string> Items(const QListWidget* list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items.push_back(FromUi(list->item(i)->text()));
+    return items;
+}
 inline std::vector<std::string> Items(const QWidget* parent, int id)
 {
+    if (const auto* box = qobject_cast<const QListWidget*>(Find(parent, id)))
+        return Items(box);
     return Items(Find<QComboBox>(parent, id));
 }
 

@@ -145,8 +145,6 @@ void EntryListPanel::Delete()
         return;
     if (!(m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry)))
         return;
-    if (m_spec.syncTranslations)
-        m_form.SyncInternationalizationSection(nullptr);
     if (m_hooks.removed)
         m_hooks.removed(*section);
     AfterChange(*section);
@@ -212,6 +210,9 @@ void EntryListPanel::AfterChange(Section& section)
 {
     if (m_spec.renumber)
         section.RenumberEntries();
+    // The translations follow the new numbers, and drop those of an entry deleted.
+    if (m_spec.syncTranslations)
+        m_form.SyncInternationalizationSection(nullptr);
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);
 }

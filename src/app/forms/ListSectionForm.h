@@ -56,7 +56,8 @@ struct EntryListSpec {
     const char* noSelectionError = nullptr;
     // After Delete and after a move, the section renumbers its entries (RenumberEntries).
     bool renumber = false;
-    // After Delete, [Internationalization] drops the translations of the entry deleted.
+    // After Delete and after a move, [Internationalization] drops the translations of the entry
+    // deleted and follows the new numbers.
     bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;

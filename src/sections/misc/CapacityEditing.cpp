@@ -66,13 +66,28 @@ bool SortPairs(LPacketsNutList& list)
     return true;
 }
 
+size_t InsertPair(LPacketsNutList& list, LPacketsNutPair pair)
+{
+    SortPairs(list);
+    const double value = NutValue(pair.nut);
+    auto at = std::find_if(list.pairs.begin(), list.pairs.end(),
+                           [value](const LPacketsNutPair& other) { return value < NutValue(other.nut); });
+    at = list.pairs.insert(at, std::move(pair));
+    return static_cast<size_t>(at - list.pairs.begin());
+}
+
 size_t AddPair(LPacketsNutList& list, const std::string& lpackets, const std::string& nut)
 {
-    const double value = NutValue(nut);
-    auto at = std::find_if(list.pairs.begin(), list.pairs.end(),
-                           [value](const LPacketsNutPair& pair) { return value < NutValue(pair.nut); });
-    at = list.pairs.insert(at, LPacketsNutPair{lpackets, nut, CommentPair()});
-    return static_cast<size_t>(at - list.pairs.begin());
+    return InsertPair(list, LPacketsNutPair{lpackets, nut, CommentPair()});
+}
+
+size_t ReplacePair(LPacketsNutList& list, size_t index)
+{
+    if (index >= list.pairs.size())
+        return index;
+    LPacketsNutPair pair = std::move(list.pairs[index]);
+    list.pairs.erase(list.pairs.begin() + static_cast<std::ptrdiff_t>(index));
+    return InsertPair(list, std::move(pair));
 }
 
 std::string PairCommentCaption(const LPacketsNutPair& pair)

@@ -27,9 +27,14 @@ void SetListPresent(CapacityEntry& entry, CapacityKeyword list, bool present);
 double NutValue(const std::string& nut);
 // Puts the pairs in ascending NUT order; pairs of equal NUT keep their order. Whether any moved.
 bool SortPairs(LPacketsNutList& list);
-// Adds the pair (without comments) where its NUT puts it, behind pairs of the same NUT, and
+// Puts the list in NUT order and adds pair where its NUT puts it, behind pairs of the same NUT;
 // answers its position.
+size_t InsertPair(LPacketsNutList& list, LPacketsNutPair pair);
+// The same for a pair without comments.
 size_t AddPair(LPacketsNutList& list, const std::string& lpackets, const std::string& nut);
+// The pair at index, whose NUT changed, goes to the place its NUT gives it in the list put in NUT
+// order; answers its new position.
+size_t ReplacePair(LPacketsNutList& list, size_t index);
 
 // The caption of a pair's Comment button: "Comment\n(%s,\n%s)" of its LPackets and NUT.
 std::string PairCommentCaption(const LPacketsNutPair& pair);

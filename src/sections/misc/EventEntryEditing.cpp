@@ -39,17 +39,19 @@ std::string ShownCode(const std::string& code)
     return code.empty() ? "<none>" : code;
 }
 
+bool RowBefore(const EventCodeRow& a, const EventCodeRow& b)
+{
+    const uint32_t codeA = CodeValue(a.code), codeB = CodeValue(b.code);
+    if (codeA != codeB)
+        return codeA < codeB;
+    return CodeValue(a.additionalCode) < CodeValue(b.additionalCode);
+}
+
 bool SortCodeRows(EventEntry& entry)
 {
-    auto before = [](const EventCodeRow& a, const EventCodeRow& b) {
-        const uint32_t codeA = CodeValue(a.code), codeB = CodeValue(b.code);
-        if (codeA != codeB)
-            return codeA < codeB;
-        return CodeValue(a.additionalCode) < CodeValue(b.additionalCode);
-    };
-    if (std::is_sorted(entry.m_rows.begin(), entry.m_rows.end(), before))
+    if (std::is_sorted(entry.m_rows.begin(), entry.m_rows.end(), RowBefore))
         return false;
-    std::stable_sort(entry.m_rows.begin(), entry.m_rows.end(), before);
+    std::stable_sort(entry.m_rows.begin(), entry.m_rows.end(), RowBefore);
     return true;
 }
 

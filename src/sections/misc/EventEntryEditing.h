@@ -19,6 +19,9 @@ std::string CodeText(const std::string& typed, bool trimmed);
 // An Event Code as the Code List shows it: "<none>" for an empty one.
 std::string ShownCode(const std::string& code);
 
+// The order of the rows: by Event Code, then by Additional Code, each read as an unsigned number
+// (a text that is none counting as 0); a strict weak order.
+bool RowBefore(const EventCodeRow& a, const EventCodeRow& b);
 // Puts the rows in ascending order of their Event Code, then of their Additional Code, each read
 // as an unsigned number (a text that is none counting as 0); rows equal in both keep their
 // order. Whether any row moved.

@@ -25,6 +25,12 @@ public:
     // resolved is dropped after a Yes/No box; No silences the next ones. The groups are then
     // numbered 1, 2, 3 ..., and a renumbering is announced and marked on each entry.
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // The groups are numbered 1, 2, 3 ... in list order (after a delete or a move).
+    bool RenumberEntries() override
+    {
+        NumberInListOrder();
+        return true;
+    }
 
     static const char* ClassKeywordName(ClassKeyword keyword);
 

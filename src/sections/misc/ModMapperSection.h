@@ -10,6 +10,13 @@ class ModMapperSection : public NumberedEntrySection<ModMapperEntry> {
 public:
     explicit ModMapperSection(EDSDocument& document);
 
+    // The entries are numbered 1, 2, 3 ... in list order (after a delete).
+    bool RenumberEntries() override
+    {
+        NumberInListOrder();
+        return true;
+    }
+
 protected:
     bool ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row) override;
     bool EndsWithEmptyLine() const override { return false; }

@@ -75,6 +75,17 @@ public:
     CommentPair m_headerComments;
 
 protected:
+    // The section's numbered entries become 1, 2, 3 ... in list order (a section that numbers
+    // its entries so answers RenumberEntries with it).
+    void NumberInListOrder()
+    {
+        uint32_t n = 0;
+        for (const auto& entry : m_entries)
+            if (!entry->IsVendorSpecific() && dynamic_cast<const TEntry*>(entry.get()))
+                entry->m_nNumber = ++n;
+        EntriesChanged();
+    }
+
     // Reads one numbered entry (its N from numbers) and adds it; false after a box that ends
     // the load.
     virtual bool ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row) = 0;

@@ -32,8 +32,17 @@
 #include "sections/intl/ui/AuxSTRINGIDlg.h"
 #include "sections/intl/ui/InternationalizationEntryForm.h"
 #include "sections/intl/ui/InternationalizationSecForm.h"
+#include "sections/misc/ui/CapacityForm.h"
 #include "sections/misc/ui/EndCommentForm.h"
+#include "sections/misc/ui/EventEnumEntryForm.h"
+#include "sections/misc/ui/EventEnumSecForm.h"
+#include "sections/misc/ui/GroupEntryForm.h"
+#include "sections/misc/ui/GroupSecForm.h"
 #include "sections/misc/ui/ModForm.h"
+#include "sections/misc/ui/ModMapperClassForm.h"
+#include "sections/misc/ui/ModMapperEntryForm.h"
+#include "sections/misc/ui/SymbolicEntryForm.h"
+#include "sections/misc/ui/SymbolicTransSecForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/objectclass/ui/ParamClassEntryForm.h"
@@ -55,6 +64,15 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<EndCommentForm>("EndCommentForm");
     factory.Register<TSpecEntryForm>("TSpecEntryForm");
     factory.Register<ModForm>("ModForm");
+    factory.Register<CapacityForm>("CapacityForm");
+    factory.Register<GroupSecForm>("GroupSecForm");
+    factory.Register<GroupEntryForm>("GroupEntryForm");
+    factory.Register<ModMapperClassForm>("ModMapperClassForm");
+    factory.Register<EventEnumSecForm>("EventEnumSecForm");
+    factory.Register<EventEnumEntryForm>("EventEnumEntryForm");
+    factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm");
+    factory.Register<ModMapperEntryForm>("ModMapperEntryForm");
+    factory.Register<SymbolicEntryForm>("SymbolicEntryForm");
     factory.Register<ObjectClassForm>("ObjectClassForm");
     factory.Register<ParamClassEntryForm>("ParamClassEntryForm");
     factory.Register<DLRClassForm>("DLRClassForm");

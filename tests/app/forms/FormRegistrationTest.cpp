@@ -17,19 +17,10 @@ namespace {
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
     "CNetPLForm",
-    "CapacityForm",
     "CompoNetDevSectionForm",
-    "EventEnumEntryForm",
-    "EventEnumSecForm",
     "FixedEntryForm",
-    "GroupEntryForm",
-    "GroupSecForm",
-    "ModMapperClassForm",
-    "ModMapperEntryForm",
     "PortEntryForm",
     "PortSecForm",
-    "SymbolicEntryForm",
-    "SymbolicTransSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection

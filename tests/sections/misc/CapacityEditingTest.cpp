@@ -51,6 +51,15 @@ TEST(CapacityEditingTest, PairsStandInNutOrderAndAListSwitchedOffLosesEverything
     EXPECT_EQ(AddPair(receive, "11", "2"), 2u);
     EXPECT_EQ(receive.pairs[4].lpackets, "10");
     EXPECT_EQ(PairCommentCaption(receive.pairs[4]), "Comment\n(10,\n5)");
+    // A NUT typed anew takes its pair, comments and all, to its place.
+    receive.pairs[0].nut = "9";
+    receive.pairs[0].comments.before = "moved";
+    EXPECT_EQ(ReplacePair(receive, 0), 5u);
+    EXPECT_EQ(receive.pairs[5].comments.before, "moved");
+    EXPECT_EQ(receive.pairs[4].nut, "8");
+    receive.pairs[5].nut = "x";
+    EXPECT_EQ(ReplacePair(receive, 5), 0u);
+    EXPECT_EQ(receive.pairs[0].comments.before, "moved");
 
     receive.present = true;
     receive.keywordCommentBehind = "k";

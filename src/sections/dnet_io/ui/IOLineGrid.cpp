@@ -12,14 +12,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace IOInfoFormRules;
 
 namespace {
 
-// The columns of the grid.
-enum Column { kCaption, kKeywordComment, kMask, kMaskComment, kProducing, kProducingComment, kConsuming,
-              kConsumingComment };
+// The columns of the two grids: the masks with the line's Comment, then the connections.
+enum MaskColumn { kMaskCaption, kKeywordComment, kMask, kMaskComment };
+enum ConnectionColumn { kConnectionCaption, kProducing, kProducingComment, kConsuming, kConsumingComment };
 
 // What a row's Comment buttons edit: the keyword line, then the three fields.
 enum Comments { kKeyword, kMaskField, kProducingField, kConsumingField };
@@ -47,10 +48,16 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
                        Hooks hooks)
     : QGroupBox(QStringLiteral("Connection Information"), parent), m_host(host), m_hooks(std::move(hooks))
 {
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Compatible I/O Type Mask"), this), 0, kMask);
-    grid->addWidget(new QLabel(QStringLiteral("Default Producing"), this), 0, kProducing);
-    grid->addWidget(new QLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
+    // Two grids one below the other, so that the rows fit a narrow pane: the masks, then the
+    // connections, each row under its caption.
+    auto* column = new QVBoxLayout(this);
+    auto* masks = new QGridLayout;
+    auto* connections = new QGridLayout;
+    column->addLayout(masks);
+    column->addLayout(connections);
+    masks->addWidget(new QLabel(QStringLiteral("Compatible I/O Type Mask"), this), 0, kMask);
+    connections->addWidget(new QLabel(QStringLiteral("Default Producing"), this), 0, kProducing);
+    connections->addWidget(new QLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
     auto comment = [this](int id, int row, int what) {
         auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), this), id);
         connect(button, &QPushButton::clicked, this, [this, row, what] { OnComment(row, what); });
@@ -59,6 +66,7 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
     auto connection = [this](int id, int row, bool producing) {
         auto* box = Named(new QComboBox(this), id);
         box->setMinimumContentsLength(10);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         connect(box, &QComboBox::activated, this, [this, row, producing] { OnConnectionChosen(row, producing); });
         return box;
     };
@@ -75,18 +83,20 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         row.consumingComment = comment(ids.consumingComment, r, kConsumingField);
 
         const int line = r + 1;
-        grid->addWidget(new QLabel(QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption), this), line,
-                        kCaption);
-        grid->addWidget(row.keywordComment, line, kKeywordComment);
-        grid->addWidget(row.mask, line, kMask);
-        grid->addWidget(row.maskComment, line, kMaskComment);
-        grid->addWidget(row.producing, line, kProducing);
-        grid->addWidget(row.producingComment, line, kProducingComment);
-        grid->addWidget(row.consuming, line, kConsuming);
-        grid->addWidget(row.consumingComment, line, kConsumingComment);
+        const QString caption = QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption);
+        masks->addWidget(new QLabel(caption, this), line, kMaskCaption);
+        masks->addWidget(row.keywordComment, line, kKeywordComment);
+        masks->addWidget(row.mask, line, kMask);
+        masks->addWidget(row.maskComment, line, kMaskComment);
+        connections->addWidget(new QLabel(caption, this), line, kConnectionCaption);
+        connections->addWidget(row.producing, line, kProducing);
+        connections->addWidget(row.producingComment, line, kProducingComment);
+        connections->addWidget(row.consuming, line, kConsuming);
+        connections->addWidget(row.consumingComment, line, kConsumingComment);
     }
-    grid->setColumnStretch(kProducing, 1);
-    grid->setColumnStretch(kConsuming, 1);
+    masks->setColumnStretch(kMaskComment + 1, 1);
+    connections->setColumnStretch(kProducing, 1);
+    connections->setColumnStretch(kConsuming, 1);
 }
 
 void IOLineGrid::Show(IOInfoSection* body, bool exa)

@@ -3,6 +3,7 @@
 // type (Poll, Strobe, Change of State, Cyclic, Multicast Poll), each with the Comment of its
 // keyword, its mask boxes and their Comment, the Default Producing and the Default Consuming
 // Connection with their Comments, showing the lines of the standard or the Exa set of a body.
+// The masks and the connections stand in two grids one below the other.
 // Its controls are made from a table of control ids, which differ between the two forms.
 //
 // Showing a body changes nothing: a row whose mask is 0 is only disabled. A click of the user

@@ -277,14 +277,20 @@ void AuxSTRINGIDlg::LoadRow(int row)
 
 // ---- Live edits ----
 
-void AuxSTRINGIDlg::WriteIntoRow(int k, int column, const std::string& text)
+bool AuxSTRINGIDlg::WriteIntoRow(QWidget* input, int k, int column, const std::string& text)
 {
+    // A language never becomes empty: the input edited keeps the focus instead.
+    if (InputsEmpty()) {
+        input->setFocus();
+        return false;
+    }
     const int row = SelectedRow();
     if (row < 0)
-        return;
+        return false;
     m_pValue->SetLangField(k, row + 1, text);
     if (QTableWidgetItem* cell = m_list->item(row, column))
         cell->setText(ToUi(text));
+    return true;
 }
 
 void AuxSTRINGIDlg::OnLanguageEdited()
@@ -297,47 +303,29 @@ void AuxSTRINGIDlg::OnLanguageEdited()
         }
         return;
     }
-    // A language never becomes empty.
-    if (InputsEmpty()) {
-        m_language->setFocus();
-        return;
-    }
     const std::string code = StringiChoices::StoredLanguage(LanguageText());
-    WriteIntoRow(kCodeField, kCodeColumn, code);
-    m_groupComment->setText(ToUi(fmt::format("Comment\n({})", code)));
+    if (WriteIntoRow(m_language, kCodeField, kCodeColumn, code))
+        m_groupComment->setText(ToUi(fmt::format("Comment\n({})", code)));
 }
 
 void AuxSTRINGIDlg::OnStructureChosen()
 {
-    if (!m_bRowLoaded)
-        return;
-    if (InputsEmpty()) {
-        m_structure->setFocus();
-        return;
-    }
-    WriteIntoRow(kStructureField, kStructureColumn, StringiChoices::StoredStructure(m_structure->currentIndex()));
+    if (m_bRowLoaded)
+        WriteIntoRow(m_structure, kStructureField, kStructureColumn,
+                     StringiChoices::StoredStructure(m_structure->currentIndex()));
 }
 
 void AuxSTRINGIDlg::OnCharSetChosen()
 {
-    if (!m_bRowLoaded)
-        return;
-    if (InputsEmpty()) {
-        m_charSet->setFocus();
-        return;
-    }
-    WriteIntoRow(kCharSetField, kCharSetColumn, StringiChoices::StoredCharSet(m_charSet->currentIndex()));
+    if (m_bRowLoaded)
+        WriteIntoRow(m_charSet, kCharSetField, kCharSetColumn,
+                     StringiChoices::StoredCharSet(m_charSet->currentIndex()));
 }
 
 void AuxSTRINGIDlg::OnStringEdited()
 {
-    if (!m_bRowLoaded)
-        return;
-    if (InputsEmpty()) {
-        m_string->setFocus();
-        return;
-    }
-    WriteIntoRow(kStringField, kStringColumn, FromUi(m_string->text()));
+    if (m_bRowLoaded)
+        WriteIntoRow(m_string, kStringField, kStringColumn, FromUi(m_string->text()));
 }
 
 // ---- Comments ----

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 
 class AuxSTRINGIDlg : public TarnoDialog {
     Q_OBJECT
@@ -87,8 +88,9 @@ private:
     void OnStructureChosen();
     void OnCharSetChosen();
     void OnStringEdited();
-    // Writes text into the language of the selected row (element k of it) and into its column.
-    void WriteIntoRow(int k, int column, const std::string& text);
+    // Writes text into the language of the selected row (element k of it) and into its column;
+    // false, with the focus on input, when every input is empty.
+    bool WriteIntoRow(QWidget* input, int k, int column, const std::string& text);
     void EditCountComments();
     void EditPending(Part part, const char* label);
 

@@ -3,6 +3,7 @@
 
 #include "sections/dnet_io/ui/DeviceNetIOFormFixture.h"
 
+#include "app/ItemCommands.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
 #include "sections/dnet_io/ui/VariantIOInfoSecForm.h"
@@ -71,6 +72,13 @@ TEST_F(VariantIOInfoSecFormTest, ShowsTheSelectorAndTheBlocksAndShowingChangesNo
     form = Show<VariantIOInfoSecForm>(m_frame, m_section);
     EXPECT_EQ(Text(form, F::kSelectorId), "<None>");
     EXPECT_FALSE(Doc()->IsModified());
+
+    // A parameter deleted meanwhile is offered no more.
+    Section* params = SectionOf(kSectionKindParams);
+    ASSERT_TRUE(m_frame->GetItemCommands().RemoveItem(params, params->FindEntryByKeyword("Param2")));
+    form = Show<VariantIOInfoSecForm>(m_frame, m_section);
+    EXPECT_EQ(Items(form, F::kSelectorId),
+              (std::vector<std::string>{"<None>", "Assem5 - In", "Param1 - Size", "Param3 - Three"}));
 }
 
 TEST_F(VariantIOInfoSecFormTest, ASelectorIsStoredCutAndInTheLetterCaseOfItsEntry)

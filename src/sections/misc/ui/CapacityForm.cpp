@@ -1,0 +1,465 @@
+#include "sections/misc/ui/CapacityForm.h"
+
+#include "app/Cp1252Text.h"
+#include "document/CTARNODoc.h"
+#include "sections/misc/CapacityEditing.h"
+#include "sections/misc/TSpecEntry.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Row = FieldRow<CapacityEntry>;
+using F = CapacityForm;
+
+// A single-value keyword of the entry: its value and its comments; written only with a value, so
+// that its Comment button follows the text and emptying it drops the comments.
+Row ValueRow(const char* label, int id, int commentId, CapacityKeyword keyword, FieldKind kind)
+{
+    const auto slot = static_cast<size_t>(keyword);
+    return {.label = label,
+            .kind = kind,
+            .id = id,
+            .commentId = commentId,
+            .optional = true,
+            .text = {[slot](const CapacityEntry& entry) { return entry.m_values[slot]; },
+                     [slot](CapacityEntry& entry, const std::string& text) { entry.m_values[slot] = text; }},
+            .comments = Bind::Comments(&CapacityEntry::m_comments, slot,
+                                       std::string(CapacityEntry::KeywordName(keyword)) + " = ...;")};
+}
+
+std::vector<Row> HeaderRows()
+{
+    return {{.label = "[Capacity] Section", .kind = FieldKind::Heading, .commentId = F::kHeaderCommentId,
+             .comments = Bind::Comments(&CapacityEntry::m_headerComments, "[Capacity]")}};
+}
+
+// The Max... counts, each enabled while the counting model allows it.
+std::vector<Row> MaxRows()
+{
+    struct Max {
+        const char* label;
+        int id;
+        int commentId;
+        CapacityKeyword keyword;
+    };
+    static const Max kMax[] = {
+        {"Maximum CIP Connections", F::kMaxCIPConnectionsId, 1346, CK_MaxCIPConnections},
+        {"Maximum I/O Connections", F::kMaxIOConnectionsId, 1347, CK_MaxIOConnections},
+        {"Maximum Explicit Messaging Connections", F::kMaxMsgConnectionsId, 1352, CK_MaxMsgConnections},
+        {"Maximum I/O Producers", F::kMaxIOProducersId, 1348, CK_MaxIOProducers},
+        {"Maximum I/O Consumers", F::kMaxIOConsumersId, 1353, CK_MaxIOConsumers},
+        {"Maximum I/O Producers Plus Consumers", F::kMaxIOProduceConsumeId, 1349, CK_MaxIOProduceConsume},
+        {"Maximum I/O Multicast Producers", F::kMaxIOMcastProducersId, 1350, CK_MaxIOMcastProducers},
+        {"Maximum I/O Multicast Consumers", F::kMaxIOMcastConsumersId, 1354, CK_MaxIOMcastConsumers},
+        {"Maximum Consumers Per Multicast Connection", F::kMaxConsumersPerMcastId, 1351, CK_MaxConsumersPerMcast},
+    };
+    std::vector<Row> rows;
+    for (const Max& max : kMax) {
+        Row row = ValueRow(max.label, max.id, max.commentId, max.keyword, FieldKind::Number);
+        const CapacityKeyword keyword = max.keyword;
+        row.enabled = [keyword](const CapacityEntry& entry, const CTARNODoc&) {
+            return CapacityEntry::IsAllowed(keyword, entry.m_nCountingModel);
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+const EntryListSpec kList = {
+    .listId = F::kListId,
+    .addId = F::kAddId,
+    .deleteId = F::kDeleteId,
+    .label = "Traffic Specification List",
+    .keywordColumn = "Entry Name",
+    .keywordWidth = 80,
+    .dataColumn = "TxRx",
+    .dataWidth = 110,
+    .moreColumns = {{"CIP Connection Size", 140}, {"Packets Per Second", 130}},
+    .deleteQuestion = "Are you sure?",
+    .deleteCaption = "Delete TSpec Entry",
+    // The section numbers its TSpecN by their sizes.
+    .renumber = true,
+};
+
+const char* const kModelCaptions[] = {
+    "The device counts CIP connections, with a common pool for both I/O and explicit message connections",
+    "The device counts CIP connections, with separate limits on I/O and explicit messaging connections",
+    "The device counts I/O and explicit message connections differently. For I/O connections the device counts",
+    "Same as the above model, except I/O producers and consumers are maintained in separate pools",
+    "<not used>",
+};
+
+QLabel* WrappedLabel(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+LPacketsNutPair* PairOfRow(const QTableWidget* list, int row)
+{
+    const QTableWidgetItem* cell = row >= 0 ? list->item(row, 0) : nullptr;
+    return cell ? reinterpret_cast<LPacketsNutPair*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+}  // namespace
+
+const std::array<CapacityForm::PairIds, 2> CapacityForm::kPairIds = {{
+    {CK_MaxReceiveLPacketsPerNUT, "Maximum Receive LPackets Per NUT", "MaxReceiveLPacketsPerNUT =", 1371, 1369, 1378,
+     {1380, 1381, 1382, 1373}, 1383, 1389, 1390, 1395, 1393, 1397, 1399},
+    {CK_MaxTransmitLPacketsPerNUT, "Maximum Transmit LPackets Per NUT", "MaxTransmitLPacketsPerNUT =", 1372, 1370,
+     1379, {1374, 1375, 1376, 1377}, 1384, 1391, 1392, 1396, 1394, 1398, 1400},
+}};
+
+CapacityForm::CapacityForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : ListSectionForm(doc, services, FormKinds::Sections({kSectionKindCapacity}), kList, parent)
+{
+    setObjectName(QStringLiteral("CapacityForm"));
+    QWidget* page = MakeScrollPage();
+    auto* top = new QGridLayout;
+    AddEntryList(top, page, AddRows(top, page, HeaderRows()));
+    auto* overhead = new QGridLayout;
+    AddRows(overhead, page,
+            std::vector<Row>{ValueRow("Connection Overhead (in %)", kConnOverheadId, kConnOverheadCommentId,
+                                      CK_ConnOverhead, FieldKind::Text)});
+    auto* counts = new QGridLayout;
+    AddRows(counts, page, MaxRows());
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(overhead);
+    layout->addWidget(MakeModelGroup(page));
+    layout->addLayout(counts);
+    layout->addWidget(MakeControlNetGroup(page));
+    layout->addStretch();
+}
+
+QWidget* CapacityForm::MakeModelGroup(QWidget* parent)
+{
+    auto* group = new QGroupBox(QStringLiteral("Connection Counting Model"), parent);
+    auto* layout = new QVBoxLayout(group);
+    for (size_t model = 0; model < kModelIds.size(); ++model) {
+        // The caption wraps in a label of its own beside a radio button without text.
+        auto* line = new QHBoxLayout;
+        m_models[model] = Named(new QRadioButton(group), kModelIds[model]);
+        line->addWidget(m_models[model], 0, Qt::AlignTop);
+        auto* captions = new QVBoxLayout;
+        captions->addWidget(WrappedLabel(kModelCaptions[model], group));
+        if (model == CCM_ProduceConsume) {
+            captions->addWidget(WrappedLabel("producers and consumers. Each connection requires zero or one producer "
+                                             "and zero or one consumer. Producers and consumers share a common pool. "
+                                             "Multicast connections that request the same data are able to share "
+                                             "producer and consumer resources.",
+                                             group));
+            captions->addWidget(WrappedLabel("For explicit messaging connections the device counts connections.", group));
+        }
+        line->addLayout(captions, 1);
+        layout->addLayout(line);
+        const int value = static_cast<int>(model);
+        connect(m_models[model], &QRadioButton::clicked, this,
+                Guarded("CapacityForm::OnModel", [this, value] { OnModel(value); }));
+    }
+    return group;
+}
+
+QWidget* CapacityForm::MakeControlNetGroup(QWidget* parent)
+{
+    m_controlNet = Named(new QGroupBox(QStringLiteral("ControlNet specific"), parent), kControlNetId);
+    auto* grid = new QGridLayout(m_controlNet);
+    for (size_t k = 0; k < kPairIds.size(); ++k)
+        MakePairPanel(k, grid, static_cast<int>(k) * 4, m_controlNet);
+    return m_controlNet;
+}
+
+void CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int column, QWidget* parent)
+{
+    const PairIds& ids = kPairIds[k];
+    PairPanel& panel = m_pairs[k];
+    auto button = [parent](const QString& caption, int id) { return Named(new QPushButton(caption, parent), id); };
+    panel.check = Named(new QCheckBox(QString::fromLatin1(ids.caption), parent), ids.check);
+    auto* keywordComment = CommentButton(
+        parent, ids.keywordComment,
+        {[keyword = ids.keyword](CapacityEntry& entry) {
+             return CommentRef{&entry.m_comments[keyword].before, &entry.List(keyword).keywordCommentBehind};
+         },
+         [label = ids.keywordLabel](const CapacityEntry&) { return std::string(label); }});
+    auto* reservedComment = CommentButton(
+        parent, ids.reservedComment,
+        {[keyword = ids.keyword](CapacityEntry& entry) {
+             return CommentRef{&entry.List(keyword).reservedCommentBefore, &entry.m_comments[keyword].behind};
+         },
+         [](const CapacityEntry&) { return std::string(",,,,"); }});
+    auto* reserved = new QHBoxLayout;
+    reserved->addWidget(Named(new QLabel(QStringLiteral("Reserved"), parent), ids.reservedLabel));
+    for (int id : ids.reserved) {
+        auto* edit = Named(new QLineEdit(parent), id);
+        edit->setEnabled(false);
+        edit->setMaximumWidth(40);
+        reserved->addWidget(edit);
+    }
+    panel.lpackets = Named(new QLineEdit(parent), ids.lpackets);
+    panel.lpackets->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), panel.lpackets));
+    panel.nut = Named(new QLineEdit(parent), ids.nut);
+    panel.add = button(QStringLiteral("Add"), ids.add);
+    panel.list = Named(new QTableWidget(0, 2, parent), ids.list);
+    panel.list->setHorizontalHeaderLabels({QStringLiteral("LPackets"), QStringLiteral("NUT")});
+    panel.list->horizontalHeader()->resizeSection(0, 70);
+    panel.list->horizontalHeader()->setStretchLastSection(true);
+    panel.list->verticalHeader()->hide();
+    panel.list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    panel.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    panel.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panel.list->setMinimumHeight(100);
+    panel.remove = button(QStringLiteral("Delete"), ids.remove);
+    panel.comment = button(FieldRowSet::CommentCaption(), ids.comment);
+
+    int line = 0;
+    grid->addWidget(panel.check, line, column, 1, 3);
+    grid->addWidget(keywordComment, line++, column + 3);
+    grid->addLayout(reserved, line, column, 1, 3);
+    grid->addWidget(reservedComment, line++, column + 3);
+    grid->addWidget(new QLabel(QStringLiteral("LPackets"), parent), line, column);
+    grid->addWidget(new QLabel(QStringLiteral("NUT [ms]"), parent), line++, column + 1);
+    grid->addWidget(panel.lpackets, line, column);
+    grid->addWidget(panel.nut, line, column + 1);
+    grid->addWidget(panel.add, line++, column + 2);
+    grid->addWidget(panel.list, line, column, 2, 2);
+    grid->addWidget(panel.remove, line++, column + 2);
+    grid->addWidget(panel.comment, line, column + 2, Qt::AlignTop);
+    panel.keywordWidgets = {keywordComment, reservedComment};
+
+    connect(panel.check, &QCheckBox::clicked, this,
+            Guarded("CapacityForm::OnCheckList", [this, k] { OnListSwitched(k); }));
+    connect(panel.list, &QTableWidget::itemSelectionChanged, this, [this, k] { OnPairSelected(k); });
+    connect(panel.lpackets, &QLineEdit::textEdited, this,
+            Guarded("CapacityForm::OnChangeLPackets", [this, k] { OnLPacketsEdited(k); }));
+    connect(panel.nut, &QLineEdit::textEdited, this, Guarded("CapacityForm::OnChangeNut", [this, k] { OnNutEdited(k); }));
+    connect(panel.add, &QPushButton::clicked, this, Guarded("CapacityForm::OnAddPair", [this, k] { OnAddPair(k); }));
+    connect(panel.remove, &QPushButton::clicked, this,
+            Guarded("CapacityForm::OnDeletePair", [this, k] { OnDeletePair(k); }));
+    connect(panel.comment, &QPushButton::clicked, this,
+            Guarded("CapacityForm::OnPairComment", [this, k] { OnPairComment(k); }));
+}
+
+bool CapacityForm::Lists(const Entry& entry) const
+{
+    return !entry.IsVendorSpecific() && dynamic_cast<const TSpecEntry*>(&entry);
+}
+
+std::string CapacityForm::DataText(const Entry& entry) const
+{
+    return CapacityEditing::TSpecTexts(static_cast<const TSpecEntry&>(entry))[0];
+}
+
+std::vector<std::string> CapacityForm::MoreTexts(const Entry& entry) const
+{
+    std::vector<std::string> texts = CapacityEditing::TSpecTexts(static_cast<const TSpecEntry&>(entry));
+    texts.erase(texts.begin());
+    return texts;
+}
+
+bool CapacityForm::ListedBefore(const Entry& a, const Entry& b) const
+{
+    return CapacityEditing::ConnSizeValue(static_cast<const TSpecEntry&>(a).m_strConnSize) <
+           CapacityEditing::ConnSizeValue(static_cast<const TSpecEntry&>(b).m_strConnSize);
+}
+
+void CapacityForm::EntriesAdded()
+{
+    CapacitySection* section = ShownItem();
+    if (!section)
+        return;
+    section->RenumberEntries();
+    Services().RelabelSection(*section, true);
+    ReloadControls();
+}
+
+bool CapacityForm::ControlNetLists() const
+{
+    const int type = GetDocument()->m_nEDSType;
+    return type != 0 && type != 2 && type != 3;
+}
+
+void CapacityForm::LoadControls()
+{
+    ListSectionForm::LoadControls();
+    const CapacityEntry* entry = EditedItem();
+    for (size_t model = 0; model < m_models.size(); ++model) {
+        m_models[model]->setEnabled(entry != nullptr);
+        m_models[model]->setChecked(entry && std::clamp(entry->m_nCountingModel, 0, 4) == static_cast<int>(model));
+    }
+    m_controlNet->setEnabled(entry && ControlNetLists());
+    for (size_t k = 0; k < m_pairs.size(); ++k) {
+        m_pairs[k].check->setChecked(entry && entry->List(kPairIds[k].keyword).present);
+        m_pairs[k].lpackets->clear();
+        m_pairs[k].nut->clear();
+        FillPairs(k);
+    }
+}
+
+LPacketsNutList* CapacityForm::ListOf(size_t k) const
+{
+    CapacityEntry* entry = EditedItem();
+    return entry ? &entry->List(kPairIds[k].keyword) : nullptr;
+}
+
+LPacketsNutPair* CapacityForm::SelectedPair(size_t k) const
+{
+    const QList<QTableWidgetItem*> selected = m_pairs[k].list->selectedItems();
+    return selected.isEmpty() ? nullptr : PairOfRow(m_pairs[k].list, selected.first()->row());
+}
+
+void CapacityForm::FillPairs(size_t k, const LPacketsNutPair* select)
+{
+    QTableWidget* list = m_pairs[k].list;
+    const QSignalBlocker quiet(list);
+    list->setRowCount(0);
+    LPacketsNutList* pairs = ListOf(k);
+    if (pairs) {
+        // Shown in NUT order; the entry keeps its own order until the user edits the list.
+        std::vector<LPacketsNutPair*> rows;
+        rows.reserve(pairs->pairs.size());
+        for (LPacketsNutPair& pair : pairs->pairs)
+            rows.push_back(&pair);
+        std::stable_sort(rows.begin(), rows.end(), [](const LPacketsNutPair* a, const LPacketsNutPair* b) {
+            return CapacityEditing::NutValue(a->nut) < CapacityEditing::NutValue(b->nut);
+        });
+        list->setRowCount(static_cast<int>(rows.size()));
+        for (size_t row = 0; row < rows.size(); ++row) {
+            auto* lpackets = new QTableWidgetItem(ToUi(rows[row]->lpackets));
+            lpackets->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(rows[row])));
+            list->setItem(static_cast<int>(row), 0, lpackets);
+            list->setItem(static_cast<int>(row), 1, new QTableWidgetItem(ToUi(rows[row]->nut)));
+            if (rows[row] == select)
+                list->selectRow(static_cast<int>(row));
+        }
+    }
+    EnablePairs(k);
+}
+
+void CapacityForm::EnablePairs(size_t k)
+{
+    PairPanel& panel = m_pairs[k];
+    const bool on = EditedItem() && panel.check->isChecked();
+    const LPacketsNutPair* pair = on ? SelectedPair(k) : nullptr;
+    for (QWidget* widget : panel.keywordWidgets)
+        widget->setEnabled(on);
+    for (QWidget* widget : {static_cast<QWidget*>(panel.lpackets), static_cast<QWidget*>(panel.nut),
+                            static_cast<QWidget*>(panel.list)})
+        widget->setEnabled(on);
+    panel.add->setEnabled(on && !pair);
+    panel.remove->setEnabled(pair != nullptr);
+    panel.comment->setEnabled(pair != nullptr);
+    panel.comment->setText(pair ? ToUi(CapacityEditing::PairCommentCaption(*pair)) : FieldRowSet::CommentCaption());
+}
+
+void CapacityForm::OnPairSelected(size_t k)
+{
+    PairPanel& panel = m_pairs[k];
+    const LPacketsNutPair* pair = SelectedPair(k);
+    // Only what differs is put back, so that a pair being typed keeps the cursor where it is.
+    const QString lpackets = pair ? ToUi(pair->lpackets) : QString();
+    const QString nut = pair ? ToUi(pair->nut) : QString();
+    if (panel.lpackets->text() != lpackets)
+        panel.lpackets->setText(lpackets);
+    if (panel.nut->text() != nut)
+        panel.nut->setText(nut);
+    EnablePairs(k);
+}
+
+void CapacityForm::OnModel(int model)
+{
+    CapacityEntry* entry = EditedItem();
+    if (!entry || entry->m_nCountingModel == model)
+        return;
+    CapacityEditing::ApplyCountingModel(*entry, model);
+    NoteEdit();
+    ReloadControls();
+}
+
+void CapacityForm::OnListSwitched(size_t k)
+{
+    CapacityEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    CapacityEditing::SetListPresent(*entry, kPairIds[k].keyword, m_pairs[k].check->isChecked());
+    NoteEdit();
+    m_pairs[k].lpackets->clear();
+    m_pairs[k].nut->clear();
+    FillPairs(k);
+}
+
+void CapacityForm::OnLPacketsEdited(size_t k)
+{
+    LPacketsNutPair* pair = SelectedPair(k);
+    if (!pair)
+        return;
+    pair->lpackets = FromUi(m_pairs[k].lpackets->text());
+    NoteEdit();
+    FillPairs(k, pair);
+}
+
+void CapacityForm::OnNutEdited(size_t k)
+{
+    LPacketsNutList* list = ListOf(k);
+    LPacketsNutPair* pair = SelectedPair(k);
+    if (!list || !pair)
+        return;
+    pair->nut = FromUi(m_pairs[k].nut->text());
+    // The pair goes to its place, and the list is in NUT order from now on.
+    const size_t at = CapacityEditing::ReplacePair(*list, static_cast<size_t>(pair - list->pairs.data()));
+    NoteEdit();
+    FillPairs(k, &list->pairs[at]);
+}
+
+void CapacityForm::OnAddPair(size_t k)
+{
+    LPacketsNutList* list = ListOf(k);
+    if (!list)
+        return;
+    const std::string lpackets = FromUi(m_pairs[k].lpackets->text());
+    const std::string nut = FromUi(m_pairs[k].nut->text());
+    if (lpackets.empty() || nut.empty()) {
+        GetHost().ShowMessage("Both LPackets and NUT must be filled in, otherwise the LPackets/NUT pair cannot be added.");
+        return;
+    }
+    CapacityEditing::AddPair(*list, lpackets, nut);
+    NoteEdit();
+    m_pairs[k].lpackets->clear();
+    m_pairs[k].nut->clear();
+    FillPairs(k);
+    m_pairs[k].lpackets->setFocus();
+}
+
+void CapacityForm::OnDeletePair(size_t k)
+{
+    LPacketsNutList* list = ListOf(k);
+    LPacketsNutPair* pair = SelectedPair(k);
+    if (!list || !pair)
+        return;
+    list->pairs.erase(list->pairs.begin() + (pair - list->pairs.data()));
+    NoteEdit();
+    m_pairs[k].lpackets->clear();
+    m_pairs[k].nut->clear();
+    FillPairs(k);
+}
+
+void CapacityForm::OnPairComment(size_t k)
+{
+    if (LPacketsNutPair* pair = SelectedPair(k))
+        EditComments(pair->comments.before, pair->comments.behind, "...,...,");
+}

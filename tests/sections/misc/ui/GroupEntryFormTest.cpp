@@ -1,0 +1,104 @@
+// The GroupN form: members chosen from [Params] and [Assembly], moved back, reordered by drag and
+// drop, nested references, and lists that lose an entry the document deletes.
+
+#include "sections/misc/ui/MiscFormFixture.h"
+
+#include "app/ItemCommands.h"
+#include "sections/misc/GroupEntry.h"
+#include "sections/misc/ui/GroupEntryForm.h"
+
+#include <QListWidget>
+
+using namespace FormDriver;
+using F = GroupEntryForm;
+
+namespace {
+
+const std::string kGroups = "[Params]\n"
+                            "        Param1 = 0,,,0x0000,0xC7,2,\"Speed\",\"\",\"\",0,100,5;\n"
+                            "        Param2 = 0,,,0x0000,0xC7,2,\"Torque\",\"\",\"\",0,100,5;\n"
+                            "        Param3 = 0,,,0x0000,0xC7,2,\"Load\",\"\",\"\",0,100,5;\n"
+                            "[Assembly]\n"
+                            "        Assem1 = \"In\", \"\", , 0, , , 16, Param1;\n"
+                            "[Groups]\n"
+                            "        Group1 = \"First\", 1, 2;\n";
+
+class GroupEntryFormTest : public MiscFormFixture {
+protected:
+    F* OpenGroup()
+    {
+        if (!OpenSections(kGroups))
+            return nullptr;
+        m_group = dynamic_cast<GroupEntry*>(EntryOf(kSectionKindGroups, "Group1"));
+        return m_group ? ShowForm<F>(m_group) : nullptr;
+    }
+    static void SelectCandidates(F* form, const Strings& texts)
+    {
+        auto* list = Find<QListWidget>(form, F::kCandidatesId);
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSelected(std::find(texts.begin(), texts.end(),
+                                                   FromUi(list->item(row)->text())) != texts.end());
+    }
+
+    GroupEntry* m_group = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GroupEntryFormTest, MembersComeFromTheReferencesAndGoBackInOrder)
+{
+    F* form = OpenGroup();
+    ASSERT_NE(form, nullptr);
+    ExpectShowingChangesNothing(m_frame, {m_group});
+    form = ShowForm<F>(m_group);
+    EXPECT_EQ(Text(form, F::kCaptionId), "[Groups] Entry - Group1");
+    EXPECT_EQ(Text(form, F::kNameId), "First");
+    EXPECT_EQ(Text(form, F::kCountId), "1");
+    EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed", "Param3 - Load", "Assem1 - In"}));
+    EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque"}));
+
+    SelectCandidates(form, {"Param3 - Load", "Assem1 - In"});
+    Click(form, F::kAddMembersId);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Param3 - Load", "Assem1 - In"}));
+    EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed"}));
+    EXPECT_EQ(Text(form, F::kCountId), "3");
+
+    // Dragged to the top; the drop function is what the drag calls.
+    form->DropMember(2, 0);
+    EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Assem1 - In", "Param2 - Torque", "Param3 - Load"}));
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|Assem1,2,3;");
+
+    // Moved back, Param3 stands among the parameters again, by N.
+    SelectRow(form, F::kMembersId, 2);
+    Click(form, F::kRemoveMembersId);
+    EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed", "Param3 - Load"}));
+    EXPECT_EQ(Text(form, F::kCountId), "2");
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|2,|Assem1,2;");
+}
+
+TEST_F(GroupEntryFormTest, NameNestedReferencesAndADeletedParameter)
+{
+    F* form = OpenGroup();
+    ASSERT_NE(form, nullptr);
+    Type(form, F::kNameId, "Motor");
+    EXPECT_EQ(m_group->m_strGroupName, "Motor");
+    EXPECT_EQ(TreeLabels(kSectionKindGroups), (Strings{"Group1 - Motor"}));
+
+    Type(form, F::kNestedId, "Param2:1");
+    Click(form, F::kAddNestedId);
+    EXPECT_EQ(Items(form, F::kNestedListId), (Strings{"Param2:1"}));
+    EXPECT_EQ(Text(form, F::kNestedId), "");
+    // The count written takes in the nested reference.
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"Motor\",|2,|2,Param2:1;");
+    Find<QListWidget>(form, F::kNestedListId)->setCurrentRow(0);
+    Click(form, F::kDeleteNestedId);
+    EXPECT_TRUE(Items(form, F::kNestedListId).empty());
+
+    // A member deleted in the tree leaves both lists at once.
+    Section* params = SectionOf(kSectionKindParams);
+    ASSERT_TRUE(m_frame->GetItemCommands().RemoveItem(params, params->FindEntryByKeyword("Param2")));
+    ASSERT_TRUE(m_frame->GetItemCommands().RemoveItem(params, params->FindEntryByKeyword("Param1")));
+    EXPECT_TRUE(Column(form, F::kMembersId, 0).empty());
+    EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param3 - Load", "Assem1 - In"}));
+}
