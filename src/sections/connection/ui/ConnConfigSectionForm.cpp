@@ -1,6 +1,7 @@
 #include "sections/connection/ui/ConnConfigSectionForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -171,15 +172,7 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
     group.path = Named(new QLineEdit(box), ids.path);
     grid->addWidget(group.path, 3, 1);
     grid->addWidget(Named(new QPushButton(QStringLiteral("Create/Decode"), box), ids.decode), 3, 2);
-    group.table = Named(new QTableWidget(0, 2, box), ids.list);
-    group.table->setHorizontalHeaderLabels({QStringLiteral("Size"), QStringLiteral("Path")});
-    group.table->horizontalHeader()->resizeSection(0, 60);
-    group.table->horizontalHeader()->resizeSection(1, 150);
-    group.table->horizontalHeader()->setStretchLastSection(true);
-    group.table->verticalHeader()->hide();
-    group.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    group.table->setSelectionMode(QAbstractItemView::SingleSelection);
-    group.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    group.table = EntryTable::Make(box, ids.list, QStringLiteral("Size"), 60, QStringLiteral("Path"), 150);
     group.table->setMinimumHeight(120);
     grid->addWidget(group.table, 4, 0, 4, 2);
     grid->addWidget(Named(new QPushButton(QStringLiteral("Delete"), box), ids.remove), 4, 2);

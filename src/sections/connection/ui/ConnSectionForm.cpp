@@ -1,6 +1,7 @@
 #include "sections/connection/ui/ConnSectionForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/EntryTable.h"
 #include "app/TreeChildOrder.h"
 #include "document/CTARNODoc.h"
 #include "model/NumberParsing.h"
@@ -259,13 +260,7 @@ QWidget* ConnSectionForm::MakeExcludeGroup(QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(Named(new QCheckBox(QStringLiteral("Exclude from Aggregation Connection"), group), kExcludeId), 0,
                     0, 1, 2);
-    m_excludeList = Named(new QTableWidget(0, 1, group), kExcludeListId);
-    m_excludeList->setHorizontalHeaderLabels({QStringLiteral("Entry Keyword")});
-    m_excludeList->horizontalHeader()->resizeSection(0, 200);
-    m_excludeList->verticalHeader()->hide();
-    m_excludeList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_excludeList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_excludeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_excludeList = EntryTable::Make(group, kExcludeListId, {{QStringLiteral("Entry Keyword"), 200}});
     m_excludeList->setMinimumHeight(100);
     grid->addWidget(m_excludeList, 1, 0, 2, 1);
     auto* yes = Named(new QRadioButton(QStringLiteral("Yes"), group), kExcludeYesId);
