@@ -65,11 +65,14 @@ TEST_F(MiscFormsFitTest, EveryFurtherSectionFormFitsADocumentWindowOfTheDefaultS
             EXPECT_EQ(dynamic_cast<EmptyItemForm*>(form), nullptr) << name;
             EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
             Shot(form);
+            // Showing a form, and laying it out in a pane of another size, never changes the document.
+            EXPECT_FALSE(Doc()->IsModified()) << name;
             for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
                 Shot(scroll->widget());
                 EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
             }
         }
+        // Closed without a question to save, should a check above have failed.
         Doc()->SetModifiedFlag(false);
         m_frame->parentWidget()->close();
         Settle();
