@@ -13,6 +13,7 @@
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/assembly/ui/AssemSecForm.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
+#include "sections/connection/ui/ConnSectionForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,3 +100,15 @@ static void BM_AssemSecFormShowsTheAssemblySection(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(assembly->m_entries.size());
 }
 BENCHMARK(BM_AssemSecFormShowsTheAssemblySection)->Unit(benchmark::kMillisecond);
+
+static void BM_ConnSectionFormShowsThousandsOfConnections(benchmark::State& state)
+{
+    Section* manager = LargeDocument().FindSection(kSectionKindConnectionManager, 0);
+    if (!manager) {
+        state.SkipWithError("the large EDS has no [Connection Manager]");
+        return;
+    }
+    ShowItemsInTurn<ConnSectionForm>(state, LargeDocument(), {manager});
+    state.counters["connections"] = static_cast<double>(manager->m_entries.size());
+}
+BENCHMARK(BM_ConnSectionFormShowsThousandsOfConnections)->Unit(benchmark::kMillisecond);

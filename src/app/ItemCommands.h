@@ -55,6 +55,10 @@ public:
     // Removes entry from section (null: the section of its kind and instance) and from the
     // tree. False when nothing was removed.
     bool RemoveItem(Section* section, Entry* entry);
+    // Before a PortN is removed (Delete Item, and Delete in the [Port] form): asks whether the
+    // [Connection ManagerN] of its N goes too and removes it with its tree node, or refuses
+    // while it holds a default safety ConnectionN. False when the PortN must stay.
+    bool RemovePortConnectionManager(const Entry& port);
     // Pastes item of source (copied there) into this document; selected is this window's
     // selected tree item. The checks between the documents are OnPasteItem's.
     void PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected);
@@ -82,7 +86,6 @@ private:
     void DeleteSection(Section& section);
     void DeleteEntry(Entry& entry);
     bool ConfirmEntryDeletion(Entry& entry);
-    bool RemovePortConnectionManager(const Entry& port);
     void NoteEntryDeletion(Section& section, const Entry& entry);
     void CloseNumberGaps(Section& section);
     // The clash test of Entry Properties for the new kind and number; false ends the command.

@@ -75,8 +75,9 @@ struct FieldRow {
     // unchecks it. The row's control is filled again from the item after each switch.
     int switchId = 0;
     // The keyword is written only with a value: the Comment button is enabled only while the
-    // text is not empty (a Check: while it is checked), and the comments go when the user
-    // empties it (unchecks it).
+    // text is not empty (a Check: while it is checked; a Choice: while an item after the first,
+    // which stands for no value, is chosen), and the comments go when the user empties it
+    // (unchecks it, chooses the first item).
     bool optional = false;
 
     // The value: text for the edits, flag for a Check (and the switch), choice for a Choice.

@@ -221,6 +221,8 @@ void FieldRowSet::Store(const Row& row, EDSItem& item) const
             DropComments(row, item);
     } else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice && row.setChoice) {
         row.setChoice(item, list->currentIndex());
+        if (row.optional && list->currentIndex() <= 0)
+            DropComments(row, item);
     }
 }
 
@@ -250,7 +252,10 @@ void FieldRowSet::ApplyRules(const EDSItem* item, const CTARNODoc& doc) const
         const auto* mark = qobject_cast<const QCheckBox*>(row.markBox);
         const bool marked = mark && mark->isChecked();
         const auto* box = row.kind == FieldKind::Check ? qobject_cast<const QCheckBox*>(row.control) : nullptr;
-        const bool present = !row.optional || (box ? box->isChecked() : !TextOf(row.control).isEmpty());
+        const auto* list = row.kind == FieldKind::Choice ? qobject_cast<const QComboBox*>(row.control) : nullptr;
+        const bool present = !row.optional || (box    ? box->isChecked()
+                                               : list ? list->currentIndex() > 0
+                                                      : !TextOf(row.control).isEmpty());
         for (QWidget* widget : {row.labelWidget, row.control, row.markBox, static_cast<QWidget*>(row.extra),
                                 static_cast<QWidget*>(row.commentButton)}) {
             if (!widget)

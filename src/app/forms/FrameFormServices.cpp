@@ -24,6 +24,11 @@ bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
     return m_frame.GetItemCommands().RemoveItem(&section, &entry);
 }
 
+bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
+{
+    return m_frame.GetItemCommands().RemovePortConnectionManager(port);
+}
+
 void FrameFormServices::EntryAdded(Section& section, Entry& entry)
 {
     m_frame.InsertEntryItem(entry, section);

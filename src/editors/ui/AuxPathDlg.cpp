@@ -188,6 +188,13 @@ bool AuxPathDlg::EditLinkPath(Host& host, const std::string& caption, uint16_t o
                         "Link Path is invalid and/or cannot be decoded by this version of TARNO.", true, parent);
 }
 
+bool AuxPathDlg::EditLogicalPathField(Host& host, const std::string& fieldName, uint16_t options, Section* params,
+                                      std::string& path, QWidget* parent)
+{
+    return RunPathField(host, fieldName, options, params, path, nullptr,
+                        fieldName + " is invalid and/or cannot be decoded by this version of TARNO.", true, parent);
+}
+
 bool AuxPathDlg::RunPathField(Host& host, const std::string& caption, uint16_t options, Section* params,
                               std::string& path, std::string* size, const std::string& refusal, bool logicalOnly,
                               QWidget* parent)

@@ -52,6 +52,13 @@ public:
     static bool EditLinkPath(Host& host, const std::string& caption, uint16_t options, std::string& path,
                              QWidget* parent = nullptr);
 
+    // Edits a path field of logical segments named fieldName, whose instances may name
+    // parameters of params: a path that does not decode, or that decodes as a symbol, is
+    // refused with fieldName + " is invalid and/or cannot be decoded by this version of TARNO.";
+    // an empty path opens with logical segments. True when the path changed.
+    static bool EditLogicalPathField(Host& host, const std::string& fieldName, uint16_t options, Section* params,
+                                     std::string& path, QWidget* parent = nullptr);
+
 protected:
     void OnInitDialog() override;
     void accept() override;

@@ -31,6 +31,11 @@ public:
     // False when nothing was removed. Renumbering the rest and keeping [Internationalization]
     // in step are the caller's, where its section needs them.
     virtual bool RemoveEntry(Section& section, Entry& entry) = 0;
+    // Before a PortN of [Port] is removed: the [Connection ManagerN] of its N goes with it, as
+    // Delete Item does it (its question, and its refusal while that section holds a default
+    // safety ConnectionN). False when the PortN must stay; true also when there is no such
+    // section.
+    virtual bool RemovePortConnectionManager(const Entry& port) = 0;
 
     // The tree shows entry, which the form added to section itself (without the add-entry
     // dialog), under the section's node in its place; the document is marked modified.

@@ -29,6 +29,12 @@ bool RecordingFormServices::RemoveEntry(Section& section, Entry& entry)
     return false;
 }
 
+bool RecordingFormServices::RemovePortConnectionManager(const Entry& port)
+{
+    requests.push_back("RemovePortConnectionManager " + NameOf(port));
+    return true;
+}
+
 void RecordingFormServices::EntryAdded(Section& section, Entry& entry)
 {
     requests.push_back("EntryAdded " + NameOf(section) + " " + NameOf(entry));

@@ -14,6 +14,7 @@ public:
     bool ShowItem(EDSItem& item) override;
     Entry* AddEntries(Section& section, const std::string& keyword) override;
     bool RemoveEntry(Section& section, Entry& entry) override;
+    bool RemovePortConnectionManager(const Entry& port) override;
     void EntryAdded(Section& section, Entry& entry) override;
     void InsertSection(Section& section) override;
     void RelabelSection(Section& section, bool withEntries) override;

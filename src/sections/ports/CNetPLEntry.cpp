@@ -30,6 +30,19 @@ const char* CNetPLEntry::KeywordName(CNetPLKeyword /*keyword*/)
     return "Delay1";
 }
 
+bool CNetPLEntry::FitsUnits(const Entry& parameter)
+{
+    if (parameter.GetEntryKindValue() != EntryKindValue(EK_Normal))
+        return false;
+    const std::string type = parameter.GetDataTypeText();
+    return type == kSINT || type == kUSINT;
+}
+
+const char* CNetPLEntry::UnitsTypeName(const Entry& parameter)
+{
+    return parameter.GetDataTypeText() == kSINT ? "SINT" : "USINT";
+}
+
 void CNetPLEntry::SetUnitsParam(Entry* parameter)
 {
     if (Entry* old = m_pUnitsParam) {
@@ -82,13 +95,10 @@ void CNetPLEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     if (!m_pUnitsParam) {
         log->AddMessage(ES_Error, p + "Units: This required field is empty.", 0);
     } else if (!params || !params->KeepsEntriesWhole()) {
-        if (m_pUnitsParam->GetEntryKindValue() != EntryKindValue(EK_Normal)) {
+        if (m_pUnitsParam->GetEntryKindValue() != EntryKindValue(EK_Normal))
             log->AddMessage(ES_Error, p + "Units: Only ParamN entries shall be referenced.", 0);
-        } else {
-            const std::string type = m_pUnitsParam->GetDataTypeText();
-            if (type != kSINT && type != kUSINT)
-                log->AddMessage(ES_Error, p + "Units: This shall be an 8-bit parameter.", 0);
-        }
+        else if (!FitsUnits(*m_pUnitsParam))
+            log->AddMessage(ES_Error, p + "Units: This shall be an 8-bit parameter.", 0);
     }
 
     auto delay = [&](std::string& text, const char* name) {

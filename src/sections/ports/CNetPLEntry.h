@@ -39,6 +39,11 @@ public:
 
     static const char* KeywordName(CNetPLKeyword keyword);
 
+    // Whether an entry of [Params] may be the units: a ParamN of data type SINT or USINT. The
+    // name of the data type of such a parameter.
+    static bool FitsUnits(const Entry& parameter);
+    static const char* UnitsTypeName(const Entry& parameter);
+
     // Makes parameter the units parameter (none with null), linked on both sides; the link to
     // the one before is undone on both sides.
     void SetUnitsParam(Entry* parameter);

@@ -50,6 +50,24 @@ const LengthRule* FindLengthRule(int category, int unit)
     return nullptr;
 }
 
+}  // namespace
+
+std::vector<uint32_t> CompoNetIOSection::LegalLengths(CompoNetIOKeyword keyword, int category, int unit)
+{
+    const bool hasInfo = keyword == CIK_InputInfo ? CompoNetCategories::NeedsInput(category)
+                                                  : CompoNetCategories::NeedsOutput(category);
+    const LengthRule* rule = hasInfo ? FindLengthRule(category, unit) : nullptr;
+    if (!rule)
+        return {0};
+    std::vector<uint32_t> lengths = {rule->alone};
+    for (uint32_t n = rule->from; n <= rule->to; n += rule->step)
+        if (n != rule->alone)
+            lengths.push_back(n);
+    return lengths;
+}
+
+namespace {
+
 // The device category as the file gives it in [CompoNet_Device], read without range test.
 int CategoryInFile(const NewEDSParser& parser)
 {

@@ -7,6 +7,9 @@
 #include "sections/common/KeywordEntrySection.h"
 #include "sections/ports/CompoNetIOEntry.h"
 
+#include <cstdint>
+#include <vector>
+
 class CompoNetIOSection : public KeywordEntrySection<CompoNetIOEntry> {
 public:
     explicit CompoNetIOSection(EDSDocument& document);
@@ -19,6 +22,10 @@ public:
     // held a number that is dropped.
     std::string CorrectInputLength(int category, int unit, const std::string& length);
     std::string CorrectOutputLength(int category, int unit, const std::string& length);
+
+    // The lengths an info (keyword) may have for a device of category with unit, smallest
+    // first: only 0 without unit, and for a category that has no such info.
+    static std::vector<uint32_t> LegalLengths(CompoNetIOKeyword keyword, int category, int unit);
 
 protected:
     std::unique_ptr<CompoNetIOEntry> MakeKeywordEntry() override;

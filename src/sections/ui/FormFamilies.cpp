@@ -8,6 +8,7 @@
 #include "sections/assembly/ui/VariantEntryForm.h"
 #include "sections/connection/ui/ConnConfigSectionForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/connection/ui/ConnSectionForm.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
 #include "sections/ethernetip/ui/DLRClassForm.h"
@@ -49,6 +50,10 @@
 #include "sections/params/ui/EnumCollisionDlg.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
+#include "sections/ports/ui/CNetPLForm.h"
+#include "sections/ports/ui/CompoNetDevSectionForm.h"
+#include "sections/ports/ui/PortEntryForm.h"
+#include "sections/ports/ui/PortSecForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
@@ -93,12 +98,17 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<VariantEntryForm>("VariantEntryForm");
     factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm");
     factory.Register<ConnEntryForm2>("ConnEntryForm2");
+    factory.Register<ConnSectionForm>("ConnSectionForm");
     factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
     factory.Register<ConnNSectionForm>("ConnNSectionForm");
     factory.Register<IOInfoForm>("IOInfoForm");
     factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
     factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
     factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
+    factory.Register<PortSecForm>("PortSecForm");
+    factory.Register<PortEntryForm>("PortEntryForm");
+    factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm");
+    factory.Register<CNetPLForm>("CNetPLForm");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 
     factory.Register<InternationalizationSecForm>("InternationalizationSecForm");

@@ -16,12 +16,7 @@ namespace {
 // The forms whose families have not built them yet, one a line. A family's form issue takes
 // its names off this list when it registers them; the list is empty at the end.
 const std::set<std::string> kStillToCome = {
-    "CNetPLForm",
-    "CompoNetDevSectionForm",
-    "ConnSectionForm",
     "FixedEntryForm",
-    "PortEntryForm",
-    "PortSecForm",
 };
 
 // Every form name the table gives: each section kind (both instances of the connection

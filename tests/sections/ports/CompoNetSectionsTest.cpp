@@ -279,3 +279,36 @@ TEST(CompoNetSectionsTest, NewSectionsHaveTheirEntries)
     io->DumpEDS(&ioWritten);
     EXPECT_EQ(ioWritten.Data(), Crlf("[CompoNet_IO]\n\n"));
 }
+
+TEST(CompoNetSectionsTest, TheLegalLengthsOfAnInfoSmallestFirst)
+{
+    using Lengths = std::vector<uint32_t>;
+    auto range = [](uint32_t first, uint32_t from, uint32_t to, uint32_t step) {
+        Lengths lengths = {first};
+        for (uint32_t n = from; n <= to; n += step)
+            lengths.push_back(n);
+        return lengths;
+    };
+    struct Case {
+        CompoNetIOKeyword keyword;
+        int category;
+        int unit;
+        Lengths lengths;
+    };
+    const Case cases[] = {
+        {CIK_InputInfo, CDC_WordIn, CLU_Bits, range(8, 16, 256, 16)},
+        {CIK_InputInfo, CDC_WordMix, CLU_Bytes, range(1, 2, 32, 2)},
+        {CIK_OutputInfo, CDC_WordOut, CLU_Words, range(1, 2, 16, 1)},
+        {CIK_InputInfo, CDC_BitIn, CLU_Bits, {2, 4}},
+        {CIK_OutputInfo, CDC_BitMix, CLU_Bytes, {1}},
+        // Without unit, and for an info the category does not have: 0 alone.
+        {CIK_InputInfo, CDC_WordIn, CLU_NotSpecified, {0}},
+        {CIK_OutputInfo, CDC_WordIn, CLU_Bits, {0}},
+        {CIK_InputInfo, CDC_Master, CLU_Bits, {0}},
+        {CIK_InputInfo, CDC_NotSpecified, CLU_Bytes, {0}},
+        {CIK_OutputInfo, CDC_Repeater, CLU_Words, {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompoNetIOSection::LegalLengths(c.keyword, c.category, c.unit), c.lengths)
+            << c.keyword << " " << c.category << " " << c.unit;
+}

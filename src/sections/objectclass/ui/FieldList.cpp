@@ -12,9 +12,11 @@ FieldList::FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int va
     list->setShowGrid(true);
     remove = Named(new QPushButton(QStringLiteral("Delete"), parent), ids.remove);
     insert = Named(new QPushButton(QStringLiteral("Insert"), parent), ids.insert);
-    comment = Named(new QPushButton(CommentCaption(-1), parent), ids.comment);
-    // Two lines while a field is selected: room for them from the start.
-    comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
+    if (ids.comment != 0) {
+        comment = Named(new QPushButton(CommentCaption(-1), parent), ids.comment);
+        // Two lines while a field is selected: room for them from the start.
+        comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
+    }
     ShowSelection();
 }
 
@@ -64,8 +66,10 @@ void FieldList::ClearSelection()
 void FieldList::ShowSelection(bool rowEdits)
 {
     const int row = list->isEnabled() ? SelectedRow() : -1;
-    comment->setText(CommentCaption(row < 0 ? -1 : FieldNumber(row)));
-    comment->setEnabled(row >= 0);
+    if (comment) {
+        comment->setText(CommentCaption(row < 0 ? -1 : FieldNumber(row)));
+        comment->setEnabled(row >= 0);
+    }
     remove->setEnabled(row >= 0 && rowEdits);
     insert->setEnabled(row >= 0 && rowEdits);
 }

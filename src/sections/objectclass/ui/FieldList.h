@@ -19,7 +19,7 @@ public:
         int list;
         int remove;
         int insert;
-        int comment;
+        int comment;  // 0: the list has no row comment button
     };
 
     // The table and its three buttons, made under parent; valueTitle heads the value column.

@@ -5,6 +5,9 @@
 
 #include "sections/identity/ui/IdentityFormFixture.h"
 
+#include "app/BrowseTreeRules.h"
+#include "app/CMainFrame.h"
+#include "app/FormClassTable.h"
 #include "model/Section.h"
 
 #include <QDialog>
@@ -12,10 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 class ObjectClassFormFixture : public IdentityFormFixture {
 protected:
@@ -56,6 +63,60 @@ protected:
     static Section* SectionOf(CChildFrame* frame, int kind)
     {
         return frame ? frame->GetDocument()->FindSection(kind, 0) : nullptr;
+    }
+
+    // Opens each file in a window of the default size on a large and a small screen and shows
+    // every item of the tree whose form is one of forms: each fits its pane without a horizontal
+    // scroll (with TARNO_FORM_SHOTS, a tall form's scrolled page is shot whole), and showing them
+    // changes nothing. Answers the forms seen.
+    std::set<std::string> ShowEveryForm(const std::vector<std::string>& files, const std::set<std::string>& forms)
+    {
+        std::set<std::string> seen;
+        for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)})
+            for (const std::string& file : files) {
+                app.GetMainFrame()->setGeometry(CMainFrame::DefaultGeometry(screen));
+                ShowMainWindow();
+                CChildFrame* frame = Open(file);
+                EXPECT_NE(frame, nullptr) << file;
+                if (!frame)
+                    continue;
+                Settle();
+                CTARNODoc* doc = frame->GetDocument();
+                const std::string before = doc->BuildSaveBytes();
+                std::vector<EDSItem*> items;
+                for (const auto& section : doc->m_sections) {
+                    items.push_back(section.get());
+                    for (const auto& entry : section->m_entries)
+                        if (IsEntryShownInTree(*entry, *doc))
+                            items.push_back(entry.get());
+                }
+                int shown = 0;
+                for (EDSItem* item : items) {
+                    const int instance = item->IsSection() ? item->m_nInstance : 0;
+                    if (!forms.count(std::string(FormClassTable::FormFor(item->m_dwKind, instance))))
+                        continue;
+                    frame->ShowItemForm(item, true);
+                    Settle();
+                    QWidget* form = FormDriver::FormOf(frame);
+                    const std::string name =
+                        form->objectName().toStdString() + " on " + std::to_string(screen.width());
+                    EXPECT_TRUE(forms.count(form->objectName().toStdString())) << name;
+                    EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
+                    for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
+                        FormDriver::Shot(scroll->widget());
+                        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
+                    }
+                    ++shown;
+                    seen.insert(form->objectName().toStdString());
+                }
+                EXPECT_GE(shown, 1) << file;
+                EXPECT_FALSE(doc->IsModified()) << file;
+                EXPECT_EQ(doc->BuildSaveBytes(), before) << file;
+                doc->SetModifiedFlag(false);
+                frame->parentWidget()->close();
+                Settle();
+            }
+        return seen;
     }
 
     // The bytes a save writes now.

@@ -4,15 +4,7 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
-#include "app/BrowseTreeRules.h"
-#include "app/FormClassTable.h"
-
-#include <QScrollArea>
-#include <QScrollBar>
-
 #include <set>
-
-using namespace FormDriver;
 
 namespace {
 
@@ -42,49 +34,6 @@ TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
     for (const char* name : kCorpusFiles)
         files.push_back(CorpusFile(name));
     files.push_back(DataFile(kEverySectionFile));
-    std::set<std::string> seen;
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)})
-    for (const std::string& file : files) {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
-        CChildFrame* frame = Open(file);
-        ASSERT_NE(frame, nullptr);
-        Settle();
-        CTARNODoc* doc = frame->GetDocument();
-        const std::string before = doc->BuildSaveBytes();
-        std::vector<EDSItem*> items;
-        for (const auto& section : doc->m_sections) {
-            items.push_back(section.get());
-            for (const auto& entry : section->m_entries)
-                if (IsEntryShownInTree(*entry, *doc))
-                    items.push_back(entry.get());
-        }
-        int shown = 0;
-        for (EDSItem* item : items) {
-            const int instance = item->IsSection() ? item->m_nInstance : 0;
-            if (!kForms.count(std::string(FormClassTable::FormFor(item->m_dwKind, instance))))
-                continue;
-            frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = FormOf(frame);
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_TRUE(kForms.count(form->objectName().toStdString())) << name;
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            // A tall form is seen whole: its scrolled page as well.
-            for (QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                Shot(scroll->widget());
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-            ++shown;
-            seen.insert(form->objectName().toStdString());
-        }
-        EXPECT_GE(shown, 1);
-        EXPECT_FALSE(doc->IsModified());
-        EXPECT_EQ(doc->BuildSaveBytes(), before);
-        doc->SetModifiedFlag(false);
-        frame->parentWidget()->close();
-        Settle();
-    }
+    const std::set<std::string> seen = ShowEveryForm(files, kForms);
     EXPECT_EQ(seen, kForms);
 }

@@ -1,0 +1,45 @@
+// The [Port], CompoNet and ControlNet forms in a document window of the size it opens at, on the
+// screens users have: every form of a real file's [Port] and of small CompoNet and ControlNet
+// files fits its pane without a horizontal scroll, and showing each one changes nothing.
+
+#include "sections/objectclass/ui/ObjectClassFormFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <set>
+
+namespace {
+
+class PortFormsFitTest : public ObjectClassFormFixture {
+protected:
+    // Writes text into the test's folder as name; answers its path.
+    std::string Saved(const std::string& text, const char* name)
+    {
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path.toStdString();
+    }
+};
+
+const std::set<std::string> kForms = {"PortSecForm", "PortEntryForm", "CompoNetDevSectionForm", "CNetPLForm"};
+
+}  // namespace
+
+TEST_F(PortFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+{
+    const std::vector<std::string> files = {
+        CorpusFile("SerafinTech__node-st-eds-parse__0001000E00C42000.eds"),
+        Saved(kTestFile + kTestDevice +
+                  "[CompoNet_Device]\n        Device_Category = 3;\n\n"
+                  "[CompoNet_IO]\n        CompoNet_Input_Info = 0, 80;\n        CompoNet_Output_Info = 1, 0x10;\n\n",
+              "componet.eds"),
+        Saved(kTestFile + kTestDevice +
+                  "[Params]\n        Param1 = 0,,,0x0000,0xC6,1,\"Delay units\",\"\",\"\",0,100,5;\n\n"
+                  "[ControlNet Physical Layer]\n        Delay1 = Param1, 10, 20;\n\n",
+              "controlnet.eds"),
+    };
+    EXPECT_EQ(ShowEveryForm(files, kForms), kForms);
+}
