@@ -602,6 +602,8 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
         return;
     }
 
+    if (Section* owner = FindOwningSection(m_doc, *entry); owner && !owner->ConfirmEntryRename(*entry, scratch, m_host))
+        return;
     Section* relabel = nullptr;
     if (!ResolveClashes(*entry, scratch.GetEntryKindValue(), scratch.m_nNumber, relabel))
         return;

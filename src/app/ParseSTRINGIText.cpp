@@ -5,22 +5,18 @@
 #include "model/ComplexValues.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
+#include "model/KeywordLines.h"
 
 namespace {
 
 constexpr int kValuesPerLanguage = 4;
-
-bool IsQuoted(const std::string& text)
-{
-    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
-}
 
 // Language code (value 0) and string (value 3) lose their quotes; false when they have none.
 bool Unquote(int index, std::string& text, Host& host)
 {
     if (index != 0 && index != 3)
         return true;
-    if (IsQuoted(text)) {
+    if (KeywordLines::IsQuoted(text)) {
         text = text.substr(1, text.size() - 2);
         return true;
     }

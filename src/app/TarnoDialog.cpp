@@ -5,7 +5,36 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A line edit applies the text its validator gives back before anyone learns of the change,
+// so that the edit never holds a line break, whether typed, pasted or dropped.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& position) const override
+    {
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+            return Acceptable;
+        const int after = static_cast<int>(text.size()) - position;
+        QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        while (!lines.isEmpty() && lines.front().isEmpty())
+            lines.pop_front();
+        while (!lines.isEmpty() && lines.back().isEmpty())
+            lines.pop_back();
+        text = lines.join(QLatin1Char(' '));
+        position = std::clamp(static_cast<int>(text.size()) - after, 0, static_cast<int>(text.size()));
+        return Acceptable;
+    }
+};
+
+}  // namespace
 
 TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {
@@ -29,6 +58,12 @@ void FitToScreen(QWidget& window)
 QLineEdit* DigitsOnly(QLineEdit* edit)
 {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+QLineEdit* OneLine(QLineEdit* edit)
+{
+    edit->setValidator(new OneLineValidator(edit));
     return edit;
 }
 

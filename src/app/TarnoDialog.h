@@ -61,3 +61,7 @@ W* Named(W* widget, int id)
 
 // Lets the edit of a number take digits only, and answers it.
 QLineEdit* DigitsOnly(QLineEdit* edit);
+// Keeps the text of a one-line edit on one line, and answers it: a line break pasted into it
+// becomes a blank, none at the ends. A value of one line is written on one line of the file;
+// a line break in it would not read back.
+QLineEdit* OneLine(QLineEdit* edit);

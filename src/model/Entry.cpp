@@ -73,10 +73,7 @@ void Entry::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
     m_strName = entry->m_strName;
     m_dwKind = entry->m_dwKind;
     // A pasted item is copied whole: the service description records go along.
-    m_serviceDescriptions.clear();
-    for (const auto& record : entry->m_serviceDescriptions)
-        if (record)
-            m_serviceDescriptions.push_back(std::make_unique<ServiceDescription>(*record));
+    m_serviceDescriptions = entry->m_serviceDescriptions;
 }
 
 bool Entry::IsEqual(const Entry* /*other*/) const

@@ -3,6 +3,7 @@
 // the entries linked to it, and the service descriptions of a section's keyword entry.
 
 #include "model/EDSItem.h"
+#include "model/OwnedCopies.h"
 #include "model/ServiceDescription.h"
 
 #include <cstdint>
@@ -86,7 +87,7 @@ public:
     std::vector<Entry*> m_links;
     std::string m_strKeywordStem;
     // The Service_DescriptionN records of a section's keyword entry; owned here alone.
-    std::vector<std::unique_ptr<ServiceDescription>> m_serviceDescriptions;
+    OwnedList<ServiceDescription> m_serviceDescriptions;
     // 1 when this [Internationalization] entry translates a service description.
     int m_nServiceDescriptionMark = 0;
     // With the mark: the position of the translated record in the service description list

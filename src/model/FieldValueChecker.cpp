@@ -309,11 +309,16 @@ int CheckDateAndTimeField(const std::string& text, std::string& message)
 constexpr std::string_view kStringEscapeLetters = "ntvbrfa?0\"'xu";
 
 constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
+// A string is written between quotes on its lines, and a line break between quotes does not
+// read back: only a form can have put one there.
+constexpr const char* kLineBreakInString = "Invalid Field Value. It cannot be written as read.";
 
 // One pass from the left: a backslash begins a sequence with the byte after it; one that has
 // no byte of a sequence after it stands alone.
 int CheckString(std::string_view text, std::string& message)
 {
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        return Report(message, kLineBreakInString);
     for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
         bool escape = at + 1 < text.size() &&
                       (text[at + 1] == '\\' || kStringEscapeLetters.find(text[at + 1]) != std::string_view::npos);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,8 +104,10 @@ bool FileReplacer::Write(std::string_view bytes)
         return false;
     m_target = target.string();
 
-    // What stands at the name now decides what may replace it, and with which permissions.
+    // What stands at the name now decides what may replace it, and with which permissions and
+    // owner.
     std::optional<mode_t> mode;
+    std::optional<std::pair<uid_t, gid_t>> owner;
     if (m_options.permissions)
         mode = static_cast<mode_t>(*m_options.permissions) & kPermissionBits;
     struct stat status {};
@@ -119,6 +122,8 @@ bool FileReplacer::Write(std::string_view bytes)
             return Fail("the file is read-only");
         if (!mode && !link)
             mode = status.st_mode & kPermissionBits;
+        if (!link)
+            owner = std::make_pair(status.st_uid, status.st_gid);
     } else if (errno != ENOENT) {
         return Fail(errno);
     }
@@ -143,6 +148,12 @@ bool FileReplacer::Write(std::string_view bytes)
     if (descriptor < 0)
         return Fail(EEXIST);
 
+    // A file saved by another user (root, say) stays its owner's. The owner is set before the
+    // permission bits, as a change of owner may clear some of them. Who may not give the file
+    // away keeps it: that is no reason to fail the save.
+    struct stat made {};
+    if (owner && fstat(descriptor, &made) == 0 && (made.st_uid != owner->first || made.st_gid != owner->second))
+        SetOwner(descriptor, owner->first, owner->second);
     bool written = (!mode || fchmod(descriptor, *mode) == 0) && WriteAll(descriptor, bytes) && Sync(descriptor);
     int error = errno;
     // Some file systems report a failed write only when the file is closed.
@@ -177,6 +188,14 @@ bool FileReplacer::Commit()
 bool FileReplacer::Sync(int descriptor)
 {
     return fsync(descriptor) == 0;
+}
+
+bool FileReplacer::SetOwner(int descriptor, unsigned owner, unsigned group)
+{
+    if (fchown(descriptor, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0)
+        return true;
+    // A user who is a member of the file's group may at least keep the group.
+    return fchown(descriptor, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0;
 }
 
 bool FileReplacer::Replace(const std::string& path, std::string_view bytes, std::string* reason,

@@ -7,7 +7,8 @@
 // every file they replace through it.
 //
 // A file with several hard links gets a new file under this one name; its other names keep
-// the old content.
+// the old content. The new file keeps the owner and group of the old one where the process may
+// set them (a refusal is no failure), and its permission bits.
 
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ public:
 protected:
     // Flushes an open file or folder to the disk. Tests watch the order of the steps here.
     virtual bool Sync(int descriptor);
+    // Gives the open new file the owner and group of the old one; false when the system refuses.
+    virtual bool SetOwner(int descriptor, unsigned owner, unsigned group);
 
 private:
     bool Fail(int error);

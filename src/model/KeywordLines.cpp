@@ -14,12 +14,17 @@ std::string JoinComments(std::string_view first, std::string_view second)
     return joined;
 }
 
+bool IsQuoted(std::string_view text)
+{
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
 bool Unquote(std::string_view field, std::string& text)
 {
     text.clear();
     if (field.empty())
         return true;
-    if (field.size() < 2 || field.front() != '"' || field.back() != '"')
+    if (!IsQuoted(field))
         return false;
     text = field.substr(1, field.size() - 2);
     return true;
@@ -27,7 +32,7 @@ bool Unquote(std::string_view field, std::string& text)
 
 std::string StripEnclosingQuotes(std::string_view text)
 {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    if (IsQuoted(text))
         return std::string(text.substr(1, text.size() - 2));
     return std::string(text);
 }

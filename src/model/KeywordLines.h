@@ -25,6 +25,10 @@ inline constexpr int kCommentBehindColumn = 40;
 // first, CR LF when both are non-empty, second: two comments read apart kept as one.
 std::string JoinComments(std::string_view first, std::string_view second);
 
+// The text has enclosing double quotes: at least two characters, the first and the last a
+// double quote. (Whether the closing quote is escaped is not asked.)
+bool IsQuoted(std::string_view text);
+
 // The text between the enclosing double quotes of a field. An empty field is an empty text;
 // false for anything else without enclosing quotes (one character, or no quotes at all).
 bool Unquote(std::string_view field, std::string& text);

@@ -82,6 +82,10 @@ public:
     // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
     // false for every other section. Such a section cannot be deleted.
     virtual bool HasDefaultSafetyConnections() const { return false; }
+    // Entry Properties is about to give entry, an entry of this section, the kind, stem and
+    // number of changed. What the change would drop is told through host first; false when the
+    // user does not go on (nothing changes). True for every other section.
+    virtual bool ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host) { return true; }
     // Entry Properties gave entry, an entry of this section, a new kind or number (it was of
     // oldKind and oldNumber). The connection manager sections keep DefaultSafetyConnections in
     // step; nothing for every other section.

@@ -3,17 +3,13 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
+#include "model/KeywordLines.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
 namespace {
 
 constexpr int kFieldsPerLanguage = 4;
-
-bool IsQuoted(const std::string& text)
-{
-    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
-}
 
 }  // namespace
 
@@ -59,7 +55,7 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
         for (int k = 1; k <= kFieldsPerLanguage; ++k) {
             std::string field = k <= count ? fields->GetText(k) : std::string();
             if (k <= count && (k == 1 || k == 4)) {
-                if (IsQuoted(field)) {
+                if (KeywordLines::IsQuoted(field)) {
                     field = field.substr(1, field.size() - 2);
                 } else {
                     const char* what = k == 1 ? "language code (" : "internationalized string (";

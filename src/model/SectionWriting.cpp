@@ -182,10 +182,10 @@ void Section::WriteServiceDescriptions(TextWriter* file,
         if (!record)
             continue;
         const ServiceDescription& sd = *record;
-        WriteComment(0, kKeywordCommentIndent, sd.m_strKeywordCommentBefore, file);
+        WriteComment(0, kKeywordCommentIndent, sd.m_keywordComments.before, file);
         std::string line = fmt::sprintf("        Service_Description%d = ", number);
         file->Write(line);
-        WriteComment(static_cast<int>(line.size()), kCommentBehindColumn, sd.m_strKeywordCommentBehind, file);
+        WriteComment(static_cast<int>(line.size()), kCommentBehindColumn, sd.m_keywordComments.behind, file);
         struct Line {
             const char* format;
             const std::string& value;
@@ -197,14 +197,14 @@ void Section::WriteServiceDescriptions(TextWriter* file,
         const std::string name = EscapeQuotes(sd.m_strServiceName);
         const std::string path = EscapeQuotes(sd.m_strServicePath);
         const Line lines[] = {
-            {"                %s,", sd.m_strServiceCode, sd.m_strServiceCodeCommentBefore,
-             sd.m_strServiceCodeCommentBehind},
-            {"                \"%s\",", name, sd.m_strServiceNameCommentBefore, sd.m_strServiceNameCommentBehind},
-            {"                \"%s\",", path, sd.m_strServicePathCommentBefore, sd.m_strServicePathCommentBehind},
-            {"                %s,", sd.m_strRequestData, sd.m_strRequestDataCommentBefore,
-             sd.m_strRequestDataCommentBehind},
-            {"                %s;", sd.m_strResponseData, sd.m_strResponseDataCommentBefore,
-             sd.m_strResponseDataCommentBehind},
+            {"                %s,", sd.m_strServiceCode, sd.m_serviceCodeComments.before,
+             sd.m_serviceCodeComments.behind},
+            {"                \"%s\",", name, sd.m_serviceNameComments.before, sd.m_serviceNameComments.behind},
+            {"                \"%s\",", path, sd.m_servicePathComments.before, sd.m_servicePathComments.behind},
+            {"                %s,", sd.m_strRequestData, sd.m_requestDataComments.before,
+             sd.m_requestDataComments.behind},
+            {"                %s;", sd.m_strResponseData, sd.m_responseDataComments.before,
+             sd.m_responseDataComments.behind},
         };
         for (const Line& field : lines) {
             WriteComment(0, kKeywordCommentIndent, field.before, file);

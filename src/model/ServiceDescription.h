@@ -3,6 +3,8 @@
 // their quotes), the comments before and behind each, and the two comments of the keyword
 // line. Owned by the entry that holds it.
 
+#include "model/KeywordLines.h"
+
 #include <string>
 
 struct ServiceDescription {
@@ -12,17 +14,11 @@ struct ServiceDescription {
     std::string m_strRequestData;
     std::string m_strResponseData;
 
-    std::string m_strServiceCodeCommentBefore;
-    std::string m_strServiceCodeCommentBehind;
-    std::string m_strServiceNameCommentBefore;
-    std::string m_strServiceNameCommentBehind;
-    std::string m_strServicePathCommentBefore;
-    std::string m_strServicePathCommentBehind;
-    std::string m_strRequestDataCommentBefore;
-    std::string m_strRequestDataCommentBehind;
-    std::string m_strResponseDataCommentBefore;
-    std::string m_strResponseDataCommentBehind;
+    CommentPair m_serviceCodeComments;
+    CommentPair m_serviceNameComments;
+    CommentPair m_servicePathComments;
+    CommentPair m_requestDataComments;
+    CommentPair m_responseDataComments;
 
-    std::string m_strKeywordCommentBefore;
-    std::string m_strKeywordCommentBehind;
+    CommentPair m_keywordComments;
 };

@@ -154,7 +154,8 @@ TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
                                                     "version of TARNO.\n\nAdd Vendor Entry adds a keyword that is "
                                                     "kept as it is typed."});
     EXPECT_EQ(kept->GetEntryListSize(), 0);
-    EXPECT_EQ(frame->GetFormItem(), kept);
+    // [Port]'s own form takes only a real [Port]: the placeholder is shown by none.
+    EXPECT_EQ(frame->GetFormItem(), nullptr);
 }
 
 TEST_F(DocumentIntegrationTest, FileTakesOnlyVendorEntriesAndCountsThemInItsLabel)

@@ -227,6 +227,20 @@ TEST(FieldValueCheckerTest, StringsAllowBackslashOnlyInEscapes)
     });
 }
 
+TEST(FieldValueCheckerTest, StringsHoldNoLineBreak)
+{
+    // Written between quotes, a line break would end the line and the value would not read back.
+    const std::string notWritable = "Invalid Field Value. It cannot be written as read.";
+    ExpectCases({
+        {"two\nlines", 0xD0, kError, notWritable},
+        {"end\r\n", 0xD5, kError, notWritable},
+        {"\r", 0xDA, kError, notWritable},
+        {"20 04\n24 01", 0xDC, kError, notWritable},
+        // The escape sequence \n is two characters and no line break.
+        {"two\\nlines", 0xD0, kValid, ""},
+    });
+}
+
 TEST(FieldValueCheckerTest, UncheckableTypesWarn)
 {
     const std::string cannot = "Field value cannot be checked by this version of TARNO.";

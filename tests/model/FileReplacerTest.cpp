@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -160,4 +161,65 @@ TEST(FileReplacerTest, PermissionsOfTheNewFile)
     ASSERT_TRUE(FileReplacer::Replace(dir / "fresh", "new"));
     EXPECT_EQ(fs::status(dir / "fresh").permissions(), fs::status(dir / "model").permissions());
     EXPECT_EQ(static_cast<mode_t>(fs::status(dir / "fresh").permissions()), 0666 & ~mask);
+}
+
+// A file saved by another user keeps its owner and group. A root test gives the file away first;
+// any user can give it one of the groups the user belongs to.
+TEST(FileReplacerTest, TheOwnerAndGroupOfTheFileAreKept)
+{
+    TempDir dir;
+    const std::string path = dir / "owned.eds";
+    WriteBytes(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), 1234, 4321), 0);
+    } else {
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+        getgroups(static_cast<int>(groups.size()), groups.data());
+        for (gid_t group : groups)
+            if (group != getegid() && chown(path.c_str(), static_cast<uid_t>(-1), group) == 0)
+                break;
+    }
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(FileReplacer::Replace(path, "new"));
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
+// An owner the process may not set leaves the file to the user who saves it, and the save
+// goes on.
+TEST(FileReplacerTest, AnOwnerThatCannotBeKeptIsNoFailure)
+{
+    class RefusedOwner : public FileReplacer {
+    public:
+        using FileReplacer::FileReplacer;
+        int asked = 0;
+
+    protected:
+        bool SetOwner(int, unsigned, unsigned) override
+        {
+            ++asked;
+            return false;
+        }
+    };
+    TempDir dir;
+    const std::string path = dir / "owned.eds";
+    WriteBytes(path, "old");
+    struct stat mine {};
+    ASSERT_EQ(stat(path.c_str(), &mine), 0);
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(path.c_str(), 1234, 4321), 0);
+    RefusedOwner file(path);
+    ASSERT_TRUE(file.Write("new"));
+    ASSERT_TRUE(file.Commit());
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(after.st_uid, mine.st_uid);
+    EXPECT_EQ(file.asked, geteuid() == 0 ? 1 : 0);
 }

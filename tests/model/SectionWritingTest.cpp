@@ -142,9 +142,9 @@ TEST(SectionWritingTest, ObjectHeaderAndServiceDescriptions)
     sd.m_strServicePath = "20 01";
     sd.m_strRequestData = "{ 0xC6 }";
     sd.m_strResponseData = "";
-    sd.m_strKeywordCommentBehind = "k";
-    sd.m_strServiceNameCommentBefore = "n";
-    sd.m_strResponseDataCommentBehind = "r";
+    sd.m_keywordComments.behind = "k";
+    sd.m_serviceNameComments.before = "n";
+    sd.m_responseDataComments.behind = "r";
     out.Clear();
     Section::WriteServiceDescriptions(&out, list);
     EXPECT_EQ(out.Data(), Crlf("        Service_Description1 = " + Blanks(9) +

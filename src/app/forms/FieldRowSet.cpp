@@ -115,6 +115,8 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
                 edit->setReadOnly(row.kind == FieldKind::ReadOnly);
                 if (row.kind == FieldKind::Number)
                     DigitsOnly(edit);
+                else
+                    OneLine(edit);
                 row.control = edit;
                 break;
             }

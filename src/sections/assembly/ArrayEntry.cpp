@@ -1,6 +1,7 @@
 #include "sections/assembly/ArrayEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/KeywordLines.h"
 #include "sections/assembly/AssemblyChecks.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -16,20 +17,7 @@ void ArrayEntry::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     Entry::Copy(source, doc);
     m_strKeywordStem = from->m_strKeywordStem;
-    m_strPath = from->m_strPath;
-    m_strCommentBefore = from->m_strCommentBefore;
-    m_strCommentAfter = from->m_strCommentAfter;
-    m_strFieldCommentAfter = from->m_strFieldCommentAfter;
-    m_strFieldCommentBefore = from->m_strFieldCommentBefore;
-    m_bNotAddressable = from->m_bNotAddressable;
-    m_nDescriptor = from->m_nDescriptor;
-    m_strHelp = from->m_strHelp;
-    m_nElementSize = from->m_nElementSize;
-    m_strElementType = from->m_strElementType;
-    m_dimensions.clear();
-    for (const auto& dimension : from->m_dimensions)
-        if (dimension)
-            m_dimensions.push_back(std::make_unique<ArrayDimension>(*dimension));
+    ArrayEntryValues::operator=(*from);
 }
 
 void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
@@ -42,9 +30,7 @@ void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
         log->AddMessage(ES_Error, prefix + " - Name: This required is empty.", 0);
     LogValueCheck(log, {prefix, " - Name: "}, m_strName, kCheckSTRING);
     // A path typed with its quotes is judged without them.
-    std::string path = m_strPath;
-    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
-        path = path.substr(1, path.size() - 2);
+    const std::string path = KeywordLines::StripEnclosingQuotes(m_strPath);
     LogValueCheck(log, {prefix, " - Path: "}, path, kCheckSTRING);
     if ((m_nDescriptor & kReservedDescriptorBits) != 0)
         log->AddMessage(ES_Error, prefix + " - Descriptor: Invalid Bit Value.", 0);

@@ -6,6 +6,8 @@
 // is a keyword kept as text, never linked. The name is the Entry name.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 
 #include <array>
 #include <cstdint>
@@ -28,11 +30,26 @@ enum ArrayFieldSlot : int {
 // One dimension: its Number of Dimension Elements and the comments of its field.
 struct ArrayDimension {
     uint32_t m_nElements = 0;
-    std::string m_strCommentBefore;
-    std::string m_strCommentAfter;
+    CommentPair m_comments;
 };
 
-class ArrayEntry : public Entry {
+// The values of an ArrayN, copied whole by one assignment.
+struct ArrayEntryValues {
+    // Without its enclosing quotes.
+    std::string m_strPath;
+    CommentPair m_keywordComments;
+    std::array<CommentPair, ARS_Count> m_fieldComments;
+    // Bit 4 of the descriptor as read, or the form's Not Addressable box.
+    int m_bNotAddressable = 0;
+    // The low 16 bits are used.
+    uint32_t m_nDescriptor = 0;
+    std::string m_strHelp;
+    uint32_t m_nElementSize = 0;
+    std::string m_strElementType;
+    OwnedList<ArrayDimension> m_dimensions;
+};
+
+class ArrayEntry : public Entry, public ArrayEntryValues {
 public:
     // An empty entry whose kind word holds [Assembly]'s section kind only.
     ArrayEntry();
@@ -45,19 +62,4 @@ public:
     static constexpr uint32_t kReservedDescriptorBits = 0xFCEF;
     // The field number of the Array Element Type in the file.
     static constexpr int kElementTypeField = 9;
-
-    // Without its enclosing quotes.
-    std::string m_strPath;
-    std::string m_strCommentBefore;
-    std::string m_strCommentAfter;
-    std::array<std::string, ARS_Count> m_strFieldCommentAfter;
-    std::array<std::string, ARS_Count> m_strFieldCommentBefore;
-    // Bit 4 of the descriptor as read, or the form's Not Addressable box.
-    int m_bNotAddressable = 0;
-    // The low 16 bits are used.
-    uint32_t m_nDescriptor = 0;
-    std::string m_strHelp;
-    uint32_t m_nElementSize = 0;
-    std::string m_strElementType;
-    std::vector<std::unique_ptr<ArrayDimension>> m_dimensions;
 };

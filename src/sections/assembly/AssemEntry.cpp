@@ -42,16 +42,15 @@ Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
     return AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
 }
 
-AssemMember* AssemEntry::AddMember(const std::string& reference, const std::string& size,
-                                   const std::string& bitOffset, Entry* entry, const std::string& commentBefore,
-                                   const std::string& commentAfter, CTARNODoc* doc)
+AssemMember* AssemEntry::AddMember(const std::string& reference, const std::string& size, const std::string& bitOffset,
+                                   Entry* entry, const std::string& commentBefore, const std::string& commentBehind,
+                                   CTARNODoc* doc)
 {
     auto member = std::make_unique<AssemMember>();
     member->m_strReference = reference;
     member->m_strSize = size;
     member->m_strBitOffset = bitOffset;
-    member->m_strCommentBefore = commentBefore;
-    member->m_strCommentAfter = commentAfter;
+    member->m_comments = {commentBefore, commentBehind};
     LinkMember(*member, entry ? entry : FindParameter(reference, doc));
     bool ok = true;
     // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.
@@ -181,23 +180,10 @@ void AssemEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     Entry::Copy(source, doc);
     // AssemN and AssemExaN share kind and number space: the copy keeps its source's form.
     m_strKeywordStem = from->m_strKeywordStem;
-    m_strPath = from->m_strPath;
-    m_nMemberBits = from->m_nMemberBits;
-    m_strSize = from->m_strSize;
-    m_wDescriptor = from->m_wDescriptor;
-    m_bAllowValueEdit = from->m_bAllowValueEdit;
-    m_nAssemType = from->m_nAssemType;
-    m_bNotAddressable = from->m_bNotAddressable;
-    m_nNullIndirectHandling = from->m_nNullIndirectHandling;
-    m_nWriteAllowed = from->m_nWriteAllowed;
-    m_bIndirectParamHandling = from->m_bIndirectParamHandling;
-    m_wReservedBits = from->m_wReservedBits;
-    m_dwDescriptorMask = from->m_dwDescriptorMask;
-    m_dwModuleFlags = from->m_dwModuleFlags;
-    // The copy replaces what the entry held.
+    AssemEntryValues::operator=(*from);
+    // The copy replaces the members the entry held.
     while (!m_members.empty())
         RemoveMember(m_members.back().get());
-    m_nestedRefs.clear();
     // Appended directly: the sizes are in m_nMemberBits already.
     for (const auto& member : from->m_members) {
         if (!member)
@@ -207,11 +193,4 @@ void AssemEntry::Copy(const EDSItem* source, CTARNODoc* doc)
         LinkMember(*copy, AssemblyReferences::Counterpart(doc, member->m_pEntry));
         m_members.push_back(std::move(copy));
     }
-    m_strCommentBefore = from->m_strCommentBefore;
-    m_strCommentAfter = from->m_strCommentAfter;
-    m_strFieldCommentBefore = from->m_strFieldCommentBefore;
-    m_strFieldCommentAfter = from->m_strFieldCommentAfter;
-    for (const auto& nested : from->m_nestedRefs)
-        if (nested)
-            m_nestedRefs.push_back(std::make_unique<NestedMemberReference>(*nested));
 }

@@ -12,6 +12,8 @@
 // when this entry goes, every entry its members name lets go of it first.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 #include "sections/assembly/AssemMember.h"
 
 #include <array>
@@ -38,7 +40,37 @@ enum AssemModuleField : uint32_t {
     AMF_Descriptor = 0x8,
 };
 
-class AssemEntry : public Entry {
+// The values of an Assem entry, copied whole by one assignment. The members name other entries
+// and are copied apart.
+struct AssemEntryValues {
+    // Write Allowed (bits 8-10), NULL Indirect Parameter Handling (5-7), Indirect Parameter
+    // Handling (11), Not Addressable (4), Assem Type (1-3), Allow Value Edit (0).
+    int m_nWriteAllowed = 0;
+    int m_nNullIndirectHandling = 0;
+    int m_bIndirectParamHandling = 0;
+    int m_bNotAddressable = 0;
+    // Bit i set: descriptor bit i is module-defined and written as 'M' (it counts as set).
+    uint32_t m_dwDescriptorMask = 0;
+    // Bits 12-15 of the word read, kept in place.
+    uint16_t m_wReservedBits = 0;
+    int m_nAssemType = 0;
+    int m_bAllowValueEdit = 0;
+    // AssemModuleField bits.
+    uint32_t m_dwModuleFlags = 0;
+    std::array<CommentPair, AFS_Count> m_fieldComments;
+    CommentPair m_keywordComments;
+    // The word as read or copied; the decoded fields are the working values.
+    uint16_t m_wDescriptor = 0;
+    // The running total of the member sizes added (the form recomputes it).
+    int m_nMemberBits = 0;
+    // The data block size in bytes, as written ("Module" for a module-defined size).
+    std::string m_strSize;
+    // With its enclosing double quotes; empty when the field is empty.
+    std::string m_strPath;
+    OwnedList<NestedMemberReference> m_nestedRefs;
+};
+
+class AssemEntry : public Entry, public AssemEntryValues {
 public:
     // An empty entry whose kind word holds [Assembly]'s section kind only.
     AssemEntry();
@@ -58,7 +90,7 @@ public:
     // case) is looked up in doc's [Params] (the part before its first ':'); an entry found is
     // linked. The size adds to m_nMemberBits.
     AssemMember* AddMember(const std::string& reference, const std::string& size, const std::string& bitOffset,
-                           Entry* entry, const std::string& commentBefore, const std::string& commentAfter,
+                           Entry* entry, const std::string& commentBefore, const std::string& commentBehind,
                            CTARNODoc* doc);
     // The same without bit offset and comments.
     AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, CTARNODoc* doc);
@@ -94,34 +126,8 @@ public:
 
     // ---- Data ----
 
-    // Write Allowed (bits 8-10), NULL Indirect Parameter Handling (5-7), Indirect Parameter
-    // Handling (11), Not Addressable (4), Assem Type (1-3), Allow Value Edit (0).
-    int m_nWriteAllowed = 0;
-    int m_nNullIndirectHandling = 0;
-    int m_bIndirectParamHandling = 0;
-    int m_bNotAddressable = 0;
-    // Bit i set: descriptor bit i is module-defined and written as 'M' (it counts as set).
-    uint32_t m_dwDescriptorMask = 0;
-    // Bits 12-15 of the word read, kept in place.
-    uint16_t m_wReservedBits = 0;
-    int m_nAssemType = 0;
-    int m_bAllowValueEdit = 0;
-    // AssemModuleField bits.
-    uint32_t m_dwModuleFlags = 0;
-    std::array<std::string, AFS_Count> m_strFieldCommentAfter;
-    std::array<std::string, AFS_Count> m_strFieldCommentBefore;
-    std::string m_strCommentAfter;
-    std::string m_strCommentBefore;
-    // The word as read or copied; the decoded fields are the working values.
-    uint16_t m_wDescriptor = 0;
-    // The running total of the member sizes added (the form recomputes it).
-    int m_nMemberBits = 0;
-    // The data block size in bytes, as written ("Module" for a module-defined size).
-    std::string m_strSize;
+    // Each member names an entry (linked) or holds a literal.
     std::vector<std::unique_ptr<AssemMember>> m_members;
-    // With its enclosing double quotes; empty when the field is empty.
-    std::string m_strPath;
-    std::vector<std::unique_ptr<NestedMemberReference>> m_nestedRefs;
 
 private:
     // The free texts written as they stand (bit offsets, nested references) must read back as

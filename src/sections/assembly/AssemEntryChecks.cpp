@@ -5,6 +5,7 @@
 
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
+#include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemSection.h"
@@ -71,9 +72,7 @@ void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
 {
     Value(entry.m_strName, kCheckSTRING, " - Name: ");
     const std::string& path = entry.m_strPath;
-    std::string inner = path;
-    if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"')
-        inner = inner.substr(1, inner.size() - 2);
+    const std::string inner = KeywordLines::StripEnclosingQuotes(path);
     Value(inner, kCheckSTRING, " - Path: ");
 
     if (entry.m_bNotAddressable && (entry.m_dwDescriptorMask & 0x10) == 0) {
@@ -310,16 +309,25 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
     for (const auto& member : m_members) {
         if (!member)
             continue;
+        const bool offset = !member->m_strBitOffset.empty();
         if (WritesAlone(*member)) {
+            // Written alone, it keeps neither a size nor a bit offset.
+            if (!member->m_strSize.empty() || offset)
+                AssemblyChecks::ReportNotWritable(log, keyword, field);
             ++field;
             continue;
         }
-        // A reference with a blank is written in quotes, "<None>" as an empty field.
+        // A reference with a blank is written in quotes, which no bit offset can follow.
+        // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
+        // with one every reference is written as it stands, the bit offset after a colon.
         const std::string reference = Trim(member->m_strReference);
-        if (reference.find(' ') == std::string::npos && member->m_strReference != "<None>" &&
-            !EqualsNoCase(reference, "SYMBOL_ANSI"))
+        if (reference.find(' ') != std::string::npos) {
+            if (offset)
+                AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
+        } else if (offset || (member->m_strReference != "<None>" && !EqualsNoCase(reference, "SYMBOL_ANSI"))) {
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
-        if (!member->m_strBitOffset.empty())
+        }
+        if (offset)
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strBitOffset);
         field += 2;
     }

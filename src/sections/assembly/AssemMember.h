@@ -3,6 +3,8 @@
 // reference names, a bit offset written after a colon, its comments) and one nested member
 // reference (a text only, never linked). The entry owns both.
 
+#include "model/KeywordLines.h"
+
 #include <string>
 
 class Entry;
@@ -18,12 +20,10 @@ struct AssemMember {
     // The member size in bits, as written.
     std::string m_strSize;
     std::string m_strBitOffset;
-    std::string m_strCommentBefore;
-    std::string m_strCommentAfter;
+    CommentPair m_comments;
 };
 
 struct NestedMemberReference {
     std::string m_strReference;
-    std::string m_strCommentBefore;
-    std::string m_strCommentAfter;
+    CommentPair m_comments;
 };

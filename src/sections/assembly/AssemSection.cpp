@@ -108,10 +108,8 @@ void AssemSection::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     m_nRevision = from->m_nRevision;
     m_bRevisionPresent = from->m_bRevisionPresent;
-    m_strRevisionCommentAfter = from->m_strRevisionCommentAfter;
-    m_strRevisionCommentBefore = from->m_strRevisionCommentBefore;
-    m_strCommentAfter = from->m_strCommentAfter;
-    m_strCommentBefore = from->m_strCommentBefore;
+    m_revisionComments = from->m_revisionComments;
+    m_headerComments = from->m_headerComments;
     Section::Copy(source, doc);
 
     // A member naming an [Assembly] entry copied after its own entry finds it now.

@@ -51,10 +51,8 @@ public:
     // While a verification checks the section: the parameter paths it recorded, indexed once.
     const ParamPathIndex* VerifiedParamPaths() const { return m_pVerifiedParamPaths; }
 
-    std::string m_strRevisionCommentAfter;
-    std::string m_strRevisionCommentBefore;
-    std::string m_strCommentAfter;
-    std::string m_strCommentBefore;
+    CommentPair m_revisionComments;
+    CommentPair m_headerComments;
     // The Revision keyword is present and is written.
     int m_bRevisionPresent = 0;
     uint32_t m_nRevision = 2;

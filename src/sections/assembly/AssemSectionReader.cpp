@@ -66,11 +66,6 @@ constexpr std::string_view kDescriptorCut =
     " - Descriptor: Field value is out of range (0-65535). Only its lowest 16 bits are kept.";
 constexpr std::string_view kReservedDeleted = " - Reserved field value is deleted, as it shall be empty.";
 
-bool IsQuoted(std::string_view text)
-{
-    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
-}
-
 // A keyword split into its stem and the number it ends with ("ASSEM05" -> "ASSEM", 5); false
 // when it ends in no number that fits.
 bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& number)
@@ -92,8 +87,8 @@ bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& n
 template <class TEntry>
 void TakeComments(TEntry& entry, int slot, const NewEDSFields& f, int field, bool append = false)
 {
-    std::string& before = entry.m_strFieldCommentBefore[static_cast<size_t>(slot)];
-    std::string& after = entry.m_strFieldCommentAfter[static_cast<size_t>(slot)];
+    std::string& before = entry.m_fieldComments[static_cast<size_t>(slot)].before;
+    std::string& after = entry.m_fieldComments[static_cast<size_t>(slot)].behind;
     before = append ? JoinComments(before, f.GetCommentBefore(field)) : f.GetCommentBefore(field);
     after = append ? JoinComments(after, f.GetCommentAfter(field)) : f.GetCommentAfter(field);
 }
@@ -148,8 +143,7 @@ RowResult AssemReader::ReadRevision(const KeywordRow& row)
     if (f.GetCount() == 0)
         return RowResult::Read;
     const CommentPair comments = row.JoinedComments();
-    m_section.m_strRevisionCommentBefore = comments.before;
-    m_section.m_strRevisionCommentAfter = comments.behind;
+    m_section.m_revisionComments = comments;
     if (f.GetCount() > 1)
         Box("[Assembly] - Revision - Too many fields. They will be removed.");
     bool ok = true;
@@ -191,16 +185,13 @@ RowResult AssemReader::ReadOther(const KeywordRow& row)
         made->m_nNumber = n;
         bool read = false;
         if (auto* assem = dynamic_cast<AssemEntry*>(made.get())) {
-            assem->m_strCommentBefore = row.comments.before;
-            assem->m_strCommentAfter = row.comments.behind;
+            assem->m_keywordComments = row.comments;
             read = ReadAssem(*assem, row);
         } else if (auto* array = dynamic_cast<ArrayEntry*>(made.get())) {
-            array->m_strCommentBefore = row.comments.before;
-            array->m_strCommentAfter = row.comments.behind;
+            array->m_keywordComments = row.comments;
             read = ReadArray(*array, row);
         } else if (auto* selector = dynamic_cast<SelectorEntry*>(made.get())) {
-            selector->m_strCommentBefore = row.comments.before;
-            selector->m_strCommentAfter = row.comments.behind;
+            selector->m_keywordComments = row.comments;
             read = ReadSelector(*selector, row, family.entryClass == AssemblyEntryClass::Bitstring);
         }
         // An entry given up is destroyed here: what its members linked lets go of it.
@@ -290,7 +281,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
     const std::string path = f.GetText(2);
     if (isModule(path))
         entry.m_dwModuleFlags |= AMF_Path;
-    else if (IsQuoted(path) || path.empty())
+    else if (KeywordLines::IsQuoted(path) || path.empty())
         entry.m_strPath = path;
     else
         return Box(prefix + std::string(kPathError));
@@ -354,14 +345,14 @@ bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row)
         // A bit offset follows the first colon (Param3:1:2 is Param3 at "1:2"). A quoted
         // reference is one text, colons and all.
         const size_t colon = r.find(':');
-        if (colon != std::string::npos && !IsQuoted(r)) {
+        if (colon != std::string::npos && !KeywordLines::IsQuoted(r)) {
             const std::string reference = r.substr(0, colon);
             Entry* param = AssemblyReferences::Find(m_doc, kSectionKindParams, reference).entry;
             entry.AddMember(reference, size, r.substr(colon + 1), param, before, after, m_doc);
             continue;
         }
         std::string reference = r;
-        if (IsQuoted(r)) {
+        if (KeywordLines::IsQuoted(r)) {
             reference = r.substr(1, r.size() - 2);
             if (ToUpper(reference) != "SYMBOL_ANSI" && reference.find(' ') == std::string::npos)
                 Box("WARNING: " + prefix + " - Member Reference " + r +
@@ -434,8 +425,8 @@ bool AssemReader::ReadArray(ArrayEntry& entry, const KeywordRow& row)
         dimension->m_nElements = NumberParsing::ParseUInt32(f.GetText(field), ok);
         if (!ok)
             return Box(prefix + " - Number of Dimension Elements has wrong data type.");
-        dimension->m_strCommentBefore = f.GetCommentBefore(field);
-        dimension->m_strCommentAfter = f.GetCommentAfter(field);
+        dimension->m_comments.before = f.GetCommentBefore(field);
+        dimension->m_comments.behind = f.GetCommentAfter(field);
         entry.m_dimensions.push_back(std::move(dimension));
     }
     return true;
@@ -510,18 +501,16 @@ bool AssemSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     ObjectClassReader classReader(*this, *classEntry, m_row.rules);
     AssemReader reader(*this, parser, target);
     bool objectHeaderRead = false;
-    bool read = ObjectClassReader::ReadRows(parser, *this, m_strCommentBefore, m_strCommentAfter,
-                                            [&](const KeywordRow& row) {
-                                                if (EqualsNoCase(row.keyword, "Revision"))
-                                                    return reader.ReadRevision(row);
-                                                if (EqualsNoCase(row.keyword, "Object_Name") ||
-                                                    EqualsNoCase(row.keyword, "Object_Class_Code"))
-                                                    objectHeaderRead = true;
-                                                RowResult result = classReader.Read(row);
-                                                if (result != RowResult::NotRead)
-                                                    return result;
-                                                return reader.ReadOther(row);
-                                            });
+    bool read = ObjectClassReader::ReadRows(parser, *this, m_headerComments, [&](const KeywordRow& row) {
+        if (EqualsNoCase(row.keyword, "Revision"))
+            return reader.ReadRevision(row);
+        if (EqualsNoCase(row.keyword, "Object_Name") || EqualsNoCase(row.keyword, "Object_Class_Code"))
+            objectHeaderRead = true;
+        RowResult result = classReader.Read(row);
+        if (result != RowResult::NotRead)
+            return result;
+        return reader.ReadOther(row);
+    });
     if (!read)
         return false;
     // Object_Name and Object_Class_Code are checked and written when the file had either.

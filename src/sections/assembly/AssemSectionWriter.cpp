@@ -38,8 +38,8 @@ void FieldLine(TextWriter* file, const std::string& before, const std::string& t
 template <class TEntry>
 void SlotLine(TextWriter* file, const TEntry& entry, int slot, const std::string& text)
 {
-    FieldLine(file, entry.m_strFieldCommentBefore[static_cast<size_t>(slot)], text,
-              entry.m_strFieldCommentAfter[static_cast<size_t>(slot)]);
+    FieldLine(file, entry.m_fieldComments[static_cast<size_t>(slot)].before, text,
+              entry.m_fieldComments[static_cast<size_t>(slot)].behind);
 }
 
 std::string Quoted(const std::string& text)
@@ -55,21 +55,23 @@ std::string MemberText(const AssemMember& member, const char* end)
     const std::string trimmed = Trim(reference);
     if (trimmed.find(' ') != std::string::npos)
         return size + "," + Quoted(reference) + end;
+    if (AssemEntry::WritesAlone(member))
+        return reference + end;
+    // A bit offset follows its reference as it was read, SYMBOL_ANSI and <None> too: quoted or
+    // left out, they would lose it.
+    if (!member.m_strBitOffset.empty())
+        return size + "," + reference + ":" + member.m_strBitOffset + end;
     if (EqualsNoCase(trimmed, "SYMBOL_ANSI"))
         return size + ",\"SYMBOL_ANSI\"" + end;
     if (reference == "<None>")
         return size + "," + end;
-    if (AssemEntry::WritesAlone(member))
-        return reference + end;
-    if (!member.m_strBitOffset.empty())
-        return size + "," + reference + ":" + member.m_strBitOffset + end;
     return size + "," + reference + end;
 }
 
 void WriteAssem(TextWriter* file, const AssemEntry& e)
 {
     auto field = [&](int slot, const std::string& text) { SlotLine(file, e, slot, text); };
-    KeywordLine(file, e.m_strCommentBefore, e.GetKeyword(), e.m_strCommentAfter);
+    KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
     field(AFS_Name, (e.m_dwModuleFlags & AMF_Name) != 0 ? "Module," : Quoted(e.m_strName) + ",");
     std::string path = ",";
     if ((e.m_dwModuleFlags & AMF_Path) != 0)
@@ -91,13 +93,13 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
     for (size_t i = 0; i < e.m_members.size(); ++i) {
         const AssemMember& member = *e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
-        FieldLine(file, member.m_strCommentBefore, MemberText(member, last ? ";" : ","), member.m_strCommentAfter);
+        FieldLine(file, member.m_comments.before, MemberText(member, last ? ";" : ","), member.m_comments.behind);
     }
     // Each nested reference as a member with an empty size.
     for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {
         const NestedMemberReference& nested = *e.m_nestedRefs[i];
         const char* end = i + 1 == e.m_nestedRefs.size() ? ";" : ",";
-        FieldLine(file, nested.m_strCommentBefore, "," + nested.m_strReference + end, nested.m_strCommentAfter);
+        FieldLine(file, nested.m_comments.before, "," + nested.m_strReference + end, nested.m_comments.behind);
     }
 }
 
@@ -105,7 +107,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
 void WriteSelector(TextWriter* file, const SelectorEntry& e)
 {
     auto field = [&](int slot, const std::string& text) { SlotLine(file, e, slot, text); };
-    KeywordLine(file, e.m_strCommentBefore, e.GetKeyword(), e.m_strCommentAfter);
+    KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
     field(SFS_Name, Quoted(e.m_strName) + ",");
     field(SFS_Help, Quoted(e.m_strHelp) + ",");
     field(SFS_Reserved, ",,,");
@@ -129,7 +131,7 @@ void WriteSelector(TextWriter* file, const SelectorEntry& e)
 void WriteArray(TextWriter* file, const ArrayEntry& e)
 {
     auto field = [&](int slot, const std::string& text) { SlotLine(file, e, slot, text); };
-    KeywordLine(file, e.m_strCommentBefore, e.GetKeyword(), e.m_strCommentAfter);
+    KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
     field(ARS_Name, Quoted(e.m_strName) + ",");
     field(ARS_Path, Quoted(e.m_strPath) + ",");
     field(ARS_Descriptor, fmt::sprintf("0x%04x,", e.m_nDescriptor));
@@ -143,9 +145,9 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
     field(ARS_DimensionCount, fmt::sprintf("%u%s", dimensions, dimensions == 0 ? ";" : ","));
     for (size_t i = 0; i < dimensions; ++i) {
         const ArrayDimension& dimension = *e.m_dimensions[i];
-        FieldLine(file, dimension.m_strCommentBefore,
+        FieldLine(file, dimension.m_comments.before,
                   fmt::sprintf("%u%s", dimension.m_nElements, i + 1 == dimensions ? ";" : ","),
-                  dimension.m_strCommentAfter);
+                  dimension.m_comments.behind);
     }
 }
 
@@ -155,10 +157,10 @@ void AssemSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    WriteSectionHeader(file, m_strCommentBefore, m_strCommentAfter);
+    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
     if (m_bRevisionPresent)
-        KeywordLines::WriteLine(file, m_strRevisionCommentBefore, fmt::sprintf("        Revision = %u;", m_nRevision),
-                                m_strRevisionCommentAfter);
+        KeywordLines::WriteLine(file, m_revisionComments.before, fmt::sprintf("        Revision = %u;", m_nRevision),
+                                m_revisionComments.behind);
     HeldBackVendorEntries vendors(file);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry* entry = m_entries[i].get();

@@ -17,12 +17,17 @@ bool CheckWritable(CErrorLog* log, const std::string& keyword, int field, std::s
 {
     if (IsOneLexicalField(text))
         return true;
+    ReportNotWritable(log, keyword, field);
+    return false;
+}
+
+void ReportNotWritable(CErrorLog* log, const std::string& keyword, int field)
+{
     if (log)
         log->AddMessage(ES_Error,
                         Prefix(keyword) + fmt::format(" - Field {}: Invalid Field Value. It cannot be written as read.",
                                                       field),
                         0);
-    return false;
 }
 
 uint32_t StringLengthBits(int code)

@@ -17,6 +17,8 @@ std::string Prefix(const std::string& keyword);
 // " - Field N: Invalid Field Value. It cannot be written as read." with N the field's number
 // in the entry. True when the text is writable.
 bool CheckWritable(CErrorLog* log, const std::string& keyword, int field, std::string_view text);
+// The same error for a field whose value the layout cannot hold at all.
+void ReportNotWritable(CErrorLog* log, const std::string& keyword, int field);
 
 // The bits before the characters of a parameter of data type code that holds Max Value ×
 // Data Size characters: 16 for STRING and STRING2, 32 for STRINGN, 8 for SHORT_STRING; 0 for

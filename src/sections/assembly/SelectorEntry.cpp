@@ -21,14 +21,7 @@ void SelectorEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     Entry::Copy(source, doc);
     // VariantN and VariantExaN share kind and number space: the copy keeps its source's form.
     m_strKeywordStem = from->m_strKeywordStem;
-    m_strFieldCommentAfter = from->m_strFieldCommentAfter;
-    m_strFieldCommentBefore = from->m_strFieldCommentBefore;
-    m_strCommentAfter = from->m_strCommentAfter;
-    m_strCommentBefore = from->m_strCommentBefore;
-    m_selections = from->m_selections;
-    m_strSwitchSelector = from->m_strSwitchSelector;
-    m_strHelp = from->m_strHelp;
-    m_strNestedReference = from->m_strNestedReference;
+    SelectorEntryValues::operator=(*from);
 }
 
 void SelectorEntry::CheckNameAndHelp(CErrorLog* log) const

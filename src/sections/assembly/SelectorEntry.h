@@ -9,6 +9,7 @@
 // the comment before, the selection's texts, the comment behind.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 
 #include <array>
 #include <string>
@@ -23,7 +24,17 @@ enum SelectorFieldSlot : int {
     SFS_Count = 4,
 };
 
-class SelectorEntry : public Entry {
+// The values of a selector entry, copied whole by one assignment.
+struct SelectorEntryValues {
+    std::array<CommentPair, SFS_Count> m_fieldComments;
+    CommentPair m_keywordComments;
+    std::vector<std::string> m_selections;
+    std::string m_strSwitchSelector;
+    std::string m_strHelp;
+    std::string m_strNestedReference;
+};
+
+class SelectorEntry : public Entry, public SelectorEntryValues {
 public:
     // The selector of an entry whose field holds a nested member reference.
     static constexpr const char* kNested = "Nested";
@@ -42,15 +53,6 @@ public:
     // The text written in the selector field: the nested reference when the selector is
     // "Nested", else the selector.
     const std::string& WrittenSelector() const;
-
-    std::array<std::string, SFS_Count> m_strFieldCommentAfter;
-    std::array<std::string, SFS_Count> m_strFieldCommentBefore;
-    std::string m_strCommentAfter;
-    std::string m_strCommentBefore;
-    std::vector<std::string> m_selections;
-    std::string m_strSwitchSelector;
-    std::string m_strHelp;
-    std::string m_strNestedReference;
 
 protected:
     // The messages of the checks that every such entry shares: Name and Help String as STRING

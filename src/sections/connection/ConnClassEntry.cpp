@@ -11,11 +11,7 @@ void ConnClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!from)
         return;
     ObjectClassEntry::Copy(source, doc);
-    m_nPITNS = from->m_nPITNS;
-    m_nPITNSusec = from->m_nPITNSusec;
-    m_strMaxConnEstTime = from->m_strMaxConnEstTime;
-    m_strCommentsBehind = from->m_strCommentsBehind;
-    m_strCommentsBefore = from->m_strCommentsBefore;
+    ConnClassValues::operator=(*from);
 }
 
 void ConnClassEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

@@ -17,18 +17,20 @@ enum ConnClassKeyword : int {
     CCK_Count = 3,
 };
 
-class ConnClassEntry : public ObjectClassEntry {
-public:
-    // Copies the entry whole, its own keywords and their comments included.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    // MaxConnEstTime, trimmed in place, judged as UINT; the message names the entry's section.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-
+// The values of its own keywords, copied whole by one assignment.
+struct ConnClassValues {
     // -1 absent, 0 No, 1 Yes.
     int m_nPITNS = -1;
     int m_nPITNSusec = -1;
     // As written; empty when absent.
     std::string m_strMaxConnEstTime;
-    std::array<std::string, CCK_Count> m_strCommentsBehind;
-    std::array<std::string, CCK_Count> m_strCommentsBefore;
+    std::array<CommentPair, CCK_Count> m_keywordComments;
+};
+
+class ConnClassEntry : public ObjectClassEntry, public ConnClassValues {
+public:
+    // Copies the entry whole, its own keywords and their comments included.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // MaxConnEstTime, trimmed in place, judged as UINT; the message names the entry's section.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
 };

@@ -19,15 +19,7 @@ void ConnConfigEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!from)
         return;
     ObjectClassEntry::Copy(source, doc);
-    m_strLineCommentsBehind = from->m_strLineCommentsBehind;
-    m_strReservedCommentsBefore = from->m_strReservedCommentsBefore;
-    m_strKeywordCommentsBehind = from->m_strKeywordCommentsBehind;
-    m_strKeywordCommentsBefore = from->m_strKeywordCommentsBefore;
-    m_bRedundantOwnerConnections = from->m_bRedundantOwnerConnections;
-    m_strRedundantOwnerConnections = from->m_strRedundantOwnerConnections;
-    m_strMappingFormat = from->m_strMappingFormat;
-    m_arrT2OImages = from->m_arrT2OImages;
-    m_arrO2TImages = from->m_arrO2TImages;
+    ConnConfigValues::operator=(*from);
 }
 
 bool ConnConfigEntry::HasImages(const std::string& revision)
@@ -47,18 +39,15 @@ std::string ConnConfigEntry::MappingFormatOfText(const std::string& text)
 void ConnConfigEntry::ClearMappingFormat()
 {
     m_strMappingFormat.clear();
-    m_strKeywordCommentsBefore[CCK_MappingFormat].clear();
-    m_strLineCommentsBehind[CCK_MappingFormat].clear();
+    m_keywordComments[CCK_MappingFormat] = {};
 }
 
 void ConnConfigEntry::ClearImages(int list)
 {
     const auto k = static_cast<size_t>(list);
     Images(list).clear();
-    m_strKeywordCommentsBefore[k].clear();
-    m_strKeywordCommentsBehind[k].clear();
-    m_strReservedCommentsBefore[k].clear();
-    m_strLineCommentsBehind[k].clear();
+    m_keywordComments[k] = {};
+    m_reservedComments[k] = {};
 }
 
 void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)

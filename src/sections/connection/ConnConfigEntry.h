@@ -26,7 +26,24 @@ enum ImageElement : int {
     IE_Count = 4,
 };
 
-class ConnConfigEntry : public ObjectClassEntry {
+// The values of its own keywords, copied whole by one assignment.
+struct ConnConfigValues {
+    // Per keyword: the comment before its line and the comment behind it (for O2TImages and
+    // T2OImages behind the "O2TImages =" line).
+    std::array<CommentPair, 4> m_keywordComments;
+    // O2TImages and T2OImages: the comments before and behind the reserved-fields line.
+    std::array<CommentPair, 2> m_reservedComments;
+    // RedundantOwnerConnections is present; its value "Yes" or "No".
+    int m_bRedundantOwnerConnections = 0;
+    std::string m_strRedundantOwnerConnections = "No";
+    // As held: the decimal text of a number read, else the text as written; empty when absent.
+    std::string m_strMappingFormat;
+    // Four strings per image (ImageElement); the path without its quotes.
+    std::vector<std::string> m_arrT2OImages;
+    std::vector<std::string> m_arrO2TImages;
+};
+
+class ConnConfigEntry : public ObjectClassEntry, public ConnConfigValues {
 public:
     // Copies the entry whole, its own keywords and their comments included.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
@@ -50,21 +67,4 @@ public:
     {
         return list == CCK_O2TImages ? m_arrO2TImages : m_arrT2OImages;
     }
-
-    // O2TImages and T2OImages: behind the reserved-fields line; MappingFormat and
-    // RedundantOwnerConnections: behind the keyword line.
-    std::array<std::string, 4> m_strLineCommentsBehind;
-    // Above the reserved-fields line of O2TImages and T2OImages.
-    std::array<std::string, 2> m_strReservedCommentsBefore;
-    // Behind the "O2TImages =" and "T2OImages =" lines.
-    std::array<std::string, 2> m_strKeywordCommentsBehind;
-    std::array<std::string, 4> m_strKeywordCommentsBefore;
-    // RedundantOwnerConnections is present; its value "Yes" or "No".
-    int m_bRedundantOwnerConnections = 0;
-    std::string m_strRedundantOwnerConnections = "No";
-    // As held: the decimal text of a number read, else the text as written; empty when absent.
-    std::string m_strMappingFormat;
-    // Four strings per image (ImageElement); the path without its quotes.
-    std::vector<std::string> m_arrT2OImages;
-    std::vector<std::string> m_arrO2TImages;
 };

@@ -49,17 +49,18 @@ void ConnConfigSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry&
         return;
     using KeywordLines::WriteLine;
     if (!own->m_strMappingFormat.empty())
-        WriteLine(file, own->m_strKeywordCommentsBefore[CCK_MappingFormat],
+        WriteLine(file, own->m_keywordComments[CCK_MappingFormat].before,
                   fmt::sprintf("        MappingFormat = %s;", own->m_strMappingFormat),
-                  own->m_strLineCommentsBehind[CCK_MappingFormat]);
+                  own->m_keywordComments[CCK_MappingFormat].behind);
     for (int list : {CCK_O2TImages, CCK_T2OImages}) {
         const std::vector<std::string>& images = own->Images(list);
         if (images.size() < IE_Count)
             continue;
         const size_t k = static_cast<size_t>(list);
-        WriteLine(file, own->m_strKeywordCommentsBefore[k], list == CCK_O2TImages ? "        O2TImages =" : "        T2OImages =",
-                  own->m_strKeywordCommentsBehind[k]);
-        WriteLine(file, own->m_strReservedCommentsBefore[k], "                ,,", own->m_strLineCommentsBehind[k],
+        WriteLine(
+            file, own->m_keywordComments[k].before,
+            list == CCK_O2TImages ? "        O2TImages =" : "        T2OImages =", own->m_keywordComments[k].behind);
+        WriteLine(file, own->m_reservedComments[k].before, "                ,,", own->m_reservedComments[k].behind,
                   KeywordLines::kFieldIndent);
         for (size_t i = 0; i + IE_Count <= images.size(); i += IE_Count) {
             const char* end = i + 2 * IE_Count > images.size() ? ";" : ",";
@@ -72,9 +73,9 @@ void ConnConfigSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry&
         }
     }
     if (own->m_bRedundantOwnerConnections)
-        WriteLine(file, own->m_strKeywordCommentsBefore[CCK_RedundantOwnerConnections],
+        WriteLine(file, own->m_keywordComments[CCK_RedundantOwnerConnections].before,
                   fmt::sprintf("        RedundantOwnerConnections = %s;", own->m_strRedundantOwnerConnections),
-                  own->m_strLineCommentsBehind[CCK_RedundantOwnerConnections]);
+                  own->m_keywordComments[CCK_RedundantOwnerConnections].behind);
 }
 
 void ConnConfigSection::WriteOwnEntries(TextWriter* file)

@@ -37,8 +37,7 @@ public:
 
     bool Read()
     {
-        bool read = ObjectClassReader::ReadRows(m_parser, m_section, m_entry->m_sectionCommentBefore,
-                                                m_entry->m_sectionCommentBehind,
+        bool read = ObjectClassReader::ReadRows(m_parser, m_section, m_entry->m_sectionComments,
                                                 [&](const KeywordRow& row) { return ReadRow(row); });
         if (!read)
             return false;
@@ -82,8 +81,7 @@ private:
     {
         TooManyFields(row, 1);
         const CommentPair comments = row.JoinedComments();
-        m_entry->m_commentBefore[CKS_Revision] = comments.before;
-        m_entry->m_commentBehind[CKS_Revision] = comments.behind;
+        m_entry->m_classComments[CKS_Revision] = comments;
         const std::string text = row.fields.GetText(1);
         m_entry->m_strRevision.clear();
         if (text.empty())
@@ -103,8 +101,7 @@ private:
         TooManyFields(row, 1);
         m_mappingFormat = true;
         const CommentPair comments = row.JoinedComments();
-        m_entry->m_strKeywordCommentsBefore[CCK_MappingFormat] = comments.before;
-        m_entry->m_strLineCommentsBehind[CCK_MappingFormat] = comments.behind;
+        m_entry->m_keywordComments[CCK_MappingFormat] = comments;
         const std::string text = row.fields.GetText(1);
         bool ok = true;
         uint32_t format = NumberParsing::ParseUInt32(text, ok);
@@ -116,18 +113,17 @@ private:
     {
         const size_t k = static_cast<size_t>(list);
         m_images[k] = true;
-        m_entry->m_strKeywordCommentsBefore[k] = row.comments.before;
-        m_entry->m_strKeywordCommentsBehind[k] = row.comments.behind;
+        m_entry->m_keywordComments[k] = row.comments;
         const NewEDSFields& fields = row.fields;
         const std::string prefix = Prefix(m_sec, row.keyword);
         for (int f = 1; f <= std::min(2, fields.GetCount()); ++f) {
             if (!fields.GetText(f).empty())
                 Box("WARNING: " + prefix + " - The reserved fields shall be empty. The field value is removed from the "
                                            "EDS.");
-            m_entry->m_strReservedCommentsBefore[k] =
-                KeywordLines::JoinComments(m_entry->m_strReservedCommentsBefore[k], fields.GetCommentBefore(f));
-            m_entry->m_strLineCommentsBehind[k] =
-                KeywordLines::JoinComments(m_entry->m_strLineCommentsBehind[k], fields.GetCommentAfter(f));
+            m_entry->m_reservedComments[k].before =
+                KeywordLines::JoinComments(m_entry->m_reservedComments[k].before, fields.GetCommentBefore(f));
+            m_entry->m_reservedComments[k].behind =
+                KeywordLines::JoinComments(m_entry->m_reservedComments[k].behind, fields.GetCommentAfter(f));
         }
         std::vector<std::string>& images = m_entry->Images(list);
         for (int f = 3; f <= fields.GetCount(); f += 2) {
@@ -153,8 +149,8 @@ private:
     {
         TooManyFields(row, 1);
         const CommentPair comments = row.JoinedComments();
-        std::string& before = m_entry->m_strKeywordCommentsBefore[CCK_RedundantOwnerConnections];
-        std::string& behind = m_entry->m_strLineCommentsBehind[CCK_RedundantOwnerConnections];
+        std::string& before = m_entry->m_keywordComments[CCK_RedundantOwnerConnections].before;
+        std::string& behind = m_entry->m_keywordComments[CCK_RedundantOwnerConnections].behind;
         m_entry->m_bRedundantOwnerConnections = 1;
         before = comments.before;
         behind = comments.behind;

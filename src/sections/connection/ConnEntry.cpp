@@ -70,7 +70,7 @@ constexpr uint32_t kDirectionBit = 1u << 31;
 
 // The sub-fields of ConnectionParameters: where each lies in the word and how wide it is.
 struct CPField {
-    int ConnEntry::*member;
+    int ConnEntryValues::*member;
     int shift;
     uint32_t mask;
 };
@@ -96,17 +96,29 @@ ConnEntry::ConnEntry()
     m_dwKind = kSectionKindConnectionManager;
     m_nNumber = static_cast<uint32_t>(-1);
     for (size_t g = 0; g < kLegends.size(); ++g)
-        m_strCommentsBehind[g] = std::string(kLegends[g]);
+        m_lineComments[g].behind = std::string(kLegends[g]);
 }
 
 ConnEntry::~ConnEntry() = default;
 
 void ConnEntry::ClearLineComments()
 {
-    for (std::string& comment : m_strCommentsBehind)
-        comment.clear();
-    for (std::string& comment : m_strCommentsBefore)
-        comment.clear();
+    m_lineComments.fill({});
+}
+
+bool ConnEntry::HasSafetyFields() const
+{
+    return m_bSafety != 0 || !m_strAsync.empty() || !m_strMaxConsumerNumber.empty() ||
+           m_lineComments[CCG_Async] != CommentPair() || m_lineComments[CCG_MaxConsumerNumber] != CommentPair();
+}
+
+void ConnEntry::DropSafetyFields()
+{
+    m_bSafety = 0;
+    m_strAsync.clear();
+    m_strMaxConsumerNumber.clear();
+    m_lineComments[CCG_Async] = {};
+    m_lineComments[CCG_MaxConsumerNumber] = {};
 }
 
 uint32_t ConnEntry::EncodeTriggerAndTransport() const
@@ -157,27 +169,7 @@ void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
             m_pReferences[k]->RemoveLink(this, 1);
     m_pReferences.fill(nullptr);
 
-    m_strHelp = from->m_strHelp;
-    m_strPath = from->m_strPath;
-    m_nConnectionMode = from->m_nConnectionMode;
-    m_bAllowReconfiguration = from->m_bAllowReconfiguration;
-    m_dwConnectionParameters = from->m_dwConnectionParameters;
-    m_dwTriggerAndTransport = from->m_dwTriggerAndTransport;
-    m_strSlotTexts = from->m_strSlotTexts;
-    m_nApplicationType = from->m_nApplicationType;
-    m_dwClassesAndTriggers = from->m_dwClassesAndTriggers;
-    m_dwTriggerAndTransportReserved = from->m_dwTriggerAndTransportReserved;
-    m_nDirection = from->m_nDirection;
-    for (const CPField& field : kCPFields)
-        this->*field.member = from->*field.member;
-    m_dwConnectionParametersReserved = from->m_dwConnectionParametersReserved;
-    m_bSafety = from->m_bSafety;
-    m_strAsync = from->m_strAsync;
-    m_strMaxConsumerNumber = from->m_strMaxConsumerNumber;
-    m_dwModuleFields = from->m_dwModuleFields;
-    m_dwTriggerAndTransportMarks = from->m_dwTriggerAndTransportMarks;
-    m_dwConnectionParametersMarks = from->m_dwConnectionParametersMarks;
-    m_bExcludeAggregation = from->m_bExcludeAggregation;
+    ConnEntryValues::operator=(*from);
     // Only the receiving section makes a copy a default safety connection.
     m_bDefaultSafety = 0;
 
@@ -192,19 +184,14 @@ void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
             counterpart->AddLink(this);
         }
     }
-
-    m_strKeywordCommentBefore = from->m_strKeywordCommentBefore;
-    m_strKeywordCommentBehind = from->m_strKeywordCommentBehind;
-    m_strCommentsBefore = from->m_strCommentsBefore;
-    m_strCommentsBehind = from->m_strCommentsBehind;
 }
 
 void ConnEntry::Write(TextWriter* file) const
 {
     using KeywordLines::kFieldIndent;
     auto line = [&](int group, const std::string& text) {
-        KeywordLines::WriteLine(file, m_strCommentsBefore[static_cast<size_t>(group)], text,
-                                m_strCommentsBehind[static_cast<size_t>(group)], kFieldIndent);
+        KeywordLines::WriteLine(file, m_lineComments[static_cast<size_t>(group)].before, text,
+                                m_lineComments[static_cast<size_t>(group)].behind, kFieldIndent);
     };
     auto slots = [&](std::initializer_list<int> list) {
         std::string text(kFieldIndent, ' ');
@@ -225,8 +212,8 @@ void ConnEntry::Write(TextWriter* file) const
         return fmt::sprintf("                \"%s\"%s", ComplexValues::EscapeForWrite(value, kFieldIndent), end);
     };
 
-    KeywordLines::WriteLine(file, m_strKeywordCommentBefore, fmt::sprintf("        %s =", GetKeyword()),
-                            m_strKeywordCommentBehind);
+    KeywordLines::WriteLine(file, m_keywordComments.before, fmt::sprintf("        %s =", GetKeyword()),
+                            m_keywordComments.behind);
     line(CCG_TriggerAndTransport,
          word(CEF_TriggerAndTransport, EncodeTriggerAndTransport(), m_dwTriggerAndTransportMarks, ","));
     line(CCG_ConnectionParameters,

@@ -6,6 +6,7 @@
 // values, name, help string, path, the safety fields and the comments of every written line.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,7 @@ enum ConnRefSlot : int {
     CRS_Count = 10,
 };
 
-// The lines of a written connection entry (index of the two comment arrays).
+// The lines of a written connection entry (index of m_lineComments).
 enum ConnCommentGroup : int {
     CCG_TriggerAndTransport = 0,
     CCG_ConnectionParameters = 1,
@@ -73,35 +74,9 @@ enum ConnectionMode : int {
     CM_ConfigureOnly = 2,
 };
 
-class ConnEntry : public Entry {
-public:
-    // Transport class 1, every other value 0 or empty, the legends as comments behind the lines,
-    // kind word 13 (the section adds the entry kind and N).
-    ConnEntry();
-    ~ConnEntry() override;
-
-    // Copies the entry whole into doc: the references name the entries of doc that have the
-    // keywords of the source's (a reference without one there stays the literal text). A copy is
-    // never a default safety connection until its section says so.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-    // A referenced entry goes: every slot that named it is emptied, text and reference.
-    void RemoveLink(Entry* entry, int count) override;
-    bool IsDefaultSafetyConnection() const override { return m_bDefaultSafety != 0; }
-
-    // The two words built from the sub-fields, as the writer and the checks see them.
-    uint32_t EncodeTriggerAndTransport() const;
-    uint32_t EncodeConnectionParameters() const;
-    // Fills the ConnectionParameters sub-fields from the stored word. (The TriggerAndTransport
-    // word is decoded by the section: its warning names the section.)
-    void DecodeConnectionParameters();
-    // Empties the comments of the written lines, the legends of a new entry included.
-    void ClearLineComments();
-    // Writes the entry in the shared layout.
-    void Write(TextWriter* file) const;
-
-    // ---- Data ----
-
+// The values of a connection entry, copied whole by one assignment. The reference slots name
+// other entries and are copied apart.
+struct ConnEntryValues {
     int m_bAllowReconfiguration = 0;
     int m_nConnectionMode = CM_Normal;
     int m_bDefaultSafety = 0;
@@ -115,16 +90,11 @@ public:
     // Bits 11 and 15 of ConnectionParameters, bits 28 to 30 of TriggerAndTransport, in place.
     uint32_t m_dwConnectionParametersReserved = 0;
     uint32_t m_dwTriggerAndTransportReserved = 0;
-    std::array<std::string, CCG_Count> m_strCommentsBehind;
-    std::array<std::string, CCG_Count> m_strCommentsBefore;
-    std::string m_strKeywordCommentBehind;
-    std::string m_strKeywordCommentBefore;
+    std::array<CommentPair, CCG_Count> m_lineComments;
+    CommentPair m_keywordComments;
     // The words as last read.
     uint32_t m_dwConnectionParameters = 0;
     uint32_t m_dwTriggerAndTransport = 0;
-    // The entry a slot names (linked: it holds this entry in its link list), or null for a
-    // literal slot.
-    std::array<Entry*, CRS_Count> m_pReferences{};
     // Bits 0 to 23 of TriggerAndTransport: transport classes and triggers.
     uint32_t m_dwClassesAndTriggers = 2;
     // 0 not specified, 1 listen-only, 2 input-only, 3 exclusive-owner, 4 redundant-owner.
@@ -148,4 +118,43 @@ public:
     int m_nSizeSupport = 0;
     // The value of Exclude_AggregationN of [Connection Manager] for this ConnectionN.
     int m_bExcludeAggregation = 0;
+};
+
+class ConnEntry : public Entry, public ConnEntryValues {
+public:
+    // Transport class 1, every other value 0 or empty, the legends as comments behind the lines,
+    // kind word 13 (the section adds the entry kind and N).
+    ConnEntry();
+    ~ConnEntry() override;
+
+    // Copies the entry whole into doc: the references name the entries of doc that have the
+    // keywords of the source's (a reference without one there stays the literal text). A copy is
+    // never a default safety connection until its section says so.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // A referenced entry goes: every slot that named it is emptied, text and reference.
+    void RemoveLink(Entry* entry, int count) override;
+    bool IsDefaultSafetyConnection() const override { return m_bDefaultSafety != 0; }
+
+    // The two words built from the sub-fields, as the writer and the checks see them.
+    uint32_t EncodeTriggerAndTransport() const;
+    uint32_t EncodeConnectionParameters() const;
+    // Fills the ConnectionParameters sub-fields from the stored word. (The TriggerAndTransport
+    // word is decoded by the section: its warning names the section.)
+    void DecodeConnectionParameters();
+    // Empties the comments of the written lines, the legends of a new entry included.
+    void ClearLineComments();
+    // The entry is a safety connection, or holds ASYNC or MaxConsumerNumber or their comments.
+    bool HasSafetyFields() const;
+    // It is a safety connection no more: the flag, ASYNC and MaxConsumerNumber and their
+    // comments go, as the reader drops them from any other connection.
+    void DropSafetyFields();
+    // Writes the entry in the shared layout.
+    void Write(TextWriter* file) const;
+
+    // ---- Data ----
+
+    // The entry a slot names (linked: it holds this entry in its link list), or null for a
+    // literal slot.
+    std::array<Entry*, CRS_Count> m_pReferences{};
 };

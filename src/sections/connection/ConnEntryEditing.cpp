@@ -238,8 +238,7 @@ void ApplySafety(ConnEntry& entry, bool safety)
         entry.m_strAsync.clear();
         entry.m_strMaxConsumerNumber.clear();
         for (int group : {CCG_Async, CCG_MaxConsumerNumber}) {
-            entry.m_strCommentsBefore[static_cast<size_t>(group)].clear();
-            entry.m_strCommentsBehind[static_cast<size_t>(group)].clear();
+            entry.m_lineComments[static_cast<size_t>(group)] = {};
         }
         return;
     }
@@ -397,8 +396,7 @@ Section* RebuildDefaultSafetyConnections(CTARNODoc& doc, const ConnEntry& entry)
     }
     main->m_strDefaultSafetyConnections = list;
     if (list.empty()) {
-        main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections].clear();
-        main->m_strSafetyCommentsBehind[SK_DefaultSafetyConnections].clear();
+        main->m_safetyComments[SK_DefaultSafetyConnections] = {};
     }
     return made;
 }

@@ -140,15 +140,32 @@ void ConnSection::ForgetDefaultSafetyConnection(uint32_t n)
     std::string& list = main->m_strDefaultSafetyConnections;
     list = ReplaceListedNumber(list, NumberText(n), nullptr);
     if (list.empty()) {
-        main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections].clear();
-        main->m_strSafetyCommentsBehind[SK_DefaultSafetyConnections].clear();
+        main->m_safetyComments[SK_DefaultSafetyConnections] = {};
     }
+}
+
+bool ConnSection::ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host)
+{
+    const auto* connection = dynamic_cast<const ConnEntry*>(&entry);
+    if (!connection || entry.GetEntryKindValue() != kNormal || changed.GetEntryKindValue() == kNormal ||
+        !connection->HasSafetyFields())
+        return true;
+    // The reader would drop them from the file with a box of its own at the next load.
+    return host.ShowMessage("WARNING: " + changed.GetKeyword() +
+                                " is not a safety connection: the fields ASYNC and MaxConsumerNumber of " +
+                                entry.GetKeyword() +
+                                " (with their comments) will be removed.\n\nDo you really want to continue?",
+                            MB_YESNO) != IDNO;
 }
 
 void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)
 {
     auto* connection = dynamic_cast<ConnEntry*>(&entry);
-    if (!connection || oldKind != kNormal || !connection->m_bDefaultSafety)
+    if (!connection || oldKind != kNormal)
+        return;
+    if (connection->GetEntryKindValue() != kNormal)
+        connection->DropSafetyFields();
+    if (!connection->m_bDefaultSafety)
         return;
     if (connection->GetEntryKindValue() != kNormal) {
         // A ProxyConnectN or ProxiedConnectN is never a default safety connection.
@@ -170,8 +187,7 @@ void ConnSection::Copy(const EDSItem* source, CTARNODoc* doc)
     m_strMaxSafetyInputCnxns = from->m_strMaxSafetyInputCnxns;
     m_strMaxSafetyOutputCnxns = from->m_strMaxSafetyOutputCnxns;
     m_strSafetyFormat = from->m_strSafetyFormat;
-    m_strSafetyCommentsBefore = from->m_strSafetyCommentsBefore;
-    m_strSafetyCommentsBehind = from->m_strSafetyCommentsBehind;
+    m_safetyComments = from->m_safetyComments;
     m_bExcludeAggregation = from->m_bExcludeAggregation;
     m_excludeAggregation = from->m_excludeAggregation;
 
@@ -386,8 +402,8 @@ void ConnSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry& entry
     if (!own)
         return;
     auto line = [&](int index, const std::string& text) {
-        KeywordLines::WriteLine(file, own->m_strCommentsBefore[static_cast<size_t>(index)], text,
-                                own->m_strCommentsBehind[static_cast<size_t>(index)]);
+        KeywordLines::WriteLine(file, own->m_keywordComments[static_cast<size_t>(index)].before, text,
+                                own->m_keywordComments[static_cast<size_t>(index)].behind);
     };
     if (own->m_nPITNS != -1)
         line(CCK_PITNS, own->m_nPITNS == 1 ? "        PITNS = Yes;" : "        PITNS = No;");
@@ -406,9 +422,9 @@ void ConnSection::WriteOwnEntries(TextWriter* file)
 {
     auto key = [&](int index, const std::string& keyword, const std::string& value) {
         if (!value.empty())
-            KeywordLines::WriteLine(file, m_strSafetyCommentsBefore[static_cast<size_t>(index)],
+            KeywordLines::WriteLine(file, m_safetyComments[static_cast<size_t>(index)].before,
                                     fmt::sprintf("        %s = %s;", keyword, value),
-                                    m_strSafetyCommentsBehind[static_cast<size_t>(index)]);
+                                    m_safetyComments[static_cast<size_t>(index)].behind);
     };
     key(SK_MaxSafetyConnections, "MaxSafetyConnections", m_strMaxSafetyConnections);
     key(SK_MaxSafetyInputCnxns, "MaxSafetyInputCnxns", m_strMaxSafetyInputCnxns);

@@ -66,8 +66,12 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     bool HasDefaultSafetyConnections() const override;
+    // Only a ConnectionN is a safety connection: before one that holds the safety fields becomes
+    // a ProxyConnectN or ProxiedConnectN, the user learns that they go.
+    bool ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host) override;
     // A default safety ConnectionN that took a new number keeps its place in
-    // DefaultSafetyConnections under that number; one that is no ConnectionN any more leaves it.
+    // DefaultSafetyConnections under that number; one that is no ConnectionN any more leaves it,
+    // and its safety fields go.
     void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber) override;
     // The ConnectionN of the main section are numbered 1, 2, ... in list order (see
     // RenumberConnections); nothing for a numbered section.
@@ -111,8 +115,7 @@ public:
     // ---- Data ----
 
     std::string m_strSafetyFormat;
-    std::array<std::string, SK_Count> m_strSafetyCommentsBehind;
-    std::array<std::string, SK_Count> m_strSafetyCommentsBefore;
+    std::array<CommentPair, SK_Count> m_safetyComments;
     // ConnectionN numbers separated by commas, no blanks.
     std::string m_strDefaultSafetyConnections;
     std::string m_strMaxSafetyOutputCnxns;

@@ -130,8 +130,7 @@ public:
         const bool main = m_section.m_nInstance == 0;
         if (!main && !PortIsThere())
             return false;
-        bool read = ObjectClassReader::ReadRows(m_parser, m_section, m_entry->m_sectionCommentBefore,
-                                                m_entry->m_sectionCommentBehind,
+        bool read = ObjectClassReader::ReadRows(m_parser, m_section, m_entry->m_sectionComments,
                                                 [&](const KeywordRow& row) { return ReadRow(row, main); });
         if (!read)
             return false;
@@ -226,11 +225,7 @@ private:
             " - This optional Entry (with its comments) will be removed from the EDS, as it is empty.");
     }
 
-    void SetSafetyComments(SafetyKey key, const CommentPair& comments)
-    {
-        m_section.m_strSafetyCommentsBefore[key] = comments.before;
-        m_section.m_strSafetyCommentsBehind[key] = comments.behind;
-    }
+    void SetSafetyComments(SafetyKey key, const CommentPair& comments) { m_section.m_safetyComments[key] = comments; }
 
     RowResult ReadSafetyCount(const KeywordRow& row, const SafetyCountKey& key)
     {
@@ -302,8 +297,8 @@ private:
     {
         TooManyFields(row, 1);
         const CommentPair comments = row.JoinedComments();
-        m_entry->m_strCommentsBefore[static_cast<size_t>(index)] = comments.before;
-        m_entry->m_strCommentsBehind[static_cast<size_t>(index)] = comments.behind;
+        m_entry->m_keywordComments[static_cast<size_t>(index)].before = comments.before;
+        m_entry->m_keywordComments[static_cast<size_t>(index)].behind = comments.behind;
         const std::string text = row.fields.GetText(1);
         if (!ReadYesNoValue(text, value)) {
             Box(ObjectClassTexts::UnknownFieldKeyword(m_sec, row.keyword, text));
@@ -331,8 +326,7 @@ private:
             Box(ObjectClassTexts::OptionalEntryRemoved(m_sec, row.keyword, false));
             comments = {};
         }
-        m_entry->m_strCommentsBefore[CCK_MaxConnEstTime] = comments.before;
-        m_entry->m_strCommentsBehind[CCK_MaxConnEstTime] = comments.behind;
+        m_entry->m_keywordComments[CCK_MaxConnEstTime] = comments;
         return RowResult::Read;
     }
 
@@ -387,8 +381,7 @@ private:
         entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(form.entryKind));
         entry->m_strKeywordStem = std::string(form.stem);
         entry->m_nNumber = n;
-        entry->m_strKeywordCommentBefore = row.comments.before;
-        entry->m_strKeywordCommentBehind = row.comments.behind;
+        entry->m_keywordComments = row.comments;
         if (!ReadFields(*entry, row))
             return RowResult::EndLoad;
         m_read.push_back(std::move(entry));
@@ -411,8 +404,8 @@ private:
         for (int f = 1; f <= std::min(fields.GetCount(), limit); ++f) {
             const int field = f - 1;
             const FieldPlace& place = kFieldPlaces[static_cast<size_t>(field)];
-            std::string& before = entry.m_strCommentsBefore[static_cast<size_t>(place.group)];
-            std::string& behind = entry.m_strCommentsBehind[static_cast<size_t>(place.group)];
+            std::string& before = entry.m_lineComments[static_cast<size_t>(place.group)].before;
+            std::string& behind = entry.m_lineComments[static_cast<size_t>(place.group)].behind;
             before = place.joined ? KeywordLines::JoinComments(before, fields.GetCommentBefore(f)) : fields.GetCommentBefore(f);
             behind = place.joined ? KeywordLines::JoinComments(behind, fields.GetCommentAfter(f)) : fields.GetCommentAfter(f);
             const std::string text = fields.GetText(f);
@@ -509,8 +502,8 @@ private:
             return;
         }
         auto drop = [&](std::string& text, int group, const char* label) {
-            std::string& before = entry.m_strCommentsBefore[static_cast<size_t>(group)];
-            std::string& behind = entry.m_strCommentsBehind[static_cast<size_t>(group)];
+            std::string& before = entry.m_lineComments[static_cast<size_t>(group)].before;
+            std::string& behind = entry.m_lineComments[static_cast<size_t>(group)].behind;
             if (text.empty() && before.empty() && behind.empty())
                 return;
             text.clear();

@@ -29,10 +29,7 @@ void ConnTargetEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!from)
         return;
     Entry::Copy(source, doc);
-    m_pIntlName = from->m_pIntlName ? std::make_unique<EDSSTRINGIData>(*from->m_pIntlName) : nullptr;
-    m_strIntlName = from->m_strIntlName;
-    m_keywordComments = from->m_keywordComments;
-    m_fieldComments = from->m_fieldComments;
+    ConnTargetValues::operator=(*from);
 }
 
 void ConnTargetEntry::Validate(CErrorLog* log, CTARNODoc* doc)

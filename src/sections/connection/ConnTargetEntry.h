@@ -6,12 +6,24 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/Entry.h"
 #include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
-class ConnTargetEntry : public Entry {
+// The values of a ConnectionTargetN, copied whole by one assignment. The name is the Entry
+// name (m_strName). The international name: its value (made empty by the section when none is
+// read) and its text as shown, empty for a value without strings.
+struct ConnTargetValues {
+    OwnedValue<EDSSTRINGIData> m_pIntlName;
+    std::string m_strIntlName;
+    CommentPair m_keywordComments;
+    // 0 the name, 1 the international name.
+    std::array<CommentPair, 2> m_fieldComments;
+};
+
+class ConnTargetEntry : public Entry, public ConnTargetValues {
 public:
     // Kind word 0x1016, stem "ConnectionTarget", everything empty.
     ConnTargetEntry();
@@ -23,12 +35,4 @@ public:
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     // Writes the entry: on one line when it has only its name and the comment above it.
     void Write(TextWriter* file) const;
-
-    // The name is the Entry name (m_strName). The international name: its value (made empty by
-    // the section when none is read) and its text as shown, empty for a value without strings.
-    std::unique_ptr<EDSSTRINGIData> m_pIntlName;
-    std::string m_strIntlName;
-    CommentPair m_keywordComments;
-    // 0 the name, 1 the international name.
-    std::array<CommentPair, 2> m_fieldComments;
 };

@@ -62,15 +62,8 @@ void IOInfoEntry::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
     const auto* entry = dynamic_cast<const IOInfoEntry*>(source);
     if (!entry)
         return;
-    m_strSize = entry->m_strSize;
-    m_strSignificantBits = entry->m_strSignificantBits;
-    m_wMask = entry->m_wMask;
     m_strName = entry->m_strName;
-    m_strConnPathSize = entry->m_strConnPathSize;
-    m_strConnPath = entry->m_strConnPath;
-    m_strHelpString = entry->m_strHelpString;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
+    IOInfoEntryValues::operator=(*entry);
 }
 
 bool IOInfoEntry::IsEqual(const Entry* other) const

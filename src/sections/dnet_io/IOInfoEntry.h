@@ -19,11 +19,25 @@
 
 class TextWriter;
 
-class IOInfoEntry : public Entry {
-public:
+// The values of an I/O entry, copied whole by one assignment.
+struct IOInfoEntryValues {
     // The seven fields in the order of the file.
     enum Field { kSize, kSignificantBits, kMask, kName, kConnPathSize, kConnPath, kHelpString, kFieldCount };
 
+    std::string m_strSize;
+    std::string m_strSignificantBits;
+    IOTypeMask m_wMask = 0;
+    std::string m_strConnPathSize;
+    // Without the enclosing double quotes of a path; a reference keyword as written.
+    std::string m_strConnPath;
+    // Without the enclosing double quotes.
+    std::string m_strHelpString;
+    CommentPair m_keywordComments;
+    std::array<CommentPair, kFieldCount> m_fieldComments;
+};
+
+class IOInfoEntry : public Entry, public IOInfoEntryValues {
+public:
     // An empty entry of no kind yet (kind word 6, empty stem, N 0).
     IOInfoEntry();
 
@@ -49,15 +63,4 @@ public:
     // Whether a Connection Path names an entry rather than holding a path: its trimmed,
     // upper-cased text begins with PARAM, ASSEM or VARIANT.
     static bool IsReferencePath(std::string_view path);
-
-    std::string m_strSize;
-    std::string m_strSignificantBits;
-    IOTypeMask m_wMask = 0;
-    std::string m_strConnPathSize;
-    // Without the enclosing double quotes of a path; a reference keyword as written.
-    std::string m_strConnPath;
-    // Without the enclosing double quotes.
-    std::string m_strHelpString;
-    CommentPair m_keywordComments;
-    std::array<CommentPair, kFieldCount> m_fieldComments;
 };

@@ -30,9 +30,7 @@ void VariantIOInfoEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!block)
         return;
     Entry::Copy(source, doc);
-    m_strSelectionValue = block->m_strSelectionValue;
-    m_selectionComments = block->m_selectionComments;
-    m_endSelectionComments = block->m_endSelectionComments;
+    VariantIOInfoValues::operator=(*block);
     m_pBody->Copy(block->m_pBody.get(), doc);
 }
 

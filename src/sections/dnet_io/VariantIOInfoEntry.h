@@ -17,7 +17,16 @@
 class EDSDocument;
 class IOInfoSection;
 
-class VariantIOInfoEntry : public Entry {
+// The values of a SelectionN block line, copied whole by one assignment. The body and what
+// [Internationalization] keeps for the block are copied apart.
+struct VariantIOInfoValues {
+    std::string m_strSelectionValue;
+    // The SelectionN line's keyword comment (ahead) and value comment (behind).
+    CommentPair m_selectionComments;
+    CommentPair m_endSelectionComments;
+};
+
+class VariantIOInfoEntry : public Entry, public VariantIOInfoValues {
 public:
     // An empty block of document: stem "Selection", N 0, kind word 7, an empty body.
     explicit VariantIOInfoEntry(EDSDocument& document);
@@ -40,10 +49,6 @@ public:
     // The block's body; it lives as long as the block.
     IOInfoSection& GetBody() const { return *m_pBody; }
 
-    std::string m_strSelectionValue;
-    // The SelectionN line's keyword comment (ahead) and value comment (behind).
-    CommentPair m_selectionComments;
-    CommentPair m_endSelectionComments;
     // The [Internationalization] entries that translate items of this block.
     int m_nIntlEntryCount = 0;
     // The comments [Internationalization] keeps for this block: of its SelectionN line, of

@@ -8,15 +8,17 @@
 #include <array>
 #include <string>
 
-class DLRClassEntry : public ObjectClassEntry {
-public:
-    // The object class values and both capabilities with their comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-
+// Both capabilities with their comments, copied whole by one assignment.
+struct DLRClassValues {
     // -1 not given (nothing written), 1 Yes, any other value No.
     int m_nRingSupervisorCapable = -1;
     int m_nRedundantGatewayCapable = -1;
     // [0] Ring_Supervisor_Capable, [1] Redunant_Gateway_Capable.
-    std::array<std::string, 2> m_capabilityCommentBehind;
-    std::array<std::string, 2> m_capabilityCommentBefore;
+    std::array<CommentPair, 2> m_capabilityComments;
+};
+
+class DLRClassEntry : public ObjectClassEntry, public DLRClassValues {
+public:
+    // The object class values and both capabilities with their comments.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
 };

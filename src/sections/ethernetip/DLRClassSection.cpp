@@ -43,8 +43,7 @@ RowResult DLRClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const Ke
         if (row.fields.GetCount() > 1)
             GetHost().ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
         const CommentPair comments = row.JoinedComments();
-        dlr.m_capabilityCommentBefore[i] = comments.before;
-        dlr.m_capabilityCommentBehind[i] = comments.behind;
+        dlr.m_capabilityComments[i] = comments;
         const std::string value = row.fields.GetText(1);
         const std::string upper = ToUpper(value);
         if (upper != "YES" && upper != "NO") {
@@ -65,8 +64,8 @@ void DLRClassSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry& e
         int value = Capability(dlr, i);
         if (value == -1)
             continue;
-        KeywordLines::WriteLine(file, dlr.m_capabilityCommentBefore[i],
+        KeywordLines::WriteLine(file, dlr.m_capabilityComments[i].before,
                                 std::string("        ") + kCapabilities[i] + (value == 1 ? " = Yes;" : " = No;"),
-                                dlr.m_capabilityCommentBehind[i]);
+                                dlr.m_capabilityComments[i].behind);
     }
 }

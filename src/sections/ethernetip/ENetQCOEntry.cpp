@@ -2,9 +2,9 @@
 
 #include "sections/ethernetip/SingleFieldKeyword.h"
 
-ENetQCOEntry::ENetQCOEntry()
-    : QuickConnectEntry(EK_ENetQCO, "ENetQCO"), m_commentBehind("Accumulated Connection Origination Time")
+ENetQCOEntry::ENetQCOEntry() : QuickConnectEntry(EK_ENetQCO, "ENetQCO")
 {
+    m_timeComments.behind = "Accumulated Connection Origination Time";
 }
 
 void ENetQCOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
@@ -13,19 +13,16 @@ void ENetQCOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     QuickConnectEntry::Copy(source, doc);
-    m_commentBehind = entry->m_commentBehind;
-    m_commentBefore = entry->m_commentBefore;
-    m_strOriginationTime = entry->m_strOriginationTime;
+    ENetQCOValues::operator=(*entry);
 }
 
 std::vector<QuickConnectEntry::Time> ENetQCOEntry::Times()
 {
-    return {{"Connection Origination Time", m_strOriginationTime, m_commentBefore, m_commentBehind}};
+    return {{"Connection Origination Time", m_strOriginationTime, m_timeComments}};
 }
 
 void ENetQCOEntry::Write(TextWriter* file) const
 {
-    WriteSingleFieldKeyword(file, GetKeyword(),
-                            {m_keywordCommentBefore, m_keywordCommentBehind, m_commentBefore, m_commentBehind},
+    WriteSingleFieldKeyword(file, GetKeyword(), {m_keywordComments, m_timeComments},
                             [&](int) { return m_strOriginationTime; });
 }

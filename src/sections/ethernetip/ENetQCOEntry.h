@@ -7,17 +7,19 @@
 
 #include <string>
 
-class ENetQCOEntry : public QuickConnectEntry {
+// The time and its comments, copied whole by one assignment.
+struct ENetQCOValues {
+    CommentPair m_timeComments;
+    std::string m_strOriginationTime;
+};
+
+class ENetQCOEntry : public QuickConnectEntry, public ENetQCOValues {
 public:
     ENetQCOEntry();
 
     // The name, the time and every comment.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     void Write(TextWriter* file) const override;
-
-    std::string m_commentBehind;
-    std::string m_commentBefore;
-    std::string m_strOriginationTime;
 
 protected:
     std::vector<Time> Times() override;

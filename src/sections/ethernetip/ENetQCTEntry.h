@@ -8,19 +8,21 @@
 #include <array>
 #include <string>
 
-class ENetQCTEntry : public QuickConnectEntry {
+// The times and their comments, copied whole by one assignment.
+struct ENetQCTValues {
+    // [0] field 1 (Ready for Connection Time), [1] field 2.
+    std::array<CommentPair, 2> m_timeComments;
+    std::string m_strCipTime;
+    std::string m_strReadyTime;
+};
+
+class ENetQCTEntry : public QuickConnectEntry, public ENetQCTValues {
 public:
     ENetQCTEntry();
 
     // The name, both times and every comment.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     void Write(TextWriter* file) const override;
-
-    // [0] behind and before field 1 (Ready for Connection Time), [1] field 2.
-    std::array<std::string, 2> m_commentBehind;
-    std::array<std::string, 2> m_commentBefore;
-    std::string m_strCipTime;
-    std::string m_strReadyTime;
 
 protected:
     std::vector<Time> Times() override;

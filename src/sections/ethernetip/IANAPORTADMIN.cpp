@@ -48,12 +48,7 @@ void IANAPORTADMIN::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_keywordCommentBehind = entry->m_keywordCommentBehind;
-    m_keywordCommentBefore = entry->m_keywordCommentBefore;
-    m_fieldSets.clear();
-    for (const auto& set : entry->m_fieldSets)
-        if (set)
-            m_fieldSets.push_back(std::make_unique<IANAPortAdminSet>(*set));
+    IANAPortAdminValues::operator=(*entry);
 }
 
 bool IANAPORTADMIN::IsValidAdminCapability(const std::string& text)
@@ -109,17 +104,17 @@ void IANAPORTADMIN::Write(TextWriter* file) const
     using KeywordLines::WriteLine;
     // Without sets the keyword is still closed, so that it reads back as it stands.
     if (m_fieldSets.empty()) {
-        WriteLine(file, m_keywordCommentBefore, "        " + GetKeyword() + " = ;", m_keywordCommentBehind);
+        WriteLine(file, m_keywordComments.before, "        " + GetKeyword() + " = ;", m_keywordComments.behind);
         return;
     }
-    WriteLine(file, m_keywordCommentBefore, "        " + GetKeyword() + " =", m_keywordCommentBehind);
+    WriteLine(file, m_keywordComments.before, "        " + GetKeyword() + " =", m_keywordComments.behind);
     for (size_t i = 0; i < m_fieldSets.size(); ++i) {
         const IANAPortAdminSet& set = *m_fieldSets[i];
         const auto& f = set.m_fields;
         std::string line = fmt::sprintf("                %s,%s,%s,%s,%s%s", f[0], f[1], f[2], f[3], f[4],
                                         i + 1 < m_fieldSets.size() ? "," : ";");
-        WriteLine(file, set.m_strCommentBefore, line,
-                  set.m_strCommentBehind.empty() ? std::string(kSetLabel) : set.m_strCommentBehind,
+        WriteLine(file, set.m_comments.before, line,
+                  set.m_comments.behind.empty() ? std::string(kSetLabel) : set.m_comments.behind,
                   KeywordLines::kFieldIndent);
     }
 }

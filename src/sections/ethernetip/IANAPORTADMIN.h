@@ -4,13 +4,15 @@
 // default Admin State, Admin Capability), in the order of the file and of the user's additions.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TextWriter;
-#include <vector>
 
 // One port: its five field texts and the comments of its fields, joined in field order (the
 // comments before go before the set's line, those behind behind it).
@@ -18,8 +20,7 @@ struct IANAPortAdminSet {
     static constexpr int kFields = 5;
 
     std::array<std::string, kFields> m_fields;
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_comments;
 
     std::string& PortName() { return m_fields[0]; }
     std::string& PortNumber() { return m_fields[1]; }
@@ -30,7 +31,13 @@ struct IANAPortAdminSet {
     bool operator==(const IANAPortAdminSet&) const = default;
 };
 
-class IANAPORTADMIN : public Entry {
+// The sets and the keyword's comments, copied whole by one assignment.
+struct IANAPortAdminValues {
+    CommentPair m_keywordComments;
+    OwnedList<IANAPortAdminSet> m_fieldSets;
+};
+
+class IANAPORTADMIN : public Entry, public IANAPortAdminValues {
 public:
     IANAPORTADMIN();
 
@@ -49,8 +56,4 @@ public:
     // Whether an Admin Capability text (trimmed and upper-cased) is a number from 0 to 255:
     // decimal, or binary or hexadecimal behind a "0B" or "0X" at its start.
     static bool IsValidAdminCapability(const std::string& text);
-
-    std::string m_keywordCommentBehind;
-    std::string m_keywordCommentBefore;
-    std::vector<std::unique_ptr<IANAPortAdminSet>> m_fieldSets;
 };

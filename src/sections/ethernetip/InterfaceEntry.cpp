@@ -14,16 +14,11 @@ void InterfaceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strValueCommentBehind = entry->m_strValueCommentBehind;
-    m_strValueCommentBefore = entry->m_strValueCommentBefore;
-    m_strKeywordCommentBehind = entry->m_strKeywordCommentBehind;
-    m_strKeywordCommentBefore = entry->m_strKeywordCommentBefore;
+    InterfaceValues::operator=(*entry);
 }
 
 void InterfaceEntry::ReadComments(const KeywordRow& row)
 {
-    m_strKeywordCommentBefore = row.comments.before;
-    m_strKeywordCommentBehind = row.comments.behind;
-    m_strValueCommentBefore = row.fields.GetCommentBefore(1);
-    m_strValueCommentBehind = row.fields.GetCommentAfter(1);
+    m_keywordComments = row.comments;
+    m_valueComments = {row.fields.GetCommentBefore(1), row.fields.GetCommentAfter(1)};
 }

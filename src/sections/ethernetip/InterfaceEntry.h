@@ -9,7 +9,16 @@
 
 struct KeywordRow;
 
-class InterfaceEntry : public Entry {
+// The comments an interface keyword keeps, copied whole by one assignment.
+struct InterfaceValues {
+    // Before the keyword line; behind "KEY =" when the value stands on a line of its own.
+    CommentPair m_keywordComments;
+    // Above the value when the value stands on a line of its own; behind the value (behind the
+    // whole line when the keyword is written on one line).
+    CommentPair m_valueComments;
+};
+
+class InterfaceEntry : public Entry, public InterfaceValues {
 public:
     // The name and the four comments; each class copies its value.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
@@ -17,19 +26,7 @@ public:
     // Takes the comments of the keyword line and of the first field of row.
     void ReadComments(const KeywordRow& row);
 
-    SingleFieldComments Comments() const
-    {
-        return {m_strKeywordCommentBefore, m_strKeywordCommentBehind, m_strValueCommentBefore, m_strValueCommentBehind};
-    }
-
-    // Behind the value (behind the whole line when the keyword is written on one line).
-    std::string m_strValueCommentBehind;
-    // Above the value when the value stands on a line of its own.
-    std::string m_strValueCommentBefore;
-    // Behind "KEY =" when the value stands on a line of its own.
-    std::string m_strKeywordCommentBehind;
-    // Above the keyword line.
-    std::string m_strKeywordCommentBefore;
+    SingleFieldComments Comments() const { return {m_keywordComments, m_valueComments}; }
 
 protected:
     InterfaceEntry(int entryKind, const char* stem);

@@ -12,7 +12,7 @@ void InterfaceLabelEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
     InterfaceEntry::Copy(source, doc);
     if (const auto* entry = dynamic_cast<const InterfaceLabelEntry*>(source))
-        m_strLabel = entry->m_strLabel;
+        InterfaceLabelValues::operator=(*entry);
 }
 
 void InterfaceLabelEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

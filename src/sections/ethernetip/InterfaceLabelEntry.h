@@ -9,7 +9,12 @@
 
 class TextWriter;
 
-class InterfaceLabelEntry : public InterfaceEntry {
+// The label, copied by one assignment.
+struct InterfaceLabelValues {
+    std::string m_strLabel;
+};
+
+class InterfaceLabelEntry : public InterfaceEntry, public InterfaceLabelValues {
 public:
     InterfaceLabelEntry();
 
@@ -24,6 +29,4 @@ public:
     // The first kMaxLength characters of label, or fewer where the cut would split an escape
     // sequence, so that the label still closes its quotes when written.
     static std::string Truncate(const std::string& label);
-
-    std::string m_strLabel;
 };

@@ -18,7 +18,7 @@ void InterfaceTypeEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
     InterfaceEntry::Copy(source, doc);
     if (const auto* entry = dynamic_cast<const InterfaceTypeEntry*>(source))
-        m_nType = entry->m_nType;
+        InterfaceTypeValues::operator=(*entry);
 }
 
 void InterfaceTypeEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
-class InterfaceTypeEntry : public InterfaceEntry {
+// The type, copied by one assignment.
+struct InterfaceTypeValues {
+    uint32_t m_nType = 0;
+};
+
+class InterfaceTypeEntry : public InterfaceEntry, public InterfaceTypeValues {
 public:
     InterfaceTypeEntry();
 
@@ -16,6 +21,4 @@ public:
     // A type above 4 is reserved (a warning).
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     void Write(TextWriter* file) const;
-
-    uint32_t m_nType = 0;
 };

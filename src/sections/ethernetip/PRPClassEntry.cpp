@@ -5,15 +5,8 @@
 void PRPClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
     ObjectClassEntry::Copy(source, doc);
-    const auto* entry = dynamic_cast<const PRPClassEntry*>(source);
-    if (!entry)
-        return;
-    m_tableCommentBehind = entry->m_tableCommentBehind;
-    m_tableCommentBefore = entry->m_tableCommentBefore;
-    m_bProxyTableSupport = entry->m_bProxyTableSupport;
-    m_strMaxProxyTableSize = entry->m_strMaxProxyTableSize;
-    m_bNodesTableSupport = entry->m_bNodesTableSupport;
-    m_strMaxNodesTableSize = entry->m_strMaxNodesTableSize;
+    if (const auto* entry = dynamic_cast<const PRPClassEntry*>(source))
+        PRPClassValues::operator=(*entry);
 }
 
 void PRPClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)

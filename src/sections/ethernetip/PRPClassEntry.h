@@ -9,19 +9,21 @@
 #include <array>
 #include <string>
 
-class PRPClassEntry : public ObjectClassEntry {
+// Both tables with their comments, copied whole by one assignment.
+struct PRPClassValues {
+    // Items 0 and 2: before the keyword line; items 1 and 3: before the size line. The comment
+    // behind each item's line.
+    std::array<CommentPair, 4> m_tableComments;
+    int m_bProxyTableSupport = 0;
+    std::string m_strMaxProxyTableSize;
+    int m_bNodesTableSupport = 0;
+    std::string m_strMaxNodesTableSize;
+};
+
+class PRPClassEntry : public ObjectClassEntry, public PRPClassValues {
 public:
     // The object class values, both tables and their comments.
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     // The two sizes as UDINT values, then the object class checks.
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
-
-    // Behind each item's line.
-    std::array<std::string, 4> m_tableCommentBehind;
-    // Items 0 and 2: before the keyword line; items 1 and 3: before the size line.
-    std::array<std::string, 4> m_tableCommentBefore;
-    int m_bProxyTableSupport = 0;
-    std::string m_strMaxProxyTableSize;
-    int m_bNodesTableSupport = 0;
-    std::string m_strMaxNodesTableSize;
 };

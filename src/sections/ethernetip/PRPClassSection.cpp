@@ -46,11 +46,11 @@ RowResult PRPClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const Ke
             continue;
         const NewEDSFields& f = row.fields;
         // The comments before the fields are written before the keyword and before the size.
-        prp.m_tableCommentBefore[table.item] = KeywordLines::JoinComments(
+        prp.m_tableComments[table.item].before = KeywordLines::JoinComments(
             KeywordLines::JoinComments(row.comments.before, row.comments.behind), f.GetCommentBefore(1));
-        prp.m_tableCommentBehind[table.item] = f.GetCommentAfter(1);
-        prp.m_tableCommentBefore[table.item + 1] = f.GetCommentBefore(2);
-        prp.m_tableCommentBehind[table.item + 1] = f.GetCommentAfter(2);
+        prp.m_tableComments[table.item].behind = f.GetCommentAfter(1);
+        prp.m_tableComments[table.item + 1].before = f.GetCommentBefore(2);
+        prp.m_tableComments[table.item + 1].behind = f.GetCommentAfter(2);
         const std::string support = f.GetText(1);
         const std::string upper = ToUpper(support);
         if (upper != "YES" && upper != "NO") {
@@ -76,11 +76,11 @@ void PRPClassSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry& e
     const auto& prp = static_cast<const PRPClassEntry&>(entry);
     for (const Table& table : kTables) {
         bool supported = prp.*table.support == 1;
-        WriteLine(file, prp.m_tableCommentBefore[table.item], std::string("        ") + table.keyword + " =", {});
+        WriteLine(file, prp.m_tableComments[table.item].before, std::string("        ") + table.keyword + " =", {});
         WriteLine(file, {}, supported ? "                Yes," : "                No,",
-                  prp.m_tableCommentBehind[table.item], kFieldIndent);
-        WriteLine(file, prp.m_tableCommentBefore[table.item + 1],
+                  prp.m_tableComments[table.item].behind, kFieldIndent);
+        WriteLine(file, prp.m_tableComments[table.item + 1].before,
                   "                " + (supported ? prp.*table.size : std::string("0")) + ";",
-                  prp.m_tableCommentBehind[table.item + 1], kFieldIndent);
+                  prp.m_tableComments[table.item + 1].behind, kFieldIndent);
     }
 }

@@ -16,8 +16,7 @@ void QuickConnectEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_keywordCommentBehind = entry->m_keywordCommentBehind;
-    m_keywordCommentBefore = entry->m_keywordCommentBefore;
+    m_keywordComments = entry->m_keywordComments;
 }
 
 void QuickConnectEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
@@ -35,16 +34,14 @@ void QuickConnectEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
 
 void QuickConnectEntry::Read(const KeywordRow& row)
 {
-    m_keywordCommentBefore = row.comments.before;
-    m_keywordCommentBehind = row.comments.behind;
+    m_keywordComments = row.comments;
     const NewEDSFields& f = row.fields;
     int k = 1;
     for (const Time& time : Times()) {
         if (k > f.GetCount())
             break;
         time.value = f.GetText(k);
-        time.commentBefore = f.GetCommentBefore(k);
-        time.commentBehind = f.GetCommentAfter(k);
+        time.comments = {f.GetCommentBefore(k), f.GetCommentAfter(k)};
         ++k;
     }
 }

@@ -4,6 +4,7 @@
 // keyword line and of every field.
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 
 #include <string>
 #include <vector>
@@ -23,16 +24,14 @@ public:
     void Read(const KeywordRow& row);
     virtual void Write(TextWriter* file) const = 0;
 
-    std::string m_keywordCommentBehind;
-    std::string m_keywordCommentBefore;
+    CommentPair m_keywordComments;
 
 protected:
     // One time: its name in the messages, its text and the comments of its field.
     struct Time {
         const char* name;
         std::string& value;
-        std::string& commentBefore;
-        std::string& commentBehind;
+        CommentPair& comments;
     };
 
     QuickConnectEntry(int entryKind, const char* stem);

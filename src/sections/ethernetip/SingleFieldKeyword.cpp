@@ -25,13 +25,13 @@ void WriteSingleFieldKeyword(TextWriter* file, const std::string& keyword, const
 {
     using KeywordLines::kFieldIndent;
     using KeywordLines::kKeywordCommentIndent;
-    if (comments.keywordBehind.empty() && comments.valueBefore.empty()) {
+    if (comments.keyword.behind.empty() && comments.value.before.empty()) {
         std::string head = "        " + keyword + " = ";
-        WriteValueLine(file, comments.keywordBefore, head + value(static_cast<int>(head.size())) + ";",
-                       comments.valueBehind, kKeywordCommentIndent);
+        WriteValueLine(file, comments.keyword.before, head + value(static_cast<int>(head.size())) + ";",
+                       comments.value.behind, kKeywordCommentIndent);
         return;
     }
-    KeywordLines::WriteLine(file, comments.keywordBefore, "        " + keyword + " =", comments.keywordBehind);
-    WriteValueLine(file, comments.valueBefore, std::string(kFieldIndent, ' ') + value(kFieldIndent) + ";",
-                   comments.valueBehind, kFieldIndent);
+    KeywordLines::WriteLine(file, comments.keyword.before, "        " + keyword + " =", comments.keyword.behind);
+    WriteValueLine(file, comments.value.before, std::string(kFieldIndent, ' ') + value(kFieldIndent) + ";",
+                   comments.value.behind, kFieldIndent);
 }

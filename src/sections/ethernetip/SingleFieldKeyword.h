@@ -4,16 +4,19 @@
 // comment of its own between them, else the keyword line and the value on a line of its own
 // at column 16. The comment before the keyword and the one behind the value go with both.
 
+#include "model/KeywordLines.h"
+
 #include <functional>
 #include <string>
 
 class TextWriter;
 
 struct SingleFieldComments {
-    const std::string& keywordBefore;
-    const std::string& keywordBehind;
-    const std::string& valueBefore;
-    const std::string& valueBehind;
+    // Before the keyword line, and behind "KEY =" when the value stands on a line of its own.
+    const CommentPair& keyword;
+    // Before the value on a line of its own, and behind the value (behind the whole line when
+    // the keyword is written on one line).
+    const CommentPair& value;
 };
 
 // value gives the value text for the column at which it starts (a quoted text continued over

@@ -73,8 +73,7 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
     auto entry = NewReadEntry<IANAPORTADMIN>(row, kPortAdminStem, EK_IANAPortAdmin, 0);
     if (!entry)
         return RowResult::EndLoad;
-    entry->m_keywordCommentBefore = row.comments.before;
-    entry->m_keywordCommentBehind = row.comments.behind;
+    entry->m_keywordComments = row.comments;
     const NewEDSFields& f = row.fields;
     constexpr int kFields = IANAPortAdminSet::kFields;
     int sets = f.GetCount() / kFields;
@@ -83,8 +82,8 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
         for (int k = 0; k < kFields; ++k) {
             int field = s * kFields + k + 1;
             set->m_fields[static_cast<size_t>(k)] = f.GetText(field);
-            set->m_strCommentBefore = KeywordLines::JoinComments(set->m_strCommentBefore, f.GetCommentBefore(field));
-            set->m_strCommentBehind = KeywordLines::JoinComments(set->m_strCommentBehind, f.GetCommentAfter(field));
+            set->m_comments.before = KeywordLines::JoinComments(set->m_comments.before, f.GetCommentBefore(field));
+            set->m_comments.behind = KeywordLines::JoinComments(set->m_comments.behind, f.GetCommentAfter(field));
         }
         entry->m_fieldSets.push_back(std::move(set));
     }
@@ -92,8 +91,10 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
     // the keyword, as it is written.
     bool noValue = f.GetCount() == 1 && f.GetText(1).empty();
     if (noValue) {
-        entry->m_keywordCommentBefore = KeywordLines::JoinComments(entry->m_keywordCommentBefore, f.GetCommentBefore(1));
-        entry->m_keywordCommentBehind = KeywordLines::JoinComments(entry->m_keywordCommentBehind, f.GetCommentAfter(1));
+        entry->m_keywordComments.before =
+            KeywordLines::JoinComments(entry->m_keywordComments.before, f.GetCommentBefore(1));
+        entry->m_keywordComments.behind =
+            KeywordLines::JoinComments(entry->m_keywordComments.behind, f.GetCommentAfter(1));
     }
     if (f.GetCount() % kFields != 0 && !noValue)
         GetHost().ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);

@@ -27,8 +27,7 @@ void TimeSyncClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!section)
         return;
     m_associatedInterfaceObjects = section->m_associatedInterfaceObjects;
-    m_strCommentBefore = section->m_strCommentBefore;
-    m_strCommentBehind = section->m_strCommentBehind;
+    m_keywordComments = section->m_keywordComments;
 }
 
 RowResult TimeSyncClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
@@ -37,16 +36,15 @@ RowResult TimeSyncClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, con
     if (!EqualsNoCase(row.keyword, kKeyword))
         return RowResult::NotRead;
     using KeywordLines::JoinComments;
-    m_strCommentBefore = row.comments.before;
-    m_strCommentBehind = row.comments.behind;
+    m_keywordComments = row.comments;
     const NewEDSFields& f = row.fields;
     for (int n = 1; n <= f.GetCount(); ++n) {
         std::string before = f.GetCommentBefore(n);
         // The empty line that the layout puts between the keyword and its value is no comment.
         if (n == 1 && StartsWith(before, "\r\n"))
             before.erase(0, 2);
-        m_strCommentBefore = JoinComments(m_strCommentBefore, before);
-        m_strCommentBehind = JoinComments(m_strCommentBehind, f.GetCommentAfter(n));
+        m_keywordComments.before = JoinComments(m_keywordComments.before, before);
+        m_keywordComments.behind = JoinComments(m_keywordComments.behind, f.GetCommentAfter(n));
         const std::string text = f.GetText(n);
         if (Trim(text).empty())
             continue;
@@ -56,8 +54,8 @@ RowResult TimeSyncClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, con
             return RowResult::EndLoad;
         }
         for (int k = 1; k <= paths->GetCount(); ++k) {
-            m_strCommentBehind = JoinComments(m_strCommentBehind, JoinComments(paths->GetCommentBefore(k),
-                                                                               paths->GetCommentAfter(k)));
+            m_keywordComments.behind = JoinComments(
+                m_keywordComments.behind, JoinComments(paths->GetCommentBefore(k), paths->GetCommentAfter(k)));
             if (!paths->GetText(k).empty())
                 m_associatedInterfaceObjects.push_back(KeywordLines::StripEnclosingQuotes(paths->GetText(k)));
         }
@@ -71,7 +69,8 @@ void TimeSyncClassSection::WriteClassSpecific(TextWriter* file)
         ObjectClassSection::WriteClassSpecific(file);
         return;
     }
-    KeywordLines::WriteLine(file, m_strCommentBefore, std::string("        ") + kKeyword + " =", m_strCommentBehind);
+    KeywordLines::WriteLine(file, m_keywordComments.before, std::string("        ") + kKeyword + " =",
+                            m_keywordComments.behind);
     file->Write("\n");
     std::string line = std::string(KeywordLines::kFieldIndent, ' ') + "{";
     for (size_t i = 0; i < m_associatedInterfaceObjects.size(); ++i) {

@@ -18,8 +18,7 @@ public:
     // The paths in order (for example 20 F6 24 01).
     std::vector<std::string> m_associatedInterfaceObjects;
     // The comments before and behind the keyword line.
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_keywordComments;
 
 protected:
     // Every field of the keyword is split as a complex value, and every element of it that is

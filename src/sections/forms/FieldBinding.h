@@ -24,26 +24,65 @@
 #include <string>
 #include <type_traits>
 
+// A function of a base of the item as a function of the item; none stays none.
+template <class To, class From>
+To OfDerived(const From& function)
+{
+    return function ? To(function) : To();
+}
+
+// A binding of a member of a base class binds the item too: an entry keeps its values in a
+// struct it derives from, so &FileEntry::m_strDescText is a member of FileEntryValues.
+template <class Base, class Item>
+concept BaseOf = std::is_base_of_v<Base, Item> && !std::is_same_v<Base, Item>;
+
 template <class Item>
 struct TextBinding {
-    std::function<std::string(const Item&)> get{};
+    using Get = std::function<std::string(const Item&)>;
+    using Set = std::function<void(Item&, const std::string&)>;
+    TextBinding() {}
+    TextBinding(Get getter, Set setter = {}) : get(std::move(getter)), set(std::move(setter)) {}
+    template <BaseOf<Item> Base>
+    TextBinding(const TextBinding<Base>& base) : get(OfDerived<Get>(base.get)), set(OfDerived<Set>(base.set))
+    {
+    }
+
+    Get get{};
     // Null: the row never writes its text back (a text that is only shown).
-    std::function<void(Item&, const std::string&)> set{};
+    Set set{};
     explicit operator bool() const { return static_cast<bool>(get); }
 };
 
 template <class Item>
 struct FlagBinding {
-    std::function<bool(const Item&)> get{};
-    std::function<void(Item&, bool)> set{};
+    using Get = std::function<bool(const Item&)>;
+    using Set = std::function<void(Item&, bool)>;
+    FlagBinding() {}
+    FlagBinding(Get getter, Set setter = {}) : get(std::move(getter)), set(std::move(setter)) {}
+    template <BaseOf<Item> Base>
+    FlagBinding(const FlagBinding<Base>& base) : get(OfDerived<Get>(base.get)), set(OfDerived<Set>(base.set))
+    {
+    }
+
+    Get get{};
+    Set set{};
     explicit operator bool() const { return static_cast<bool>(get); }
 };
 
 // The index of the item chosen in a list; -1 chooses none.
 template <class Item>
 struct ChoiceBinding {
-    std::function<int(const Item&)> get{};
-    std::function<void(Item&, int)> set{};
+    using Get = std::function<int(const Item&)>;
+    using Set = std::function<void(Item&, int)>;
+    ChoiceBinding() {}
+    ChoiceBinding(Get getter, Set setter = {}) : get(std::move(getter)), set(std::move(setter)) {}
+    template <BaseOf<Item> Base>
+    ChoiceBinding(const ChoiceBinding<Base>& base) : get(OfDerived<Get>(base.get)), set(OfDerived<Set>(base.set))
+    {
+    }
+
+    Get get{};
+    Set set{};
     explicit operator bool() const { return static_cast<bool>(get); }
 };
 
@@ -55,9 +94,19 @@ struct CommentRef {
 
 template <class Item>
 struct CommentBinding {
-    std::function<CommentRef(Item&)> comments{};
+    using Pair = std::function<CommentRef(Item&)>;
+    using Label = std::function<std::string(const Item&)>;
+    CommentBinding() {}
+    CommentBinding(Pair pair, Label caption = {}) : comments(std::move(pair)), label(std::move(caption)) {}
+    template <BaseOf<Item> Base>
+    CommentBinding(const CommentBinding<Base>& base)
+        : comments(OfDerived<Pair>(base.comments)), label(OfDerived<Label>(base.label))
+    {
+    }
+
+    Pair comments{};
     // The label of the comment editor, such as "DescText = ...;" or "[Device]".
-    std::function<std::string(const Item&)> label{};
+    Label label{};
     explicit operator bool() const { return static_cast<bool>(comments); }
 };
 

@@ -49,10 +49,7 @@ void DevClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_fields = entry->m_fields;
-    m_portInstances = entry->m_portInstances;
-    m_strReservedCommentBefore = entry->m_strReservedCommentBefore;
-    m_strReservedCommentBehind = entry->m_strReservedCommentBehind;
+    DevClassEntryValues::operator=(*entry);
 }
 
 void DevClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)

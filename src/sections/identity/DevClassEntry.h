@@ -5,11 +5,25 @@
 // kept), then the port instances, which name PortN entries of [Port].
 
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 
 #include <string>
 #include <vector>
 
-class DevClassEntry : public Entry {
+// The values of a ClassN, copied whole by one assignment.
+struct DevClassEntryValues {
+    // [0] comment before the keyword line, [1] comment behind it, then per field the comment
+    // before, the value text as read and the comment behind.
+    std::vector<std::string> m_fields;
+    // The comments that stood before and behind the reserved fields of a Safety
+    // classification.
+    CommentPair m_reservedComments;
+    // Per port instance: comment before, the instance number as decimal text (or empty),
+    // comment behind.
+    std::vector<std::string> m_portInstances;
+};
+
+class DevClassEntry : public Entry, public DevClassEntryValues {
 public:
     // A ClassN with the stem "Class", no field and the kind word of a Class entry without
     // its entry kind (the section gives kind and N).
@@ -25,15 +39,4 @@ public:
     std::string GetFieldValue(int k) const;
     // Sets the fields to one field of value text, without comments.
     void SetSingleField(const std::string& value);
-
-    // [0] comment before the keyword line, [1] comment behind it, then per field the comment
-    // before, the value text as read and the comment behind.
-    std::vector<std::string> m_fields;
-    // The comments that stood before and behind the reserved fields of a Safety
-    // classification.
-    std::string m_strReservedCommentBefore;
-    std::string m_strReservedCommentBehind;
-    // Per port instance: comment before, the instance number as decimal text (or empty),
-    // comment behind.
-    std::vector<std::string> m_portInstances;
 };

@@ -47,7 +47,7 @@ void WriteClass(TextWriter* file, const DevClassEntry& entry)
     const std::vector<std::string>& fields = entry.m_fields;
     const int count = entry.GetFieldCount();
     const size_t ports = entry.m_portInstances.size() / 3;
-    const bool reservedEmpty = entry.m_strReservedCommentBefore.empty() && entry.m_strReservedCommentBehind.empty();
+    const bool reservedEmpty = entry.m_reservedComments.before.empty() && entry.m_reservedComments.behind.empty();
     auto before = [&](int k) { return At(fields, 2 + 3 * static_cast<size_t>(k)); };
     auto value = [&](int k) { return At(fields, 3 + 3 * static_cast<size_t>(k)); };
     auto behind = [&](int k) { return At(fields, 4 + 3 * static_cast<size_t>(k)); };
@@ -73,8 +73,8 @@ void WriteClass(TextWriter* file, const DevClassEntry& entry)
     }
     // A Safety classification: the reserved fields, then the port instances.
     fieldLine(before(last), fmt::sprintf("                %s,", value(last)), behind(last));
-    fieldLine(entry.m_strReservedCommentBefore, ports != 0 ? "                ,," : "                ,;",
-              entry.m_strReservedCommentBehind);
+    fieldLine(entry.m_reservedComments.before, ports != 0 ? "                ,," : "                ,;",
+              entry.m_reservedComments.behind);
     const std::vector<std::string>& instances = entry.m_portInstances;
     for (size_t i = 0; i < ports; ++i) {
         const char* end = i + 1 < ports ? "," : ";";
@@ -196,10 +196,9 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                 if (!text.empty())
                     host.ShowMessage("WARNING: " + std::string(kPrefix) + keyword +
                                      " - The reserved fields shall be empty. The field value is removed from the EDS.");
-                entry->m_strReservedCommentBefore =
-                    JoinComments(entry->m_strReservedCommentBefore, f.GetCommentBefore(k));
-                entry->m_strReservedCommentBehind =
-                    JoinComments(entry->m_strReservedCommentBehind, f.GetCommentAfter(k));
+                entry->m_reservedComments.before =
+                    JoinComments(entry->m_reservedComments.before, f.GetCommentBefore(k));
+                entry->m_reservedComments.behind = JoinComments(entry->m_reservedComments.behind, f.GetCommentAfter(k));
                 continue;
             }
             std::string instance;

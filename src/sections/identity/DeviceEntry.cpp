@@ -148,31 +148,7 @@ void DeviceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_nVendCode = entry->m_nVendCode;
-    m_strVendName = entry->m_strVendName;
-    m_nProdType = entry->m_nProdType;
-    m_strProdTypeStr = entry->m_strProdTypeStr;
-    m_nProdCode = entry->m_nProdCode;
-    m_nMajRev = entry->m_nMajRev;
-    m_nMinRev = entry->m_nMinRev;
-    m_strProdName = entry->m_strProdName;
-    m_strCatalog = entry->m_strCatalog;
-    m_strIcon = entry->m_strIcon;
-    m_strIconContents = entry->m_strIconContents;
-    m_strApplicationProfilesAssembly = entry->m_strApplicationProfilesAssembly;
-    m_bAttribute25 = entry->m_bAttribute25;
-    m_nExcludeFromAdapterRackConnection = entry->m_nExcludeFromAdapterRackConnection;
-    m_nDNetQCFlags = entry->m_nDNetQCFlags;
-    m_strDNetQCTime = entry->m_strDNetQCTime;
-    m_bModbusIdentityInfo = entry->m_bModbusIdentityInfo;
-    m_modbusIdentity = entry->m_modbusIdentity;
-    m_strHARTManufacturerName = entry->m_strHARTManufacturerName;
-    m_strHARTPrivateLabelName = entry->m_strHARTPrivateLabelName;
-    m_headerComments = entry->m_headerComments;
-    m_comments = entry->m_comments;
-    m_dnetQCFieldComments = entry->m_dnetQCFieldComments;
-    m_modbusFieldComments = entry->m_modbusFieldComments;
-    m_iconContentsValueComments = entry->m_iconContentsValueComments;
+    DeviceEntryValues::operator=(*entry);
     // The references belong to the [Assembly] of the source's document.
     for (int which : {1, 2})
         SetStatusAssemblyPresent(which, entry->GetStatusAssembly(which).present);

@@ -50,34 +50,9 @@ struct StatusAssembly {
     bool standIn = false;
 };
 
-class DeviceEntry : public Entry {
-public:
-    // A new device (VendCode 0, "Generic Device" 43, product 1, revision 1.1, "New Product").
-    // The document's vendor id for default names takes the new VendCode.
-    explicit DeviceEntry(EDSDocument* document = nullptr);
-    // Leaves the [Assembly] entries it refers to.
-    ~DeviceEntry() override;
-
-    // Every value and comment; the status assembly flags, not their references.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-    // A status assembly that is entry becomes none; then the link list.
-    void RemoveLink(Entry* entry, int count) override;
-
-    // The name of a keyword as written.
-    static const char* KeywordName(DeviceKeyword keyword);
-
-    // which: 1 DeviceStatusAssembly, 2 DeviceStatusAssembly2.
-    const StatusAssembly& GetStatusAssembly(int which) const { return m_statusAssemblies[Index(which)]; }
-    void SetStatusAssemblyPresent(int which, bool present) { m_statusAssemblies[Index(which)].present = present; }
-    // Makes assembly (or none) the reference of one status assembly keyword, linking and
-    // unlinking the [Assembly] entries on both sides. number is the N read from the file, which
-    // is written while assembly only stands in for an assembly entry (standIn).
-    void SetStatusAssembly(int which, Entry* assembly, uint32_t number = 0, bool standIn = false);
-    // The N of the assembly a status assembly refers to: the entry's own N when it is an
-    // assembly entry (which follows renumbering), the number read for a stand-in; 0 for none.
-    uint32_t GetStatusAssemblyNumber(int which) const;
-
+// The values of the [Device] entry, copied whole by one assignment. The status assemblies name
+// [Assembly] entries and are copied apart.
+struct DeviceEntryValues {
     int32_t m_nVendCode = 0;
     std::string m_strVendName;
     int32_t m_nProdType = 43;
@@ -117,6 +92,35 @@ public:
     std::array<CommentPair, 2> m_dnetQCFieldComments;
     std::array<CommentPair, 3> m_modbusFieldComments;
     CommentPair m_iconContentsValueComments;
+};
+
+class DeviceEntry : public Entry, public DeviceEntryValues {
+public:
+    // A new device (VendCode 0, "Generic Device" 43, product 1, revision 1.1, "New Product").
+    // The document's vendor id for default names takes the new VendCode.
+    explicit DeviceEntry(EDSDocument* document = nullptr);
+    // Leaves the [Assembly] entries it refers to.
+    ~DeviceEntry() override;
+
+    // Every value and comment; the status assembly flags, not their references.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // A status assembly that is entry becomes none; then the link list.
+    void RemoveLink(Entry* entry, int count) override;
+
+    // The name of a keyword as written.
+    static const char* KeywordName(DeviceKeyword keyword);
+
+    // which: 1 DeviceStatusAssembly, 2 DeviceStatusAssembly2.
+    const StatusAssembly& GetStatusAssembly(int which) const { return m_statusAssemblies[Index(which)]; }
+    void SetStatusAssemblyPresent(int which, bool present) { m_statusAssemblies[Index(which)].present = present; }
+    // Makes assembly (or none) the reference of one status assembly keyword, linking and
+    // unlinking the [Assembly] entries on both sides. number is the N read from the file, which
+    // is written while assembly only stands in for an assembly entry (standIn).
+    void SetStatusAssembly(int which, Entry* assembly, uint32_t number = 0, bool standIn = false);
+    // The N of the assembly a status assembly refers to: the entry's own N when it is an
+    // assembly entry (which follows renumbering), the number read for a stand-in; 0 for none.
+    uint32_t GetStatusAssemblyNumber(int which) const;
 
 private:
     static size_t Index(int which) { return which == 2 ? 1 : 0; }

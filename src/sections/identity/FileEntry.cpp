@@ -84,17 +84,7 @@ void FileEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strDescText = entry->m_strDescText;
-    m_strCreateDate = entry->m_strCreateDate;
-    m_strCreateTime = entry->m_strCreateTime;
-    m_strModDate = entry->m_strModDate;
-    m_strModTime = entry->m_strModTime;
-    m_strRevision = entry->m_strRevision;
-    m_strHomeURL = entry->m_strHomeURL;
-    m_nExclude = entry->m_nExclude;
-    m_strEDSFileCRC = entry->m_strEDSFileCRC;
-    m_headerComments = entry->m_headerComments;
-    m_comments = entry->m_comments;
+    FileEntryValues::operator=(*entry);
 }
 
 void FileEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

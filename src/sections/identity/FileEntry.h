@@ -24,17 +24,8 @@ enum FileKeyword : int {
     FK_Count,
 };
 
-class FileEntry : public Entry {
-public:
-    // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
-    FileEntry();
-
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-
-    // The name of a keyword as written.
-    static const char* KeywordName(FileKeyword keyword);
-
+// The values of the [File] entry, copied whole by one assignment.
+struct FileEntryValues {
     std::string m_strDescText;
     std::string m_strCreateDate;
     std::string m_strCreateTime;
@@ -50,4 +41,16 @@ public:
     CommentPair m_headerComments;
     // The comments of each keyword's line.
     std::array<CommentPair, FK_Count> m_comments;
+};
+
+class FileEntry : public Entry, public FileEntryValues {
+public:
+    // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
+    FileEntry();
+
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // The name of a keyword as written.
+    static const char* KeywordName(FileKeyword keyword);
 };

@@ -156,11 +156,7 @@ void CapacityEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_nCountingModel = entry->m_nCountingModel;
-    m_values = entry->m_values;
-    m_comments = entry->m_comments;
-    m_lists = entry->m_lists;
-    m_headerComments = entry->m_headerComments;
+    CapacityEntryValues::operator=(*entry);
 }
 
 void CapacityEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

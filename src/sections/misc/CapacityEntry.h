@@ -66,7 +66,21 @@ struct LPacketsNutList {
     std::string reservedCommentBefore;
 };
 
-class CapacityEntry : public Entry {
+// The values of the [Capacity] entry, copied whole by one assignment.
+struct CapacityEntryValues {
+    int m_nCountingModel = CCM_None;
+    // The value of each single-value keyword as it is written (ConnOverhead in percent); empty
+    // for the two lists.
+    std::array<std::string, CK_Count> m_values;
+    // Per keyword: the comment above its line and the comment behind it (for the two lists:
+    // behind the reserved-fields line).
+    std::array<CommentPair, CK_Count> m_comments;
+    // Receive list, transmit list.
+    std::array<LPacketsNutList, 2> m_lists;
+    CommentPair m_headerComments;
+};
+
+class CapacityEntry : public Entry, public CapacityEntryValues {
 public:
     // An empty entry: no model, no list, every text empty.
     CapacityEntry();
@@ -90,15 +104,4 @@ public:
     {
         return m_lists[keyword == CK_MaxTransmitLPacketsPerNUT];
     }
-
-    int m_nCountingModel = CCM_None;
-    // The value of each single-value keyword as it is written (ConnOverhead in percent); empty
-    // for the two lists.
-    std::array<std::string, CK_Count> m_values;
-    // Per keyword: the comment above its line and the comment behind it (for the two lists:
-    // behind the reserved-fields line).
-    std::array<CommentPair, CK_Count> m_comments;
-    // Receive list, transmit list.
-    std::array<LPacketsNutList, 2> m_lists;
-    CommentPair m_headerComments;
 };

@@ -55,10 +55,7 @@ void EventEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strObjectReference = entry->m_strObjectReference;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
-    m_rows = entry->m_rows;
+    EventEntryValues::operator=(*entry);
 }
 
 void EventEntry::Validate(CErrorLog* log, CTARNODoc* doc)

@@ -38,7 +38,17 @@ struct EventCodeRow {
     CommentPair stringComments;
 };
 
-class EventEntry : public Entry {
+// The values of an EventN, copied whole by one assignment.
+struct EventEntryValues {
+    // Without its enclosing quotes.
+    std::string m_strObjectReference;
+    CommentPair m_keywordComments;
+    // Object Reference, reserved field.
+    std::array<CommentPair, 2> m_fieldComments;
+    std::vector<EventCodeRow> m_rows;
+};
+
+class EventEntry : public Entry, public EventEntryValues {
 public:
     EventEntry();
 
@@ -51,11 +61,4 @@ public:
     // The keyword line, the Object Reference, the reserved field and the rows; an entry without
     // rows ends after its reserved field.
     void WriteEDS(TextWriter* file) const;
-
-    // Without its enclosing quotes.
-    std::string m_strObjectReference;
-    CommentPair m_keywordComments;
-    // Object Reference, reserved field.
-    std::array<CommentPair, 2> m_fieldComments;
-    std::vector<EventCodeRow> m_rows;
 };

@@ -102,12 +102,7 @@ void GroupEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strGroupName = entry->m_strGroupName;
-    m_nestedReferences = entry->m_nestedReferences;
-    m_keywordComments = entry->m_keywordComments;
-    m_nameComments = entry->m_nameComments;
-    m_countComments = entry->m_countComments;
-    m_memberComments = entry->m_memberComments;
+    GroupEntryValues::operator=(*entry);
     const int members = entry->CountMembers();
     for (int i = 0; i < members; ++i)
         if (const Entry* member = entry->m_links[static_cast<size_t>(i)])

@@ -16,7 +16,23 @@
 
 class TextWriter;
 
-class GroupEntry : public Entry {
+// The values of a GroupN, copied whole by one assignment. The members are links and are copied
+// apart.
+struct GroupEntryValues {
+    // The group name as written, without its quotes (the entry's name is what the tree shows).
+    std::string m_strGroupName = "New Group";
+    // The number of members.
+    uint32_t m_nMemberCount = 0;
+    // Byte-sorted, each once.
+    std::set<std::string> m_nestedReferences;
+    CommentPair m_keywordComments;
+    CommentPair m_nameComments;
+    CommentPair m_countComments;
+    // Above the member line and behind its last line; the comments of every member field.
+    CommentPair m_memberComments;
+};
+
+class GroupEntry : public Entry, public GroupEntryValues {
 public:
     // Group 0 named "New Group" without members.
     GroupEntry();
@@ -42,16 +58,4 @@ public:
     // The keyword line, the name, the number of members written, and the members (a new line
     // after every tenth) followed by the nested member references.
     void WriteEDS(TextWriter* file) const;
-
-    // The group name as written, without its quotes (the entry's name is what the tree shows).
-    std::string m_strGroupName = "New Group";
-    // The number of members.
-    uint32_t m_nMemberCount = 0;
-    // Byte-sorted, each once.
-    std::set<std::string> m_nestedReferences;
-    CommentPair m_keywordComments;
-    CommentPair m_nameComments;
-    CommentPair m_countComments;
-    // Above the member line and behind its last line; the comments of every member field.
-    CommentPair m_memberComments;
 };

@@ -199,26 +199,7 @@ void ModEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_nChassis = entry->m_nChassis;
-    m_nSlotsInRack = entry->m_nSlotsInRack;
-    m_bHasSlotDisplayRule = entry->m_bHasSlotDisplayRule;
-    m_strSlotsConsumed = entry->m_strSlotsConsumed;
-    m_bHasConnectingSlot = entry->m_bHasConnectingSlot;
-    m_strConnectingSlot = entry->m_strConnectingSlot;
-    m_racks = entry->m_racks;
-    m_bHasExternalID = entry->m_bHasExternalID;
-    m_strExternalID = entry->m_strExternalID;
-    m_bHasGenericID = entry->m_bHasGenericID;
-    m_strGenericID = entry->m_strGenericID;
-    m_nExactMatch = entry->m_nExactMatch;
-    m_bHasQuery = entry->m_bHasQuery;
-    m_strQueryPath = entry->m_strQueryPath;
-    m_strQueryService = entry->m_strQueryService;
-    m_strModuleIDLength = entry->m_strModuleIDLength;
-    m_strEmptySlotID = entry->m_strEmptySlotID;
-    m_headerComments = entry->m_headerComments;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
+    ModEntryValues::operator=(*entry);
     const Entry* rule = entry->GetSlotDisplayRule();
     SetSlotDisplayRule(rule ? EntryReference::Counterpart(doc, *rule) : nullptr);
 }

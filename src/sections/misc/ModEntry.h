@@ -39,25 +39,9 @@ enum ModField : int {
     MF_Count,
 };
 
-class ModEntry : public Entry {
-public:
-    // A new chassis with DefineSlotsInRack 0 and no SlotDisplayRule.
-    ModEntry();
-    ~ModEntry() override;
-
-    // Every value, rack record and comment of another ModEntry. Its SlotDisplayRule names the
-    // entry of the same keyword in doc's [Params], or none when doc has none.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-    // Clears the SlotDisplayRule when it is entry, then the link list.
-    void RemoveLink(Entry* entry, int count) override;
-
-    static const char* KeywordName(ModKeyword keyword);
-
-    Entry* GetSlotDisplayRule() const { return m_pSlotDisplayRule; }
-    // Makes target (or none) the SlotDisplayRule, linking it with this entry.
-    void SetSlotDisplayRule(Entry* target);
-
+// The values of the [Modular] entry, copied whole by one assignment. The SlotDisplayRule names a
+// parameter and is copied apart.
+struct ModEntryValues {
     // 1 chassis, 0 module.
     int m_nChassis = 1;
     // Chassis.
@@ -90,6 +74,26 @@ public:
     // keyword line of their own).
     std::array<CommentPair, MK_Count> m_keywordComments;
     std::array<CommentPair, MF_Count> m_fieldComments;
+};
+
+class ModEntry : public Entry, public ModEntryValues {
+public:
+    // A new chassis with DefineSlotsInRack 0 and no SlotDisplayRule.
+    ModEntry();
+    ~ModEntry() override;
+
+    // Every value, rack record and comment of another ModEntry. Its SlotDisplayRule names the
+    // entry of the same keyword in doc's [Params], or none when doc has none.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // Clears the SlotDisplayRule when it is entry, then the link list.
+    void RemoveLink(Entry* entry, int count) override;
+
+    static const char* KeywordName(ModKeyword keyword);
+
+    Entry* GetSlotDisplayRule() const { return m_pSlotDisplayRule; }
+    // Makes target (or none) the SlotDisplayRule, linking it with this entry.
+    void SetSlotDisplayRule(Entry* target);
 
 private:
     Entry* m_pSlotDisplayRule = nullptr;

@@ -30,14 +30,7 @@ void ModMapperEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strReference = entry->m_strReference;
-    m_strLinkPathSize = entry->m_strLinkPathSize;
-    m_strLinkPath = entry->m_strLinkPath;
-    m_nByteOrder = entry->m_nByteOrder;
-    m_nWordOrder = entry->m_nWordOrder;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
-    m_reservedComments = entry->m_reservedComments;
+    ModMapperEntryValues::operator=(*entry);
 }
 
 void ModMapperEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
@@ -48,8 +41,9 @@ void ModMapperEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     LogFieldCheck(*log, prefix + "Reference: ", m_strReference, kString);
     if (m_strReference.empty())
         log->AddMessage(ES_Error, prefix + "Reference: can not empty", 0);
-    // The Reference is written as it is stored, without quotes.
-    else if (!IsOneLexicalField(m_strReference))
+    // The Reference is written as it is stored, without quotes. (A line break is the string
+    // check's.)
+    else if (m_strReference.find_first_of("\r\n") == std::string::npos && !IsOneLexicalField(m_strReference))
         log->AddMessage(ES_Error, prefix + "Reference: Invalid Field Value. It cannot be written as read.", 0);
     LogFieldCheck(*log, prefix + "Link Path Size: ", m_strLinkPathSize, kUSInt);
     LogFieldCheck(*log, prefix + "Link Path: ", m_strLinkPath, kEPath);

@@ -12,11 +12,27 @@
 
 class TextWriter;
 
-class ModMapperEntry : public Entry {
-public:
+// The values of a ModbusMapperN, copied whole by one assignment.
+struct ModMapperEntryValues {
     // The fields in the order of the file; a sixth, reserved field is written empty.
     enum Field { kReference, kLinkPathSize, kLinkPath, kByteOrder, kWordOrder, kFieldCount };
 
+    // The keyword of an [Assembly] or [Params] entry; also the entry's name.
+    std::string m_strReference;
+    std::string m_strLinkPathSize;
+    // Without its enclosing quotes: two-digit hexadecimal bytes separated by blanks.
+    std::string m_strLinkPath;
+    // 0 least significant byte (word) first, otherwise most significant first.
+    uint32_t m_nByteOrder = 0;
+    uint32_t m_nWordOrder = 0;
+    CommentPair m_keywordComments;
+    std::array<CommentPair, kFieldCount> m_fieldComments;
+    // The comments of the reserved field and of any further field.
+    CommentPair m_reservedComments;
+};
+
+class ModMapperEntry : public Entry, public ModMapperEntryValues {
+public:
     ModMapperEntry();
 
     // Every field and comment of another ModMapperEntry.
@@ -31,17 +47,4 @@ public:
     // The keyword line and one line per field; the two orders and the reserved field share one
     // line unless a comment stands between them.
     void WriteEDS(TextWriter* file) const;
-
-    // The keyword of an [Assembly] or [Params] entry; also the entry's name.
-    std::string m_strReference;
-    std::string m_strLinkPathSize;
-    // Without its enclosing quotes: two-digit hexadecimal bytes separated by blanks.
-    std::string m_strLinkPath;
-    // 0 least significant byte (word) first, otherwise most significant first.
-    uint32_t m_nByteOrder = 0;
-    uint32_t m_nWordOrder = 0;
-    CommentPair m_keywordComments;
-    std::array<CommentPair, kFieldCount> m_fieldComments;
-    // The comments of the reserved field and of any further field.
-    CommentPair m_reservedComments;
 };

@@ -36,6 +36,10 @@ bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
         return false;
     const NewEDSFields& fields = row.fields;
     const int count = fields.GetCount();
+    // The reserved field is written empty, and no field follows it: a text there is dropped,
+    // and the user is told so.
+    bool reservedText = false;
+    bool furtherText = false;
     for (int n = 1; n <= count; ++n) {
         const CommentPair comments = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
         const std::string text = fields.GetText(n);
@@ -43,6 +47,7 @@ bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
             CommentPair& reserved = entry->m_reservedComments;
             reserved.before = KeywordLines::JoinComments(reserved.before, comments.before);
             reserved.behind = KeywordLines::JoinComments(reserved.behind, comments.behind);
+            (n == ModMapperEntry::kFieldCount + 1 ? reservedText : furtherText) |= !text.empty();
             continue;
         }
         entry->m_fieldComments[static_cast<size_t>(n - 1)] = comments;
@@ -70,6 +75,10 @@ bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
             break;
         }
     }
+    if (reservedText)
+        host.ShowMessage(prefix + " - Reserved field value is deleted, as it shall be empty.");
+    if (furtherText)
+        host.ShowMessage(prefix + " - Too many fields. They will be removed.");
     AddEntry(std::move(entry), nullptr);
     return true;
 }

@@ -46,10 +46,7 @@ void SymbolicEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strSymbolicDefinition = entry->m_strSymbolicDefinition;
-    m_strTranslation = entry->m_strTranslation;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
+    SymbolicEntryValues::operator=(*entry);
 }
 
 void SymbolicEntry::Validate(CErrorLog* log, CTARNODoc* doc)

@@ -11,7 +11,18 @@
 
 class TextWriter;
 
-class SymbolicEntry : public Entry {
+// The values of a SymbolicN, copied whole by one assignment.
+struct SymbolicEntryValues {
+    // Without its enclosing quotes.
+    std::string m_strSymbolicDefinition;
+    // Without enclosing quotes.
+    std::string m_strTranslation;
+    CommentPair m_keywordComments;
+    // Definition, Translation.
+    std::array<CommentPair, 2> m_fieldComments;
+};
+
+class SymbolicEntry : public Entry, public SymbolicEntryValues {
 public:
     SymbolicEntry();
 
@@ -23,12 +34,4 @@ public:
     // The keyword line and the two field lines. The Translation is quoted unless it is one
     // plain token.
     void WriteEDS(TextWriter* file) const;
-
-    // Without its enclosing quotes.
-    std::string m_strSymbolicDefinition;
-    // Without enclosing quotes.
-    std::string m_strTranslation;
-    CommentPair m_keywordComments;
-    // Definition, Translation.
-    std::array<CommentPair, 2> m_fieldComments;
 };

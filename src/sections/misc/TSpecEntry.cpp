@@ -28,11 +28,7 @@ void TSpecEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strTxRx = entry->m_strTxRx;
-    m_strConnSize = entry->m_strConnSize;
-    m_strPacketsPerSecond = entry->m_strPacketsPerSecond;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
+    TSpecEntryValues::operator=(*entry);
 }
 
 void TSpecEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)

@@ -10,19 +10,9 @@
 
 class TextWriter;
 
-class TSpecEntry : public Entry {
-public:
+// The values of a TSpecN, copied whole by one assignment.
+struct TSpecEntryValues {
     enum Field { kTxRx, kConnSize, kPacketsPerSecond, kFieldCount };
-
-    TSpecEntry();
-
-    // The three fields and every comment of another TSpecEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-
-    // One line "TSpecN = TxRx, ConnSize, PacketsPerSecond;" when no comment needs a line of its
-    // own, else the keyword line and one line per field.
-    void WriteEDS(TextWriter* file) const;
 
     // "Tx", "Rx", "TxRx", or empty.
     std::string m_strTxRx;
@@ -32,4 +22,17 @@ public:
     std::string m_strPacketsPerSecond;
     CommentPair m_keywordComments;
     std::array<CommentPair, kFieldCount> m_fieldComments;
+};
+
+class TSpecEntry : public Entry, public TSpecEntryValues {
+public:
+    TSpecEntry();
+
+    // The three fields and every comment of another TSpecEntry.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // One line "TSpecN = TxRx, ConnSize, PacketsPerSecond;" when no comment needs a line of its
+    // own, else the keyword line and one line per field.
+    void WriteEDS(TextWriter* file) const;
 };

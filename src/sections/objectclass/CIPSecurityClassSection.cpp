@@ -29,8 +29,7 @@ void CIPSecurityClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!section)
         return;
     m_objectAuthorizations = section->m_objectAuthorizations;
-    m_strCommentBefore = section->m_strCommentBefore;
-    m_strCommentBehind = section->m_strCommentBehind;
+    m_keywordComments = section->m_keywordComments;
 }
 
 RowResult CIPSecurityClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
@@ -38,16 +37,15 @@ RowResult CIPSecurityClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, 
 {
     if (!EqualsNoCase(row.keyword, kKeyword))
         return RowResult::NotRead;
-    m_strCommentBefore = row.comments.before;
-    m_strCommentBehind = row.comments.behind;
+    m_keywordComments = row.comments;
     const NewEDSFields& f = row.fields;
     int rules = f.GetCount() / kRuleFields;
     for (int r = 0; r < rules; ++r) {
         int first = r * kRuleFields + 1;
-        ObjectAuthorization rule{f.GetText(first), f.GetText(first + 1), f.GetText(first + 2), {}, {}};
+        ObjectAuthorization rule{f.GetText(first), f.GetText(first + 1), f.GetText(first + 2), {}};
         for (int n = first; n < first + kRuleFields; ++n) {
-            rule.m_strCommentBefore = KeywordLines::JoinComments(rule.m_strCommentBefore, f.GetCommentBefore(n));
-            rule.m_strCommentBehind = KeywordLines::JoinComments(rule.m_strCommentBehind, f.GetCommentAfter(n));
+            rule.m_comments.before = KeywordLines::JoinComments(rule.m_comments.before, f.GetCommentBefore(n));
+            rule.m_comments.behind = KeywordLines::JoinComments(rule.m_comments.behind, f.GetCommentAfter(n));
         }
         m_objectAuthorizations.push_back(std::move(rule));
     }
@@ -61,7 +59,8 @@ RowResult CIPSecurityClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, 
 void CIPSecurityClassSection::WriteClassSpecific(TextWriter* file)
 {
     if (!m_objectAuthorizations.empty()) {
-        KeywordLines::WriteLine(file, m_strCommentBefore, fmt::sprintf("        %s =", kKeyword), m_strCommentBehind);
+        KeywordLines::WriteLine(file, m_keywordComments.before, fmt::sprintf("        %s =", kKeyword),
+                                m_keywordComments.behind);
         for (size_t i = 0; i < m_objectAuthorizations.size(); ++i) {
             const ObjectAuthorization& rule = m_objectAuthorizations[i];
             const char* end = i + 1 < m_objectAuthorizations.size() ? "," : ";";
@@ -69,16 +68,16 @@ void CIPSecurityClassSection::WriteClassSpecific(TextWriter* file)
                                             rule.m_strRoles, end);
             // The last line is ended by the end of the section, with no empty line after it.
             if (i + 1 < m_objectAuthorizations.size()) {
-                KeywordLines::WriteLine(file, rule.m_strCommentBefore, line, rule.m_strCommentBehind,
+                KeywordLines::WriteLine(file, rule.m_comments.before, line, rule.m_comments.behind,
                                         KeywordLines::kFieldIndent);
                 continue;
             }
-            Section::WriteComment(0, KeywordLines::kFieldIndent, rule.m_strCommentBefore, file);
+            Section::WriteComment(0, KeywordLines::kFieldIndent, rule.m_comments.before, file);
             file->Write(line);
-            if (!rule.m_strCommentBehind.empty()) {
+            if (!rule.m_comments.behind.empty()) {
                 // A comment behind ends the line itself.
                 Section::WriteComment(static_cast<int>(line.size()), KeywordLines::kCommentBehindColumn,
-                                      rule.m_strCommentBehind, file);
+                                      rule.m_comments.behind, file);
                 return;
             }
         }

@@ -14,8 +14,7 @@ struct ObjectAuthorization {
     std::string m_strObjectCode;
     std::string m_strServiceCode;
     std::string m_strRoles;
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_comments;
 
     bool operator==(const ObjectAuthorization&) const = default;
 };
@@ -29,8 +28,7 @@ public:
 
     std::vector<ObjectAuthorization> m_objectAuthorizations;
     // The comments before and behind the keyword line.
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_keywordComments;
 
 protected:
     // Object_Authorization: every whole group of three fields is a rule; fields left after the

@@ -150,8 +150,7 @@ ClassListKind KindOfKeyword(const std::string& keyword)
 bool Read(ClassList list, const KeywordRow& row, const std::string& section, Host& host)
 {
     list.present = 1;
-    list.commentBefore = row.comments.before;
-    list.commentBehind = row.comments.behind;
+    list.comments = row.comments;
     const NewEDSFields& fields = row.fields;
     for (int n = 1; n <= fields.GetCount(); ++n) {
         std::string before = fields.GetCommentBefore(n);
@@ -215,27 +214,7 @@ void Check(ClassList list, CErrorLog* log, Host* host, const std::string& sec, E
 void Write(TextWriter* file, const ClassList& list)
 {
     if (list.present)
-        Section::WriteFields(file, list.fields, list.Keyword(), list.commentBefore, list.commentBehind);
-}
-
-void Copy(ClassList to, const ClassList& from)
-{
-    to.present = from.present;
-    to.fields = from.fields;
-    to.commentBefore = from.commentBefore;
-    to.commentBehind = from.commentBehind;
-    if (!to.sets || !from.sets)
-        return;
-    to.sets->clear();
-    for (const auto& set : *from.sets) {
-        if (!set) {
-            to.sets->push_back(nullptr);
-            continue;
-        }
-        auto copy = std::make_unique<EDSComplexDataFieldSets>();
-        copy->Strings() = set->Strings();
-        to.sets->push_back(std::move(copy));
-    }
+        Section::WriteFields(file, list.fields, list.Keyword(), list.comments.before, list.comments.behind);
 }
 
 }  // namespace ClassLists

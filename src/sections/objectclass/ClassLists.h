@@ -2,12 +2,14 @@
 // The four attribute and service lists of a class keyword entry: Class_Attributes,
 // Instance_Attributes, Class_Services and Instance_Services. ObjectClassEntry (and every entry
 // derived from it) and ParamClassEntry keep them in members of their own; these functions
-// read, check, write and copy them through a ClassList, a view of those members.
+// read, check and write them through a ClassList, a view of those members.
 //
 // A list holds one triple of strings per field (comment before, field text, comment behind).
 // A service list also holds, parallel to its fields, the field parsed as a complex value: its
 // first element is the service code, further elements the attribute ids associated with the
 // service ("*" alone for every attribute of the matching attribute list).
+
+#include "model/KeywordLines.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,8 +43,7 @@ struct ClassList {
     // The parsed service fields; null for an attribute list.
     FieldSetList* sets;
     // The comments before and behind the keyword line.
-    std::string& commentBefore;
-    std::string& commentBehind;
+    CommentPair& comments;
 
     // "Class_Attributes" ... "Instance_Services", as written.
     static const char* Keyword(ClassListKind kind);
@@ -54,19 +55,18 @@ struct ClassList {
 // The list of kind of an entry whose members carry the usual names (m_bClassAttributes,
 // m_classAttributes, m_classServiceSets ...), with the comments of its keyword line.
 template <class TEntry>
-ClassList ListOf(TEntry& entry, ClassListKind kind, std::string& commentBefore, std::string& commentBehind)
+ClassList ListOf(TEntry& entry, ClassListKind kind, CommentPair& comments)
 {
     switch (kind) {
     case CLK_ClassAttributes:
-        return {kind, entry.m_bClassAttributes, entry.m_classAttributes, nullptr, commentBefore, commentBehind};
+        return {kind, entry.m_bClassAttributes, entry.m_classAttributes, nullptr, comments};
     case CLK_InstanceAttributes:
-        return {kind, entry.m_bInstanceAttributes, entry.m_instanceAttributes, nullptr, commentBefore, commentBehind};
+        return {kind, entry.m_bInstanceAttributes, entry.m_instanceAttributes, nullptr, comments};
     case CLK_ClassServices:
-        return {kind, entry.m_bClassServices, entry.m_classServices, &entry.m_classServiceSets, commentBefore,
-                commentBehind};
+        return {kind, entry.m_bClassServices, entry.m_classServices, &entry.m_classServiceSets, comments};
     default:
-        return {CLK_InstanceServices, entry.m_bInstanceServices, entry.m_instanceServices,
-                &entry.m_instanceServiceSets, commentBefore, commentBehind};
+        return {CLK_InstanceServices, entry.m_bInstanceServices, entry.m_instanceServices, &entry.m_instanceServiceSets,
+                comments};
     }
 }
 
@@ -96,28 +96,5 @@ void Check(ClassList list, CErrorLog* log, Host* host, const std::string& sec, E
 
 // Writes the list keyword when present, in the shared layout of keyword fields.
 void Write(TextWriter* file, const ClassList& list);
-
-// Makes to a copy of from: flag, fields, comments and every field set.
-void Copy(ClassList to, const ClassList& from);
-
-// Makes the class values of to a copy of those of from, for an entry whose members carry the
-// usual names: the four lists, Revision, MaxInst, the instance counts, Object_Name,
-// Object_Class_Code and the comments of the keywords and of the section header line.
-template <class TEntry>
-void CopyValues(TEntry& to, const TEntry& from)
-{
-    for (int k = 0; k < CLK_Count; ++k)
-        Copy(to.List(static_cast<ClassListKind>(k)), from.List(static_cast<ClassListKind>(k)));
-    to.m_strDynamicInstances = from.m_strDynamicInstances;
-    to.m_strStaticInstances = from.m_strStaticInstances;
-    to.m_strMaxInst = from.m_strMaxInst;
-    to.m_strRevision = from.m_strRevision;
-    to.m_strObjectName = from.m_strObjectName;
-    to.m_strObjectClassCode = from.m_strObjectClassCode;
-    to.m_commentBehind = from.m_commentBehind;
-    to.m_commentBefore = from.m_commentBefore;
-    to.m_sectionCommentBehind = from.m_sectionCommentBehind;
-    to.m_sectionCommentBefore = from.m_sectionCommentBefore;
-}
 
 }  // namespace ClassLists

@@ -29,8 +29,7 @@ void IngressEgressSection::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     m_bMaintainExistingConnection = section->m_bMaintainExistingConnection;
     m_strMaintainExistingConnection = section->m_strMaintainExistingConnection;
-    m_strCommentBefore = section->m_strCommentBefore;
-    m_strCommentBehind = section->m_strCommentBehind;
+    m_keywordComments = section->m_keywordComments;
 }
 
 void IngressEgressSection::Validate(CErrorLog* log, CTARNODoc* doc)
@@ -54,8 +53,7 @@ RowResult IngressEgressSection::ParseClassSpecific(NewEDSParser* /*parser*/, con
         host.ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
     m_strMaintainExistingConnection = row.fields.GetText(1);
     const CommentPair comments = row.JoinedComments();
-    m_strCommentBefore = comments.before;
-    m_strCommentBehind = comments.behind;
+    m_keywordComments = comments;
     bool ok = true;
     uint32_t value = NumberParsing::ParseUInt32(m_strMaintainExistingConnection, ok);
     m_bMaintainExistingConnection = ok && value == 1;
@@ -68,8 +66,8 @@ RowResult IngressEgressSection::ParseClassSpecific(NewEDSParser* /*parser*/, con
 
 void IngressEgressSection::WriteClassSpecific(TextWriter* file)
 {
-    KeywordLines::WriteLine(file, m_strCommentBefore,
+    KeywordLines::WriteLine(file, m_keywordComments.before,
                             fmt::sprintf("        %s = %d;", kKeyword, m_bMaintainExistingConnection ? 1 : 0),
-                            m_strCommentBehind);
+                            m_keywordComments.behind);
     ObjectClassSection::WriteClassSpecific(file);
 }

@@ -20,8 +20,7 @@ public:
     bool m_bMaintainExistingConnection = false;
     // The value as read; empty while the keyword has not been read.
     std::string m_strMaintainExistingConnection;
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_keywordComments;
 
 protected:
     // The value is read as a number: 1 sets the flag, 0 clears it, anything else clears it with

@@ -26,7 +26,7 @@ ObjectClassEntry::~ObjectClassEntry() = default;
 ClassList ObjectClassEntry::List(ClassListKind kind)
 {
     size_t k = kind >= 0 && kind < CLK_Count ? static_cast<size_t>(kind) : static_cast<size_t>(CLK_InstanceServices);
-    return ListOf(*this, kind, m_commentBefore[k], m_commentBehind[k + kListBehindSlot]);
+    return ListOf(*this, kind, m_classComments[k]);
 }
 
 std::string* ObjectClassEntry::Value(ClassKeywordSlot slot)
@@ -56,8 +56,7 @@ void ObjectClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
         return;
     // Name, kind word and the service description records.
     Entry::Copy(source, doc);
-    ClassLists::CopyValues(*this, *entry);
-    m_bCheckObjectHeader = entry->m_bCheckObjectHeader;
+    ObjectClassValues::operator=(*entry);
 }
 
 void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)

@@ -10,19 +10,19 @@
 // their own checks in ValidateClassSpecific. The shared reader (ObjectClassReader) and writer
 // (ObjectClassWriter) read and write these values for every such section.
 
+#include "model/EDSComplexDataFieldSets.h"
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 #include "sections/objectclass/ClassLists.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class EDSComplexDataFieldSets;
-
-// The comment slots of the keywords: slot k holds the comment before the keyword line in
-// m_commentBefore[k] and the comment behind the value (behind the keyword line for a list) in
-// m_commentBehind[k] for single-value keywords and m_commentBehind[k + kListBehindSlot] for the
-// four lists (slots 0 to 3, the ClassListKind values).
+// The comment slots of the keywords in m_classComments: slot k holds the comment before the
+// keyword line and the comment behind the value (behind the keyword line for the four lists,
+// slots 0 to 3, the ClassListKind values).
 enum ClassKeywordSlot : int {
     CKS_ClassAttributes = 0,
     CKS_InstanceAttributes = 1,
@@ -36,36 +36,12 @@ enum ClassKeywordSlot : int {
     CKS_ObjectClassCode = 9,
     CKS_Count = 11,
 };
-inline constexpr int kListBehindSlot = 11;
 
-class ObjectClassEntry : public Entry {
-public:
-    // Every text and list empty, the check-object-header flag set, kind word 0x0100 (the
-    // section's own keyword entry; the section ORs its kind into it).
-    ObjectClassEntry();
-    ~ObjectClassEntry() override;
-
-    // Copies the entry whole: every value, list, field set, flag, comment slot, the section
-    // header comments and the service description records. Derived entries copy their own
-    // values after calling this.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    // The object class checks (trimming the single values and the service descriptions, and
-    // rebuilding the service fields, in place), then ValidateClassSpecific. What an entry must
-    // have depends on its section kind (ObjectClassCatalogue::CheckRules).
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-    // The checks of keywords that only one section kind has; the base has none.
-    virtual void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) {}
-
-    // One of the four lists, by reference to this entry's members.
-    ClassList List(ClassListKind kind);
-    ClassList List(ClassListKind kind) const { return const_cast<ObjectClassEntry*>(this)->List(kind); }
-    // The text of a single-value keyword (slots 4 to 9); null for a list slot.
-    std::string* Value(ClassKeywordSlot slot);
-    const std::string* Value(ClassKeywordSlot slot) const { return const_cast<ObjectClassEntry*>(this)->Value(slot); }
-
+// The values of an object class keyword entry, copied whole by one assignment.
+struct ObjectClassValues {
     // Parsed service fields, one per field of the list, in field order.
-    std::vector<std::unique_ptr<EDSComplexDataFieldSets>> m_instanceServiceSets;
-    std::vector<std::unique_ptr<EDSComplexDataFieldSets>> m_classServiceSets;
+    OwnedList<EDSComplexDataFieldSets> m_instanceServiceSets;
+    OwnedList<EDSComplexDataFieldSets> m_classServiceSets;
     // 1 when the list keyword exists (read, or switched on in a form).
     int m_bInstanceServices = 0;
     int m_bClassServices = 0;
@@ -87,9 +63,33 @@ public:
     std::string m_strObjectClassCode;
     // While set, the checks judge Object_Name and Object_Class_Code.
     int m_bCheckObjectHeader = 1;
-    std::array<std::string, 2 * kListBehindSlot> m_commentBehind;
-    std::array<std::string, CKS_Count> m_commentBefore;
+    std::array<CommentPair, CKS_Count> m_classComments;
     // The comments before and behind the section's header line.
-    std::string m_sectionCommentBehind;
-    std::string m_sectionCommentBefore;
+    CommentPair m_sectionComments;
+};
+
+class ObjectClassEntry : public Entry, public ObjectClassValues {
+public:
+    // Every text and list empty, the check-object-header flag set, kind word 0x0100 (the
+    // section's own keyword entry; the section ORs its kind into it).
+    ObjectClassEntry();
+    ~ObjectClassEntry() override;
+
+    // Copies the entry whole: its values (every list, field set, flag and comment slot, the
+    // section header comments) and the service description records. Derived entries copy
+    // their own values after calling this.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The object class checks (trimming the single values and the service descriptions, and
+    // rebuilding the service fields, in place), then ValidateClassSpecific. What an entry must
+    // have depends on its section kind (ObjectClassCatalogue::CheckRules).
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // The checks of keywords that only one section kind has; the base has none.
+    virtual void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) {}
+
+    // One of the four lists, by reference to this entry's members.
+    ClassList List(ClassListKind kind);
+    ClassList List(ClassListKind kind) const { return const_cast<ObjectClassEntry*>(this)->List(kind); }
+    // The text of a single-value keyword (slots 4 to 9); null for a list slot.
+    std::string* Value(ClassKeywordSlot slot);
+    const std::string* Value(ClassKeywordSlot slot) const { return const_cast<ObjectClassEntry*>(this)->Value(slot); }
 };

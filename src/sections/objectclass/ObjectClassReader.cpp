@@ -48,8 +48,8 @@ RowResult ObjectClassReader::ReadValue(const KeywordRow& row, int slot)
     else
         value = row.fields.GetText(1);
     const CommentPair comments = row.JoinedComments();
-    std::string& before = m_entry.m_commentBefore[static_cast<size_t>(slot)];
-    std::string& behind = m_entry.m_commentBehind[static_cast<size_t>(slot)];
+    std::string& before = m_entry.m_classComments[static_cast<size_t>(slot)].before;
+    std::string& behind = m_entry.m_classComments[static_cast<size_t>(slot)].behind;
     before = comments.before;
     behind = comments.behind;
 
@@ -66,12 +66,12 @@ RowResult ObjectClassReader::ReadValue(const KeywordRow& row, int slot)
     return RowResult::Read;
 }
 
-bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, std::string& headerBefore,
-                                 std::string& headerBehind, const std::function<RowResult(const KeywordRow&)>& read)
+bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, CommentPair& header,
+                                 const std::function<RowResult(const KeywordRow&)>& read)
 {
     if (!parser)
         return false;
-    section.GetKeywordComments(parser, section.m_strSectionKeyword, &headerBefore, &headerBehind);
+    section.GetKeywordComments(parser, section.m_strSectionKeyword, &header.before, &header.behind);
     SeenKeywords seen;
     for (const KeywordRow& row : ReadKeywordRows(parser, section.m_strSectionKeyword)) {
         if (!seen.Add(row.keyword)) {

@@ -6,6 +6,8 @@
 // and handles its own keywords beside it; ReadRows is the walk over a section's rows that they
 // share.
 
+#include "model/KeywordLines.h"
+
 #include <functional>
 #include <string>
 
@@ -29,13 +31,12 @@ public:
 
     RowResult Read(const KeywordRow& row);
 
-    // The walk over the rows of section: the comments of its header line go to headerBefore
-    // and headerBehind; a keyword met twice (any case, vendor keywords too) ends the walk with
-    // its box; a keyword that begins with a digit is a vendor's; every other row goes to read,
-    // and a row read answers NotRead for is kept whole as a vendor-specific entry. False when
-    // the load ends.
-    static bool ReadRows(NewEDSParser* parser, Section& section, std::string& headerBefore,
-                         std::string& headerBehind, const std::function<RowResult(const KeywordRow&)>& read);
+    // The walk over the rows of section: the comments of its header line go to header; a
+    // keyword met twice (any case, vendor keywords too) ends the walk with its box; a keyword
+    // that begins with a digit is a vendor's; every other row goes to read, and a row read
+    // answers NotRead for is kept whole as a vendor-specific entry. False when the load ends.
+    static bool ReadRows(NewEDSParser* parser, Section& section, CommentPair& header,
+                         const std::function<RowResult(const KeywordRow&)>& read);
 
     // Whether keyword (any case) is stem followed by nothing or by a decimal digit: the form
     // of a numbered keyword whose N the caller reads from the rest.

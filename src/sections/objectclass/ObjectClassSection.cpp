@@ -73,13 +73,12 @@ bool ObjectClassSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
 {
     std::unique_ptr<ObjectClassEntry> entry = MakeEntry();
     ObjectClassReader reader(*this, *entry, m_row.rules);
-    bool read = ObjectClassReader::ReadRows(parser, *this, entry->m_sectionCommentBefore,
-                                            entry->m_sectionCommentBehind, [&](const KeywordRow& row) {
-                                                RowResult result = reader.Read(row);
-                                                if (result != RowResult::NotRead)
-                                                    return result;
-                                                return ParseClassSpecific(parser, row, *entry);
-                                            });
+    bool read = ObjectClassReader::ReadRows(parser, *this, entry->m_sectionComments, [&](const KeywordRow& row) {
+        RowResult result = reader.Read(row);
+        if (result != RowResult::NotRead)
+            return result;
+        return ParseClassSpecific(parser, row, *entry);
+    });
     m_readNumbers.clear();
     std::vector<std::unique_ptr<Entry>> numbered = std::move(m_readEntries);
     m_readEntries.clear();

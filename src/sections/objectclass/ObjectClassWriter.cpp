@@ -11,8 +11,9 @@ void ObjectClassWriter::WriteHeader(TextWriter* file, const Section& section, co
                                     int startColumn)
 {
     static const std::string kNone;
-    section.WriteSectionHeader(file, entry ? entry->m_sectionCommentBefore : kNone,
-                               entry ? entry->m_sectionCommentBehind : kNone, KeywordLines::kFieldIndent, startColumn);
+    section.WriteSectionHeader(file, entry ? entry->m_sectionComments.before : kNone,
+                               entry ? entry->m_sectionComments.behind : kNone, KeywordLines::kFieldIndent,
+                               startColumn);
 }
 
 void ObjectClassWriter::WriteValues(TextWriter* file, const Section& section, const ObjectClassEntry& entry,
@@ -20,8 +21,8 @@ void ObjectClassWriter::WriteValues(TextWriter* file, const Section& section, co
 {
     auto keywords = ObjectClassCatalogue::ObjectClassKeywords();
     auto line = [&](int slot, const std::string& text) {
-        KeywordLines::WriteLine(file, entry.m_commentBefore[static_cast<size_t>(slot)], text,
-                                entry.m_commentBehind[static_cast<size_t>(slot)]);
+        KeywordLines::WriteLine(file, entry.m_classComments[static_cast<size_t>(slot)].before, text,
+                                entry.m_classComments[static_cast<size_t>(slot)].behind);
     };
     auto value = [&](int slot, bool always) {
         const std::string& text = *entry.Value(static_cast<ClassKeywordSlot>(slot));

@@ -26,7 +26,7 @@ ParamClassEntry::~ParamClassEntry() = default;
 ClassList ParamClassEntry::List(ClassListKind kind)
 {
     size_t k = kind >= 0 && kind < CLK_Count ? static_cast<size_t>(kind) : static_cast<size_t>(CLK_InstanceServices);
-    return ListOf(*this, kind, m_commentBefore[k], m_listCommentBehind[k]);
+    return ListOf(*this, kind, m_classComments[k]);
 }
 
 Entry* ParamClassEntry::FindAssembly(CTARNODoc* doc, const std::string& keyword)
@@ -42,13 +42,7 @@ void ParamClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    ClassLists::CopyValues(*this, *entry);
-    m_strCfgAssemblyExa = entry->m_strCfgAssemblyExa;
-    m_strSafetyCfgAssembly = entry->m_strSafetyCfgAssembly;
-    m_bParameterObject = entry->m_bParameterObject;
-    m_listCommentBehind = entry->m_listCommentBehind;
-    m_strDescriptor = entry->m_strDescriptor;
-    m_strCfgAssembly = entry->m_strCfgAssembly;
+    ParamClassValues::operator=(*entry);
 }
 
 void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)

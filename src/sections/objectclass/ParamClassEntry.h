@@ -6,7 +6,10 @@
 // service description handling. CfgAssemblyExa and SafetyCfgAssembly name [Assembly] entries
 // by keyword; they are looked up again whenever the entry is read or checked.
 
+#include "model/EDSComplexDataFieldSets.h"
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 #include "sections/objectclass/ClassLists.h"
 
 #include <array>
@@ -14,11 +17,10 @@
 #include <vector>
 
 class CTARNODoc;
-class EDSComplexDataFieldSets;
 class Section;
 
-// The comment slots of the keywords of [ParamClass]. The lists keep the comments behind their
-// keyword lines in m_listCommentBehind.
+// The comment slots of the keywords of [ParamClass] in m_classComments: the comment before the
+// keyword line and the comment behind the value (behind the keyword line for the four lists).
 enum ParamClassSlot : int {
     PCS_ClassAttributes = 0,
     PCS_InstanceAttributes = 1,
@@ -37,7 +39,37 @@ enum ParamClassSlot : int {
     PCS_Count = 15,
 };
 
-class ParamClassEntry : public Entry {
+// The values of the [ParamClass] entry, copied whole by one assignment.
+struct ParamClassValues {
+    std::string m_strCfgAssemblyExa;
+    int m_bInstanceServices = 0;
+    int m_bClassServices = 0;
+    int m_bInstanceAttributes = 0;
+    int m_bClassAttributes = 0;
+    std::string m_strDynamicInstances;
+    std::string m_strStaticInstances;
+    std::string m_strRevision;
+    OwnedList<EDSComplexDataFieldSets> m_instanceServiceSets;
+    OwnedList<EDSComplexDataFieldSets> m_classServiceSets;
+    std::vector<std::string> m_instanceServices;
+    std::vector<std::string> m_classServices;
+    std::vector<std::string> m_instanceAttributes;
+    std::vector<std::string> m_classAttributes;
+    // The N of an AssemN of [Assembly], in decimal.
+    std::string m_strSafetyCfgAssembly;
+    std::string m_strObjectName;
+    std::string m_strObjectClassCode;
+    // Set when Object_Name or Object_Class_Code was read (or by the form): only then are they
+    // written and checked.
+    int m_bParameterObject = 0;
+    std::array<CommentPair, PCS_Count> m_classComments;
+    CommentPair m_sectionComments;
+    std::string m_strMaxInst;
+    std::string m_strDescriptor = "0x0000";
+    std::string m_strCfgAssembly;
+};
+
+class ParamClassEntry : public Entry, public ParamClassValues {
 public:
     // Descriptor "0x0000", every other value empty, no list; kind word 0x0109.
     ParamClassEntry();
@@ -56,34 +88,4 @@ public:
 
     // The [Assembly] entry named keyword in the [Assembly] of doc (kept whole or not), or null.
     static Entry* FindAssembly(CTARNODoc* doc, const std::string& keyword);
-
-    std::string m_strCfgAssemblyExa;
-    int m_bInstanceServices = 0;
-    int m_bClassServices = 0;
-    int m_bInstanceAttributes = 0;
-    int m_bClassAttributes = 0;
-    std::string m_strDynamicInstances;
-    std::string m_strStaticInstances;
-    std::string m_strRevision;
-    std::vector<std::unique_ptr<EDSComplexDataFieldSets>> m_instanceServiceSets;
-    std::vector<std::unique_ptr<EDSComplexDataFieldSets>> m_classServiceSets;
-    std::vector<std::string> m_instanceServices;
-    std::vector<std::string> m_classServices;
-    std::vector<std::string> m_instanceAttributes;
-    std::vector<std::string> m_classAttributes;
-    // The N of an AssemN of [Assembly], in decimal.
-    std::string m_strSafetyCfgAssembly;
-    std::string m_strObjectName;
-    std::string m_strObjectClassCode;
-    // Set when Object_Name or Object_Class_Code was read (or by the form): only then are they
-    // written and checked.
-    int m_bParameterObject = 0;
-    std::array<std::string, CLK_Count> m_listCommentBehind;
-    std::array<std::string, PCS_Count> m_commentBehind;
-    std::array<std::string, PCS_Count> m_commentBefore;
-    std::string m_sectionCommentBehind;
-    std::string m_sectionCommentBefore;
-    std::string m_strMaxInst;
-    std::string m_strDescriptor = "0x0000";
-    std::string m_strCfgAssembly;
 };

@@ -116,8 +116,7 @@ private:
     void Drop(ParamClassSlot slot)
     {
         ValueOf(m_entry, slot)->clear();
-        m_entry.m_commentBefore[slot].clear();
-        m_entry.m_commentBehind[slot].clear();
+        m_entry.m_classComments[slot] = {};
     }
 
     RowResult ReadValue(const KeywordRow& row, ParamClassSlot slot)
@@ -128,8 +127,7 @@ private:
         const CommentPair comments = row.JoinedComments();
         std::string& value = *ValueOf(m_entry, slot);
         value = text;
-        m_entry.m_commentBefore[slot] = comments.before;
-        m_entry.m_commentBehind[slot] = comments.behind;
+        m_entry.m_classComments[slot] = comments;
         switch (slot) {
         case PCS_ObjectName:
             m_entry.m_bParameterObject = 1;
@@ -249,7 +247,7 @@ bool ParamClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     auto entry = std::make_unique<ParamClassEntry>();
     entry->m_strDescriptor.clear();
     ParamClassReader reader(*this, *entry, target);
-    if (!ObjectClassReader::ReadRows(parser, *this, entry->m_sectionCommentBefore, entry->m_sectionCommentBehind,
+    if (!ObjectClassReader::ReadRows(parser, *this, entry->m_sectionComments,
                                      [&](const KeywordRow& row) { return reader.Read(row); }))
         return false;
     reader.Finish();
@@ -263,12 +261,13 @@ void ParamClassSection::DumpEDS(TextWriter* file)
         return;
     const ParamClassEntry* entry = GetClassEntry();
     static const std::string kNone;
-    WriteSectionHeader(file, entry ? entry->m_sectionCommentBefore : kNone,
-                       entry ? entry->m_sectionCommentBehind : kNone, KeywordLines::kFieldIndent, kHeaderCommentStart);
+    WriteSectionHeader(file, entry ? entry->m_sectionComments.before : kNone,
+                       entry ? entry->m_sectionComments.behind : kNone, KeywordLines::kFieldIndent,
+                       kHeaderCommentStart);
     if (entry) {
         const ParamClassEntry& e = *entry;
         auto line = [&](ParamClassSlot slot, const std::string& text) {
-            KeywordLines::WriteLine(file, e.m_commentBefore[slot], text, e.m_commentBehind[slot]);
+            KeywordLines::WriteLine(file, e.m_classComments[slot].before, text, e.m_classComments[slot].behind);
         };
         auto number = [](const std::string& text) {
             bool ok = true;

@@ -39,13 +39,12 @@ void Store(ServiceDescription& record, const ServiceDescription& edited)
     record.m_strServicePath = edited.m_strServicePath;
     record.m_strRequestData = edited.m_strRequestData;
     record.m_strResponseData = edited.m_strResponseData;
-    record.m_strServiceCodeCommentBehind = edited.m_strServiceCodeCommentBehind;
-    record.m_strServiceNameCommentBehind = edited.m_strServiceNameCommentBehind;
-    record.m_strServicePathCommentBehind = edited.m_strServicePathCommentBehind;
-    record.m_strRequestDataCommentBehind = edited.m_strRequestDataCommentBehind;
-    record.m_strResponseDataCommentBehind = edited.m_strResponseDataCommentBehind;
-    record.m_strKeywordCommentBefore = edited.m_strKeywordCommentBefore;
-    record.m_strKeywordCommentBehind = edited.m_strKeywordCommentBehind;
+    record.m_serviceCodeComments.behind = edited.m_serviceCodeComments.behind;
+    record.m_serviceNameComments.behind = edited.m_serviceNameComments.behind;
+    record.m_servicePathComments.behind = edited.m_servicePathComments.behind;
+    record.m_requestDataComments.behind = edited.m_requestDataComments.behind;
+    record.m_responseDataComments.behind = edited.m_responseDataComments.behind;
+    record.m_keywordComments = edited.m_keywordComments;
 }
 
 bool OffersAsData(const Entry& entry, int sectionKind)

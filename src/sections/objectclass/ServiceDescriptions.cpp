@@ -28,8 +28,7 @@ std::unique_ptr<ServiceDescription> Read(const KeywordRow& row, const std::strin
 {
     auto record = std::make_unique<ServiceDescription>();
     ServiceDescription& sd = *record;
-    sd.m_strKeywordCommentBefore = row.comments.before;
-    sd.m_strKeywordCommentBehind = row.comments.behind;
+    sd.m_keywordComments = row.comments;
     const NewEDSFields& f = row.fields;
     struct Slot {
         std::string* text;
@@ -38,11 +37,11 @@ std::unique_ptr<ServiceDescription> Read(const KeywordRow& row, const std::strin
         bool quoted;
     };
     const Slot slots[kFields] = {
-        {&sd.m_strServiceCode, &sd.m_strServiceCodeCommentBefore, &sd.m_strServiceCodeCommentBehind, false},
-        {&sd.m_strServiceName, &sd.m_strServiceNameCommentBefore, &sd.m_strServiceNameCommentBehind, true},
-        {&sd.m_strServicePath, &sd.m_strServicePathCommentBefore, &sd.m_strServicePathCommentBehind, true},
-        {&sd.m_strRequestData, &sd.m_strRequestDataCommentBefore, &sd.m_strRequestDataCommentBehind, false},
-        {&sd.m_strResponseData, &sd.m_strResponseDataCommentBefore, &sd.m_strResponseDataCommentBehind, false},
+        {&sd.m_strServiceCode, &sd.m_serviceCodeComments.before, &sd.m_serviceCodeComments.behind, false},
+        {&sd.m_strServiceName, &sd.m_serviceNameComments.before, &sd.m_serviceNameComments.behind, true},
+        {&sd.m_strServicePath, &sd.m_servicePathComments.before, &sd.m_servicePathComments.behind, true},
+        {&sd.m_strRequestData, &sd.m_requestDataComments.before, &sd.m_requestDataComments.behind, false},
+        {&sd.m_strResponseData, &sd.m_responseDataComments.before, &sd.m_responseDataComments.behind, false},
     };
     for (int n = 1; n <= kFields; ++n) {
         const Slot& slot = slots[n - 1];

@@ -87,24 +87,5 @@ void ConstructedParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!from || from == this)
         return;
     Entry::Copy(source, doc);
-    m_strLinkPath = from->m_strLinkPath;
-    m_strDescriptor = from->m_strDescriptor;
-    m_nDataType = from->m_nDataType;
-    m_strDataSize = from->m_strDataSize;
-    m_strUnits = from->m_strUnits;
-    m_strHelp = from->m_strHelp;
-    m_members = from->m_members;
-    m_nTypeSpecificFieldCount = from->m_nTypeSpecificFieldCount;
-    m_nTypeSpecificField = from->m_nTypeSpecificField;
-    m_bDescriptorBits = from->m_bDescriptorBits;
-    m_bDescriptorBitsM = from->m_bDescriptorBitsM;
-    m_bModule = from->m_bModule;
-    m_bMemberModule = from->m_bMemberModule;
-    m_strKeywordCommentBefore = from->m_strKeywordCommentBefore;
-    m_strKeywordCommentBehind = from->m_strKeywordCommentBehind;
-    m_strCommentBefore = from->m_strCommentBefore;
-    m_strCommentBehind = from->m_strCommentBehind;
-    m_intlName = from->m_intlName;
-    m_intlUnits = from->m_intlUnits;
-    m_intlHelp = from->m_intlHelp;
+    ConstructedParamValues::operator=(*from);
 }

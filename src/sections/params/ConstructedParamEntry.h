@@ -7,6 +7,7 @@
 
 #include "model/EDSSTRINGIData.h"
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,36 @@ inline constexpr int kMemberSetCount = 5;
 inline constexpr int kMemberSlots = 6;
 using MemberTexts = std::array<std::string, kMemberSlots>;
 
-class ConstructedParamEntry : public Entry {
+// The values of a constructed parameter, copied whole by one assignment.
+struct ConstructedParamValues {
+    std::string m_strLinkPath;
+    std::string m_strDescriptor;
+    int32_t m_nDataType = CDT_SignedOdometer;
+    std::string m_strDataSize = "10";
+    std::string m_strUnits = "New Unit String";
+    std::string m_strHelp = "New Help String";
+    // Indexed by MemberSet; six slots each, of which a five-member type uses five.
+    std::array<MemberTexts, kMemberSetCount> m_members;
+    uint32_t m_nTypeSpecificFieldCount = 1;
+    int32_t m_nTypeSpecificField = 0;
+    // Read Only, Monitor, Non-displayed, Not Addressable, Write Only: the bit and its M mark.
+    std::array<int, 5> m_bDescriptorBits{};
+    std::array<int, 5> m_bDescriptorBitsM{};
+    // ProxyConstructedParamN only. Indexed by field number: set for a field written as Module.
+    std::array<bool, kConstructedFieldCount + 1> m_bModule{};
+    // Indexed by MemberSet, then member: set for a member written as Module.
+    std::array<std::array<bool, kMemberSlots>, kMemberSetCount> m_bMemberModule{};
+    CommentPair m_keywordComments;
+    // Indexed by field number.
+    std::array<CommentPair, kConstructedFieldCount + 1> m_fieldComments;
+    // International Name, Units String and Help String: empty values, neither read, written
+    // nor checked, so that the translations treat both parameter classes alike.
+    EDSSTRINGIData m_intlName;
+    EDSSTRINGIData m_intlUnits;
+    EDSSTRINGIData m_intlHelp;
+};
+
+class ConstructedParamEntry : public Entry, public ConstructedParamValues {
 public:
     // The stem "ConstructedParam", the kind word 0x0A and the defaults of a new entry
     // (SIGNED_ODOMETER with five members -999 / 999 / 0); the section sets kind, stem and N.
@@ -81,32 +111,4 @@ public:
     bool IsMemberModule(MemberSet set, int member) const;
 
     // ---- Data ----
-
-    std::string m_strLinkPath;
-    std::string m_strDescriptor;
-    int32_t m_nDataType = CDT_SignedOdometer;
-    std::string m_strDataSize = "10";
-    std::string m_strUnits = "New Unit String";
-    std::string m_strHelp = "New Help String";
-    // Indexed by MemberSet; six slots each, of which a five-member type uses five.
-    std::array<MemberTexts, kMemberSetCount> m_members;
-    uint32_t m_nTypeSpecificFieldCount = 1;
-    int32_t m_nTypeSpecificField = 0;
-    // Read Only, Monitor, Non-displayed, Not Addressable, Write Only: the bit and its M mark.
-    std::array<int, 5> m_bDescriptorBits{};
-    std::array<int, 5> m_bDescriptorBitsM{};
-    // ProxyConstructedParamN only. Indexed by field number: set for a field written as Module.
-    std::array<bool, kConstructedFieldCount + 1> m_bModule{};
-    // Indexed by MemberSet, then member: set for a member written as Module.
-    std::array<std::array<bool, kMemberSlots>, kMemberSetCount> m_bMemberModule{};
-    std::string m_strKeywordCommentBefore;
-    std::string m_strKeywordCommentBehind;
-    // Indexed by field number.
-    std::array<std::string, kConstructedFieldCount + 1> m_strCommentBefore;
-    std::array<std::string, kConstructedFieldCount + 1> m_strCommentBehind;
-    // International Name, Units String and Help String: empty values, neither read, written
-    // nor checked, so that the translations treat both parameter classes alike.
-    EDSSTRINGIData m_intlName;
-    EDSSTRINGIData m_intlUnits;
-    EDSSTRINGIData m_intlHelp;
 };

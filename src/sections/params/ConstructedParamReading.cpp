@@ -55,8 +55,8 @@ void ParamSection::ParseConstructedParam(ConstructedParamEntry& entry, const New
     for (int field = 1; field <= count; ++field) {
         const std::string text = fields.GetText(field);
         const auto at = static_cast<size_t>(field);
-        entry.m_strCommentBefore[at] = fields.GetCommentBefore(field);
-        entry.m_strCommentBehind[at] = fields.GetCommentAfter(field);
+        entry.m_fieldComments[at].before = fields.GetCommentBefore(field);
+        entry.m_fieldComments[at].behind = fields.GetCommentAfter(field);
         // Only the Proxy form knows the keyword Module, written exactly so.
         const bool module = proxy && MayBeModule(field) && text == kModule;
         if (MayBeModule(field))

@@ -63,7 +63,7 @@ ParamEntry::ParamEntry() : ParamEntry(Empty{})
     m_fields[PF_HelpString] = "New Help String";
     m_fields[PF_DefaultValue] = "0";
     for (const auto& [slot, comment] : kDefaultCommentsBehind)
-        m_fieldCommentsBehind[static_cast<size_t>(slot)] = comment;
+        m_fieldComments[static_cast<size_t>(slot)].behind = comment;
 }
 
 ParamEntry::ParamEntry(Empty)
@@ -117,27 +117,13 @@ void ParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!from || from == this)
         return;
     Entry::Copy(source, doc);
-    m_fields = from->m_fields;
-    m_intlParameterName = from->m_intlParameterName;
-    m_intlEngineeringUnits = from->m_intlEngineeringUnits;
-    m_intlHelpString = from->m_intlHelpString;
+    ParamEntryValues::operator=(*from);
 
     // The obsolete numbering has no code for some types: a section that was to be saved with
     // it is saved with the new codes from now on, and the user learns of it once.
     Section* params = doc ? doc->FindSection(kSectionKindParams, 0) : nullptr;
     if (params && IsNewCodeOnlyType(ReadDataTypeCode(m_fields[PF_DataType])) && params->RaiseNewCodeOnlyParamCount())
         doc->GetHost().ShowMessage(kNewCodesWarning, MB_OK);
-
-    m_dwModuleFieldMask = from->m_dwModuleFieldMask;
-    m_dwDescriptorModuleMask = from->m_dwDescriptorModuleMask;
-    m_sizeAdder = from->m_sizeAdder;
-    m_keywordCommentsBefore = from->m_keywordCommentsBefore;
-    m_keywordCommentsBehind = from->m_keywordCommentsBehind;
-    m_fieldCommentsBefore = from->m_fieldCommentsBefore;
-    m_fieldCommentsBehind = from->m_fieldCommentsBehind;
-    m_enumList = from->m_enumList;
-    m_fixedList = from->m_fixedList;
-    m_rangesList = from->m_rangesList;
 }
 
 void ParamEntry::Validate(CErrorLog* log, CTARNODoc* doc)
@@ -170,10 +156,10 @@ void ParamEntry::JoinFieldComments(int first, int last)
 {
     if (!IsSlot(first) || !IsSlot(last) || first >= last)
         return;
-    std::string& before = m_fieldCommentsBefore[static_cast<size_t>(first)];
+    std::string& before = m_fieldComments[static_cast<size_t>(first)].before;
     for (int slot = first + 1; slot <= last; ++slot)
-        before = JoinComments(before, m_fieldCommentsBefore[static_cast<size_t>(slot)]);
-    std::string& behind = m_fieldCommentsBehind[static_cast<size_t>(last)];
+        before = JoinComments(before, m_fieldComments[static_cast<size_t>(slot)].before);
+    std::string& behind = m_fieldComments[static_cast<size_t>(last)].behind;
     for (int slot = last - 1; slot >= first; --slot)
-        behind = JoinComments(m_fieldCommentsBehind[static_cast<size_t>(slot)], behind);
+        behind = JoinComments(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
 }

@@ -17,6 +17,7 @@
 
 #include "model/EDSSTRINGIData.h"
 #include "model/Entry.h"
+#include "model/KeywordLines.h"
 #include "sections/params/ParamEntryFields.h"
 #include "sections/params/ParamPairList.h"
 
@@ -29,7 +30,31 @@ class CErrorLog;
 class CTARNODoc;
 struct ParamCheck;
 
-class ParamEntry : public Entry {
+// The values of a parameter entry, copied whole by one assignment.
+struct ParamEntryValues {
+    // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty.
+    std::array<std::string, kParamFieldCount + 1> m_fields;
+    // The parsed values of fields 22, 23 and 24. They always exist (an empty value at first),
+    // and are kept in step with the field texts by whoever sets those.
+    EDSSTRINGIData m_intlParameterName;
+    EDSSTRINGIData m_intlEngineeringUnits;
+    EDSSTRINGIData m_intlHelpString;
+    // ProxyParamN only: bit i set when descriptor bit i is module-defined (written as M).
+    uint32_t m_dwDescriptorModuleMask = 0;
+    // ProxyParamN only: bit n-1 set when field n is the keyword Module.
+    uint32_t m_dwModuleFieldMask = 0;
+    // Per comment slot (see ParamEntryFields.h).
+    std::array<CommentPair, kParamCommentSlots> m_fieldComments;
+    // [0] the parameter's keyword, [1] the ProxyParamSizeAdderN keyword.
+    std::array<CommentPair, 2> m_keywordComments;
+    ParamPairList m_enumList;
+    ParamPairList m_fixedList;
+    ParamPairList m_rangesList;
+    // ProxyParamSizeAdderN: Min Value, Max Value, Default, in the order the file writes them.
+    std::array<std::string, 3> m_sizeAdder;
+};
+
+class ParamEntry : public Entry, public ParamEntryValues {
 public:
     // A parameter with the default fields and comments, the kind word 0x0A and N 0; the
     // section sets kind, N and stem.
@@ -85,29 +110,6 @@ public:
                                 double effectiveMaximum, CErrorLog* log, CTARNODoc* doc);
 
     // ---- Data ----
-
-    // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty.
-    std::array<std::string, kParamFieldCount + 1> m_fields;
-    // The parsed values of fields 22, 23 and 24. They always exist (an empty value at first),
-    // and are kept in step with the field texts by whoever sets those.
-    EDSSTRINGIData m_intlParameterName;
-    EDSSTRINGIData m_intlEngineeringUnits;
-    EDSSTRINGIData m_intlHelpString;
-    // ProxyParamN only: bit i set when descriptor bit i is module-defined (written as M).
-    uint32_t m_dwDescriptorModuleMask = 0;
-    // ProxyParamN only: bit n-1 set when field n is the keyword Module.
-    uint32_t m_dwModuleFieldMask = 0;
-    // Per comment slot (see ParamEntryFields.h).
-    std::array<std::string, kParamCommentSlots> m_fieldCommentsBefore;
-    std::array<std::string, kParamCommentSlots> m_fieldCommentsBehind;
-    // [0] the parameter's keyword, [1] the ProxyParamSizeAdderN keyword.
-    std::array<std::string, 2> m_keywordCommentsBefore;
-    std::array<std::string, 2> m_keywordCommentsBehind;
-    ParamPairList m_enumList;
-    ParamPairList m_fixedList;
-    ParamPairList m_rangesList;
-    // ProxyParamSizeAdderN: Min Value, Max Value, Default, in the order the file writes them.
-    std::array<std::string, 3> m_sizeAdder;
 
 private:
     struct Empty {};

@@ -6,6 +6,7 @@
 
 #include "model/ComplexValues.h"
 #include "model/ErrorLogMessage.h"
+#include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
@@ -191,9 +192,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
         check.Error(" - Link Path Size: This required field is empty.");
     check.CheckField(linkPathSize, kUSINT, " - Link Path Size: ");
 
-    std::string unquoted = linkPath;
-    if (unquoted.size() > 1 && unquoted.front() == '"' && unquoted.back() == '"')
-        unquoted = unquoted.substr(1, unquoted.size() - 2);
+    const std::string unquoted = KeywordLines::StripEnclosingQuotes(linkPath);
     check.CheckField(unquoted, kSTRING, " - Link Path: ");
     // A bit given as M is the module's to set.
     const bool notAddressable = (check.descriptor & ~check.moduleBits & kNotAddressable) != 0;

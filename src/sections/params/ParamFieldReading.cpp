@@ -121,8 +121,8 @@ public:
         m_fieldCount = count;
         for (int n = 1; n <= count; ++n) {
             const auto slot = static_cast<size_t>(n - 1);
-            m_entry.m_fieldCommentsBefore[slot] = fields.GetCommentBefore(n);
-            m_entry.m_fieldCommentsBehind[slot] = fields.GetCommentAfter(n);
+            m_entry.m_fieldComments[slot].before = fields.GetCommentBefore(n);
+            m_entry.m_fieldComments[slot].behind = fields.GetCommentAfter(n);
             if (!ReadField(n, fields.GetText(n)))
                 return false;
         }
@@ -158,8 +158,7 @@ private:
         m_entry.m_fields.fill(std::string());
         Field(PF_Descriptor) = "0x0000";
         Field(PF_DataType) = "0";
-        m_entry.m_fieldCommentsBefore.fill(std::string());
-        m_entry.m_fieldCommentsBehind.fill(std::string());
+        m_entry.m_fieldComments.fill({});
         m_entry.m_dwModuleFieldMask = 0;
         m_entry.m_dwDescriptorModuleMask = 0;
         for (const IntlFieldRow& row : kIntlFieldRows)

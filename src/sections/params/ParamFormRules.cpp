@@ -208,12 +208,9 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
     entry.m_fields[PF_DataSize] = plan.dataSize;
     if (!plan.sizeAdder) {
         entry.m_sizeAdder = {};
-        entry.m_keywordCommentsBefore[1].clear();
-        entry.m_keywordCommentsBehind[1].clear();
-        for (int slot = kSizeAdderFirstSlot; slot < kParamCommentSlots; ++slot) {
-            entry.m_fieldCommentsBefore[static_cast<size_t>(slot)].clear();
-            entry.m_fieldCommentsBehind[static_cast<size_t>(slot)].clear();
-        }
+        entry.m_keywordComments[1] = {};
+        for (int slot = kSizeAdderFirstSlot; slot < kParamCommentSlots; ++slot)
+            entry.m_fieldComments[static_cast<size_t>(slot)] = {};
     }
     if (plan.emptyEnumeration) {
         entry.m_enumList.clear();

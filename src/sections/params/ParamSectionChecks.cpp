@@ -84,6 +84,19 @@ class WriteGuard {
 public:
     explicit WriteGuard(CErrorLog* log) : m_log(log) {}
 
+    // The entry checked last logged its findings from index first on; a text the writer could
+    // not write that they name already (the string check finds a line break) is not named twice.
+    void Follow(int first)
+    {
+        m_named.clear();
+        if (!m_log)
+            return;
+        const std::string_view tail = kNotWritable;
+        for (int i = first; const ErrorLogMessage* message = m_log->GetAt(i); ++i)
+            if (message->m_strText.ends_with(tail))
+                m_named.insert(message->m_strText);
+    }
+
     // "[Params] - Param3 - Minimum Value: Invalid Field Value. ..." when written does not read
     // back as one value.
     void Field(std::string_view keyword, std::string_view label, const std::string& written) const
@@ -93,8 +106,11 @@ public:
 
     void Item(const MessageHead& head, const std::string& written) const
     {
-        if (m_log && !Written::ReadsBackAsOneValue(written))
-            m_log->AddMessage(ES_Error, head + kNotWritable, 0);
+        if (!m_log || Written::ReadsBackAsOneValue(written))
+            return;
+        const std::string text = head + kNotWritable;
+        if (m_named.count(text) == 0)
+            m_log->AddMessage(ES_Error, text, 0);
     }
 
     void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar) const
@@ -156,6 +172,7 @@ private:
     }
 
     CErrorLog* m_log;
+    std::unordered_set<std::string> m_named;
 };
 
 }  // namespace
@@ -171,7 +188,7 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
     SeenKeywords vendorKeywords;
     // Views of the names in the parameters, which the check leaves as they are.
     std::unordered_set<std::string_view> names;
-    const WriteGuard guard(log);
+    WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     const int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
@@ -180,8 +197,10 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
             CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
             continue;
         }
+        const int first = log ? log->GetCount(3) : 0;
         if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
             constructed->Validate(log, doc);
+            guard.Follow(first);
             guard.Constructed(*constructed);
             continue;
         }
@@ -202,6 +221,7 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
             }
         }
         param->Validate(log, doc);
+        guard.Follow(first);
         guard.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
     }
 }

@@ -221,8 +221,7 @@ private:
                                 " is missing or has wrong Data Type.");
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
-                param->m_keywordCommentsBefore[0] = row.comments.before;
-                param->m_keywordCommentsBehind[0] = row.comments.behind;
+                param->m_keywordComments[0] = row.comments;
                 if (!m_section.ParseParamFields(*param, keyword, row.fields, m_doc ? &m_doc->GetDocumentHost() : nullptr))
                     return false;
                 m_params.emplace(IndexKey(form->kind, n), param.get());
@@ -234,8 +233,7 @@ private:
                 constructed->m_nNumber = KeywordNumber(upper, *form);
                 constructed->m_strKeywordStem = ParamStemOfKind(form->kind);
                 constructed->m_dwKind |= static_cast<ItemKind>(form->kind);
-                constructed->m_strKeywordCommentBefore = row.comments.before;
-                constructed->m_strKeywordCommentBehind = row.comments.behind;
+                constructed->m_keywordComments = row.comments;
                 m_section.ParseConstructedParam(*constructed, row.fields);
                 made.push_back(std::move(constructed));
                 break;
@@ -346,11 +344,11 @@ private:
             }
             // The one written line keeps the keyword's comments before it and all comments of
             // the three values, in their order, behind it.
-            owner->m_keywordCommentsBefore[1] = JoinComments(row.comments.before, row.comments.behind);
+            owner->m_keywordComments[1].before = JoinComments(row.comments.before, row.comments.behind);
             std::string behind;
             for (int k = 1; k <= 3; ++k)
                 behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
-            owner->m_fieldCommentsBehind[kSizeAdderFirstSlot + 2] = behind;
+            owner->m_fieldComments[kSizeAdderFirstSlot + 2].behind = behind;
         }
         return true;
     }

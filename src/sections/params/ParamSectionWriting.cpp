@@ -97,7 +97,7 @@ bool HasInternationalLines(const ParamEntry& param)
     for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
         const auto slot = static_cast<size_t>(field - 1);
         if (((param.m_dwModuleFieldMask >> slot) & 1u) != 0 || !param.GetField(field).empty() ||
-            !param.m_fieldCommentsBefore[slot].empty() || !param.m_fieldCommentsBehind[slot].empty())
+            !param.m_fieldComments[slot].before.empty() || !param.m_fieldComments[slot].behind.empty())
             return true;
     }
     return false;
@@ -111,7 +111,7 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
         for (int field : {PF_MinimumValue, PF_MaximumValue, PF_DefaultValue})
             param.SetField(field, ToUpper(param.GetField(field)));
 
-    WriteKeywordLine(file, param.m_keywordCommentsBefore[0], param.GetKeyword(), param.m_keywordCommentsBehind[0]);
+    WriteKeywordLine(file, param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
     const bool international = HasInternationalLines(param);
     std::string text;
     for (const FieldLine& line : kFieldLines) {
@@ -123,17 +123,17 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
         }
         const bool last = line.first == PF_DecimalPrecision && !international;
         text += last ? ';' : ',';
-        WriteLine(file, param.m_fieldCommentsBefore[static_cast<size_t>(line.first - 1)], text,
-                  param.m_fieldCommentsBehind[static_cast<size_t>(line.last - 1)], kFieldIndent);
+        WriteLine(file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before, text,
+                  param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
     }
     if (international) {
         for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
             const auto slot = static_cast<size_t>(field - 1);
-            Section::WriteComment(0, kFieldIndent, param.m_fieldCommentsBefore[slot], file);
+            Section::WriteComment(0, kFieldIndent, param.m_fieldComments[slot].before, file);
             std::string text = Written::InternationalLine(param, field) + (field == PF_IntlHelpString ? ";" : ",");
             text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
             file->Write(text);
-            Section::WriteComment(kInternationalStartColumn, kCommentBehindColumn, param.m_fieldCommentsBehind[slot],
+            Section::WriteComment(kInternationalStartColumn, kCommentBehindColumn, param.m_fieldComments[slot].behind,
                                   file);
         }
     }
@@ -142,10 +142,10 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
     const std::string number = std::to_string(param.m_nNumber);
     if (kind == EntryKindValue(EK_Proxy) &&
         std::any_of(param.m_sizeAdder.begin(), param.m_sizeAdder.end(), [](const auto& v) { return !v.empty(); })) {
-        WriteLine(file, param.m_keywordCommentsBefore[1],
+        WriteLine(file, param.m_keywordComments[1].before,
                   "        ProxyParamSizeAdder" + number + " = " + Written::SizeAdderValue(param, 0) + "," +
                       Written::SizeAdderValue(param, 1) + "," + Written::SizeAdderValue(param, 2) + ";",
-                  param.m_fieldCommentsBehind[kSizeAdderFirstSlot + 2], kKeywordCommentIndent,
+                  param.m_fieldComments[kSizeAdderFirstSlot + 2].behind, kKeywordCommentIndent,
                   kSizeAdderCommentColumn);
     }
     const std::string prefix(ListStemOfKind(kind));
@@ -170,9 +170,9 @@ void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool en
 
 void WriteConstructedParam(TextWriter* file, const ConstructedParamEntry& entry)
 {
-    WriteKeywordLine(file, entry.m_strKeywordCommentBefore, entry.GetKeyword(), entry.m_strKeywordCommentBehind);
-    auto before = [&](int field) { return entry.m_strCommentBefore[static_cast<size_t>(field)]; };
-    auto behind = [&](int field) { return entry.m_strCommentBehind[static_cast<size_t>(field)]; };
+    WriteKeywordLine(file, entry.m_keywordComments.before, entry.GetKeyword(), entry.m_keywordComments.behind);
+    auto before = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].before; };
+    auto behind = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].behind; };
     for (int field = CF_LinkPath; field <= CF_TypeSpecificField; ++field) {
         if (field == CF_DataSize)
             continue;

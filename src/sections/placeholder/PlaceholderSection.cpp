@@ -55,15 +55,14 @@ void PlaceholderSection::Copy(const EDSItem* source, CTARNODoc* doc)
     const auto* section = dynamic_cast<const PlaceholderSection*>(source);
     if (!section)
         return;
-    m_strCommentBefore = section->m_strCommentBefore;
-    m_strCommentBehind = section->m_strCommentBehind;
+    m_headerComments = section->m_headerComments;
 }
 
 void PlaceholderSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    WriteSectionHeader(file, m_strCommentBefore, m_strCommentBehind);
+    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
     for (int i = 0; Entry* entry = GetEntry(i); ++i)
         WriteEntry(file, dynamic_cast<const NewVendSpecEntry*>(entry));
     file->Write("\n");
@@ -73,7 +72,7 @@ bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
 {
     if (!parser)
         return false;
-    KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
+    KeepAllKeywordsFromParser(parser, &m_headerComments.before, &m_headerComments.behind);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // its classes now, so the factory makes none; the rule for references into a section kept
 // whole (Section::KeepsEntriesWhole) is still tested with it.
 
+#include "model/KeywordLines.h"
 #include "model/Section.h"
 
 #include <memory>
@@ -26,6 +27,5 @@ public:
     // Only vendor-specific entries can be kept; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
 
-    std::string m_strCommentBefore;
-    std::string m_strCommentBehind;
+    CommentPair m_headerComments;
 };

@@ -68,10 +68,7 @@ void CNetPLEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     const auto* entry = CopyKeywordEntry(*this, source, doc);
     if (!entry)
         return;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
-    m_strMaxDelay = entry->m_strMaxDelay;
-    m_strMinDelay = entry->m_strMinDelay;
+    CNetPLValues::operator=(*entry);
     // The units parameter is the one of the same keyword in the document copied into.
     Entry* parameter = nullptr;
     if (entry->m_pUnitsParam && doc)

@@ -23,7 +23,17 @@ enum CNetPLField : int {
     CPF_Count,
 };
 
-class CNetPLEntry : public Entry {
+// The values of the entry, copied whole by one assignment. The units parameter is a link and is
+// copied apart.
+struct CNetPLValues {
+    CommentPair m_headerComments;
+    CommentPair m_keywordComments;
+    std::array<CommentPair, CPF_Count> m_fieldComments;
+    std::string m_strMaxDelay;
+    std::string m_strMinDelay;
+};
+
+class CNetPLEntry : public Entry, public CNetPLValues {
 public:
     // No units, empty delays; kind word 0x0112, stem "ControlNet Physical Layer" with N 0 (a
     // Delay1 read makes it "Delay" with N 1).
@@ -48,11 +58,6 @@ public:
     // the one before is undone on both sides.
     void SetUnitsParam(Entry* parameter);
 
-    CommentPair m_headerComments;
-    CommentPair m_keywordComments;
-    std::array<CommentPair, CPF_Count> m_fieldComments;
     // Not owned: an entry of [Params].
     Entry* m_pUnitsParam = nullptr;
-    std::string m_strMaxDelay;
-    std::string m_strMinDelay;
 };

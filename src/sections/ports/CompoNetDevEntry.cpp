@@ -25,11 +25,8 @@ const char* CompoNetDevEntry::KeywordName(CompoNetDevKeyword /*keyword*/)
 
 void CompoNetDevEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
-    const auto* entry = CopyKeywordEntry(*this, source, doc);
-    if (!entry)
-        return;
-    m_categoryComments = entry->m_categoryComments;
-    m_nDeviceCategory = entry->m_nDeviceCategory;
+    if (const auto* entry = CopyKeywordEntry(*this, source, doc))
+        CompoNetDevValues::operator=(*entry);
 }
 
 void CompoNetDevEntry::Validate(CErrorLog* log, CTARNODoc* doc)

@@ -41,7 +41,15 @@ enum CompoNetDevKeyword : int {
     CDK_Count,
 };
 
-class CompoNetDevEntry : public Entry {
+// The values of the entry, copied whole by one assignment.
+struct CompoNetDevValues {
+    // The comments of the "[CompoNet_Device]" line and of the Device_Category line.
+    CommentPair m_headerComments;
+    CommentPair m_categoryComments;
+    int32_t m_nDeviceCategory = CDC_NotSpecified;
+};
+
+class CompoNetDevEntry : public Entry, public CompoNetDevValues {
 public:
     // Category not specified; kind word 0x0104, stem "Device_Category".
     CompoNetDevEntry();
@@ -53,9 +61,4 @@ public:
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
 
     static const char* KeywordName(CompoNetDevKeyword keyword);
-
-    // The comments of the "[CompoNet_Device]" line and of the Device_Category line.
-    CommentPair m_headerComments;
-    CommentPair m_categoryComments;
-    int32_t m_nDeviceCategory = CDC_NotSpecified;
 };

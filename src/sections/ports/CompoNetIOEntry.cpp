@@ -37,17 +37,8 @@ CompoNetIOEntry::Info CompoNetIOEntry::InfoOf(CompoNetIOKeyword keyword)
 
 void CompoNetIOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 {
-    const auto* entry = CopyKeywordEntry(*this, source, doc);
-    if (!entry)
-        return;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
-    m_strOutputLength = entry->m_strOutputLength;
-    m_strInputLength = entry->m_strInputLength;
-    m_nOutputUnit = entry->m_nOutputUnit;
-    m_nInputUnit = entry->m_nInputUnit;
-    m_bOutputInfo = entry->m_bOutputInfo;
-    m_bInputInfo = entry->m_bInputInfo;
+    if (const auto* entry = CopyKeywordEntry(*this, source, doc))
+        CompoNetIOValues::operator=(*entry);
 }
 
 void CompoNetIOEntry::Validate(CErrorLog* log, CTARNODoc* doc)

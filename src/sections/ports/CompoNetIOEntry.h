@@ -25,7 +25,21 @@ enum CompoNetIOKeyword : int {
     CIK_Count,
 };
 
-class CompoNetIOEntry : public Entry {
+// The values of the entry, copied whole by one assignment.
+struct CompoNetIOValues {
+    CommentPair m_headerComments;
+    // Per keyword (input, output): the comments of its line, of its unit and of its length.
+    std::array<CommentPair, CIK_Count> m_keywordComments;
+    std::array<CommentPair, 2 * CIK_Count> m_fieldComments;
+    std::string m_strOutputLength = "0";
+    std::string m_strInputLength = "0";
+    int32_t m_nOutputUnit = CLU_NotSpecified;
+    int32_t m_nInputUnit = CLU_NotSpecified;
+    int32_t m_bOutputInfo = 0;
+    int32_t m_bInputInfo = 0;
+};
+
+class CompoNetIOEntry : public Entry, public CompoNetIOValues {
 public:
     // One info of the entry, by reference to its members.
     struct Info {
@@ -48,15 +62,4 @@ public:
     static const char* KeywordName(CompoNetIOKeyword keyword);
     Info InfoOf(CompoNetIOKeyword keyword);
     Info InfoOf(CompoNetIOKeyword keyword) const { return const_cast<CompoNetIOEntry*>(this)->InfoOf(keyword); }
-
-    CommentPair m_headerComments;
-    // Per keyword (input, output): the comments of its line, of its unit and of its length.
-    std::array<CommentPair, CIK_Count> m_keywordComments;
-    std::array<CommentPair, 2 * CIK_Count> m_fieldComments;
-    std::string m_strOutputLength = "0";
-    std::string m_strInputLength = "0";
-    int32_t m_nOutputUnit = CLU_NotSpecified;
-    int32_t m_nInputUnit = CLU_NotSpecified;
-    int32_t m_bOutputInfo = 0;
-    int32_t m_bInputInfo = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
+#include "model/KeywordLines.h"
 #include "model/LexicalField.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ValueCheck.h"
@@ -28,17 +29,11 @@ std::string Quoted(const std::string& text)
     return ComplexValues::QuotedForWrite(text, KeywordLines::kFieldIndent);
 }
 
-// A quoted text between double quotes (at least two characters).
-bool IsQuoted(std::string_view text)
-{
-    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
-}
-
-// The writer puts a path between quotes on one line as it stands: a quote would end it early, a
-// backslash would start an escape and a line break would split it.
+// The writer puts a path between quotes on one line as it stands: a quote would end it early and
+// a backslash would start an escape. (A line break, which would split it, is the path check's.)
 bool IsWritablePath(std::string_view path)
 {
-    return path.find_first_of("\"\\\r\n") == std::string_view::npos;
+    return path.find_first_of("\"\\") == std::string_view::npos;
 }
 
 }  // namespace
@@ -65,16 +60,7 @@ void PortEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     if (!entry)
         return;
     Entry::Copy(source, doc);
-    m_strPortType = entry->m_strPortType;
-    m_strPortName = entry->m_strPortName;
-    m_strPortObject = entry->m_strPortObject;
-    m_strPortNumber = entry->m_strPortNumber;
-    m_strRoutingCapabilities = entry->m_strRoutingCapabilities;
-    m_associatedObjects = entry->m_associatedObjects;
-    m_vendorInfo = entry->m_vendorInfo;
-    m_keywordComments = entry->m_keywordComments;
-    m_fieldComments = entry->m_fieldComments;
-    m_bSharedPortType = entry->m_bSharedPortType;
+    PortEntryValues::operator=(*entry);
 }
 
 void PortEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
@@ -158,7 +144,7 @@ void PortEntry::Write(TextWriter* file) const
 
     for (size_t i = 1; i < m_vendorInfo.size(); i += 3) {
         std::string text = Trim(m_vendorInfo[i]);
-        if (IsQuoted(text))
+        if (KeywordLines::IsQuoted(text))
             text = Quoted(text.substr(1, text.size() - 2));
         text += i + 3 < m_vendorInfo.size() ? "," : ";";
         WriteLine(file, m_vendorInfo[i - 1], indent + text, m_vendorInfo[i + 1], kFieldIndent, kCommentBehindColumn);

@@ -44,21 +44,8 @@ namespace PortTypeKeywords {
 bool IsPublic(std::string_view type);
 }  // namespace PortTypeKeywords
 
-class PortEntry : public Entry {
-public:
-    // A new port: ControlNet, "New Port", port number 0, everything else empty; kind word
-    // 0x020F, stem "Port". The section gives it its N.
-    PortEntry();
-
-    // Copies every field, comment and list, and the shared-port-type flag.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    // The checks of a port, in the order of its fields; also what the writer could not write
-    // back as it stands.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
-
-    // Writes the port, one field per line, fields 1 to 6 always.
-    void Write(TextWriter* file) const;
-
+// The values of a PortN, copied whole by one assignment.
+struct PortEntryValues {
     // The texts of fields 1 to 5.
     std::string m_strPortType;
     std::string m_strPortName;
@@ -76,4 +63,20 @@ public:
     // Another PortN of the section has exactly the same Port Type text; set when the section
     // is read. It makes field 6 required.
     bool m_bSharedPortType = false;
+};
+
+class PortEntry : public Entry, public PortEntryValues {
+public:
+    // A new port: ControlNet, "New Port", port number 0, everything else empty; kind word
+    // 0x020F, stem "Port". The section gives it its N.
+    PortEntry();
+
+    // Copies every field, comment and list, and the shared-port-type flag.
+    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    // The checks of a port, in the order of its fields; also what the writer could not write
+    // back as it stands.
+    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+
+    // Writes the port, one field per line, fields 1 to 6 always.
+    void Write(TextWriter* file) const;
 };

@@ -27,8 +27,8 @@ void VendSpecSection::Copy(const EDSItem* source, CTARNODoc* doc)
 {
     Section::Copy(source, doc);
     if (const auto* section = dynamic_cast<const VendSpecSection*>(source)) {
-        m_strCommentBehind = section->m_strCommentBehind;
-        m_strCommentBefore = section->m_strCommentBefore;
+        m_headerComments.behind = section->m_headerComments.behind;
+        m_headerComments.before = section->m_headerComments.before;
     }
 }
 
@@ -63,14 +63,14 @@ void VendSpecSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    WriteSectionHeader(file, m_strCommentBefore, m_strCommentBehind);
+    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
     WriteVendSpecEntries(file);
     file->Write("\n");
 }
 
 bool VendSpecSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
 {
-    KeepAllKeywordsFromParser(parser, &m_strCommentBefore, &m_strCommentBehind);
+    KeepAllKeywordsFromParser(parser, &m_headerComments.before, &m_headerComments.behind);
     return true;
 }
 

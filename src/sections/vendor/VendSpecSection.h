@@ -2,6 +2,7 @@
 // A section whose name the document does not know: a vendor-specific (or unknown) section.
 // Every keyword in it is kept as a vendor-specific entry and written back with its comments.
 
+#include "model/KeywordLines.h"
 #include "model/Section.h"
 
 #include <string>
@@ -18,6 +19,5 @@ public:
     // Every entry added here is a vendor-specific entry appended at the end; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
 
-    std::string m_strCommentBehind;
-    std::string m_strCommentBefore;
+    CommentPair m_headerComments;
 };

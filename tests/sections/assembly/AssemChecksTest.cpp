@@ -114,9 +114,11 @@ TEST(AssemChecksTest, MembersAndTheEntriesTheyName)
           E + "Assem1 - Member Reference (ExternalID70000): N of ExternalIDN is out of range (0-65535)."}},
         {Assem("ProxyAssem1", "", "4", "0", "ModuleMemberList, 8, Param5, ModuleMemberList"),
          {E + "ProxyAssem1 - ModuleMemberList shall be the last Member Reference."}},
+        // Written alone, the ModuleMemberList would lose its size.
         {Assem("Assem1", "", "4", "0", "8, ModuleMemberList, 8, ProxiedParam2"),
          {E + "Assem1 - Member Reference (ModuleMemberList): " + kUDINT,
-          E + "Assem1 - Member Reference (ProxiedParam2): " + kUDINT}},
+          E + "Assem1 - Member Reference (ProxiedParam2): " + kUDINT,
+          E + "Assem1 - Field 7: Invalid Field Value. It cannot be written as read."}},
         {Assem("Assem1", "", "4", "0", "8, Param99, 8, Param20, 8, Assem1"),
          {E + "Assem1 - Member Reference (Param99) cannot be referenced.",
           E + "Assem1 - Member Reference (Param20) is invalid.",
@@ -292,6 +294,26 @@ TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
     EXPECT_EQ(d.Check(), (Strings{E + "Assem1 - Field 8" + text, E + "Assem1 - Field 10" + text,
                                   E + "Assem1 - Field 14" + text, E + "Variant1 - Field 6" + text, E + "Array1 - Field 9" + text,
                                   E + "BitStringVariant1 - Field 6" + text, E + "BitStringVariant1 - Field 12" + text}));
+}
+
+TEST(AssemChecksTest, BitOffsetsAndSizesTheLayoutCannotHoldAreReported)
+{
+    // From a file, SYMBOL_ANSI and <None> keep their bit offsets; from a form, a quoted
+    // reference (one with a blank) cannot take one, and a ModuleMemberList, written alone,
+    // keeps neither a size nor a bit offset.
+    CheckDoc d;
+    ASSERT_TRUE(d.Read(Assem("Assem1", "", "4", "0", "8, SYMBOL_ANSI:3, 8, <None>:5")));
+    ASSERT_EQ(d.Check(), Strings{});
+    AssemEntry* assem = d.Assem("Assem1");
+    assem->AddMember("My Value", "8", "2", nullptr, "", "", &d.doc);
+    assem->AddMember("ModuleMemberList", "8", "", nullptr, "", "", &d.doc);
+    assem->AddMember("ModuleMemberList", "", "1", nullptr, "", "", &d.doc);
+    assem->AddMember("ModuleMemberList", "", "", nullptr, "", "", &d.doc);
+    // (Outside a ProxyAssemN a ModuleMemberList is a literal, which the member check judges.)
+    const std::string literal = E + "Assem1 - Member Reference (ModuleMemberList): " + kUDINT;
+    const std::string text = ": Invalid Field Value. It cannot be written as read.";
+    EXPECT_EQ(d.Check(), (Strings{literal, literal, literal, E + "Assem1 - Field 12" + text,
+                                  E + "Assem1 - Field 13" + text, E + "Assem1 - Field 14" + text}));
 }
 
 TEST(AssemChecksTest, SectionRevisionAndVendorKeywords)

@@ -133,6 +133,9 @@ TEST(AssemSectionWritingTest, WrittenFilesReadBackTheSame)
         {"Assem1 = \"A\", \"\", 2, 0x0000, , ;", "                ,;\r\n"},
         {"AssemExa1 = \"A\", , , 0, , , 8, Param1[3];", "                8,Param1[3];\r\n"},
         {"Assem1 = \"A\", , , 0, , , 16, Param3:1:2;", "                16,Param3:1:2;\r\n"},
+        // SYMBOL_ANSI and <None> keep their bit offsets.
+        {"Assem1 = \"A\", , , 0, , , 8, SYMBOL_ANSI:3, 8, <None>:5;",
+         "                8,SYMBOL_ANSI:3,\r\n                8,<None>:5;\r\n"},
         {"ProxiedAssem1 = \"A\", \"\", , 0, , , 8, , 4, <None>;", "                8,,\r\n                4,;\r\n"},
         {"BitStringVariant1 = \"B\", \"\", , , , Param1;", "                Param1;\r\n"},
         {"BitStringVariant1 = \"B\", \"\", , , , ;", "                ;\r\n"},

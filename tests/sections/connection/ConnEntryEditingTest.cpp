@@ -101,15 +101,15 @@ TEST(ConnEntryEditingTest, SafetyGivesTheWordsOfASafetyConnectionOfTheDirection)
     entry.m_bDefaultSafety = 1;
     entry.m_strAsync = "1";
     entry.m_strMaxConsumerNumber = "3";
-    entry.m_strCommentsBefore[CCG_Async] = "a";
-    entry.m_strCommentsBehind[CCG_MaxConsumerNumber] = "m";
+    entry.m_lineComments[CCG_Async].before = "a";
+    entry.m_lineComments[CCG_MaxConsumerNumber].behind = "m";
     ApplySafety(entry, false);
     EXPECT_EQ(entry.m_bSafety, 0);
     EXPECT_EQ(entry.m_bDefaultSafety, 0);
     EXPECT_EQ(entry.m_strAsync, "");
     EXPECT_EQ(entry.m_strMaxConsumerNumber, "");
-    EXPECT_EQ(entry.m_strCommentsBefore[CCG_Async], "");
-    EXPECT_EQ(entry.m_strCommentsBehind[CCG_MaxConsumerNumber], "");
+    EXPECT_EQ(entry.m_lineComments[CCG_Async].before, "");
+    EXPECT_EQ(entry.m_lineComments[CCG_MaxConsumerNumber].behind, "");
 }
 
 TEST(ConnEntryEditingTest, AServerTurnedClientIsJudgedByTheWordsSetNotTheWordsRead)
@@ -237,20 +237,20 @@ TEST(ConnEntryEditingTest, DefaultSafetyConnectionsNameEverySectionsDefaultsInOr
     ConnEntry* second = eds.Connection(4, 2);
     ASSERT_NE(second, nullptr);
     second->m_bDefaultSafety = 1;
-    main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections] = "d";
+    main->m_safetyComments[SK_DefaultSafetyConnections].before = "d";
     EXPECT_EQ(StoreEdit(*eds.doc, *second), nullptr);
     EXPECT_EQ(main->m_strDefaultSafetyConnections, "3,4");
     // The main section's connections first, each section in its list order.
     eds.Connection(1)->m_bDefaultSafety = 1;
     RebuildDefaultSafetyConnections(*eds.doc, *second);
     EXPECT_EQ(main->m_strDefaultSafetyConnections, "1,3,4");
-    EXPECT_EQ(main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections], "d");
+    EXPECT_EQ(main->m_safetyComments[SK_DefaultSafetyConnections].before, "d");
 
     for (ConnEntry* entry : {second, eds.Connection(1), eds.Connection(3)})
         entry->m_bDefaultSafety = 0;
     RebuildDefaultSafetyConnections(*eds.doc, *second);
     EXPECT_EQ(main->m_strDefaultSafetyConnections, "");
-    EXPECT_EQ(main->m_strSafetyCommentsBefore[SK_DefaultSafetyConnections], "");
+    EXPECT_EQ(main->m_safetyComments[SK_DefaultSafetyConnections].before, "");
 }
 
 TEST(ConnEntryEditingTest, ADefaultSafetyConnectionMakesTheMissingConnectionManager)

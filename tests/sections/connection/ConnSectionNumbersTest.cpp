@@ -75,11 +75,11 @@ TEST(ConnSectionNumbersTest, RemovingADefaultSafetyConnectionTakesItsNumberOut)
     EXPECT_TRUE(main->RemoveEntry(eds.Connection(2)));
     EXPECT_EQ(main->m_strDefaultSafetyConnections, "1,4");
     EXPECT_TRUE(main->RemoveEntry(eds.Connection(1)));
-    EXPECT_EQ(main->m_strSafetyCommentsBehind[SK_DefaultSafetyConnections], "the defaults");
+    EXPECT_EQ(main->m_safetyComments[SK_DefaultSafetyConnections].behind, "the defaults");
     // The last one takes the key's comments along; nothing of it is written.
     EXPECT_TRUE(third->RemoveEntry(eds.Connection(4, 3)));
     EXPECT_EQ(main->m_strDefaultSafetyConnections, "");
-    EXPECT_EQ(main->m_strSafetyCommentsBehind[SK_DefaultSafetyConnections], "");
+    EXPECT_EQ(main->m_safetyComments[SK_DefaultSafetyConnections].behind, "");
     EXPECT_FALSE(main->HasDefaultSafetyConnections());
     EXPECT_FALSE(Contains(eds.WriteManager(), "DefaultSafetyConnections"));
     EXPECT_FALSE(main->RemoveEntry(third->GetEntry(0)));

@@ -287,9 +287,9 @@ TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
     EXPECT_EQ(c1->m_pReferences[CRS_TargetConfigFormat], constructed);
     EXPECT_EQ(param1->m_links, (std::vector<Entry*>{c1}));
     EXPECT_EQ(c1->m_strSlotTexts[CRS_OTFormat], "Param9");
-    EXPECT_EQ(c1->m_strCommentsBefore[CCG_OTLine], "one");
-    EXPECT_EQ(c1->m_strCommentsBehind[CCG_OTLine], "two\r\nthree");
-    EXPECT_EQ(c1->m_strKeywordCommentBehind, "key");
+    EXPECT_EQ(c1->m_lineComments[CCG_OTLine].before, "one");
+    EXPECT_EQ(c1->m_lineComments[CCG_OTLine].behind, "two\r\nthree");
+    EXPECT_EQ(c1->m_keywordComments.behind, "key");
     EXPECT_EQ(c1->m_nDirection, 1);
     EXPECT_EQ(c1->m_nApplicationType, 3);
     EXPECT_EQ(c1->m_dwConnectionParametersReserved, 0x8800u);

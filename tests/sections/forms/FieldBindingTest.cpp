@@ -68,3 +68,26 @@ TEST(FieldBindingTest, TextsAndCommentsReachTheirMembers)
     EXPECT_EQ(item.keywords[1].behind, "behind");
     EXPECT_EQ(item.keywords[0], CommentPair());
 }
+
+// An entry keeps its values in a struct it derives from: a binding of such a member binds the
+// entry, and a text that is only shown stays unwritable.
+TEST(FieldBindingTest, MembersOfABaseBindTheDerivedItem)
+{
+    struct Derived : Item {
+        int own = 0;
+    };
+    Derived item;
+    const TextBinding<Derived> text = Bind::Text(&Derived::text);
+    text.set(item, "typed");
+    EXPECT_EQ(text.get(item), "typed");
+    const TextBinding<Derived> shown = Bind::Shown(&Derived::text);
+    EXPECT_TRUE(shown.get);
+    EXPECT_FALSE(shown.set);
+    const TextBinding<Derived> number = Bind::Number(&Derived::signed32);
+    number.set(item, "12");
+    EXPECT_EQ(item.signed32, 12);
+    const CommentBinding<Derived> comments = Bind::Comments(&Derived::keywords, 2, "Key = ...;");
+    *comments.comments(item).before = "above";
+    EXPECT_EQ(item.keywords[2].before, "above");
+    EXPECT_EQ(comments.label(item), "Key = ...;");
+}

@@ -73,6 +73,16 @@ TEST(ModMapperSectionTest, ReadingKeepsTheOrdersAndRepairs)
          {"[Modbus Mapper] - ModbusMapper1 - Field value has wrong data type (enclosing double quotes are missing).",
           "[Modbus Mapper] - ModbusMapper1 - has wrong data type."},
          "                ,\n                6,\n                \"\",\n                ,1,;\n"},
+        // A text in the reserved field or after it cannot be kept: the user is told.
+        {"ModbusMapper1 = Assem1,6,\"20 04 24 01 30 03\",1,,,EXTRA1,\"extra two\";",
+         {"[Modbus Mapper] - ModbusMapper1 - Too many fields. They will be removed."},
+         "                Assem1,\n                6,\n                \"20 04 24 01 30 03\",\n                1,,;\n"},
+        {"ModbusMapper1 = Assem1, 6, \"20\", 1, 0, kept?, , ;",
+         {"[Modbus Mapper] - ModbusMapper1 - Reserved field value is deleted, as it shall be empty."},
+         "                Assem1,\n                6,\n                \"20\",\n                1,,;\n"},
+        // Empty further fields lose nothing.
+        {"ModbusMapper1 = Assem1, 6, \"20\", 1, 0, , , ;", {},
+         "                Assem1,\n                6,\n                \"20\",\n                1,,;\n"},
         // The comment between the two orders stays between them.
         {"ModbusMapper1 = Assem1, 6, \"20\", 1, $ between\n 1, ;", {},
          "                Assem1,\n                6,\n                \"20\",\n"

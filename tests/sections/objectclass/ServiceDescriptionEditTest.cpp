@@ -57,28 +57,28 @@ TEST(ServiceDescriptionEditTest, AnEditIsRefusedForTheFirstRuleItBreaks)
 TEST(ServiceDescriptionEditTest, AnAcceptedEditStoresTheTextsAndTheCommentsBehind)
 {
     ServiceDescription record;
-    record.m_strServiceCodeCommentBefore = "kept before";
+    record.m_serviceCodeComments.before = "kept before";
     ServiceDescription edited = Edited("0x4B", "Go", "20 01");
     edited.m_strRequestData = "Param1";
     edited.m_strResponseData = "AssemExa2";
-    edited.m_strServiceCodeCommentBefore = "not stored here";
-    edited.m_strServiceCodeCommentBehind = "c";
-    edited.m_strServiceNameCommentBehind = "n";
-    edited.m_strServicePathCommentBehind = "p";
-    edited.m_strRequestDataCommentBehind = "q";
-    edited.m_strResponseDataCommentBehind = "r";
-    edited.m_strKeywordCommentBefore = "kb";
-    edited.m_strKeywordCommentBehind = "ka";
+    edited.m_serviceCodeComments.before = "not stored here";
+    edited.m_serviceCodeComments.behind = "c";
+    edited.m_serviceNameComments.behind = "n";
+    edited.m_servicePathComments.behind = "p";
+    edited.m_requestDataComments.behind = "q";
+    edited.m_responseDataComments.behind = "r";
+    edited.m_keywordComments.before = "kb";
+    edited.m_keywordComments.behind = "ka";
 
     ServiceDescriptionEdit::Store(record, edited);
-    EXPECT_EQ(record.m_strServiceCodeCommentBefore, "kept before");
+    EXPECT_EQ(record.m_serviceCodeComments.before, "kept before");
     EXPECT_EQ(record.m_strServiceCode + record.m_strServiceName + record.m_strServicePath + record.m_strRequestData +
                   record.m_strResponseData,
               "0x4BGo20 01Param1AssemExa2");
-    EXPECT_EQ(record.m_strServiceCodeCommentBehind + record.m_strServiceNameCommentBehind +
-                  record.m_strServicePathCommentBehind + record.m_strRequestDataCommentBehind +
-                  record.m_strResponseDataCommentBehind + record.m_strKeywordCommentBefore +
-                  record.m_strKeywordCommentBehind,
+    EXPECT_EQ(record.m_serviceCodeComments.behind + record.m_serviceNameComments.behind +
+                  record.m_servicePathComments.behind + record.m_requestDataComments.behind +
+                  record.m_responseDataComments.behind + record.m_keywordComments.before +
+                  record.m_keywordComments.behind,
               "cnpqrkbka");
 }
 

@@ -48,11 +48,10 @@ std::unique_ptr<ParamEntry> FullParam()
     param->m_dwModuleFieldMask = 0x0020;
     param->m_sizeAdder = {"1", "8", "2"};
     for (int slot = 0; slot < kParamCommentSlots; ++slot) {
-        param->m_fieldCommentsBefore[static_cast<size_t>(slot)] = fmt::format("before {}", slot);
-        param->m_fieldCommentsBehind[static_cast<size_t>(slot)] = fmt::format("behind {}", slot);
+        param->m_fieldComments[static_cast<size_t>(slot)].before = fmt::format("before {}", slot);
+        param->m_fieldComments[static_cast<size_t>(slot)].behind = fmt::format("behind {}", slot);
     }
-    param->m_keywordCommentsBefore = {"kb0", "kb1"};
-    param->m_keywordCommentsBehind = {"kh0", "kh1"};
+    param->m_keywordComments = {{{"kb0", "kh0"}, {"kb1", "kh1"}}};
     param->m_enumList[4] = "enum comment behind";
     return param;
 }
@@ -96,8 +95,8 @@ TEST(ParamEntryTest, NewParameterHoldsTheDefaultLayout)
         for (const auto& [number, text] : comments)
             if (number == slot)
                 expected = text;
-        EXPECT_EQ(param.m_fieldCommentsBehind[static_cast<size_t>(slot)], expected) << "slot " << slot;
-        EXPECT_EQ(param.m_fieldCommentsBefore[static_cast<size_t>(slot)], "") << "slot " << slot;
+        EXPECT_EQ(param.m_fieldComments[static_cast<size_t>(slot)].behind, expected) << "slot " << slot;
+        EXPECT_EQ(param.m_fieldComments[static_cast<size_t>(slot)].before, "") << "slot " << slot;
     }
     EXPECT_EQ(param.m_dwDescriptorModuleMask, 0u);
     EXPECT_EQ(param.m_dwModuleFieldMask, 0u);
@@ -173,34 +172,32 @@ TEST(ParamEntryTest, DataTypeFieldReadsLikeTheRunTimeConversion)
 TEST(ParamEntryTest, JoinFieldComments)
 {
     ParamEntry param(kParamN, 1);
-    param.m_fieldCommentsBefore[9] = "A";
-    param.m_fieldCommentsBefore[10] = "B";
-    param.m_fieldCommentsBefore[11] = "C";
-    param.m_fieldCommentsBehind[9] = "X";
-    param.m_fieldCommentsBehind[10] = "";
-    param.m_fieldCommentsBehind[11] = "Z";
+    param.m_fieldComments[9].before = "A";
+    param.m_fieldComments[10].before = "B";
+    param.m_fieldComments[11].before = "C";
+    param.m_fieldComments[9].behind = "X";
+    param.m_fieldComments[10].behind = "";
+    param.m_fieldComments[11].behind = "Z";
     param.JoinFieldComments(9, 11);
-    EXPECT_EQ(param.m_fieldCommentsBefore[9], "A\r\nB\r\nC");
-    EXPECT_EQ(param.m_fieldCommentsBehind[11], "X\r\nZ");
+    EXPECT_EQ(param.m_fieldComments[9].before, "A\r\nB\r\nC");
+    EXPECT_EQ(param.m_fieldComments[11].behind, "X\r\nZ");
     // The inner slots keep theirs.
-    EXPECT_EQ(param.m_fieldCommentsBefore[10], "B");
-    EXPECT_EQ(param.m_fieldCommentsBefore[11], "C");
-    EXPECT_EQ(param.m_fieldCommentsBehind[9], "X");
+    EXPECT_EQ(param.m_fieldComments[10].before, "B");
+    EXPECT_EQ(param.m_fieldComments[11].before, "C");
+    EXPECT_EQ(param.m_fieldComments[9].behind, "X");
 
     // An empty first part takes the next one without a line end before it.
-    param.m_fieldCommentsBefore[24] = "";
-    param.m_fieldCommentsBefore[25] = "min";
-    param.m_fieldCommentsBefore[26] = "";
+    param.m_fieldComments[24].before = "";
+    param.m_fieldComments[25].before = "min";
+    param.m_fieldComments[26].before = "";
     param.JoinFieldComments(24, 26);
-    EXPECT_EQ(param.m_fieldCommentsBefore[24], "min");
+    EXPECT_EQ(param.m_fieldComments[24].before, "min");
 
     // Nothing for a reversed or empty group or a slot outside the 27.
     for (const auto& [first, last] : std::vector<std::pair<int, int>>{{11, 9}, {9, 9}, {25, 27}, {-1, 3}}) {
-        auto before = param.m_fieldCommentsBefore;
-        auto behind = param.m_fieldCommentsBehind;
+        auto comments = param.m_fieldComments;
         param.JoinFieldComments(first, last);
-        EXPECT_EQ(param.m_fieldCommentsBefore, before) << first << "," << last;
-        EXPECT_EQ(param.m_fieldCommentsBehind, behind) << first << "," << last;
+        EXPECT_EQ(param.m_fieldComments, comments) << first << "," << last;
     }
 }
 
@@ -259,8 +256,8 @@ TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
     same->m_dwModuleFieldMask = 0;
     same->m_dwDescriptorModuleMask = 0;
     same->m_sizeAdder = {};
-    same->m_fieldCommentsBefore[3] = "changed";
-    same->m_keywordCommentsBehind[0] = "changed";
+    same->m_fieldComments[3].before = "changed";
+    same->m_keywordComments[0].behind = "changed";
     same->m_fixedList.clear();
     same->m_rangesList.clear();
     EXPECT_TRUE(base->IsEqual(same.get()));
@@ -299,10 +296,8 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     EXPECT_EQ(target->m_dwDescriptorModuleMask, 0x0005u);
     EXPECT_EQ(target->m_dwModuleFieldMask, 0x0020u);
     EXPECT_EQ(target->m_sizeAdder, source->m_sizeAdder);
-    EXPECT_EQ(target->m_fieldCommentsBefore, source->m_fieldCommentsBefore);
-    EXPECT_EQ(target->m_fieldCommentsBehind, source->m_fieldCommentsBehind);
-    EXPECT_EQ(target->m_keywordCommentsBefore, source->m_keywordCommentsBefore);
-    EXPECT_EQ(target->m_keywordCommentsBehind, source->m_keywordCommentsBehind);
+    EXPECT_EQ(target->m_fieldComments, source->m_fieldComments);
+    EXPECT_EQ(target->m_keywordComments, source->m_keywordComments);
     EXPECT_EQ(target->m_enumList, source->m_enumList);
     EXPECT_EQ(target->m_fixedList, source->m_fixedList);
     EXPECT_EQ(target->m_rangesList, source->m_rangesList);

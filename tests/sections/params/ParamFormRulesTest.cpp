@@ -208,11 +208,11 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
     auto param = MakeParam(kProxyParamN, 1, {{PF_DataType, "7"}, {PF_DataSize, ""}});
     param->m_dwModuleFieldMask = 1u << (PF_DataSize - 1);
     param->m_sizeAdder = {"1", "2", "3"};
-    param->m_keywordCommentsBefore[1] = "adder before";
-    param->m_keywordCommentsBehind[1] = "adder behind";
+    param->m_keywordComments[1].before = "adder before";
+    param->m_keywordComments[1].behind = "adder behind";
     for (int slot = 24; slot < 27; ++slot) {
-        param->m_fieldCommentsBefore[static_cast<size_t>(slot)] = "b";
-        param->m_fieldCommentsBehind[static_cast<size_t>(slot)] = "a";
+        param->m_fieldComments[static_cast<size_t>(slot)].before = "b";
+        param->m_fieldComments[static_cast<size_t>(slot)].behind = "a";
     }
     // A Module Data Size stays Module and empty for a type of typed size.
     ApplyTypeChange(*param, PlanTypeChange(*param, DT_UINT, DT_STRINGN, false), nullptr);
@@ -223,10 +223,10 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
     EXPECT_EQ(param->m_fields[PF_DataSize], "2");
     EXPECT_EQ(param->m_dwModuleFieldMask, 0u);
     EXPECT_EQ(param->m_sizeAdder, (std::array<std::string, 3>{}));
-    EXPECT_EQ(param->m_keywordCommentsBefore[1] + param->m_keywordCommentsBehind[1], "");
+    EXPECT_EQ(param->m_keywordComments[1].before + param->m_keywordComments[1].behind, "");
     for (int slot = 24; slot < 27; ++slot)
-        EXPECT_EQ(param->m_fieldCommentsBefore[static_cast<size_t>(slot)] +
-                      param->m_fieldCommentsBehind[static_cast<size_t>(slot)],
+        EXPECT_EQ(param->m_fieldComments[static_cast<size_t>(slot)].before +
+                      param->m_fieldComments[static_cast<size_t>(slot)].behind,
                   "");
 }
 

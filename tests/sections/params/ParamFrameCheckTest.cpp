@@ -198,8 +198,7 @@ TEST(ParamFrameCheckTest, ChecksTidyOnlyTheirOwnFields)
             param->SetField(field, " 1 ");
         param->SetField(PF_DataType, c.dataType);
         auto before = param->m_fields;
-        auto commentsBefore = param->m_fieldCommentsBefore;
-        auto commentsBehind = param->m_fieldCommentsBehind;
+        auto comments = param->m_fieldComments;
         check.Check(*param);
         for (int field = PF_LinkPathSize; field <= kParamFieldCount; ++field) {
             bool trimmedHere = std::find(c.trimmed.begin(), c.trimmed.end(), field) != c.trimmed.end();
@@ -207,8 +206,7 @@ TEST(ParamFrameCheckTest, ChecksTidyOnlyTheirOwnFields)
             EXPECT_EQ(param->GetField(field), expected)
                 << "kind " << c.kind << " type " << c.dataType << " field " << field;
         }
-        EXPECT_EQ(param->m_fieldCommentsBefore, commentsBefore);
-        EXPECT_EQ(param->m_fieldCommentsBehind, commentsBehind);
+        EXPECT_EQ(param->m_fieldComments, comments);
         EXPECT_FALSE(check.doc.IsModified());
     }
 }

@@ -173,8 +173,8 @@ TEST(ParamSectionReadingTest, ListsKeepTheirItemsAndComments)
     ParamEntry* proxy = d.Param(kProxyParamN, 7);
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->m_sizeAdder, (std::array<std::string, 3>{"0", "10", ""}));
-    EXPECT_EQ(proxy->m_keywordCommentsBefore[1], "kw");
-    EXPECT_EQ(proxy->m_fieldCommentsBehind[kSizeAdderFirstSlot + 2], "min\r\nmax\r\ndefault");
+    EXPECT_EQ(proxy->m_keywordComments[1].before, "kw");
+    EXPECT_EQ(proxy->m_fieldComments[kSizeAdderFirstSlot + 2].behind, "min\r\nmax\r\ndefault");
     EXPECT_FALSE(d.doc.m_bEnumPar);
 }
 

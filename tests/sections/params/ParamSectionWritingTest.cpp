@@ -365,10 +365,10 @@ TEST(ParamSectionWritingTest, NoCommentOfTheTypeAndSizeLineIsLost)
                        "    $ before size\n                10,     $ behind size\n                \"N\";\n"));
     ConstructedParamEntry* entry = d.Constructed(EntryKindValue(EK_ConstructedParam), 1);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->m_strCommentBefore[CF_DataType], "before type");
-    EXPECT_EQ(entry->m_strCommentBehind[CF_DataType], "behind type");
-    EXPECT_EQ(entry->m_strCommentBefore[CF_DataSize], "before size");
-    EXPECT_EQ(entry->m_strCommentBehind[CF_DataSize], "behind size");
+    EXPECT_EQ(entry->m_fieldComments[CF_DataType].before, "before type");
+    EXPECT_EQ(entry->m_fieldComments[CF_DataType].behind, "behind type");
+    EXPECT_EQ(entry->m_fieldComments[CF_DataSize].before, "before size");
+    EXPECT_EQ(entry->m_fieldComments[CF_DataSize].behind, "behind size");
     const std::string written = d.Write();
     EXPECT_NE(written.find("                $ before type\r\n                $ before size\r\n"
                            "                1,10,                   $ behind type\r\n"

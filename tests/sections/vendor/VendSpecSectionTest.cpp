@@ -86,8 +86,8 @@ TEST_F(VendSpecSectionTest, WritesDigitKeywordsLast)
 {
     VendSpecSection section(doc);
     section.m_strSectionKeyword = "Anything";
-    section.m_strCommentBefore = "above";
-    section.m_strCommentBehind = "beside";
+    section.m_headerComments.before = "above";
+    section.m_headerComments.behind = "beside";
     Add(section, "2_Key", {"", "", "", "2", "two"});
     Add(section, "Key", {"k", "", "", "\"text\"", ""});
     Add(section, "1_Key", {"", "", "", "1", ""});
@@ -107,16 +107,16 @@ TEST_F(VendSpecSectionTest, CopyTakesEntriesAndHeaderComments)
 {
     VendSpecSection source(doc);
     source.m_strSectionKeyword = "Class1_Vendor1";
-    source.m_strCommentBefore = "before";
-    source.m_strCommentBehind = "behind";
+    source.m_headerComments.before = "before";
+    source.m_headerComments.behind = "behind";
     Add(source, "A", {"", "", "", "1", ""});
 
     RecordingDocument other(host);
     VendSpecSection copy(other);
     copy.Copy(&source, nullptr);
     EXPECT_EQ(copy.m_strSectionKeyword, "Class1_Vendor1");
-    EXPECT_EQ(copy.m_strCommentBefore, "before");
-    EXPECT_EQ(copy.m_strCommentBehind, "behind");
+    EXPECT_EQ(copy.m_headerComments.before, "before");
+    EXPECT_EQ(copy.m_headerComments.behind, "behind");
     ASSERT_EQ(copy.GetEntryListSize(), 1);
     auto* entry = dynamic_cast<NewVendSpecEntry*>(copy.GetEntry(0));
     ASSERT_NE(entry, nullptr);

@@ -32,7 +32,7 @@ CommentBinding<ArrayEntry> FieldComments(int slot)
 {
     return {[slot](ArrayEntry& entry) {
                 const auto k = static_cast<size_t>(slot);
-                return CommentRef{&entry.m_strFieldCommentBefore[k], &entry.m_strFieldCommentAfter[k]};
+                return CommentRef{&entry.m_fieldComments[k].before, &entry.m_fieldComments[k].behind};
             },
             [](const ArrayEntry&) { return std::string("...,"); }};
 }
@@ -108,7 +108,7 @@ ArrayEntryForm::ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     auto* layout = new QVBoxLayout(page);
     m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
                              {[](ArrayEntry& entry) {
-                                  return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
+                                  return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
                               },
                               [](const ArrayEntry& entry) { return entry.GetKeyword() + " ="; }});
     auto* grid = new QGridLayout;
@@ -266,7 +266,7 @@ void ArrayEntryForm::OnAddDimension()
         return;
     auto dimension = std::make_unique<ArrayDimension>();
     dimension->m_nElements = elements;
-    dimension->m_strCommentAfter = dialog.m_strCommentAfter;
+    dimension->m_comments.behind = dialog.m_strCommentAfter;
     entry->m_dimensions.push_back(std::move(dimension));
     // The new row shows the number as it was typed until the list is filled again.
     const int row = m_dimensions->rowCount();
@@ -287,8 +287,8 @@ void ArrayEntryForm::OnEditDimension()
     ArrayDimension& dimension = *entry->m_dimensions[static_cast<size_t>(row)];
     ArrayDimensionDlg dialog(this);
     dialog.m_strElements = fmt::format("{}", dimension.m_nElements);
-    dialog.m_strCommentBefore = dimension.m_strCommentBefore;
-    dialog.m_strCommentAfter = dimension.m_strCommentAfter;
+    dialog.m_strCommentBefore = dimension.m_comments.before;
+    dialog.m_strCommentAfter = dimension.m_comments.behind;
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
     bool ok = true;
@@ -296,8 +296,8 @@ void ArrayEntryForm::OnEditDimension()
     if (!ok)
         return;
     dimension.m_nElements = elements;
-    dimension.m_strCommentBefore = dialog.m_strCommentBefore;
-    dimension.m_strCommentAfter = dialog.m_strCommentAfter;
+    dimension.m_comments.before = dialog.m_strCommentBefore;
+    dimension.m_comments.behind = dialog.m_strCommentAfter;
     FillDimensions(*entry);
     m_dimensions->setFocus();
     NoteEdit();

@@ -66,7 +66,7 @@ CommentBinding<AssemEntry> FieldComments(int slot, const char* label)
 {
     return {[slot](AssemEntry& entry) {
                 const auto k = static_cast<size_t>(slot);
-                return CommentRef{&entry.m_strFieldCommentBefore[k], &entry.m_strFieldCommentAfter[k]};
+                return CommentRef{&entry.m_fieldComments[k].before, &entry.m_fieldComments[k].behind};
             },
             [label](const AssemEntry&) { return std::string(label); }};
 }
@@ -285,7 +285,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
 
     m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
                              {[](AssemEntry& entry) {
-                                  return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
+                                  return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
                               },
                               [](const AssemEntry& entry) { return entry.GetKeyword() + " ="; }});
 
@@ -858,7 +858,7 @@ void AssemEntryForm::OnMemberComment()
 {
     AssemMember* member = SelectedMember();
     if (member)
-        EditComments(member->m_strCommentBefore, member->m_strCommentAfter, "...,...,");
+        EditComments(member->m_comments.before, member->m_comments.behind, "...,...,");
 }
 
 void AssemEntryForm::OnDecodeReference()
@@ -922,5 +922,5 @@ void AssemEntryForm::OnNestedComment()
     if (!entry || !selected)
         return;
     if (NestedMemberReference* nested = entry->FindNestedMemberReference(FromUi(selected->text())))
-        EditComments(nested->m_strCommentBefore, nested->m_strCommentAfter, "...,...,");
+        EditComments(nested->m_comments.before, nested->m_comments.behind, "...,...,");
 }

@@ -36,7 +36,7 @@ std::vector<Row> SectionRows(std::function<AssemSection&()> section)
     rows[0].kind = FieldKind::Heading;
     rows[0].commentId = AssemSecForm::kHeaderCommentId;
     rows[0].comments = {[section](AssemblyClassEntry&) {
-                            return CommentRef{&section().m_strCommentBefore, &section().m_strCommentAfter};
+                            return CommentRef{&section().m_headerComments.before, &section().m_headerComments.behind};
                         },
                         [](const AssemblyClassEntry&) { return std::string("[Assembly]"); }};
     Row& revision = rows[1];
@@ -58,8 +58,8 @@ std::vector<Row> SectionRows(std::function<AssemSection&()> section)
                          section().m_nRevision = 2;
                      }};
     revision.comments = {[section](AssemblyClassEntry&) {
-                             return CommentRef{&section().m_strRevisionCommentBefore,
-                                               &section().m_strRevisionCommentAfter};
+                             return CommentRef{&section().m_revisionComments.before,
+                                               &section().m_revisionComments.behind};
                          },
                          [](const AssemblyClassEntry&) { return std::string("Revision = ...;"); }};
     return rows;

@@ -30,7 +30,7 @@ CommentBinding<SelectorEntry> FieldComments(int slot, const char* label)
 {
     return {[slot](SelectorEntry& entry) {
                 const auto k = static_cast<size_t>(slot);
-                return CommentRef{&entry.m_strFieldCommentBefore[k], &entry.m_strFieldCommentAfter[k]};
+                return CommentRef{&entry.m_fieldComments[k].before, &entry.m_fieldComments[k].behind};
             },
             [label](const SelectorEntry&) { return std::string(label); }};
 }
@@ -59,7 +59,7 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
     auto* layout = new QVBoxLayout(page);
     m_header = AddHeaderLine(layout, page, spec.headerId, spec.keywordCommentId,
                              {[](SelectorEntry& entry) {
-                                  return CommentRef{&entry.m_strCommentBefore, &entry.m_strCommentAfter};
+                                  return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
                               },
                               [](const SelectorEntry& entry) { return entry.GetKeyword() + " ="; }});
 

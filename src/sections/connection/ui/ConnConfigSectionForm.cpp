@@ -76,7 +76,7 @@ ConnConfigSectionForm::ConnConfigSectionForm(CTARNODoc& doc, FormServices* servi
     top->addWidget(new QLabel(QStringLiteral("[Connection Configuration] Section"), page), 1);
     top->addWidget(CommentButton(page, kHeaderCommentId,
                                  {[](ConnConfigEntry& entry) {
-                                      return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
+                                      return CommentRef{&entry.m_sectionComments.before, &entry.m_sectionComments.behind};
                                   },
                                   [](const ConnConfigEntry&) { return std::string("[Connection Configuration]"); }}));
     // Revision is the object's; the form watches its edits (OnRowEdited).
@@ -101,8 +101,8 @@ ConnConfigSectionForm::ConnConfigSectionForm(CTARNODoc& doc, FormServices* servi
     valueGrid->addWidget(m_mappingFormat, laid.nextLine, laid.controlColumn);
     valueGrid->addWidget(CommentButton(page, kMappingFormatCommentId,
                                        {[](ConnConfigEntry& entry) {
-                                            return CommentRef{&entry.m_strKeywordCommentsBefore[CCK_MappingFormat],
-                                                              &entry.m_strLineCommentsBehind[CCK_MappingFormat]};
+                                            return CommentRef{&entry.m_keywordComments[CCK_MappingFormat].before,
+                                                              &entry.m_keywordComments[CCK_MappingFormat].behind};
                                         },
                                         [](const ConnConfigEntry&) { return std::string("MappingFormat = ...;"); }}),
                          laid.nextLine, laid.commentColumn);
@@ -142,8 +142,8 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
     auto* grid = new QGridLayout(box);
     grid->addWidget(CommentButton(box, ids.keywordComment,
                                   {[list](ConnConfigEntry& entry) {
-                                       return CommentRef{&entry.m_strKeywordCommentsBefore[list],
-                                                         &entry.m_strKeywordCommentsBehind[list]};
+                                       return CommentRef{&entry.m_keywordComments[list].before,
+                                                         &entry.m_keywordComments[list].behind};
                                    },
                                    [label = std::string(keywordLabel)](const ConnConfigEntry&) { return label; }}),
                     0, 2);
@@ -157,8 +157,8 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
     grid->addLayout(reserved, 1, 1);
     grid->addWidget(CommentButton(box, ids.reservedComment,
                                   {[list](ConnConfigEntry& entry) {
-                                       return CommentRef{&entry.m_strReservedCommentsBefore[list],
-                                                         &entry.m_strLineCommentsBehind[list]};
+                                       return CommentRef{&entry.m_reservedComments[list].before,
+                                                         &entry.m_reservedComments[list].behind};
                                    },
                                    [](const ConnConfigEntry&) { return std::string(",,"); }}),
                     1, 2);
@@ -219,8 +219,8 @@ QWidget* ConnConfigSectionForm::MakeRedundantOwner(QWidget* parent)
     layout->addWidget(CommentButton(
         line, kRedundantCommentId,
         {[](ConnConfigEntry& entry) {
-             return CommentRef{&entry.m_strKeywordCommentsBefore[CCK_RedundantOwnerConnections],
-                               &entry.m_strLineCommentsBehind[CCK_RedundantOwnerConnections]};
+             return CommentRef{&entry.m_keywordComments[CCK_RedundantOwnerConnections].before,
+                               &entry.m_keywordComments[CCK_RedundantOwnerConnections].behind};
          },
          [](const ConnConfigEntry&) { return std::string("RedundantOwnerConnections = ...;"); }}));
     OnClick(kRedundantOwnerId, "ConnConfigSectionForm::OnRedundantOwnerConnections",
@@ -335,8 +335,8 @@ void ConnConfigSectionForm::OnRedundantOwnerSwitch()
     entry->m_bRedundantOwnerConnections = on ? 1 : 0;
     entry->m_strRedundantOwnerConnections = on ? "No" : "";
     if (!on) {
-        entry->m_strKeywordCommentsBefore[CCK_RedundantOwnerConnections].clear();
-        entry->m_strLineCommentsBehind[CCK_RedundantOwnerConnections].clear();
+        entry->m_keywordComments[CCK_RedundantOwnerConnections].before.clear();
+        entry->m_keywordComments[CCK_RedundantOwnerConnections].behind.clear();
     }
     ShowRedundantOwner();
     NoteEdit();

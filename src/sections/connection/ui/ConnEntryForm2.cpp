@@ -281,7 +281,7 @@ CommentBinding<ConnEntry> LineComments(int group, const char* label)
 {
     return {[group](ConnEntry& entry) {
                 const auto k = static_cast<size_t>(group);
-                return CommentRef{&entry.m_strCommentsBefore[k], &entry.m_strCommentsBehind[k]};
+                return CommentRef{&entry.m_lineComments[k].before, &entry.m_lineComments[k].behind};
             },
             [label](const ConnEntry&) { return std::string(label); }};
 }
@@ -455,7 +455,7 @@ ConnEntryForm2::ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* 
     auto* layout = new QVBoxLayout(page);
     m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
                              {[](ConnEntry& entry) {
-                                  return CommentRef{&entry.m_strKeywordCommentBefore, &entry.m_strKeywordCommentBehind};
+                                  return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
                               },
                               [](const ConnEntry& entry) { return entry.GetKeyword() + " ="; }});
     auto* entryGrid = new QGridLayout;
@@ -795,7 +795,7 @@ void ConnEntryForm2::OnPropertyComment()
         return;
     const int group = kProperties[static_cast<size_t>(m_nLeaf)].commentGroup;
     const auto k = static_cast<size_t>(group);
-    EditComments(entry->m_strCommentsBefore[k], entry->m_strCommentsBehind[k],
+    EditComments(entry->m_lineComments[k].before, entry->m_lineComments[k].behind,
                  group == CCG_OTLine || group == CCG_TOLine ? "...,...,...," : "...,...,");
 }
 

@@ -48,7 +48,7 @@ ConnNSectionForm::ConnNSectionForm(CTARNODoc& doc, FormServices* services, QWidg
     auto* layout = new QVBoxLayout(this);
     m_header = AddHeaderLine(layout, this, kHeaderId, kHeaderCommentId,
                              {[](ConnClassEntry& entry) {
-                                  return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
+                                  return CommentRef{&entry.m_sectionComments.before, &entry.m_sectionComments.behind};
                               },
                               [this](const ConnClassEntry&) {
                                   return "[" + (ShownItem() ? ShownItem()->m_strSectionKeyword : std::string()) + "]";

@@ -97,8 +97,8 @@ std::vector<Row> SafetyRows(std::function<ConnSection&()> section)
     };
     auto comments = [section](SafetyKey slot, const char* label) {
         return CommentBinding<ConnClassEntry>{[section, slot](ConnClassEntry&) {
-                                                  return CommentRef{&section().m_strSafetyCommentsBefore[slot],
-                                                                    &section().m_strSafetyCommentsBehind[slot]};
+                                                  return CommentRef{&section().m_safetyComments[slot].before,
+                                                                    &section().m_safetyComments[slot].behind};
                                               },
                                               [label = std::string(label)](const ConnClassEntry&) { return label; }};
     };
@@ -196,7 +196,7 @@ ConnSectionForm::ConnSectionForm(CTARNODoc& doc, FormServices* services, QWidget
     top->addWidget(new QLabel(QStringLiteral("[Connection Manager] Section"), page), 1);
     top->addWidget(CommentButton(page, kHeaderCommentId,
                                  {[](ConnClassEntry& entry) {
-                                      return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
+                                      return CommentRef{&entry.m_sectionComments.before, &entry.m_sectionComments.behind};
                                   },
                                   [](const ConnClassEntry&) { return std::string("[Connection Manager]"); }}));
 

@@ -17,7 +17,7 @@ CommentBinding<ConnClassEntry> KeywordComments(int keyword, const char* label)
 {
     return {[keyword](ConnClassEntry& entry) {
                 const auto k = static_cast<size_t>(keyword);
-                return CommentRef{&entry.m_strCommentsBefore[k], &entry.m_strCommentsBehind[k]};
+                return CommentRef{&entry.m_keywordComments[k].before, &entry.m_keywordComments[k].behind};
             },
             [label](const ConnClassEntry&) { return std::string(label); }};
 }

@@ -108,13 +108,13 @@ void AdditionalTimeSync::OnComment()
     if (!m_pSection)
         return;
     CommentDlg dialog(this);
-    dialog.m_strCommentBefore = m_pSection->m_strCommentBefore;
-    dialog.m_strCommentAfter = m_pSection->m_strCommentBehind;
+    dialog.m_strCommentBefore = m_pSection->m_keywordComments.before;
+    dialog.m_strCommentAfter = m_pSection->m_keywordComments.behind;
     dialog.m_strLabel = "...,";
     if (dialog.DoModal() != IDOK)
         return;
     m_strPath = FromUi(m_path->text());
-    m_pSection->m_strCommentBefore = dialog.m_strCommentBefore;
-    m_pSection->m_strCommentBehind = dialog.m_strCommentAfter;
+    m_pSection->m_keywordComments.before = dialog.m_strCommentBefore;
+    m_pSection->m_keywordComments.behind = dialog.m_strCommentAfter;
     m_bChanged = true;
 }

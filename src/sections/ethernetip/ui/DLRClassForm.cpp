@@ -45,8 +45,8 @@ DLRClassForm::DLRClassForm(CTARNODoc& doc, FormServices* services, QWidget* pare
              .flag = {[value = capability.value](const DLRClassEntry& entry) { return entry.*value != -1; },
                       [value = capability.value](DLRClassEntry& entry, bool on) { entry.*value = on ? 0 : -1; }},
              .comments = {[index](DLRClassEntry& entry) {
-                              return CommentRef{&entry.m_capabilityCommentBefore[index],
-                                                &entry.m_capabilityCommentBehind[index]};
+                              return CommentRef{&entry.m_capabilityComments[index].before,
+                                                &entry.m_capabilityComments[index].behind};
                           },
                           [label = std::string(capability.keyword) + " = ...;"](const DLRClassEntry&) { return label; }},
              .make = [this, k, capability](QWidget* parent) {

@@ -11,12 +11,11 @@ ENetQCOEntryForm::ENetQCOEntryForm(CTARNODoc& doc, FormServices* services, QWidg
 {
     setObjectName(QStringLiteral("ENetQCOEntryForm"));
     const Row rows[] = {
-        EntryFormParts::KeywordCommentRow<ENetQCOEntry>(kKeywordCommentId, &ENetQCOEntry::m_keywordCommentBefore,
-                                                        &ENetQCOEntry::m_keywordCommentBehind),
+        EntryFormParts::KeywordCommentRow<ENetQCOEntry>(kKeywordCommentId, &ENetQCOEntry::m_keywordComments),
         EntryFormParts::TimeRow<ENetQCOEntry>(
             "Connection Origination Time", kOriginationTimeId, kOriginationTimeCommentId,
             &ENetQCOEntry::m_strOriginationTime,
-            [](ENetQCOEntry& e) { return CommentRef{&e.m_commentBefore, &e.m_commentBehind}; }, "...;"),
+            [](ENetQCOEntry& e) { return CommentRef{&e.m_timeComments.before, &e.m_timeComments.behind}; }, "...;"),
     };
     auto* grid = new QGridLayout;
     AddRows(grid, this, rows);

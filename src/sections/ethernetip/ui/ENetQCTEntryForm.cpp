@@ -12,14 +12,13 @@ ENetQCTEntryForm::ENetQCTEntryForm(CTARNODoc& doc, FormServices* services, QWidg
     setObjectName(QStringLiteral("ENetQCTEntryForm"));
     using EntryFormParts::TimeRow;
     const Row rows[] = {
-        EntryFormParts::KeywordCommentRow<ENetQCTEntry>(kKeywordCommentId, &ENetQCTEntry::m_keywordCommentBefore,
-                                                        &ENetQCTEntry::m_keywordCommentBehind),
+        EntryFormParts::KeywordCommentRow<ENetQCTEntry>(kKeywordCommentId, &ENetQCTEntry::m_keywordComments),
         TimeRow<ENetQCTEntry>(
             "Ready for Connection Time", kReadyTimeId, kReadyTimeCommentId, &ENetQCTEntry::m_strReadyTime,
-            [](ENetQCTEntry& e) { return CommentRef{&e.m_commentBefore[0], &e.m_commentBehind[0]}; }, "...,"),
+            [](ENetQCTEntry& e) { return CommentRef{&e.m_timeComments[0].before, &e.m_timeComments[0].behind}; }, "...,"),
         TimeRow<ENetQCTEntry>(
             "CIP Connection Time", kCipTimeId, kCipTimeCommentId, &ENetQCTEntry::m_strCipTime,
-            [](ENetQCTEntry& e) { return CommentRef{&e.m_commentBefore[1], &e.m_commentBehind[1]}; }, "...;"),
+            [](ENetQCTEntry& e) { return CommentRef{&e.m_timeComments[1].before, &e.m_timeComments[1].behind}; }, "...;"),
     };
     auto* grid = new QGridLayout;
     AddRows(grid, this, rows);

@@ -23,14 +23,17 @@ QString Title(const char* section, const Entry* entry);
 // Shows unit behind control, in control's cell of grid.
 void AddUnit(QGridLayout* grid, QWidget* control, const QString& unit);
 
-// The row of the Comment button of the keyword line, whose comments are the members before
-// and behind of the entry; the editor's label is the keyword and " =".
-template <class E>
-FieldRow<E> KeywordCommentRow(int commentId, std::string E::*before, std::string E::*behind)
+// The row of the Comment button of the keyword line, whose comments are the entry's pair
+// comments; the editor's label is the keyword and " =".
+template <class E, class Values>
+FieldRow<E> KeywordCommentRow(int commentId, CommentPair Values::*comments)
 {
     return {.kind = FieldKind::Heading,
             .commentId = commentId,
-            .comments = {[before, behind](E& entry) { return CommentRef{&(entry.*before), &(entry.*behind)}; },
+            .comments = {[comments](E& entry) {
+                             CommentPair& pair = entry.*comments;
+                             return CommentRef{&pair.before, &pair.behind};
+                         },
                          [](const E& entry) { return entry.GetKeyword() + " ="; }}};
 }
 

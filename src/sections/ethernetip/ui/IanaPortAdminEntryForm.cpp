@@ -26,8 +26,7 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
 {
     setObjectName(QStringLiteral("IanaPortAdminEntryForm"));
     // The title is the heading's label, beside its Comment button.
-    Row heading = EntryFormParts::KeywordCommentRow<IANAPORTADMIN>(
-        kKeywordCommentId, &IANAPORTADMIN::m_keywordCommentBefore, &IANAPORTADMIN::m_keywordCommentBehind);
+    Row heading = EntryFormParts::KeywordCommentRow<IANAPORTADMIN>(kKeywordCommentId, &IANAPORTADMIN::m_keywordComments);
     heading.label = "";
     heading.labelId = kTitleId;
     const Row rows[] = {std::move(heading)};

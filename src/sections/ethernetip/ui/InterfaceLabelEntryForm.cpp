@@ -10,8 +10,7 @@
 namespace {
 
 const FieldRow<InterfaceLabelEntry> kRows[] = {
-    EntryFormParts::KeywordCommentRow<InterfaceLabelEntry>(InterfaceLabelEntryForm::kKeywordCommentId, &InterfaceLabelEntry::m_strKeywordCommentBefore,
-                                                    &InterfaceLabelEntry::m_strKeywordCommentBehind),
+    EntryFormParts::KeywordCommentRow<InterfaceLabelEntry>(InterfaceLabelEntryForm::kKeywordCommentId, &InterfaceLabelEntry::m_keywordComments),
     // The label is the entry's name: storing one stores the other.
     {.label = "Interface Label",
      .id = InterfaceLabelEntryForm::kLabelId,
@@ -21,8 +20,7 @@ const FieldRow<InterfaceLabelEntry> kRows[] = {
                   entry.m_strLabel = text;
                   entry.m_strName = text;
               }},
-     .comments = Bind::Comments<InterfaceLabelEntry>(&InterfaceLabelEntry::m_strValueCommentBefore,
-                                &InterfaceLabelEntry::m_strValueCommentBehind, "...;")},
+     .comments = Bind::Comments<InterfaceLabelEntry>(&InterfaceLabelEntry::m_valueComments, "...;")},
 };
 
 }  // namespace

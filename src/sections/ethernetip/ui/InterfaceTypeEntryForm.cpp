@@ -30,8 +30,7 @@ const std::vector<const char*>& TypeItems()
 std::vector<FieldRow<InterfaceTypeEntry>> TypeRows()
 {
     return {
-        EntryFormParts::KeywordCommentRow<InterfaceTypeEntry>(InterfaceTypeEntryForm::kKeywordCommentId, &InterfaceTypeEntry::m_strKeywordCommentBefore,
-                                                        &InterfaceTypeEntry::m_strKeywordCommentBehind),
+        EntryFormParts::KeywordCommentRow<InterfaceTypeEntry>(InterfaceTypeEntryForm::kKeywordCommentId, &InterfaceTypeEntry::m_keywordComments),
         // The index of an item is its type; a type the list does not hold chooses none.
         {.label = "Interface Type",
          .kind = FieldKind::Choice,
@@ -46,8 +45,7 @@ std::vector<FieldRow<InterfaceTypeEntry>> TypeRows()
                         if (index >= 0)
                             entry.m_nType = static_cast<uint32_t>(index);
                     }},
-         .comments = Bind::Comments<InterfaceTypeEntry>(&InterfaceTypeEntry::m_strValueCommentBefore,
-                                    &InterfaceTypeEntry::m_strValueCommentBehind, "...;"),
+         .comments = Bind::Comments(&InterfaceTypeEntry::m_valueComments, "...;"),
          .items = TypeItems()},
     };
 }

@@ -29,7 +29,7 @@ const Table kTables[] = {
 CommentBinding<PRPClassEntry> TableComments(size_t item, std::string label)
 {
     return {[item](PRPClassEntry& entry) {
-                return CommentRef{&entry.m_tableCommentBefore[item], &entry.m_tableCommentBehind[item]};
+                return CommentRef{&entry.m_tableComments[item].before, &entry.m_tableComments[item].behind};
             },
             [label = std::move(label)](const PRPClassEntry&) { return label; }};
 }

@@ -122,8 +122,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     reserved3->setEnabled(false);
     auto* reservedComment =
         CommentButton(safety, kReservedCommentId,
-                      Bind::Comments(&DevClassEntry::m_strReservedCommentBefore,
-                                     &DevClassEntry::m_strReservedCommentBehind, "...,"));
+                      Bind::Comments(&DevClassEntry::m_reservedComments, "...,"));
     m_portChoice = Named(new QComboBox(safety), kPortChoiceId);
     auto* portAdd =
         button(safety, QStringLiteral("Add"), kPortAddId, "DevClassEntryForm::OnPortAdd", [this] { OnAddPort(); });
@@ -172,6 +171,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
             Guarded("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
+    OneLine(m_fieldValue->lineEdit());
     connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this,
             Guarded<const QString&>("DevClassEntryForm::OnEditChangeFieldValue",
                                     [this](const QString& text) { OnFieldValueChanged(text); }));
@@ -303,8 +303,7 @@ void DevClassEntryForm::ClearSafetyPart()
     if (!entry)
         return;
     entry->m_portInstances.clear();
-    entry->m_strReservedCommentBefore.clear();
-    entry->m_strReservedCommentBehind.clear();
+    entry->m_reservedComments = {};
     FillPortList();
 }
 

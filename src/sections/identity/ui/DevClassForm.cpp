@@ -61,7 +61,7 @@ std::string DevClassForm::DevClassDataText(const DevClassEntry& entry)
             text += "," + ports[value];
         return text + ";";
     }
-    if (!entry.m_strReservedCommentBefore.empty() || !entry.m_strReservedCommentBehind.empty())
+    if (!entry.m_reservedComments.before.empty() || !entry.m_reservedComments.behind.empty())
         return text + ",,;";
     return text + ";";
 }

@@ -220,6 +220,7 @@ void DeviceForm::Build()
     auto* identity = new QGroupBox(QStringLiteral("[Device] Section"), page);
     AddRows(new QGridLayout(identity), identity, kIdentityRows);
     m_prodTypeStr = Control<QComboBox>(kProdTypeStrId);
+    OneLine(m_prodTypeStr->lineEdit());
     connect(m_prodTypeStr, &QComboBox::activated, this,
             Guarded<int>("DeviceForm::OnSelChangeProdTypeStr", [this](int index) { OnProductTypeChosen(index); }));
     connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,

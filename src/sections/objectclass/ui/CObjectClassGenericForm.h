@@ -74,7 +74,7 @@ protected:
         return {.label = caption,
                 .kind = FieldKind::Heading,
                 .commentId = commentId,
-                .comments = Bind::Comments<Edited>(&Edited::m_sectionCommentBefore, &Edited::m_sectionCommentBehind,
+                .comments = Bind::Comments<Edited>(&Edited::m_sectionComments,
                                                    label)};
     }
 
@@ -133,7 +133,7 @@ protected:
                             .commentId = value.id + 1,
                             .text = Bind::Text<Edited>(text),
                             .comments = {[slot](Edited& entry) {
-                                             return CommentRef{&entry.m_commentBefore[slot], &entry.m_commentBehind[slot]};
+                                             return CommentRef{&entry.m_classComments[slot].before, &entry.m_classComments[slot].behind};
                                          },
                                          [label = std::string(value.comment)](const Edited&) { return label; }}});
         }
@@ -157,7 +157,7 @@ protected:
                           [kind](Edited& entry, bool on) { ObjectClassBlock::SwitchList(entry.List(kind), on); }},
                  .comments = {[kind](Edited& entry) {
                                   ClassList list = entry.List(kind);
-                                  return CommentRef{&list.commentBefore, &list.commentBehind};
+                                  return CommentRef{&list.comments.before, &list.comments.behind};
                               },
                               [kind](const Edited&) { return ObjectClassBlock::ListCommentLabel(kind); }},
                  .make = [this, kind, group](QWidget* parent) { return m_block.MakeListPanel(kind, group, parent); }});
@@ -195,14 +195,14 @@ protected:
         if (!entry || slot < 0 || slot >= CLK_Count)
             return false;
         ClassList list = entry->List(static_cast<ClassListKind>(slot));
-        return this->EditComments(list.commentBefore, list.commentBehind, label);
+        return this->EditComments(list.comments.before, list.comments.behind, label);
     }
     bool EditValueComment(ObjectClassEntry* entry, const std::string& label, int slotBefore, int slotBehind)
     {
         if (!entry || slotBefore < 0 || slotBefore >= CKS_Count || slotBehind < 0 || slotBehind >= CKS_Count)
             return false;
-        return this->EditComments(entry->m_commentBefore[static_cast<size_t>(slotBefore)],
-                                  entry->m_commentBehind[static_cast<size_t>(slotBehind)], label);
+        return this->EditComments(entry->m_classComments[static_cast<size_t>(slotBefore)].before,
+                                  entry->m_classComments[static_cast<size_t>(slotBehind)].behind, label);
     }
     bool EditClassAttributesComment(ObjectClassEntry* e) { return EditListComment(e, "Class_Attributes =", 0); }
     bool EditInstanceAttributesComment(ObjectClassEntry* e) { return EditListComment(e, "Instance_Attributes =", 1); }

@@ -58,8 +58,8 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
         const size_t slot = kCounts[k].slot;
         page.grid->addWidget(CommentButton(page.page, kCounts[k].commentId,
                                            {[slot](ObjectClassEntry& entry) {
-                                                return CommentRef{&entry.m_commentBefore[slot],
-                                                                  &entry.m_commentBehind[slot]};
+                                                return CommentRef{&entry.m_classComments[slot].before,
+                                                                  &entry.m_classComments[slot].behind};
                                             },
                                             values[static_cast<size_t>(k) + 1].comments.label}),
                              k + 1, page.laid.commentColumn);
@@ -71,7 +71,7 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
     top->addWidget(m_heading, 0, 0);
     top->addWidget(CommentButton(page.page, kSectionCommentId,
                                  {[](ObjectClassEntry& entry) {
-                                      return CommentRef{&entry.m_sectionCommentBefore, &entry.m_sectionCommentBehind};
+                                      return CommentRef{&entry.m_sectionComments.before, &entry.m_sectionComments.behind};
                                   },
                                   [this](const ObjectClassEntry&) {
                                       return ShownItem() ? "[" + ShownItem()->m_strSectionKeyword + "]" : std::string();
@@ -122,8 +122,8 @@ void ObjectClassForm::OnRowEdited(int id)
         if (id != count.id || !CountsAreOptional() || !value || !value->empty())
             continue;
         // The keyword is gone, and its comments with it.
-        entry->m_commentBefore[count.slot].clear();
-        entry->m_commentBehind[count.slot].clear();
+        entry->m_classComments[count.slot].before.clear();
+        entry->m_classComments[count.slot].behind.clear();
     }
     ShowCountComments();
 }

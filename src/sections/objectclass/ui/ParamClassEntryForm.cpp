@@ -24,8 +24,8 @@ using Row = FieldRow<ParamClassEntry>;
 CommentBinding<ParamClassEntry> SlotComments(ParamClassSlot slot, std::string label)
 {
     return {[slot](ParamClassEntry& entry) {
-                return CommentRef{&entry.m_commentBefore[static_cast<size_t>(slot)],
-                                  &entry.m_commentBehind[static_cast<size_t>(slot)]};
+                return CommentRef{&entry.m_classComments[static_cast<size_t>(slot)].before,
+                                  &entry.m_classComments[static_cast<size_t>(slot)].behind};
             },
             [label = std::move(label)](const ParamClassEntry&) { return label; }};
 }
@@ -59,7 +59,7 @@ std::vector<Row> TopRows()
     heading.kind = FieldKind::Heading;
     heading.commentId = ParamClassEntryForm::kSectionCommentId;
     heading.comments =
-        Bind::Comments(&ParamClassEntry::m_sectionCommentBefore, &ParamClassEntry::m_sectionCommentBehind, "[ParamClass]");
+        Bind::Comments(&ParamClassEntry::m_sectionComments, "[ParamClass]");
     rows.push_back(std::move(heading));
     rows.push_back(ValueRow("Revision", ParamClassEntryForm::kRevisionId, 1845, true,
                             Trimmed(&ParamClassEntry::m_strRevision), PCS_Revision, "Revision = ...;"));
@@ -257,8 +257,8 @@ void ParamClassEntryForm::OnReferenceChosen(const Reference& reference, int inde
     if (index <= 0) {
         // No reference: its keyword is gone, and its comments with it.
         value.clear();
-        entry->m_commentBefore[reference.slot].clear();
-        entry->m_commentBehind[reference.slot].clear();
+        entry->m_classComments[reference.slot].before.clear();
+        entry->m_classComments[reference.slot].behind.clear();
     } else if (const Entry* chosen = EntryChoiceList::EntryAt(reference.list, index)) {
         value = ValueOf(*chosen, reference.safety);
     }
@@ -272,8 +272,8 @@ void ParamClassEntryForm::OnRowEdited(int id)
     if (entry && id == kCfgAssemblyId && !Rules::AllowsExtension(entry->m_strCfgAssembly)) {
         // An extension goes only with a configuration assembly of 0.
         entry->m_strCfgAssemblyExa.clear();
-        entry->m_commentBefore[PCS_CfgAssemblyExa].clear();
-        entry->m_commentBehind[PCS_CfgAssemblyExa].clear();
+        entry->m_classComments[PCS_CfgAssemblyExa].before.clear();
+        entry->m_classComments[PCS_CfgAssemblyExa].behind.clear();
         m_extension->setCurrentIndex(0);
     }
     NormaliseOnEdit();
@@ -305,8 +305,8 @@ void ParamClassEntryForm::NormaliseOnEdit()
         }
         const std::string lost = value;
         value.clear();
-        entry->m_commentBefore[reference.slot].clear();
-        entry->m_commentBehind[reference.slot].clear();
+        entry->m_classComments[reference.slot].before.clear();
+        entry->m_classComments[reference.slot].behind.clear();
         FillReference(reference);
         GetHost().ShowMessage(reference.safety ? Rules::SafetyAssemblyNotFoundWarning(lost)
                                                : Rules::ExtensionNotFoundWarning(lost));

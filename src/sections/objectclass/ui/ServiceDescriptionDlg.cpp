@@ -63,20 +63,19 @@ ServiceDescriptionDlg::ServiceDescriptionDlg(Host& host, QWidget* parent) : Tarn
     using SD = ServiceDescription;
     const struct {
         int id;
-        std::string SD::*before;
-        std::string SD::*behind;
+        CommentPair SD::*comments;
         bool intoRecord;
     } comments[] = {
-        {kCodeCommentId, &SD::m_strServiceCodeCommentBefore, &SD::m_strServiceCodeCommentBehind, true},
-        {kNameCommentId, &SD::m_strServiceNameCommentBefore, &SD::m_strServiceNameCommentBehind, true},
-        {kPathCommentId, &SD::m_strServicePathCommentBefore, &SD::m_strServicePathCommentBehind, true},
-        {kRequestCommentId, &SD::m_strRequestDataCommentBefore, &SD::m_strRequestDataCommentBehind, true},
-        {kResponseCommentId, &SD::m_strResponseDataCommentBefore, &SD::m_strResponseDataCommentBehind, true},
-        {kKeywordCommentId, &SD::m_strKeywordCommentBefore, &SD::m_strKeywordCommentBehind, false},
+        {kCodeCommentId, &SD::m_serviceCodeComments, true},
+        {kNameCommentId, &SD::m_serviceNameComments, true},
+        {kPathCommentId, &SD::m_servicePathComments, true},
+        {kRequestCommentId, &SD::m_requestDataComments, true},
+        {kResponseCommentId, &SD::m_responseDataComments, true},
+        {kKeywordCommentId, &SD::m_keywordComments, false},
     };
     for (const auto& c : comments)
         connect(Control<QPushButton>(c.id), &QPushButton::clicked, this,
-                [this, c] { EditFieldComment(c.before, c.behind, c.intoRecord); });
+                [this, c] { EditFieldComment(c.comments, c.intoRecord); });
     connect(Control<QPushButton>(kPathEditId), &QPushButton::clicked, this, [this] { OnEditPath(); });
 }
 
@@ -126,21 +125,17 @@ void ServiceDescriptionDlg::accept()
     TarnoDialog::accept();
 }
 
-void ServiceDescriptionDlg::EditFieldComment(std::string ServiceDescription::*before,
-                                             std::string ServiceDescription::*behind, bool intoRecord)
+void ServiceDescriptionDlg::EditFieldComment(CommentPair ServiceDescription::*comments, bool intoRecord)
 {
     CommentDlg dialog(this);
-    dialog.m_strCommentBefore = m_edit.*before;
-    dialog.m_strCommentAfter = m_edit.*behind;
+    dialog.m_strCommentBefore = (m_edit.*comments).before;
+    dialog.m_strCommentAfter = (m_edit.*comments).behind;
     if (dialog.DoModal() != IDOK)
         return;
     ReadControls();
-    m_edit.*before = dialog.m_strCommentBefore;
-    m_edit.*behind = dialog.m_strCommentAfter;
-    if (intoRecord && m_pRecord) {
-        m_pRecord->*before = dialog.m_strCommentBefore;
-        m_pRecord->*behind = dialog.m_strCommentAfter;
-    }
+    m_edit.*comments = {dialog.m_strCommentBefore, dialog.m_strCommentAfter};
+    if (intoRecord && m_pRecord)
+        m_pRecord->*comments = m_edit.*comments;
 }
 
 void ServiceDescriptionDlg::OnEditPath()

@@ -50,8 +50,7 @@ private:
     void FillDataList(QComboBox* list, const std::string& text);
     void ReadControls();
     // A comment button of a field: the dialog's pair and, when given, the record's pair.
-    void EditFieldComment(std::string ServiceDescription::*before, std::string ServiceDescription::*behind,
-                          bool intoRecord);
+    void EditFieldComment(CommentPair ServiceDescription::*comments, bool intoRecord);
     void OnEditPath();
 
     Host& m_host;

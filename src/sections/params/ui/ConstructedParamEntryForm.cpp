@@ -91,8 +91,8 @@ FlagBinding<ConstructedParamEntry> ModuleFlag(int field)
 CommentBinding<ConstructedParamEntry> FieldComments(int field)
 {
     return {[field](ConstructedParamEntry& entry) {
-                return CommentRef{&entry.m_strCommentBefore[static_cast<size_t>(field)],
-                                  &entry.m_strCommentBehind[static_cast<size_t>(field)]};
+                return CommentRef{&entry.m_fieldComments[static_cast<size_t>(field)].before,
+                                  &entry.m_fieldComments[static_cast<size_t>(field)].behind};
             },
             [](const ConstructedParamEntry&) { return std::string("...,"); }};
 }
@@ -192,8 +192,8 @@ void ConstructedParamEntryForm::Build()
     header->addWidget(Named(new QLabel(QStringLiteral("[Param] Entry -"), page), kCaptionId), 1);
     header->addWidget(CommentButton(page, kKeywordCommentId,
                                     {[](ConstructedParamEntry& entry) {
-                                         return CommentRef{&entry.m_strKeywordCommentBefore,
-                                                           &entry.m_strKeywordCommentBehind};
+                                         return CommentRef{&entry.m_keywordComments.before,
+                                                           &entry.m_keywordComments.behind};
                                      },
                                      [](const ConstructedParamEntry& entry) { return entry.GetKeyword() + " ="; }}));
     column->addLayout(header);

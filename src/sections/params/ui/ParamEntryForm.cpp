@@ -130,8 +130,8 @@ FlagBinding<ParamEntry> ModuleMark(int field)
 CommentBinding<ParamEntry> Slots(int first, int last, std::string label)
 {
     return {[first, last](ParamEntry& entry) {
-                return CommentRef{&entry.m_fieldCommentsBefore[static_cast<size_t>(first - 1)],
-                                  &entry.m_fieldCommentsBehind[static_cast<size_t>(last - 1)]};
+                return CommentRef{&entry.m_fieldComments[static_cast<size_t>(first - 1)].before,
+                                  &entry.m_fieldComments[static_cast<size_t>(last - 1)].behind};
             },
             [label = std::move(label)](const ParamEntry&) { return label; }};
 }
@@ -331,8 +331,8 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     header->addWidget(Named(new QLabel(QStringLiteral("[Param] Entry -"), page), kCaptionId), 1);
     header->addWidget(CommentButton(page, kKeywordCommentId,
                                     {[](ParamEntry& entry) {
-                                         return CommentRef{&entry.m_keywordCommentsBefore[0],
-                                                           &entry.m_keywordCommentsBehind[0]};
+                                         return CommentRef{&entry.m_keywordComments[0].before,
+                                                           &entry.m_keywordComments[0].behind};
                                      },
                                      [](const ParamEntry& entry) { return entry.GetKeyword() + " ="; }}));
     column->addLayout(header);
@@ -411,8 +411,8 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     adderGrid->addWidget(
         CommentButton(adderGrid->parentWidget(), kSizeAdderCommentId,
                       {[](ParamEntry& entry) {
-                           return CommentRef{&entry.m_keywordCommentsBefore[1],
-                                             &entry.m_fieldCommentsBehind[kParamCommentSlots - 1]};
+                           return CommentRef{&entry.m_keywordComments[1].before,
+                                             &entry.m_fieldComments[kParamCommentSlots - 1].behind};
                        },
                        [](const ParamEntry& entry) {
                            return ReplaceAll(entry.GetKeyword(), "ProxyParam", "ProxyParamSizeAdder") +
@@ -643,8 +643,8 @@ void ParamEntryForm::OnRowEdited(int id)
     case kSizeAdderDefaultId: {
         const auto& adder = entry->m_sizeAdder;
         if (adder[0].empty() && adder[1].empty() && adder[2].empty()) {
-            entry->m_keywordCommentsBefore[1].clear();
-            entry->m_fieldCommentsBehind[kParamCommentSlots - 1].clear();
+            entry->m_keywordComments[1].before.clear();
+            entry->m_fieldComments[kParamCommentSlots - 1].behind.clear();
         }
         break;
     }

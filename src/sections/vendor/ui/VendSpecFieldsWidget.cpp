@@ -19,9 +19,9 @@
 
 VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* parent) : QWidget(parent)
 {
-    m_keyword = Named(new QLineEdit(this), ids.keyword);
+    m_keyword = OneLine(Named(new QLineEdit(this), ids.keyword));
     auto* keywordComment = Named(new QPushButton(FieldRowSet::CommentCaption(), this), ids.keywordComment);
-    m_value = Named(new QLineEdit(this), ids.value);
+    m_value = OneLine(Named(new QLineEdit(this), ids.value));
     m_add = Named(new QPushButton(QStringLiteral("Add"), this), ids.add);
     m_add->setDefault(true);
     m_list = Named(new QTableWidget(0, 2, this), ids.list);

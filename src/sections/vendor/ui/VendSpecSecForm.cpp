@@ -14,7 +14,7 @@ const FieldRow<VendSpecSection> kRows[] = {
      .text = {[](const VendSpecSection& section) { return section.m_strSectionKeyword; },
               [](VendSpecSection& section, const std::string& name) { section.GetDocument().RenameSection(section, name); }},
      .comments = {[](VendSpecSection& section) {
-                      return CommentRef{&section.m_strCommentBefore, &section.m_strCommentBehind};
+                      return CommentRef{&section.m_headerComments.before, &section.m_headerComments.behind};
                   },
                   [](const VendSpecSection& section) { return "[" + section.m_strSectionKeyword + "]"; }}},
 };

@@ -65,7 +65,7 @@ TEST_F(AssemSecFormTest, TheRevisionSwitchStartsAtTwoAndClearingDropsItsComments
     EXPECT_EQ(Text(form, Form::kRevisionId), "2");
     EXPECT_FALSE(Enabled(form, Form::kRevisionId));
     EXPECT_FALSE(Enabled(form, Form::kRevisionCommentId));
-    EXPECT_EQ(Assembly()->m_strRevisionCommentAfter, "");
+    EXPECT_EQ(Assembly()->m_revisionComments.behind, "");
     EXPECT_EQ(InSection("Revision"), "<absent>");
 
     Click(form, Form::kRevisionSwitchId);

@@ -63,7 +63,7 @@ TEST_F(ConnNSectionFormTest, TheKeywordsAreSwitchedAndTheirCommentsGoWithThem)
     EXPECT_EQ(entry->m_nPITNS, 1);
     Click(form, Form::kPITNSusecId);
     EXPECT_EQ(entry->m_nPITNSusec, -1);
-    EXPECT_EQ(entry->m_strCommentsBehind[CCK_PITNSusec], "");
+    EXPECT_EQ(entry->m_keywordComments[CCK_PITNSusec].behind, "");
     Type(form, Form::kMaxConnEstTimeId, "");
     EXPECT_FALSE(Enabled(form, Form::kMaxConnEstTimeCommentId));
     EXPECT_EQ(Written("PITNS"), "PITNS = Yes;");

@@ -123,7 +123,7 @@ TEST_F(ConnSectionFormTest, TheSafetyKeysAndExcludeAggregationAreEdits)
     EXPECT_TRUE(Enabled(form, Form::kSafetyFormatCommentId));
     Choose(form, Form::kSafetyFormatId, "<Not Specified> (= Base Only)");
     EXPECT_EQ(Manager()->m_strSafetyFormat, "");
-    EXPECT_EQ(Manager()->m_strSafetyCommentsBehind[SK_SafetyFormat], "");
+    EXPECT_EQ(Manager()->m_safetyComments[SK_SafetyFormat].behind, "");
     EXPECT_FALSE(Enabled(form, Form::kSafetyFormatCommentId));
     Choose(form, Form::kSafetyFormatId, "Base and Extended");
     EXPECT_EQ(InSection("SafetyFormat"), "SafetyFormat = 3;");

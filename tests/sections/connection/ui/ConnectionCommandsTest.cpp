@@ -293,6 +293,52 @@ TEST(ConnectionCommandsTest, EntryPropertiesKeepsTheDefaultsInStep)
     EXPECT_TRUE(window.doc->IsModified());
 }
 
+TEST(ConnectionCommandsTest, EntryPropertiesSaysWhatAProxyConnectCannotKeep)
+{
+    // Only a ConnectionN is a safety connection: the next load would drop the safety fields of
+    // a ProxyConnectN. The user learns it before the change, and may keep the connection.
+    ConnWindow window(kPorts + SafetyManager({1}, ""));
+    ASSERT_TRUE(window.loaded);
+    ConnEntry* connection = window.Connection(1);
+    connection->m_lineComments[CCG_Async] = {"before async", "behind async"};
+    const std::string warning = "WARNING: ProxyConnect1 is not a safety connection: the fields ASYNC and "
+                                "MaxConsumerNumber of Connection1 (with their comments) will be removed.\n\n"
+                                "Do you really want to continue?";
+    window.ui.propNumber = 1;
+    window.ui.propKind = kProxy;
+    window.host->answers = {IDNO};
+    window.commands.OnEntryProperties(connection);
+    EXPECT_EQ(window.host->BoxTexts(), Strings{warning});
+    EXPECT_EQ(connection->GetKeyword(), "Connection1");
+    EXPECT_EQ(connection->m_strAsync, "1");
+    EXPECT_FALSE(window.doc->IsModified());
+
+    window.host->boxes.clear();
+    window.host->answers = {IDYES};
+    window.commands.OnEntryProperties(connection);
+    EXPECT_EQ(window.host->BoxTexts(), Strings{warning});
+    EXPECT_EQ(connection->GetKeyword(), "ProxyConnect1");
+    EXPECT_EQ(connection->m_strAsync + connection->m_strMaxConsumerNumber, "");
+    EXPECT_EQ(connection->m_lineComments[CCG_Async], CommentPair());
+    EXPECT_FALSE(Contains(window.Written(), "async"));
+    // The file is read back as it is held: no box, nothing dropped.
+    OpenedEds again(window.doc->BuildSaveBytes());
+    ASSERT_NE(again.doc, nullptr);
+    EXPECT_EQ(again.Boxes(), Strings{});
+    EXPECT_EQ(again.Write(kSectionKindConnectionManager), window.Written());
+
+    // A ConnectionN without safety fields changes without a question.
+    ConnWindow plain(kPorts + "[Connection Manager]\n"
+                              "Connection1 = 0x04010002, 0x44640405, , , , , , , , , , , \"C\", \"\", \"20 04\";\n");
+    ASSERT_TRUE(plain.loaded);
+    ConnEntry* other = plain.Connection(1);
+    plain.ui.propNumber = 1;
+    plain.ui.propKind = kProxy;
+    plain.commands.OnEntryProperties(other);
+    EXPECT_EQ(plain.host->BoxTexts(), Strings{});
+    EXPECT_EQ(other->GetKeyword(), "ProxyConnect1");
+}
+
 TEST(ConnectionCommandsTest, CopyAndPasteOfConnections)
 {
     const std::string assembly = "[Assembly]\nAssem5 = \"\", \"\", , 0x0000, , ;\n";

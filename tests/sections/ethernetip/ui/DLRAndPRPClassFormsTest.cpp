@@ -33,7 +33,7 @@ TEST_F(DLRAndPRPClassFormsTest, ACapabilityTickedIsNoUntilYesIsChosenAndClearedI
     ASSERT_NE(frame, nullptr);
     auto* section = static_cast<DLRClassSection*>(SectionOf(frame, kSectionKindDLR));
     auto* entry = static_cast<DLRClassEntry*>(section->GetClassEntry());
-    entry->m_commentBefore[CKS_MaxInst] = "max";
+    entry->m_classComments[CKS_MaxInst].before = "max";
     auto* form = Show<DLRClassForm>(frame, section);
     ASSERT_NE(form, nullptr);
     for (int id : {DLRClassForm::kRingSupervisorId, DLRClassForm::kRedundantGatewayId})
@@ -58,22 +58,22 @@ TEST_F(DLRAndPRPClassFormsTest, ACapabilityTickedIsNoUntilYesIsChosenAndClearedI
     AnswerComment(script, &label, "gateway", "");
     Click(form, DLRClassForm::kRedundantGatewayCommentId);
     EXPECT_EQ(label, "Redunant_Gateway_Capable = ...;");
-    EXPECT_EQ(entry->m_capabilityCommentBefore[1], "gateway");
-    EXPECT_EQ(entry->m_capabilityCommentBefore[0], "");
+    EXPECT_EQ(entry->m_capabilityComments[1].before, "gateway");
+    EXPECT_EQ(entry->m_capabilityComments[0].before, "");
     EXPECT_EQ(Keyword(Written(frame), "Redunant_Gateway_Capable"), "Redunant_Gateway_Capable = Yes;");
 
     // Cleared, the keyword goes with its comments, which do not come back.
     Click(form, DLRClassForm::kRedundantGatewayId);
     EXPECT_EQ(entry->m_nRedundantGatewayCapable, -1);
-    EXPECT_EQ(entry->m_capabilityCommentBefore[1], "");
+    EXPECT_EQ(entry->m_capabilityComments[1].before, "");
     Click(form, DLRClassForm::kRedundantGatewayId);
-    EXPECT_EQ(entry->m_capabilityCommentBefore[1], "");
+    EXPECT_EQ(entry->m_capabilityComments[1].before, "");
     EXPECT_TRUE(Checked(form, DLRClassForm::kRedundantGatewayNoId));
 
     // The counts are stored as typed, and their Comment buttons stay.
     Type(form, 1846, "");
     EXPECT_TRUE(Enabled(form, 1847));
-    EXPECT_EQ(entry->m_commentBefore[CKS_MaxInst], "max");
+    EXPECT_EQ(entry->m_classComments[CKS_MaxInst].before, "max");
 }
 
 TEST_F(DLRAndPRPClassFormsTest, NoEmptiesTheTableSizeAndMarksTheDocumentModified)
@@ -110,7 +110,7 @@ TEST_F(DLRAndPRPClassFormsTest, NoEmptiesTheTableSizeAndMarksTheDocumentModified
     AnswerComment(script, &label, "size before", "size behind");
     Click(form, PRPClassForm::kNodesSizeCommentId);
     EXPECT_EQ(label, "Max_Table_Size = ...;");
-    EXPECT_EQ(entry->m_tableCommentBefore[3], "size before");
+    EXPECT_EQ(entry->m_tableComments[3].before, "size before");
     AnswerComment(script, &label, nullptr, nullptr);
     Click(form, PRPClassForm::kNodesCommentId);
     EXPECT_EQ(label, "Node_Table_Support = ...;");

@@ -136,7 +136,7 @@ TEST_F(EthernetLinkFormsTest, TheLabelIsTheEntrysNameAndTheTypeIsChosenByItsNumb
     AnswerComment(script, &label, nullptr, "value");
     Click(form, InterfaceLabelEntryForm::kValueCommentId);
     EXPECT_EQ(label, "...;");
-    EXPECT_EQ(entry->m_strValueCommentBehind, "value");
+    EXPECT_EQ(entry->m_valueComments.behind, "value");
 
     auto* type = static_cast<InterfaceTypeEntry*>(section->FindEntryByKeyword("InterfaceType3"));
     auto* typeForm = Show<InterfaceTypeEntryForm>(frame, type);

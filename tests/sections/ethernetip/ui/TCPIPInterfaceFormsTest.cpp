@@ -149,7 +149,7 @@ TEST_F(TCPIPInterfaceFormsTest, TheTimesOfTheQuickConnectFormsAndTheirComments)
     });
     Click(form, ENetQCTEntryForm::kReadyTimeCommentId);
     EXPECT_EQ(behind, "Ready for Connection Time");
-    EXPECT_EQ(fresh->m_commentBehind[0], "");
+    EXPECT_EQ(fresh->m_timeComments[0].behind, "");
 
     auto* originator = static_cast<ENetQCOEntry*>(EntryOf(frame, "ENetQCO1"));
     auto* oform = Show<ENetQCOEntryForm>(frame, originator);

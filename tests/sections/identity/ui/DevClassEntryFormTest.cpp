@@ -56,7 +56,7 @@ protected:
             Choose(form, DevClassEntryForm::kPortChoiceId, port);
             Click(form, DevClassEntryForm::kPortAddId);
         }
-        m_entry->m_strReservedCommentBefore = "reserved";
+        m_entry->m_reservedComments.before = "reserved";
     }
     std::string WrittenClass(const char* keyword) const
     {
@@ -214,7 +214,7 @@ TEST_F(DevClassEntryFormTest, ASafetyClassificationWithPortInstances)
     Type(value, "EtherNetIP");
     EXPECT_EQ(m_entry->GetFieldValue(0), "EtherNetIP");
     EXPECT_TRUE(m_entry->m_portInstances.empty());
-    EXPECT_EQ(m_entry->m_strReservedCommentBefore, "");
+    EXPECT_EQ(m_entry->m_reservedComments.before, "");
     EXPECT_EQ(ports->rowCount(), 0);
     EXPECT_FALSE(Enabled(form, DevClassEntryForm::kPortChoiceId));
     EXPECT_TRUE(Enabled(form, DevClassEntryForm::kInsertId));

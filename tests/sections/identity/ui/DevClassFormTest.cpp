@@ -56,7 +56,7 @@ std::string DataText(std::vector<std::string> values, std::vector<std::string> p
         entry.m_fields.insert(entry.m_fields.end(), {"", value, ""});
     for (const std::string& port : ports)
         entry.m_portInstances.insert(entry.m_portInstances.end(), {"", port, ""});
-    entry.m_strReservedCommentBefore = reservedComment;
+    entry.m_reservedComments.before = reservedComment;
     return DevClassForm::DevClassDataText(entry);
 }
 

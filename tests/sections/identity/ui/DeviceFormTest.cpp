@@ -249,6 +249,20 @@ TEST_F(DeviceFormTest, QuickConnectAndModbusOfAGenericEDS)
     EXPECT_EQ(Keyword(Written(), "ModbusIdentityInfo"), "<absent>");
 }
 
+TEST_F(DeviceFormTest, ALineBreakTypedOrPastedIsNeverStored)
+{
+    // The form's own edits and its editable list keep a pasted text on one line.
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 4);
+    ASSERT_NE(form, nullptr);
+    DeviceEntry* entry = Device(m_frame);
+    Type(form, DeviceForm::kVendNameId, "Maker\r\nInc");
+    EXPECT_EQ(entry->m_strVendName, "Maker Inc");
+    Type(form, DeviceForm::kModbusVendorNameId, "\nMB\n");
+    EXPECT_EQ(entry->m_modbusIdentity[0], "MB");
+    Type(form, DeviceForm::kProdTypeStrId, "My\ntype");
+    EXPECT_EQ(entry->m_strProdTypeStr, "My type");
+}
+
 TEST_F(DeviceFormTest, HARTNamesOnlyForHARTDevicesOfAGenericEDS)
 {
     std::string hart = kTestFile + kDevice;

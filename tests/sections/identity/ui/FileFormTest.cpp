@@ -7,6 +7,8 @@
 #include "sections/identity/FileSection.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 
 using namespace FormDriver;
@@ -157,4 +159,22 @@ TEST_F(FileFormTest, TheSafetyPartFollowsTheSafetyFlag)
     AnswerComment(script, nullptr, nullptr, "crc");
     Click(form, FileForm::kCRCCommentId);
     EXPECT_EQ(File(frame)->m_comments[FK_EDSFileCRC].behind, "crc");
+}
+
+TEST_F(FileFormTest, ALineBreakTypedOrPastedIsNeverStored)
+{
+    // A one-line value with a line break would be written into a file that does not load.
+    CChildFrame* frame = OpenText(kEDS);
+    ASSERT_NE(frame, nullptr);
+    FileEntry* entry = File(frame);
+    auto* form = FormOf<FileForm>(frame);
+    ASSERT_NE(form, nullptr);
+    Type(form, FileForm::kDescTextId, "two\r\nlines\n");
+    EXPECT_EQ(entry->m_strDescText, "two lines");
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kDescTextId)->text()), "two lines");
+    auto* url = Find<QLineEdit>(form, FileForm::kHomeURLId);
+    url->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\nhttp://example.com/\ny.eds\n"));
+    url->paste();
+    EXPECT_EQ(entry->m_strHomeURL, "http://example.com/ y.eds");
 }

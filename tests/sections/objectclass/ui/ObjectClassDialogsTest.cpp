@@ -144,13 +144,13 @@ TEST_F(ObjectClassDialogsTest, TheServiceDescriptionDialogOffersDataAndKeepsConf
     // A field's comment, confirmed, is the record's at once: Cancel keeps it.
     AnswerComment(script, nullptr, "name before", "name behind");
     Click(&dialog, ServiceDescriptionDlg::kNameCommentId);
-    EXPECT_EQ(record.m_strServiceNameCommentBefore, "name before");
-    EXPECT_EQ(record.m_strServiceNameCommentBehind, "name behind");
+    EXPECT_EQ(record.m_serviceNameComments.before, "name before");
+    EXPECT_EQ(record.m_serviceNameComments.behind, "name behind");
     // The comments of the keyword line wait for the dialog's OK.
     AnswerComment(script, nullptr, "line before", "");
     Click(&dialog, ServiceDescriptionDlg::kKeywordCommentId);
-    EXPECT_EQ(record.m_strKeywordCommentBefore, "");
-    EXPECT_EQ(dialog.m_edit.m_strKeywordCommentBefore, "line before");
+    EXPECT_EQ(record.m_keywordComments.before, "");
+    EXPECT_EQ(dialog.m_edit.m_keywordComments.before, "line before");
 }
 
 TEST_F(ObjectClassDialogsTest, APathThatIsASymbolCannotBeEditedAsALinkPath)

@@ -126,14 +126,14 @@ TEST_F(ObjectClassFormTest, AListSwitchedOffIsGoneWithItsComments)
     CChildFrame* frame = OpenSections(kIdentity);
     ASSERT_NE(frame, nullptr);
     auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
-    entry->m_commentBefore[CKS_ClassServices] = "before";
+    entry->m_classComments[CKS_ClassServices].before = "before";
     auto* form = ShowClass(frame, 27);
     ASSERT_NE(form, nullptr);
     Click(form, 1356);
     EXPECT_FALSE(Enabled(form, 1873));
     EXPECT_FALSE(Enabled(form, 1872));
     EXPECT_EQ(Column(form, 1868, 1), std::vector<std::string>());
-    EXPECT_EQ(entry->m_commentBefore[CKS_ClassServices], "");
+    EXPECT_EQ(entry->m_classComments[CKS_ClassServices].before, "");
     EXPECT_EQ(Keyword(Written(frame), "Class_Services"), "<absent>");
     // On again, it starts empty.
     Click(form, 1356);
@@ -245,7 +245,7 @@ TEST_F(ObjectClassFormTest, KeeperAndSchedulingWriteTheirCountsOnlyWithAValue)
                                       "[Scheduling]\n        Revision = 1;\n        MaxInst = 2;\n\n");
     ASSERT_NE(frame, nullptr);
     for (int kind : {19, 20, 27})
-        static_cast<ObjectClassSection*>(SectionOf(frame, kind))->GetClassEntry()->m_commentBefore[CKS_MaxInst] =
+        static_cast<ObjectClassSection*>(SectionOf(frame, kind))->GetClassEntry()->m_classComments[CKS_MaxInst].before =
             "max";
     auto* form = ShowClass(frame, 19);
     ASSERT_NE(form, nullptr);
@@ -261,7 +261,7 @@ TEST_F(ObjectClassFormTest, KeeperAndSchedulingWriteTheirCountsOnlyWithAValue)
         Type(form, ObjectClassForm::kMaxInstId, "");
         auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, kind))->GetClassEntry();
         EXPECT_EQ(Enabled(form, 1847), kind == 27) << kind;
-        EXPECT_EQ(entry->m_commentBefore[CKS_MaxInst], kind == 27 ? "max" : "") << kind;
+        EXPECT_EQ(entry->m_classComments[CKS_MaxInst].before, kind == 27 ? "max" : "") << kind;
     }
 }
 

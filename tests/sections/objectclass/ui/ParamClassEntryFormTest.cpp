@@ -98,7 +98,7 @@ TEST_F(ParamClassEntryFormTest, AnExtensionIsChosenOnlyBesideAConfigurationAssem
     EXPECT_FALSE(Enabled(form, ParamClassEntryForm::kExtensionId));
     EXPECT_FALSE(Enabled(form, ParamClassEntryForm::kExtensionCommentId));
     EXPECT_EQ(entry->m_strCfgAssemblyExa, "");
-    EXPECT_EQ(entry->m_commentBefore[PCS_CfgAssemblyExa], "");
+    EXPECT_EQ(entry->m_classComments[PCS_CfgAssemblyExa].before, "");
     EXPECT_EQ(Keyword(Written(frame), "CfgAssemblyExa"), "<absent>");
 }
 
@@ -112,7 +112,7 @@ TEST_F(ParamClassEntryFormTest, ShowingKeepsEveryReferenceAndAStoredEditClearsOn
     // The form of a document that is no Safety EDS leaves SafetyCfgAssembly alone.
     doc->SetSafety(false);
     ParamClassEntry* entry = EntryOf(frame);
-    entry->m_commentBefore[PCS_CfgAssemblyExa] = "exa";
+    entry->m_classComments[PCS_CfgAssemblyExa].before = "exa";
     auto* form = ShowParamClass(frame);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Text(form, ParamClassEntryForm::kExtensionId), "AssemExa2 - In");
@@ -142,7 +142,7 @@ TEST_F(ParamClassEntryFormTest, ShowingKeepsEveryReferenceAndAStoredEditClearsOn
     EXPECT_EQ(script.seen, (Strings{"TARNO|WARNING: AssemExa2 could not be referenced. Configuration Assembly "
                                     "Extension A has been set to <None> and its comments have been deleted."}));
     EXPECT_EQ(entry->m_strCfgAssemblyExa, "");
-    EXPECT_EQ(entry->m_commentBefore[PCS_CfgAssemblyExa], "");
+    EXPECT_EQ(entry->m_classComments[PCS_CfgAssemblyExa].before, "");
     EXPECT_EQ(Text(form, ParamClassEntryForm::kExtensionId), "<None>");
 }
 

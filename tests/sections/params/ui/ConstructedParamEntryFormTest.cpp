@@ -82,8 +82,8 @@ TEST_F(ConstructedParamEntryFormTest, EthMacAddrHasASixthMember)
     AnswerComment(script, nullptr, "help", nullptr);
     Click(form, 2283);
     EXPECT_EQ(label, "...,");
-    EXPECT_EQ(trip->m_strCommentBefore[CF_MemberUnits], "units");
-    EXPECT_EQ(trip->m_strCommentBefore[CF_HelpString], "help");
+    EXPECT_EQ(trip->m_fieldComments[CF_MemberUnits].before, "units");
+    EXPECT_EQ(trip->m_fieldComments[CF_HelpString].before, "help");
 }
 
 TEST_F(ConstructedParamEntryFormTest, AProxyConstructedParameterMarksFieldsAndBitsAsModule)

@@ -308,19 +308,19 @@ TEST_F(PortFormsTest, TheClassKeywordsOfPort)
     EXPECT_EQ(Column(form, 1868, 1), (Strings{"0x0E", "{0x1234,1}"}));
 
     // Emptying MaxInst drops its comments and its Comment button.
-    entry->m_commentBefore[CKS_MaxInst] = "c";
+    entry->m_classComments[CKS_MaxInst].before = "c";
     Type(form, 1846, "");
     EXPECT_FALSE(Enabled(form, 1847));
-    EXPECT_EQ(entry->m_commentBefore[CKS_MaxInst], "");
+    EXPECT_EQ(entry->m_classComments[CKS_MaxInst].before, "");
     Type(form, 1846, "4");
     EXPECT_EQ(entry->m_strMaxInst, "4");
 
     // Clearing "Class Services" discards its rows and comments at once.
-    entry->List(CLK_ClassServices).commentBefore = "services";
+    entry->List(CLK_ClassServices).comments.before = "services";
     Click(form, 1356);
     EXPECT_FALSE(entry->List(CLK_ClassServices).present);
     EXPECT_TRUE(entry->List(CLK_ClassServices).fields.empty());
-    EXPECT_EQ(entry->List(CLK_ClassServices).commentBefore, "");
+    EXPECT_EQ(entry->List(CLK_ClassServices).comments.before, "");
     // A class service added with 0x0E shows 0x0E.
     Click(form, 1356);
     Choose(form, 1873, "0x0E - Get_Attribute_Single");

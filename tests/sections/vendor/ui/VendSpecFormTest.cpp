@@ -131,7 +131,7 @@ TEST_F(VendSpecFormTest, SectionFormRenamesAddsAndDeletes)
     doc->SetModifiedFlag(false);
     Click(form, VendSpecSecForm::kCommentId);
     EXPECT_EQ(label, "[My Section]");
-    EXPECT_EQ(section->m_strCommentBefore, "a\r\nb");
+    EXPECT_EQ(section->m_headerComments.before, "a\r\nb");
     EXPECT_TRUE(doc->IsModified());
 
     // Add: three entries from the add-entry dialog, listed with no fields.
