@@ -180,12 +180,16 @@ QWidget* CapacityForm::MakeControlNetGroup(QWidget* parent)
 {
     m_controlNet = Named(new QGroupBox(QStringLiteral("ControlNet specific"), parent), kControlNetId);
     auto* grid = new QGridLayout(m_controlNet);
+    // The two panels one above the other: side by side they are wider than the pane of a small screen.
+    int line = 0;
     for (size_t k = 0; k < kPairIds.size(); ++k)
-        MakePairPanel(k, grid, static_cast<int>(k) * 4, m_controlNet);
+        line = MakePairPanel(k, grid, line, m_controlNet);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     return m_controlNet;
 }
 
-void CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int column, QWidget* parent)
+int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* parent)
 {
     const PairIds& ids = kPairIds[k];
     PairPanel& panel = m_pairs[k];
@@ -211,6 +215,7 @@ void CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int column, QWidge
         edit->setMaximumWidth(40);
         reserved->addWidget(edit);
     }
+    reserved->addStretch();
     panel.lpackets = Named(new QLineEdit(parent), ids.lpackets);
     panel.lpackets->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), panel.lpackets));
     panel.nut = Named(new QLineEdit(parent), ids.nut);
@@ -227,7 +232,7 @@ void CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int column, QWidge
     panel.remove = button(QStringLiteral("Delete"), ids.remove);
     panel.comment = button(FieldRowSet::CommentCaption(), ids.comment);
 
-    int line = 0;
+    const int column = 0;
     grid->addWidget(panel.check, line, column, 1, 3);
     grid->addWidget(keywordComment, line++, column + 3);
     grid->addLayout(reserved, line, column, 1, 3);
@@ -239,7 +244,7 @@ void CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int column, QWidge
     grid->addWidget(panel.add, line++, column + 2);
     grid->addWidget(panel.list, line, column, 2, 2);
     grid->addWidget(panel.remove, line++, column + 2);
-    grid->addWidget(panel.comment, line, column + 2, Qt::AlignTop);
+    grid->addWidget(panel.comment, line++, column + 2, Qt::AlignTop);
     panel.keywordWidgets = {keywordComment, reservedComment};
 
     connect(panel.check, &QCheckBox::clicked, this,
@@ -253,6 +258,7 @@ void CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int column, QWidge
             Guarded("CapacityForm::OnDeletePair", [this, k] { OnDeletePair(k); }));
     connect(panel.comment, &QPushButton::clicked, this,
             Guarded("CapacityForm::OnPairComment", [this, k] { OnPairComment(k); }));
+    return line;
 }
 
 bool CapacityForm::Lists(const Entry& entry) const

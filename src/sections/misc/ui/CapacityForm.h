@@ -89,7 +89,8 @@ private:
 
     QWidget* MakeModelGroup(QWidget* parent);
     QWidget* MakeControlNetGroup(QWidget* parent);
-    void MakePairPanel(size_t k, QGridLayout* grid, int column, QWidget* parent);
+    // Lays out the panel of pair list k in grid from line on; answers the line after it.
+    int MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* parent);
 
     void OnModel(int model);
     void OnListSwitched(size_t k);

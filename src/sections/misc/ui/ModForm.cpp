@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -92,6 +93,9 @@ QWidget* MakeRackList(QWidget* parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setMinimumHeight(110);
+    // Wide enough for both column titles.
+    list->setMinimumWidth(list->horizontalHeader()->sectionSize(0) +
+                          list->fontMetrics().horizontalAdvance(QStringLiteral("Legal Slots")) + 24 + 2 * list->frameWidth());
     auto* buttons = new QVBoxLayout;
     for (auto [caption, id] : {std::pair{"Add", ModForm::kAddRackId}, std::pair{"Insert", ModForm::kInsertRackId},
                                std::pair{"Edit", ModForm::kEditRackId}, std::pair{"Delete", ModForm::kDeleteRackId}})
@@ -135,7 +139,7 @@ const Row kModuleRows[] = {
     {.label = "Width:", .kind = FieldKind::Heading, .labelId = 1188, .commentId = 1190,
      .comments = KeywordComments(MK_Width, "Width ="), .enabled = IsModule},
     {.label = "Number of slots consumed by the module in the chassis:", .id = ModForm::kSlotsConsumedId,
-     .labelId = 1184, .commentId = 1191, .text = Bind::Text(&ModEntry::m_strSlotsConsumed),
+     .labelId = ModForm::kSlotsConsumedLabelId, .commentId = 1191, .text = Bind::Text(&ModEntry::m_strSlotsConsumed),
      .comments = FieldComments(MF_SlotsConsumed), .enabled = IsModule},
     {.label = "Slot of the module that connects to the chassis:", .id = ModForm::kConnectingSlotId,
      .commentId = 1192, .switchId = ModForm::kConnectingSlotBoxId,
@@ -216,6 +220,7 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     QWidget* page = MakeScrollPage();
     auto* header = new QGridLayout;
     AddRows(header, page, kHeaderRows);
+    header->setColumnStretch(0, 1);
 
     m_chassis = Named(new QRadioButton(QStringLiteral("Chassis"), page), kChassisId);
     m_module = Named(new QRadioButton(QStringLiteral("Module"), page), kModuleId);
@@ -227,7 +232,7 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     auto* chassis = new QGroupBox(QStringLiteral("Chassis"), page);
     AddRows(new QGridLayout(chassis), chassis, kChassisRows);
     auto* module = new QGroupBox(QStringLiteral("Module"), page);
-    AddRows(new QGridLayout(module), module, kModuleRows);
+    const FieldGrid moduleGrid = AddRows(new QGridLayout(module), module, kModuleRows);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(header);
@@ -235,6 +240,8 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     layout->addWidget(chassis);
     layout->addWidget(module);
     layout->addStretch();
+
+    FitNarrowPane(moduleGrid);
 
     m_slotDisplayRule = Control<QComboBox>(kSlotDisplayRuleId);
     m_racks = Control<QTableWidget>(kRackListId);
@@ -254,6 +261,37 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     OnClick(kEditRackId, "ModForm::OnEdit", [this] { OnEditRack(); });
     OnClick(kDeleteRackId, "ModForm::OnDelete", [this] { OnDeleteRack(); });
     OnClick(kDecodePathId, "ModForm::OnCreateDecodePath", [this] { OnDecodePath(); });
+}
+
+void ModForm::FitNarrowPane(const FieldGrid& grid)
+{
+    // The Yes/No pair and the query path with its button take the width up to the Comment
+    // buttons, and the rack list (which has none) takes it all, its buttons under the Comment
+    // buttons: so no column is wider than needed and the list shows both its columns.
+    const int span = grid.SpanBeforeComments() - grid.controlColumn;
+    auto lineOf = [&grid](QWidget* widget) {
+        int line = 0, column = 0, lines = 0, columns = 0;
+        grid.grid->getItemPosition(grid.grid->indexOf(widget), &line, &column, &lines, &columns);
+        grid.grid->removeWidget(widget);
+        return line;
+    };
+    QWidget* racks = Control<QWidget>(kRackListId)->parentWidget();
+    grid.grid->addWidget(racks, lineOf(racks), grid.controlColumn, 1, grid.columnCount - grid.controlColumn);
+    QWidget* yesNo = Control<QWidget>(kYesId)->parentWidget();
+    grid.grid->addWidget(yesNo, lineOf(yesNo), grid.controlColumn, 1, span);
+    auto* path = Control<QWidget>(kQueryPathId);
+    auto* decode = Control<QWidget>(kDecodePathId);
+    auto* pathLine = new QHBoxLayout;
+    const int line = lineOf(path);
+    lineOf(decode);
+    pathLine->addWidget(path, 1);
+    pathLine->addWidget(decode);
+    grid.grid->addLayout(pathLine, line, grid.controlColumn, 1, span);
+
+    Control<QLabel>(kSlotsConsumedLabelId)->setWordWrap(true);
+    auto* services = Control<QComboBox>(kQueryServiceId);
+    services->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    services->setMinimumContentsLength(8);
 }
 
 void ModForm::LoadControls()

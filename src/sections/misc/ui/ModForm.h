@@ -23,6 +23,7 @@ public:
     static constexpr int kSlotDisplayRuleBoxId = 1357;
     static constexpr int kSlotDisplayRuleId = 1259;
     static constexpr int kSlotsConsumedId = 1238;
+    static constexpr int kSlotsConsumedLabelId = 1184;
     static constexpr int kConnectingSlotBoxId = 1354;
     static constexpr int kConnectingSlotId = 1170;
     static constexpr int kRackListId = 1239;
@@ -60,6 +61,8 @@ protected:
     void ForgetItem(EDSItem* item) override;
 
 private:
+    // Narrows the module's grid to the pane of a small screen.
+    void FitNarrowPane(const FieldGrid& grid);
     void FillSlotDisplayRules();
     void FillRacks();
     void EnableRackButtons();
