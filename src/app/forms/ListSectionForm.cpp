@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <vector>
 
-EntryListPanel::EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks)
-    : m_form(form), m_spec(spec), m_hooks(std::move(hooks))
+EntryListPanel::EntryListPanel(CGenericForm& form, const EntryListLayout& shape, Hooks hooks)
+    : m_form(form), m_shape(shape), m_hooks(std::move(hooks))
 {
 }
 
@@ -26,18 +26,18 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     const int columns = std::max(laid.columnCount, 2);
     const int listSpan = laid.commentColumn < 0 ? columns - 1 : laid.SpanBeforeComments();
     int line = laid.nextLine;
-    if (m_spec.label)
-        grid->addWidget(new QLabel(QString::fromLatin1(m_spec.label), parent), line++, 0, 1, columns);
+    if (m_shape.label)
+        grid->addWidget(new QLabel(QString::fromLatin1(m_shape.label), parent), line++, 0, 1, columns);
     std::vector<std::pair<QString, int>> headers = {
-        {QString::fromLatin1(m_spec.keywordColumn), m_spec.keywordWidth},
-        {QString::fromLatin1(m_spec.dataColumn), m_spec.dataWidth}};
-    for (const auto& [title, width] : m_spec.moreColumns)
+        {QString::fromLatin1(m_shape.keywordColumn), m_shape.keywordWidth},
+        {QString::fromLatin1(m_shape.dataColumn), m_shape.dataWidth}};
+    for (const auto& [title, width] : m_shape.moreColumns)
         headers.emplace_back(QString::fromLatin1(title), width);
-    m_list = EntryTable::Make(parent, m_spec.listId, headers);
+    m_list = EntryTable::Make(parent, m_shape.listId, headers);
     grid->addWidget(m_list, line, 0, 1, listSpan);
-    auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_spec.addId);
-    auto* edit = m_spec.editId != 0 ? Named(new QPushButton(QStringLiteral("Edit"), parent), m_spec.editId) : nullptr;
-    auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_spec.deleteId);
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_shape.addId);
+    auto* edit = m_shape.editId != 0 ? Named(new QPushButton(QStringLiteral("Edit"), parent), m_shape.editId) : nullptr;
+    auto* remove = Named(new QPushButton(QStringLiteral("Delete"), parent), m_shape.deleteId);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(add);
     if (edit)
@@ -45,8 +45,8 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     buttons->addWidget(remove);
     buttons->addStretch();
     grid->addLayout(buttons, line++, listSpan);
-    if (m_spec.note)
-        grid->addWidget(new QLabel(QString::fromLatin1(m_spec.note), parent), line++, 0, 1, columns);
+    if (m_shape.note)
+        grid->addWidget(new QLabel(QString::fromLatin1(m_shape.note), parent), line++, 0, 1, columns);
 
     auto guarded = [this](const char* what, auto work) {
         return [this, what, work] {
@@ -59,7 +59,7 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
         connect(edit, &QPushButton::clicked, this, guarded("OnEdit", [this] { Open(); }));
     connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
     connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
-    if (m_spec.dragToReorder)
+    if (m_shape.dragToReorder)
         new RowDrop(m_form, m_list, m_form.objectName().toStdString() + "::OnDrop", [this](int from, int to) {
             if (m_hooks.drop)
                 m_hooks.drop(from, to);
@@ -87,7 +87,7 @@ void EntryListPanel::Fill(Section* section)
     for (size_t row = 0; row < listed.size(); ++row) {
         Entry& entry = *listed[row];
         std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
-        if (!m_spec.moreColumns.empty() && m_hooks.moreTexts)
+        if (!m_shape.moreColumns.empty() && m_hooks.moreTexts)
             for (std::string& text : m_hooks.moreTexts(entry))
                 texts.push_back(std::move(text));
         EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
@@ -137,8 +137,8 @@ void EntryListPanel::Delete()
     Section* section = m_hooks.section();
     Entry* entry = SelectedEntry();
     if (!section || !entry) {
-        if (m_spec.noSelectionError)
-            m_form.GetHost().ShowError(m_spec.noSelectionError, 0);
+        if (m_shape.noSelectionError)
+            m_form.GetHost().ShowError(m_shape.noSelectionError, 0);
         return;
     }
     if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
@@ -152,8 +152,8 @@ void EntryListPanel::Delete()
 
 bool EntryListPanel::AskDelete() const
 {
-    return !m_spec.deleteQuestion ||
-           m_form.GetHost().MessageBox(m_spec.deleteQuestion, m_spec.deleteCaption, MB_YESNO, IDYES) == IDYES;
+    return !m_shape.deleteQuestion ||
+           m_form.GetHost().MessageBox(m_shape.deleteQuestion, m_shape.deleteCaption, MB_YESNO, IDYES) == IDYES;
 }
 
 bool EntryListPanel::AgreeToReferences(Entry& entry) const
@@ -208,10 +208,10 @@ void EntryListPanel::Drop(int from, int to)
 
 void EntryListPanel::AfterChange(Section& section)
 {
-    if (m_spec.renumber)
+    if (m_shape.renumber)
         section.RenumberEntries();
     // The translations follow the new numbers, and drop those of an entry deleted.
-    if (m_spec.syncTranslations)
+    if (m_shape.syncTranslations)
         m_form.SyncInternationalizationSection(nullptr);
     m_hooks.reload();
     m_form.Services().RelabelSection(section, true);

@@ -31,7 +31,7 @@ class QTableWidget;
 class Section;
 
 // The list of a list-section form: its controls, its texts and what its commands do.
-struct EntryListSpec {
+struct EntryListLayout {
     int listId = 0;
     int addId = 0;
     int deleteId = 0;
@@ -76,7 +76,7 @@ public:
         // The order of the rows; null: the section's own order.
         std::function<bool(const Entry&, const Entry&)> before;
         // Whether the entry is deleted: the user's answers, and what the section keeps count
-        // of; null: the EntryListSpec's question.
+        // of; null: the EntryListLayout's question.
         std::function<bool(Section&, Entry&)> confirmDelete;
         // The form's own: mark modified, fill again.
         std::function<void()> noteEdit;
@@ -97,7 +97,7 @@ public:
         std::function<std::string(const Entry&)> keywordText{};
     };
 
-    EntryListPanel(CGenericForm& form, const EntryListSpec& spec, Hooks hooks);
+    EntryListPanel(CGenericForm& form, const EntryListLayout& shape, Hooks hooks);
 
     // The label, the list with Add and Delete beside it, and the note, in grid below the rows
     // laid out in laid.
@@ -111,12 +111,12 @@ public:
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
 
-    // The EntryListSpec's question before Delete: true for Yes, or when it asks none.
+    // The EntryListLayout's question before Delete: true for Yes, or when it asks none.
     bool AskDelete() const;
     // The entries that refer to entry, listed for the user (CLinkListDlg) where there are any:
     // false when the user cancels there.
     bool AgreeToReferences(Entry& entry) const;
-    // The references of entry where it has any, else the EntryListSpec's question: true to go on.
+    // The references of entry where it has any, else the EntryListLayout's question: true to go on.
     bool AskReferencesOrDelete(Entry& entry) const;
 
     // The commands, as the buttons and the list run them.
@@ -127,7 +127,7 @@ public:
     // then the hook added.
     void AddThroughDialog();
     // The entry of row from goes before the entry of row to, or behind the last row with to
-    // -1; the section renumbers when its EntryListSpec says so.
+    // -1; the section renumbers when its EntryListLayout says so.
     void Drop(int from, int to);
 
 private:
@@ -135,7 +135,7 @@ private:
     void AfterChange(Section& section);
 
     CGenericForm& m_form;
-    EntryListSpec m_spec;
+    EntryListLayout m_shape;
     Hooks m_hooks;
     QTableWidget* m_list = nullptr;
 };
@@ -145,10 +145,10 @@ class ListSectionForm : public TypedForm<SectionClass, Edited> {
 protected:
     using Base = TypedForm<SectionClass, Edited>;
 
-    ListSectionForm(CTARNODoc& doc, FormServices* services, FormKinds kinds, const EntryListSpec& spec,
+    ListSectionForm(CTARNODoc& doc, FormServices* services, FormKinds kinds, const EntryListLayout& shape,
                     QWidget* parent = nullptr)
         : Base(doc, services, kinds, parent),
-          m_panel(*this, spec,
+          m_panel(*this, shape,
                   {.section = [this]() -> Section* { return this->ShownItem(); },
                    .lists = [this](const Entry& entry) { return Lists(entry); },
                    .dataText = [this](const Entry& entry) { return DataText(entry); },
@@ -170,7 +170,7 @@ protected:
 
     // Which entries of the section are rows: every entry by default.
     virtual bool Lists(const Entry& entry) const { return true; }
-    // The Data column of an entry's row, and the texts of the EntryListSpec's moreColumns.
+    // The Data column of an entry's row, and the texts of the EntryListLayout's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
     virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
     // The keyword column of an entry's row: its keyword by default.
@@ -180,7 +180,7 @@ protected:
     // The order of the rows, a strict weak order (ties keep the section's order); by default
     // the section's own order.
     virtual bool ListedBefore(const Entry& a, const Entry& b) const { return false; }
-    // Whether Delete goes on with entry: the EntryListSpec's question by default.
+    // Whether Delete goes on with entry: the EntryListLayout's question by default.
     virtual bool ConfirmDelete(Section& section, Entry& entry) { return m_panel.AskDelete(); }
     // The upkeep of the form's section after Add, and after Delete removed an entry.
     virtual void EntriesAdded() {}

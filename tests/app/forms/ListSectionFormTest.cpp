@@ -36,7 +36,7 @@ const FieldRow<NumberingSection> kRows[] = {
     {.label = "[Groups] Section", .kind = FieldKind::Heading, .commentId = kComment},
 };
 
-const EntryListSpec kSpec = {
+const EntryListLayout kSpec = {
     .listId = kList, .addId = kAdd, .deleteId = kDelete, .note = "(drag to sort)",
     .deleteQuestion = "Are you sure?", .deleteCaption = "Delete Group", .renumber = true, .dragToReorder = true,
 };

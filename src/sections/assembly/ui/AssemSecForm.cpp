@@ -10,7 +10,7 @@
 
 namespace {
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = AssemSecForm::kListId,
     .addId = AssemSecForm::kAddId,
     .deleteId = AssemSecForm::kDeleteId,

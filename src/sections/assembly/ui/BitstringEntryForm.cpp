@@ -2,7 +2,7 @@
 
 namespace {
 
-const SelectorFormSpec kSpec = {
+const SelectorFormLayout kSpec = {
     .objectName = "BitstringEntryForm",
     .entryKind = EK_BitStringVariant,
     .headerId = BitstringEntryForm::kHeaderId,

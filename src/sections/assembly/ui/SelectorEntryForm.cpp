@@ -50,27 +50,27 @@ std::vector<std::string> ItemTexts(const QComboBox* list)
 
 }  // namespace
 
-SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, const SelectorFormSpec& spec,
+SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, const SelectorFormLayout& shape,
                                      QWidget* parent)
-    : TypedForm(doc, services, FormKinds::Entries(kSectionKindAssembly, {spec.entryKind}), parent), m_spec(spec)
+    : TypedForm(doc, services, FormKinds::Entries(kSectionKindAssembly, {shape.entryKind}), parent), m_shape(shape)
 {
-    setObjectName(QString::fromLatin1(spec.objectName));
+    setObjectName(QString::fromLatin1(shape.objectName));
     QWidget* page = MakeScrollPage();
     auto* layout = new QVBoxLayout(page);
-    m_header = AddHeaderLine(layout, page, spec.headerId, spec.keywordCommentId,
+    m_header = AddHeaderLine(layout, page, shape.headerId, shape.keywordCommentId,
                              {[](SelectorEntry& entry) {
                                   return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
                               },
                               [](const SelectorEntry& entry) { return entry.GetKeyword() + " ="; }});
 
-    const std::array<int, 3> reserved = spec.reservedIds;
+    const std::array<int, 3> reserved = shape.reservedIds;
     std::vector<Row> rows;
-    rows.push_back(Row{.label = "Name", .id = spec.nameId, .commentId = spec.nameCommentId,
+    rows.push_back(Row{.label = "Name", .id = shape.nameId, .commentId = shape.nameCommentId,
                        .text = Bind::Text<SelectorEntry>(&SelectorEntry::m_strName),
                        .comments = FieldComments(SFS_Name, "...,")});
-    rows.push_back(Row{.label = "Help String", .id = spec.helpId, .commentId = spec.helpCommentId,
+    rows.push_back(Row{.label = "Help String", .id = shape.helpId, .commentId = shape.helpCommentId,
                        .text = Bind::Text(&SelectorEntry::m_strHelp), .comments = FieldComments(SFS_Help, "...,")});
-    rows.push_back(Row{.label = "Reserved", .kind = FieldKind::Custom, .commentId = spec.reservedCommentId,
+    rows.push_back(Row{.label = "Reserved", .kind = FieldKind::Custom, .commentId = shape.reservedCommentId,
                        .comments = FieldComments(SFS_Reserved, "...,...,...,"), .make = [reserved](QWidget* parent) {
                            auto* fields = new QWidget(parent);
                            auto* line = new QHBoxLayout(fields);
@@ -82,8 +82,8 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
                            }
                            return fields;
                        }});
-    rows.push_back(Row{.label = spec.selectorLabel,
-                       .kind = FieldKind::Custom, .id = spec.selectorId, .commentId = spec.selectorCommentId,
+    rows.push_back(Row{.label = shape.selectorLabel,
+                       .kind = FieldKind::Custom, .id = shape.selectorId, .commentId = shape.selectorCommentId,
                        .comments = FieldComments(SFS_Selector, "...,"), .make = [](QWidget* parent) {
                            auto* list = new QComboBox(parent);
                            list->setEditable(true);
@@ -92,7 +92,7 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
                            return list;
                        }});
     // The nested member reference: taken while the selector is Nested.
-    rows.push_back(Row{.label = "Nested Member Reference :", .id = spec.nestedId, .labelId = spec.nestedLabelId,
+    rows.push_back(Row{.label = "Nested Member Reference :", .id = shape.nestedId, .labelId = shape.nestedLabelId,
                        .text = Bind::Text(&SelectorEntry::m_strNestedReference),
                        .enabled = [](const SelectorEntry& entry, const CTARNODoc&) {
                            return Trim(entry.m_strSwitchSelector) == SelectorEntry::kNested;
@@ -100,30 +100,30 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
                        .shown = [this](const SelectorEntry& entry, const CTARNODoc&) { return TakesNested(entry); }});
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, page, rows);
-    m_selector = Control<QComboBox>(spec.selectorId);
-    m_nested = Control<QLineEdit>(spec.nestedId);
+    m_selector = Control<QComboBox>(shape.selectorId);
+    m_nested = Control<QLineEdit>(shape.nestedId);
 
     // The selections: a value and its entries, Add, the list with Delete and its comment.
     int line = laid.nextLine;
     auto* selection = new QGridLayout;
-    selection->addWidget(new QLabel(QString::fromLatin1(spec.valueLabel), page), 0, 0);
-    m_value = DigitsOnly(Named(new QLineEdit(page), spec.valueId));
+    selection->addWidget(new QLabel(QString::fromLatin1(shape.valueLabel), page), 0, 0);
+    m_value = DigitsOnly(Named(new QLineEdit(page), shape.valueId));
     selection->addWidget(m_value, 0, 1);
-    for (int k = 0; k < spec.entryCount; ++k) {
-        selection->addWidget(new QLabel(QString::fromLatin1(spec.entryLabels[static_cast<size_t>(k)]), page), k + 1, 0);
-        m_entries[static_cast<size_t>(k)] = Named(new QComboBox(page), spec.entryIds[static_cast<size_t>(k)]);
+    for (int k = 0; k < shape.entryCount; ++k) {
+        selection->addWidget(new QLabel(QString::fromLatin1(shape.entryLabels[static_cast<size_t>(k)]), page), k + 1, 0);
+        m_entries[static_cast<size_t>(k)] = Named(new QComboBox(page), shape.entryIds[static_cast<size_t>(k)]);
         m_entries[static_cast<size_t>(k)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         selection->addWidget(m_entries[static_cast<size_t>(k)], k + 1, 1);
     }
-    auto* add = Named(new QPushButton(QStringLiteral("Add"), page), spec.addId);
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), page), shape.addId);
     add->setDefault(true);
-    selection->addWidget(add, spec.entryCount, 2);
+    selection->addWidget(add, shape.entryCount, 2);
     selection->setColumnStretch(1, 1);
     grid->addLayout(selection, line++, 0, 1, laid.columnCount);
     grid->addWidget(new QLabel(QStringLiteral("Selections:"), page), line++, 0, 1, laid.columnCount);
-    const int columns = spec.entryCount + 1;
-    m_list = Named(new QTableWidget(0, columns, page), spec.listId);
-    if (spec.entryCount == 1)
+    const int columns = shape.entryCount + 1;
+    m_list = Named(new QTableWidget(0, columns, page), shape.listId);
+    if (shape.entryCount == 1)
         m_list->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Entry")});
     else
         m_list->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Set Entry"), QStringLiteral("Reset Entry")});
@@ -137,8 +137,8 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->addWidget(m_list, line, 0, 1, laid.SpanBeforeComments());
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Named(new QPushButton(QStringLiteral("Delete"), page), spec.deleteId));
-    buttons->addWidget(Named(new QPushButton(FieldRowSet::CommentCaption(), page), spec.selectionCommentId));
+    buttons->addWidget(Named(new QPushButton(QStringLiteral("Delete"), page), shape.deleteId));
+    buttons->addWidget(Named(new QPushButton(FieldRowSet::CommentCaption(), page), shape.selectionCommentId));
     buttons->addStretch();
     grid->addLayout(buttons, line, laid.commentColumn);
     layout->addLayout(grid);
@@ -151,14 +151,14 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
             Guarded<int>("SelectorEntryForm::OnSelChangeSwitchSelector", [this](int index) { OnSelectorChosen(index); }));
     connect(m_value, &QLineEdit::textEdited, this,
             Guarded("SelectorEntryForm::OnChangeSelectionValue", [this] { OnValueEdited(); }));
-    for (int k = 0; k < spec.entryCount; ++k)
+    for (int k = 0; k < shape.entryCount; ++k)
         connect(m_entries[static_cast<size_t>(k)], &QComboBox::activated, this,
                 Guarded("SelectorEntryForm::OnSelChangeSelectionEntry", [this, k] { OnEntryChosen(k); }));
     connect(m_list, &QTableWidget::itemSelectionChanged, this,
             Guarded("SelectorEntryForm::OnClickSelections", [this] { OnRowSelected(); }));
-    OnClick(spec.addId, "SelectorEntryForm::OnAdd", [this] { OnAdd(); });
-    OnClick(spec.deleteId, "SelectorEntryForm::OnDelete", [this] { OnDelete(); });
-    OnClick(spec.selectionCommentId, "SelectorEntryForm::OnSelectionComment", [this] { OnSelectionComment(); });
+    OnClick(shape.addId, "SelectorEntryForm::OnAdd", [this] { OnAdd(); });
+    OnClick(shape.deleteId, "SelectorEntryForm::OnDelete", [this] { OnDelete(); });
+    OnClick(shape.selectionCommentId, "SelectorEntryForm::OnSelectionComment", [this] { OnSelectionComment(); });
 }
 
 // ---- Loading ----
@@ -175,7 +175,7 @@ void SelectorEntryForm::LoadControls()
     if (!entry)
         return;
     FillSelector(*entry);
-    for (int k = 0; k < m_spec.entryCount; ++k)
+    for (int k = 0; k < m_shape.entryCount; ++k)
         FillEntryList(m_entries[static_cast<size_t>(k)], *entry);
     FillSelections(*entry);
     ResetSelectionControls();
@@ -219,7 +219,7 @@ void SelectorEntryForm::FillEntryList(QComboBox* list, const SelectorEntry& entr
 void SelectorEntryForm::ShowSelection(int row, const SelectorEntry& entry, size_t k, bool noneShown)
 {
     const size_t width = entry.SelectionWidth();
-    for (int column = 0; column <= m_spec.entryCount; ++column) {
+    for (int column = 0; column <= m_shape.entryCount; ++column) {
         std::string text = entry.m_selections[k * width + 1 + static_cast<size_t>(column)];
         if (column > 0 && text.empty() && noneShown)
             text = ChoiceText::kNone;
@@ -239,14 +239,14 @@ void SelectorEntryForm::FillSelections(const SelectorEntry& entry)
 void SelectorEntryForm::ResetSelectionControls(bool keepLast)
 {
     m_editingSelection = false;
-    Control<QWidget>(m_spec.addId)->setEnabled(true);
+    Control<QWidget>(m_shape.addId)->setEnabled(true);
     m_value->clear();
-    for (int k = 0; k < (keepLast ? m_spec.entryCount - 1 : m_spec.entryCount); ++k)
+    for (int k = 0; k < (keepLast ? m_shape.entryCount - 1 : m_shape.entryCount); ++k)
         m_entries[static_cast<size_t>(k)]->setCurrentIndex(0);
-    auto* comment = Control<QPushButton>(m_spec.selectionCommentId);
+    auto* comment = Control<QPushButton>(m_shape.selectionCommentId);
     comment->setText(FieldRowSet::CommentCaption());
     comment->setEnabled(false);
-    Control<QWidget>(m_spec.deleteId)->setEnabled(false);
+    Control<QWidget>(m_shape.deleteId)->setEnabled(false);
 }
 
 void SelectorEntryForm::ForgetItem(EDSItem* item)
@@ -261,7 +261,7 @@ void SelectorEntryForm::ForgetItem(EDSItem* item)
 
 void SelectorEntryForm::OnRowEdited(int id)
 {
-    if (id == m_spec.nameId)
+    if (id == m_shape.nameId)
         UpdateItemInTree();
 }
 
@@ -322,7 +322,7 @@ void SelectorEntryForm::RenameSelectionComment(int row)
 {
     const QString first = m_list->item(row, 0) ? m_list->item(row, 0)->text() : QString();
     const QString second = m_list->item(row, 1) ? m_list->item(row, 1)->text() : QString();
-    Control<QPushButton>(m_spec.selectionCommentId)->setText(QStringLiteral("Comment\n(%1,\n%2)").arg(first, second));
+    Control<QPushButton>(m_shape.selectionCommentId)->setText(QStringLiteral("Comment\n(%1,\n%2)").arg(first, second));
 }
 
 void SelectorEntryForm::OnAdd()
@@ -331,14 +331,14 @@ void SelectorEntryForm::OnAdd()
     if (!entry)
         return;
     std::vector<std::string> selection = {std::string(), ValueText()};
-    for (int k = 0; k < m_spec.entryCount; ++k)
+    for (int k = 0; k < m_shape.entryCount; ++k)
         selection.push_back(ChosenKeyword(k));
     selection.emplace_back();
     entry->m_selections.insert(entry->m_selections.end(), selection.begin(), selection.end());
     const int row = m_list->rowCount();
     m_list->insertRow(row);
     // A Variant's new row says "<None>" for no entry; a BitStringVariant's stays empty.
-    ShowSelection(row, *entry, entry->SelectionCount() - 1, m_spec.editsSelection);
+    ShowSelection(row, *entry, entry->SelectionCount() - 1, m_shape.editsSelection);
     ResetSelectionControls();
     m_value->setFocus();
     NoteEdit();
@@ -348,16 +348,16 @@ void SelectorEntryForm::OnRowSelected()
 {
     const int row = SelectedRow();
     if (row < 0) {
-        ResetSelectionControls(m_spec.entryCount > 1);
+        ResetSelectionControls(m_shape.entryCount > 1);
         return;
     }
     m_editingSelection = true;
     RenameSelectionComment(row);
-    Control<QWidget>(m_spec.selectionCommentId)->setEnabled(true);
-    Control<QWidget>(m_spec.deleteId)->setEnabled(true);
-    Control<QWidget>(m_spec.addId)->setEnabled(false);
+    Control<QWidget>(m_shape.selectionCommentId)->setEnabled(true);
+    Control<QWidget>(m_shape.deleteId)->setEnabled(true);
+    Control<QWidget>(m_shape.addId)->setEnabled(false);
     m_value->setText(m_list->item(row, 0)->text());
-    for (int k = 0; k < m_spec.entryCount; ++k) {
+    for (int k = 0; k < m_shape.entryCount; ++k) {
         QComboBox* box = m_entries[static_cast<size_t>(k)];
         const int item = box->findText(m_list->item(row, k + 1)->text());
         const std::string keyword = FromUi(m_list->item(row, k + 1)->text());
@@ -374,7 +374,7 @@ void SelectorEntryForm::OnValueEdited()
 {
     SelectorEntry* entry = EditedItem();
     const int row = SelectedRow();
-    if (!m_spec.editsSelection || !m_editingSelection || row < 0)
+    if (!m_shape.editsSelection || !m_editingSelection || row < 0)
         return;
     const std::string value = ValueText();
     entry->m_selections[static_cast<size_t>(row) * entry->SelectionWidth() + 1] = value;
@@ -387,7 +387,7 @@ void SelectorEntryForm::OnEntryChosen(int list)
 {
     SelectorEntry* entry = EditedItem();
     const int row = SelectedRow();
-    if (!m_spec.editsSelection || !m_editingSelection || row < 0)
+    if (!m_shape.editsSelection || !m_editingSelection || row < 0)
         return;
     const std::string keyword = ChosenKeyword(list);
     entry->m_selections[static_cast<size_t>(row) * entry->SelectionWidth() + 2 + static_cast<size_t>(list)] = keyword;

@@ -3,7 +3,7 @@
 // string and their comments, the switch selector chosen or typed (an entry, a number, or the
 // nested member reference), and the list of selections, each a value and one entry (Variant)
 // or two (BitStringVariant), added, deleted and commented. The two forms give their control
-// ids and what differs in a SelectorFormSpec.
+// ids and what differs in a SelectorFormLayout.
 
 #include "app/forms/TypedForm.h"
 #include "sections/assembly/SelectorEntry.h"
@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-struct SelectorFormSpec {
+struct SelectorFormLayout {
     const char* objectName;
     int entryKind;
     int headerId;
@@ -56,7 +56,7 @@ public:
     void OnSelectionComment();
 
 protected:
-    SelectorEntryForm(CTARNODoc& doc, FormServices* services, const SelectorFormSpec& spec, QWidget* parent);
+    SelectorEntryForm(CTARNODoc& doc, FormServices* services, const SelectorFormLayout& shape, QWidget* parent);
 
     void LoadControls() override;
     void OnRowEdited(int id) override;
@@ -90,7 +90,7 @@ private:
     void OnValueEdited();
     void OnEntryChosen(int list);
 
-    SelectorFormSpec m_spec;
+    SelectorFormLayout m_shape;
     QLabel* m_header = nullptr;
     QComboBox* m_selector = nullptr;
     QLineEdit* m_nested = nullptr;

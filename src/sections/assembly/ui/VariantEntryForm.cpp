@@ -4,7 +4,7 @@
 
 namespace {
 
-const SelectorFormSpec kSpec = {
+const SelectorFormLayout kSpec = {
     .objectName = "VariantEntryForm",
     .entryKind = EK_Variant,
     .headerId = VariantEntryForm::kHeaderId,

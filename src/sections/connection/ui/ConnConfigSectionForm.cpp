@@ -27,7 +27,7 @@ namespace {
 
 using Form = ConnConfigSectionForm;
 
-const EntryListSpec kTargetList = {
+const EntryListLayout kTargetList = {
     .listId = Form::kTargetListId,
     .addId = Form::kTargetAddId,
     .deleteId = Form::kTargetDeleteId,

@@ -10,7 +10,7 @@
 
 namespace {
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = ConnNSectionForm::kListId,
     .addId = ConnNSectionForm::kAddId,
     .deleteId = ConnNSectionForm::kDeleteId,

@@ -29,7 +29,7 @@ namespace {
 using Form = ConnSectionForm;
 using Row = FieldRow<ConnClassEntry>;
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = Form::kListId,
     .addId = Form::kAddId,
     .deleteId = Form::kDeleteId,

@@ -29,7 +29,7 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
                             {.edited = m_hooks.noteEdit, .editComments = m_hooks.editComments});
     column->addWidget(m_grid);
 
-    const EntryListSpec spec = {
+    const EntryListLayout shape = {
         .listId = ids.listId,
         .addId = ids.addId,
         .deleteId = ids.deleteId,
@@ -65,7 +65,7 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
         .open = m_hooks.open,
         .remove = m_hooks.remove,
     };
-    m_pPanel = std::make_unique<EntryListPanel>(form, spec, std::move(panel));
+    m_pPanel = std::make_unique<EntryListPanel>(form, shape, std::move(panel));
     auto* list = new QGridLayout;
     m_pPanel->Lay(list, this, FieldGrid{});
     column->addLayout(list);

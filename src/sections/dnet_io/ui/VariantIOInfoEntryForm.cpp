@@ -40,7 +40,7 @@ const IOEntriesGroup::Ids kEntryIds = {
     .deleteId = VariantIOInfoEntryForm::kDeleteId,
 };
 
-const EntryListSpec kVendorList = {
+const EntryListLayout kVendorList = {
     .listId = VariantIOInfoEntryForm::kVendorListId,
     .addId = VariantIOInfoEntryForm::kVendorAddId,
     .deleteId = VariantIOInfoEntryForm::kVendorDeleteId,

@@ -11,7 +11,7 @@
 
 namespace {
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = VariantIOInfoSecForm::kListId,
     .addId = VariantIOInfoSecForm::kAddId,
     .deleteId = VariantIOInfoSecForm::kDeleteId,

@@ -9,7 +9,7 @@
 
 namespace {
 
-const EntryListSpec kInterfaceList = {
+const EntryListLayout kInterfaceList = {
     .listId = EthernetLinkForm::kInterfaceListId,
     .addId = EthernetLinkForm::kAddInterfaceId,
     .deleteId = EthernetLinkForm::kDeleteInterfaceId,

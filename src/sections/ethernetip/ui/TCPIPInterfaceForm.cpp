@@ -11,7 +11,7 @@ namespace Rules = TCPIPInterfaceFormRules;
 
 namespace {
 
-const EntryListSpec kQuickConnectList = {
+const EntryListLayout kQuickConnectList = {
     .listId = TCPIPInterfaceForm::kQuickConnectListId,
     .addId = TCPIPInterfaceForm::kAddId,
     .deleteId = TCPIPInterfaceForm::kDeleteId,

@@ -13,7 +13,7 @@ const FieldRow<DevClassSection> kRows[] = {
      .comments = Bind::Comments(&DevClassSection::m_headerComments, "[Device Classification]")},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = DevClassForm::kListId,
     .addId = DevClassForm::kAddId,
     .deleteId = DevClassForm::kDeleteId,

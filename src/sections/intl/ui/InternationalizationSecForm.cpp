@@ -26,7 +26,7 @@ const FieldRow<InternationalizationSection> kRows[] = {
      .make = [](QWidget* parent) -> QWidget* { return new QComboBox(parent); }},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = Form::kListId,
     .addId = Form::kAddId,
     .deleteId = Form::kDeleteId,

@@ -79,7 +79,7 @@ std::vector<Row> MaxRows()
     return rows;
 }
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = F::kListId,
     .addId = F::kAddId,
     .deleteId = F::kDeleteId,

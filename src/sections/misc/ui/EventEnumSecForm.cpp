@@ -14,7 +14,7 @@ const FieldRow<EventEnumSection> kRows[] = {
      .comments = Bind::Comments<EventEnumSection>(&EventEnumSection::m_headerComments, "[EventEnum]")},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = EventEnumSecForm::kListId,
     .addId = EventEnumSecForm::kAddId,
     .deleteId = EventEnumSecForm::kDeleteId,

@@ -38,7 +38,7 @@ std::vector<Row> SectionRows()
     return rows;
 }
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = GroupSecForm::kListId,
     .addId = GroupSecForm::kAddId,
     .deleteId = GroupSecForm::kDeleteId,

@@ -12,7 +12,7 @@ const FieldRow<ModMapperSection> kRows[] = {
      .comments = Bind::Comments<ModMapperSection>(&ModMapperSection::m_headerComments, "[Modbus Mapper]")},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = ModMapperClassForm::kListId,
     .addId = ModMapperClassForm::kAddId,
     .deleteId = ModMapperClassForm::kDeleteId,

@@ -15,7 +15,7 @@ const FieldRow<SymbolicTransSection> kRows[] = {
                                                       "[SymbolicTranslation]")},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = SymbolicTransSecForm::kListId,
     .addId = SymbolicTransSecForm::kAddId,
     .deleteId = SymbolicTransSecForm::kDeleteId,

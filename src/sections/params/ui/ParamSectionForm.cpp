@@ -19,7 +19,7 @@ const FieldRow<ParamSection> kRows[] = {
      .enabled = [](const ParamSection& section, const CTARNODoc&) { return section.m_nNewCodeOnlyParams == 0; }},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = ParamSectionForm::kListId,
     .addId = ParamSectionForm::kAddId,
     .deleteId = ParamSectionForm::kDeleteId,

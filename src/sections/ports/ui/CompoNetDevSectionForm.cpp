@@ -69,9 +69,9 @@ CompoNetDevSectionForm::CompoNetDevSectionForm(CTARNODoc& doc, FormServices* ser
     column->addLayout(grid);
     column->addStretch();
     auto comment = [this](QWidget* parent, int id) {
-        for (const CommentButtonSpec& spec : kComments)
-            if (spec.id == id)
-                return MakeComments(parent, id, spec.pair);
+        for (const CommentButtonSpec& shape : kComments)
+            if (shape.id == id)
+                return MakeComments(parent, id, shape.pair);
         return static_cast<QWidget*>(nullptr);
     };
     auto label = [this](const char* text, int id) { return Named(new QLabel(QString::fromLatin1(text), this), id); };
@@ -125,9 +125,9 @@ QWidget* CompoNetDevSectionForm::MakeComments(QWidget* parent, int id, int which
 {
     const auto pair = static_cast<CommentPairOf>(which);
     const char* label = "";
-    for (const CommentButtonSpec& spec : kComments)
-        if (spec.id == id)
-            label = spec.label;
+    for (const CommentButtonSpec& shape : kComments)
+        if (shape.id == id)
+            label = shape.label;
     return CommentButton(parent, id,
                          {[this, pair](Section&) {
                               // A button whose entry is missing is disabled; the scratch pair

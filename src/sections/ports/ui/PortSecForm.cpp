@@ -8,7 +8,7 @@
 
 namespace {
 
-const EntryListSpec kPortList = {
+const EntryListLayout kPortList = {
     .listId = PortSecForm::kPortListId,
     .addId = PortSecForm::kAddId,
     .deleteId = PortSecForm::kDeleteId,

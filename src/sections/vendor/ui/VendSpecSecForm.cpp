@@ -19,7 +19,7 @@ const FieldRow<VendSpecSection> kRows[] = {
                   [](const VendSpecSection& section) { return "[" + section.m_strSectionKeyword + "]"; }}},
 };
 
-const EntryListSpec kList = {
+const EntryListLayout kList = {
     .listId = VendSpecSecForm::kListId,
     .addId = VendSpecSecForm::kAddId,
     .deleteId = VendSpecSecForm::kDeleteId,
