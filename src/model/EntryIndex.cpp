@@ -35,7 +35,9 @@ bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint
 
 bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
-    return !entry.IsVendorSpecific() && entry.m_nNumber == n && EqualsNoCase(entry.m_strKeywordStem, stem);
+    // Most keywords are asked for in the case of their stem.
+    return !entry.IsVendorSpecific() && entry.m_nNumber == n &&
+           (entry.m_strKeywordStem == stem || EqualsNoCase(entry.m_strKeywordStem, stem));
 }
 
 template <typename Map>

@@ -225,8 +225,9 @@ void AssemCheck::Member(AssemMember& member, bool last) const
         return;
 
     const bool param = IsParamKeyword(reference);
-    const bool assem = BeginsWithAny(reference, {"ASSEM", "PROXYASSEM"});
-    if (!param && !assem && !BeginsWithAny(reference, {"VARIANT"})) {
+    const bool assem = !param && BeginsWithAny(reference, {"ASSEM", "PROXYASSEM"});
+    const bool variant = !param && !assem && BeginsWithAny(reference, {"VARIANT"});
+    if (!param && !assem && !variant) {
         if (!BeginsWithAny(reference, {"ARRAY", "BITSTRING"}))
             Value(reference, kCheckUDINT, " - Member Reference (", reference, "): ");
         return;
@@ -248,7 +249,7 @@ void AssemCheck::Member(AssemMember& member, bool last) const
                       " must be set to 0,1 or 2.");
         }
     }
-    if (!entry.IsExa() && BeginsWithAny(reference, {"ASSEMEXA", "PROXYASSEMEXA", "VARIANT"})) {
+    if (!param && !entry.IsExa() && BeginsWithAny(reference, {"ASSEMEXA", "PROXYASSEMEXA", "VARIANT"})) {
         Error(quoted + " is invalid.");
         return;
     }
