@@ -29,7 +29,7 @@ std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
 void AddEntryItem(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
 {
     const EDSRows::Comments& comments = rows.CommentsOf(entry);
-    list.AddItem(rows.String(entry.keyword), rows.String(comments.before), rows.String(comments.after));
+    list.AddItemFrom(rows.Text(entry.keyword), rows.Text(comments.before), rows.Text(comments.after));
 }
 
 void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
@@ -38,7 +38,7 @@ void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list
     for (size_t i = 0; i < entry.fieldCount; ++i) {
         const EDSRows::FieldRow& field = *rows.FieldAt(entry, i);
         const EDSRows::Comments& comments = rows.CommentsOf(field);
-        list.AddItem(rows.String(field.text), rows.String(comments.before), rows.String(comments.after));
+        list.AddItemFrom(rows.Text(field.text), rows.Text(comments.before), rows.Text(comments.after));
     }
 }
 
