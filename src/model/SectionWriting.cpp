@@ -108,6 +108,12 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
 {
     if (!file)
         return;
+    // Most items have no comment: then only an item's line is ended.
+    if (comment.empty()) {
+        if (startColumn > 0)
+            file->Write("\n");
+        return;
+    }
     std::string text;
     WriteValueComments(startColumn, indent, comment, text);
     file->Write(text);
