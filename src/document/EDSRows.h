@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,6 +106,11 @@ public:
     // The occurrence-th entry (from 1) of the section with that keyword, or null.
     const EntryRow* FindEntry(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;
     const FieldRow* FieldAt(const EntryRow& entry, size_t index) const;
+    // The fields of an entry in file order.
+    std::span<const FieldRow> FieldsOf(const EntryRow& entry) const
+    {
+        return std::span<const FieldRow>(m_fields).subspan(entry.firstField, entry.fieldCount);
+    }
     // The comments of a field or an entry; both empty when it has none.
     const Comments& CommentsOf(const FieldRow& field) const { return CommentsAt(field.comments); }
     const Comments& CommentsOf(const EntryRow& entry) const { return CommentsAt(entry.comments); }

@@ -27,6 +27,8 @@ struct CharSet {
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
 constexpr CharSet kQuotedStops(std::string_view("\"\\\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
+constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
+constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
 
 // How much of the text read so far a message repeats.
 constexpr size_t kShownBytes = 60;
@@ -437,7 +439,10 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
     int depth = 1;
     bool inString = false;
     bool inComment = false;
-    while (!AtEnd()) {
+    for (;;) {
+        TakeRun(inString ? kStringInGroupStops.contains : kGroupStops.contains, text);
+        if (AtEnd())
+            break;
         char c = Take();
         if (inString) {
             if (c == '\n')

@@ -34,11 +34,19 @@ void AddEntryItem(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list
 
 void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
 {
-    list.Reserve(static_cast<size_t>(list.GetCount()) + entry.fieldCount);
-    for (size_t i = 0; i < entry.fieldCount; ++i) {
-        const EDSRows::FieldRow& field = *rows.FieldAt(entry, i);
-        const EDSRows::Comments& comments = rows.CommentsOf(field);
-        list.AddItemFrom(rows.Text(field.text), rows.Text(comments.before), rows.Text(comments.after));
+    // Made empty first and then filled: most fields have no comments and many no text.
+    std::vector<std::string>& strings = list.Strings();
+    size_t item = strings.size();
+    strings.resize(item + 3 * size_t{entry.fieldCount});
+    for (const EDSRows::FieldRow& field : rows.FieldsOf(entry)) {
+        if (field.text.length > 0)
+            strings[item] = rows.Text(field.text);
+        if (field.comments != EDSRows::kNoComments) {
+            const EDSRows::Comments& comments = rows.CommentsOf(field);
+            strings[item + 1] = rows.Text(comments.before);
+            strings[item + 2] = rows.Text(comments.after);
+        }
+        item += 3;
     }
 }
 
