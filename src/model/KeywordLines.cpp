@@ -30,6 +30,17 @@ bool Unquote(std::string_view field, std::string& text)
     return true;
 }
 
+bool UnquoteInPlace(std::string& field)
+{
+    if (field.empty())
+        return true;
+    if (!IsQuoted(field))
+        return false;
+    field.pop_back();
+    field.erase(0, 1);
+    return true;
+}
+
 std::string StripEnclosingQuotes(std::string_view text)
 {
     if (IsQuoted(text))

@@ -32,6 +32,9 @@ bool IsQuoted(std::string_view text);
 // The text between the enclosing double quotes of a field. An empty field is an empty text;
 // false for anything else without enclosing quotes (one character, or no quotes at all).
 bool Unquote(std::string_view field, std::string& text);
+// The same in place: the field loses its enclosing quotes. False, and the field unchanged,
+// for anything else without them.
+bool UnquoteInPlace(std::string& field);
 
 // The text between enclosing double quotes when the text has both (at least two characters,
 // the first and the last a double quote), else the text unchanged: quotes are removed only

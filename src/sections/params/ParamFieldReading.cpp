@@ -240,13 +240,8 @@ private:
     // A quoted text without its quotes, or an empty one; anything else ends the load.
     bool ReadQuoted(int n, std::string& text, const char* label)
     {
-        if (text.empty() || KeywordLines::IsQuoted(text)) {
-            std::string& field = Field(n);
-            field = std::move(text);
-            if (!field.empty()) {
-                field.pop_back();
-                field.erase(0, 1);
-            }
+        if (KeywordLines::UnquoteInPlace(text)) {
+            Field(n) = std::move(text);
             return true;
         }
         return Fail(Prefix() + label + "Field value has wrong data type (enclosing double quotes are missing).");

@@ -442,14 +442,16 @@ private:
         });
     }
 
-    // The string of an enumeration item without its quotes (an empty text is an empty
-    // string); false when it is not quoted, after the error that ends the load.
-    bool EnumString(const std::string& head, const std::string& text, std::string& string)
+    // The string of an enumeration item: text loses its quotes (an empty text is an empty
+    // string). False when it is not quoted, after the error that ends the load; head() gives
+    // what the error names the item by.
+    template <typename Head>
+    bool EnumString(std::string& text, Head head)
     {
-        if (KeywordLines::Unquote(text, string))
+        if (KeywordLines::UnquoteInPlace(text))
             return true;
-        return Fail(head + text + " ...; - Enumeration String has wrong data type (enclosing double quotes are "
-                               "missing).");
+        return Fail(head() + text + " ...; - Enumeration String has wrong data type (enclosing double quotes are "
+                                    "missing).");
     }
 
     // Values as written (the checks judge them) and quoted strings. The first enumeration taken
@@ -463,11 +465,8 @@ private:
                                 m_enumInParams = true;
                             }
                             return [this, &row](const std::string& value, std::string& text) {
-                                std::string string;
-                                if (!EnumString("[Params] - " + row.keyword + " = ... " + value + ", ", text, string))
-                                    return false;
-                                text = std::move(string);
-                                return true;
+                                return EnumString(
+                                    text, [&] { return "[Params] - " + row.keyword + " = ... " + value + ", "; });
                             };
                         });
     }
@@ -562,8 +561,8 @@ private:
                                 " - ParamN cannot be converted to EnumN, as Minimum Value has wrong data type.");
                 value = *converted;
             }
-            std::string string;
-            if (!EnumString("[EnumPar] - " + keyword + " = ... ", fields.GetText(j + 1), string))
+            std::string string = fields.GetText(j + 1);
+            if (!EnumString(string, [&] { return "[EnumPar] - " + keyword + " = ... "; }))
                 return false;
             items.insert(items.end(), {fields.GetCommentBefore(j + 1), value, string, fields.GetCommentAfter(j + 1)});
         }
