@@ -108,6 +108,13 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
 {
     if (!file)
         return;
+    // Most items have no comment: the line they stand on just ends (and an item that starts no
+    // line writes nothing), as the comment writer would have it.
+    if (comment.empty()) {
+        if (startColumn > 0)
+            file->Write("\n");
+        return;
+    }
     std::string text;
     WriteValueComments(startColumn, indent, comment, text);
     file->Write(text);
