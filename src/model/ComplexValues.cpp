@@ -65,11 +65,17 @@ void AppendEscaped(std::string& out, std::string_view text, int continuationInde
 {
     const size_t begin = out.size();
     size_t i = 0;
+    // The next quote and the next backslash from i on (npos when there is none), each looked
+    // for again only once the escaping has passed it.
+    size_t quote = text.find('"');
+    size_t backslash = text.find('\\');
     while (i < text.size()) {
+        if (quote < i)
+            quote = text.find('"', i);
+        if (backslash < i)
+            backslash = text.find('\\', i);
         // Everything but quotes and backslashes goes as it is, a run at a time.
-        size_t run = i;
-        while (run < text.size() && text[run] != '"' && text[run] != '\\')
-            ++run;
+        const size_t run = std::min({quote, backslash, text.size()});
         out.append(text.data() + i, run - i);
         if (run == text.size())
             break;

@@ -35,7 +35,9 @@ bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint
 
 bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
-    return !entry.IsVendorSpecific() && entry.m_nNumber == n && EqualsNoCase(entry.m_strKeywordStem, stem);
+    // Most keywords are asked for in the case of their stem.
+    return !entry.IsVendorSpecific() && entry.m_nNumber == n &&
+           (entry.m_strKeywordStem == stem || EqualsNoCase(entry.m_strKeywordStem, stem));
 }
 
 template <typename Map>
@@ -442,7 +444,7 @@ Entry* EntryIndex::FindByKeyword(std::string_view keyword)
     uint32_t n = 0;
     bool numbered = SplitNumberedKeyword(keyword, stem, n);
     uint64_t stemKey = numbered ? StemKey(stem, n) : 0;
-    uint64_t keywordKey = numbered ? NumberedKeywordKey(keyword, stem.size(), stemKey) : HashUpper(kHashStart, keyword);
+    uint64_t keywordKey = numbered ? NumberedKeywordKey(keyword, stem.size(), stemKey) : KeywordKey(keyword);
 
     Entry* found = nullptr;
     for (int attempt = 0;; ++attempt) {

@@ -108,8 +108,7 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
 {
     if (!file)
         return;
-    // Most items have no comment: the line they stand on just ends (and an item that starts no
-    // line writes nothing), as the comment writer would have it.
+    // Most items have no comment: then only an item's line is ended.
     if (comment.empty()) {
         if (startColumn > 0)
             file->Write("\n");

@@ -42,14 +42,25 @@ bool IsSlot(int slot)
     return slot >= 0 && slot < kParamCommentSlots;
 }
 
-// Two comment parts joined by a line end when both hold something.
-std::string JoinComments(const std::string& first, const std::string& second)
+// A comment part added behind or before a comment, joined by a line end when both hold
+// something.
+void AddBehind(std::string& comment, const std::string& part)
 {
-    if (first.empty())
-        return second;
-    if (second.empty())
-        return first;
-    return first + "\r\n" + second;
+    if (part.empty())
+        return;
+    if (!comment.empty())
+        comment += "\r\n";
+    comment += part;
+}
+
+void AddBefore(const std::string& part, std::string& comment)
+{
+    if (part.empty())
+        return;
+    if (comment.empty())
+        comment = part;
+    else
+        comment.insert(0, part + "\r\n");
 }
 
 }  // namespace
@@ -158,8 +169,8 @@ void ParamEntry::JoinFieldComments(int first, int last)
         return;
     std::string& before = m_fieldComments[static_cast<size_t>(first)].before;
     for (int slot = first + 1; slot <= last; ++slot)
-        before = JoinComments(before, m_fieldComments[static_cast<size_t>(slot)].before);
+        AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
     std::string& behind = m_fieldComments[static_cast<size_t>(last)].behind;
     for (int slot = last - 1; slot >= first; --slot)
-        behind = JoinComments(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+        AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
 }

@@ -1,5 +1,6 @@
 // Reading the 24 fields of one ParamN, ProxyParamN or ProxiedParamN keyword. Each field is
-// taken as text with its two comments and brought into the form the parameter stores it in;
+// taken over as text with its two comments (the reader's row gives them up) and brought into
+// the form the parameter stores it in;
 // some are repaired with a box (a few boxes offer to stay silent for the rest of the file,
 // which the section remembers), and a field that cannot be stored ends the load.
 //
@@ -15,10 +16,13 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,27 +107,28 @@ public:
           m_answers(section.m_reading),
           m_entry(entry),
           m_keyword(keyword),
-          m_prefix("[Params] - " + keyword),
           m_host(section.GetHost()),
           m_documentHost(host),
           m_proxy(entry.GetEntryKindValue() == EntryKindValue(EK_Proxy))
     {
     }
 
-    bool Read(const NewEDSFields& fields)
+    bool Read(NewEDSFields& fields)
     {
-        Reset();
+        SetMissingFieldDefaults();
         int count = fields.GetCount();
         if (count > kParamFieldCount) {
-            Box(m_prefix + " - Too many fields. They will be removed.");
+            Box(Prefix() + " - Too many fields. They will be removed.");
             count = kParamFieldCount;
         }
         m_fieldCount = count;
+        // Item n is held as text, comment before and comment after from string 3n-3 on.
+        std::vector<std::string>& parts = fields.Strings();
         for (int n = 1; n <= count; ++n) {
             const auto slot = static_cast<size_t>(n - 1);
-            m_entry.m_fieldComments[slot].before = fields.GetCommentBefore(n);
-            m_entry.m_fieldComments[slot].behind = fields.GetCommentAfter(n);
-            if (!ReadField(n, fields.GetText(n)))
+            m_entry.m_fieldComments[slot].before = std::move(parts[3 * slot + 1]);
+            m_entry.m_fieldComments[slot].behind = std::move(parts[3 * slot + 2]);
+            if (!ReadField(n, parts[3 * slot]))
                 return false;
         }
         // The entry's name is its Parameter Name.
@@ -153,16 +158,15 @@ private:
 
     std::string& Field(int n) { return m_entry.m_fields[static_cast<size_t>(n)]; }
 
-    void Reset()
+    // What every box about this keyword starts with.
+    std::string Prefix() const { return "[Params] - " + m_keyword; }
+
+    // What the empty entry holds for the fields a keyword leaves out; every other field is
+    // empty then.
+    void SetMissingFieldDefaults()
     {
-        m_entry.m_fields.fill(std::string());
         Field(PF_Descriptor) = "0x0000";
         Field(PF_DataType) = "0";
-        m_entry.m_fieldComments.fill({});
-        m_entry.m_dwModuleFieldMask = 0;
-        m_entry.m_dwDescriptorModuleMask = 0;
-        for (const IntlFieldRow& row : kIntlFieldRows)
-            m_entry.IntlValue(row.field) = EDSSTRINGIData();
     }
 
     // The keyword Module, which only a ProxyParamN may give in place of a value.
@@ -178,13 +182,14 @@ private:
         return true;
     }
 
-    bool ReadField(int n, const std::string& text)
+    // Fields stored as written take text over.
+    bool ReadField(int n, std::string& text)
     {
         switch (n) {
         case PF_Reserved: {
             bool ok = true;
             if (NumberParsing::ParseUInt32(text, ok) != 0 || !ok)
-                Box(m_prefix + " - Reserved field is set to 0.");
+                Box(Prefix() + " - Reserved field is set to 0.");
             return true;
         }
         case PF_DataType:
@@ -207,7 +212,7 @@ private:
         switch (n) {
         case PF_LinkPathSize:
         case PF_DecimalPrecision:
-            Field(n) = text;
+            Field(n) = std::move(text);
             return true;
         case PF_LinkPath:
             return ReadLinkPath(text);
@@ -227,30 +232,36 @@ private:
         case PF_IntlHelpString:
             return ReadInternational(kIntlFieldRows[n - PF_IntlParameterName], text);
         default:
-            Field(n) = text;
+            Field(n) = std::move(text);
             return CheckScaling(n);
         }
     }
 
     // A quoted text without its quotes, or an empty one; anything else ends the load.
-    bool ReadQuoted(int n, const std::string& text, const char* label)
+    bool ReadQuoted(int n, std::string& text, const char* label)
     {
-        if (KeywordLines::Unquote(text, Field(n)))
+        if (text.empty() || KeywordLines::IsQuoted(text)) {
+            std::string& field = Field(n);
+            field = std::move(text);
+            if (!field.empty()) {
+                field.pop_back();
+                field.erase(0, 1);
+            }
             return true;
-        return Fail(m_prefix + label + "Field value has wrong data type (enclosing double quotes are missing).");
+        }
+        return Fail(Prefix() + label + "Field value has wrong data type (enclosing double quotes are missing).");
     }
 
-    bool ReadLinkPath(const std::string& text)
+    bool ReadLinkPath(std::string& text)
     {
-        std::string inner;
-        if (!KeywordLines::Unquote(text, inner))
-            return Fail(m_prefix + " - Link Path: Field value has wrong data type (enclosing double quotes are missing).");
+        if (!text.empty() && !KeywordLines::IsQuoted(text))
+            return Fail(Prefix() + " - Link Path: Field value has wrong data type (enclosing double quotes are missing).");
         // Stored with its quotes.
-        Field(PF_LinkPath) = text;
-        if (text.empty() && !Field(PF_LinkPathSize).empty()) {
+        Field(PF_LinkPath) = std::move(text);
+        if (Field(PF_LinkPath).empty() && !Field(PF_LinkPathSize).empty()) {
             Field(PF_LinkPathSize).clear();
             bool hidden = !m_answers.showLinkPathSizeMessage;
-            BoxUnlessHidden(m_prefix +
+            BoxUnlessHidden(Prefix() +
                                 " - Link Path Size: This field value has been deleted, as the Link Path is not "
                                 "specified.\n\nShow this message for further entries of this type?\n",
                             hidden);
@@ -268,10 +279,10 @@ private:
         } else {
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
-            descriptor = fmt::format("0x{:04X}", ok ? value & 0xFFFFu : 0u);
+            descriptor = fmt::format(FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
         }
         if (!ok)
-            Box("WARNING: " + m_prefix + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");
+            Box("WARNING: " + Prefix() + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");
     }
 
     bool ReadDataType(const std::string& text)
@@ -289,10 +300,10 @@ private:
                 // "C7" in quotes: the two hexadecimal digits of the code.
                 const bool quotedPair = upper.size() == 4 && upper.front() == '"' && upper.back() == '"';
                 if (!quotedPair || upper == "\"00\"")
-                    return Fail(m_prefix + " - Unknown Data Type. It can't be handled by this version of TARNO.");
+                    return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
                 int byte = HexPairToByte(upper[1], upper[2]);
                 if (byte < 0 || !(IsObsoleteCode(static_cast<uint32_t>(byte)) || IsNewCode(static_cast<uint32_t>(byte))))
-                    return Fail(m_prefix + " Unknown Data Type. It can't be handled by this version of TARNO.");
+                    return Fail(Prefix() + " Unknown Data Type. It can't be handled by this version of TARNO.");
                 v = static_cast<uint32_t>(byte);
             }
             if (IsObsoleteCode(v)) {
@@ -303,7 +314,7 @@ private:
                 if (IsNewCodeOnlyType(code))
                     ++m_section.m_nNewCodeOnlyParams;
             } else {
-                return Fail(m_prefix + " - Unknown Data Type. It can't be handled by this version of TARNO.");
+                return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
             }
         }
         m_type = code;
@@ -311,11 +322,11 @@ private:
         return true;
     }
 
-    void ReadDataSize(const std::string& text)
+    void ReadDataSize(std::string& text)
     {
         const int t = m_type;
         const int size = kDataTypes[static_cast<size_t>(t)].fixedSize;
-        const std::string name = kDataTypes[static_cast<size_t>(t)].name;
+        const char* name = kDataTypes[static_cast<size_t>(t)].name;
         const std::string fixedSize = size != 0 ? std::to_string(size) : std::string();
         std::string& field = Field(PF_DataSize);
         if (IsModule(text)) {
@@ -324,7 +335,7 @@ private:
                 m_entry.m_dwModuleFieldMask |= 1u << (PF_DataSize - 1);
                 return;
             }
-            BoxUnlessHidden(m_prefix + " - Data Size: A fixed data size corresponds to data type " + name +
+            BoxUnlessHidden(Prefix() + " - Data Size: A fixed data size corresponds to data type " + name +
                                 ". 'Module' will be replaced by that!" + kAgain,
                             m_answers.hideModuleSizeMessage);
             field = fixedSize;
@@ -334,41 +345,42 @@ private:
             bool ok = true;
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             if ((!ok || value != static_cast<uint32_t>(size)))
-                BoxUnlessHidden(m_prefix + " - Data Size: Invalid data size (" + text + " bytes) for data type " +
+                BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size (" + text + " bytes) for data type " +
                                     name + ". It will be corrected!" + kAgain,
                                 m_answers.hideDataSizeMessage);
             field = fixedSize;
             return;
         }
         if ((t == DT_EPATH || t == DT_STRINGI) && !text.empty()) {
-            BoxUnlessHidden(m_prefix + " - Data Size: Invalid data size. Data size for data type " + name +
+            BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size. Data size for data type " + name +
                                 " must be empty. It will be corrected!" + kAgain,
                             m_answers.hideDataSizeMessage);
             field.clear();
             return;
         }
-        field = text;
+        field = std::move(text);
     }
 
-    // REAL and LREAL values are stored in their normal notation; a change is told.
-    std::string NormalisedReal(const std::string& text, const char* label)
+    // REAL and LREAL values are stored in their normal notation (a change is told); any other
+    // value is taken over as written.
+    std::string NormalisedReal(std::string& text, const char* label)
     {
         if ((m_type != DT_REAL && m_type != DT_LREAL) || text.empty())
-            return text;
+            return std::move(text);
         bool ok = true;
         std::string normal = NumberParsing::FormatReal(text, ok);
         if (!ok || normal == text)
-            return text;
-        Box(m_prefix + label + "Value has been corrected from '" + text + "' to '" + normal + "'.");
+            return std::move(text);
+        Box(Prefix() + label + "Value has been corrected from '" + text + "' to '" + normal + "'.");
         return normal;
     }
 
-    void ReadBound(int n, const std::string& text)
+    void ReadBound(int n, std::string& text)
     {
         const bool minimum = n == PF_MinimumValue;
         if (m_type == DT_ENGUNIT && !text.empty()) {
             Field(n).clear();
-            BoxUnlessHidden(m_prefix +
+            BoxUnlessHidden(Prefix() +
                                 (minimum ? " - Minimum Value: Minimum and Maximum values are not allowed for data "
                                            "type ENGUNIT. Minimum value has been deleted!"
                                          : " - Maximum Value: Minimum and Maximum values are not allowed for data "
@@ -382,7 +394,7 @@ private:
         Field(n) = NormalisedReal(text, minimum ? " - Minimum Value: " : " - Maximum Value: ");
     }
 
-    bool ReadDefault(const std::string& text)
+    bool ReadDefault(std::string& text)
     {
         switch (m_type) {
         case DT_STRING:
@@ -399,7 +411,7 @@ private:
 
     bool ReadInternational(const IntlFieldRow& row, const std::string& text)
     {
-        std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, m_prefix + row.prefix);
+        std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, Prefix() + row.prefix);
         if (!value)
             return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(*value, 0), "\r\n", "\n");
@@ -408,7 +420,7 @@ private:
         if (written == "{\r\n0,\r\n}") {
             Field(row.field).clear();
             if (!text.empty())
-                Box(m_prefix + row.deletion + text + ") was not of data type STRINGI. It has been deleted.");
+                Box(Prefix() + row.deletion + text + ") was not of data type STRINGI. It has been deleted.");
             return true;
         }
         Field(row.field) = written;
@@ -422,14 +434,14 @@ private:
         if (m_entry.GetEntryKindValue() != EntryKindValue(EK_Normal))
             return true;
         const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
-        bool ok = true;
-        uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
-        if ((descriptor & group.announcingBits) != 0)
-            return true;
         bool anyText = false;
         for (int f = group.first; f <= n; ++f)
             anyText = anyText || !Field(f).empty();
         if (!anyText)
+            return true;
+        bool ok = true;
+        uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
+        if ((descriptor & group.announcingBits) != 0)
             return true;
         bool& setForAll = group.bit == kScalingBit ? m_answers.setScalingBitForAll : m_answers.setLinksBitForAll;
         bool& deleteForAll = group.bit == kScalingBit ? m_answers.deleteScalingForAll : m_answers.deleteLinksForAll;
@@ -442,7 +454,7 @@ private:
         if (n != group.last && n != m_fieldCount)
             return true;
         ScalingQuestion question;
-        question.message = m_prefix + group.what;
+        question.message = Prefix() + group.what;
         for (int k = 0; k < 4; ++k)
             question.message += std::string("\n\t\t\t") + group.labels[k] + Field(group.first + k);
         question.message += ")";
@@ -465,7 +477,7 @@ private:
         bool ok = true;
         uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
         if (!ok)
-            return Fail(m_prefix + " - Invalid Descriptor.");
+            return Fail(Prefix() + " - Invalid Descriptor.");
         Field(PF_Descriptor) = fmt::format("0x{:04X}", descriptor | bit);
         return true;
     }
@@ -487,7 +499,6 @@ private:
     ParamReadingAnswers& m_answers;
     ParamEntry& m_entry;
     const std::string& m_keyword;
-    const std::string m_prefix;
     Host& m_host;
     DocumentHost* m_documentHost;
     const bool m_proxy;
@@ -498,7 +509,7 @@ private:
 
 }  // namespace
 
-bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const NewEDSFields& fields,
+bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, NewEDSFields&& fields,
                                     DocumentHost* host)
 {
     return FieldReader(*this, entry, keyword, host).Read(fields);

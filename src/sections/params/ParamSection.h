@@ -56,9 +56,10 @@ public:
     void LowerNewCodeOnlyParamCount() override;
     bool RaiseNewCodeOnlyParamCount() override;
 
-    // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, with the
-    // repairs told through host; false after the box that ends the load.
-    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const NewEDSFields& fields,
+    // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
+    // (ParamEntry::MakeEmpty), which takes their texts over; the repairs are told through host.
+    // False after the box that ends the load.
+    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, NewEDSFields&& fields,
                           DocumentHost* host);
     // The fields of one constructed parameter keyword; never refuses one.
     void ParseConstructedParam(ConstructedParamEntry& entry, const NewEDSFields& fields);

@@ -136,14 +136,20 @@ std::string EnumerationText(const ParamPairList& list, int first, int last)
     return text.empty() ? text : text + ";";
 }
 
-std::unique_ptr<NewVendSpecEntry> VendorEntryOf(const KeywordRow& row)
+// A vendor-specific keyword, which takes the texts of its row over.
+std::unique_ptr<NewVendSpecEntry> VendorEntryOf(KeywordRow& row)
 {
     auto entry = std::make_unique<NewVendSpecEntry>(row.keyword);
-    entry->m_fields = {row.comments.before, row.comments.behind};
-    for (int n = 1; n <= row.fields.GetCount(); ++n) {
-        entry->m_fields.push_back(row.fields.GetCommentBefore(n));
-        entry->m_fields.push_back(row.fields.GetText(n));
-        entry->m_fields.push_back(row.fields.GetCommentAfter(n));
+    std::vector<std::string>& strings = entry->m_fields;
+    std::vector<std::string>& parts = row.fields.Strings();
+    strings.reserve(2 + parts.size());
+    strings.push_back(std::move(row.comments.before));
+    strings.push_back(std::move(row.comments.behind));
+    // Each field as comment before, text, comment after.
+    for (size_t at = 0; at + 2 < parts.size(); at += 3) {
+        strings.push_back(std::move(parts[at + 1]));
+        strings.push_back(std::move(parts[at]));
+        strings.push_back(std::move(parts[at + 2]));
     }
     return entry;
 }
@@ -164,8 +170,9 @@ public:
     }
 
 private:
+    // A list keyword, whose row the list pass takes the texts of.
     struct ListRow {
-        const KeywordRow* row;
+        KeywordRow* row;
         const ParamKeywordForm* form;
     };
 
@@ -198,11 +205,13 @@ private:
 
     // ---- First pass ----
 
+    // The entries made take the texts of their rows over: nothing reads those rows again.
     bool FirstPass()
     {
         SeenKeywords seen;
         std::vector<std::unique_ptr<Entry>> made;
-        for (const KeywordRow& row : m_rows) {
+        made.reserve(m_rows.size());
+        for (KeywordRow& row : m_rows) {
             const std::string& keyword = row.keyword;
             const std::string upper = ToUpper(keyword);
             const bool vendor = !upper.empty() && IsDigit(upper.front());
@@ -221,8 +230,9 @@ private:
                                 " is missing or has wrong Data Type.");
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
-                param->m_keywordComments[0] = row.comments;
-                if (!m_section.ParseParamFields(*param, keyword, row.fields, m_doc ? &m_doc->GetDocumentHost() : nullptr))
+                param->m_keywordComments[0] = std::move(row.comments);
+                if (!m_section.ParseParamFields(*param, keyword, std::move(row.fields),
+                                                m_doc ? &m_doc->GetDocumentHost() : nullptr))
                     return false;
                 m_params.emplace(IndexKey(form->kind, n), param.get());
                 made.push_back(std::move(param));
@@ -233,7 +243,7 @@ private:
                 constructed->m_nNumber = KeywordNumber(upper, *form);
                 constructed->m_strKeywordStem = ParamStemOfKind(form->kind);
                 constructed->m_dwKind |= static_cast<ItemKind>(form->kind);
-                constructed->m_keywordComments = row.comments;
+                constructed->m_keywordComments = std::move(row.comments);
                 m_section.ParseConstructedParam(*constructed, row.fields);
                 made.push_back(std::move(constructed));
                 break;
@@ -301,15 +311,6 @@ private:
         return items;
     }
 
-    static void AppendItem(ParamPairList& items, const NewEDSFields& fields, int k, std::string first,
-                           std::string second)
-    {
-        items.push_back(JoinComments(fields.GetCommentBefore(2 * k - 1), fields.GetCommentBefore(2 * k)));
-        items.push_back(std::move(first));
-        items.push_back(std::move(second));
-        items.push_back(JoinComments(fields.GetCommentAfter(2 * k - 1), fields.GetCommentAfter(2 * k)));
-    }
-
     bool SizeAdderPass()
     {
         for (const ListRow& list : m_sizeAdders) {
@@ -368,21 +369,33 @@ private:
                 return false;
             if (!owner || (typed && !ListAllowed(list, *owner)))
                 continue;
-            auto readItem = startItems(*list.row, *owner);
-            const NewEDSFields& fields = list.row->fields;
-            if (fields.GetCount() % 2 != 0)
-                return Fail("[Params] - " + list.row->keyword + " - 1 field is missing (the entry shall consist of pairs "
-                                                                "of " +
+            KeywordRow& row = *list.row;
+            auto readItem = startItems(row, *owner);
+            if (row.fields.GetCount() % 2 != 0)
+                return Fail("[Params] - " + row.keyword + " - 1 field is missing (the entry shall consist of pairs "
+                                                          "of " +
                             pairsOf + ").");
+            const size_t pairs = static_cast<size_t>(row.fields.GetCount() / 2);
+            // A keyword without items leaves no list, and so no keyword comments either.
             ParamPairList items;
-            for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
-                std::string first = fields.GetText(2 * k - 1);
-                std::string second = fields.GetText(2 * k);
+            if (pairs != 0) {
+                items.reserve(2 + 4 * pairs);
+                items.push_back(std::move(row.comments.before));
+                items.push_back(std::move(row.comments.behind));
+            }
+            // A pair's two fields each come as text, comment before and comment after.
+            std::vector<std::string>& parts = row.fields.Strings();
+            for (size_t at = 0; at < 6 * pairs; at += 6) {
+                std::string& first = parts[at];
+                std::string& second = parts[at + 3];
                 if (!readItem(first, second))
                     return false;
-                AppendItem(items, fields, k, std::move(first), std::move(second));
+                items.push_back(JoinComments(parts[at + 1], parts[at + 4]));
+                items.push_back(std::move(first));
+                items.push_back(std::move(second));
+                items.push_back(JoinComments(parts[at + 2], parts[at + 5]));
             }
-            owner->*target = WithKeywordComments(*list.row, std::move(items));
+            owner->*target = std::move(items);
         }
         return true;
     }

@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -38,6 +39,7 @@ constexpr int kSizeAdderCommentColumn = 48;
 // Behind an international line the comment is laid out as if the line ended here.
 constexpr int kInternationalStartColumn = 18;
 const std::string kFieldPrefix(kFieldIndent, ' ');
+constexpr std::string_view kKeywordPrefix = "        ";
 
 // The fields on one line of a parameter.
 struct FieldLine {
@@ -60,38 +62,6 @@ constexpr FieldLine kFieldLines[] = {
     {PF_DecimalPrecision, PF_DecimalPrecision},
 };
 
-void WriteKeywordLine(TextWriter* file, const std::string& before, const std::string& keyword,
-                      const std::string& behind)
-{
-    WriteLine(file, before, "        " + keyword + " =", behind);
-}
-
-// The items of an EnumN, RangesN or FixedN list, one per line; item(line, k) appends the text
-// of item k to its line.
-template <typename Item>
-void WriteListItems(TextWriter* file, const ParamPairList& list, Item item)
-{
-    const int count = PairCount(list);
-    std::string line;
-    for (int k = 1; k <= count; ++k) {
-        const size_t at = 4 * static_cast<size_t>(k) - 2;
-        line.assign(kFieldPrefix);
-        item(line, k);
-        line += k < count ? ',' : ';';
-        WriteLine(file, list[at], line, list[at + 3], kFieldIndent);
-    }
-}
-
-// A list under its keyword; nothing for a list without items.
-template <typename Item>
-void WriteList(TextWriter* file, const ParamPairList& list, const std::string& keyword, Item item)
-{
-    if (PairCount(list) == 0)
-        return;
-    WriteKeywordLine(file, list[0], keyword, list[1]);
-    WriteListItems(file, list, item);
-}
-
 bool HasInternationalLines(const ParamEntry& param)
 {
     for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -103,92 +73,140 @@ bool HasInternationalLines(const ParamEntry& param)
     return false;
 }
 
-void WriteParam(TextWriter* file, ParamEntry& param, bool obsoleteCodes, bool enumPar)
-{
-    const int code = ReadDataTypeCode(param.GetField(PF_DataType));
-    // The writer leaves REAL and LREAL values in upper case.
-    if (code == DT_REAL || code == DT_LREAL)
-        for (int field : {PF_MinimumValue, PF_MaximumValue, PF_DefaultValue})
-            param.SetField(field, ToUpper(param.GetField(field)));
+// Writes the keywords of [Params] and [EnumPar]; every line is composed in one buffer that
+// all lines reuse.
+class ParamsWriter {
+public:
+    explicit ParamsWriter(TextWriter* file) : m_file(file) {}
 
-    WriteKeywordLine(file, param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
-    const bool international = HasInternationalLines(param);
-    std::string text;
-    for (const FieldLine& line : kFieldLines) {
-        text.assign(kFieldPrefix);
-        for (int field = line.first; field <= line.last; ++field) {
-            if (field != line.first)
-                text += ',';
-            Written::AppendField(text, param, field, obsoleteCodes);
-        }
-        const bool last = line.first == PF_DecimalPrecision && !international;
-        text += last ? ';' : ',';
-        WriteLine(file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before, text,
-                  param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
-    }
-    if (international) {
-        for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
-            const auto slot = static_cast<size_t>(field - 1);
-            Section::WriteComment(0, kFieldIndent, param.m_fieldComments[slot].before, file);
-            std::string text = Written::InternationalLine(param, field) + (field == PF_IntlHelpString ? ";" : ",");
-            text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-            file->Write(text);
-            Section::WriteComment(kInternationalStartColumn, kCommentBehindColumn, param.m_fieldComments[slot].behind,
-                                  file);
-        }
+    void KeywordLine(const std::string& before, std::string_view keyword, const std::string& behind)
+    {
+        m_line.assign(kKeywordPrefix);
+        m_line += keyword;
+        m_line += " =";
+        WriteLine(m_file, before, m_line, behind);
     }
 
-    const int kind = param.GetEntryKindValue();
-    const std::string number = std::to_string(param.m_nNumber);
-    if (kind == EntryKindValue(EK_Proxy) &&
-        std::any_of(param.m_sizeAdder.begin(), param.m_sizeAdder.end(), [](const auto& v) { return !v.empty(); })) {
-        WriteLine(file, param.m_keywordComments[1].before,
-                  "        ProxyParamSizeAdder" + number + " = " + Written::SizeAdderValue(param, 0) + "," +
-                      Written::SizeAdderValue(param, 1) + "," + Written::SizeAdderValue(param, 2) + ";",
-                  param.m_fieldComments[kSizeAdderFirstSlot + 2].behind, kKeywordCommentIndent,
-                  kSizeAdderCommentColumn);
-    }
-    const std::string prefix(ListStemOfKind(kind));
-    // While the document keeps [EnumPar], the strings of a ParamN stand there; those of the
-    // other kinds stay here, where they keep their own keyword.
-    if (!enumPar || kind != EntryKindValue(EK_Normal))
-        WriteList(file, param.m_enumList, prefix + "Enum" + number, [&](std::string& line, int k) {
-            line += PairFirst(param.m_enumList, k);
-            line += ',';
-            line += Written::Quoted(PairSecond(param.m_enumList, k));
-        });
-    auto pair = [](const ParamPairList& list) {
-        return [&list](std::string& line, int k) {
-            line += PairFirst(list, k);
-            line += ',';
-            line += PairSecond(list, k);
+    void Param(ParamEntry& param, bool obsoleteCodes, bool enumPar)
+    {
+        const int code = ReadDataTypeCode(param.GetField(PF_DataType));
+        // The writer leaves REAL and LREAL values in upper case.
+        if (code == DT_REAL || code == DT_LREAL)
+            for (int field : {PF_MinimumValue, PF_MaximumValue, PF_DefaultValue})
+                param.SetField(field, ToUpper(param.GetField(field)));
+
+        KeywordLine(param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
+        const bool international = HasInternationalLines(param);
+        for (const FieldLine& line : kFieldLines) {
+            m_line.assign(kFieldPrefix);
+            for (int field = line.first; field <= line.last; ++field) {
+                if (field != line.first)
+                    m_line += ',';
+                Written::AppendField(m_line, param, field, obsoleteCodes);
+            }
+            const bool last = line.first == PF_DecimalPrecision && !international;
+            m_line += last ? ';' : ',';
+            WriteLine(m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before, m_line,
+                      param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
+        }
+        if (international) {
+            for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
+                const auto slot = static_cast<size_t>(field - 1);
+                Section::WriteComment(0, kFieldIndent, param.m_fieldComments[slot].before, m_file);
+                std::string text = Written::InternationalLine(param, field) + (field == PF_IntlHelpString ? ";" : ",");
+                text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+                m_file->Write(text);
+                Section::WriteComment(kInternationalStartColumn, kCommentBehindColumn,
+                                      param.m_fieldComments[slot].behind, m_file);
+            }
+        }
+
+        const int kind = param.GetEntryKindValue();
+        const std::string number = std::to_string(param.m_nNumber);
+        if (kind == EntryKindValue(EK_Proxy) &&
+            std::any_of(param.m_sizeAdder.begin(), param.m_sizeAdder.end(), [](const auto& v) { return !v.empty(); })) {
+            WriteLine(m_file, param.m_keywordComments[1].before,
+                      "        ProxyParamSizeAdder" + number + " = " + Written::SizeAdderValue(param, 0) + "," +
+                          Written::SizeAdderValue(param, 1) + "," + Written::SizeAdderValue(param, 2) + ";",
+                      param.m_fieldComments[kSizeAdderFirstSlot + 2].behind, kKeywordCommentIndent,
+                      kSizeAdderCommentColumn);
+        }
+        const std::string_view prefix = ListStemOfKind(kind);
+        // While the document keeps [EnumPar], the strings of a ParamN stand there; those of the
+        // other kinds stay here, where they keep their own keyword.
+        if (!enumPar || kind != EntryKindValue(EK_Normal))
+            List(param.m_enumList, prefix, "Enum", number, [&](std::string& line, int k) {
+                line += PairFirst(param.m_enumList, k);
+                line += ',';
+                Written::AppendQuoted(line, PairSecond(param.m_enumList, k));
+            });
+        auto pair = [](const ParamPairList& list) {
+            return [&list](std::string& line, int k) {
+                line += PairFirst(list, k);
+                line += ',';
+                line += PairSecond(list, k);
+            };
         };
-    };
-    WriteList(file, param.m_rangesList, prefix + "Ranges" + number, pair(param.m_rangesList));
-    WriteList(file, param.m_fixedList, prefix + "Fixed" + number, pair(param.m_fixedList));
-}
-
-void WriteConstructedParam(TextWriter* file, const ConstructedParamEntry& entry)
-{
-    WriteKeywordLine(file, entry.m_keywordComments.before, entry.GetKeyword(), entry.m_keywordComments.behind);
-    auto before = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].before; };
-    auto behind = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].behind; };
-    for (int field = CF_LinkPath; field <= CF_TypeSpecificField; ++field) {
-        if (field == CF_DataSize)
-            continue;
-        std::string text = Written::ConstructedField(entry, field);
-        std::string commentBefore = before(field);
-        std::string commentBehind = behind(field);
-        // Data Type Code and Data Size share a line, and its comments, in field order.
-        if (field == CF_DataType) {
-            text += "," + Written::ConstructedField(entry, CF_DataSize);
-            commentBefore = KeywordLines::JoinComments(commentBefore, before(CF_DataSize));
-            commentBehind = KeywordLines::JoinComments(commentBehind, behind(CF_DataSize));
-        }
-        WriteLine(file, commentBefore, kFieldPrefix + text + (field == CF_TypeSpecificField ? ";" : ","), commentBehind,
-                  kFieldIndent);
+        List(param.m_rangesList, prefix, "Ranges", number, pair(param.m_rangesList));
+        List(param.m_fixedList, prefix, "Fixed", number, pair(param.m_fixedList));
     }
-}
+
+    void ConstructedParam(const ConstructedParamEntry& entry)
+    {
+        KeywordLine(entry.m_keywordComments.before, entry.GetKeyword(), entry.m_keywordComments.behind);
+        auto before = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].before; };
+        auto behind = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].behind; };
+        for (int field = CF_LinkPath; field <= CF_TypeSpecificField; ++field) {
+            if (field == CF_DataSize)
+                continue;
+            std::string text = Written::ConstructedField(entry, field);
+            std::string commentBefore = before(field);
+            std::string commentBehind = behind(field);
+            // Data Type Code and Data Size share a line, and its comments, in field order.
+            if (field == CF_DataType) {
+                text += "," + Written::ConstructedField(entry, CF_DataSize);
+                commentBefore = KeywordLines::JoinComments(commentBefore, before(CF_DataSize));
+                commentBehind = KeywordLines::JoinComments(commentBehind, behind(CF_DataSize));
+            }
+            WriteLine(m_file, commentBefore, kFieldPrefix + text + (field == CF_TypeSpecificField ? ";" : ","),
+                      commentBehind, kFieldIndent);
+        }
+    }
+
+    // The items of an EnumN, RangesN or FixedN list, one per line; item(line, k) appends the
+    // text of item k to its line.
+    template <typename Item>
+    void ListItems(const ParamPairList& list, Item item)
+    {
+        const int count = PairCount(list);
+        for (int k = 1; k <= count; ++k) {
+            const size_t at = 4 * static_cast<size_t>(k) - 2;
+            m_line.assign(kFieldPrefix);
+            item(m_line, k);
+            m_line += k < count ? ',' : ';';
+            WriteLine(m_file, list[at], m_line, list[at + 3], kFieldIndent);
+        }
+    }
+
+private:
+    // A list under its keyword (stem, name and number, e.g. ProxyEnum12); nothing for a list
+    // without items.
+    template <typename Item>
+    void List(const ParamPairList& list, std::string_view stem, std::string_view name, const std::string& number,
+              Item item)
+    {
+        if (PairCount(list) == 0)
+            return;
+        std::string keyword(stem);
+        keyword += name;
+        keyword += number;
+        KeywordLine(list[0], keyword, list[1]);
+        ListItems(list, item);
+    }
+
+    TextWriter* m_file;
+    std::string m_line;
+};
 
 }  // namespace
 
@@ -199,12 +217,13 @@ void ParamSection::DumpEDS(TextWriter* file)
     auto* doc = dynamic_cast<CTARNODoc*>(&GetDocument());
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
+    ParamsWriter writer(file);
     HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
         if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
-            WriteParam(file, *param, m_bSaveWithObsoleteCodes, enumPar);
+            writer.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
         } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
-            WriteConstructedParam(file, *constructed);
+            writer.ConstructedParam(*constructed);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
             vendors.Write(vendor);
         }
@@ -227,8 +246,10 @@ void ParamSection::DumpEDS(TextWriter* file)
             WriteComment(9, 16, AccessEnumParCommentBehind(doc, {}, false), file);
         }
         const ParamPairList& list = param->m_enumList;
-        WriteKeywordLine(file, list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
-        WriteListItems(file, list, [&](std::string& line, int k) { line += Written::Quoted(PairSecond(list, k)); });
+        writer.KeywordLine(list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
+        writer.ListItems(list, [&](std::string& line, int k) {
+            Written::AppendQuoted(line, PairSecond(list, k));
+        });
     }
     if (header)
         file->Write("\n");

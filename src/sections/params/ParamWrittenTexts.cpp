@@ -124,6 +124,11 @@ std::string Quoted(std::string_view text, int indent)
     return Section::QuotedForWrite(text, indent);
 }
 
+void AppendQuoted(std::string& out, std::string_view text, int indent)
+{
+    ComplexValues::AppendQuotedForWrite(out, text, indent);
+}
+
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes)
 {
     if (field == PF_Reserved) {

@@ -18,6 +18,8 @@ inline constexpr int kFieldColumn = 16;
 // A text in double quotes, its quotes and line breaks escaped; a "\n" sequence goes on in a new
 // quoted piece on the next line at indent.
 std::string Quoted(std::string_view text, int indent = kFieldColumn);
+// The same appended to out.
+void AppendQuoted(std::string& out, std::string_view text, int indent = kFieldColumn);
 
 // Field 1 to 24 of a parameter: the keyword Module for a field given so, the Link Path quoted
 // (nothing when empty), the Descriptor with its M bits, the Data Type as the code of the chosen
