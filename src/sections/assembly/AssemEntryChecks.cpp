@@ -28,13 +28,6 @@ bool IsParamKeyword(std::string_view text)
     return BeginsWithAny(text, {"PARAM", "PROXYPARAM"});
 }
 
-// Drops the white space at both ends of text.
-void TrimInPlace(std::string& text)
-{
-    if (const std::string_view trimmed = TrimView(text); trimmed.size() != text.size())
-        text = std::string(trimmed);
-}
-
 // The slot mask keywords of a modular device, taken as member references as they are.
 constexpr std::array<std::string_view, 6> kSlotMasks = {"InputSlotMask0",  "InputSlotMask1",  "OutputSlotMask0",
                                                         "OutputSlotMask1", "ConfigSlotMask0", "ConfigSlotMask1"};
@@ -57,6 +50,9 @@ struct AssemCheck {
     CTARNODoc* doc;
     std::string keyword;
     std::string prefix;
+    // The sections members name entries of, looked up once for the entry.
+    Section* params = nullptr;
+    Section* assembly = nullptr;
 
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
@@ -104,7 +100,7 @@ void AssemCheck::Size() const
     TrimInPlace(entry.m_strSize);
     const std::string& size = entry.m_strSize;
     if (IsParamKeyword(size) && entry.IsExa()) {
-        const AssemblyReferences::Target target = AssemblyReferences::Find(doc, kSectionKindParams, size);
+        const AssemblyReferences::Target target = AssemblyReferences::FindIn(params, size);
         if (!target.entry) {
             Error(" - Size: " + size + " cannot be referenced.");
         } else if (target.standIn) {
@@ -235,8 +231,8 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     const size_t colon = reference.find(':');
     const auto colons = std::count(reference.begin(), reference.end(), ':');
     // Keywords are looked up without regard to case.
-    const AssemblyReferences::Target target = AssemblyReferences::Find(
-        doc, param ? kSectionKindParams : kSectionKindAssembly, reference.substr(0, colon));
+    const AssemblyReferences::Target target =
+        AssemblyReferences::FindIn(param ? params : assembly, reference.substr(0, colon));
 
     if (assem) {
         if (const auto* named = dynamic_cast<const AssemEntry*>(target.entry)) {
@@ -285,9 +281,13 @@ void AssemEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         return;
     const std::string keyword = GetKeyword();
     AssemCheck check{*this, log, doc, keyword, AssemblyChecks::Prefix(keyword)};
+    if (doc) {
+        check.params = doc->FindSection(kSectionKindParams, 0);
+        check.assembly = doc->FindSection(kSectionKindAssembly, 0);
+    }
 
     // A verification indexes the recorded parameter paths once for the whole section.
-    const auto* section = doc ? dynamic_cast<const AssemSection*>(doc->FindSection(kSectionKindAssembly, 0)) : nullptr;
+    const auto* section = dynamic_cast<const AssemSection*>(check.assembly);
     const ParamPathIndex* paths = section ? section->VerifiedParamPaths() : nullptr;
     std::optional<ParamPathIndex> own;
     if (!paths && doc)

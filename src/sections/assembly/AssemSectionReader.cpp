@@ -19,6 +19,7 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -97,7 +98,8 @@ void TakeComments(TEntry& entry, int slot, const NewEDSFields& f, int field, boo
 class AssemReader {
 public:
     AssemReader(AssemSection& section, NewEDSParser* parser, CTARNODoc* doc)
-        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost())
+        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost()),
+          m_params(doc ? doc->FindSection(kSectionKindParams, 0) : nullptr)
     {
     }
 
@@ -130,6 +132,8 @@ private:
     NewEDSParser* m_parser;
     CTARNODoc* m_doc;
     Host& m_host;
+    // [Params], where members and sizes name parameters.
+    Section* m_params;
     // The numbers read per family, with their entries.
     std::array<std::unordered_map<uint32_t, Entry*>, kFamilies.size()> m_numbers;
     // Keywords kept as vendor-specific entries (upper case), with their entries.
@@ -292,7 +296,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
     if (!StartsWithNoCase(size, "PARAM")) {
         entry.m_strSize = isModule(size) ? "Module" : size;
     } else {
-        const AssemblyReferences::Target param = AssemblyReferences::Find(m_doc, kSectionKindParams, size);
+        const AssemblyReferences::Target param = AssemblyReferences::FindIn(m_params, size);
         if (!param.sectionPresent)
             Box("WARNING: " + prefix + " - Size: Field value has been deleted, as " + size + " cannot be referenced.");
         else
@@ -322,6 +326,10 @@ bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row, const st
 {
     const NewEDSFields& f = row.fields;
     const int count = f.GetCount();
+    // Most members take two fields and name an entry.
+    const auto members = static_cast<size_t>(std::max(0, count - 5) / 2);
+    entry.m_members.reserve(members);
+    entry.m_links.reserve(members);
     for (int field = 7; field <= count;) {
         std::string size = f.GetText(field);
         if (EqualsNoCase(size, "MODULEMEMBERLIST")) {
@@ -346,7 +354,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row, const st
         const size_t colon = r.find(':');
         if (colon != std::string::npos && !KeywordLines::IsQuoted(r)) {
             std::string reference = r.substr(0, colon);
-            Entry* param = AssemblyReferences::Find(m_doc, kSectionKindParams, reference).entry;
+            Entry* param = AssemblyReferences::FindIn(m_params, reference).entry;
             entry.AddMember(std::move(reference), std::move(size), r.substr(colon + 1), param, std::move(before),
                             std::move(after), m_doc);
             continue;
@@ -368,7 +376,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row, const st
         Entry* named = nullptr;
         bool pending = false;
         if (BeginsWithAny(r, {"PARAM", "PROXYPARAM"})) {
-            named = AssemblyReferences::Find(m_doc, kSectionKindParams, r).entry;
+            named = AssemblyReferences::FindIn(m_params, r).entry;
         } else if (BeginsWithAny(r, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
             named = FindRead(ToUpper(r));
             pending = named == nullptr;

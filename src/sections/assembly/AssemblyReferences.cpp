@@ -15,8 +15,12 @@ bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view
 
 Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
 {
+    return FindIn(doc ? doc->FindSection(sectionKind, 0) : nullptr, keyword);
+}
+
+Target FindIn(Section* section, const std::string& keyword)
+{
     Target target;
-    Section* section = doc ? doc->FindSection(sectionKind, 0) : nullptr;
     if (!section)
         return target;
     target.sectionPresent = true;

@@ -30,6 +30,9 @@ struct Target {
 
 // The section of that kind (instance 0) and the entry of keyword in it.
 Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword);
+// The entry of keyword in section, found once by a caller that looks up many keywords there
+// (null: the document has no such section).
+Target FindIn(Section* section, const std::string& keyword);
 
 // The entry of doc that lies in the section of source's section kind and instance and has
 // source's keyword; null when source is null or doc has none.

@@ -11,6 +11,7 @@
 #include <fmt/printf.h>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -189,50 +190,71 @@ void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 void ConnEntry::Write(TextWriter* file) const
 {
     using KeywordLines::kFieldIndent;
-    auto line = [&](int group, const std::string& text) {
-        KeywordLines::WriteLine(file, m_lineComments[static_cast<size_t>(group)].before, text,
+    // Every field line is put together in one buffer: the field indent, then its text.
+    std::string buffer;
+    auto start = [&]() -> std::string& {
+        buffer.assign(kFieldIndent, ' ');
+        return buffer;
+    };
+    auto line = [&](int group) {
+        KeywordLines::WriteLine(file, m_lineComments[static_cast<size_t>(group)].before, buffer,
                                 m_lineComments[static_cast<size_t>(group)].behind, kFieldIndent);
     };
-    auto slots = [&](std::initializer_list<int> list) {
-        std::string text(kFieldIndent, ' ');
-        for (int k : list)
-            text += m_strSlotTexts[static_cast<size_t>(k)] + ",";
-        return text;
+    auto slots = [&](int group, std::initializer_list<int> list) {
+        start();
+        for (int k : list) {
+            buffer += m_strSlotTexts[static_cast<size_t>(k)];
+            buffer += ',';
+        }
+        line(group);
     };
-    auto word = [&](int field, uint32_t value, uint32_t marks, const char* end) {
+    auto word = [&](int group, int field, uint32_t value, uint32_t marks) {
+        start();
         if (m_dwModuleFields & (1u << field))
-            return fmt::sprintf("                Module%s", end);
-        if (marks != 0)
-            return fmt::sprintf("                %s%s", Section::MaskBinary(Section::FormatBinary(value, 32), marks), end);
-        return fmt::sprintf("                0x%08X%s", value, end);
+            buffer += "Module";
+        else if (marks != 0)
+            buffer += Section::MaskBinary(Section::FormatBinary(value, 32), marks);
+        else
+            fmt::format_to(std::back_inserter(buffer), "0x{:08X}", value);
+        buffer += ',';
+        line(group);
     };
-    auto text = [&](int field, const std::string& value, const char* end) {
+    auto text = [&](int group, int field, const std::string& value, char end) {
+        start();
         if (m_dwModuleFields & (1u << field))
-            return fmt::sprintf("                Module%s", end);
-        return fmt::sprintf("                \"%s\"%s", ComplexValues::EscapeForWrite(value, kFieldIndent), end);
+            buffer += "Module";
+        else
+            ComplexValues::AppendQuotedForWrite(buffer, value, kFieldIndent);
+        buffer += end;
+        line(group);
     };
 
-    KeywordLines::WriteLine(file, m_keywordComments.before, fmt::sprintf("        %s =", GetKeyword()),
-                            m_keywordComments.behind);
-    line(CCG_TriggerAndTransport,
-         word(CEF_TriggerAndTransport, EncodeTriggerAndTransport(), m_dwTriggerAndTransportMarks, ","));
-    line(CCG_ConnectionParameters,
-         word(CEF_ConnectionParameters, EncodeConnectionParameters(), m_dwConnectionParametersMarks, ","));
-    line(CCG_OTLine, slots({CRS_OTRpi, CRS_OTSize, CRS_OTFormat}));
-    line(CCG_TOLine, slots({CRS_TORpi, CRS_TOSize, CRS_TOFormat}));
-    line(CCG_ProxyConfigLine, slots({CRS_ProxyConfigSize, CRS_ProxyConfigFormat}));
-    line(CCG_TargetConfigLine, slots({CRS_TargetConfigSize, CRS_TargetConfigFormat}));
-    line(CCG_Name, text(CEF_Name, m_strName, ","));
-    line(CCG_Help, text(CEF_Help, m_strHelp, ","));
+    KeywordLines::WriteLine(file, m_keywordComments.before, "        " + GetKeyword() + " =", m_keywordComments.behind);
+    word(CCG_TriggerAndTransport, CEF_TriggerAndTransport, EncodeTriggerAndTransport(), m_dwTriggerAndTransportMarks);
+    word(CCG_ConnectionParameters, CEF_ConnectionParameters, EncodeConnectionParameters(),
+         m_dwConnectionParametersMarks);
+    slots(CCG_OTLine, {CRS_OTRpi, CRS_OTSize, CRS_OTFormat});
+    slots(CCG_TOLine, {CRS_TORpi, CRS_TOSize, CRS_TOFormat});
+    slots(CCG_ProxyConfigLine, {CRS_ProxyConfigSize, CRS_ProxyConfigFormat});
+    slots(CCG_TargetConfigLine, {CRS_TargetConfigSize, CRS_TargetConfigFormat});
+    text(CCG_Name, CEF_Name, m_strName, ',');
+    text(CCG_Help, CEF_Help, m_strHelp, ',');
     if (!m_bSafety) {
-        line(CCG_Path, text(CEF_Path, m_strPath, ";"));
+        text(CCG_Path, CEF_Path, m_strPath, ';');
         return;
     }
-    line(CCG_Path, text(CEF_Path, m_strPath, ","));
+    text(CCG_Path, CEF_Path, m_strPath, ',');
     // ASYNC in decimal when it reads as a number, else as it stands.
     bool ok = true;
     uint32_t async = NumberParsing::ParseUInt32(m_strAsync, ok);
-    line(CCG_Async, !m_strAsync.empty() && ok ? fmt::sprintf("                %u,", async)
-                                              : fmt::sprintf("                %s,", m_strAsync));
-    line(CCG_MaxConsumerNumber, fmt::sprintf("                %s;", m_strMaxConsumerNumber));
+    start();
+    if (!m_strAsync.empty() && ok)
+        fmt::format_to(std::back_inserter(buffer), "{}", async);
+    else
+        buffer += m_strAsync;
+    buffer += ',';
+    line(CCG_Async);
+    start() += m_strMaxConsumerNumber;
+    buffer += ';';
+    line(CCG_MaxConsumerNumber);
 }

@@ -156,6 +156,11 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         if (log)
             log->AddMessage(severity, prefix + " - " + text, 0);
     };
+    // A finding of the field named label.
+    auto addField = [&](int severity, const char* label, std::string_view text) {
+        if (log)
+            log->AddMessage(severity, MessageHead{prefix, " - ", label, ": "} + text, 0);
+    };
     auto judge = [&](const char* label, const std::string& text, CheckTypeCode type) {
         return LogValueCheck(log, {prefix, " - ", label, ": "}, text, type);
     };
@@ -218,23 +223,22 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         std::string& text = m_strSlotTexts[static_cast<size_t>(slot)];
         if (m_pReferences[static_cast<size_t>(slot)])
             return false;
-        text = Trim(text);
-        return proxy && ToUpper(text) == "MODULE";
+        TrimInPlace(text);
+        return proxy && EqualsNoCase(text, "MODULE");
     };
     auto slotRule = [&](const SlotRule& rule) {
         const size_t k = static_cast<size_t>(rule.slot);
-        const std::string label = std::string(rule.label) + ": ";
         if (normal && !modular && (rule.slot == CRS_ProxyConfigSize || rule.slot == CRS_ProxyConfigFormat) &&
-            !Trim(m_strSlotTexts[k]).empty()) {
-            add(ES_Error, label + (rule.slot == CRS_ProxyConfigSize
-                                       ? "For a non-modular device use the Target Config Size."
-                                       : "For a non-modular device use the Target Config Format."));
+            !TrimView(m_strSlotTexts[k]).empty()) {
+            addField(ES_Error, rule.label,
+                     rule.slot == CRS_ProxyConfigSize ? "For a non-modular device use the Target Config Size."
+                                                      : "For a non-modular device use the Target Config Format.");
             return;
         }
         if (const Entry* target = m_pReferences[k]) {
             const unsigned stem = StemBitOf(*target);
             if ((stem & (m_bSafety ? rule.safetyStems : rule.stems)) == 0)
-                add(ES_Error, label + (m_bSafety ? rule.safetyWrong : rule.wrong));
+                addField(ES_Error, rule.label, m_bSafety ? rule.safetyWrong : rule.wrong);
             return;
         }
         if (literalModule(rule.slot))
@@ -242,29 +246,28 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         const std::string& text = m_strSlotTexts[k];
         if (m_bSafety && rule.safetyRefusesLiteral) {
             if (!text.empty())
-                add(ES_Error, label + rule.safetyWrong);
+                addField(ES_Error, rule.label, rule.safetyWrong);
             return;
         }
         if (rule.literal == Literal::NotAllowed) {
             if (!text.empty())
-                add(ES_Error, label + (rule.literalWrong ? rule.literalWrong : rule.wrong));
+                addField(ES_Error, rule.label, rule.literalWrong ? rule.literalWrong : rule.wrong);
             return;
         }
         judge(rule.label, text, rule.literal == Literal::UDInt ? kCheckUDINT : kCheckUINT);
     };
     auto formatRule = [&](const FormatRule& rule) {
         const size_t k = static_cast<size_t>(rule.slot);
-        const std::string label = std::string(rule.label) + ": ";
         const bool producing = m_nDirection == rule.producingDirection;
         if (const Entry* target = m_pReferences[k]) {
             const unsigned stem = StemBitOf(*target);
             if (!m_bSafety) {
                 if ((stem & kEveryStem) == 0)
-                    add(ES_Error, label + rule.wrong);
+                    addField(ES_Error, rule.label, rule.wrong);
             } else if (!producing) {
-                add(ES_Error, label + rule.emptyFor);
+                addField(ES_Error, rule.label, rule.emptyFor);
             } else if ((stem & (SB_Param | SB_Assem)) == 0) {
-                add(ES_Error, label + kSafetyAssembly);
+                addField(ES_Error, rule.label, kSafetyAssembly);
             }
             return;
         }
@@ -273,18 +276,19 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         const std::string& text = m_strSlotTexts[k];
         if (m_bSafety) {
             if (!producing && !text.empty())
-                add(ES_Error, label + rule.emptyFor);
+                addField(ES_Error, rule.label, rule.emptyFor);
             else if (producing && text.empty())
-                add(ES_Error, label + rule.indicates);
+                addField(ES_Error, rule.label, rule.indicates);
             else if (!text.empty())
-                add(ES_Error, label + kSafetyAssembly);
+                addField(ES_Error, rule.label, kSafetyAssembly);
             return;
         }
-        if (!proxied && text.empty() && Trim(m_strSlotTexts[static_cast<size_t>(rule.sizeSlot)]).empty())
-            add(ES_Error, label + "This conditional field is empty (it shall not be empty, if the " + rule.sizeLabel +
-                              " field is empty).");
+        if (!proxied && text.empty() && TrimView(m_strSlotTexts[static_cast<size_t>(rule.sizeSlot)]).empty())
+            addField(ES_Error, rule.label,
+                     std::string("This conditional field is empty (it shall not be empty, if the ") + rule.sizeLabel +
+                         " field is empty).");
         else if (!text.empty())
-            add(ES_Error, label + kAssemblyLiteral);
+            addField(ES_Error, rule.label, kAssemblyLiteral);
     };
     slotRule(kValueSlots[0]);
     slotRule(kValueSlots[1]);
@@ -308,7 +312,7 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
             add(ES_Warning, "ASYNC: Should not be specified for consuming connections.");
         if (m_nDirection == 0 && m_strAsync.empty())
             add(ES_Warning, "ASYNC: Should be specified for producing connections.");
-        m_strMaxConsumerNumber = Trim(m_strMaxConsumerNumber);
+        TrimInPlace(m_strMaxConsumerNumber);
         std::string message;
         const int severity = CheckFieldValue(m_strMaxConsumerNumber, kCheckUSINT, message);
         bool ok = true;
@@ -318,7 +322,7 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         else if (!m_strMaxConsumerNumber.empty() && (consumers > 15 || consumers == 0))
             add(ES_Error, "Max Consumer Number: Field value is out of range (1 through 15).");
     }
-    m_strPath = Trim(m_strPath);
+    TrimInPlace(m_strPath);
     if (!proxied && !(m_dwModuleFields & (1u << CEF_Path)) && m_strPath.empty())
         add(ES_Error, "Path: This required field is empty.");
 }

@@ -408,8 +408,8 @@ private:
             std::string& behind = entry.m_lineComments[static_cast<size_t>(place.group)].behind;
             before = place.joined ? KeywordLines::JoinComments(before, fields.GetCommentBefore(f)) : fields.GetCommentBefore(f);
             behind = place.joined ? KeywordLines::JoinComments(behind, fields.GetCommentAfter(f)) : fields.GetCommentAfter(f);
-            const std::string text = fields.GetText(f);
-            const bool module = proxy && ToUpper(text) == "MODULE";
+            const std::string& text = fields.GetText(f);
+            const bool module = proxy && EqualsNoCase(text, "MODULE");
             switch (field) {
             case CEF_TriggerAndTransport:
             case CEF_ConnectionParameters: {
