@@ -158,8 +158,9 @@ private:
     bool WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes);
     // Shows the box that ends a load because a section could not be read; answers false.
     bool EndLoad(const std::string& text);
-    // Lets a new section read itself from the rows of the section named name in the file.
-    bool ParseSection(NewEDSParser* parser, Section* section, const std::string& name, const std::string& parseError);
+    // Lets a new section read itself from the rows of the section named name in the file; one
+    // that cannot be read ends the load with the box that names the section.
+    bool ParseSection(NewEDSParser* parser, Section* section, const std::string& name);
     bool LoadSectionsInFileOrder(NewEDSParser* parser);
     void DecideEDSType(const NewEDSParser& parser);
     void ConfirmEDSType(const NewEDSParser& parser);

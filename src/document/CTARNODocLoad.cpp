@@ -12,6 +12,9 @@
 #include "model/TextUtil.h"
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,21 +36,34 @@ bool HasKeyword(const NewEDSParser& parser, const char* section, std::initialize
     return false;
 }
 
-// Whether the first field of an entry of the section, in upper case, is one of values.
-bool Names(const NewEDSParser& parser, const char* section, std::initializer_list<std::string_view> values)
-{
-    int count = parser.GetEntryCount(section);
-    for (int n = 1; n <= count; ++n) {
-        auto fields = parser.GetEntryFieldsAt(section, n);
-        if (!fields || fields->GetCount() == 0)
-            continue;
-        std::string first = ToUpper(fields->GetText(1));
-        for (std::string_view value : values)
-            if (first == value)
-                return true;
+// The first fields of the entries of a section, in upper case, read once for all the questions
+// asked of them.
+class FirstFields {
+public:
+    FirstFields(const NewEDSParser& parser, const char* section)
+    {
+        int count = parser.GetEntryCount(section);
+        m_fields.reserve(static_cast<size_t>(count));
+        for (int n = 1; n <= count; ++n) {
+            auto fields = parser.GetEntryFieldsAt(section, n);
+            if (fields && fields->GetCount() != 0)
+                m_fields.push_back(ToUpper(fields->GetText(1)));
+        }
     }
-    return false;
-}
+
+    // Whether one of them is one of values.
+    bool Names(std::initializer_list<std::string_view> values) const
+    {
+        for (const std::string& first : m_fields)
+            for (std::string_view value : values)
+                if (first == value)
+                    return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> m_fields;
+};
 
 std::string ParseErrorText(const std::string& name)
 {
@@ -62,24 +78,26 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
     // Evidence of a second network makes the file Generic.
     auto vote = [&type](int network) { type = type == -1 ? network : 4; };
     const char* devClass = "Device Classification";
+    const FirstFields classes(parser, devClass);
+    const FirstFields ports(parser, "Port");
 
     // DeviceNet; a file without a device classification is taken as DeviceNet.
     if (Has(parser, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
         parser.KeywordExists("Device", "DNetQC")) {
         type = 2;
     } else {
-        if (Names(parser, devClass, {"DEVICENET"}))
+        if (classes.Names({"DEVICENET"}))
             type = 2;
-        if (type == -1 && Names(parser, "Port", {"DEVICENET"}))
+        if (type == -1 && ports.Names({"DEVICENET"}))
             type = 2;
         if (type == -1 && !Has(parser, {devClass, "Modular"}))
             type = 2;
     }
 
     // ControlNet.
-    if (Has(parser, {"ControlNet Class"}) || Names(parser, devClass, {"CONTROLNET"}))
+    if (Has(parser, {"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
         vote(1);
-    if ((type == -1 || type == 2) && Names(parser, "Port", {"CONTROLNET", "CONTROLNET_REDUNDANT"}))
+    if ((type == -1 || type == 2) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
         vote(1);
     if ((type == -1 || type == 2) &&
         (Has(parser, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
@@ -92,18 +110,18 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
                          "Base Switch Class"})) {
             vote(3);
         } else {
-            if (Names(parser, devClass, {"ETHERNETIP"}))
+            if (classes.Names({"ETHERNETIP"}))
                 vote(3);
-            if (type != 3 && type != 4 && Names(parser, "Port", {"TCP"}))
+            if (type != 3 && type != 4 && ports.Names({"TCP"}))
                 vote(3);
         }
     }
 
     // CompoNet.
     if (type != 4) {
-        if (Names(parser, devClass, {"COMPONET"}))
+        if (classes.Names({"COMPONET"}))
             vote(0);
-        if (type != 0 && type != 4 && Names(parser, "Port", {"COMPONET"}))
+        if (type != 0 && type != 4 && ports.Names({"COMPONET"}))
             vote(0);
         if (type != 0 && type != 4 &&
             Has(parser, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
@@ -111,12 +129,12 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
     }
 
     // Modbus and SERCOS III ports make any file Generic.
-    if (type != 4 && (Names(parser, devClass, {"MODBUSTCP", "MODBUSSL"}) ||
-                      Names(parser, "Port", {"MODBUSSL", "MODBUSTCP"}) ||
+    if (type != 4 && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
+                      ports.Names({"MODBUSSL", "MODBUSTCP"}) ||
                       Has(parser, {"Modbus Class", "Modbus Serial Link Class"}) ||
                       parser.KeywordExists("Device", "ModbusIdentityInfo")))
         type = 4;
-    if (type != 4 && (Names(parser, "Port", {"SERCOS_III"}) || Has(parser, {"SERCOS III Link Class"})))
+    if (type != 4 && (ports.Names({"SERCOS_III"}) || Has(parser, {"SERCOS III Link Class"})))
         type = 4;
 
     m_bSafety =
@@ -129,7 +147,7 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
                      "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
                      "Safety Analog Input Point Class", "Safety Analog Input Group Class",
                      "Safety Dual Channel Analog Input Class", "SERCOS III Link Class"}) ||
-        Names(parser, devClass, {"SAFETY"});
+        classes.Names({"SAFETY"});
 }
 
 void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
@@ -146,8 +164,8 @@ void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
         choice.initialType = m_nEDSType;
         // A modular device that names no network in its classification is preset as Generic.
         if (m_nEDSType != 4 && parser.SectionExists("Modular") &&
-            !Names(parser, "Device Classification",
-                   {"COMPONET", "CONTROLNET", "DEVICENET", "ETHERNETIP", "ETHERNETIP_IN_CABINET"}))
+            !FirstFields(parser, "Device Classification")
+                 .Names({"COMPONET", "CONTROLNET", "DEVICENET", "ETHERNETIP", "ETHERNETIP_IN_CABINET"}))
             choice.initialType = 4;
     }
     m_pDocumentHost->AskEDSType(choice);
@@ -161,8 +179,7 @@ bool CTARNODoc::EndLoad(const std::string& text)
     return false;
 }
 
-bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::string& name,
-                             const std::string& parseError)
+bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::string& name)
 {
     if (!section)
         return true;
@@ -178,7 +195,7 @@ bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::
     section->EntriesChanged();
     if (renamed)
         section->m_strSectionKeyword = keyword;
-    return parsed || EndLoad(parseError);
+    return parsed || EndLoad(ParseErrorText(name));
 }
 
 bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
@@ -203,7 +220,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
                 return EndLoad(ParseErrorText(name));
             }
             Section* section = CreateSection(kSectionKindConnectionManager, false, nullptr, static_cast<int>(n));
-            if (!ParseSection(parser, section, name, ParseErrorText(name)))
+            if (!ParseSection(parser, section, name))
                 return false;
             continue;
         }
@@ -215,7 +232,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
             if (kind == kSectionKindInternationalization || kind == kSectionKindConnectionManager)
                 continue;
             Section* section = CreateSection(kind);
-            if (!ParseSection(parser, section, name, ParseErrorText(name)))
+            if (!ParseSection(parser, section, name))
                 return false;
             continue;
         }
@@ -266,7 +283,7 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
     auto load = [&](const FixedLoad& fixed) {
         if (!parser->SectionExists(fixed.name))
             return true;
-        return ParseSection(parser, CreateSection(fixed.kind), fixed.name, ParseErrorText(fixed.name));
+        return ParseSection(parser, CreateSection(fixed.kind), fixed.name);
     };
     for (const FixedLoad& fixed : {FixedLoad{kSectionKindParams, "Params"}, FixedLoad{kSectionKindAssembly, "Assembly"},
                                    FixedLoad{kSectionKindPort, "Port"}})

@@ -8,8 +8,11 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -39,23 +42,35 @@ constexpr std::string_view kPublicSections[] = {
     "ETHERNET/IP SECURITY CLASS", "CERTIFICATE MANAGEMENT CLASS", "I/O AGGREGATION CLASS",
 };
 
+bool IsPublicSectionName(std::string_view upperName)
+{
+    static const std::unordered_set<std::string_view> names(std::begin(kPublicSections), std::end(kPublicSections));
+    return names.count(upperName) != 0;
+}
+
+// The names, in upper case, of the sections of the document other than vendor-specific ones.
+std::unordered_set<std::string> NonVendorSectionNames(const std::vector<std::unique_ptr<Section>>& sections)
+{
+    std::unordered_set<std::string> names;
+    for (const auto& section : sections) {
+        int kind = section->GetSectionKind();
+        if (kind != kSectionKindVendorSpecific && kind != kSectionKindEndComment)
+            names.insert(ToUpper(section->m_strSectionKeyword));
+    }
+    return names;
+}
 
 }  // namespace
 
 void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
 {
     Host& host = GetHost();
-    // The names a vendor-specific section may not take, in upper case. The list lacks some
-    // public names; a vendor-specific section named like a section of this document would be
-    // written as a second header of that name.
-    std::unordered_set<std::string> names;
-    for (std::string_view name : kPublicSections)
-        names.emplace(name);
-    for (const auto& section : m_sections) {
-        int kind = section->GetSectionKind();
-        if (kind != kSectionKindVendorSpecific && kind != kSectionKindEndComment)
-            names.insert(ToUpper(section->m_strSectionKeyword));
-    }
+    // The names a vendor-specific section may not take, in upper case: the public names (the
+    // list lacks some), those of this document's other sections (a vendor-specific section named
+    // like one would be written as a second header of that name) and those of the vendor-specific
+    // sections checked before it. Gathered when the first vendor-specific section is met (a
+    // check renames no section): most documents have none.
+    std::optional<std::unordered_set<std::string>> names;
     m_paramPaths.clear();
     m_paramPathOwners.clear();
     m_connectionNames.clear();
@@ -75,7 +90,9 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
         }
         const std::string& keyword = section->m_strSectionKeyword;
         std::string upper = ToUpper(keyword);
-        if (names.count(upper) != 0) {
+        if (!names)
+            names = NonVendorSectionNames(m_sections);
+        if (IsPublicSectionName(upper) || names->count(upper) != 0) {
             log->AddMessage(ES_Error, "[" + keyword + "] - Duplicate Section or Public Section.", 0);
             continue;
         }
@@ -83,7 +100,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
             log->AddMessage(ES_Error, "[" + keyword + "] - Public Section.", 0);
             continue;
         }
-        names.insert(std::move(upper));
+        names->insert(std::move(upper));
         section->Validate(log, this);
     }
 

@@ -1,7 +1,6 @@
 #include "model/CErrorLog.h"
 
 #include "model/Host.h"
-#include "model/TextWriter.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -88,18 +87,48 @@ int CErrorLog::ShowDialog(Host& host) const
 
 std::string CErrorLog::FormatLogFile(const std::string& date, const std::string& time) const
 {
-    std::string text = "TARNO Version 3.40.20261008 Generated Log File\n";
-    text += date + ", " + time + "\n\n";
-    text += "Verification of the EDS file results in the following errors and warnings:\n\n\n";
+    return LogText(date, time, "\n");
+}
+
+std::string CErrorLog::LogText(std::string_view date, std::string_view time, std::string_view lineEnd) const
+{
+    constexpr std::string_view kHead = "TARNO Version 3.40.20261008 Generated Log File\n";
+    constexpr std::string_view kIntro = "Verification of the EDS file results in the following errors and warnings:\n\n\n";
+    constexpr std::string_view kError = "Error:   ";
+    constexpr std::string_view kWarning = "Warning: ";
+    // Every "\n" of a line, a message's own included, becomes lineEnd.
+    std::string text;
+    auto append = [&text, lineEnd](std::string_view lines) {
+        for (size_t at = 0;;) {
+            size_t end = lines.find('\n', at);
+            text.append(lines.substr(at, end - at));
+            if (end == std::string_view::npos)
+                return;
+            text.append(lineEnd);
+            at = end + 1;
+        }
+    };
+    size_t size = kHead.size() + date.size() + time.size() + kIntro.size() + 8 * lineEnd.size();
+    for (const auto& message : m_messages)
+        size += kWarning.size() + message->m_strText.size() + lineEnd.size();
+    text.reserve(size);
+
+    append(kHead);
+    append(date);
+    append(", ");
+    append(time);
+    append("\n\n");
+    append(kIntro);
     for (const auto& message : m_messages) {
         // The dialog shows every record; the file only errors and warnings.
         if (message->m_nSeverity == ES_Error)
-            text += "Error:   ";
+            append(kError);
         else if (message->m_nSeverity == ES_Warning)
-            text += "Warning: ";
+            append(kWarning);
         else
             continue;
-        text += message->m_strText + "\n";
+        append(message->m_strText);
+        append("\n");
     }
     return text;
 }
@@ -120,12 +149,10 @@ bool CErrorLog::WriteLogFile(const std::string& /*documentName*/, std::string& l
         // A clock that cannot be read leaves the date line empty; the messages still count.
     }
 
-    TextWriter writer;
-    writer.Write(FormatLogFile(date, time));
-
     std::filesystem::path path = directory.empty() ? std::filesystem::path(kLogFileName)
                                                    : std::filesystem::path(directory) / kLogFileName;
-    if (!OverwriteFile(path, writer.Data())) {
+    // The file has CR LF line ends; its text is made once, in one buffer, and written at once.
+    if (!OverwriteFile(path, LogText(date, time, "\r\n"))) {
         host.ShowError("Error opening log file for write", 0);
         return false;
     }

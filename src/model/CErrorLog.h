@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Host;
@@ -40,6 +41,9 @@ public:
                       const std::string& directory = {}) const;
 
 private:
+    // The text of the log file with lines ended by lineEnd.
+    std::string LogText(std::string_view date, std::string_view time, std::string_view lineEnd) const;
+
     int m_nOptionExpertMode = 0;
     std::vector<std::unique_ptr<ErrorLogMessage>> m_messages;
 };

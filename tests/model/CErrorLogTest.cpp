@@ -164,6 +164,25 @@ TEST(CErrorLogTest, EveryLogReplacesTheLastWhole)
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// A line break inside a message ends a line of the file like any other.
+TEST(CErrorLogTest, LineBreakInAMessageIsWrittenAsCrLf)
+{
+    TempDir dir;
+    RecordingHost host;
+    CErrorLog log;
+    log.AddMessage(ES_Warning, "[Device] - first line\nsecond line\r\n");
+    log.AddMessage(ES_Error, "[File] - last");
+    std::string logPath;
+    ASSERT_TRUE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
+    std::string bytes = ReadBytes(dir.Path() / "TARNO.log");
+    std::smatch date;
+    ASSERT_TRUE(std::regex_search(bytes, date, std::regex("\r\n(\\d\\d-\\d\\d-\\d{4}), (\\d\\d:\\d\\d:\\d\\d)\r\n")));
+    EXPECT_EQ(bytes, Crlf(log.FormatLogFile(date[1], date[2])));
+    EXPECT_NE(bytes.find("Warning: [Device] - first line\r\nsecond line\r\r\n\r\nError:   [File] - last\r\n"),
+              std::string::npos)
+        << bytes;
+}
+
 // The log goes to a shared folder: a link or a pipe of its name is refused with the open
 // failure, never written through or waited on.
 TEST(CErrorLogTest, NeverWritesThroughALinkOrIntoAPipe)
