@@ -88,14 +88,24 @@ constexpr IntegerRule kSmallIntegerRule = {0xF5, IntegerParser::UInt32, false, I
                                            "Field value has wrong data type (0-127).",
                                            "Field value is out of range (0-127).", nullptr};
 
+// The rule of each type code, or null. Every numeric field asks, so the answer is a lookup.
+using IntegerRuleIndex = std::array<const IntegerRule*, 256>;
+
+constexpr IntegerRuleIndex MakeIntegerRuleIndex()
+{
+    IntegerRuleIndex index{};
+    for (const IntegerRule& rule : kIntegerRules)
+        index[static_cast<size_t>(rule.type)] = &rule;
+    index[static_cast<size_t>(kSmallIntegerRule.type)] = &kSmallIntegerRule;
+    return index;
+}
+
+constexpr IntegerRuleIndex kIntegerRuleIndex = MakeIntegerRuleIndex();
+
 const IntegerRule* FindIntegerRule(CheckTypeCode type)
 {
-    if (type == kSmallIntegerRule.type)
-        return &kSmallIntegerRule;
-    for (const IntegerRule& rule : kIntegerRules)
-        if (rule.type == type)
-            return &rule;
-    return nullptr;
+    const auto at = static_cast<size_t>(type);
+    return type >= 0 && at < kIntegerRuleIndex.size() ? kIntegerRuleIndex[at] : nullptr;
 }
 
 bool HasPrefix(std::string_view text, char lower)
@@ -139,6 +149,9 @@ ParsedInteger ParseInteger(IntegerParser parser, std::string_view text)
 
 int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& message)
 {
+    // An empty number is 0, which every integer type holds.
+    if (text.empty())
+        return kValid;
     ParsedInteger parsed = ParseInteger(rule.parser, text);
     if (!parsed.ok)
         return Report(message, rule.wrongType);

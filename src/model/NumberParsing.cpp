@@ -60,11 +60,10 @@ T ParseDecimalDigits(std::string_view digits, bool negative, bool& ok)
 // `width` bits. Leading zeros cost nothing; a significant digit that does not fit fails.
 uint64_t ParsePatternDigits(std::string_view digits, int bitsPerDigit, int width, bool& ok)
 {
-    int (*digitValue)(char) = bitsPerDigit == 4 ? NumberParsing::HexDigitValue : NumberParsing::BinaryDigitValue;
     uint64_t value = 0;
     int usedBits = 0;
     for (char c : digits) {
-        int digit = digitValue(c);
+        int digit = bitsPerDigit == 4 ? NumberParsing::HexDigitValue(c) : NumberParsing::BinaryDigitValue(c);
         if (digit < 0)
             return Fail<uint64_t>(ok);
         if (value == 0 && digit == 0)

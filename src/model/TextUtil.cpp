@@ -19,17 +19,6 @@ std::string_view DropTrailingWhiteSpace(std::string_view text)
 
 }  // namespace
 
-bool IsWhiteSpace(char c)
-{
-    // Blank, or tab to carriage return: the characters of kWhiteSpace.
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimView(std::string_view text)
-{
-    return DropTrailingWhiteSpace(DropLeadingWhiteSpace(text));
-}
-
 std::string Trim(std::string_view text)
 {
     return std::string(TrimView(text));
@@ -54,16 +43,6 @@ void TrimInPlace(std::string& text)
     const size_t length = trimmed.size();
     text.erase(leading + length);
     text.erase(0, leading);
-}
-
-char ToUpperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char ToLowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string ToUpper(std::string_view text)
@@ -139,16 +118,6 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
     }
     out.append(text.substr(pos));
     return out;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool ContainsOnly(int mode, std::string_view text, std::string_view extra)

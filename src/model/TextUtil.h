@@ -10,17 +10,36 @@
 // form feed and carriage return.
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-bool IsWhiteSpace(char c);
+// Blank, or tab to carriage return: the characters of kWhiteSpace.
+inline bool IsWhiteSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 // The part of text without the white space at both ends, as a view into text.
-std::string_view TrimView(std::string_view text);
+inline std::string_view TrimView(std::string_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 // Trims text where it stands; a text without white space at its ends is left untouched.
 void TrimInPlace(std::string& text);
 
-char ToUpperAscii(char c);
-char ToLowerAscii(char c);
+inline char ToUpperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline char ToLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
@@ -35,9 +54,17 @@ size_t FindNoCase(std::string_view text, std::string_view needle, size_t from = 
 // Replaces every occurrence of what by with; an empty what changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
-bool IsDigit(char c);
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // TRUE for the 52 ASCII letters only.
-bool IsLetter(char c);
+inline bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // TRUE when every character is of the class (mode 1: a letter; any other mode: a decimal
 // digit) or one of the extra characters. An empty text is TRUE.
 bool ContainsOnly(int mode, std::string_view text, std::string_view extra = {});
