@@ -46,4 +46,23 @@ static void BM_LookUpEveryParam(benchmark::State& state)
 }
 BENCHMARK(BM_LookUpEveryParam)->Unit(benchmark::kMillisecond);
 
+// The rows that the [Params] reader walks through: every entry with its fields and comments.
+static void BM_KeywordRowsOfParams(benchmark::State& state)
+{
+    const LargeEdsCounts counts;
+    const std::string text = MakeLargeEds(counts);
+    SilentHost host;
+    NewEDSParser parser(host);
+    if (!parser.ReadText(text)) {
+        state.SkipWithError("the large EDS did not read");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<KeywordRow> rows = ReadKeywordRows(&parser, "Params");
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * counts.params);
+}
+BENCHMARK(BM_KeywordRowsOfParams)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

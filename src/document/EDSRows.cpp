@@ -52,12 +52,8 @@ size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
     if (!before.empty())
         CommentsFor(row.comments).before = Store(before);
     row.firstField = static_cast<Index>(m_fields.size());
-    auto [slot, added] = section.keywords.try_emplace(ToUpper(keyword));
-    if (added)
-        slot->second.first = section.entryCount;
-    else
-        slot->second.further.push_back(section.entryCount);
     ++section.entryCount;
+    section.keywords.reset();
     return m_entries.size() - 1;
 }
 
@@ -130,12 +126,28 @@ const EDSRows::EntryRow* EDSRows::EntryAt(const SectionRow& section, size_t posi
     return &m_entries[section.firstEntry + position];
 }
 
+const EDSRows::KeywordIndex& EDSRows::KeywordsOf(const SectionRow& section) const
+{
+    if (section.keywords)
+        return *section.keywords;
+    KeywordIndex& index = section.keywords.emplace();
+    for (size_t position = 0; position < section.entryCount; ++position) {
+        auto [slot, added] = index.try_emplace(ToUpper(Text(EntryAt(section, position)->keyword)));
+        if (added)
+            slot->second.first = position;
+        else
+            slot->second.further.push_back(position);
+    }
+    return index;
+}
+
 size_t EDSRows::FindEntryPosition(const SectionRow& section, std::string_view keyword, int occurrence) const
 {
     if (occurrence < 1)
         return 0;
-    auto found = section.keywords.find(ToUpper(keyword));
-    if (found == section.keywords.end() || static_cast<size_t>(occurrence) > found->second.Count())
+    const KeywordIndex& keywords = KeywordsOf(section);
+    auto found = keywords.find(ToUpper(keyword));
+    if (found == keywords.end() || static_cast<size_t>(occurrence) > found->second.Count())
         return 0;
     return found->second.At(static_cast<size_t>(occurrence) - 1) + 1;
 }

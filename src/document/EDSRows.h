@@ -2,10 +2,13 @@
 // What an EDS file is read into: sections holding entries holding fields, in file order,
 // each with the comment before it and the comment after it, plus the end comment. All texts
 // live in one pool so that a file of many megabytes costs a few large allocations, and every
-// section keeps an index of its keywords (upper-cased) so that lookups need not scan.
+// section has an index of its keywords (upper-cased) so that lookups need not scan.
 //
 // Section row 0 holds whatever stands before the first header (stray fields and keywords);
 // it has an empty name and no lookup by name finds it.
+//
+// The index of a section's keywords is made when the section is first looked up by keyword:
+// most sections are only walked row by row.
 //
 // Places in the pool and row numbers take 32 bits, so that the rows of a large file stay
 // small: the text read is at most 1 GiB, and its pool at most twice as large (a line feed
@@ -15,6 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,14 +62,16 @@ public:
         // The occurrence-th (from 0, below Count()).
         size_t At(size_t occurrence) const { return occurrence == 0 ? first : further[occurrence - 1]; }
     };
+    // Upper-cased keyword -> positions (within the section, from 0) of its entries.
+    using KeywordIndex = std::unordered_map<std::string, KeywordPositions>;
     struct SectionRow {
         TextRef name; // as read, brackets included
         TextRef before;
         TextRef after;
         size_t firstEntry = 0;
         size_t entryCount = 0;
-        // Upper-cased keyword -> positions (within the section, from 0) of its entries.
-        std::unordered_map<std::string, KeywordPositions> keywords;
+        // Made when the section is first looked up by keyword (see KeywordsOf).
+        mutable std::optional<KeywordIndex> keywords;
     };
 
     EDSRows() { Clear(); }
@@ -99,6 +106,11 @@ public:
     // The occurrence-th entry (from 1) of the section with that keyword, or null.
     const EntryRow* FindEntry(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;
     const FieldRow* FieldAt(const EntryRow& entry, size_t index) const;
+    // The fields of an entry in file order.
+    std::span<const FieldRow> FieldsOf(const EntryRow& entry) const
+    {
+        return std::span<const FieldRow>(m_fields).subspan(entry.firstField, entry.fieldCount);
+    }
     // The comments of a field or an entry; both empty when it has none.
     const Comments& CommentsOf(const FieldRow& field) const { return CommentsAt(field.comments); }
     const Comments& CommentsOf(const EntryRow& entry) const { return CommentsAt(entry.comments); }
@@ -109,6 +121,7 @@ public:
 
 private:
     TextRef Store(std::string_view text);
+    const KeywordIndex& KeywordsOf(const SectionRow& section) const;
     const Comments& CommentsAt(Index index) const;
     // The comments of the row that holds index, made for it when it has none yet.
     Comments& CommentsFor(Index& index);

@@ -27,6 +27,8 @@ struct CharSet {
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
 constexpr CharSet kQuotedStops(std::string_view("\"\\\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
+constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
+constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
 
 // How much of the text read so far a message repeats.
 constexpr size_t kShownBytes = 60;
@@ -71,27 +73,30 @@ char EDSTextReader::Take()
     switch (c) {
     case '\n':
         m_lineWidth = 0;
-        m_lineIndent = 0;
         m_lineHasText = false;
         break;
     case '\r':
         break;
     case '\t':
         m_lineWidth = (m_lineWidth / 8 + 1) * 8;
-        if (!m_lineHasText)
-            m_lineIndent = m_lineWidth;
         break;
     case ' ':
         ++m_lineWidth;
-        if (!m_lineHasText)
-            m_lineIndent = m_lineWidth;
         break;
     default:
         ++m_lineWidth;
         m_lineHasText = true;
-        break;
+        return c;
     }
+    SetIndentOfBlankLine();
     return c;
+}
+
+// While a line holds nothing but blanks, its indent is its width.
+void EDSTextReader::SetIndentOfBlankLine()
+{
+    if (!m_lineHasText)
+        m_lineIndent = m_lineWidth;
 }
 
 void EDSTextReader::TakeRun(const bool (&stops)[256], std::string& text)
@@ -118,15 +123,40 @@ void EDSTextReader::DropRestOfLine()
     }
 }
 
-void EDSTextReader::ShowProgress()
+void EDSTextReader::ShowPercentage()
 {
-    if (AtEnd())
-        return;
-    int percent = static_cast<int>(static_cast<uint64_t>(m_pos) * 100 / m_text.size());
-    if (percent == m_shownPercent)
-        return;
-    m_shownPercent = percent;
-    m_host.SetStatusText(fmt::sprintf("Loading EDS... (%d %%)", percent));
+    uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
+    m_host.SetStatusText("Loading EDS... (" + std::to_string(percent) + " %)");
+    // The first place read at which the percentage is one more.
+    m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
+}
+
+// The blanks before the next item. A line feed among them ends a line that holds nothing more
+// (or nothing more than the item above).
+void EDSTextReader::SkipBlanks()
+{
+    // Blanks are a good part of a file: the place and the width are kept at hand while the
+    // loop runs.
+    size_t pos = m_pos;
+    size_t width = m_lineWidth;
+    for (; pos < m_text.size(); ++pos) {
+        char c = m_text[pos];
+        if (c == ' ') {
+            ++width;
+        } else if (c == '\t') {
+            width = (width / 8 + 1) * 8;
+        } else if (c == '\n') {
+            width = 0;
+            m_lineHasText = false;
+            m_pending.AddEmptyLine();
+            m_firstLine = false;
+        } else if (c != '\r') {
+            break;
+        }
+    }
+    m_pos = pos;
+    m_lineWidth = width;
+    SetIndentOfBlankLine();
 }
 
 bool EDSTextReader::Read(std::string_view text)
@@ -135,12 +165,7 @@ bool EDSTextReader::Read(std::string_view text)
     m_pos = 0;
     for (;;) {
         ShowProgress();
-        while (!AtEnd() && IsBlank(Peek())) {
-            if (Take() == '\n') {
-                m_pending.AddEmptyLine();
-                m_firstLine = false;
-            }
-        }
+        SkipBlanks();
         if (AtEnd())
             return Finish();
 
@@ -173,13 +198,15 @@ void EDSTextReader::ReadCommentLine()
     size_t lineEnd = m_text.find('\n', m_pos);
     bool lineFeed = lineEnd != std::string_view::npos;
     std::string_view rest = m_text.substr(m_pos, lineFeed ? lineEnd - m_pos : std::string_view::npos);
-    std::string text;
-    text.reserve(rest.size());
-    for (char c : rest) {
-        if (c != '\r')
-            text += c;
-    }
     m_pos += rest.size();
+    // The text without its carriage returns.
+    std::string& text = m_commentText;
+    text.clear();
+    for (size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+        text.append(rest.substr(0, cr));
+        rest.remove_prefix(cr + 1);
+    }
+    text.append(rest);
     if (lineFeed) {
         Take();
     } else {
@@ -201,29 +228,33 @@ void EDSTextReader::ReadCommentLine()
             return;
     }
 
-    if (!text.empty() && text.front() == ' ')
-        text.erase(0, 1);
-    if (text.empty())
-        text.push_back(' ');
-    m_pending.AddComment(column, std::move(text));
+    std::string_view comment = text;
+    if (!comment.empty() && comment.front() == ' ')
+        comment.remove_prefix(1);
+    m_pending.AddComment(column, comment.empty() ? " " : comment);
 }
 
 void EDSTextReader::AttachComments(NextItem next, size_t column)
 {
     m_commentBefore.clear();
-    if (m_pending.Empty())
+    // Nearly always the line of the item above just ended: nothing to give to anyone.
+    if (m_pending.HoldsNothing()) {
+        m_pending.Clear();
         return;
+    }
     bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
     size_t toItemAbove = 0;
     if (m_headerRead || !headerOrEnd)
         toItemAbove = m_pending.CountForItemAbove(column);
-    if (toItemAbove > 0)
-        SetCommentAfterOfItemAbove(m_pending.JoinAfter(toItemAbove));
-    m_commentBefore = m_pending.JoinBefore(toItemAbove, headerOrEnd);
+    if (toItemAbove > 0) {
+        m_pending.JoinAfter(toItemAbove, m_commentAfter);
+        SetCommentAfterOfItemAbove(m_commentAfter);
+    }
+    m_pending.JoinBefore(toItemAbove, headerOrEnd, m_commentBefore);
     m_pending.Clear();
 }
 
-void EDSTextReader::SetCommentAfterOfItemAbove(const std::string& comment)
+void EDSTextReader::SetCommentAfterOfItemAbove(std::string_view comment)
 {
     switch (m_itemAbove) {
     case ItemAbove::None:
@@ -310,7 +341,8 @@ bool EDSTextReader::ReadKeyword()
 bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
-    std::string text;
+    std::string& text = m_fieldText;
+    text.clear();
     FieldEnd end;
     char c = Take();
     if (c == ',') {
@@ -407,7 +439,10 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
     int depth = 1;
     bool inString = false;
     bool inComment = false;
-    while (!AtEnd()) {
+    for (;;) {
+        TakeRun(inString ? kStringInGroupStops.contains : kGroupStops.contains, text);
+        if (AtEnd())
+            break;
         char c = Take();
         if (inString) {
             if (c == '\n')

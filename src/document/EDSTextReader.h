@@ -9,6 +9,7 @@
 #include "document/PendingCommentLines.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,15 @@ private:
     // Appends the bytes up to the first one of stops (or the end) to text and takes them.
     void TakeRun(const bool (&stops)[256], std::string& text);
     void DropRestOfLine();
-    void ShowProgress();
+    // Tells how much of the text has been read, whenever that percentage goes up.
+    void ShowProgress()
+    {
+        if (!AtEnd() && m_pos >= m_nextProgressAt)
+            ShowPercentage();
+    }
+    void ShowPercentage();
+    void SkipBlanks();
+    void SetIndentOfBlankLine();
 
     void ReadCommentLine();
     bool ReadHeader();
@@ -47,7 +56,7 @@ private:
     bool Finish();
 
     void AttachComments(NextItem next, size_t column);
-    void SetCommentAfterOfItemAbove(const std::string& comment);
+    void SetCommentAfterOfItemAbove(std::string_view comment);
 
     bool Fail(const std::string& message);
     FieldEnd FailField(const std::string& text);
@@ -58,7 +67,8 @@ private:
 
     std::string_view m_text;
     size_t m_pos = 0;
-    int m_shownPercent = -1;
+    // Where the shown percentage of the text read goes up next.
+    uint64_t m_nextProgressAt = 0;
 
     // The current line: its width so far (tabs to the next multiple of 8, carriage returns
     // not counted), the blanks at its start, and whether anything but blanks stood on it.
@@ -73,10 +83,16 @@ private:
     std::string m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
+    // The field being read; kept from field to field, so that its room is made once.
+    std::string m_fieldText;
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;
+    // The comments of the item read last: before it, and after the item above it.
     std::string m_commentBefore;
+    std::string m_commentAfter;
+    // The comment line being read, kept like m_fieldText.
+    std::string m_commentText;
     ItemAbove m_itemAbove = ItemAbove::None;
     size_t m_itemAboveRow = 0;
 

@@ -29,16 +29,24 @@ std::unique_ptr<NewEDSFields> NullIfEmpty(std::unique_ptr<NewEDSFields> list)
 void AddEntryItem(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
 {
     const EDSRows::Comments& comments = rows.CommentsOf(entry);
-    list.AddItem(rows.String(entry.keyword), rows.String(comments.before), rows.String(comments.after));
+    list.AddItemFrom(rows.Text(entry.keyword), rows.Text(comments.before), rows.Text(comments.after));
 }
 
 void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
 {
-    list.Reserve(static_cast<size_t>(list.GetCount()) + entry.fieldCount);
-    for (size_t i = 0; i < entry.fieldCount; ++i) {
-        const EDSRows::FieldRow& field = *rows.FieldAt(entry, i);
-        const EDSRows::Comments& comments = rows.CommentsOf(field);
-        list.AddItem(rows.String(field.text), rows.String(comments.before), rows.String(comments.after));
+    // Made empty first and then filled: most fields have no comments and many no text.
+    std::vector<std::string>& strings = list.Strings();
+    size_t item = strings.size();
+    strings.resize(item + 3 * size_t{entry.fieldCount});
+    for (const EDSRows::FieldRow& field : rows.FieldsOf(entry)) {
+        if (field.text.length > 0)
+            strings[item] = rows.Text(field.text);
+        if (field.comments != EDSRows::kNoComments) {
+            const EDSRows::Comments& comments = rows.CommentsOf(field);
+            strings[item + 1] = rows.Text(comments.before);
+            strings[item + 2] = rows.Text(comments.after);
+        }
+        item += 3;
     }
 }
 

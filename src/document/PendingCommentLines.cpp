@@ -9,32 +9,31 @@ size_t PendingCommentLines::CountForItemAbove(size_t column) const
     return 1;
 }
 
-std::string PendingCommentLines::Join(size_t from, size_t to) const
+void PendingCommentLines::AppendJoined(size_t from, size_t to, std::string& joined) const
 {
-    std::string joined;
     for (size_t i = from; i < to && i < m_lines.size(); ++i) {
         if (i > from)
             joined += "\r\n";
-        joined += m_lines[i].text;
+        joined += Text(i);
     }
-    return joined;
 }
 
-std::string PendingCommentLines::JoinAfter(size_t count) const
+void PendingCommentLines::JoinAfter(size_t count, std::string& joined) const
 {
-    return Join(0, count);
+    joined.clear();
+    AppendJoined(0, count, joined);
 }
 
-std::string PendingCommentLines::JoinBefore(size_t from, bool dropLeadingEmptyLine) const
+void PendingCommentLines::JoinBefore(size_t from, bool dropLeadingEmptyLine, std::string& joined) const
 {
+    joined.clear();
     if (from >= m_lines.size())
-        return {};
-    if (dropLeadingEmptyLine && m_lines[from].text.empty())
+        return;
+    if (dropLeadingEmptyLine && m_lines[from].length == 0)
         ++from;
     if (from >= m_lines.size())
-        return {};
-    std::string joined = Join(from, m_lines.size());
-    if (m_lines.back().text.empty())
+        return;
+    AppendJoined(from, m_lines.size(), joined);
+    if (m_lines.back().length == 0)
         joined += "\r\n";
-    return joined;
 }

@@ -7,34 +7,55 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PendingCommentLines {
 public:
     bool Empty() const { return m_lines.empty(); }
-    void Clear() { m_lines.clear(); }
+    // No lines, or the one empty line that ends the line of the item above: no comment for
+    // anyone.
+    bool HoldsNothing() const { return m_lines.empty() || (m_lines.size() == 1 && m_lines[0].length == 0); }
+    void Clear()
+    {
+        m_lines.clear();
+        m_texts.clear();
+    }
 
-    void AddEmptyLine() { m_lines.push_back({0, {}}); }
+    void AddEmptyLine() { m_lines.push_back({0, 0, 0}); }
     // text is never empty: an empty comment is a single blank.
-    void AddComment(size_t column, std::string text) { m_lines.push_back({column, std::move(text)}); }
+    void AddComment(size_t column, std::string_view text)
+    {
+        m_lines.push_back({column, m_texts.size(), text.size()});
+        m_texts.append(text);
+    }
 
     // How many of the lines go to the item above when the next item begins at column: the
     // position (from 1) of the last line indented deeper, and at least 1.
     size_t CountForItemAbove(size_t column) const;
 
-    // Lines [0, count) as the comment after an item: joined by CR LF.
-    std::string JoinAfter(size_t count) const;
+    // Lines [0, count) as the comment after an item: joined by CR LF, into joined.
+    void JoinAfter(size_t count, std::string& joined) const;
     // Lines [from, end) as the comment before an item: joined by CR LF, with a CR LF after a
-    // last line that is empty. A header and the end comment leave out an empty line in first
-    // place; before a keyword or a field it stays, so that the blank line is kept.
-    std::string JoinBefore(size_t from, bool dropLeadingEmptyLine) const;
+    // last line that is empty, into joined. A header and the end comment leave out an empty
+    // line in first place; before a keyword or a field it stays, so that the blank line is kept.
+    void JoinBefore(size_t from, bool dropLeadingEmptyLine, std::string& joined) const;
 
 private:
-    std::string Join(size_t from, size_t to) const;
+    // Appends lines [from, to) joined by CR LF.
+    void AppendJoined(size_t from, size_t to, std::string& joined) const;
+    std::string_view Text(size_t line) const
+    {
+        return std::string_view(m_texts).substr(m_lines[line].offset, m_lines[line].length);
+    }
 
+    // The texts of the lines stand one after the other in m_texts, so that a line costs no
+    // allocation of its own.
     struct Line {
         size_t column;
-        std::string text; // empty for an empty line
+        size_t offset;
+        size_t length; // 0 for an empty line
     };
     std::vector<Line> m_lines;
+    std::string m_texts;
 };

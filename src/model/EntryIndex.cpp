@@ -35,7 +35,9 @@ bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint
 
 bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
-    return !entry.IsVendorSpecific() && entry.m_nNumber == n && EqualsNoCase(entry.m_strKeywordStem, stem);
+    // Most keywords are asked for in the case of their stem.
+    return !entry.IsVendorSpecific() && entry.m_nNumber == n &&
+           (entry.m_strKeywordStem == stem || EqualsNoCase(entry.m_strKeywordStem, stem));
 }
 
 template <typename Map>
@@ -122,11 +124,16 @@ uint64_t EntryIndex::KeywordKey(std::string_view keyword)
     uint32_t n = 0;
     if (!SplitNumberedKeyword(keyword, stem, n))
         return HashUpper(kHashStart, keyword);
-    size_t digits = keyword.size() - stem.size();
+    return NumberedKeywordKey(keyword, stem.size(), StemKey(stem, n));
+}
+
+uint64_t EntryIndex::NumberedKeywordKey(std::string_view keyword, size_t stemSize, uint64_t stemKey)
+{
+    size_t digits = keyword.size() - stemSize;
     size_t zeros = 0;
-    while (zeros + 1 < digits && keyword[stem.size() + zeros] == '0')
+    while (zeros + 1 < digits && keyword[stemSize + zeros] == '0')
         ++zeros;
-    return StemKey(stem, n) + (static_cast<uint64_t>(zeros) << 40);
+    return stemKey + (static_cast<uint64_t>(zeros) << 40);
 }
 
 uint64_t EntryIndex::KeywordKey(const Entry& entry)
@@ -436,8 +443,8 @@ Entry* EntryIndex::FindByKeyword(std::string_view keyword)
     std::string_view stem;
     uint32_t n = 0;
     bool numbered = SplitNumberedKeyword(keyword, stem, n);
-    uint64_t keywordKey = KeywordKey(keyword);
     uint64_t stemKey = numbered ? StemKey(stem, n) : 0;
+    uint64_t keywordKey = numbered ? NumberedKeywordKey(keyword, stem.size(), stemKey) : KeywordKey(keyword);
 
     Entry* found = nullptr;
     for (int attempt = 0;; ++attempt) {

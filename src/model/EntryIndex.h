@@ -88,6 +88,8 @@ private:
     void RemoveAt(Map& map, uint64_t key, const Entry* entry, size_t pos, KeyOf keyOf);
 
     static uint64_t KeywordKey(std::string_view keyword);
+    // The key of a keyword that ends in a number, from the key of its stem and N.
+    static uint64_t NumberedKeywordKey(std::string_view keyword, size_t stemSize, uint64_t stemKey);
     static uint64_t KeywordKey(const Entry& entry);
     static uint64_t StemKey(std::string_view stem, uint32_t n);
     static uint64_t StemKey(const Entry& entry);

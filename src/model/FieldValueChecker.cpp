@@ -137,7 +137,7 @@ ParsedInteger ParseInteger(IntegerParser parser, std::string_view text)
     return result;
 }
 
-int CheckInteger(const IntegerRule& rule, const std::string& text, std::string& message)
+int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& message)
 {
     ParsedInteger parsed = ParseInteger(rule.parser, text);
     if (!parsed.ok)
@@ -196,7 +196,7 @@ bool IsEngUnitReservedForStandard(uint32_t code)
     return lowByte >= kFirstReservedEngUnitLowByte[group - kFirstEngUnitGroup];
 }
 
-int CheckEngUnit(const std::string& text, std::string& message)
+int CheckEngUnit(std::string_view text, std::string& message)
 {
     bool ok = true;
     uint32_t code = NumberParsing::ParseUInt32(text, ok);
@@ -240,7 +240,7 @@ constexpr RealRule kLRealRule = {
     "1.797693134862315E+308).",
 };
 
-int CheckReal(const RealRule& rule, const std::string& text, std::string& message)
+int CheckReal(const RealRule& rule, std::string_view text, std::string& message)
 {
     bool ok = true;
     double value = rule.parse(text, ok);
@@ -258,7 +258,7 @@ constexpr const char* kDateOutOfRange = "Field value is out of range (0 to 65535
 constexpr const char* kTimeOfDayOutOfRange = "Field value is out of range (0 to 86399999 or 0x0 to 0x05265BFF).";
 
 // Numbers of DATE and TIME_OF_DAY are read unsigned, so a negative one is out of range.
-int CheckDayNumberOrText(const std::string& text, uint32_t max, const char* outOfRange,
+int CheckDayNumberOrText(std::string_view text, uint32_t max, const char* outOfRange,
                          uint32_t (*checkText)(std::string_view, bool&, std::string&), std::string& message)
 {
     bool ok = true;
@@ -271,7 +271,7 @@ int CheckDayNumberOrText(const std::string& text, uint32_t max, const char* outO
 
 // Durations of any number within the parser's range are valid.
 template <typename Number, typename Parsed>
-int CheckDurationNumberOrText(const std::string& text, Parsed (*parse)(std::string_view, bool&),
+int CheckDurationNumberOrText(std::string_view text, Parsed (*parse)(std::string_view, bool&),
                               Number (*checkText)(std::string_view, bool&, std::string&), std::string& message)
 {
     bool ok = true;
@@ -282,7 +282,7 @@ int CheckDurationNumberOrText(const std::string& text, Parsed (*parse)(std::stri
     return ok ? kValid : ES_Error;
 }
 
-int CheckDateAndTimeField(const std::string& text, std::string& message)
+int CheckDateAndTimeField(std::string_view text, std::string& message)
 {
     if (ReplaceAll(text, " ", "") == "{,}")
         return Report(message, DateTimeValues::kDateAndTimeOutOfRangeMessage);
@@ -317,7 +317,7 @@ constexpr const char* kLineBreakInString = "Invalid Field Value. It cannot be wr
 // no byte of a sequence after it stands alone.
 int CheckString(std::string_view text, std::string& message)
 {
-    if (text.find_first_of("\r\n") != std::string_view::npos)
+    if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
         return Report(message, kLineBreakInString);
     for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
         bool escape = at + 1 < text.size() &&
@@ -374,7 +374,7 @@ uint32_t ReadPart(std::string_view text, size_t at, size_t length, bool& ok)
     return NumberParsing::ParseUDecimal(text.substr(at, length), ok);
 }
 
-int CheckFileDate(const std::string& text, std::string& message)
+int CheckFileDate(std::string_view text, std::string& message)
 {
     const bool shortYear = text.size() == 8;
     if (!shortYear && text.size() != 10)
@@ -406,7 +406,7 @@ constexpr const char* kFileTimeHours = "Field value is invalid (hh = 00 through 
 constexpr const char* kFileTimeMinutes = "Field value is invalid (mm = 00 through 59).";
 constexpr const char* kFileTimeSeconds = "Field value is invalid (ss = 00 through 59).";
 
-int CheckFileTime(const std::string& text, std::string& message)
+int CheckFileTime(std::string_view text, std::string& message)
 {
     if (text.size() != 8)
         return Report(message, kFileTimeForm);
@@ -438,12 +438,12 @@ constexpr const char* kMinorRevisionInvalid = "Minor Revision is invalid.";
 constexpr const char* kMinorRevisionRange = "Minor Revision is out of range (0 to 255).";
 constexpr const char* kRevisionZero = "Revision 0.0 is not allowed.";
 
-int CheckRevision(const std::string& text, std::string& message)
+int CheckRevision(std::string_view text, std::string& message)
 {
     if (!ContainsOnly(0, text, "."))
         return Report(message, kRevisionNonNumeric);
     size_t point = text.find('.');
-    if (point == std::string::npos)
+    if (point == std::string_view::npos)
         return Report(message, kMinorRevisionMissing);
     if (point == 0)
         return Report(message, kMajorRevisionMissing);
@@ -471,17 +471,17 @@ constexpr const char* kNutOutOfRange = "NUT is out of range (2.00 to 100.00).";
 constexpr const char* kNutFraction = "NUT is invalid (2.xx to 100.xx).";
 constexpr const char* kNutInvalid = "NUT is invalid.";
 
-int CheckNetworkUpdateTime(const std::string& text, std::string& message)
+int CheckNetworkUpdateTime(std::string_view text, std::string& message)
 {
     size_t point = text.find('.');
-    if (point != std::string::npos && text.find('.', point + 1) != std::string::npos)
+    if (point != std::string_view::npos && text.find('.', point + 1) != std::string_view::npos)
         return Report(message, kNutWrongType);
     if (!ContainsOnly(0, text, "."))
         return Report(message, kNutNonNumeric);
     if (point == 0)
         return Report(message, kNutOutOfRange);
-    std::string padded = text;
-    if (point == std::string::npos) {
+    std::string padded(text);
+    if (point == std::string_view::npos) {
         point = padded.size();
         padded += ".00";
     }
@@ -554,7 +554,7 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
     default:
         break;
     }
-    const std::string text = Trim(value);
+    const std::string_view text = TrimView(value);
 
     if (const IntegerRule* rule = FindIntegerRule(type))
         return CheckInteger(*rule, text, message);

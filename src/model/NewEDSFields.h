@@ -4,6 +4,7 @@
 // brace-grouped values are split into one.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NewEDSFields {
@@ -30,6 +31,19 @@ public:
         m_strings.push_back(std::move(commentBefore));
         m_strings.push_back(std::move(commentAfter));
     }
+    // The same, copying the three texts straight into the list.
+    void AddItemFrom(std::string_view text, std::string_view commentBefore, std::string_view commentAfter)
+    {
+        m_strings.emplace_back(text);
+        m_strings.emplace_back(commentBefore);
+        m_strings.emplace_back(commentAfter);
+    }
+
+    // The parts of item n moved out of the list, for a reader that keeps them: the item reads
+    // as empty afterwards. Empty text for an item the list does not hold.
+    std::string TakeText(int n) { return Take(3 * n - 3, n); }
+    std::string TakeCommentBefore(int n) { return Take(3 * n - 2, n); }
+    std::string TakeCommentAfter(int n) { return Take(3 * n - 1, n); }
 
     // The raw strings, for code that reads or builds the list in its own layout.
     std::vector<std::string>& Strings() { return m_strings; }
@@ -42,6 +56,13 @@ private:
         if (n < 1 || n > GetCount())
             return empty;
         return m_strings[static_cast<size_t>(index)];
+    }
+
+    std::string Take(int index, int n)
+    {
+        if (n < 1 || n > GetCount())
+            return {};
+        return std::move(m_strings[static_cast<size_t>(index)]);
     }
 
     std::vector<std::string> m_strings;

@@ -89,8 +89,7 @@ T ParseSigned(std::string_view input, bool& ok)
 {
     using Unsigned = std::make_unsigned_t<T>;
     ok = true;
-    std::string text = Trim(input);
-    std::string_view view = text;
+    const std::string_view view = TrimView(input);
     if (view.empty())
         return 0;
     if (view[0] == '-')
@@ -203,8 +202,7 @@ double ParseRealText(std::string_view input, const RealLimits& limits, bool& ok)
 uint32_t NumberParsing::ParseUDecimal(std::string_view text, bool& ok)
 {
     ok = true;
-    std::string trimmed = Trim(text);
-    return ParseDecimalDigits<uint32_t>(trimmed, false, ok);
+    return ParseDecimalDigits<uint32_t>(TrimView(text), false, ok);
 }
 
 int16_t NumberParsing::ParseInt16(std::string_view text, bool& ok)
@@ -225,17 +223,16 @@ int64_t NumberParsing::ParseInt64(std::string_view text, bool& ok)
 uint32_t NumberParsing::ParseUInt32(std::string_view text, bool& ok)
 {
     ok = true;
-    std::string trimmed = Trim(text);
-    if (!trimmed.empty() && trimmed[0] == '-')
+    const std::string_view view = TrimView(text);
+    if (!view.empty() && view[0] == '-')
         return Fail<uint32_t>(ok);
-    return ParseUnsigned<uint32_t>(trimmed, ok);
+    return ParseUnsigned<uint32_t>(view, ok);
 }
 
 uint64_t NumberParsing::ParseUInt64(std::string_view text, bool& ok)
 {
     ok = true;
-    std::string trimmed = Trim(text);
-    std::string_view view = trimmed;
+    const std::string_view view = TrimView(text);
     if (!view.empty() && view[0] == '-')
         return static_cast<uint64_t>(ParseDecimalDigits<int64_t>(view.substr(1), true, ok));
     return ParseUnsigned<uint64_t>(view, ok);

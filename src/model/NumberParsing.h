@@ -1,5 +1,5 @@
 #pragma once
-// Converters from field text to numbers. Every parser trims its own copy of the text, sets
+// Converters from field text to numbers. Every parser ignores white space around the text, sets
 // ok to true on entry and, on failure, to false and returns 0. An empty text is 0 with
 // success: callers that need a value test for emptiness themselves.
 

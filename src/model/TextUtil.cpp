@@ -45,6 +45,17 @@ std::string TrimRight(std::string_view text)
     return std::string(DropTrailingWhiteSpace(text));
 }
 
+void TrimInPlace(std::string& text)
+{
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.size() == text.size())
+        return;
+    const size_t leading = static_cast<size_t>(trimmed.data() - text.data());
+    const size_t length = trimmed.size();
+    text.erase(leading + length);
+    text.erase(0, leading);
+}
+
 char ToUpperAscii(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

@@ -16,6 +16,8 @@ std::string_view TrimView(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+// Trims text where it stands; a text without white space at its ends is left untouched.
+void TrimInPlace(std::string& text);
 
 char ToUpperAscii(char c);
 char ToLowerAscii(char c);

@@ -145,3 +145,47 @@ TEST(NewEDSParserQueryTest, SelectionBlockEdges)
     EXPECT_EQ(p.GetEntryFieldsInSelection(section, "No Selection", "Top"), nullptr);
     EXPECT_EQ(p.GetEntryFieldsInSelection("Missing", "no Selection", "Top"), nullptr);
 }
+
+// The rows a section reader walks: every entry in file order with its place, its comments and
+// its fields; a reader may take the texts it keeps out of its rows.
+TEST(NewEDSParserQueryTest, KeywordRowsHoldEveryEntryOfTheSection)
+{
+    ReadEds eds("[S]\r\n"
+                "$ before A\r\n"
+                "A = $ behind A\r\n"
+                "    1,          $ behind 1\r\n"
+                "    \"a long text of many letters\";\r\n"
+                "B = ;\r\n"
+                "a = 2;\r\n"
+                "[T]\r\n"
+                "C = 3;\r\n");
+    ASSERT_TRUE(eds.ok);
+    std::vector<KeywordRow> rows = ReadKeywordRows(&eds.parser, "s");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].position, 1);
+    EXPECT_EQ(rows[0].keyword, "A");
+    EXPECT_EQ(rows[0].comments.before, "before A");
+    EXPECT_EQ(rows[0].comments.behind, "behind A");
+    ASSERT_EQ(rows[0].fields.GetCount(), 2);
+    EXPECT_EQ(rows[0].fields.GetText(1), "1");
+    EXPECT_EQ(rows[0].fields.GetCommentAfter(1), "behind 1");
+    EXPECT_EQ(rows[1].keyword, "B");
+    EXPECT_EQ(rows[1].fields.GetCount(), 1);
+    EXPECT_EQ(rows[1].fields.GetText(1), "");
+    EXPECT_EQ(rows[2].position, 3);
+    EXPECT_EQ(rows[2].keyword, "a");
+    EXPECT_TRUE(ReadKeywordRows(&eds.parser, "Missing").empty());
+    EXPECT_TRUE(ReadKeywordRows(nullptr, "S").empty());
+
+    NewEDSFields& fields = rows[0].fields;
+    EXPECT_EQ(fields.TakeText(2), "\"a long text of many letters\"");
+    EXPECT_EQ(fields.TakeCommentAfter(1), "behind 1");
+    EXPECT_EQ(fields.GetText(2), "");
+    EXPECT_EQ(fields.GetCommentAfter(1), "");
+    EXPECT_EQ(fields.GetText(1), "1");
+    EXPECT_EQ(fields.GetCount(), 2);
+    EXPECT_EQ(fields.TakeText(3), "");
+    EXPECT_EQ(fields.TakeCommentBefore(0), "");
+    // Every row was built from the same text: the second reading gives the same rows.
+    EXPECT_EQ(ReadKeywordRows(&eds.parser, "S")[0].fields.GetText(2), "\"a long text of many letters\"");
+}

@@ -7,6 +7,12 @@ TEST(TextUtilTest, TrimsEdsWhiteSpaceOnly)
     EXPECT_EQ(Trim(" \t\r\n\v\fab c \r\n"), "ab c");
     EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");  // a non-breaking space is a byte like any other
     EXPECT_EQ(Trim("   "), "");
+    // Trimmed where it stands, to the same text.
+    for (const char* text : {" \t\r\n\v\fab c \r\n", "ab c", "  x", "x  ", "   ", "", "\xA0x\xA0"}) {
+        std::string trimmed = text;
+        TrimInPlace(trimmed);
+        EXPECT_EQ(trimmed, Trim(text)) << text;
+    }
 }
 
 TEST(TextUtilTest, FoldsAsciiCaseOnly)

@@ -7,6 +7,7 @@
 #include "sections/assembly/AssemblyReferences.h"
 
 #include <algorithm>
+#include <utility>
 
 AssemEntry::AssemEntry()
 {
@@ -42,19 +43,18 @@ Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
     return AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
 }
 
-AssemMember* AssemEntry::AddMember(const std::string& reference, const std::string& size, const std::string& bitOffset,
-                                   Entry* entry, const std::string& commentBefore, const std::string& commentBehind,
-                                   CTARNODoc* doc)
+AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
+                                   std::string commentBefore, std::string commentBehind, CTARNODoc* doc)
 {
     auto member = std::make_unique<AssemMember>();
-    member->m_strReference = reference;
-    member->m_strSize = size;
-    member->m_strBitOffset = bitOffset;
-    member->m_comments = {commentBefore, commentBehind};
-    LinkMember(*member, entry ? entry : FindParameter(reference, doc));
+    member->m_strReference = std::move(reference);
+    member->m_strSize = std::move(size);
+    member->m_strBitOffset = std::move(bitOffset);
+    member->m_comments = {std::move(commentBefore), std::move(commentBehind)};
+    LinkMember(*member, entry ? entry : FindParameter(member->m_strReference, doc));
     bool ok = true;
     // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.
-    uint32_t bits = NumberParsing::ParseUInt32(size, ok);
+    uint32_t bits = NumberParsing::ParseUInt32(member->m_strSize, ok);
     m_nMemberBits = static_cast<int>(static_cast<uint32_t>(m_nMemberBits) + bits);
     m_members.push_back(std::move(member));
     return m_members.back().get();
@@ -146,7 +146,7 @@ NestedMemberReference* AssemEntry::FindNestedMemberReference(const std::string& 
 
 bool AssemEntry::WritesAlone(const AssemMember& member)
 {
-    return EqualsNoCase(Trim(member.m_strReference), "ModuleMemberList");
+    return EqualsNoCase(TrimView(member.m_strReference), "ModuleMemberList");
 }
 
 uint16_t AssemEntry::EncodeDescriptor() const

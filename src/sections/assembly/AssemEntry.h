@@ -89,9 +89,8 @@ public:
     // Appends a member. Without entry, a reference beginning with PARAM or PROXYPARAM (any
     // case) is looked up in doc's [Params] (the part before its first ':'); an entry found is
     // linked. The size adds to m_nMemberBits.
-    AssemMember* AddMember(const std::string& reference, const std::string& size, const std::string& bitOffset,
-                           Entry* entry, const std::string& commentBefore, const std::string& commentBehind,
-                           CTARNODoc* doc);
+    AssemMember* AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
+                           std::string commentBefore, std::string commentBehind, CTARNODoc* doc);
     // The same without bit offset and comments.
     AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, CTARNODoc* doc);
     // Unlinks the member's entry (one link), takes the member out and destroys it; false when it

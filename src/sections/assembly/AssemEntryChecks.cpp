@@ -23,9 +23,16 @@ namespace {
 
 using AssemblyReferences::BeginsWithAny;
 
-bool IsParamKeyword(std::string_view upper)
+bool IsParamKeyword(std::string_view text)
 {
-    return BeginsWithAny(upper, {"PARAM", "PROXYPARAM"});
+    return BeginsWithAny(text, {"PARAM", "PROXYPARAM"});
+}
+
+// Drops the white space at both ends of text.
+void TrimInPlace(std::string& text)
+{
+    if (const std::string_view trimmed = TrimView(text); trimmed.size() != text.size())
+        text = std::string(trimmed);
 }
 
 // The slot mask keywords of a modular device, taken as member references as they are.
@@ -94,10 +101,9 @@ void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
 
 void AssemCheck::Size() const
 {
-    entry.m_strSize = Trim(entry.m_strSize);
+    TrimInPlace(entry.m_strSize);
     const std::string& size = entry.m_strSize;
-    const std::string upper = ToUpper(size);
-    if (IsParamKeyword(upper) && entry.IsExa()) {
+    if (IsParamKeyword(size) && entry.IsExa()) {
         const AssemblyReferences::Target target = AssemblyReferences::Find(doc, kSectionKindParams, size);
         if (!target.entry) {
             Error(" - Size: " + size + " cannot be referenced.");
@@ -181,7 +187,7 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     const std::string& size = member.m_strSize;
     const bool sizeValid = Value(size, kCheckUINT, " - Member Size (", size, "): ");
 
-    member.m_strReference = Trim(member.m_strReference);
+    TrimInPlace(member.m_strReference);
     const std::string& reference = member.m_strReference;
     const MessageHead quoted{" - Member Reference (", reference, ")"};
     if (StartsWith(reference, "ConstructedParam"))
@@ -193,7 +199,7 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     if (EqualsNoCase(reference, "SYMBOL_ANSI"))
         return;
     if (reference.empty() || reference == "<None>") {
-        if (Trim(size).empty())
+        if (TrimView(size).empty())
             Error(" - A Member Reference and its corresponding Member Size shall not both be empty.");
         return;
     }
@@ -218,28 +224,32 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     if (std::any_of(kSlotMasks.begin(), kSlotMasks.end(), [&](std::string_view m) { return EqualsNoCase(reference, m); }))
         return;
 
-    const std::string work = ToUpper(reference);
-    const auto colons = std::count(work.begin(), work.end(), ':');
-    if (!BeginsWithAny(work, {"ASSEM", "PARAM", "VARIANT", "PROXYASSEM", "PROXYPARAM"})) {
-        if (!BeginsWithAny(work, {"ARRAY", "BITSTRING"}))
+    const bool param = IsParamKeyword(reference);
+    const bool assem = !param && BeginsWithAny(reference, {"ASSEM", "PROXYASSEM"});
+    const bool variant = !param && !assem && BeginsWithAny(reference, {"VARIANT"});
+    if (!param && !assem && !variant) {
+        if (!BeginsWithAny(reference, {"ARRAY", "BITSTRING"}))
             Value(reference, kCheckUDINT, " - Member Reference (", reference, "): ");
         return;
     }
-    const std::string keyword = work.substr(0, work.find(':'));
+    const size_t colon = reference.find(':');
+    const auto colons = std::count(reference.begin(), reference.end(), ':');
+    // Keywords are looked up without regard to case.
+    const AssemblyReferences::Target target = AssemblyReferences::Find(
+        doc, param ? kSectionKindParams : kSectionKindAssembly, reference.substr(0, colon));
 
-    if (BeginsWithAny(work, {"ASSEM", "PROXYASSEM"})) {
-        const AssemblyReferences::Target target = AssemblyReferences::Find(doc, kSectionKindAssembly, keyword);
-        if (const auto* assem = dynamic_cast<const AssemEntry*>(target.entry)) {
-            if (assem == &entry)
+    if (assem) {
+        if (const auto* named = dynamic_cast<const AssemEntry*>(target.entry)) {
+            if (named == &entry)
                 Error(" - An assembly shall not reference itself in the Member Reference list.");
-            if (entry.m_nWriteAllowed == 1 && assem->m_nWriteAllowed > 1)
-                Error(" - Write Allowed value of member reference " + assem->GetKeyword() + " must be set to 0 or 1.");
-            if (entry.m_nWriteAllowed == 2 && assem->m_nWriteAllowed > 2)
-                Error(" - Write Allowed value of member reference " + assem->GetKeyword() +
+            if (entry.m_nWriteAllowed == 1 && named->m_nWriteAllowed > 1)
+                Error(" - Write Allowed value of member reference " + named->GetKeyword() + " must be set to 0 or 1.");
+            if (entry.m_nWriteAllowed == 2 && named->m_nWriteAllowed > 2)
+                Error(" - Write Allowed value of member reference " + named->GetKeyword() +
                       " must be set to 0,1 or 2.");
         }
     }
-    if (!entry.IsExa() && BeginsWithAny(work, {"ASSEMEXA", "PROXYASSEMEXA", "VARIANT"})) {
+    if (!param && !entry.IsExa() && BeginsWithAny(reference, {"ASSEMEXA", "PROXYASSEMEXA", "VARIANT"})) {
         Error(quoted + " is invalid.");
         return;
     }
@@ -250,14 +260,11 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     bool bitValid = true;
     uint32_t bitOffset = 0;
     if (colons == 1) {
-        const std::string bits = work.substr(work.find(':') + 1);
+        const std::string_view bits = std::string_view(reference).substr(colon + 1);
         bool ok = true;
         bitOffset = NumberParsing::ParseUDecimal(bits, ok);
         bitValid = !bits.empty() && ok && ContainsOnly(2, bits);
     }
-    const bool param = IsParamKeyword(keyword);
-    const AssemblyReferences::Target target =
-        AssemblyReferences::Find(doc, param ? kSectionKindParams : kSectionKindAssembly, keyword);
     if (colons == 1 && bitValid && sizeValid && param && target.entry && !target.standIn)
         Capacity(size, reference, *target.entry, bitOffset);
     if (!target.entry)
@@ -320,7 +327,7 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
         // A reference with a blank is written in quotes, which no bit offset can follow.
         // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
         // with one every reference is written as it stands, the bit offset after a colon.
-        const std::string reference = Trim(member->m_strReference);
+        const std::string_view reference = TrimView(member->m_strReference);
         if (reference.find(' ') != std::string::npos) {
             if (offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field + 1);

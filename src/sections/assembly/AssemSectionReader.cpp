@@ -118,7 +118,8 @@ private:
     Entry* FindRead(const std::string& upper) const;
 
     bool ReadAssem(AssemEntry& entry, const KeywordRow& row);
-    bool ReadMembers(AssemEntry& entry, const KeywordRow& row);
+    // The members from field 7 on; prefix is "[Assembly] - " and the keyword.
+    bool ReadMembers(AssemEntry& entry, const KeywordRow& row, const std::string& prefix);
     bool ReadArray(ArrayEntry& entry, const KeywordRow& row);
     bool ReadSelector(SelectorEntry& entry, const KeywordRow& row, bool bitstring);
     // Field 4 of an Assem entry, field 3 of an Array entry: the word cut to 16 bits, announced.
@@ -269,16 +270,16 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
     const std::string prefix = "[Assembly] - " + row.keyword;
     const bool proxy = entry.IsProxy();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
-    auto isModule = [&](const std::string& text) { return proxy && ToUpper(text) == "MODULE"; };
+    auto isModule = [&](const std::string& text) { return proxy && EqualsNoCase(text, "MODULE"); };
 
-    const std::string name = f.GetText(1);
+    const std::string& name = f.GetText(1);
     if (isModule(name))
         entry.m_dwModuleFlags |= AMF_Name;
     else if (!KeywordLines::Unquote(name, entry.m_strName))
         return Box(prefix + std::string(kNameError));
     comments(AFS_Name, 1);
 
-    const std::string path = f.GetText(2);
+    const std::string& path = f.GetText(2);
     if (isModule(path))
         entry.m_dwModuleFlags |= AMF_Path;
     else if (KeywordLines::IsQuoted(path) || path.empty())
@@ -287,8 +288,8 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
         return Box(prefix + std::string(kPathError));
     comments(AFS_Path, 2);
 
-    const std::string size = f.GetText(3);
-    if (!StartsWith(ToUpper(size), "PARAM")) {
+    const std::string& size = f.GetText(3);
+    if (!StartsWithNoCase(size, "PARAM")) {
         entry.m_strSize = isModule(size) ? "Module" : size;
     } else {
         const AssemblyReferences::Target param = AssemblyReferences::Find(m_doc, kSectionKindParams, size);
@@ -299,7 +300,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
     }
     comments(AFS_Size, 3);
 
-    const std::string descriptor = f.GetText(4);
+    const std::string& descriptor = f.GetText(4);
     if (isModule(descriptor)) {
         entry.m_dwModuleFlags |= AMF_Descriptor;
         entry.m_wDescriptor = 0;
@@ -314,30 +315,28 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
             Box(prefix + std::string(kReservedDeleted));
         TakeComments(entry, AFS_Reserved, f, field, true);
     }
-    return ReadMembers(entry, row);
+    return ReadMembers(entry, row, prefix);
 }
 
-bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row)
+bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row, const std::string& prefix)
 {
     const NewEDSFields& f = row.fields;
-    const std::string prefix = "[Assembly] - " + row.keyword;
     const int count = f.GetCount();
     for (int field = 7; field <= count;) {
         std::string size = f.GetText(field);
-        if (ToUpper(size) == "MODULEMEMBERLIST") {
-            entry.AddMember(size, std::string(), std::string(), nullptr, f.GetCommentBefore(field),
+        if (EqualsNoCase(size, "MODULEMEMBERLIST")) {
+            entry.AddMember(std::move(size), std::string(), std::string(), nullptr, f.GetCommentBefore(field),
                             f.GetCommentAfter(field), m_doc);
             ++field;
             continue;
         }
         if (field + 1 > count)
             return Box(prefix + " - 1 field (Member Reference) is missing.");
-        const std::string r = f.GetText(field + 1);
-        const std::string before = JoinComments(f.GetCommentBefore(field), f.GetCommentBefore(field + 1));
-        const std::string after = JoinComments(f.GetCommentAfter(field), f.GetCommentAfter(field + 1));
+        const std::string& r = f.GetText(field + 1);
+        std::string before = JoinComments(f.GetCommentBefore(field), f.GetCommentBefore(field + 1));
+        std::string after = JoinComments(f.GetCommentAfter(field), f.GetCommentAfter(field + 1));
         field += 2;
-        const std::string upper = ToUpper(r);
-        if (entry.IsProxy() && upper == "MODULEMEMBERLIST" && !size.empty()) {
+        if (entry.IsProxy() && EqualsNoCase(r, "MODULEMEMBERLIST") && !size.empty()) {
             Box(prefix + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" + r +
                 "'.");
             size.clear();
@@ -346,33 +345,36 @@ bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row)
         // reference is one text, colons and all.
         const size_t colon = r.find(':');
         if (colon != std::string::npos && !KeywordLines::IsQuoted(r)) {
-            const std::string reference = r.substr(0, colon);
+            std::string reference = r.substr(0, colon);
             Entry* param = AssemblyReferences::Find(m_doc, kSectionKindParams, reference).entry;
-            entry.AddMember(reference, size, r.substr(colon + 1), param, before, after, m_doc);
+            entry.AddMember(std::move(reference), std::move(size), r.substr(colon + 1), param, std::move(before),
+                            std::move(after), m_doc);
             continue;
         }
         std::string reference = r;
         if (KeywordLines::IsQuoted(r)) {
             reference = r.substr(1, r.size() - 2);
-            if (ToUpper(reference) != "SYMBOL_ANSI" && reference.find(' ') == std::string::npos)
+            if (!EqualsNoCase(reference, "SYMBOL_ANSI") && reference.find(' ') == std::string::npos)
                 Box("WARNING: " + prefix + " - Member Reference " + r +
                     " won't be interpreted as EPATH any longer,  as it does not consist of several items separated "
                     "by spaces.");
         }
         // A nested member reference stays a member with its text.
         if (r.find('[') != std::string::npos) {
-            entry.AddMember(reference, size, std::string(), nullptr, before, after, m_doc);
+            entry.AddMember(std::move(reference), std::move(size), std::string(), nullptr, std::move(before),
+                            std::move(after), m_doc);
             continue;
         }
         Entry* named = nullptr;
         bool pending = false;
-        if (BeginsWithAny(upper, {"PARAM", "PROXYPARAM"})) {
+        if (BeginsWithAny(r, {"PARAM", "PROXYPARAM"})) {
             named = AssemblyReferences::Find(m_doc, kSectionKindParams, r).entry;
-        } else if (BeginsWithAny(upper, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
-            named = FindRead(upper);
+        } else if (BeginsWithAny(r, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
+            named = FindRead(ToUpper(r));
             pending = named == nullptr;
         }
-        AssemMember* member = entry.AddMember(reference, size, std::string(), named, before, after, m_doc);
+        AssemMember* member = entry.AddMember(std::move(reference), std::move(size), std::string(), named,
+                                              std::move(before), std::move(after), m_doc);
         if (pending)
             m_pending.emplace_back(&entry, member);
     }

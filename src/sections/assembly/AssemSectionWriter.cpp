@@ -4,6 +4,7 @@
 
 #include "sections/assembly/AssemSection.h"
 
+#include "model/ComplexValues.h"
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
@@ -47,25 +48,39 @@ std::string Quoted(const std::string& text)
     return Section::QuotedForWrite(text, kFieldIndent);
 }
 
-// A member as its line shows it; end is "," or, for the last field of the entry, ";".
-std::string MemberText(const AssemMember& member, const char* end)
+// A member as its line shows it, appended to line; end is "," or, for the last field of the
+// entry, ";".
+void AppendMemberText(std::string& line, const AssemMember& member, const char* end)
 {
     const std::string& size = member.m_strSize;
     const std::string& reference = member.m_strReference;
-    const std::string trimmed = Trim(reference);
-    if (trimmed.find(' ') != std::string::npos)
-        return size + "," + Quoted(reference) + end;
-    if (AssemEntry::WritesAlone(member))
-        return reference + end;
-    // A bit offset follows its reference as it was read, SYMBOL_ANSI and <None> too: quoted or
-    // left out, they would lose it.
-    if (!member.m_strBitOffset.empty())
-        return size + "," + reference + ":" + member.m_strBitOffset + end;
-    if (EqualsNoCase(trimmed, "SYMBOL_ANSI"))
-        return size + ",\"SYMBOL_ANSI\"" + end;
-    if (reference == "<None>")
-        return size + "," + end;
-    return size + "," + reference + end;
+    const std::string_view trimmed = TrimView(reference);
+    if (trimmed.find(' ') != std::string_view::npos) {
+        line += size;
+        line += ',';
+        ComplexValues::AppendQuotedForWrite(line, reference, kFieldIndent);
+    } else if (AssemEntry::WritesAlone(member)) {
+        line += reference;
+    } else if (!member.m_strBitOffset.empty()) {
+        // A bit offset follows its reference as it was read, SYMBOL_ANSI and <None> too: quoted
+        // or left out, they would lose it.
+        line += size;
+        line += ',';
+        line += reference;
+        line += ':';
+        line += member.m_strBitOffset;
+    } else if (EqualsNoCase(trimmed, "SYMBOL_ANSI")) {
+        line += size;
+        line += ",\"SYMBOL_ANSI\"";
+    } else if (reference == "<None>") {
+        line += size;
+        line += ',';
+    } else {
+        line += size;
+        line += ',';
+        line += reference;
+    }
+    line += end;
 }
 
 void WriteAssem(TextWriter* file, const AssemEntry& e)
@@ -90,10 +105,14 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
     const bool empty = e.m_members.empty() && e.m_nestedRefs.empty();
     field(AFS_Reserved, empty ? ",;" : ",,");
 
+    // Every member line is put together in one buffer.
+    std::string line;
     for (size_t i = 0; i < e.m_members.size(); ++i) {
         const AssemMember& member = *e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
-        FieldLine(file, member.m_comments.before, MemberText(member, last ? ";" : ","), member.m_comments.behind);
+        line.assign(kField);
+        AppendMemberText(line, member, last ? ";" : ",");
+        KeywordLines::WriteLine(file, member.m_comments.before, line, member.m_comments.behind, kFieldIndent);
     }
     // Each nested reference as a member with an empty size.
     for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {

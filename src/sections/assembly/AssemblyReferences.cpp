@@ -10,7 +10,7 @@ namespace AssemblyReferences {
 
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes)
 {
-    return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return StartsWith(text, p); });
+    return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return StartsWithNoCase(text, p); });
 }
 
 Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)

@@ -14,8 +14,8 @@ class Section;
 
 namespace AssemblyReferences {
 
-// Whether text begins with one of the prefixes: a reference names an entry of the family its
-// prefix says.
+// Whether text begins with one of the prefixes, without regard to case: a reference names an
+// entry of the family its prefix says.
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes);
 
 struct Target {

@@ -12,20 +12,28 @@ constexpr int kString = 0xD0;
 
 }  // namespace
 
+std::string ListKeyword(std::string_view stem, std::string_view name, uint32_t number)
+{
+    std::string keyword(stem);
+    keyword += name;
+    keyword += std::to_string(number);
+    return keyword;
+}
+
 void ParamCheck::Add(int severity, const std::string& text) const
 {
     if (log)
         log->AddMessage(severity, text, 0);
 }
 
-void ParamCheck::Error(const std::string& suffix) const
+void ParamCheck::Error(std::string_view suffix) const
 {
-    Add(ES_Error, prefix + suffix);
+    Add(ES_Error, Prefix() + suffix);
 }
 
-void ParamCheck::Warning(const std::string& suffix) const
+void ParamCheck::Warning(std::string_view suffix) const
 {
-    Add(ES_Warning, prefix + suffix);
+    Add(ES_Warning, Prefix() + suffix);
 }
 
 int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head) const
@@ -39,7 +47,7 @@ int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& 
 
 int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix) const
 {
-    return CheckValue(value, type, {prefix, suffix});
+    return CheckValue(value, type, {"[Params] - ", keyword, suffix});
 }
 
 bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)

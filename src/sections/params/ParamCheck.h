@@ -1,6 +1,6 @@
 #pragma once
-// What one check of a parameter prepares and shares between its steps: the message prefix
-// and the keywords of its lists, the descriptor value, whether the check is strict (ParamN)
+// What one check of a parameter prepares and shares between its steps: its keyword and the
+// keywords of its lists, the descriptor value, whether the check is strict (ParamN)
 // or lenient (ProxiedParamN), the [EnumPar] flag, the enumeration values seen so far, and
 // the verdicts of the checks of the Minimum and Maximum Value that the lenient check hands
 // to the ranges check. It lives for one call.
@@ -18,6 +18,10 @@
 class CErrorLog;
 class CTARNODoc;
 
+// The keyword of a list of a parameter: the list stem of the parameter's kind, the list's
+// name and N ("ProxyEnum12", "Ranges3").
+std::string ListKeyword(std::string_view stem, std::string_view name, uint32_t number);
+
 struct ParamCheck {
     CErrorLog* log = nullptr;
     CTARNODoc* doc = nullptr;
@@ -31,9 +35,8 @@ struct ParamCheck {
     // Strict check only: the enumeration strings stand in [EnumPar].
     bool enumPar = false;
     uint32_t number = 0;
-    // The entry's keyword (Param12) and "[Params] - " with it.
+    // The entry's keyword (Param12); its messages begin with "[Params] - " and it.
     std::string keyword;
-    std::string prefix;
     // Field 4 as an unsigned number; 0 when it does not read.
     uint32_t descriptor = 0;
     // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12".
@@ -55,14 +58,16 @@ struct ParamCheck {
     // Whether an empty field is reported as required.
     bool Requires(int field) const { return strict && !IsModule(field); }
 
+    // "[Params] - Param12", which begins the entry's messages.
+    MessageHead Prefix() const { return {"[Params] - ", keyword}; }
     void Add(int severity, const std::string& text) const;
-    // The entry's prefix followed by suffix.
-    void Error(const std::string& suffix) const;
-    void Warning(const std::string& suffix) const;
+    // The prefix followed by suffix.
+    void Error(std::string_view suffix) const;
+    void Warning(std::string_view suffix) const;
     // The field check of value against type: -1 when valid, else the severity of the check
     // text, which is logged behind head with that severity.
     int CheckValue(std::string_view value, int type, const MessageHead& head) const;
-    // The same behind the entry's prefix and suffix.
+    // The same behind the prefix and suffix.
     int CheckField(std::string_view value, int type, std::string_view suffix) const;
 
     // The field checks of the Minimum and Maximum Value against type, whose verdicts are

@@ -14,8 +14,6 @@
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 namespace {
@@ -35,7 +33,7 @@ constexpr uint32_t kReservedBit = 0x8000;
 
 struct ScalingField {
     int field;
-    const char* suffix;
+    std::string_view suffix;
     const char* missing;  // null: 0 is a valid value
 };
 
@@ -49,7 +47,7 @@ constexpr ScalingField kScalingFields[] = {
 struct CheckedField {
     int field;
     int type;
-    const char* suffix;
+    std::string_view suffix;
 };
 
 constexpr CheckedField kTextFields[] = {
@@ -68,7 +66,7 @@ constexpr CheckedField kLinkFields[] = {
 
 struct IntlField {
     int field;
-    const char* label;
+    std::string_view label;
 };
 
 constexpr IntlField kIntlFields[] = {
@@ -90,11 +88,6 @@ constexpr UnspecifiedValue kUnspecifiedValues[] = {
 
 // The text of a STRINGI value that holds no language at all, as the value writer gives it.
 constexpr const char* kNoLanguageText = "{\r\n0,\r\n}";
-
-void TrimInPlace(std::string& text)
-{
-    text = Trim(text);
-}
 
 uint32_t ReadDescriptor(const std::string& text)
 {
@@ -156,8 +149,8 @@ ParamCheck ParamEntry::StartCheck(CErrorLog* log, CTARNODoc* doc) const
     check.log = log;
     check.doc = doc;
     const std::string_view stem = ListStemOfKind(GetEntryKindValue());
-    check.enumKeyword = fmt::format("{}Enum{}", stem, m_nNumber);
-    check.fixedKeyword = fmt::format("{}Fixed{}", stem, m_nNumber);
+    check.enumKeyword = ListKeyword(stem, "Enum", m_nNumber);
+    check.fixedKeyword = ListKeyword(stem, "Fixed", m_nNumber);
     return check;
 }
 
@@ -165,7 +158,7 @@ void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
 {
     ParamCheck check = StartCheck(log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
-    check.rangesKeyword = fmt::format("Ranges{}", m_nNumber);
+    check.rangesKeyword = ListKeyword("", "Ranges", m_nNumber);
     CheckFields(check);
 }
 
@@ -180,7 +173,6 @@ void ParamEntry::CheckFields(ParamCheck& check)
 {
     check.number = m_nNumber;
     check.keyword = GetKeyword();
-    check.prefix = "[Params] - " + check.keyword;
     check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
     const std::string& dataType = m_fields[PF_DataType];
 
@@ -275,7 +267,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
         if (text.empty())
             continue;
         EDSSTRINGIData& value = IntlValue(intl.field);
-        ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.prefix + intl.label);
+        ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.Prefix() + intl.label);
         // The value is written with line feeds; the field holds CR LF line ends.
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(value, 0), "\r\n", "\n");
         text = ReplaceAll(written, "\n", "\r\n");

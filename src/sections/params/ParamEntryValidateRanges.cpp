@@ -11,15 +11,13 @@
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
 
-#include <fmt/format.h>
-
 void ParamEntry::ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, CTARNODoc* doc)
 {
     ParamCheck check;
     check.log = log;
     check.doc = doc;
     check.number = m_nNumber;
-    check.rangesKeyword = fmt::format("{}Range{}", ListStemOfKind(GetEntryKindValue()), m_nNumber);
+    check.rangesKeyword = ListKeyword(ListStemOfKind(GetEntryKindValue()), "Range", m_nNumber);
     const bool boundsValid = minimumVerdict == -1 && maximumVerdict == -1;
     const int code = ReadDataTypeCode(m_fields[PF_DataType]);
     switch (code) {

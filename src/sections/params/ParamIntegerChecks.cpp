@@ -10,7 +10,6 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamCheck.h"
 
-#include <fmt/format.h>
 
 #include <cstdint>
 #include <limits>
@@ -69,7 +68,7 @@ const IntegerType& IntegerTypeOf(int code)
 // A text that passed the field check of the type, as the bits of its value. SINT and INT are
 // read as 32-bit numbers and narrowed, so that a hexadecimal text gives the bit pattern of the
 // type (0xFF is -1 for SINT). An empty text is 0.
-uint64_t ReadInteger(const IntegerType& type, const std::string& text)
+uint64_t ReadInteger(const IntegerType& type, std::string_view text)
 {
     bool ok = true;
     switch (type.reader) {
@@ -102,13 +101,13 @@ bool Outside(const IntegerType& type, uint64_t value, uint64_t lowest, uint64_t 
 // The written form of a value: its decimal number, signed or unsigned.
 std::string Written(const IntegerType& type, uint64_t value)
 {
-    return type.isSigned ? fmt::format("{}", static_cast<int64_t>(value)) : fmt::format("{}", value);
+    return type.isSigned ? std::to_string(static_cast<int64_t>(value)) : std::to_string(value);
 }
 
 // The effective Minimum or Maximum: the trimmed text, or the type's limit when it is empty.
-uint64_t EffectiveBound(const IntegerType& type, const std::string& text, uint64_t limit)
+uint64_t EffectiveBound(const IntegerType& type, std::string_view text, uint64_t limit)
 {
-    std::string trimmed = Trim(text);
+    const std::string_view trimmed = TrimView(text);
     return trimmed.empty() ? limit : ReadInteger(type, trimmed);
 }
 
@@ -156,7 +155,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     std::string& defaultValue = m_fields[PF_DefaultValue];
     const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
     if (trimDefault)
-        defaultValue = Trim(defaultValue);
+        TrimInPlace(defaultValue);
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
     if (boundsValid && judgeDefault && Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
         check.Error(" - Default Value is out of range.");

@@ -13,7 +13,6 @@
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
 
-#include <fmt/format.h>
 
 #include <cfloat>
 #include <cmath>
@@ -240,7 +239,7 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
     check.log = log;
     check.doc = doc;
     check.keyword = GetKeyword();
-    check.enumKeyword = fmt::format("{}Enum{}", ListStemOfKind(GetEntryKindValue()), m_nNumber);
+    check.enumKeyword = ListKeyword(ListStemOfKind(GetEntryKindValue()), "Enum", m_nNumber);
     const std::string prefix = "[Params] - " + check.enumKeyword;
     // Only the strings of a ParamN stand in [EnumPar]; the other kinds keep their own keyword.
     const bool enumPar = GetEntryKindValue() == EntryKindValue(EK_Normal) && AccessEnumParFlag(doc, false, false);

@@ -17,6 +17,7 @@
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamKeywordForms.h"
+#include "sections/params/ParamReadBack.h"
 #include "sections/params/ParamWrittenTexts.h"
 
 #include <string>
@@ -26,6 +27,9 @@
 namespace {
 
 namespace Written = ParamWrittenTexts;
+using ParamReadBack::IsWordOrNumber;
+using ParamReadBack::QuotesAsItStands;
+using ParamReadBack::SurelyReadsBack;
 
 constexpr const char* kNotWritable = "Invalid Field Value. It cannot be written as read.";
 
@@ -99,55 +103,66 @@ public:
 
     // "[Params] - Param3 - Minimum Value: Invalid Field Value. ..." when written does not read
     // back as one value.
-    void Field(std::string_view keyword, std::string_view label, const std::string& written) const
+    void Field(std::string_view keyword, std::string_view label, std::string_view written) const
     {
         Item({"[Params] - ", keyword, " - ", label, ": "}, written);
     }
 
-    void Item(const MessageHead& head, const std::string& written) const
+    void Item(const MessageHead& head, std::string_view written) const
     {
-        if (!m_log || Written::ReadsBackAsOneValue(written))
+        if (!m_log || IsWordOrNumber(written) || Written::ReadsBackAsOneValue(written))
             return;
         const std::string text = head + kNotWritable;
         if (m_named.count(text) == 0)
             m_log->AddMessage(ES_Error, text, 0);
     }
 
-    void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar) const
+    // An enumeration string, written quoted.
+    void QuotedItem(const MessageHead& head, std::string_view text) const
     {
-        const std::string keyword = param.GetKeyword();
+        if (!QuotesAsItStands(text))
+            Item(head, Written::Quoted(text));
+    }
+
+    void Param(const ParamEntry& param, std::string_view keyword, bool obsoleteCodes, bool enumPar) const
+    {
         std::string written;
         for (const FieldLabel& field : kParamFieldLabels) {
+            if (SurelyReadsBack(param, field.field))
+                continue;
             written.clear();
             Written::AppendField(written, param, field.field, obsoleteCodes);
             Field(keyword, field.label, written);
         }
         for (const FieldLabel& field : kIntlFieldLabels)
-            Field(keyword, field.label, Written::InternationalLine(param, field.field));
+            if (!SurelyReadsBack(param, field.field))
+                Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
         const int kind = param.GetEntryKindValue();
         const std::string number = std::to_string(param.m_nNumber);
-        const std::string prefix(ListStemOfKind(kind));
-        const std::string enumKeyword = prefix + "Enum" + number;
+        const std::string_view stem = ListStemOfKind(kind);
         if (kind == EntryKindValue(EK_Proxy))
             for (int k = 0; k < 3; ++k)
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
 
         const ParamPairList& enums = param.m_enumList;
-        for (int k = 1; k <= PairCount(enums); ++k) {
-            const std::string& value = PairFirst(enums, k);
-            const std::string& text = PairSecond(enums, k);
-            const std::string written = Written::Quoted(text);
-            if (enumPar && kind == EntryKindValue(EK_Normal)) {
-                Item({"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "}, written);
-                continue;
+        if (enumPar && kind == EntryKindValue(EK_Normal)) {
+            for (int k = 1; k <= PairCount(enums); ++k) {
+                const std::string& text = PairSecond(enums, k);
+                QuotedItem({"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "}, text);
             }
-            const MessageHead head{"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
-            Item(head, value);
-            Item(head, written);
+        } else if (PairCount(enums) > 0) {
+            const std::string enumKeyword = Keyword(stem, "Enum", number);
+            for (int k = 1; k <= PairCount(enums); ++k) {
+                const std::string& value = PairFirst(enums, k);
+                const std::string& text = PairSecond(enums, k);
+                const MessageHead head{"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
+                Item(head, value);
+                QuotedItem(head, text);
+            }
         }
-        Pairs(param.m_rangesList, prefix + "Ranges" + number);
-        Pairs(param.m_fixedList, prefix + "Fixed" + number);
+        Pairs(param.m_rangesList, stem, "Ranges", number);
+        Pairs(param.m_fixedList, stem, "Fixed", number);
     }
 
     void Constructed(const ConstructedParamEntry& entry) const
@@ -161,8 +176,20 @@ public:
     }
 
 private:
-    void Pairs(const ParamPairList& list, const std::string& keyword) const
+    // "ProxyRanges12": the list stem of the parameter's kind, the list's name and N.
+    static std::string Keyword(std::string_view stem, std::string_view name, std::string_view number)
     {
+        std::string keyword(stem);
+        keyword += name;
+        keyword += number;
+        return keyword;
+    }
+
+    void Pairs(const ParamPairList& list, std::string_view stem, std::string_view name, std::string_view number) const
+    {
+        if (PairCount(list) == 0)
+            return;
+        const std::string keyword = Keyword(stem, name, number);
         for (int k = 1; k <= PairCount(list); ++k) {
             const MessageHead head{"[Params] - ", keyword, " = ... ", PairFirst(list, k), ",", PairSecond(list, k),
                                    " ...; : "};
@@ -191,37 +218,34 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
     WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     const int count = GetEntryListSize();
+    names.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         Entry* entry = GetEntry(i);
-        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-            CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
-            continue;
-        }
         const int first = log ? log->GetCount(3) : 0;
-        if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
+        // Parameters first: nearly every entry is one.
+        if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
+            const std::string keyword = param->GetKeyword();
+            const std::string& name = param->GetField(PF_ParameterName);
+            if (!name.empty() && !names.insert(name).second && log)
+                log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
+            const std::string& linkPath = param->GetField(PF_LinkPath);
+            if (!linkPath.empty()) {
+                // The path is kept in upper case, as the assembly check compares it.
+                param->SetField(PF_LinkPath, ToUpper(linkPath));
+                if (doc) {
+                    doc->m_paramPaths.push_back(param->GetField(PF_LinkPath));
+                    doc->m_paramPathOwners.push_back("[Params] - " + keyword);
+                }
+            }
+            param->Validate(log, doc);
+            guard.Follow(first);
+            guard.Param(*param, keyword, m_bSaveWithObsoleteCodes, enumPar);
+        } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
             constructed->Validate(log, doc);
             guard.Follow(first);
             guard.Constructed(*constructed);
-            continue;
+        } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
+            CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
         }
-        auto* param = dynamic_cast<ParamEntry*>(entry);
-        if (!param)
-            continue;
-        const std::string keyword = param->GetKeyword();
-        const std::string& name = param->GetField(PF_ParameterName);
-        if (!name.empty() && !names.insert(name).second && log)
-            log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
-        const std::string& linkPath = param->GetField(PF_LinkPath);
-        if (!linkPath.empty()) {
-            // The path is kept in upper case, as the assembly check compares it.
-            param->SetField(PF_LinkPath, ToUpper(linkPath));
-            if (doc) {
-                doc->m_paramPaths.push_back(param->GetField(PF_LinkPath));
-                doc->m_paramPathOwners.push_back("[Params] - " + keyword);
-            }
-        }
-        param->Validate(log, doc);
-        guard.Follow(first);
-        guard.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
     }
 }

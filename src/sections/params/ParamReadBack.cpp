@@ -1,0 +1,44 @@
+#include "sections/params/ParamReadBack.h"
+
+#include "model/KeywordLines.h"
+#include "model/TextUtil.h"
+#include "sections/params/ParamEntry.h"
+
+#include <algorithm>
+
+namespace ParamReadBack {
+
+bool IsWordOrNumber(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '+' || c == '-'; });
+}
+
+bool QuotesAsItStands(std::string_view text)
+{
+    // One search a character: each runs over the text at once.
+    constexpr auto npos = std::string_view::npos;
+    return text.find('"') == npos && text.find('\\') == npos && text.find('\r') == npos && text.find('\n') == npos;
+}
+
+bool SurelyReadsBack(const ParamEntry& param, int field)
+{
+    const std::string_view stored = param.GetField(field);
+    switch (field) {
+    case PF_LinkPath:
+        // The writer quotes the text between the stored quotes, or the text itself.
+        return QuotesAsItStands(KeywordLines::IsQuoted(stored) ? stored.substr(1, stored.size() - 2) : stored);
+    case PF_ParameterName:
+    case PF_UnitsString:
+    case PF_HelpString:
+        return QuotesAsItStands(stored);
+    case PF_IntlParameterName:
+    case PF_IntlEngineeringUnits:
+    case PF_IntlHelpString:
+        return stored.empty();
+    default:
+        return IsWordOrNumber(stored);
+    }
+}
+
+}  // namespace ParamReadBack
