@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -122,13 +121,12 @@ public:
             count = kParamFieldCount;
         }
         m_fieldCount = count;
-        // Item n is held as text, comment before and comment after from string 3n-3 on.
-        std::vector<std::string>& parts = fields.Strings();
         for (int n = 1; n <= count; ++n) {
             const auto slot = static_cast<size_t>(n - 1);
-            m_entry.m_fieldComments[slot].before = std::move(parts[3 * slot + 1]);
-            m_entry.m_fieldComments[slot].behind = std::move(parts[3 * slot + 2]);
-            if (!ReadField(n, parts[3 * slot]))
+            m_entry.m_fieldComments[slot].before = fields.TakeCommentBefore(n);
+            m_entry.m_fieldComments[slot].behind = fields.TakeCommentAfter(n);
+            std::string text = fields.TakeText(n);
+            if (!ReadField(n, text))
                 return false;
         }
         // The entry's name is its Parameter Name.

@@ -141,15 +141,14 @@ std::unique_ptr<NewVendSpecEntry> VendorEntryOf(KeywordRow& row)
 {
     auto entry = std::make_unique<NewVendSpecEntry>(row.keyword);
     std::vector<std::string>& strings = entry->m_fields;
-    std::vector<std::string>& parts = row.fields.Strings();
-    strings.reserve(2 + parts.size());
+    NewEDSFields& fields = row.fields;
+    strings.reserve(2 + 3 * static_cast<size_t>(fields.GetCount()));
     strings.push_back(std::move(row.comments.before));
     strings.push_back(std::move(row.comments.behind));
-    // Each field as comment before, text, comment after.
-    for (size_t at = 0; at + 2 < parts.size(); at += 3) {
-        strings.push_back(std::move(parts[at + 1]));
-        strings.push_back(std::move(parts[at]));
-        strings.push_back(std::move(parts[at + 2]));
+    for (int n = 1; n <= fields.GetCount(); ++n) {
+        strings.push_back(fields.TakeCommentBefore(n));
+        strings.push_back(fields.TakeText(n));
+        strings.push_back(fields.TakeCommentAfter(n));
     }
     return entry;
 }
@@ -375,25 +374,24 @@ private:
                 return Fail("[Params] - " + row.keyword + " - 1 field is missing (the entry shall consist of pairs "
                                                           "of " +
                             pairsOf + ").");
-            const size_t pairs = static_cast<size_t>(row.fields.GetCount() / 2);
+            NewEDSFields& fields = row.fields;
+            const int pairs = fields.GetCount() / 2;
             // A keyword without items leaves no list, and so no keyword comments either.
             ParamPairList items;
             if (pairs != 0) {
-                items.reserve(2 + 4 * pairs);
+                items.reserve(2 + 4 * static_cast<size_t>(pairs));
                 items.push_back(std::move(row.comments.before));
                 items.push_back(std::move(row.comments.behind));
             }
-            // A pair's two fields each come as text, comment before and comment after.
-            std::vector<std::string>& parts = row.fields.Strings();
-            for (size_t at = 0; at < 6 * pairs; at += 6) {
-                std::string& first = parts[at];
-                std::string& second = parts[at + 3];
+            for (int k = 1; k <= pairs; ++k) {
+                std::string first = fields.TakeText(2 * k - 1);
+                std::string second = fields.TakeText(2 * k);
                 if (!readItem(first, second))
                     return false;
-                items.push_back(JoinComments(parts[at + 1], parts[at + 4]));
+                items.push_back(JoinComments(fields.GetCommentBefore(2 * k - 1), fields.GetCommentBefore(2 * k)));
                 items.push_back(std::move(first));
                 items.push_back(std::move(second));
-                items.push_back(JoinComments(parts[at + 2], parts[at + 5]));
+                items.push_back(JoinComments(fields.GetCommentAfter(2 * k - 1), fields.GetCommentAfter(2 * k)));
             }
             owner->*target = std::move(items);
         }
