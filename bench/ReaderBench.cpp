@@ -25,17 +25,24 @@ static void BM_ReadLargeEds(benchmark::State& state)
 }
 BENCHMARK(BM_ReadLargeEds)->Unit(benchmark::kMillisecond);
 
+// Reads the large EDS of those counts into the parser; false, with the benchmark marked, when it
+// does not read.
+static bool ReadLargeEdsInto(NewEDSParser& parser, const LargeEdsCounts& counts, benchmark::State& state)
+{
+    if (parser.ReadText(MakeLargeEds(counts)))
+        return true;
+    state.SkipWithError("the large EDS did not read");
+    return false;
+}
+
 // The lookups a parameter section makes while it parses: every entry's fields by keyword.
 static void BM_LookUpEveryParam(benchmark::State& state)
 {
     const LargeEdsCounts counts;
-    const std::string text = MakeLargeEds(counts);
     SilentHost host;
     NewEDSParser parser(host);
-    if (!parser.ReadText(text)) {
-        state.SkipWithError("the large EDS did not read");
+    if (!ReadLargeEdsInto(parser, counts, state))
         return;
-    }
     for (auto _ : state) {
         for (int n = 1; n <= counts.params; ++n) {
             auto fields = parser.GetEntryFields("Params", fmt::format("Param{}", n));
@@ -50,13 +57,10 @@ BENCHMARK(BM_LookUpEveryParam)->Unit(benchmark::kMillisecond);
 static void BM_KeywordRowsOfParams(benchmark::State& state)
 {
     const LargeEdsCounts counts;
-    const std::string text = MakeLargeEds(counts);
     SilentHost host;
     NewEDSParser parser(host);
-    if (!parser.ReadText(text)) {
-        state.SkipWithError("the large EDS did not read");
+    if (!ReadLargeEdsInto(parser, counts, state))
         return;
-    }
     for (auto _ : state) {
         std::vector<KeywordRow> rows = ReadKeywordRows(&parser, "Params");
         benchmark::DoNotOptimize(rows);
