@@ -111,12 +111,15 @@ const EDSRows::SectionRow* EDSRows::FindSectionByName(std::string_view bracketed
 
 const EDSRows::SectionRow* EDSRows::FindSection(std::string_view section) const
 {
-    std::string name;
-    name.reserve(section.size() + 2);
-    name += '[';
-    name += section;
-    name += ']';
-    return FindSectionByName(name);
+    // The index's key, upper-cased as it is built: one text made per lookup, not two.
+    std::string key;
+    key.reserve(section.size() + 2);
+    key += '[';
+    for (char c : section)
+        key += ToUpperAscii(c);
+    key += ']';
+    auto found = m_sectionsByName.find(key);
+    return found == m_sectionsByName.end() ? nullptr : &m_sections[found->second];
 }
 
 const EDSRows::EntryRow* EDSRows::EntryAt(const SectionRow& section, size_t position) const
