@@ -117,11 +117,9 @@ bool IsPlainToken(std::string_view text)
 
 bool IsOneLexicalField(std::string_view text)
 {
-    size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
+    const std::string_view field = TrimView(text);
+    if (field.empty())
         return true;
-    size_t last = text.find_last_not_of(kWhiteSpace);
-    std::string_view field = text.substr(first, last - first + 1);
     switch (field.front()) {
     case '"':
         return IsQuotedString(field);
