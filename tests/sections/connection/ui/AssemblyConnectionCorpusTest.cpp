@@ -11,36 +11,11 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include <algorithm>
-#include <sstream>
-
 using namespace FormDriver;
 
 namespace {
 
 class AssemblyConnectionCorpusTest : public ConnectionFormFixture {};
-
-std::vector<std::string> Lines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The lines of after that before does not have at the same place (the files have as many).
-std::vector<std::string> ChangedLines(const std::string& before, const std::string& after)
-{
-    const std::vector<std::string> a = Lines(before);
-    const std::vector<std::string> b = Lines(after);
-    EXPECT_EQ(a.size(), b.size());
-    std::vector<std::string> changed;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i])
-            changed.push_back(b[i]);
-    return changed;
-}
 
 }  // namespace
 
@@ -91,6 +66,6 @@ TEST_F(AssemblyConnectionCorpusTest, AnEditThroughTheFormsChangesOnlyItsLines)
     Type(connection, ConnEntryForm2::kValueId, "4");
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ChangedLines(before, doc->BuildSaveBytes()),
-              (std::vector<std::string>{"                \"Commands to the GS4\",  $ Output Assembly Instance\r",
-                                        "                ,4,,                    $ O->T RPI, size, format\r"}));
+              (std::vector<std::string>{"                \"Commands to the GS4\",  $ Output Assembly Instance",
+                                        "                ,4,,                    $ O->T RPI, size, format"}));
 }

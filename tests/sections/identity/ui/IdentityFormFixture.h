@@ -6,7 +6,10 @@
 #include "app/AppFixture.h"
 
 #include "app/CGenericForm.h"
+#include "support/ChangedLines.h"
 #include "support/FormDriver.h"
+
+#include <QFile>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +107,44 @@ protected:
             frame->parentWidget()->close();
             Settle();
         }
+    }
+
+    // One edit of a real file: the file, the section (by its name, without brackets) and the
+    // entry (by keyword; null for the section) whose form is shown, what the user does there, and
+    // the lines the save changes.
+    struct FileEdit {
+        const char* file;
+        const char* section;
+        const char* entry;
+        std::function<void(QWidget*)> edit;
+        std::vector<std::string> changed;
+    };
+
+    // Opens the file at path, shows the edit's item (showing alone changes nothing), makes the
+    // edit, saves, and expects the saved file to differ in the edit's lines alone.
+    void ExpectEditIsTheOnlyChange(const std::string& path, const FileEdit& edit)
+    {
+        const std::string name = std::string(edit.section) + " " + (edit.entry ? edit.entry : "");
+        CChildFrame* frame = Open(path);
+        ASSERT_NE(frame, nullptr) << name;
+        CTARNODoc* doc = frame->GetDocument();
+        Section* section = doc->FindSectionByName(edit.section);
+        ASSERT_NE(section, nullptr) << name;
+        EDSItem* item = edit.entry ? static_cast<EDSItem*>(section->FindEntryByKeyword(edit.entry)) : section;
+        ASSERT_NE(item, nullptr) << name;
+        ExpectShowingChangesNothing(frame, {item});
+        const std::string before = doc->BuildSaveBytes();
+
+        QWidget* form = FormDriver::Show(frame, item);
+        ASSERT_NE(form, nullptr) << name;
+        edit.edit(form);
+        EXPECT_TRUE(doc->IsModified()) << name << " " << form->objectName().toStdString();
+        ASSERT_TRUE(doc->OnFileSave()) << name << ": " << (script.seen.empty() ? "" : script.seen.back());
+        QFile saved(QString::fromStdString(path));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(ChangedLines(before, saved.readAll().toStdString()), edit.changed) << name;
+        frame->parentWidget()->close();
+        Settle();
     }
 
     // Shows every item of items in turn and then [File]: nothing may change.

@@ -11,10 +11,6 @@
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/objectclass/ui/ParamClassEntryForm.h"
 
-#include "support/ChangedLines.h"
-
-#include <QFile>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,23 +25,13 @@ constexpr const char* kQuickConnect = "SerafinTech__node-st-eds-parse__SIOL-EI8B
 // every object class section stands in.
 constexpr const char* kParamClass = "object-classes.eds";
 
-// One edit: the file, the section (by its name, without brackets) and the entry (by keyword; null for
-// the section) whose form is shown, what the user does there, and the lines the save changes.
-struct Edit {
-    const char* file;
-    const char* section;
-    const char* entry;
-    std::function<void(QWidget*)> edit;
-    std::vector<std::string> changed;
-};
-
 class ObjectClassFormsCorpusTest : public ObjectClassFormFixture {};
 
 }  // namespace
 
 TEST_F(ObjectClassFormsCorpusTest, AValueEditedInAFormIsTheOnlyChangeOfTheSavedFile)
 {
-    const Edit edits[] = {
+    const FileEdit edits[] = {
         {kEtherNetIP, "File Class", nullptr, [](QWidget* form) { Type(form, 1846, "0xCA"); },
          {"        MaxInst = 0xCA;                 $ Embedded EDS"}},
         {kEtherNetIP, "DLR Class", nullptr, [](QWidget* form) { Click(form, DLRClassForm::kRingSupervisorNoId); },
@@ -64,29 +50,6 @@ TEST_F(ObjectClassFormsCorpusTest, AValueEditedInAFormIsTheOnlyChangeOfTheSavedF
          // This file carries a checksum, which follows the change.
          {"        EDSFileCRC = 0xECEF02C8;", "        Descriptor = 0x000D;            $ c16"}},
     };
-    for (const Edit& edit : edits) {
-        const std::string name = std::string(edit.section) + " " + (edit.entry ? edit.entry : "");
-        const std::string path = edit.file == kParamClass ? DataFile(edit.file) : CorpusFile(edit.file);
-        CChildFrame* frame = Open(path);
-        ASSERT_NE(frame, nullptr) << name;
-        CTARNODoc* doc = frame->GetDocument();
-        Section* section = doc->FindSectionByName(edit.section);
-        ASSERT_NE(section, nullptr) << name;
-        EDSItem* item = edit.entry ? static_cast<EDSItem*>(section->FindEntryByKeyword(edit.entry)) : section;
-        ASSERT_NE(item, nullptr) << name;
-        // Shown, nothing edited: nothing to save.
-        ExpectShowingChangesNothing(frame, {item});
-        const std::string before = doc->BuildSaveBytes();
-
-        QWidget* form = Show(frame, item);
-        ASSERT_NE(form, nullptr) << name;
-        edit.edit(form);
-        EXPECT_TRUE(doc->IsModified()) << name;
-        ASSERT_TRUE(doc->OnFileSave()) << name << ": " << (script.seen.empty() ? "" : script.seen.back());
-        QFile saved(QString::fromStdString(path));
-        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(ChangedLines(before, saved.readAll().toStdString()), edit.changed) << name;
-        frame->parentWidget()->close();
-        Settle();
-    }
+    for (const FileEdit& edit : edits)
+        ExpectEditIsTheOnlyChange(edit.file == kParamClass ? DataFile(edit.file) : CorpusFile(edit.file), edit);
 }
