@@ -65,26 +65,9 @@ constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet
 
 } // namespace
 
-void FieldText::AppendApart(size_t from, size_t to)
-{
-    if (!m_ownText) {
-        m_text.assign(View());
-        m_ownText = true;
-    }
-    m_text.append(m_file.substr(from, to - from));
-}
-
 EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
 
-// While a line holds nothing but blanks, its indent is its width.
-inline void EDSTextReader::SetIndentOfBlankLine()
-{
-    if (!m_lineHasText)
-        m_lineIndent = m_lineWidth;
-}
-
-// Called for nearly every byte that is not part of a run: inline, so that it costs no call.
-inline char EDSTextReader::Take()
+char EDSTextReader::Take()
 {
     char c = m_text[m_pos++];
     switch (c) {
@@ -109,26 +92,24 @@ inline char EDSTextReader::Take()
     return c;
 }
 
-std::string_view EDSTextReader::TakeRun(const bool (&stops)[256])
+// While a line holds nothing but blanks, its indent is its width.
+void EDSTextReader::SetIndentOfBlankLine()
+{
+    if (!m_lineHasText)
+        m_lineIndent = m_lineWidth;
+}
+
+void EDSTextReader::TakeRun(const bool (&stops)[256], std::string& text)
 {
     size_t end = m_pos;
     while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
         ++end;
-    std::string_view run = m_text.substr(m_pos, end - m_pos);
-    if (!run.empty()) {
-        m_lineWidth += run.size();
-        m_lineHasText = true;
-        m_pos = end;
-    }
-    return run;
-}
-
-void EDSTextReader::TakeRun(const bool (&stops)[256], FieldText& text)
-{
-    size_t from = m_pos;
-    TakeRun(stops);
-    if (m_pos > from)
-        text.Append(from, m_pos);
+    if (end == m_pos)
+        return;
+    text.append(m_text.substr(m_pos, end - m_pos));
+    m_lineWidth += end - m_pos;
+    m_lineHasText = true;
+    m_pos = end;
 }
 
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
@@ -321,7 +302,7 @@ bool EDSTextReader::ReadKeyword()
     bool afterBlank = false;
     while (!AtEnd()) {
         if (!afterBlank)
-            keyword += TakeRun(kKeywordStops.contains);
+            TakeRun(kKeywordStops.contains, keyword);
         if (AtEnd())
             break;
         char c = Take();
@@ -357,8 +338,8 @@ bool EDSTextReader::ReadKeyword()
 bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
-    FieldText& text = m_fieldText;
-    text.Start(m_text, m_pos);
+    std::string& text = m_fieldText;
+    text.clear();
     FieldEnd end;
     char c = Take();
     if (c == ',') {
@@ -366,13 +347,13 @@ bool EDSTextReader::ReadField()
     } else if (c == ';') {
         end = FieldEnd::Semicolon;
     } else if (c == '"') {
-        KeepTaken(text);
+        text = c;
         end = ReadQuoted(text);
     } else if (c == '{') {
-        KeepTaken(text);
+        text = c;
         end = ReadBraceGroup(text);
     } else {
-        KeepTaken(text);
+        text = c;
         end = ReadPlain(text);
     }
     if (end == FieldEnd::Failed)
@@ -381,13 +362,7 @@ bool EDSTextReader::ReadField()
         return Fail(Location(m_keyword) + " = ...");
 
     m_itemAbove = ItemAbove::Field;
-    if (text.IsPieceOfFile()) {
-        EDSRows::TextRef place{static_cast<EDSRows::Index>(text.Begin()),
-                               static_cast<EDSRows::Index>(text.End() - text.Begin())};
-        m_itemAboveRow = m_rows.AddField(place, m_commentBefore);
-    } else {
-        m_itemAboveRow = m_rows.AddField(text.View(), m_commentBefore);
-    }
+    m_itemAboveRow = m_rows.AddField(text, m_commentBefore);
     if (end == FieldEnd::Semicolon) {
         m_fieldNumber = 1;
         m_state = State::BetweenEntries;
@@ -397,7 +372,7 @@ bool EDSTextReader::ReadField()
     return true;
 }
 
-EDSTextReader::FieldEnd EDSTextReader::ReadPlain(FieldText& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
 {
     for (;;) {
         TakeRun(kPlainStops.contains, text);
@@ -415,54 +390,48 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(FieldText& text)
         if (IsBlank(c))
             return ReadAfterValue(text, false);
         if (c == '"') {
-            if (text.View() != "L")
+            if (text != "L")
                 return FailField(text);
             ShowWideStringNotice();
-            text.Start(m_text, m_pos - 1);
-            KeepTaken(text);
+            text = c;
             return ReadQuoted(text);
         }
         if (c == '\\')
             return FailField(text);
-        KeepTaken(text);
+        text += c;
     }
     return FieldEnd::EndOfFile;
 }
 
 // text holds the opening quote. Adjacent quoted pieces are joined into one string.
-EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(FieldText& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(std::string& text)
 {
     for (;;) {
-        size_t closingQuote = 0;
         for (;;) {
             TakeRun(kQuotedStops.contains, text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             char c = Take();
-            if (c == '"') {
-                closingQuote = m_pos - 1;
+            if (c == '"')
                 break;
-            }
             if (c == '\n')
                 return FailField(text);
-            KeepTaken(text);
-            if (c == '\\' && !AtEnd()) {
-                Take();
-                KeepTaken(text);
-            }
+            text += c;
+            if (c == '\\' && !AtEnd())
+                text += Take();
         }
         FieldEnd end = ReadAfterValue(text, true);
         if (end == FieldEnd::Quote)
             continue;
         if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
-            text.Append(closingQuote, closingQuote + 1);
+            text += '"';
         return end;
     }
 }
 
 // text holds the opening brace. Everything up to the matching brace is kept as written.
 // Braces inside an inner string, or after a "$" on the same line, do not count.
-EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(FieldText& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
 {
     int depth = 1;
     bool inString = false;
@@ -475,14 +444,14 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(FieldText& text)
         if (inString) {
             if (c == '\n')
                 return FailField(text);
-            KeepTaken(text);
+            text += c;
             if (c == '"') {
                 inString = false;
             } else if (c == '$') {
                 inComment = true;
             } else if (c == '\\' && !AtEnd()) {
                 char escaped = Take();
-                KeepTaken(text);
+                text += escaped;
                 if (escaped == '\n')
                     inComment = false;
             }
@@ -490,7 +459,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(FieldText& text)
         }
         if (c == '\\')
             return FailField(text);
-        KeepTaken(text);
+        text += c;
         if (c == '"') {
             inString = true;
         } else if (c == '\n') {
@@ -508,7 +477,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(FieldText& text)
 
 // After the value: only blanks and comments (which cannot be kept here) may come before the
 // "," or ";". A quote opens another piece of a quoted string.
-EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const FieldText& text, bool quoteOpensPiece)
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const std::string& text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
         char c = Take();
@@ -569,9 +538,9 @@ bool EDSTextReader::Fail(const std::string& message)
     return false;
 }
 
-EDSTextReader::FieldEnd EDSTextReader::FailField(const FieldText& text)
+EDSTextReader::FieldEnd EDSTextReader::FailField(const std::string& text)
 {
     // The form's own "..." ends the text, cut or not.
-    Fail(Location(m_keyword) + " = ... " + Escaped(text.View().substr(0, kShownBytes)) + "...");
+    Fail(Location(m_keyword) + " = ... " + Escaped(std::string_view(text).substr(0, kShownBytes)) + "...");
     return FieldEnd::Failed;
 }
