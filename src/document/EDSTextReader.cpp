@@ -234,14 +234,8 @@ void EDSTextReader::ReadCommentLine()
     m_pending.AddComment(column, comment.empty() ? " " : comment);
 }
 
-void EDSTextReader::AttachComments(NextItem next, size_t column)
+void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
 {
-    m_commentBefore.clear();
-    // Nearly always the line of the item above just ended: nothing to give to anyone.
-    if (m_pending.HoldsNothing()) {
-        m_pending.Clear();
-        return;
-    }
     bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
     size_t toItemAbove = 0;
     if (m_headerRead || !headerOrEnd)

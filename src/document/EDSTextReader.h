@@ -55,7 +55,17 @@ private:
     void ShowWideStringNotice();
     bool Finish();
 
-    void AttachComments(NextItem next, size_t column);
+    // Gives the comment lines met since the item above to it and to the next item.
+    void AttachComments(NextItem next, size_t column)
+    {
+        m_commentBefore.clear();
+        // Nearly always the line of the item above just ended: nothing to give to anyone.
+        if (m_pending.HoldsNothing())
+            m_pending.Clear();
+        else
+            GiveCommentLines(next, column);
+    }
+    void GiveCommentLines(NextItem next, size_t column);
     void SetCommentAfterOfItemAbove(std::string_view comment);
 
     bool Fail(const std::string& message);
