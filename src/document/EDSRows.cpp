@@ -42,11 +42,14 @@ void EDSRows::Clear()
     m_sections.emplace_back();
 }
 
-void EDSRows::Reserve(std::string_view text)
+void EDSRows::Begin(std::string_view text)
 {
+    Clear();
     // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
-    // and a comment line every 40); the rows of a denser file grow.
-    m_pool.reserve(text.size());
+    // and a comment line every 40, and a quarter of the text again for keywords, comments and
+    // changed fields); the rows of a denser file grow.
+    m_pool.reserve(text.size() + text.size() / 4);
+    m_pool.assign(text);
     m_fields.reserve(text.size() / 12);
     m_entries.reserve(text.size() / 64);
     m_comments.reserve(text.size() / 40);
@@ -87,10 +90,16 @@ size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
 
 size_t EDSRows::AddField(std::string_view text, std::string_view before)
 {
+    return AddField(Store(text), before);
+}
+
+size_t EDSRows::AddField(TextRef textRef, std::string_view before)
+{
     if (m_sections.back().entryCount == 0)
         AddEntry({}, {});
     FieldRow& row = m_fields.emplace_back();
-    row.text = Store(text);
+    if (textRef.length > 0)
+        row.text = textRef;
     if (!before.empty())
         CommentsFor(row.comments).before = Store(before);
     ++m_entries.back().fieldCount;
