@@ -112,7 +112,10 @@ void ParamSection::AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries)
         backIndex.emplace_hint(greater, key, back.insert(at, std::move(entry)));
     }
     // Equal keys keep their order here too: the parameters there before, then the read ones.
-    std::stable_sort(front.begin(), front.end(), [](const auto& a, const auto& b) { return KeyOf(*a) < KeyOf(*b); });
+    // Files mostly list their parameters in order already.
+    auto byKey = [](const auto& a, const auto& b) { return KeyOf(*a) < KeyOf(*b); };
+    if (!std::is_sorted(front.begin(), front.end(), byKey))
+        std::stable_sort(front.begin(), front.end(), byKey);
     m_entries = std::move(front);
     m_entries.reserve(m_entries.size() + back.size());
     for (auto& entry : back)

@@ -6,8 +6,9 @@
 // told and ends the reading, and with it the load.
 //
 // Entries are identified by kind and number: Param5 and Param05 are one parameter, so the
-// second is a duplicate keyword, and so are Enum3 and Enum03. Lookups go through an index of
-// the parameters read, so that a section of many thousand parameters reads in linear time.
+// second is a duplicate keyword, and so are Enum3 and Enum03. Repeats are found by one sort of
+// the keywords' kinds and numbers, and lookups go through a sorted index of the parameters
+// read, so that a section of many thousand parameters reads without a scan per keyword.
 
 #include "sections/params/ParamSection.h"
 
