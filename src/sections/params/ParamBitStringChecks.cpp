@@ -161,6 +161,8 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
 
 void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsValid)
 {
+    if (PairCount(m_rangesList) == 0)
+        return;
     const BitStringType& type = BitStringTypeOf(code);
     std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
     std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);

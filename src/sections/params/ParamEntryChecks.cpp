@@ -178,7 +178,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
     check.number = m_nNumber;
     check.keyword = GetKeyword();
     check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
-    const std::string& dataType = m_fields[PF_DataType];
+    const std::string_view dataType = m_fields[PF_DataType];
 
     std::string& linkPathSize = m_fields[PF_LinkPathSize];
     const std::string& linkPath = m_fields[PF_LinkPath];

@@ -201,6 +201,8 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
 
 void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsValid)
 {
+    if (PairCount(m_rangesList) == 0)
+        return;
     const IntegerType& type = IntegerTypeOf(code);
     // The range bounds are compared with the effective Minimum and Maximum.
     const uint64_t minimum = EffectiveBound(type, m_fields[PF_MinimumValue], type.lowest);
