@@ -58,14 +58,19 @@ int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view
     // The comments are written without carriage returns: their lines are split at them.
     int length = 0;
     file->WriteComposed([&](std::string& text) {
-        ComplexValues::WriteValueComments(0, commentIndent, commentBefore, text);
+        // Most lines have no comments.
+        if (!commentBefore.empty())
+            ComplexValues::WriteValueComments(0, commentIndent, commentBefore, text);
         const size_t start = text.size();
         text += line;
         // Carriage returns of stored texts would double the line end the writer makes.
         if (line.find('\r') != std::string_view::npos)
             text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\r'), text.end());
         length = static_cast<int>(text.size() - start);
-        ComplexValues::WriteValueComments(length, behindColumn, commentBehind, text);
+        if (!commentBehind.empty())
+            ComplexValues::WriteValueComments(length, behindColumn, commentBehind, text);
+        else if (length > 0)
+            text += '\n';
     });
     return length;
 }
