@@ -10,9 +10,12 @@
 // The index of a section's keywords is made when the section is first looked up by keyword:
 // most sections are only walked row by row.
 //
+// The pool begins with a copy of the text read, so that an item that stands in the text as it
+// is kept (nearly every field) costs no copy of its own: it is its place in the text.
+//
 // Places in the pool and row numbers take 32 bits, so that the rows of a large file stay
-// small: the text read is at most 1 GiB, and its pool at most twice as large (a line feed
-// becomes CR LF in a comment).
+// small: the text read is at most 1 GiB, and what the pool holds after it at most twice as
+// much (a line feed becomes CR LF in a comment).
 
 #include "model/ReadRegularFile.h"
 
@@ -62,8 +65,19 @@ public:
         // The occurrence-th (from 0, below Count()).
         size_t At(size_t occurrence) const { return occurrence == 0 ? first : further[occurrence - 1]; }
     };
-    // Upper-cased keyword -> positions (within the section, from 0) of its entries.
-    using KeywordIndex = std::unordered_map<std::string, KeywordPositions>;
+    // Hash and equality of texts without regard to case, so that a lookup takes the text as
+    // given and makes no upper-cased copy of it.
+    struct NoCaseHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    // Keyword (compared without regard to case) -> positions (within the section, from 0) of
+    // its entries.
+    using KeywordIndex = std::unordered_map<std::string, KeywordPositions, NoCaseHash, NoCaseEqual>;
     struct SectionRow {
         TextRef name; // as read, brackets included
         TextRef before;
@@ -77,15 +91,17 @@ public:
     EDSRows() { Clear(); }
 
     void Clear();
-    // Makes room for the rows of the text (of at most kLargestText bytes), so that a large
-    // file is not copied around while it is read.
-    void Reserve(std::string_view text);
+    // Starts the rows of the text (of at most kLargestText bytes): the pool takes a copy of it,
+    // and room is made for the rows, so that a large file is not copied around while it is read.
+    void Begin(std::string_view text);
 
     // Building, in file order. An entry goes into the last section, a field into the last
     // entry (a field before any keyword gets an entry with an empty keyword).
     size_t AddSection(std::string_view name, std::string_view before);
     size_t AddEntry(std::string_view keyword, std::string_view before);
     size_t AddField(std::string_view text, std::string_view before);
+    // The same for a field whose text is the piece of the text given to Begin at textRef.
+    size_t AddField(TextRef textRef, std::string_view before);
     void SetSectionCommentAfter(size_t section, std::string_view after);
     void SetEntryCommentAfter(size_t entry, std::string_view after);
     void SetFieldCommentAfter(size_t field, std::string_view after);
@@ -131,7 +147,7 @@ private:
     std::vector<EntryRow> m_entries;
     std::vector<FieldRow> m_fields;
     std::vector<Comments> m_comments;
-    // Upper-cased bracketed name -> section position.
-    std::unordered_map<std::string, size_t> m_sectionsByName;
+    // Name without its brackets (compared without regard to case) -> section position.
+    std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> m_sectionsByName;
     TextRef m_endComment;
 };

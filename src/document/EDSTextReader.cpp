@@ -65,9 +65,26 @@ constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet
 
 } // namespace
 
+void FieldText::AppendApart(size_t from, size_t to)
+{
+    if (!m_ownText) {
+        m_text.assign(View());
+        m_ownText = true;
+    }
+    m_text.append(m_file.substr(from, to - from));
+}
+
 EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
 
-char EDSTextReader::Take()
+// While a line holds nothing but blanks, its indent is its width.
+inline void EDSTextReader::SetIndentOfBlankLine()
+{
+    if (!m_lineHasText)
+        m_lineIndent = m_lineWidth;
+}
+
+// Called for nearly every byte that is not part of a run: inline, so that it costs no call.
+inline char EDSTextReader::Take()
 {
     char c = m_text[m_pos++];
     switch (c) {
@@ -92,24 +109,26 @@ char EDSTextReader::Take()
     return c;
 }
 
-// While a line holds nothing but blanks, its indent is its width.
-void EDSTextReader::SetIndentOfBlankLine()
-{
-    if (!m_lineHasText)
-        m_lineIndent = m_lineWidth;
-}
-
-void EDSTextReader::TakeRun(const bool (&stops)[256], std::string& text)
+std::string_view EDSTextReader::TakeRun(const bool (&stops)[256])
 {
     size_t end = m_pos;
     while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
         ++end;
-    if (end == m_pos)
-        return;
-    text.append(m_text.substr(m_pos, end - m_pos));
-    m_lineWidth += end - m_pos;
-    m_lineHasText = true;
-    m_pos = end;
+    std::string_view run = m_text.substr(m_pos, end - m_pos);
+    if (!run.empty()) {
+        m_lineWidth += run.size();
+        m_lineHasText = true;
+        m_pos = end;
+    }
+    return run;
+}
+
+void EDSTextReader::TakeRun(const bool (&stops)[256], FieldText& text)
+{
+    size_t from = m_pos;
+    TakeRun(stops);
+    if (m_pos > from)
+        text.Append(from, m_pos);
 }
 
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
@@ -126,7 +145,10 @@ void EDSTextReader::DropRestOfLine()
 void EDSTextReader::ShowPercentage()
 {
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
-    m_host.SetStatusText("Loading EDS... (" + std::to_string(percent) + " %)");
+    m_progressText.assign("Loading EDS... (");
+    m_progressText += std::to_string(percent);
+    m_progressText += " %)";
+    m_host.SetStatusText(m_progressText);
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
 }
@@ -234,14 +256,8 @@ void EDSTextReader::ReadCommentLine()
     m_pending.AddComment(column, comment.empty() ? " " : comment);
 }
 
-void EDSTextReader::AttachComments(NextItem next, size_t column)
+void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
 {
-    m_commentBefore.clear();
-    // Nearly always the line of the item above just ended: nothing to give to anyone.
-    if (m_pending.HoldsNothing()) {
-        m_pending.Clear();
-        return;
-    }
     bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
     size_t toItemAbove = 0;
     if (m_headerRead || !headerOrEnd)
@@ -305,7 +321,7 @@ bool EDSTextReader::ReadKeyword()
     bool afterBlank = false;
     while (!AtEnd()) {
         if (!afterBlank)
-            TakeRun(kKeywordStops.contains, keyword);
+            keyword += TakeRun(kKeywordStops.contains);
         if (AtEnd())
             break;
         char c = Take();
@@ -341,8 +357,8 @@ bool EDSTextReader::ReadKeyword()
 bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
-    std::string& text = m_fieldText;
-    text.clear();
+    FieldText& text = m_fieldText;
+    text.Start(m_text, m_pos);
     FieldEnd end;
     char c = Take();
     if (c == ',') {
@@ -350,13 +366,13 @@ bool EDSTextReader::ReadField()
     } else if (c == ';') {
         end = FieldEnd::Semicolon;
     } else if (c == '"') {
-        text = c;
+        KeepTaken(text);
         end = ReadQuoted(text);
     } else if (c == '{') {
-        text = c;
+        KeepTaken(text);
         end = ReadBraceGroup(text);
     } else {
-        text = c;
+        KeepTaken(text);
         end = ReadPlain(text);
     }
     if (end == FieldEnd::Failed)
@@ -365,7 +381,13 @@ bool EDSTextReader::ReadField()
         return Fail(Location(m_keyword) + " = ...");
 
     m_itemAbove = ItemAbove::Field;
-    m_itemAboveRow = m_rows.AddField(text, m_commentBefore);
+    if (text.IsPieceOfFile()) {
+        EDSRows::TextRef place{static_cast<EDSRows::Index>(text.Begin()),
+                               static_cast<EDSRows::Index>(text.End() - text.Begin())};
+        m_itemAboveRow = m_rows.AddField(place, m_commentBefore);
+    } else {
+        m_itemAboveRow = m_rows.AddField(text.View(), m_commentBefore);
+    }
     if (end == FieldEnd::Semicolon) {
         m_fieldNumber = 1;
         m_state = State::BetweenEntries;
@@ -375,7 +397,7 @@ bool EDSTextReader::ReadField()
     return true;
 }
 
-EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadPlain(FieldText& text)
 {
     for (;;) {
         TakeRun(kPlainStops.contains, text);
@@ -393,48 +415,54 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
         if (IsBlank(c))
             return ReadAfterValue(text, false);
         if (c == '"') {
-            if (text != "L")
+            if (text.View() != "L")
                 return FailField(text);
             ShowWideStringNotice();
-            text = c;
+            text.Start(m_text, m_pos - 1);
+            KeepTaken(text);
             return ReadQuoted(text);
         }
         if (c == '\\')
             return FailField(text);
-        text += c;
+        KeepTaken(text);
     }
     return FieldEnd::EndOfFile;
 }
 
 // text holds the opening quote. Adjacent quoted pieces are joined into one string.
-EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(FieldText& text)
 {
     for (;;) {
+        size_t closingQuote = 0;
         for (;;) {
             TakeRun(kQuotedStops.contains, text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             char c = Take();
-            if (c == '"')
+            if (c == '"') {
+                closingQuote = m_pos - 1;
                 break;
+            }
             if (c == '\n')
                 return FailField(text);
-            text += c;
-            if (c == '\\' && !AtEnd())
-                text += Take();
+            KeepTaken(text);
+            if (c == '\\' && !AtEnd()) {
+                Take();
+                KeepTaken(text);
+            }
         }
         FieldEnd end = ReadAfterValue(text, true);
         if (end == FieldEnd::Quote)
             continue;
         if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
-            text += '"';
+            text.Append(closingQuote, closingQuote + 1);
         return end;
     }
 }
 
 // text holds the opening brace. Everything up to the matching brace is kept as written.
 // Braces inside an inner string, or after a "$" on the same line, do not count.
-EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(FieldText& text)
 {
     int depth = 1;
     bool inString = false;
@@ -447,14 +475,14 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
         if (inString) {
             if (c == '\n')
                 return FailField(text);
-            text += c;
+            KeepTaken(text);
             if (c == '"') {
                 inString = false;
             } else if (c == '$') {
                 inComment = true;
             } else if (c == '\\' && !AtEnd()) {
                 char escaped = Take();
-                text += escaped;
+                KeepTaken(text);
                 if (escaped == '\n')
                     inComment = false;
             }
@@ -462,7 +490,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
         }
         if (c == '\\')
             return FailField(text);
-        text += c;
+        KeepTaken(text);
         if (c == '"') {
             inString = true;
         } else if (c == '\n') {
@@ -480,7 +508,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
 
 // After the value: only blanks and comments (which cannot be kept here) may come before the
 // "," or ";". A quote opens another piece of a quoted string.
-EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const std::string& text, bool quoteOpensPiece)
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const FieldText& text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
         char c = Take();
@@ -541,9 +569,9 @@ bool EDSTextReader::Fail(const std::string& message)
     return false;
 }
 
-EDSTextReader::FieldEnd EDSTextReader::FailField(const std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::FailField(const FieldText& text)
 {
     // The form's own "..." ends the text, cut or not.
-    Fail(Location(m_keyword) + " = ... " + Escaped(std::string_view(text).substr(0, kShownBytes)) + "...");
+    Fail(Location(m_keyword) + " = ... " + Escaped(text.View().substr(0, kShownBytes)) + "...");
     return FieldEnd::Failed;
 }

@@ -15,6 +15,45 @@
 
 class Host;
 
+// The text of the field being read. While it is one piece of the file as written (nearly
+// always) it is only the place of that piece; once a piece is left out (a comment that cannot
+// be kept, the gap between joined strings) it becomes a text of its own.
+class FieldText {
+public:
+    // An empty text that starts at place at of file.
+    void Start(std::string_view file, size_t at)
+    {
+        m_file = file;
+        m_begin = m_end = at;
+        m_ownText = false;
+        m_text.clear();
+    }
+    // Appends the bytes [from, to) of the file.
+    void Append(size_t from, size_t to)
+    {
+        if (!m_ownText && from == m_end)
+            m_end = to;
+        else
+            AppendApart(from, to);
+    }
+    std::string_view View() const { return m_ownText ? std::string_view(m_text) : m_file.substr(m_begin, m_end - m_begin); }
+    // Whether the text is the piece [Begin(), End()) of the file.
+    bool IsPieceOfFile() const { return !m_ownText; }
+    size_t Begin() const { return m_begin; }
+    size_t End() const { return m_end; }
+
+private:
+    // Appends bytes that do not follow the text in the file: the text becomes its own.
+    void AppendApart(size_t from, size_t to);
+
+    std::string_view m_file;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    bool m_ownText = false;
+    // Kept from field to field, so that its room is made once.
+    std::string m_text;
+};
+
 class EDSTextReader {
 public:
     EDSTextReader(Host& host, EDSRows& rows);
@@ -31,8 +70,12 @@ private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return m_text[m_pos]; }
     char Take();
-    // Appends the bytes up to the first one of stops (or the end) to text and takes them.
-    void TakeRun(const bool (&stops)[256], std::string& text);
+    // Takes the bytes up to the first one of stops (or the end) and answers them.
+    std::string_view TakeRun(const bool (&stops)[256]);
+    // The same, appending them to the field text.
+    void TakeRun(const bool (&stops)[256], FieldText& text);
+    // Appends the byte just taken to the field text.
+    void KeepTaken(FieldText& text) const { text.Append(m_pos - 1, m_pos); }
     void DropRestOfLine();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
@@ -48,18 +91,28 @@ private:
     bool ReadHeader();
     bool ReadKeyword();
     bool ReadField();
-    FieldEnd ReadPlain(std::string& text);
-    FieldEnd ReadQuoted(std::string& text);
-    FieldEnd ReadBraceGroup(std::string& text);
-    FieldEnd ReadAfterValue(const std::string& text, bool quoteOpensPiece);
+    FieldEnd ReadPlain(FieldText& text);
+    FieldEnd ReadQuoted(FieldText& text);
+    FieldEnd ReadBraceGroup(FieldText& text);
+    FieldEnd ReadAfterValue(const FieldText& text, bool quoteOpensPiece);
     void ShowWideStringNotice();
     bool Finish();
 
-    void AttachComments(NextItem next, size_t column);
+    // Gives the comment lines met since the item above to it and to the next item.
+    void AttachComments(NextItem next, size_t column)
+    {
+        m_commentBefore.clear();
+        // Nearly always the line of the item above just ended: nothing to give to anyone.
+        if (m_pending.HoldsNothing())
+            m_pending.Clear();
+        else
+            GiveCommentLines(next, column);
+    }
+    void GiveCommentLines(NextItem next, size_t column);
     void SetCommentAfterOfItemAbove(std::string_view comment);
 
     bool Fail(const std::string& message);
-    FieldEnd FailField(const std::string& text);
+    FieldEnd FailField(const FieldText& text);
     std::string Location(const std::string& keyword) const;
 
     Host& m_host;
@@ -67,8 +120,10 @@ private:
 
     std::string_view m_text;
     size_t m_pos = 0;
-    // Where the shown percentage of the text read goes up next.
+    // Where the shown percentage of the text read goes up next, and the text that shows it
+    // (kept, so that its room is made once).
     uint64_t m_nextProgressAt = 0;
+    std::string m_progressText;
 
     // The current line: its width so far (tabs to the next multiple of 8, carriage returns
     // not counted), the blanks at its start, and whether anything but blanks stood on it.
@@ -83,8 +138,8 @@ private:
     std::string m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
-    // The field being read; kept from field to field, so that its room is made once.
-    std::string m_fieldText;
+    // The field being read.
+    FieldText m_fieldText;
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;

@@ -122,9 +122,12 @@ public:
         }
         m_fieldCount = count;
         for (int n = 1; n <= count; ++n) {
-            const auto slot = static_cast<size_t>(n - 1);
-            m_entry.m_fieldComments[slot].before = fields.TakeCommentBefore(n);
-            m_entry.m_fieldComments[slot].behind = fields.TakeCommentAfter(n);
+            // Most fields have no comments, and the empty entry's comments are empty.
+            CommentPair& comments = m_entry.m_fieldComments[static_cast<size_t>(n - 1)];
+            if (!fields.GetCommentBefore(n).empty())
+                comments.before = fields.TakeCommentBefore(n);
+            if (!fields.GetCommentAfter(n).empty())
+                comments.behind = fields.TakeCommentAfter(n);
             std::string text = fields.TakeText(n);
             if (!ReadField(n, text))
                 return false;
@@ -272,7 +275,9 @@ private:
         } else {
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
-            descriptor = fmt::format(FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
+            char written[8];
+            char* end = fmt::format_to(written, FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
+            descriptor.assign(written, end);
         }
         if (!ok)
             Box("WARNING: " + Prefix() + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");

@@ -190,9 +190,8 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
             return;
         }
-        std::string written = Written(type, number);
-        if (check.SeenBefore(written))
-            check.DuplicateEnumValue(written);
+        if (check.SeenBefore(number))
+            check.DuplicateEnumValue(Written(type, number));
     });
 
     // The ProxyParamN and ProxiedParamN checks judge their ranges after the value checks.

@@ -20,9 +20,12 @@
 #include "sections/params/ParamReadBack.h"
 #include "sections/params/ParamWrittenTexts.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -202,6 +205,33 @@ private:
     std::unordered_set<std::string> m_named;
 };
 
+// A parameter of the section (null for any other entry), and whether an earlier parameter
+// bears its name already.
+struct ParamRow {
+    ParamEntry* param = nullptr;
+    bool repeatedName = false;
+};
+
+// The rows of the section's entries in their order. The repeated names are found by sorting
+// views of the names once, which the check leaves as they are.
+std::vector<ParamRow> ParamRows(const ParamSection& section)
+{
+    std::vector<ParamRow> rows(static_cast<size_t>(section.GetEntryListSize()));
+    std::vector<std::pair<std::string_view, size_t>> names;
+    names.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].param = dynamic_cast<ParamEntry*>(section.GetEntry(static_cast<int>(i)));
+        if (rows[i].param && !rows[i].param->m_fields[PF_ParameterName].empty())
+            names.emplace_back(rows[i].param->m_fields[PF_ParameterName], i);
+    }
+    // Equal names end up side by side, the earliest parameter first.
+    std::sort(names.begin(), names.end());
+    for (size_t k = 1; k < names.size(); ++k)
+        if (names[k].first == names[k - 1].first)
+            rows[names[k].second].repeatedName = true;
+    return rows;
+}
+
 }  // namespace
 
 void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
@@ -213,27 +243,23 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
         "[Params]", [](std::string_view upper) { return FindParamKeywordForm(upper) != nullptr; }, " - Public Entry.",
         std::string()};
     SeenKeywords vendorKeywords;
-    // Views of the names in the parameters, which the check leaves as they are.
-    std::unordered_set<std::string_view> names;
     WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
-    const int count = GetEntryListSize();
-    names.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Entry* entry = GetEntry(i);
+    const std::vector<ParamRow> rows = ParamRows(*this);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Entry* entry = GetEntry(static_cast<int>(i));
         const int first = log ? log->GetCount(3) : 0;
         // Parameters first: nearly every entry is one.
-        if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
+        if (ParamEntry* param = rows[i].param) {
             const std::string keyword = param->GetKeyword();
-            const std::string& name = param->GetField(PF_ParameterName);
-            if (!name.empty() && !names.insert(name).second && log)
+            if (rows[i].repeatedName && log)
                 log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
-            const std::string& linkPath = param->GetField(PF_LinkPath);
+            std::string& linkPath = param->m_fields[PF_LinkPath];
             if (!linkPath.empty()) {
                 // The path is kept in upper case, as the assembly check compares it.
-                param->SetField(PF_LinkPath, ToUpper(linkPath));
+                std::ranges::transform(linkPath, linkPath.begin(), ToUpperAscii);
                 if (doc) {
-                    doc->m_paramPaths.push_back(param->GetField(PF_LinkPath));
+                    doc->m_paramPaths.push_back(linkPath);
                     doc->m_paramPathOwners.push_back("[Params] - " + keyword);
                 }
             }
