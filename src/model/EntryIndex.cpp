@@ -5,7 +5,9 @@
 #include "model/TextUtil.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <utility>
 
 #ifdef TARNO_CHECK_ENTRY_INDEX
 #include <cstdio>
@@ -38,13 +40,6 @@ bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
     // Most keywords are asked for in the case of their stem.
     return !entry.IsVendorSpecific() && entry.m_nNumber == n &&
            (entry.m_strKeywordStem == stem || EqualsNoCase(entry.m_strKeywordStem, stem));
-}
-
-template <typename Map>
-typename Map::mapped_type* Lookup(Map& map, uint64_t key)
-{
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
 }
 
 // FNV-1a over the upper-cased bytes.
@@ -151,6 +146,98 @@ uint64_t EntryIndex::StemKey(const Entry& entry)
     return StemKey(entry.m_strKeywordStem, entry.m_nNumber);
 }
 
+// ---- The slot table ----
+
+size_t EntryIndex::Map::Home(uint64_t key) const
+{
+    // The top bits of the key times the golden ratio: keys in a row (one stem, numbers in a
+    // row) land far apart, so no long runs of taken cells build up.
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+}
+
+size_t EntryIndex::Map::CellOf(uint64_t key) const
+{
+    if (m_cells.empty())
+        return kNowhere;
+    const size_t mask = m_cells.size() - 1;
+    for (size_t i = Home(key);; i = (i + 1) & mask) {
+        if (!m_cells[i].used)
+            return kNowhere;
+        if (m_cells[i].key == key)
+            return i;
+    }
+}
+
+EntryIndex::Slot* EntryIndex::Map::Find(uint64_t key)
+{
+    size_t cell = CellOf(key);
+    return cell == kNowhere ? nullptr : &m_cells[cell].slot;
+}
+
+EntryIndex::Slot& EntryIndex::Map::operator[](uint64_t key)
+{
+    // At most half the cells are taken.
+    if (2 * (m_used + 1) > m_cells.size())
+        Grow(std::max<size_t>(16, 2 * m_cells.size()));
+    const size_t mask = m_cells.size() - 1;
+    size_t i = Home(key);
+    for (; m_cells[i].used; i = (i + 1) & mask)
+        if (m_cells[i].key == key)
+            return m_cells[i].slot;
+    m_cells[i] = Cell{key, true, Slot{}};
+    ++m_used;
+    return m_cells[i].slot;
+}
+
+void EntryIndex::Map::Erase(uint64_t key)
+{
+    size_t hole = CellOf(key);
+    if (hole == kNowhere)
+        return;
+    // The keys behind the hole that would no longer be found across it move into it.
+    const size_t mask = m_cells.size() - 1;
+    for (size_t i = (hole + 1) & mask; m_cells[i].used; i = (i + 1) & mask) {
+        const size_t home = Home(m_cells[i].key);
+        if (((i - home) & mask) >= ((i - hole) & mask)) {
+            m_cells[hole] = m_cells[i];
+            hole = i;
+        }
+    }
+    m_cells[hole].used = false;
+    --m_used;
+}
+
+void EntryIndex::Map::Clear()
+{
+    m_cells = {};
+    m_used = 0;
+    m_shift = 64;
+}
+
+void EntryIndex::Map::Reserve(size_t count)
+{
+    if (count == 0)
+        return;
+    const size_t capacity = std::bit_ceil(std::max<size_t>(16, 2 * count));
+    if (capacity > m_cells.size())
+        Grow(capacity);
+}
+
+void EntryIndex::Map::Grow(size_t capacity)
+{
+    std::vector<Cell> old = std::exchange(m_cells, std::vector<Cell>(capacity));
+    m_shift = 64 - std::countr_zero(capacity);
+    const size_t mask = capacity - 1;
+    for (const Cell& cell : old) {
+        if (!cell.used)
+            continue;
+        size_t i = Home(cell.key);
+        while (m_cells[i].used)
+            i = (i + 1) & mask;
+        m_cells[i] = cell;
+    }
+}
+
 // ---- Keeping the index ----
 
 bool EntryIndex::IsCurrent() const
@@ -167,13 +254,12 @@ void EntryIndex::EnsureCurrent()
 void EntryIndex::Rebuild()
 {
     const List& list = *m_list;
-    m_numbers.clear();
-    m_keywords.clear();
-    m_stems.clear();
+    m_numbers.Clear();
+    m_keywords.Clear();
+    m_stems.Clear();
     m_keywordsBuilt = false;
     m_positions.clear();
-    m_numbers.reserve(list.size());
-    m_positions.reserve(list.size());
+    m_numbers.Reserve(list.size());
     m_sorted = true;
     uint64_t previous = 0;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -191,10 +277,9 @@ void EntryIndex::Rebuild()
             slot.first = entry;
             slot.pos = i;
         }
-        m_positions[entry] = i;
     }
     m_size = list.size();
-    m_validUpTo = m_size;
+    m_validUpTo = 0;
     m_stamp = m_document->GetEditCount();
     m_current = true;
 }
@@ -202,10 +287,10 @@ void EntryIndex::Rebuild()
 void EntryIndex::BuildKeywords()
 {
     const List& list = *m_list;
-    m_keywords.clear();
-    m_stems.clear();
-    m_keywords.reserve(list.size());
-    m_stems.reserve(list.size());
+    m_keywords.Clear();
+    m_stems.Clear();
+    m_keywords.Reserve(list.size());
+    m_stems.Reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         Entry* entry = list[i].get();
         if (!entry)
@@ -248,16 +333,16 @@ void EntryIndex::AddAt(Map& map, uint64_t key, Entry* entry, size_t pos)
 template <typename KeyOf>
 void EntryIndex::RemoveAt(Map& map, uint64_t key, const Entry* entry, size_t pos, KeyOf keyOf)
 {
-    auto found = map.find(key);
-    if (found == map.end() || found->second.count == 0) {
+    Slot* found = map.Find(key);
+    if (!found || found->count == 0) {
         m_current = false;
         return;
     }
-    Slot& slot = found->second;
+    Slot& slot = *found;
     if (--slot.count == 0) {
         if (slot.first != entry)
             m_current = false;
-        map.erase(found);
+        map.Erase(key);
         return;
     }
     if (slot.first != entry)
@@ -291,12 +376,7 @@ void EntryIndex::Inserted(size_t pos)
         bool beforeNext = pos + 1 == m_size || key <= OrderKey(*list[pos + 1]);
         m_sorted = afterPrevious && beforeNext;
     }
-    if (pos + 1 == m_size && m_validUpTo == pos) {
-        m_positions[entry] = pos;
-        m_validUpTo = m_size;
-    } else {
-        m_validUpTo = std::min(m_validUpTo, pos);
-    }
+    m_validUpTo = std::min(m_validUpTo, pos);
     AddAt(m_numbers, key, entry, pos);
     if (m_keywordsBuilt) {
         AddAt(m_keywords, KeywordKey(*entry), entry, pos);
@@ -328,9 +408,9 @@ void EntryIndex::Erasing(size_t pos)
 
 void EntryIndex::Cleared()
 {
-    m_numbers.clear();
-    m_keywords.clear();
-    m_stems.clear();
+    m_numbers.Clear();
+    m_keywords.Clear();
+    m_stems.Clear();
     m_positions.clear();
     m_keywordsBuilt = false;
     m_sorted = true;
@@ -412,7 +492,7 @@ Entry* EntryIndex::Find(int kind, uint32_t n, int* index)
     size_t pos = kNowhere;
     for (int attempt = 0;; ++attempt) {
         EnsureCurrent();
-        Slot* slot = Lookup(m_numbers, key);
+        Slot* slot = m_numbers.Find(key);
         if (!slot)
             break;
         Entry* entry = Present(*slot);
@@ -451,8 +531,8 @@ Entry* EntryIndex::FindByKeyword(std::string_view keyword)
         EnsureCurrent();
         if (!m_keywordsBuilt)
             BuildKeywords();
-        Slot* byKeyword = Lookup(m_keywords, keywordKey);
-        Slot* byStem = numbered ? Lookup(m_stems, stemKey) : nullptr;
+        Slot* byKeyword = m_keywords.Find(keywordKey);
+        Slot* byStem = numbered ? m_stems.Find(stemKey) : nullptr;
         Entry* keywordEntry = byKeyword ? Present(*byKeyword) : nullptr;
         Entry* stemEntry = byStem ? Present(*byStem) : nullptr;
         bool stemHolds = !byStem || (stemEntry && HasStem(*stemEntry, stem, n));

@@ -70,7 +70,34 @@ private:
     // Keywords are kept by a hash of their upper-cased text: every entry found is checked
     // against the keyword asked for, so two keywords of one hash cost a walk, never a wrong
     // answer.
-    using Map = std::unordered_map<uint64_t, Slot>;
+    // The slots by key, in one array (open addressing): a key costs no allocation of its own,
+    // and a lookup reads one place of memory.
+    class Map {
+    public:
+        Slot* Find(uint64_t key);
+        // The slot of key, new and empty (count 0) when the key had none.
+        Slot& operator[](uint64_t key);
+        void Erase(uint64_t key);
+        void Clear();
+        // Room for count keys without growing.
+        void Reserve(size_t count);
+
+    private:
+        struct Cell {
+            uint64_t key = 0;
+            bool used = false;
+            Slot slot;
+        };
+        size_t Home(uint64_t key) const;
+        // The cell of key, or npos.
+        size_t CellOf(uint64_t key) const;
+        void Grow(size_t capacity);
+
+        std::vector<Cell> m_cells;
+        size_t m_used = 0;
+        // 64 less the bits of the capacity: a key's home is the top bits of its mixed value.
+        int m_shift = 64;
+    };
 
     void EnsureCurrent();
     void Rebuild();
@@ -110,7 +137,8 @@ private:
     bool m_keywordsBuilt = false;
     Map m_keywords;
     Map m_stems;
-    // The positions below m_validUpTo are right; those from it on are completed when asked.
+    // The positions below m_validUpTo are right; those from it on are completed when asked
+    // (a fresh index knows none: most lookups never need them).
     std::unordered_map<const Entry*, size_t> m_positions;
     size_t m_validUpTo = 0;
 };
