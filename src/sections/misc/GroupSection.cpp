@@ -145,6 +145,8 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
             return fail(prefix +
                         " - Number of Members does not correspond with\nthe actual number of members in this group.");
     }
+    if (count > 2)
+        group->m_links.reserve(static_cast<size_t>(count) - 2);
     for (int n = 3; n <= count; ++n) {
         CommentPair& comments = group->m_memberComments;
         comments.before = KeywordLines::JoinComments(comments.before, fields.GetCommentBefore(n));
@@ -162,20 +164,18 @@ void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, con
         return;
     }
     const std::string upper = ToUpper(text);
-    Section* section = m_pParams;
-    std::string sought = text;
     const bool assembly = HasPrefix(upper, kAssemblyPrefixes);
     const bool byText = assembly || HasPrefix(upper, kParamPrefixes);
-    if (assembly) {
-        section = m_pAssembly;
-    } else if (!byText) {
+    std::string number;
+    if (!byText) {
         // A plain number names a ParamN, Proxy and a number a ProxyParamN.
         const bool proxy = StartsWith(upper, "PROXY");
         bool ok = true;
-        uint32_t n = EDSItem::ParseUInt32(proxy ? text.substr(5) : text, ok);
-        sought = fmt::sprintf(proxy ? "ProxyParam%u" : "Param%u", ok ? n : 0);
+        uint32_t n = EDSItem::ParseUInt32(std::string_view(text).substr(proxy ? 5 : 0), ok);
+        number = fmt::format("{}{}", proxy ? "ProxyParam" : "Param", ok ? n : 0);
     }
-    if (Entry* member = EntryReference::Find(section, sought)) {
+    const std::string& sought = byText ? text : number;
+    if (Entry* member = EntryReference::Find(assembly ? m_pAssembly : m_pParams, sought)) {
         group.AddMember(member);
         return;
     }
