@@ -112,7 +112,8 @@ bool GroupSection::ReadOtherKeyword(NewEDSParser* parser, NumberedKeywordReader&
 bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row)
 {
     const std::string& keyword = row.keyword;
-    const std::string prefix = "[Groups] - " + keyword;
+    // Built only for a message.
+    auto prefix = [&keyword] { return "[Groups] - " + keyword; };
     auto fail = [this](const std::string& text) {
         GetHost().ShowMessage(text);
         return false;
@@ -127,22 +128,22 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
     const int count = fields.GetCount();
     if (count >= 1) {
         group->m_nameComments = {fields.GetCommentBefore(1), fields.GetCommentAfter(1)};
-        const std::string name = fields.GetText(1);
+        const std::string& name = fields.GetText(1);
         if (name.empty())
             group->m_strGroupName.clear();
         else if (KeywordLines::Unquote(name, group->m_strGroupName))
             group->m_strName = group->m_strGroupName;
         else
-            return fail(prefix + " - Field value has wrong data type (enclosing double quotes are missing).");
+            return fail(prefix() + " - Field value has wrong data type (enclosing double quotes are missing).");
     }
     if (count >= 2) {
         group->m_countComments = {fields.GetCommentBefore(2), fields.GetCommentAfter(2)};
         bool ok = true;
         uint32_t members = EDSItem::ParseUInt32(fields.GetText(2), ok);
         if (!ok)
-            return fail(prefix + " - Number of Members has wrong data type.");
+            return fail(prefix() + " - Number of Members has wrong data type.");
         if (static_cast<uint64_t>(count) != static_cast<uint64_t>(members) + 2)
-            return fail(prefix +
+            return fail(prefix() +
                         " - Number of Members does not correspond with\nthe actual number of members in this group.");
     }
     if (count > 2)
