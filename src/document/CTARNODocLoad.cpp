@@ -11,58 +11,48 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr unsigned kStopBox = MB_OK | MB_ICONSTOP;
 
-bool Has(const NewEDSParser& parser, std::initializer_list<const char*> sections)
+// Whether text is one of values, without regard to case.
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values)
 {
-    for (const char* section : sections)
-        if (parser.SectionExists(section))
+    return std::any_of(values.begin(), values.end(),
+                       [text](std::string_view value) { return EqualsNoCase(text, value); });
+}
+
+// Whether the file has a section of one of those names (any case); sections is the reader's list
+// of them, null for a file without any.
+bool Has(const NewEDSFields* sections, std::initializer_list<std::string_view> names)
+{
+    for (int n = 1; sections && n <= sections->GetCount(); ++n)
+        if (IsOneOf(sections->GetText(n), names))
             return true;
     return false;
 }
 
-bool HasKeyword(const NewEDSParser& parser, const char* section, std::initializer_list<const char*> keywords)
-{
-    for (const char* keyword : keywords)
-        if (parser.KeywordExists(section, keyword))
-            return true;
-    return false;
-}
-
-// The first fields of the entries of a section, in upper case, read once for all the questions
-// asked of them.
+// The first fields of the entries of a section, read once for all the questions asked of them.
 class FirstFields {
 public:
-    FirstFields(const NewEDSParser& parser, const char* section)
-    {
-        int count = parser.GetEntryCount(section);
-        m_fields.reserve(static_cast<size_t>(count));
-        for (int n = 1; n <= count; ++n) {
-            auto fields = parser.GetEntryFieldsAt(section, n);
-            if (fields && fields->GetCount() != 0)
-                m_fields.push_back(ToUpper(fields->GetText(1)));
-        }
-    }
+    FirstFields(const NewEDSParser& parser, const char* section) : m_fields(parser.GetFirstFields(section)) {}
 
-    // Whether one of them is one of values.
+    // Whether one of them is one of values, without regard to case.
     bool Names(std::initializer_list<std::string_view> values) const
     {
-        for (const std::string& first : m_fields)
-            for (std::string_view value : values)
-                if (first == value)
-                    return true;
-        return false;
+        return std::any_of(m_fields.begin(), m_fields.end(),
+                           [values](std::string_view first) { return IsOneOf(first, values); });
     }
 
 private:
-    std::vector<std::string> m_fields;
+    std::vector<std::string_view> m_fields;
 };
 
 std::string ParseErrorText(const std::string& name)
@@ -74,6 +64,9 @@ std::string ParseErrorText(const std::string& name)
 
 void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 {
+    // The file's sections, listed once for all the questions asked of them.
+    const std::unique_ptr<NewEDSFields> list = parser.GetSectionList();
+    const NewEDSFields* sections = list.get();
     int& type = m_nEDSType;
     // Evidence of a second network makes the file Generic.
     auto vote = [&type](int network) { type = type == -1 ? network : 4; };
@@ -82,32 +75,32 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
     const FirstFields ports(parser, "Port");
 
     // DeviceNet; a file without a device classification is taken as DeviceNet.
-    if (Has(parser, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
-        parser.KeywordExists("Device", "DNetQC")) {
+    if (Has(sections, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
+        parser.AnyKeywordExists("Device", {"DNetQC"})) {
         type = 2;
     } else {
         if (classes.Names({"DEVICENET"}))
             type = 2;
         if (type == -1 && ports.Names({"DEVICENET"}))
             type = 2;
-        if (type == -1 && !Has(parser, {devClass, "Modular"}))
+        if (type == -1 && !Has(sections, {devClass, "Modular"}))
             type = 2;
     }
 
     // ControlNet.
-    if (Has(parser, {"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
+    if (Has(sections, {"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
         vote(1);
     if ((type == -1 || type == 2) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
         vote(1);
     if ((type == -1 || type == 2) &&
-        (Has(parser, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
-         HasKeyword(parser, "Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
+        (Has(sections, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
+         parser.AnyKeywordExists("Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
         vote(1);
 
     // EtherNet/IP.
     if (type != 4) {
-        if (Has(parser, {"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
-                         "Base Switch Class"})) {
+        if (Has(sections, {"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
+                           "Base Switch Class"})) {
             vote(3);
         } else {
             if (classes.Names({"ETHERNETIP"}))
@@ -124,29 +117,30 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
         if (type != 0 && type != 4 && ports.Names({"COMPONET"}))
             vote(0);
         if (type != 0 && type != 4 &&
-            Has(parser, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
+            Has(sections, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
             vote(0);
     }
 
     // Modbus and SERCOS III ports make any file Generic.
     if (type != 4 && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
                       ports.Names({"MODBUSSL", "MODBUSTCP"}) ||
-                      Has(parser, {"Modbus Class", "Modbus Serial Link Class"}) ||
-                      parser.KeywordExists("Device", "ModbusIdentityInfo")))
+                      Has(sections, {"Modbus Class", "Modbus Serial Link Class"}) ||
+                      parser.AnyKeywordExists("Device", {"ModbusIdentityInfo"})))
         type = 4;
-    if (type != 4 && (ports.Names({"SERCOS_III"}) || Has(parser, {"SERCOS III Link Class"})))
+    if (type != 4 && (ports.Names({"SERCOS_III"}) || Has(sections, {"SERCOS III Link Class"})))
         type = 4;
 
     m_bSafety =
-        parser.KeywordExists("File", "EDSFileCRC") || parser.KeywordExists("ParamClass", "SafetyCfgAssembly") ||
-        HasKeyword(parser, "Connection Manager",
-                   {"MaxSafetyConnections", "MaxSafetyInputCnxns", "MaxSafetyOutputCnxns",
-                    "DefaultSafetyConnections", "SafetyFormat"}) ||
-        Has(parser, {"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
-                     "Safety Discrete Input Point Class", "Safety Discrete Output Group Class",
-                     "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
-                     "Safety Analog Input Point Class", "Safety Analog Input Group Class",
-                     "Safety Dual Channel Analog Input Class", "SERCOS III Link Class"}) ||
+        parser.AnyKeywordExists("File", {"EDSFileCRC"}) ||
+        parser.AnyKeywordExists("ParamClass", {"SafetyCfgAssembly"}) ||
+        parser.AnyKeywordExists("Connection Manager",
+                                {"MaxSafetyConnections", "MaxSafetyInputCnxns", "MaxSafetyOutputCnxns",
+                                 "DefaultSafetyConnections", "SafetyFormat"}) ||
+        Has(sections, {"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
+                       "Safety Discrete Input Point Class", "Safety Discrete Output Group Class",
+                       "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
+                       "Safety Analog Input Point Class", "Safety Analog Input Group Class",
+                       "Safety Dual Channel Analog Input Class", "SERCOS III Link Class"}) ||
         classes.Names({"SAFETY"});
 }
 
@@ -186,25 +180,25 @@ bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::
     GetHost().SetStatusText("Loading [" + name + "]...");
     // The reader holds the rows under the name as the file wrote it ([Connection Manager01]
     // for [Connection Manager1]); the section reads them under that name.
-    std::string keyword = section->m_strSectionKeyword;
-    bool renamed = !EqualsNoCase(keyword, name);
+    std::string keyword;
+    bool renamed = !EqualsNoCase(section->m_strSectionKeyword, name);
     if (renamed)
-        section->m_strSectionKeyword = name;
+        keyword = std::exchange(section->m_strSectionKeyword, name);
     bool parsed = section->Parse(parser, this);
     // A reader may have renumbered the entries it added.
     section->EntriesChanged();
     if (renamed)
-        section->m_strSectionKeyword = keyword;
+        section->m_strSectionKeyword = std::move(keyword);
     return parsed || EndLoad(ParseErrorText(name));
 }
 
 bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
 {
-    auto list = parser->GetSectionList();
-    if (!list)
+    const std::unique_ptr<NewEDSFields> sections = parser->GetSectionList();
+    if (!sections)
         return EndLoad("No sections exist, load terminated.");
-    for (int i = 1; i <= list->GetCount(); ++i) {
-        std::string name = list->GetText(i);
+    for (int i = 1; i <= sections->GetCount(); ++i) {
+        const std::string& name = sections->GetText(i);
 
         if (SectionNameMap::IsNumberedConnectionManager(name)) {
             bool ok = true;

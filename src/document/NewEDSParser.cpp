@@ -233,6 +233,19 @@ bool NewEDSParser::KeywordExists(const std::string& section, const std::string& 
     return row && m_impl->rows.FindEntry(*row, keyword);
 }
 
+bool NewEDSParser::AnyKeywordExists(const std::string& section, std::initializer_list<std::string_view> keywords) const
+{
+    const EDSRows& rows = m_impl->rows;
+    const SectionRow* row = rows.FindSection(section);
+    for (size_t i = 0; row && i < row->entryCount; ++i) {
+        std::string_view keyword = rows.Text(rows.EntryAt(*row, i)->keyword);
+        for (std::string_view sought : keywords)
+            if (EqualsNoCase(keyword, sought))
+                return true;
+    }
+    return false;
+}
+
 std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryAt(const std::string& section, int position) const
 {
     const EDSRows& rows = m_impl->rows;
@@ -268,6 +281,19 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetEntryFieldsAt(const std::string& 
     if (!row || position < 1)
         return nullptr;
     return FieldsOf(rows, rows.EntryAt(*row, static_cast<size_t>(position) - 1));
+}
+
+std::vector<std::string_view> NewEDSParser::GetFirstFields(const std::string& section) const
+{
+    const EDSRows& rows = m_impl->rows;
+    std::vector<std::string_view> firsts;
+    const SectionRow* row = rows.FindSection(section);
+    for (size_t i = 0; row && i < row->entryCount; ++i) {
+        const auto fields = rows.FieldsOf(*rows.EntryAt(*row, i));
+        if (!fields.empty())
+            firsts.push_back(rows.Text(fields.front().text));
+    }
+    return firsts;
 }
 
 std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section) const

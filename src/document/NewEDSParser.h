@@ -12,6 +12,7 @@
 #include "document/KeywordRows.h"
 #include "model/NewEDSFields.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     // comment after its "=".
     std::unique_ptr<NewEDSFields> GetSectionEntries(const std::string& section) const;
     bool KeywordExists(const std::string& section, const std::string& keyword) const;
+    // Whether the section has an entry of one of keywords, in one pass over its entries (no
+    // keyword index is made for a few questions).
+    bool AnyKeywordExists(const std::string& section, std::initializer_list<std::string_view> keywords) const;
     // The position-th entry (from 1) of the section as one item: keyword, comment before the
     // keyword, comment after its "=". Null outside the section.
     std::unique_ptr<NewEDSFields> GetEntryAt(const std::string& section, int position) const;
@@ -55,6 +59,9 @@ public:
                                                  int occurrence = 1) const;
     // The fields of the position-th entry (from 1) of the section, whatever its keyword.
     std::unique_ptr<NewEDSFields> GetEntryFieldsAt(const std::string& section, int position) const;
+    // The text of the first field of each entry of the section that has fields, in file order:
+    // views into the text read, valid until the parser reads again or goes.
+    std::vector<std::string_view> GetFirstFields(const std::string& section) const;
     // Every entry of the section in file order, each with its fields and comments; empty when
     // the file has no such section.
     std::vector<KeywordRow> GetKeywordRows(const std::string& section) const;

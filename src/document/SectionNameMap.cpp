@@ -137,7 +137,7 @@ constexpr std::array<SectionName, 118> kSectionNames = {{
 int SectionNameMap::Find(std::string_view name)
 {
     for (const auto& row : kSectionNames)
-        if (EqualsNoCase(row.name, name))
+        if (row.name.size() == name.size() && EqualsNoCase(row.name, name))
             return row.kind;
     return -1;
 }

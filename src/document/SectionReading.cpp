@@ -43,6 +43,7 @@ int FindInList(const NewEDSFields* list, const std::string& keyword, int positio
 std::unique_ptr<NewVendSpecEntry> MakeEntry(const std::string& keyword, const EntryRows& rows)
 {
     auto entry = std::make_unique<NewVendSpecEntry>(keyword);
+    entry->m_fields.reserve(2 + 3 * static_cast<size_t>(rows.fields ? rows.fields->GetCount() : 0));
     if (rows.item > 0) {
         entry->m_fields.push_back(rows.line->GetCommentBefore(rows.item));
         entry->m_fields.push_back(rows.line->GetCommentAfter(rows.item));

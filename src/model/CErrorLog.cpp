@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 namespace {
@@ -25,7 +24,7 @@ constexpr const char* kLogFileName = "TARNO.log";
 // created. The log goes to a shared place (the current folder): a link of its name is never
 // followed, so the log cannot be planted onto another file, and a pipe or device of its name is
 // refused instead of waited on. False when the bytes could not be written.
-bool OverwriteFile(const std::filesystem::path& path, const std::string& bytes)
+bool OverwriteFile(const std::string& path, const std::string& bytes)
 {
     constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int file = open(path.c_str(), kFlags);
@@ -139,26 +138,33 @@ bool CErrorLog::WriteLogFile(const std::string& /*documentName*/, std::string& l
     // A path left over from an earlier write must not pass for this one.
     logPath.clear();
 
+    // The local date ("%m-%d-%Y") and time ("%H:%M:%S"); a clock that cannot be read leaves the
+    // date line empty, and the messages still count.
     std::string date;
     std::string time;
-    try {
-        std::tm now = fmt::localtime(std::time(nullptr));
-        date = fmt::format("{:%m-%d-%Y}", now);
-        time = fmt::format("{:%H:%M:%S}", now);
-    } catch (...) {
-        // A clock that cannot be read leaves the date line empty; the messages still count.
+    const std::time_t seconds = std::time(nullptr);
+    std::tm now{};
+    if (localtime_r(&seconds, &now)) {
+        date = fmt::format("{:02}-{:02}-{:04}", now.tm_mon + 1, now.tm_mday, now.tm_year + 1900);
+        time = fmt::format("{:02}:{:02}:{:02}", now.tm_hour, now.tm_min, now.tm_sec);
     }
 
-    std::filesystem::path path = directory.empty() ? std::filesystem::path(kLogFileName)
-                                                   : std::filesystem::path(directory) / kLogFileName;
+    std::string path = directory;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += kLogFileName;
     // The file has CR LF line ends; its text is made once, in one buffer, and written at once.
     if (!OverwriteFile(path, LogText(date, time, "\r\n"))) {
         host.ShowError("Error opening log file for write", 0);
         return false;
     }
 
+    if (path.front() == '/') {
+        logPath = std::move(path);
+        return true;
+    }
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(path, error);
-    logPath = error ? path.string() : full.string();
+    logPath = error ? path : full.string();
     return true;
 }

@@ -41,6 +41,13 @@ TEST(NewEDSParserQueryTest, RepeatedKeywordsAreEachReachable)
     EXPECT_EQ(eds.parser.GetEntryCount("S"), 3);
     EXPECT_TRUE(eds.parser.KeywordExists("S", "b"));
     EXPECT_FALSE(eds.parser.KeywordExists("T", "B"));
+    // Several keywords asked at once, with the same comparison.
+    EXPECT_TRUE(eds.parser.AnyKeywordExists("s", {"C", "b"}));
+    EXPECT_FALSE(eds.parser.AnyKeywordExists("T", {"B", "A ", ""}));
+    EXPECT_FALSE(eds.parser.AnyKeywordExists("Missing", {"A"}));
+    using Views = std::vector<std::string_view>;
+    EXPECT_EQ(eds.parser.GetFirstFields("s"), (Views{"1", "3", "4"}));
+    EXPECT_EQ(eds.parser.GetFirstFields("Missing"), Views{});
 
     EXPECT_EQ(eds.Fields("S", "A"), (Strings{"1", "2"}));
     EXPECT_EQ(eds.Fields("S", "A", 2), Strings{"4"});

@@ -163,7 +163,9 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     SeenKeywords seen;
     // Class1 and Class01 are one entry written twice.
     std::set<uint32_t> numbers;
-    for (const KeywordRow& row : ReadKeywordRows(parser, kSection)) {
+    // The rows are this reader's own: an entry takes its texts over.
+    std::vector<KeywordRow> rows = ReadKeywordRows(parser, kSection);
+    for (KeywordRow& row : rows) {
         const std::string& keyword = row.keyword;
         if (!seen.Add(keyword))
             return stop(DuplicateKeywordText(kSection, keyword));
@@ -181,17 +183,24 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         auto entry = std::make_unique<DevClassEntry>();
         entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(EK_Class));
         entry->m_nNumber = number;
-        entry->m_fields = {row.comments.before, row.comments.behind};
-        const NewEDSFields& f = row.fields;
+        NewEDSFields& f = row.fields;
         const int count = f.GetCount();
+        // The keyword's comments, then text and comments of each field.
+        std::vector<std::string>& fields = entry->m_fields;
+        fields.clear();
+        fields.reserve(2 + 3 * static_cast<size_t>(count));
+        fields.push_back(std::move(row.comments.before));
+        fields.push_back(std::move(row.comments.behind));
         // A Safety classification keeps field 1; its reserved fields leave only their comments.
         const bool safetyClass = safety && count >= 1 && EqualsNoCase(f.GetText(1), "Safety");
         for (int k = 1; k <= count; ++k) {
-            const std::string text = f.GetText(k);
             if (!safetyClass || k == 1) {
-                entry->m_fields.insert(entry->m_fields.end(), {f.GetCommentBefore(k), text, f.GetCommentAfter(k)});
+                fields.push_back(f.TakeCommentBefore(k));
+                fields.push_back(f.TakeText(k));
+                fields.push_back(f.TakeCommentAfter(k));
                 continue;
             }
+            const std::string& text = f.GetText(k);
             if (k <= 3) {
                 if (!text.empty())
                     host.ShowMessage("WARNING: " + std::string(kPrefix) + keyword +

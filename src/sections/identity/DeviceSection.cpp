@@ -293,27 +293,28 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     };
     bool read = ReadKeywords(parser, DK_Count, [&](const KeywordRow& row, DeviceKeyword known) {
         const std::string& keyword = row.keyword;
-        const std::string prefix = "[Device] - " + keyword;
+        // Built only for a message.
+        auto prefix = [&] { return "[Device] - " + keyword; };
         const NewEDSFields& f = row.fields;
-        const std::string value = f.GetText(1);
+        const std::string& value = f.GetText(1);
         const CommentPair& keywordComments = row.comments;
         const CommentPair comments = row.JoinedComments();
 
         if (f.GetCount() > FieldLimit(known))
-            host.ShowMessage(prefix + " - Too many fields. They will be removed.");
+            host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
 
         if (int32_t* number = IntegerValue(*entry, known)) {
             bool ok = true;
             uint32_t parsed = ParseUInt32(value, ok);
             if (!ok)
-                return stop(prefix + " - Field value has wrong data type.");
+                return stop(prefix() + " - Field value has wrong data type.");
             *number = static_cast<int32_t>(parsed);
             entry->m_comments[known] = comments;
             return true;
         }
         if (std::string* text = QuotedValue(*entry, known)) {
             if (!Unquote(value, *text))
-                return stop(prefix + " - Field value has wrong data type (enclosing double quotes are missing).");
+                return stop(prefix() + " - Field value has wrong data type (enclosing double quotes are missing).");
             bool optional = known == DK_Catalog || known == DK_Icon || known == DK_IconContents;
             if (optional && text->empty()) {
                 host.ShowMessage(RemovedText(known));
@@ -349,20 +350,20 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             bool ok = true;
             uint32_t number = ParseUInt32(value, ok);
             if (!ok) {
-                host.ShowMessage(prefix + " - Field value has wrong data type. It has been deleted.");
+                host.ShowMessage(prefix() + " - Field value has wrong data type. It has been deleted.");
                 break;
             }
             if (Trim(value).empty())
                 break;
             if (!assembly) {
-                host.ShowMessage(prefix + fmt::sprintf(" - Assem(Exa)%u cannot be referenced ([Assembly] section is "
+                host.ShowMessage(prefix() + fmt::sprintf(" - Assem(Exa)%u cannot be referenced ([Assembly] section is "
                                                        "missing). It has been deleted.",
                                                        number));
                 break;
             }
             Entry* referenced = FindStatusAssembly(assembly, number);
             if (!referenced) {
-                host.ShowMessage(prefix +
+                host.ShowMessage(prefix() +
                                  fmt::sprintf(" - Assem(Exa)%u cannot be referenced. It has been deleted.", number));
                 break;
             }
@@ -375,7 +376,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             bool ok = true;
             uint32_t flags = ParseUInt32(value, ok);
             if (!ok)
-                return stop(prefix + " - Value of field 1 has wrong data type.");
+                return stop(prefix() + " - Value of field 1 has wrong data type.");
             entry->m_nDNetQCFlags = static_cast<uint16_t>(flags & 0xFFFF);
             if (entry->m_nDNetQCFlags == 0)
                 host.ShowMessage(RemovedText(DK_DNetQC));
@@ -394,7 +395,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                 size_t i = static_cast<size_t>(k - 1);
                 entry->m_modbusFieldComments[i] = {f.GetCommentBefore(k), f.GetCommentAfter(k)};
                 if (!Unquote(f.GetText(k), entry->m_modbusIdentity[i]))
-                    return stop(prefix + " - " + kFieldNames[i] +
+                    return stop(prefix() + " - " + kFieldNames[i] +
                                 "Field value has wrong data type (enclosing double quotes are missing).");
             }
             break;

@@ -76,21 +76,23 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     };
     bool read = ReadKeywords(parser, FK_Count, [&](const KeywordRow& row, FileKeyword known) {
         const std::string& keyword = row.keyword;
-        const std::string prefix = "[File] - " + keyword;
+        // Built only for a message.
+        auto prefix = [&] { return "[File] - " + keyword; };
         if (row.fields.GetCount() > 1)
-            host.ShowMessage(prefix + " - Too many fields. They will be removed.");
-        const std::string value = row.fields.GetText(1);
-        const std::string quotesMissing =
-            prefix + " - Field value has wrong data type (enclosing double quotes are missing).";
+            host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
+        const std::string& value = row.fields.GetText(1);
+        auto quotesMissing = [&] {
+            return prefix() + " - Field value has wrong data type (enclosing double quotes are missing).";
+        };
 
         switch (known) {
         case FK_DescText:
             if (!Unquote(value, entry->m_strDescText))
-                return stop(quotesMissing);
+                return stop(quotesMissing());
             break;
         case FK_HomeURL:
             if (!Unquote(value, entry->m_strHomeURL))
-                return stop(quotesMissing);
+                return stop(quotesMissing());
             if (entry->m_strHomeURL.empty()) {
                 host.ShowMessage("WARNING: [File] - HomeURL - This optional Entry (with its comments) has been removed "
                                  "from the EDS,\nas no Home URL is specified.");

@@ -96,10 +96,11 @@ public:
         if (IsList(keyword))
             return ReadList(row, keyword);
         const NewEDSFields& fields = row.fields;
-        const std::string prefix = "[Capacity] - " + row.keyword;
+        // Built only for a message.
+        auto prefix = [&] { return "[Capacity] - " + row.keyword; };
         if (fields.GetCount() > 1)
-            m_host.ShowMessage(prefix + " - Too many fields. They will be removed.");
-        const std::string value = fields.GetText(1);
+            m_host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
+        const std::string& value = fields.GetText(1);
         const CommentPair comments = row.JoinedComments();
         if (keyword == CK_ConnOverhead) {
             if (value.empty()) {
@@ -128,13 +129,14 @@ public:
     bool ReadTSpec(const KeywordRow& row, NumberedKeywordReader& numbers, CapacitySection& section)
     {
         const std::string& keyword = row.keyword;
-        const std::string prefix = "[Capacity] - " + keyword;
+        // Built only for a message.
+        auto prefix = [&] { return "[Capacity] - " + keyword; };
         auto entry = numbers.NewEntry<TSpecEntry>(row);
         if (!entry)
             return false;
         const NewEDSFields& fields = row.fields;
         if (fields.GetCount() > TSpecEntry::kFieldCount)
-            m_host.ShowMessage(prefix + " - Too many fields. They will be removed.");
+            m_host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
 
         const std::string direction = fields.GetText(1);
         static constexpr std::array<const char*, 3> kDirections = {"Tx", "Rx", "TxRx"};
@@ -150,7 +152,7 @@ public:
             bool ok = true;
             uint32_t value = EDSItem::ParseUInt32(size, ok);
             if (!ok) {
-                m_host.ShowMessage(prefix + " - ConnSize: Field value has wrong data type.");
+                m_host.ShowMessage(prefix() + " - ConnSize: Field value has wrong data type.");
                 return false;
             }
             entry->m_strConnSize = fmt::sprintf("%u", value);
@@ -179,10 +181,11 @@ private:
     bool ReadList(const KeywordRow& row, CapacityKeyword keyword)
     {
         const NewEDSFields& fields = row.fields;
-        const std::string prefix = "[Capacity] - " + row.keyword;
+        // Built only for a message.
+        auto prefix = [&] { return "[Capacity] - " + row.keyword; };
         const int count = fields.GetCount();
         if (count % 2 != 0) {
-            m_host.ShowMessage(prefix + " - Number of fields must be even.");
+            m_host.ShowMessage(prefix() + " - Number of fields must be even.");
             return false;
         }
         LPacketsNutList& list = m_entry.List(keyword);
@@ -191,7 +194,7 @@ private:
         list.keywordCommentBehind = row.comments.behind;
         for (int n = 1; n <= count && n <= static_cast<int>(kReservedFields); ++n) {
             if (!fields.GetText(n).empty())
-                m_host.ShowMessage("WARNING: " + prefix +
+                m_host.ShowMessage("WARNING: " + prefix() +
                                    " - The reserved fields shall be empty. The field value is removed from the EDS.");
             Append(list.reservedCommentBefore, fields.GetCommentBefore(n));
             Append(m_entry.m_comments[keyword].behind, fields.GetCommentAfter(n));

@@ -112,7 +112,8 @@ bool GroupSection::ReadOtherKeyword(NewEDSParser* parser, NumberedKeywordReader&
 bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& row)
 {
     const std::string& keyword = row.keyword;
-    const std::string prefix = "[Groups] - " + keyword;
+    // Built only for a message.
+    auto prefix = [&keyword] { return "[Groups] - " + keyword; };
     auto fail = [this](const std::string& text) {
         GetHost().ShowMessage(text);
         return false;
@@ -127,24 +128,26 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
     const int count = fields.GetCount();
     if (count >= 1) {
         group->m_nameComments = {fields.GetCommentBefore(1), fields.GetCommentAfter(1)};
-        const std::string name = fields.GetText(1);
+        const std::string& name = fields.GetText(1);
         if (name.empty())
             group->m_strGroupName.clear();
         else if (KeywordLines::Unquote(name, group->m_strGroupName))
             group->m_strName = group->m_strGroupName;
         else
-            return fail(prefix + " - Field value has wrong data type (enclosing double quotes are missing).");
+            return fail(prefix() + " - Field value has wrong data type (enclosing double quotes are missing).");
     }
     if (count >= 2) {
         group->m_countComments = {fields.GetCommentBefore(2), fields.GetCommentAfter(2)};
         bool ok = true;
         uint32_t members = EDSItem::ParseUInt32(fields.GetText(2), ok);
         if (!ok)
-            return fail(prefix + " - Number of Members has wrong data type.");
+            return fail(prefix() + " - Number of Members has wrong data type.");
         if (static_cast<uint64_t>(count) != static_cast<uint64_t>(members) + 2)
-            return fail(prefix +
+            return fail(prefix() +
                         " - Number of Members does not correspond with\nthe actual number of members in this group.");
     }
+    if (count > 2)
+        group->m_links.reserve(static_cast<size_t>(count) - 2);
     for (int n = 3; n <= count; ++n) {
         CommentPair& comments = group->m_memberComments;
         comments.before = KeywordLines::JoinComments(comments.before, fields.GetCommentBefore(n));
@@ -162,20 +165,18 @@ void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, con
         return;
     }
     const std::string upper = ToUpper(text);
-    Section* section = m_pParams;
-    std::string sought = text;
     const bool assembly = HasPrefix(upper, kAssemblyPrefixes);
     const bool byText = assembly || HasPrefix(upper, kParamPrefixes);
-    if (assembly) {
-        section = m_pAssembly;
-    } else if (!byText) {
+    std::string number;
+    if (!byText) {
         // A plain number names a ParamN, Proxy and a number a ProxyParamN.
         const bool proxy = StartsWith(upper, "PROXY");
         bool ok = true;
-        uint32_t n = EDSItem::ParseUInt32(proxy ? text.substr(5) : text, ok);
-        sought = fmt::sprintf(proxy ? "ProxyParam%u" : "Param%u", ok ? n : 0);
+        uint32_t n = EDSItem::ParseUInt32(std::string_view(text).substr(proxy ? 5 : 0), ok);
+        number = fmt::format("{}{}", proxy ? "ProxyParam" : "Param", ok ? n : 0);
     }
-    if (Entry* member = EntryReference::Find(section, sought)) {
+    const std::string& sought = byText ? text : number;
+    if (Entry* member = EntryReference::Find(assembly ? m_pAssembly : m_pParams, sought)) {
         group.AddMember(member);
         return;
     }

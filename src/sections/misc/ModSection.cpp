@@ -10,6 +10,8 @@
 
 #include <fmt/printf.h>
 
+#include <iterator>
+
 namespace {
 
 using KeywordLines::JoinComments;
@@ -58,7 +60,8 @@ public:
         const std::string& kw = row.keyword;
         const NewEDSFields& fields = row.fields;
         const std::string f1 = fields.GetText(1);
-        const std::string prefix = "[Modular] - " + kw;
+        // Built only for a message.
+        auto prefix = [&] { return "[Modular] - " + kw; };
         switch (keyword) {
         case MK_ExternalID:
             m_entry.m_bHasExternalID = true;
@@ -76,7 +79,7 @@ public:
             break;
         }
         if (fields.GetCount() > kFieldLimits[static_cast<size_t>(keyword)])
-            m_host.ShowMessage(prefix + " - Too many fields. They will be removed.");
+            m_host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
         if (!SetMode(IsChassisKeyword(keyword) ? kChassis : kModule))
             return false;
 
@@ -87,7 +90,7 @@ public:
             bool ok = true;
             m_entry.m_nSlotsInRack = EDSItem::ParseUInt32(f1, ok);
             if (!ok)
-                return Fail(prefix + " - Field value has wrong data type.");
+                return Fail(prefix() + " - Field value has wrong data type.");
             comments.behind = row.JoinedComments().behind;
             return true;
         }
@@ -111,7 +114,7 @@ public:
         case MK_ExternalID:
             comments = row.JoinedComments();
             if (!Unquote(f1, keyword == MK_GenericID ? m_entry.m_strGenericID : m_entry.m_strExternalID))
-                return Fail(prefix + " - Field value has wrong data type (enclosing double quotes are missing).");
+                return Fail(prefix() + " - Field value has wrong data type (enclosing double quotes are missing).");
             return true;
         case MK_Query:
             return ReadQuery(row);
@@ -131,7 +134,8 @@ public:
     bool ReadRack(const KeywordRow& row)
     {
         const std::string& kw = row.keyword;
-        const std::string prefix = "[Modular] - " + kw;
+        // Built only for a message.
+        auto prefix = [&] { return "[Modular] - " + kw; };
         bool ok = true;
         uint32_t number = EDSItem::ParseUDecimal(std::string_view(kw).substr(4), ok);
         if (!SetMode(kModule))
@@ -139,7 +143,7 @@ public:
         if (!ok || number == 0)
             return Fail(NumberedKeywordReader::MissingNumberText(kSection, kw, "Rack"));
         if (number != m_entry.m_racks.size() + 1)
-            return Fail(prefix + " - N of RackN shall start at 1 for the first chassis, and shall be incremented for "
+            return Fail(prefix() + " - N of RackN shall start at 1 for the first chassis, and shall be incremented for "
                                  "each additional chassis.");
 
         RackRecord rack;
@@ -149,7 +153,7 @@ public:
                                                                   &rack.m_strProductCode, &rack.m_strMajorRevision,
                                                                   &rack.m_strMinorRevision};
         for (int n = 1; n <= fields.GetCount(); ++n) {
-            const std::string text = fields.GetText(n);
+            const std::string& text = fields.GetText(n);
             if (n <= kRackIdentityFields) {
                 *identity[static_cast<size_t>(n - 1)] = text;
                 rack.m_comments[static_cast<size_t>(n - 1)] = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
@@ -161,21 +165,19 @@ public:
             comments.behind = JoinComments(comments.behind, fields.GetCommentAfter(n));
             if (place == RackRecord::kReserved) {
                 if (!text.empty())
-                    m_host.ShowMessage("WARNING: " + prefix +
+                    m_host.ShowMessage("WARNING: " + prefix() +
                                        " - The reserved fields shall be empty. The field value is removed from the EDS.");
                 continue;
             }
             // An empty legal slot stays an empty piece: it is no slot 0.
-            std::string slot;
-            if (!Trim(text).empty()) {
-                uint32_t value = EDSItem::ParseUInt32(text, ok);
-                if (!ok)
-                    return Fail(prefix + " - Legal Slots - Field value has wrong data type.");
-                slot = fmt::sprintf("%u", value);
-            }
+            const bool empty = TrimView(text).empty();
+            uint32_t value = empty ? 0 : EDSItem::ParseUInt32(text, ok);
+            if (!ok)
+                return Fail(prefix() + " - Legal Slots - Field value has wrong data type.");
             if (n > kFirstLegalSlotField)
-                rack.m_strLegalSlots += ",";
-            rack.m_strLegalSlots += slot;
+                rack.m_strLegalSlots += ',';
+            if (!empty)
+                fmt::format_to(std::back_inserter(rack.m_strLegalSlots), "{}", value);
         }
         m_entry.m_racks.push_back(std::move(rack));
         return true;
@@ -220,14 +222,15 @@ private:
 
     bool ReadQuery(const KeywordRow& row)
     {
-        const std::string prefix = "[Modular] - " + row.keyword;
+        // Built only for a message.
+        auto prefix = [&] { return "[Modular] - " + row.keyword; };
         const NewEDSFields& fields = row.fields;
         m_entry.m_keywordComments[MK_Query] = row.comments;
         for (int k = 0; k <= MF_EmptySlotID; ++k)
             m_entry.m_fieldComments[static_cast<size_t>(k)] = {fields.GetCommentBefore(k + 1),
                                                                fields.GetCommentAfter(k + 1)};
         if (!Unquote(fields.GetText(1), m_entry.m_strQueryPath))
-            return Fail(prefix + " - Query Path has wrong data type (enclosing double quotes are missing).");
+            return Fail(prefix() + " - Query Path has wrong data type (enclosing double quotes are missing).");
         bool ok = true;
         switch (EDSItem::ParseUInt32(fields.GetText(2), ok)) {
         case 0x01:
@@ -242,7 +245,7 @@ private:
         }
         m_entry.m_strModuleIDLength = fields.GetText(3);
         if (!Unquote(fields.GetText(4), m_entry.m_strEmptySlotID))
-            return Fail(prefix + " - Query ID Value has wrong data type (enclosing double quotes are missing).");
+            return Fail(prefix() + " - Query ID Value has wrong data type (enclosing double quotes are missing).");
         return true;
     }
 

@@ -78,13 +78,14 @@ RowResult PortSection::ReadPort(const KeywordRow& row)
     if (!entry)
         return RowResult::EndLoad;
     Host& host = GetHost();
-    const std::string prefix = ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword);
+    // Built only for a message.
+    auto prefix = [&] { return ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword); };
     const NewEDSFields& f = row.fields;
     auto comments = [&](int n) { return CommentPair{f.GetCommentBefore(n), f.GetCommentAfter(n)}; };
     auto quoted = [&](int n, std::string& text, const char* field) {
         if (KeywordLines::Unquote(f.GetText(n), text))
             return true;
-        host.ShowMessage(prefix + " - " + field + " has wrong data type (enclosing double quotes are missing).", MB_OK);
+        host.ShowMessage(prefix() + " - " + field + " has wrong data type (enclosing double quotes are missing).", MB_OK);
         return false;
     };
 
@@ -105,7 +106,7 @@ RowResult PortSection::ReadPort(const KeywordRow& row)
     for (int n = PEF_Count + 1; n <= f.GetCount(); ++n) {
         if (!vendorType) {
             host.ShowMessage(
-                "WARNING: " + prefix +
+                "WARNING: " + prefix() +
                     " - Vendor Specific Port Informations are removed from the EDS,\nas the specified Port "
                     "Type is not Vendor Specific.",
                 MB_OK);
