@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,19 +123,22 @@ public:
         }
         m_fieldCount = count;
         bool commented = false;
+        // Field n is held as its text, comment before and comment after from strings[3n-3] on;
+        // the entry takes them over in place.
+        std::vector<std::string>& strings = fields.Strings();
         for (int n = 1; n <= count; ++n) {
+            std::string* item = &strings[3 * static_cast<size_t>(n - 1)];
             // Most fields have no comments, and the empty entry's comments are empty.
             CommentPair& comments = m_entry.m_fieldComments[static_cast<size_t>(n - 1)];
-            if (!fields.GetCommentBefore(n).empty()) {
-                comments.before = fields.TakeCommentBefore(n);
+            if (!item[1].empty()) {
+                comments.before = std::move(item[1]);
                 commented = true;
             }
-            if (!fields.GetCommentAfter(n).empty()) {
-                comments.behind = fields.TakeCommentAfter(n);
+            if (!item[2].empty()) {
+                comments.behind = std::move(item[2]);
                 commented = true;
             }
-            std::string text = fields.TakeText(n);
-            if (!ReadField(n, text))
+            if (!ReadField(n, item[0]))
                 return false;
         }
         // The entry's name is its Parameter Name.

@@ -432,15 +432,19 @@ private:
                 items.push_back(std::move(row.comments.before));
                 items.push_back(std::move(row.comments.behind));
             }
+            // Pair k is fields 2k-1 and 2k: text, comment before and comment after of the first
+            // from strings[6k-6] on, then those of the second; the list takes the texts over.
+            std::vector<std::string>& strings = fields.Strings();
             for (int k = 1; k <= pairs; ++k) {
-                std::string first = fields.TakeText(2 * k - 1);
-                std::string second = fields.TakeText(2 * k);
+                std::string* pair = &strings[6 * static_cast<size_t>(k - 1)];
+                std::string& first = pair[0];
+                std::string& second = pair[3];
                 if (!readItem(first, second))
                     return false;
-                items.push_back(JoinComments(fields.GetCommentBefore(2 * k - 1), fields.GetCommentBefore(2 * k)));
+                items.push_back(JoinComments(pair[1], pair[4]));
                 items.push_back(std::move(first));
                 items.push_back(std::move(second));
-                items.push_back(JoinComments(fields.GetCommentAfter(2 * k - 1), fields.GetCommentAfter(2 * k)));
+                items.push_back(JoinComments(pair[2], pair[5]));
             }
             owner->*target = std::move(items);
         }
