@@ -115,9 +115,10 @@ private:
 
 template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& list, int type, Judge judge)
 {
+    const int count = PairCount(list);
     if (!enumPar)
-        ascendingSeen.reserve(static_cast<size_t>(PairCount(list)));
-    for (int k = 1; k <= PairCount(list); ++k) {
+        ascendingSeen.reserve(static_cast<size_t>(count));
+    for (int k = 1; k <= count; ++k) {
         const std::string& value = PairFirst(list, k);
         const std::string& text = PairSecond(list, k);
         if (enumPar) {

@@ -149,14 +149,15 @@ public:
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
 
         const ParamPairList& enums = param.m_enumList;
+        const int enumCount = PairCount(enums);
         if (enumPar && kind == EntryKindValue(EK_Normal)) {
-            for (int k = 1; k <= PairCount(enums); ++k) {
+            for (int k = 1; k <= enumCount; ++k) {
                 const std::string& text = PairSecond(enums, k);
                 QuotedItem({"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "}, text);
             }
-        } else if (PairCount(enums) > 0) {
+        } else if (enumCount > 0) {
             const std::string enumKeyword = Keyword(stem, "Enum", number);
-            for (int k = 1; k <= PairCount(enums); ++k) {
+            for (int k = 1; k <= enumCount; ++k) {
                 const std::string& value = PairFirst(enums, k);
                 const std::string& text = PairSecond(enums, k);
                 const MessageHead head{"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
@@ -190,10 +191,11 @@ private:
 
     void Pairs(const ParamPairList& list, std::string_view stem, std::string_view name, std::string_view number) const
     {
-        if (PairCount(list) == 0)
+        const int count = PairCount(list);
+        if (count == 0)
             return;
         const std::string keyword = Keyword(stem, name, number);
-        for (int k = 1; k <= PairCount(list); ++k) {
+        for (int k = 1; k <= count; ++k) {
             const MessageHead head{"[Params] - ", keyword, " = ... ", PairFirst(list, k), ",", PairSecond(list, k),
                                    " ...; : "};
             Item(head, PairFirst(list, k));
@@ -224,8 +226,11 @@ std::vector<ParamRow> ParamRows(const ParamSection& section)
         if (rows[i].param && !rows[i].param->m_fields[PF_ParameterName].empty())
             names.emplace_back(rows[i].param->m_fields[PF_ParameterName], i);
     }
-    // Equal names end up side by side, the earliest parameter first.
-    std::sort(names.begin(), names.end());
+    // Equal names end up side by side, the earliest parameter first. Lengths are compared
+    // first: most names differ in it, and then their texts are not compared at all.
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a < b;
+    });
     for (size_t k = 1; k < names.size(); ++k)
         if (names[k].first == names[k - 1].first)
             rows[names[k].second].repeatedName = true;
