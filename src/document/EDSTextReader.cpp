@@ -99,14 +99,23 @@ void EDSTextReader::SetIndentOfBlankLine()
         m_lineIndent = m_lineWidth;
 }
 
-void EDSTextReader::TakeRun(const bool (&stops)[256], std::string& text)
+void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
+{
+    if (!m_copied) {
+        m_copy.assign(m_file.substr(m_start, m_length));
+        m_copied = true;
+    }
+    m_copy.append(m_file.substr(from, length));
+}
+
+void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
 {
     size_t end = m_pos;
     while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
         ++end;
     if (end == m_pos)
         return;
-    text.append(m_text.substr(m_pos, end - m_pos));
+    text.Append(m_pos, end - m_pos);
     m_lineWidth += end - m_pos;
     m_lineHasText = true;
     m_pos = end;
@@ -298,14 +307,16 @@ bool EDSTextReader::ReadHeader()
 
 bool EDSTextReader::ReadKeyword()
 {
-    std::string keyword;
+    TakenText& text = m_keywordText;
+    text.Reset(m_text, m_pos);
     bool afterBlank = false;
     while (!AtEnd()) {
         if (!afterBlank)
-            TakeRun(kKeywordStops.contains, keyword);
+            TakeRun(kKeywordStops.contains, text);
         if (AtEnd())
             break;
         char c = Take();
+        std::string_view keyword = text.View();
         if (c == '=') {
             // A repeated keyword further apart is legal (several entries of one kind); the
             // same keyword twice in a row is a typing error the file cannot mean.
@@ -314,7 +325,7 @@ bool EDSTextReader::ReadKeyword()
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
             m_itemAboveRow = m_rows.AddEntry(keyword, m_commentBefore);
-            m_keyword = std::move(keyword);
+            m_keyword.assign(keyword);
             m_keywordInSection = true;
             m_fieldNumber = 1;
             m_state = State::FieldList;
@@ -330,30 +341,29 @@ bool EDSTextReader::ReadKeyword()
         }
         if (afterBlank)
             return Fail(Location(keyword));
-        keyword += c;
+        text.Append(m_pos - 1, 1);
     }
-    return Fail(Location(keyword));
+    return Fail(Location(text.View()));
 }
 
 bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
-    std::string& text = m_fieldText;
-    text.clear();
+    TakenText& text = m_fieldText;
+    text.Reset(m_text, m_pos);
     FieldEnd end;
-    char c = Take();
-    if (c == ',') {
-        end = FieldEnd::Comma;
-    } else if (c == ';') {
-        end = FieldEnd::Semicolon;
+    char c = Peek();
+    if (c == ',' || c == ';') {
+        Take();
+        end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
     } else if (c == '"') {
-        text = c;
+        TakeInto(text);
         end = ReadQuoted(text);
     } else if (c == '{') {
-        text = c;
+        TakeInto(text);
         end = ReadBraceGroup(text);
     } else {
-        text = c;
+        TakeInto(text);
         end = ReadPlain(text);
     }
     if (end == FieldEnd::Failed)
@@ -362,7 +372,7 @@ bool EDSTextReader::ReadField()
         return Fail(Location(m_keyword) + " = ...");
 
     m_itemAbove = ItemAbove::Field;
-    m_itemAboveRow = m_rows.AddField(text, m_commentBefore);
+    m_itemAboveRow = m_rows.AddField(text.View(), m_commentBefore);
     if (end == FieldEnd::Semicolon) {
         m_fieldNumber = 1;
         m_state = State::BetweenEntries;
@@ -372,7 +382,7 @@ bool EDSTextReader::ReadField()
     return true;
 }
 
-EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
 {
     for (;;) {
         TakeRun(kPlainStops.contains, text);
@@ -388,50 +398,53 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(std::string& text)
             continue;
         }
         if (IsBlank(c))
-            return ReadAfterValue(text, false);
+            return ReadAfterValue(text.View(), false);
         if (c == '"') {
-            if (text != "L")
-                return FailField(text);
+            if (text.View() != "L")
+                return FailField(text.View());
             ShowWideStringNotice();
-            text = c;
+            text.Reset(m_text, m_pos - 1);
+            text.Append(m_pos - 1, 1);
             return ReadQuoted(text);
         }
         if (c == '\\')
-            return FailField(text);
-        text += c;
+            return FailField(text.View());
+        text.Append(m_pos - 1, 1);
     }
     return FieldEnd::EndOfFile;
 }
 
 // text holds the opening quote. Adjacent quoted pieces are joined into one string.
-EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
 {
     for (;;) {
+        size_t closingQuote;
         for (;;) {
             TakeRun(kQuotedStops.contains, text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
+            closingQuote = m_pos;
             char c = Take();
             if (c == '"')
                 break;
             if (c == '\n')
-                return FailField(text);
-            text += c;
+                return FailField(text.View());
+            text.Append(m_pos - 1, 1);
             if (c == '\\' && !AtEnd())
-                text += Take();
+                TakeInto(text);
         }
-        FieldEnd end = ReadAfterValue(text, true);
+        FieldEnd end = ReadAfterValue(text.View(), true);
         if (end == FieldEnd::Quote)
             continue;
         if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
-            text += '"';
+            text.Append(closingQuote, 1);
         return end;
     }
 }
 
 // text holds the opening brace. Everything up to the matching brace is kept as written.
 // Braces inside an inner string, or after a "$" on the same line, do not count.
-EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
 {
     int depth = 1;
     bool inString = false;
@@ -443,23 +456,21 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
         char c = Take();
         if (inString) {
             if (c == '\n')
-                return FailField(text);
-            text += c;
+                return FailField(text.View());
+            text.Append(m_pos - 1, 1);
             if (c == '"') {
                 inString = false;
             } else if (c == '$') {
                 inComment = true;
             } else if (c == '\\' && !AtEnd()) {
-                char escaped = Take();
-                text += escaped;
-                if (escaped == '\n')
+                if (TakeInto(text) == '\n')
                     inComment = false;
             }
             continue;
         }
         if (c == '\\')
-            return FailField(text);
-        text += c;
+            return FailField(text.View());
+        text.Append(m_pos - 1, 1);
         if (c == '"') {
             inString = true;
         } else if (c == '\n') {
@@ -469,15 +480,15 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(std::string& text)
         } else if (!inComment && c == '{') {
             ++depth;
         } else if (!inComment && c == '}' && --depth == 0) {
-            return ReadAfterValue(text, false);
+            return ReadAfterValue(text.View(), false);
         }
     }
-    return FailField(text);
+    return FailField(text.View());
 }
 
 // After the value: only blanks and comments (which cannot be kept here) may come before the
 // "," or ";". A quote opens another piece of a quoted string.
-EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const std::string& text, bool quoteOpensPiece)
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
         char c = Take();
@@ -526,7 +537,7 @@ bool EDSTextReader::Finish()
     return true;
 }
 
-std::string EDSTextReader::Location(const std::string& keyword) const
+std::string EDSTextReader::Location(std::string_view keyword) const
 {
     return "Error while reading\n\n" + Shown(m_sectionName) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
 }
@@ -538,9 +549,9 @@ bool EDSTextReader::Fail(const std::string& message)
     return false;
 }
 
-EDSTextReader::FieldEnd EDSTextReader::FailField(const std::string& text)
+EDSTextReader::FieldEnd EDSTextReader::FailField(std::string_view text)
 {
     // The form's own "..." ends the text, cut or not.
-    Fail(Location(m_keyword) + " = ... " + Escaped(std::string_view(text).substr(0, kShownBytes)) + "...");
+    Fail(Location(m_keyword) + " = ... " + Escaped(text.substr(0, kShownBytes)) + "...");
     return FieldEnd::Failed;
 }

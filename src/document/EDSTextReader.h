@@ -28,11 +28,53 @@ private:
     enum class FieldEnd { Comma, Semicolon, Quote, EndOfFile, Failed };
     enum class ItemAbove { None, Section, Entry, Field };
 
+    // Text taken from the file for a keyword or a field. While it is one piece of the file as
+    // written (nearly always), only its place is kept; it is copied once a byte is left out.
+    class TakenText {
+    public:
+        // Empty text that starts at start.
+        void Reset(std::string_view file, size_t start)
+        {
+            m_file = file;
+            m_start = start;
+            m_length = 0;
+            m_copied = false;
+        }
+        // Adds the bytes [from, from + length) of the file.
+        void Append(size_t from, size_t length)
+        {
+            if (!m_copied && from == m_start + m_length)
+                m_length += length;
+            else
+                AppendApart(from, length);
+        }
+        std::string_view View() const
+        {
+            return m_copied ? std::string_view(m_copy) : m_file.substr(m_start, m_length);
+        }
+
+    private:
+        void AppendApart(size_t from, size_t length);
+
+        std::string_view m_file;
+        size_t m_start = 0;
+        size_t m_length = 0;
+        bool m_copied = false;
+        // The text once copied; kept from text to text, so that its room is made once.
+        std::string m_copy;
+    };
+
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return m_text[m_pos]; }
     char Take();
+    // Takes the next byte and adds it to text.
+    char TakeInto(TakenText& text)
+    {
+        text.Append(m_pos, 1);
+        return Take();
+    }
     // Appends the bytes up to the first one of stops (or the end) to text and takes them.
-    void TakeRun(const bool (&stops)[256], std::string& text);
+    void TakeRun(const bool (&stops)[256], TakenText& text);
     void DropRestOfLine();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
@@ -48,10 +90,10 @@ private:
     bool ReadHeader();
     bool ReadKeyword();
     bool ReadField();
-    FieldEnd ReadPlain(std::string& text);
-    FieldEnd ReadQuoted(std::string& text);
-    FieldEnd ReadBraceGroup(std::string& text);
-    FieldEnd ReadAfterValue(const std::string& text, bool quoteOpensPiece);
+    FieldEnd ReadPlain(TakenText& text);
+    FieldEnd ReadQuoted(TakenText& text);
+    FieldEnd ReadBraceGroup(TakenText& text);
+    FieldEnd ReadAfterValue(std::string_view text, bool quoteOpensPiece);
     void ShowWideStringNotice();
     bool Finish();
 
@@ -69,8 +111,8 @@ private:
     void SetCommentAfterOfItemAbove(std::string_view comment);
 
     bool Fail(const std::string& message);
-    FieldEnd FailField(const std::string& text);
-    std::string Location(const std::string& keyword) const;
+    FieldEnd FailField(std::string_view text);
+    std::string Location(std::string_view keyword) const;
 
     Host& m_host;
     EDSRows& m_rows;
@@ -95,8 +137,9 @@ private:
     std::string m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
-    // The field being read; kept from field to field, so that its room is made once.
-    std::string m_fieldText;
+    // The keyword and the field being read.
+    TakenText m_keywordText;
+    TakenText m_fieldText;
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;

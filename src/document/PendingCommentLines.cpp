@@ -11,7 +11,7 @@ size_t PendingCommentLines::CountForItemAbove(size_t column) const
 
 void PendingCommentLines::AppendJoined(size_t from, size_t to, std::string& joined) const
 {
-    for (size_t i = from; i < to && i < m_lines.size(); ++i) {
+    for (size_t i = from; i < to && i < LineCount(); ++i) {
         if (i > from)
             joined += "\r\n";
         joined += Text(i);
@@ -27,13 +27,14 @@ void PendingCommentLines::JoinAfter(size_t count, std::string& joined) const
 void PendingCommentLines::JoinBefore(size_t from, bool dropLeadingEmptyLine, std::string& joined) const
 {
     joined.clear();
-    if (from >= m_lines.size())
+    size_t end = LineCount();
+    if (from >= end)
         return;
-    if (dropLeadingEmptyLine && m_lines[from].length == 0)
+    if (dropLeadingEmptyLine && IsEmptyLine(from))
         ++from;
-    if (from >= m_lines.size())
+    if (from >= end)
         return;
-    AppendJoined(from, m_lines.size(), joined);
-    if (m_lines.back().length == 0)
+    AppendJoined(from, end, joined);
+    if (IsEmptyLine(end - 1))
         joined += "\r\n";
 }

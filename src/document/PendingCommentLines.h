@@ -12,20 +12,24 @@
 
 class PendingCommentLines {
 public:
-    bool Empty() const { return m_lines.empty(); }
+    bool Empty() const { return LineCount() == 0; }
     // No lines, or the one empty line that ends the line of the item above: no comment for
     // anyone.
-    bool HoldsNothing() const { return m_lines.empty() || (m_lines.size() == 1 && m_lines[0].length == 0); }
+    bool HoldsNothing() const { return m_lines.empty() && m_emptyLinesAtEnd <= 1; }
     void Clear()
     {
         m_lines.clear();
         m_texts.clear();
+        m_emptyLinesAtEnd = 0;
     }
 
-    void AddEmptyLine() { m_lines.push_back({0, 0, 0}); }
+    // Most lines of a file end in an item: their line feed only counts.
+    void AddEmptyLine() { ++m_emptyLinesAtEnd; }
     // text is never empty: an empty comment is a single blank.
     void AddComment(size_t column, std::string_view text)
     {
+        for (; m_emptyLinesAtEnd > 0; --m_emptyLinesAtEnd)
+            m_lines.push_back({0, 0, 0});
         m_lines.push_back({column, m_texts.size(), text.size()});
         m_texts.append(text);
     }
@@ -44,8 +48,13 @@ public:
 private:
     // Appends lines [from, to) joined by CR LF.
     void AppendJoined(size_t from, size_t to, std::string& joined) const;
+    // The empty lines after the last comment line are only counted.
+    size_t LineCount() const { return m_lines.size() + m_emptyLinesAtEnd; }
+    bool IsEmptyLine(size_t line) const { return line >= m_lines.size() || m_lines[line].length == 0; }
     std::string_view Text(size_t line) const
     {
+        if (line >= m_lines.size())
+            return {};
         return std::string_view(m_texts).substr(m_lines[line].offset, m_lines[line].length);
     }
 
@@ -58,4 +67,5 @@ private:
     };
     std::vector<Line> m_lines;
     std::string m_texts;
+    size_t m_emptyLinesAtEnd = 0;
 };
