@@ -2,6 +2,34 @@
 
 #include "model/TextUtil.h"
 
+namespace {
+
+// A header as read always stands in brackets: "[" and the first "]" after it end it.
+std::string_view WithoutBrackets(std::string_view bracketedName)
+{
+    if (bracketedName.size() < 2 || bracketedName.front() != '[' || bracketedName.back() != ']')
+        return {};
+    return bracketedName.substr(1, bracketedName.size() - 2);
+}
+
+} // namespace
+
+size_t EDSRows::NoCaseHash::operator()(std::string_view text) const noexcept
+{
+    // FNV-1a over the upper-cased bytes.
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+}
+
+bool EDSRows::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    return EqualsNoCase(a, b);
+}
+
 void EDSRows::Clear()
 {
     m_pool.clear();
@@ -40,7 +68,7 @@ size_t EDSRows::AddSection(std::string_view name, std::string_view before)
     row.before = Store(before);
     row.firstEntry = m_entries.size();
     size_t position = m_sections.size() - 1;
-    m_sectionsByName.emplace(ToUpper(name), position);
+    m_sectionsByName.emplace(WithoutBrackets(name), position);
     return position;
 }
 
@@ -105,20 +133,13 @@ EDSRows::Comments& EDSRows::CommentsFor(Index& index)
 
 const EDSRows::SectionRow* EDSRows::FindSectionByName(std::string_view bracketedName) const
 {
-    auto found = m_sectionsByName.find(ToUpper(bracketedName));
-    return found == m_sectionsByName.end() ? nullptr : &m_sections[found->second];
+    std::string_view name = WithoutBrackets(bracketedName);
+    return name.data() ? FindSection(name) : nullptr;
 }
 
 const EDSRows::SectionRow* EDSRows::FindSection(std::string_view section) const
 {
-    // The index's key, upper-cased as it is built: one text made per lookup, not two.
-    std::string key;
-    key.reserve(section.size() + 2);
-    key += '[';
-    for (char c : section)
-        key += ToUpperAscii(c);
-    key += ']';
-    auto found = m_sectionsByName.find(key);
+    auto found = m_sectionsByName.find(section);
     return found == m_sectionsByName.end() ? nullptr : &m_sections[found->second];
 }
 
@@ -135,7 +156,7 @@ const EDSRows::KeywordIndex& EDSRows::KeywordsOf(const SectionRow& section) cons
         return *section.keywords;
     KeywordIndex& index = section.keywords.emplace();
     for (size_t position = 0; position < section.entryCount; ++position) {
-        auto [slot, added] = index.try_emplace(ToUpper(Text(EntryAt(section, position)->keyword)));
+        auto [slot, added] = index.try_emplace(String(EntryAt(section, position)->keyword));
         if (added)
             slot->second.first = position;
         else
@@ -149,7 +170,7 @@ size_t EDSRows::FindEntryPosition(const SectionRow& section, std::string_view ke
     if (occurrence < 1)
         return 0;
     const KeywordIndex& keywords = KeywordsOf(section);
-    auto found = keywords.find(ToUpper(keyword));
+    auto found = keywords.find(keyword);
     if (found == keywords.end() || static_cast<size_t>(occurrence) > found->second.Count())
         return 0;
     return found->second.At(static_cast<size_t>(occurrence) - 1) + 1;

@@ -62,8 +62,19 @@ public:
         // The occurrence-th (from 0, below Count()).
         size_t At(size_t occurrence) const { return occurrence == 0 ? first : further[occurrence - 1]; }
     };
-    // Upper-cased keyword -> positions (within the section, from 0) of its entries.
-    using KeywordIndex = std::unordered_map<std::string, KeywordPositions>;
+    // Hash and equality of texts without regard to case, so that a lookup takes the text as
+    // given and makes no upper-cased copy of it.
+    struct NoCaseHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    // Keyword (compared without regard to case) -> positions (within the section, from 0) of
+    // its entries.
+    using KeywordIndex = std::unordered_map<std::string, KeywordPositions, NoCaseHash, NoCaseEqual>;
     struct SectionRow {
         TextRef name; // as read, brackets included
         TextRef before;
@@ -131,7 +142,7 @@ private:
     std::vector<EntryRow> m_entries;
     std::vector<FieldRow> m_fields;
     std::vector<Comments> m_comments;
-    // Upper-cased bracketed name -> section position.
-    std::unordered_map<std::string, size_t> m_sectionsByName;
+    // Name without its brackets (compared without regard to case) -> section position.
+    std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> m_sectionsByName;
     TextRef m_endComment;
 };

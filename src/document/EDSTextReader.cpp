@@ -126,7 +126,10 @@ void EDSTextReader::DropRestOfLine()
 void EDSTextReader::ShowPercentage()
 {
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
-    m_host.SetStatusText("Loading EDS... (" + std::to_string(percent) + " %)");
+    m_progressText.assign("Loading EDS... (");
+    m_progressText += std::to_string(percent);
+    m_progressText += " %)";
+    m_host.SetStatusText(m_progressText);
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
 }
@@ -234,14 +237,8 @@ void EDSTextReader::ReadCommentLine()
     m_pending.AddComment(column, comment.empty() ? " " : comment);
 }
 
-void EDSTextReader::AttachComments(NextItem next, size_t column)
+void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
 {
-    m_commentBefore.clear();
-    // Nearly always the line of the item above just ended: nothing to give to anyone.
-    if (m_pending.HoldsNothing()) {
-        m_pending.Clear();
-        return;
-    }
     bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
     size_t toItemAbove = 0;
     if (m_headerRead || !headerOrEnd)

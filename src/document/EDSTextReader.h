@@ -55,7 +55,17 @@ private:
     void ShowWideStringNotice();
     bool Finish();
 
-    void AttachComments(NextItem next, size_t column);
+    // Gives the comment lines met since the item above to it and to the next item.
+    void AttachComments(NextItem next, size_t column)
+    {
+        m_commentBefore.clear();
+        // Nearly always the line of the item above just ended: nothing to give to anyone.
+        if (m_pending.HoldsNothing())
+            m_pending.Clear();
+        else
+            GiveCommentLines(next, column);
+    }
+    void GiveCommentLines(NextItem next, size_t column);
     void SetCommentAfterOfItemAbove(std::string_view comment);
 
     bool Fail(const std::string& message);
@@ -67,8 +77,10 @@ private:
 
     std::string_view m_text;
     size_t m_pos = 0;
-    // Where the shown percentage of the text read goes up next.
+    // Where the shown percentage of the text read goes up next, and the text that shows it
+    // (kept, so that its room is made once).
     uint64_t m_nextProgressAt = 0;
+    std::string m_progressText;
 
     // The current line: its width so far (tabs to the next multiple of 8, carriage returns
     // not counted), the blanks at its start, and whether anything but blanks stood on it.

@@ -34,19 +34,23 @@ void AddEntryItem(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list
 
 void AppendFields(const EDSRows& rows, const EntryRow& entry, NewEDSFields& list)
 {
-    // Made empty first and then filled: most fields have no comments and many no text.
+    // Each text is made in place from the rows: most fields have no comments and many no text,
+    // and those cost no copy at all.
     std::vector<std::string>& strings = list.Strings();
-    size_t item = strings.size();
-    strings.resize(item + 3 * size_t{entry.fieldCount});
+    strings.reserve(strings.size() + 3 * size_t{entry.fieldCount});
     for (const EDSRows::FieldRow& field : rows.FieldsOf(entry)) {
         if (field.text.length > 0)
-            strings[item] = rows.Text(field.text);
+            strings.emplace_back(rows.Text(field.text));
+        else
+            strings.emplace_back();
         if (field.comments != EDSRows::kNoComments) {
             const EDSRows::Comments& comments = rows.CommentsOf(field);
-            strings[item + 1] = rows.Text(comments.before);
-            strings[item + 2] = rows.Text(comments.after);
+            strings.emplace_back(rows.Text(comments.before));
+            strings.emplace_back(rows.Text(comments.after));
+        } else {
+            strings.emplace_back();
+            strings.emplace_back();
         }
-        item += 3;
     }
 }
 
@@ -278,9 +282,12 @@ std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section)
         const EntryRow& entry = *rows.EntryAt(*row, i);
         KeywordRow& keywordRow = list.emplace_back();
         keywordRow.position = static_cast<int>(i) + 1;
-        keywordRow.keyword = rows.String(entry.keyword);
-        const EDSRows::Comments& comments = rows.CommentsOf(entry);
-        keywordRow.comments = {rows.String(comments.before), rows.String(comments.after)};
+        keywordRow.keyword = rows.Text(entry.keyword);
+        if (entry.comments != EDSRows::kNoComments) {
+            const EDSRows::Comments& comments = rows.CommentsOf(entry);
+            keywordRow.comments.before = rows.Text(comments.before);
+            keywordRow.comments.behind = rows.Text(comments.after);
+        }
         AppendFields(rows, entry, keywordRow.fields);
     }
     return list;

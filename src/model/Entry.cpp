@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -94,8 +96,14 @@ std::string Entry::GetDisplayName() const
 
 std::string Entry::GetKeyword() const
 {
-    // Asked for by every check and every line written: no format string to interpret.
-    return m_strKeywordStem + std::to_string(m_nNumber);
+    // Asked for by every check and every line written: one string made at its size, no format
+    // string to interpret.
+    char digits[10];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), m_nNumber).ptr;
+    std::string keyword;
+    keyword.reserve(m_strKeywordStem.size() + static_cast<size_t>(end - digits));
+    keyword.append(m_strKeywordStem).append(std::begin(digits), end);
+    return keyword;
 }
 
 void Entry::AddLink(Entry* entry)

@@ -51,6 +51,11 @@ AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std:
     member->m_strSize = std::move(size);
     member->m_strBitOffset = std::move(bitOffset);
     member->m_comments = {std::move(commentBefore), std::move(commentBehind)};
+    return AddMember(std::move(member), entry, doc);
+}
+
+AssemMember* AssemEntry::AddMember(std::unique_ptr<AssemMember> member, Entry* entry, CTARNODoc* doc)
+{
     LinkMember(*member, entry ? entry : FindParameter(member->m_strReference, doc));
     bool ok = true;
     // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.

@@ -91,6 +91,8 @@ public:
     // linked. The size adds to m_nMemberBits.
     AssemMember* AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
                            std::string commentBefore, std::string commentBehind, CTARNODoc* doc);
+    // The same for a member whose texts the caller filled in (it names no entry yet).
+    AssemMember* AddMember(std::unique_ptr<AssemMember> member, Entry* entry, CTARNODoc* doc);
     // The same without bit offset and comments.
     AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, CTARNODoc* doc);
     // Unlinks the member's entry (one link), takes the member out and destroys it; false when it

@@ -28,7 +28,6 @@
 #include <vector>
 
 using AssemblyReferences::BeginsWithAny;
-using KeywordLines::JoinComments;
 
 namespace {
 
@@ -83,15 +82,31 @@ bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& n
     return true;
 }
 
-// The two comments of field (from 1) go to slot of the entry's field comments; appended, they
-// are joined onto what the slot holds.
-template <class TEntry>
-void TakeComments(TEntry& entry, int slot, const NewEDSFields& f, int field, bool append = false)
+// "[Assembly] - " and the keyword: how the boxes of an entry begin.
+std::string Prefix(std::string_view keyword)
 {
-    std::string& before = entry.m_fieldComments[static_cast<size_t>(slot)].before;
-    std::string& after = entry.m_fieldComments[static_cast<size_t>(slot)].behind;
-    before = append ? JoinComments(before, f.GetCommentBefore(field)) : f.GetCommentBefore(field);
-    after = append ? JoinComments(after, f.GetCommentAfter(field)) : f.GetCommentAfter(field);
+    std::string prefix = "[Assembly] - ";
+    prefix += keyword;
+    return prefix;
+}
+
+// The two comments of field (from 1), taken out of the row, go to slot of the entry's field
+// comments; appended, they are joined onto what the slot holds.
+template <class TEntry>
+void TakeComments(TEntry& entry, int slot, NewEDSFields& f, int field, bool append = false)
+{
+    ObjectClassReader::TakeFieldComments(f, field, entry.m_fieldComments[static_cast<size_t>(slot)], append);
+}
+
+// The text of field (from 1) taken out of the row without its enclosing double quotes (an
+// empty field is an empty text) into text; false, and text untouched, when it has none.
+bool TakeUnquoted(NewEDSFields& f, int field, std::string& text)
+{
+    std::string taken = f.TakeText(field);
+    if (!KeywordLines::UnquoteInPlace(taken))
+        return false;
+    text = std::move(taken);
+    return true;
 }
 
 // One reading of [Assembly].
@@ -104,8 +119,9 @@ public:
     }
 
     RowResult ReadRevision(const KeywordRow& row);
-    // A numbered keyword, or else a keyword kept as a vendor-specific entry.
-    RowResult ReadOther(const KeywordRow& row);
+    // A numbered keyword, or else a keyword kept as a vendor-specific entry. The entry takes
+    // the row's texts over.
+    RowResult ReadOther(KeywordRow& row);
     // After the last keyword: every member naming an [Assembly] entry that was not read yet
     // looks it up on its own.
     void ResolveForwardReferences();
@@ -118,14 +134,16 @@ private:
     }
     // The entry of this section that a reference (upper case) names, among those read so far.
     Entry* FindRead(const std::string& upper) const;
+    // The [Params] entry that reference names, looked up once per text.
+    Entry* FindParam(const std::string& reference);
 
-    bool ReadAssem(AssemEntry& entry, const KeywordRow& row);
-    // The members from field 7 on; prefix is "[Assembly] - " and the keyword.
-    bool ReadMembers(AssemEntry& entry, const KeywordRow& row, const std::string& prefix);
-    bool ReadArray(ArrayEntry& entry, const KeywordRow& row);
-    bool ReadSelector(SelectorEntry& entry, const KeywordRow& row, bool bitstring);
+    bool ReadAssem(AssemEntry& entry, KeywordRow& row);
+    // The members from field 7 on.
+    bool ReadMembers(AssemEntry& entry, KeywordRow& row);
+    bool ReadArray(ArrayEntry& entry, KeywordRow& row);
+    bool ReadSelector(SelectorEntry& entry, KeywordRow& row, bool bitstring);
     // Field 4 of an Assem entry, field 3 of an Array entry: the word cut to 16 bits, announced.
-    bool ReadDescriptor(const std::string& prefix, const std::string& text, bool maskAllowed, uint16_t& word,
+    bool ReadDescriptor(const std::string& keyword, const std::string& text, bool maskAllowed, uint16_t& word,
                         uint32_t& mask);
 
     AssemSection& m_section;
@@ -140,6 +158,8 @@ private:
     std::unordered_map<std::string, Entry*> m_vendorEntries;
     // Members whose reference names an [Assembly] entry that was not read yet.
     std::vector<std::pair<AssemEntry*, AssemMember*>> m_pending;
+    // What FindParam found per reference text: members name most parameters more than once.
+    std::unordered_map<std::string, Entry*> m_paramsByReference;
 };
 
 RowResult AssemReader::ReadRevision(const KeywordRow& row)
@@ -162,22 +182,21 @@ RowResult AssemReader::ReadRevision(const KeywordRow& row)
     return RowResult::Read;
 }
 
-RowResult AssemReader::ReadOther(const KeywordRow& row)
+RowResult AssemReader::ReadOther(KeywordRow& row)
 {
     const std::string& kw = row.keyword;
     for (size_t k = 0; k < kFamilies.size(); ++k) {
         const Family& family = kFamilies[k];
-        const bool plain = ObjectClassReader::IsNumberedKeyword(kw, std::string(family.prefix));
+        const bool plain = ObjectClassReader::IsNumberedKeyword(kw, family.prefix);
         const bool exa = !plain && !family.exaPrefix.empty() &&
-                         ObjectClassReader::IsNumberedKeyword(kw, std::string(family.exaPrefix));
+                         ObjectClassReader::IsNumberedKeyword(kw, family.exaPrefix);
         if (!plain && !exa)
             continue;
-        const std::string prefix = "[Assembly] - " + kw;
         const size_t digits = (exa ? family.exaPrefix : family.prefix).size();
         bool ok = true;
         const uint32_t n = NumberParsing::ParseUDecimal(std::string_view(kw).substr(digits), ok);
         if (!ok || n == 0) {
-            Box(prefix + " - N of " + std::string(family.label) + "N is missing or has wrong Data Type.");
+            Box(Prefix(kw) + " - N of " + std::string(family.label) + "N is missing or has wrong Data Type.");
             return RowResult::EndLoad;
         }
         // BitStringVariant1 and BitStringVariant01 are one entry as much as Assem1 and Assem01.
@@ -190,13 +209,13 @@ RowResult AssemReader::ReadOther(const KeywordRow& row)
         made->m_nNumber = n;
         bool read = false;
         if (auto* assem = dynamic_cast<AssemEntry*>(made.get())) {
-            assem->m_keywordComments = row.comments;
+            assem->m_keywordComments = std::move(row.comments);
             read = ReadAssem(*assem, row);
         } else if (auto* array = dynamic_cast<ArrayEntry*>(made.get())) {
-            array->m_keywordComments = row.comments;
+            array->m_keywordComments = std::move(row.comments);
             read = ReadArray(*array, row);
         } else if (auto* selector = dynamic_cast<SelectorEntry*>(made.get())) {
-            selector->m_keywordComments = row.comments;
+            selector->m_keywordComments = std::move(row.comments);
             read = ReadSelector(*selector, row, family.entryClass == AssemblyEntryClass::Bitstring);
         }
         // An entry given up is destroyed here: what its members linked lets go of it.
@@ -231,6 +250,14 @@ Entry* AssemReader::FindRead(const std::string& upper) const
     return kept != m_vendorEntries.end() ? kept->second : nullptr;
 }
 
+Entry* AssemReader::FindParam(const std::string& reference)
+{
+    auto [found, added] = m_paramsByReference.try_emplace(reference, nullptr);
+    if (added)
+        found->second = AssemblyReferences::FindIn(m_params, reference).entry;
+    return found->second;
+}
+
 void AssemReader::ResolveForwardReferences()
 {
     for (auto [owner, member] : m_pending) {
@@ -244,7 +271,7 @@ void AssemReader::ResolveForwardReferences()
     m_pending.clear();
 }
 
-bool AssemReader::ReadDescriptor(const std::string& prefix, const std::string& text, bool maskAllowed,
+bool AssemReader::ReadDescriptor(const std::string& keyword, const std::string& text, bool maskAllowed,
                                  uint16_t& word, uint32_t& mask)
 {
     uint32_t value = 0;
@@ -260,47 +287,50 @@ bool AssemReader::ReadDescriptor(const std::string& prefix, const std::string& t
         value = NumberParsing::ParseUInt32(text, ok);
     }
     if (!ok)
-        return Box(prefix + std::string(kDescriptorError));
+        return Box(Prefix(keyword) + std::string(kDescriptorError));
     if (value > 0xFFFF || mask > 0xFFFF)
-        Box(prefix + std::string(kDescriptorCut));
+        Box(Prefix(keyword) + std::string(kDescriptorCut));
     word = static_cast<uint16_t>(value & 0xFFFF);
     mask &= 0xFFFF;
     return true;
 }
 
-bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
+bool AssemReader::ReadAssem(AssemEntry& entry, KeywordRow& row)
 {
-    const NewEDSFields& f = row.fields;
-    const std::string prefix = "[Assembly] - " + row.keyword;
+    NewEDSFields& f = row.fields;
+    const std::string& kw = row.keyword;
     const bool proxy = entry.IsProxy();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
     auto isModule = [&](const std::string& text) { return proxy && EqualsNoCase(text, "MODULE"); };
 
-    const std::string& name = f.GetText(1);
+    std::string name = f.TakeText(1);
     if (isModule(name))
         entry.m_dwModuleFlags |= AMF_Name;
-    else if (!KeywordLines::Unquote(name, entry.m_strName))
-        return Box(prefix + std::string(kNameError));
+    else if (KeywordLines::UnquoteInPlace(name))
+        entry.m_strName = std::move(name);
+    else
+        return Box(Prefix(kw) + std::string(kNameError));
     comments(AFS_Name, 1);
 
-    const std::string& path = f.GetText(2);
+    std::string path = f.TakeText(2);
     if (isModule(path))
         entry.m_dwModuleFlags |= AMF_Path;
     else if (KeywordLines::IsQuoted(path) || path.empty())
-        entry.m_strPath = path;
+        entry.m_strPath = std::move(path);
     else
-        return Box(prefix + std::string(kPathError));
+        return Box(Prefix(kw) + std::string(kPathError));
     comments(AFS_Path, 2);
 
-    const std::string& size = f.GetText(3);
+    std::string size = f.TakeText(3);
     if (!StartsWithNoCase(size, "PARAM")) {
-        entry.m_strSize = isModule(size) ? "Module" : size;
+        entry.m_strSize = isModule(size) ? std::string("Module") : std::move(size);
     } else {
         const AssemblyReferences::Target param = AssemblyReferences::FindIn(m_params, size);
         if (!param.sectionPresent)
-            Box("WARNING: " + prefix + " - Size: Field value has been deleted, as " + size + " cannot be referenced.");
+            Box("WARNING: " + Prefix(kw) + " - Size: Field value has been deleted, as " + size +
+                " cannot be referenced.");
         else
-            entry.m_strSize = param.entry ? param.entry->GetKeyword() : size;
+            entry.m_strSize = param.entry ? param.entry->GetKeyword() : std::move(size);
     }
     comments(AFS_Size, 3);
 
@@ -308,7 +338,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
     if (isModule(descriptor)) {
         entry.m_dwModuleFlags |= AMF_Descriptor;
         entry.m_wDescriptor = 0;
-    } else if (!ReadDescriptor(prefix, descriptor, proxy, entry.m_wDescriptor, entry.m_dwDescriptorMask)) {
+    } else if (!ReadDescriptor(kw, descriptor, proxy, entry.m_wDescriptor, entry.m_dwDescriptorMask)) {
         return false;
     }
     AssemSection::DecodeAssemDescriptor(entry);
@@ -316,114 +346,114 @@ bool AssemReader::ReadAssem(AssemEntry& entry, const KeywordRow& row)
 
     for (int field = 5; field <= 6 && field <= f.GetCount(); ++field) {
         if (!f.GetText(field).empty())
-            Box(prefix + std::string(kReservedDeleted));
+            Box(Prefix(kw) + std::string(kReservedDeleted));
         TakeComments(entry, AFS_Reserved, f, field, true);
     }
-    return ReadMembers(entry, row, prefix);
+    return ReadMembers(entry, row);
 }
 
-bool AssemReader::ReadMembers(AssemEntry& entry, const KeywordRow& row, const std::string& prefix)
+bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
 {
-    const NewEDSFields& f = row.fields;
+    NewEDSFields& f = row.fields;
+    const std::string& kw = row.keyword;
     const int count = f.GetCount();
     // Most members take two fields and name an entry.
     const auto members = static_cast<size_t>(std::max(0, count - 5) / 2);
     entry.m_members.reserve(members);
     entry.m_links.reserve(members);
     for (int field = 7; field <= count;) {
-        std::string size = f.GetText(field);
-        if (EqualsNoCase(size, "MODULEMEMBERLIST")) {
-            entry.AddMember(std::move(size), std::string(), std::string(), nullptr, f.GetCommentBefore(field),
-                            f.GetCommentAfter(field), m_doc);
+        // The member takes its texts and comments out of the row.
+        auto member = std::make_unique<AssemMember>();
+        std::string& reference = member->m_strReference;
+        std::string& size = member->m_strSize;
+        CommentPair& comments = member->m_comments;
+        ObjectClassReader::TakeFieldComments(f, field, comments, false);
+        if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
+            reference = f.TakeText(field);
+            entry.AddMember(std::move(member), nullptr, m_doc);
             ++field;
             continue;
         }
         if (field + 1 > count)
-            return Box(prefix + " - 1 field (Member Reference) is missing.");
-        const std::string& r = f.GetText(field + 1);
-        std::string before = JoinComments(f.GetCommentBefore(field), f.GetCommentBefore(field + 1));
-        std::string after = JoinComments(f.GetCommentAfter(field), f.GetCommentAfter(field + 1));
+            return Box(Prefix(kw) + " - 1 field (Member Reference) is missing.");
+        size = f.TakeText(field);
+        reference = f.TakeText(field + 1);
+        ObjectClassReader::TakeFieldComments(f, field + 1, comments, true);
         field += 2;
-        if (entry.IsProxy() && EqualsNoCase(r, "MODULEMEMBERLIST") && !size.empty()) {
-            Box(prefix + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" + r +
-                "'.");
+        if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
+            Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +
+                reference + "'.");
             size.clear();
         }
+        const bool quoted = KeywordLines::IsQuoted(reference);
         // A bit offset follows the first colon (Param3:1:2 is Param3 at "1:2"). A quoted
         // reference is one text, colons and all.
-        const size_t colon = r.find(':');
-        if (colon != std::string::npos && !KeywordLines::IsQuoted(r)) {
-            std::string reference = r.substr(0, colon);
-            Entry* param = AssemblyReferences::FindIn(m_params, reference).entry;
-            entry.AddMember(std::move(reference), std::move(size), r.substr(colon + 1), param, std::move(before),
-                            std::move(after), m_doc);
-            continue;
-        }
-        std::string reference = r;
-        if (KeywordLines::IsQuoted(r)) {
-            reference = r.substr(1, r.size() - 2);
-            if (!EqualsNoCase(reference, "SYMBOL_ANSI") && reference.find(' ') == std::string::npos)
-                Box("WARNING: " + prefix + " - Member Reference " + r +
-                    " won't be interpreted as EPATH any longer,  as it does not consist of several items separated "
-                    "by spaces.");
-        }
-        // A nested member reference stays a member with its text.
-        if (r.find('[') != std::string::npos) {
-            entry.AddMember(std::move(reference), std::move(size), std::string(), nullptr, std::move(before),
-                            std::move(after), m_doc);
+        const size_t colon = reference.find(':');
+        if (colon != std::string::npos && !quoted) {
+            member->m_strBitOffset = reference.substr(colon + 1);
+            reference.resize(colon);
+            Entry* param = FindParam(reference);
+            entry.AddMember(std::move(member), param, m_doc);
             continue;
         }
         Entry* named = nullptr;
         bool pending = false;
-        if (BeginsWithAny(r, {"PARAM", "PROXYPARAM"})) {
-            named = AssemblyReferences::FindIn(m_params, r).entry;
-        } else if (BeginsWithAny(r, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
-            named = FindRead(ToUpper(r));
+        if (quoted) {
+            const std::string written = std::move(reference);
+            reference = written.substr(1, written.size() - 2);
+            if (!EqualsNoCase(reference, "SYMBOL_ANSI") && reference.find(' ') == std::string::npos)
+                Box("WARNING: " + Prefix(kw) + " - Member Reference " + written +
+                    " won't be interpreted as EPATH any longer,  as it does not consist of several items separated "
+                    "by spaces.");
+        } else if (reference.find('[') != std::string::npos) {
+            // A nested member reference stays a member with its text.
+        } else if (BeginsWithAny(reference, {"PARAM", "PROXYPARAM"})) {
+            named = FindParam(reference);
+        } else if (BeginsWithAny(reference, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
+            named = FindRead(ToUpper(reference));
             pending = named == nullptr;
         }
-        AssemMember* member = entry.AddMember(std::move(reference), std::move(size), std::string(), named,
-                                              std::move(before), std::move(after), m_doc);
+        AssemMember* added = entry.AddMember(std::move(member), named, m_doc);
         if (pending)
-            m_pending.emplace_back(&entry, member);
+            m_pending.emplace_back(&entry, added);
     }
     return true;
 }
 
-bool AssemReader::ReadArray(ArrayEntry& entry, const KeywordRow& row)
+bool AssemReader::ReadArray(ArrayEntry& entry, KeywordRow& row)
 {
-    const NewEDSFields& f = row.fields;
-    const std::string prefix = "[Assembly] - " + row.keyword;
+    NewEDSFields& f = row.fields;
+    const std::string& kw = row.keyword;
     const int count = f.GetCount();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
 
-    if (!KeywordLines::Unquote(f.GetText(1), entry.m_strName))
-        return Box(prefix + std::string(kNameError));
+    if (!TakeUnquoted(f, 1, entry.m_strName))
+        return Box(Prefix(kw) + std::string(kNameError));
     comments(ARS_Name, 1);
     // The path is always quoted; "" is an empty path.
-    const std::string path = f.GetText(2);
-    if (path.empty() || !KeywordLines::Unquote(path, entry.m_strPath))
-        return Box(prefix + std::string(kPathError));
+    if (f.GetText(2).empty() || !TakeUnquoted(f, 2, entry.m_strPath))
+        return Box(Prefix(kw) + std::string(kPathError));
     comments(ARS_Path, 2);
     uint16_t descriptor = 0;
     uint32_t mask = 0;
-    if (!ReadDescriptor(prefix, f.GetText(3), false, descriptor, mask))
+    if (!ReadDescriptor(kw, f.GetText(3), false, descriptor, mask))
         return false;
     entry.m_nDescriptor = descriptor;
     entry.m_bNotAddressable = (descriptor >> 4) & 1;
     comments(ARS_Descriptor, 3);
-    if (!KeywordLines::Unquote(f.GetText(4), entry.m_strHelp))
-        return Box(prefix + std::string(kHelpError));
+    if (!TakeUnquoted(f, 4, entry.m_strHelp))
+        return Box(Prefix(kw) + std::string(kHelpError));
     comments(ARS_Help, 4);
     // The three reserved fields and the element size are read alike; the last one read counts.
     for (int field = 5; field <= 8 && field <= count; ++field) {
         bool ok = true;
         entry.m_nElementSize = NumberParsing::ParseUInt32(f.GetText(field), ok);
         if (!ok)
-            return Box(prefix + " - Array Element Size has wrong data type.");
+            return Box(Prefix(kw) + " - Array Element Size has wrong data type.");
         comments(ARS_ElementSize, field);
     }
     if (count >= 9) {
-        entry.m_strElementType = f.GetText(9);
+        entry.m_strElementType = f.TakeText(9);
         comments(ARS_ElementType, 9);
     }
     // The number of dimensions is the number of fields after the tenth.
@@ -434,47 +464,46 @@ bool AssemReader::ReadArray(ArrayEntry& entry, const KeywordRow& row)
         auto dimension = std::make_unique<ArrayDimension>();
         dimension->m_nElements = NumberParsing::ParseUInt32(f.GetText(field), ok);
         if (!ok)
-            return Box(prefix + " - Number of Dimension Elements has wrong data type.");
-        dimension->m_comments.before = f.GetCommentBefore(field);
-        dimension->m_comments.behind = f.GetCommentAfter(field);
+            return Box(Prefix(kw) + " - Number of Dimension Elements has wrong data type.");
+        ObjectClassReader::TakeFieldComments(f, field, dimension->m_comments, false);
         entry.m_dimensions.push_back(std::move(dimension));
     }
     return true;
 }
 
-bool AssemReader::ReadSelector(SelectorEntry& entry, const KeywordRow& row, bool bitstring)
+bool AssemReader::ReadSelector(SelectorEntry& entry, KeywordRow& row, bool bitstring)
 {
-    const NewEDSFields& f = row.fields;
-    const std::string prefix = "[Assembly] - " + row.keyword;
+    NewEDSFields& f = row.fields;
+    const std::string& kw = row.keyword;
     const int count = f.GetCount();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
     auto append = [&](int slot, int field) { TakeComments(entry, slot, f, field, true); };
 
-    if (!KeywordLines::Unquote(f.GetText(1), entry.m_strName))
-        return Box(prefix + std::string(kNameError));
+    if (!TakeUnquoted(f, 1, entry.m_strName))
+        return Box(Prefix(kw) + std::string(kNameError));
     comments(SFS_Name, 1);
-    if (!KeywordLines::Unquote(f.GetText(2), entry.m_strHelp))
-        return Box(prefix + std::string(kHelpError));
+    if (!TakeUnquoted(f, 2, entry.m_strHelp))
+        return Box(Prefix(kw) + std::string(kHelpError));
     comments(SFS_Help, 2);
     for (int field = 3; field <= 5 && field <= count; ++field) {
         if (!f.GetText(field).empty())
-            Box(prefix + std::string(kReservedDeleted));
+            Box(Prefix(kw) + std::string(kReservedDeleted));
         append(SFS_Reserved, field);
     }
-    const std::string selector = f.GetText(SelectorEntry::kSelectorField);
+    std::string selector = f.TakeText(SelectorEntry::kSelectorField);
     if (selector.find_first_of(":[") != std::string::npos) {
-        entry.m_strNestedReference = selector;
+        entry.m_strNestedReference = std::move(selector);
         entry.m_strSwitchSelector = SelectorEntry::kNested;
     } else {
-        entry.m_strSwitchSelector = selector;
+        entry.m_strSwitchSelector = std::move(selector);
     }
     comments(SFS_Selector, SelectorEntry::kSelectorField);
 
     const int first = SelectorEntry::kSelectorField + 1;
     const int texts = static_cast<int>(entry.SelectionWidth()) - 2;
     if (!bitstring && count >= first && count % 2 != 0)
-        return Box(prefix + " - At least 1 field is missing (the entry shall consist of pairs of Selection values and "
-                            "entries at the end).");
+        return Box(Prefix(kw) + " - At least 1 field is missing (the entry shall consist of pairs of Selection values "
+                                "and entries at the end).");
     for (int field = first; field <= count; field += texts) {
         if (field + texts - 1 > count) {
             // The end a BitStringVariant without selections had in older files (",;" after the
@@ -486,16 +515,13 @@ bool AssemReader::ReadSelector(SelectorEntry& entry, const KeywordRow& row, bool
                 append(SFS_Selector, k);
             break;
         }
-        std::string before;
-        std::string after;
-        for (int k = 0; k < texts; ++k) {
-            before = JoinComments(before, f.GetCommentBefore(field + k));
-            after = JoinComments(after, f.GetCommentAfter(field + k));
-        }
-        entry.m_selections.push_back(before);
+        CommentPair comments;
         for (int k = 0; k < texts; ++k)
-            entry.m_selections.push_back(f.GetText(field + k));
-        entry.m_selections.push_back(after);
+            ObjectClassReader::TakeFieldComments(f, field + k, comments, true);
+        entry.m_selections.push_back(std::move(comments.before));
+        for (int k = 0; k < texts; ++k)
+            entry.m_selections.push_back(f.TakeText(field + k));
+        entry.m_selections.push_back(std::move(comments.behind));
     }
     return true;
 }
@@ -511,7 +537,7 @@ bool AssemSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     ObjectClassReader classReader(*this, *classEntry, m_row.rules);
     AssemReader reader(*this, parser, target);
     bool objectHeaderRead = false;
-    bool read = ObjectClassReader::ReadRows(parser, *this, m_headerComments, [&](const KeywordRow& row) {
+    bool read = ObjectClassReader::ReadRows(parser, *this, m_headerComments, [&](KeywordRow& row) {
         if (EqualsNoCase(row.keyword, "Revision"))
             return reader.ReadRevision(row);
         if (EqualsNoCase(row.keyword, "Object_Name") || EqualsNoCase(row.keyword, "Object_Class_Code"))

@@ -131,7 +131,7 @@ public:
         if (!main && !PortIsThere())
             return false;
         bool read = ObjectClassReader::ReadRows(m_parser, m_section, m_entry->m_sectionComments,
-                                                [&](const KeywordRow& row) { return ReadRow(row, main); });
+                                                [&](KeywordRow& row) { return ReadRow(row, main); });
         if (!read)
             return false;
         std::stable_sort(m_read.begin(), m_read.end(), [](const auto& a, const auto& b) {
@@ -174,7 +174,7 @@ private:
         return true;
     }
 
-    RowResult ReadRow(const KeywordRow& row, bool main)
+    RowResult ReadRow(KeywordRow& row, bool main)
     {
         const std::string upper = ToUpper(row.keyword);
         if (main) {
@@ -356,7 +356,8 @@ private:
         return RowResult::Read;
     }
 
-    RowResult ReadConnection(const KeywordRow& row, const ConnectionForm& form, std::string_view numberText)
+    // The entry takes the row's texts over.
+    RowResult ReadConnection(KeywordRow& row, const ConnectionForm& form, std::string_view numberText)
     {
         bool ok = true;
         uint32_t n = NumberParsing::ParseUDecimal(numberText, ok);
@@ -381,17 +382,17 @@ private:
         entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(form.entryKind));
         entry->m_strKeywordStem = std::string(form.stem);
         entry->m_nNumber = n;
-        entry->m_keywordComments = row.comments;
+        entry->m_keywordComments = std::move(row.comments);
         if (!ReadFields(*entry, row))
             return RowResult::EndLoad;
         m_read.push_back(std::move(entry));
         return RowResult::Read;
     }
 
-    bool ReadFields(ConnEntry& entry, const KeywordRow& row)
+    bool ReadFields(ConnEntry& entry, KeywordRow& row)
     {
         entry.ClearLineComments();
-        const NewEDSFields& fields = row.fields;
+        NewEDSFields& fields = row.fields;
         if (fields.GetCount() == 0)
             return true;
         const bool safetyConnection = m_doc && m_doc->m_bSafety && entry.GetEntryKindValue() == EntryKindValue(EK_Normal);
@@ -404,11 +405,9 @@ private:
         for (int f = 1; f <= std::min(fields.GetCount(), limit); ++f) {
             const int field = f - 1;
             const FieldPlace& place = kFieldPlaces[static_cast<size_t>(field)];
-            std::string& before = entry.m_lineComments[static_cast<size_t>(place.group)].before;
-            std::string& behind = entry.m_lineComments[static_cast<size_t>(place.group)].behind;
-            before = place.joined ? KeywordLines::JoinComments(before, fields.GetCommentBefore(f)) : fields.GetCommentBefore(f);
-            behind = place.joined ? KeywordLines::JoinComments(behind, fields.GetCommentAfter(f)) : fields.GetCommentAfter(f);
-            const std::string& text = fields.GetText(f);
+            ObjectClassReader::TakeFieldComments(fields, f, entry.m_lineComments[static_cast<size_t>(place.group)],
+                                                 place.joined);
+            std::string text = fields.TakeText(f);
             const bool module = proxy && EqualsNoCase(text, "MODULE");
             switch (field) {
             case CEF_TriggerAndTransport:
@@ -437,7 +436,9 @@ private:
                 if (module) {
                     entry.m_dwModuleFields |= 1u << field;
                     target.clear();
-                } else if (!KeywordLines::Unquote(text, target)) {
+                } else if (KeywordLines::UnquoteInPlace(text)) {
+                    target = std::move(text);
+                } else {
                     static constexpr std::array<const char*, 3> kLabels = {"Connection Name String", "Help String", "Path"};
                     Box(prefix + " - " + kLabels[static_cast<size_t>(field - CEF_Name)] +
                         ": Field value has wrong data type (enclosing double quotes are missing).");
@@ -446,15 +447,17 @@ private:
                 break;
             }
             case CEF_Async:
-                entry.m_strAsync = text;
+                entry.m_strAsync = std::move(text);
                 break;
             case CEF_MaxConsumerNumber:
-                entry.m_strMaxConsumerNumber = text;
+                entry.m_strMaxConsumerNumber = std::move(text);
                 break;
-            default:
-                entry.m_strSlotTexts[static_cast<size_t>(place.slot)] = text;
-                m_section.ResolveFieldReference(entry, place.slot, text);
+            default: {
+                std::string& slotText = entry.m_strSlotTexts[static_cast<size_t>(place.slot)];
+                slotText = std::move(text);
+                m_section.ResolveFieldReference(entry, place.slot, slotText);
                 break;
+            }
             }
         }
 

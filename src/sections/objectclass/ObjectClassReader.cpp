@@ -67,13 +67,14 @@ RowResult ObjectClassReader::ReadValue(const KeywordRow& row, int slot)
 }
 
 bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, CommentPair& header,
-                                 const std::function<RowResult(const KeywordRow&)>& read)
+                                 const std::function<RowResult(KeywordRow&)>& read)
 {
     if (!parser)
         return false;
     section.GetKeywordComments(parser, section.m_strSectionKeyword, &header.before, &header.behind);
     SeenKeywords seen;
-    for (const KeywordRow& row : ReadKeywordRows(parser, section.m_strSectionKeyword)) {
+    std::vector<KeywordRow> rows = ReadKeywordRows(parser, section.m_strSectionKeyword);
+    for (KeywordRow& row : rows) {
         if (!seen.Add(row.keyword)) {
             section.GetHost().ShowMessage(DuplicateKeywordText(section.m_strSectionKeyword, row.keyword), MB_OK);
             return false;
@@ -90,7 +91,28 @@ bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, Comment
     return true;
 }
 
-bool ObjectClassReader::IsNumberedKeyword(const std::string& keyword, const std::string& stem)
+void ObjectClassReader::JoinComment(std::string& text, std::string comment)
+{
+    if (text.empty()) {
+        text = std::move(comment);
+    } else if (!comment.empty()) {
+        text += "\r\n";
+        text += comment;
+    }
+}
+
+void ObjectClassReader::TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join)
+{
+    if (join) {
+        JoinComment(comments.before, fields.TakeCommentBefore(field));
+        JoinComment(comments.behind, fields.TakeCommentAfter(field));
+    } else {
+        comments.before = fields.TakeCommentBefore(field);
+        comments.behind = fields.TakeCommentAfter(field);
+    }
+}
+
+bool ObjectClassReader::IsNumberedKeyword(std::string_view keyword, std::string_view stem)
 {
     if (!StartsWithNoCase(keyword, stem))
         return false;

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+class NewEDSFields;
 class NewEDSParser;
 class ObjectClassEntry;
 class Section;
@@ -35,12 +37,20 @@ public:
     // keyword met twice (any case, vendor keywords too) ends the walk with its box; a keyword
     // that begins with a digit is a vendor's; every other row goes to read, and a row read
     // answers NotRead for is kept whole as a vendor-specific entry. False when the load ends.
+    // The rows are read's own: a reader may take their texts over for what it keeps.
     static bool ReadRows(NewEDSParser* parser, Section& section, CommentPair& header,
-                         const std::function<RowResult(const KeywordRow&)>& read);
+                         const std::function<RowResult(KeywordRow&)>& read);
 
     // Whether keyword (any case) is stem followed by nothing or by a decimal digit: the form
     // of a numbered keyword whose N the caller reads from the rest.
-    static bool IsNumberedKeyword(const std::string& keyword, const std::string& stem);
+    static bool IsNumberedKeyword(std::string_view keyword, std::string_view stem);
+
+    // For readers that take texts over from the rows: comment joined onto text (CR LF between
+    // two non-empty ones, as KeywordLines::JoinComments joins them), taken over whole when text
+    // is empty; and the two comments of field (from 1) taken out of fields into comments, in
+    // place of what it holds or, with join, joined onto it.
+    static void JoinComment(std::string& text, std::string comment);
+    static void TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join);
 
 private:
     RowResult ReadValue(const KeywordRow& row, int slot);

@@ -137,9 +137,8 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             check.Add(ES_Error, head + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
             return;
         }
-        std::string written = fmt::format("{}", bit);
-        if (check.SeenBefore(written))
-            check.DuplicateEnumValue(written);
+        if (check.SeenBefore(bit))
+            check.DuplicateEnumValue(fmt::format("{}", bit));
     });
 
     // A fixed bit number is read as the C run-time reads a decimal integer ("0x5" is bit 0)
@@ -162,6 +161,8 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
 
 void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsValid)
 {
+    if (PairCount(m_rangesList) == 0)
+        return;
     const BitStringType& type = BitStringTypeOf(code);
     std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
     std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);

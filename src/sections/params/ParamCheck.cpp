@@ -5,6 +5,8 @@
 #include "model/FieldValueChecker.h"
 #include "sections/params/ParamEntryFields.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kValid = -1;
@@ -89,14 +91,18 @@ bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& hea
     return CheckValue(value, type, head) == kValid;
 }
 
-bool ParamCheck::SeenBefore(const std::string& written)
+bool ParamCheck::SeenBefore(uint64_t value)
 {
-    return !valuesSeen.insert(written).second;
+    if (ascendingSeen.empty() || ascendingSeen.back() < value) {
+        ascendingSeen.push_back(value);
+        return false;
+    }
+    return std::binary_search(ascendingSeen.begin(), ascendingSeen.end(), value) || !otherSeen.insert(value).second;
 }
 
-void ParamCheck::DuplicateEnumValue(const std::string& written) const
+void ParamCheck::DuplicateEnumValue(std::string_view written) const
 {
-    Add(ES_Error, "[Params] - " + enumKeyword + " - Duplicate Enumeration Value (" + written + ").");
+    Add(ES_Error, MessageHead{"[Params] - ", enumKeyword, " - Duplicate Enumeration Value ("} + written + ").");
 }
 
 std::string ParamCheck::RangesHead() const

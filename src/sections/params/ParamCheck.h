@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 class CErrorLog;
 class CTARNODoc;
@@ -45,8 +46,11 @@ struct ParamCheck {
     // The keyword of the messages about the ranges list: "Ranges12" in the ParamN check,
     // "ProxyRange12" or "ProxiedRange12" in the ranges check.
     std::string rangesKeyword;
-    // The enumeration values (or bit numbers) seen so far, in their written form.
-    std::unordered_set<std::string> valuesSeen;
+    // The enumeration values (or bit numbers) seen so far, as numbers: each has one written
+    // form. They nearly always come in ascending order: such values are kept in that order
+    // in a vector searched by halving, the others in a hash set.
+    std::vector<uint64_t> ascendingSeen;
+    std::unordered_set<uint64_t> otherSeen;
     // The verdicts of the field checks of the Minimum and the Maximum Value of the value
     // checks of the type; -1 when none ran.
     int minimumVerdict = -1;
@@ -85,10 +89,10 @@ struct ParamCheck {
     MessageHead EnumParItemHead(const std::string& text) const;
     // Checks the string of an enumeration item as STRING behind head.
     void CheckEnumString(const std::string& text, const MessageHead& head) const;
-    // True when t was seen before; else t is remembered.
-    bool SeenBefore(const std::string& written);
+    // True when value was seen before; else it is remembered.
+    bool SeenBefore(uint64_t value);
     // "[Params] - Enum12 - Duplicate Enumeration Value (t)."
-    void DuplicateEnumValue(const std::string& written) const;
+    void DuplicateEnumValue(std::string_view written) const;
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
     // checked (as STRING). Otherwise per item: a missing value, or the field check of the
     // value against type and, when it passed, judge(value, head) for the checks of the type;
@@ -111,7 +115,10 @@ private:
 
 template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& list, int type, Judge judge)
 {
-    for (int k = 1; k <= PairCount(list); ++k) {
+    const int count = PairCount(list);
+    if (!enumPar)
+        ascendingSeen.reserve(static_cast<size_t>(count));
+    for (int k = 1; k <= count; ++k) {
         const std::string& value = PairFirst(list, k);
         const std::string& text = PairSecond(list, k);
         if (enumPar) {

@@ -148,9 +148,12 @@ ParamCheck ParamEntry::StartCheck(CErrorLog* log, CTARNODoc* doc) const
     ParamCheck check;
     check.log = log;
     check.doc = doc;
+    // Only the messages about a list's items name its keyword.
     const std::string_view stem = ListStemOfKind(GetEntryKindValue());
-    check.enumKeyword = ListKeyword(stem, "Enum", m_nNumber);
-    check.fixedKeyword = ListKeyword(stem, "Fixed", m_nNumber);
+    if (!m_enumList.empty())
+        check.enumKeyword = ListKeyword(stem, "Enum", m_nNumber);
+    if (!m_fixedList.empty())
+        check.fixedKeyword = ListKeyword(stem, "Fixed", m_nNumber);
     return check;
 }
 
@@ -158,7 +161,8 @@ void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
 {
     ParamCheck check = StartCheck(log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
-    check.rangesKeyword = ListKeyword("", "Ranges", m_nNumber);
+    if (!m_rangesList.empty())
+        check.rangesKeyword = ListKeyword("", "Ranges", m_nNumber);
     CheckFields(check);
 }
 
@@ -174,7 +178,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
     check.number = m_nNumber;
     check.keyword = GetKeyword();
     check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
-    const std::string& dataType = m_fields[PF_DataType];
+    const std::string_view dataType = m_fields[PF_DataType];
 
     std::string& linkPathSize = m_fields[PF_LinkPathSize];
     const std::string& linkPath = m_fields[PF_LinkPath];
@@ -184,7 +188,8 @@ void ParamEntry::CheckFields(ParamCheck& check)
         check.Error(" - Link Path Size: This required field is empty.");
     check.CheckField(linkPathSize, kUSINT, " - Link Path Size: ");
 
-    const std::string unquoted = KeywordLines::StripEnclosingQuotes(linkPath);
+    const std::string_view unquoted =
+        KeywordLines::IsQuoted(linkPath) ? std::string_view(linkPath).substr(1, linkPath.size() - 2) : linkPath;
     check.CheckField(unquoted, kSTRING, " - Link Path: ");
     // A bit given as M is the module's to set.
     const bool notAddressable = (check.descriptor & ~check.moduleBits & kNotAddressable) != 0;
@@ -248,8 +253,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
     if (!check.strict || check.proxy)
         ValidateRanges(check.minimumVerdict, check.maximumVerdict, check.log, check.doc);
 
-    // The scaling bits are read afresh from the Descriptor field.
-    bool scaling = (ReadDescriptor(m_fields[PF_Descriptor]) & kScalingBits) != 0;
+    bool scaling = (check.descriptor & kScalingBits) != 0;
     for (const ScalingField& factor : kScalingFields) {
         const std::string& text = m_fields[static_cast<size_t>(factor.field)];
         int type = factor.missing ? kUINT : kDINT;

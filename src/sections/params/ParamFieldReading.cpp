@@ -121,10 +121,18 @@ public:
             count = kParamFieldCount;
         }
         m_fieldCount = count;
+        bool commented = false;
         for (int n = 1; n <= count; ++n) {
-            const auto slot = static_cast<size_t>(n - 1);
-            m_entry.m_fieldComments[slot].before = fields.TakeCommentBefore(n);
-            m_entry.m_fieldComments[slot].behind = fields.TakeCommentAfter(n);
+            // Most fields have no comments, and the empty entry's comments are empty.
+            CommentPair& comments = m_entry.m_fieldComments[static_cast<size_t>(n - 1)];
+            if (!fields.GetCommentBefore(n).empty()) {
+                comments.before = fields.TakeCommentBefore(n);
+                commented = true;
+            }
+            if (!fields.GetCommentAfter(n).empty()) {
+                comments.behind = fields.TakeCommentAfter(n);
+                commented = true;
+            }
             std::string text = fields.TakeText(n);
             if (!ReadField(n, text))
                 return false;
@@ -132,10 +140,12 @@ public:
         // The entry's name is its Parameter Name.
         m_entry.m_strName = m_entry.m_fields[PF_ParameterName];
         // The groups that the file writes on one line each keep their comments at its ends.
-        m_entry.JoinFieldComments(PF_LinkPathSize - 1, PF_LinkPath - 1);
-        m_entry.JoinFieldComments(PF_MinimumValue - 1, PF_DefaultValue - 1);
-        m_entry.JoinFieldComments(PF_ScalingMultiplier - 1, PF_ScalingOffset - 1);
-        m_entry.JoinFieldComments(PF_MultiplierLink - 1, PF_OffsetLink - 1);
+        if (commented) {
+            m_entry.JoinFieldComments(PF_LinkPathSize - 1, PF_LinkPath - 1);
+            m_entry.JoinFieldComments(PF_MinimumValue - 1, PF_DefaultValue - 1);
+            m_entry.JoinFieldComments(PF_ScalingMultiplier - 1, PF_ScalingOffset - 1);
+            m_entry.JoinFieldComments(PF_MultiplierLink - 1, PF_OffsetLink - 1);
+        }
         CloseDataTypeCodes();
         return true;
     }
@@ -272,7 +282,9 @@ private:
         } else {
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
-            descriptor = fmt::format(FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
+            char written[8];
+            char* end = fmt::format_to(written, FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
+            descriptor.assign(written, end);
         }
         if (!ok)
             Box("WARNING: " + Prefix() + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");

@@ -190,9 +190,8 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
             return;
         }
-        std::string written = Written(type, number);
-        if (check.SeenBefore(written))
-            check.DuplicateEnumValue(written);
+        if (check.SeenBefore(number))
+            check.DuplicateEnumValue(Written(type, number));
     });
 
     // The ProxyParamN and ProxiedParamN checks judge their ranges after the value checks.
@@ -202,6 +201,8 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
 
 void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsValid)
 {
+    if (PairCount(m_rangesList) == 0)
+        return;
     const IntegerType& type = IntegerTypeOf(code);
     // The range bounds are compared with the effective Minimum and Maximum.
     const uint64_t minimum = EffectiveBound(type, m_fields[PF_MinimumValue], type.lowest);

@@ -1,17 +1,30 @@
 #include "sections/params/ParamReadBack.h"
 
 #include "model/KeywordLines.h"
-#include "model/TextUtil.h"
 #include "sections/params/ParamEntry.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// The characters of a word or a number, by byte: every field of every parameter is asked.
+constexpr std::array<bool, 256> kWordOrNumberChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c)
+        chars[static_cast<size_t>(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                        c == '.' || c == '+' || c == '-';
+    return chars;
+}();
+
+}  // namespace
 
 namespace ParamReadBack {
 
 bool IsWordOrNumber(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
-                       [](char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '+' || c == '-'; });
+                       [](char c) { return kWordOrNumberChars[static_cast<unsigned char>(c)]; });
 }
 
 bool QuotesAsItStands(std::string_view text)
@@ -23,7 +36,7 @@ bool QuotesAsItStands(std::string_view text)
 
 bool SurelyReadsBack(const ParamEntry& param, int field)
 {
-    const std::string_view stored = param.GetField(field);
+    const std::string_view stored = param.m_fields[static_cast<size_t>(field)];
     switch (field) {
     case PF_LinkPath:
         // The writer quotes the text between the stored quotes, or the text itself.

@@ -6,6 +6,7 @@
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamKeywordForms.h"
 
+#include <algorithm>
 #include <iterator>
 #include <list>
 #include <map>
@@ -67,17 +68,20 @@ void ParamSection::AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries)
     // and a greater N, and AddVendSpecEntry appends. So the parameters (kinds 2 to 4) always
     // form the sorted front of the list; behind them vendor-specific entries (kind 0x19) stand
     // in their order, and a constructed parameter (0x1D to 0x1F) goes before the first
-    // constructed one of a greater kind or N, else last. The same here in one step, with the
-    // constructed parameters found by a map instead of a scan.
-    std::list<std::unique_ptr<Entry>> front;
+    // constructed one of a greater kind or N, else last. The same here in one step: the
+    // parameters by one stable sort, the constructed parameters found by a map instead of a
+    // scan.
+    std::vector<std::unique_ptr<Entry>> front;
     std::list<std::unique_ptr<Entry>> back;
-    std::map<ListKey, std::list<std::unique_ptr<Entry>>::iterator> frontIndex;
     std::map<ListKey, std::list<std::unique_ptr<Entry>>::iterator> backIndex;
-    for (auto& entry : m_entries)
-        (IsPlainParameter(entry->GetEntryKindValue()) ? front : back).push_back(std::move(entry));
+    front.reserve(m_entries.size() + entries.size());
+    for (auto& entry : m_entries) {
+        if (IsPlainParameter(entry->GetEntryKindValue()))
+            front.push_back(std::move(entry));
+        else
+            back.push_back(std::move(entry));
+    }
     m_entries.clear();
-    for (auto it = front.begin(); it != front.end(); ++it)
-        frontIndex.emplace(KeyOf(**it), it);
     for (auto it = back.begin(); it != back.end(); ++it)
         if (!(*it)->IsVendorSpecific())
             backIndex.emplace(KeyOf(**it), it);
@@ -92,24 +96,30 @@ void ParamSection::AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries)
             continue;
         }
         const ListKey key = KeyOf(*entry);
-        const bool plain = IsPlainParameter(key.first);
         if (key.first == EntryKindValue(EK_Normal))
             ++m_nNormalCount;
         else if (key.first == EntryKindValue(EK_Proxy))
             ++m_nProxyCount;
         else if (key.first == EntryKindValue(EK_Proxied))
             ++m_nProxiedCount;
-        auto& list = plain ? front : back;
-        auto& index = plain ? frontIndex : backIndex;
+        if (IsPlainParameter(key.first)) {
+            front.push_back(std::move(entry));
+            continue;
+        }
         // Equal keys keep their order: the new one goes behind them.
-        auto greater = index.upper_bound(key);
-        auto at = greater == index.end() ? list.end() : greater->second;
-        index.emplace_hint(greater, key, list.insert(at, std::move(entry)));
+        auto greater = backIndex.upper_bound(key);
+        auto at = greater == backIndex.end() ? back.end() : greater->second;
+        backIndex.emplace_hint(greater, key, back.insert(at, std::move(entry)));
     }
-    m_entries.reserve(front.size() + back.size());
-    for (auto* part : {&front, &back})
-        for (auto& entry : *part)
-            m_entries.push_back(std::move(entry));
+    // Equal keys keep their order here too: the parameters there before, then the read ones.
+    // Files mostly list their parameters in order already.
+    auto byKey = [](const auto& a, const auto& b) { return KeyOf(*a) < KeyOf(*b); };
+    if (!std::is_sorted(front.begin(), front.end(), byKey))
+        std::stable_sort(front.begin(), front.end(), byKey);
+    m_entries = std::move(front);
+    m_entries.reserve(m_entries.size() + back.size());
+    for (auto& entry : back)
+        m_entries.push_back(std::move(entry));
     EntriesChanged();
 }
 

@@ -20,9 +20,12 @@
 #include "sections/params/ParamReadBack.h"
 #include "sections/params/ParamWrittenTexts.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -146,14 +149,15 @@ public:
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
 
         const ParamPairList& enums = param.m_enumList;
+        const int enumCount = PairCount(enums);
         if (enumPar && kind == EntryKindValue(EK_Normal)) {
-            for (int k = 1; k <= PairCount(enums); ++k) {
+            for (int k = 1; k <= enumCount; ++k) {
                 const std::string& text = PairSecond(enums, k);
                 QuotedItem({"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "}, text);
             }
-        } else if (PairCount(enums) > 0) {
+        } else if (enumCount > 0) {
             const std::string enumKeyword = Keyword(stem, "Enum", number);
-            for (int k = 1; k <= PairCount(enums); ++k) {
+            for (int k = 1; k <= enumCount; ++k) {
                 const std::string& value = PairFirst(enums, k);
                 const std::string& text = PairSecond(enums, k);
                 const MessageHead head{"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
@@ -187,10 +191,11 @@ private:
 
     void Pairs(const ParamPairList& list, std::string_view stem, std::string_view name, std::string_view number) const
     {
-        if (PairCount(list) == 0)
+        const int count = PairCount(list);
+        if (count == 0)
             return;
         const std::string keyword = Keyword(stem, name, number);
-        for (int k = 1; k <= PairCount(list); ++k) {
+        for (int k = 1; k <= count; ++k) {
             const MessageHead head{"[Params] - ", keyword, " = ... ", PairFirst(list, k), ",", PairSecond(list, k),
                                    " ...; : "};
             Item(head, PairFirst(list, k));
@@ -201,6 +206,36 @@ private:
     CErrorLog* m_log;
     std::unordered_set<std::string> m_named;
 };
+
+// A parameter of the section (null for any other entry), and whether an earlier parameter
+// bears its name already.
+struct ParamRow {
+    ParamEntry* param = nullptr;
+    bool repeatedName = false;
+};
+
+// The rows of the section's entries in their order. The repeated names are found by sorting
+// views of the names once, which the check leaves as they are.
+std::vector<ParamRow> ParamRows(const ParamSection& section)
+{
+    std::vector<ParamRow> rows(static_cast<size_t>(section.GetEntryListSize()));
+    std::vector<std::pair<std::string_view, size_t>> names;
+    names.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].param = dynamic_cast<ParamEntry*>(section.GetEntry(static_cast<int>(i)));
+        if (rows[i].param && !rows[i].param->m_fields[PF_ParameterName].empty())
+            names.emplace_back(rows[i].param->m_fields[PF_ParameterName], i);
+    }
+    // Equal names end up side by side, the earliest parameter first. Lengths are compared
+    // first: most names differ in it, and then their texts are not compared at all.
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a < b;
+    });
+    for (size_t k = 1; k < names.size(); ++k)
+        if (names[k].first == names[k - 1].first)
+            rows[names[k].second].repeatedName = true;
+    return rows;
+}
 
 }  // namespace
 
@@ -213,27 +248,23 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
         "[Params]", [](std::string_view upper) { return FindParamKeywordForm(upper) != nullptr; }, " - Public Entry.",
         std::string()};
     SeenKeywords vendorKeywords;
-    // Views of the names in the parameters, which the check leaves as they are.
-    std::unordered_set<std::string_view> names;
     WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
-    const int count = GetEntryListSize();
-    names.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Entry* entry = GetEntry(i);
+    const std::vector<ParamRow> rows = ParamRows(*this);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Entry* entry = GetEntry(static_cast<int>(i));
         const int first = log ? log->GetCount(3) : 0;
         // Parameters first: nearly every entry is one.
-        if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
+        if (ParamEntry* param = rows[i].param) {
             const std::string keyword = param->GetKeyword();
-            const std::string& name = param->GetField(PF_ParameterName);
-            if (!name.empty() && !names.insert(name).second && log)
+            if (rows[i].repeatedName && log)
                 log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
-            const std::string& linkPath = param->GetField(PF_LinkPath);
+            std::string& linkPath = param->m_fields[PF_LinkPath];
             if (!linkPath.empty()) {
                 // The path is kept in upper case, as the assembly check compares it.
-                param->SetField(PF_LinkPath, ToUpper(linkPath));
+                std::ranges::transform(linkPath, linkPath.begin(), ToUpperAscii);
                 if (doc) {
-                    doc->m_paramPaths.push_back(param->GetField(PF_LinkPath));
+                    doc->m_paramPaths.push_back(linkPath);
                     doc->m_paramPathOwners.push_back("[Params] - " + keyword);
                 }
             }

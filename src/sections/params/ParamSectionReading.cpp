@@ -6,8 +6,9 @@
 // told and ends the reading, and with it the load.
 //
 // Entries are identified by kind and number: Param5 and Param05 are one parameter, so the
-// second is a duplicate keyword, and so are Enum3 and Enum03. Lookups go through an index of
-// the parameters read, so that a section of many thousand parameters reads in linear time.
+// second is a duplicate keyword, and so are Enum3 and Enum03. Repeats are found by one sort of
+// the keywords' kinds and numbers, and lookups go through a sorted index of the parameters
+// read, so that a section of many thousand parameters reads without a scan per keyword.
 
 #include "sections/params/ParamSection.h"
 
@@ -33,7 +34,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -153,6 +153,18 @@ std::unique_ptr<NewVendSpecEntry> VendorEntryOf(KeywordRow& row)
     return entry;
 }
 
+// A keyword of [Params] or [EnumPar]: its form (none for a vendor-specific or unknown keyword)
+// and its N (0 when missing).
+struct KeywordForm {
+    const ParamKeywordForm* form = nullptr;
+    uint32_t n = 0;
+
+    // Whether the keyword is one with every keyword of its form and N, whatever its letter
+    // case and leading zeros; any other is one only with the same text.
+    bool IsNumbered() const { return form && (n != 0 || form->role == ParamKeywordRole::Constructed); }
+    uint64_t Identity() const { return (static_cast<uint64_t>(form - kParamKeywordForms) << 32) | n; }
+};
+
 class ParamsReader {
 public:
     ParamsReader(ParamSection& section, NewEDSParser* parser, CTARNODoc* doc)
@@ -173,6 +185,7 @@ private:
     struct ListRow {
         KeywordRow* row;
         const ParamKeywordForm* form;
+        uint32_t n;
     };
 
     bool Fail(const std::string& text)
@@ -187,19 +200,52 @@ private:
 
     ParamEntry* Owner(int kind, uint32_t n) const
     {
-        auto found = m_params.find(IndexKey(kind, n));
-        return found == m_params.end() ? nullptr : found->second;
+        const uint64_t key = IndexKey(kind, n);
+        auto found = std::lower_bound(m_params.begin(), m_params.end(), key,
+                                      [](const auto& param, uint64_t wanted) { return param.first < wanted; });
+        return found != m_params.end() && found->first == key ? found->second : nullptr;
     }
 
-    // What makes two keywords one: their kind and N where they have a number, else their text.
-    static std::string IdentityOf(const std::string& upper, const ParamKeywordForm* form)
+    // The forms and numbers of the keywords of rows: vendor-specific keywords (a leading digit)
+    // have no form, and the others the first of the table whose form they have, or only the
+    // parameter form when onlyParams.
+    static std::vector<KeywordForm> FormsOf(const std::vector<KeywordRow>& rows, bool onlyParams)
     {
-        if (!form)
-            return upper;
-        uint32_t n = KeywordNumber(upper, *form);
-        if (n == 0 && form->role != ParamKeywordRole::Constructed)
-            return upper;
-        return std::string(form->prefix) + std::to_string(n);
+        std::vector<KeywordForm> forms;
+        forms.reserve(rows.size());
+        for (const KeywordRow& row : rows) {
+            KeywordForm& found = forms.emplace_back();
+            const std::string& keyword = row.keyword;
+            if (keyword.empty() || IsDigit(keyword.front()))
+                continue;
+            const std::string upper = ToUpper(keyword);
+            if (onlyParams)
+                found.form = IsNumberedKeyword(upper, kParamKeywordForms[0].prefix) ? &kParamKeywordForms[0] : nullptr;
+            else
+                found.form = FindParamKeywordForm(upper);
+            if (found.form)
+                found.n = KeywordNumber(upper, *found.form);
+        }
+        return forms;
+    }
+
+    // The first of the rows whose keyword repeats the form and N of an earlier one (Param5 and
+    // Param05 are one keyword, and so are Enum3 and Enum03); forms.size() when none does.
+    // Keywords that are not one by their form and N are left to a SeenKeywords.
+    static size_t FirstRepeatedNumber(const std::vector<KeywordForm>& forms)
+    {
+        std::vector<std::pair<uint64_t, size_t>> numbered;
+        numbered.reserve(forms.size());
+        for (size_t i = 0; i < forms.size(); ++i)
+            if (forms[i].IsNumbered())
+                numbered.emplace_back(forms[i].Identity(), i);
+        // In the order of identity and then row: a row that follows one of its identity repeats it.
+        std::sort(numbered.begin(), numbered.end());
+        size_t first = forms.size();
+        for (size_t k = 1; k < numbered.size(); ++k)
+            if (numbered[k].first == numbered[k - 1].first)
+                first = std::min(first, numbered[k].second);
+        return first;
     }
 
     // ---- First pass ----
@@ -207,15 +253,17 @@ private:
     // The entries made take the texts of their rows over: nothing reads those rows again.
     bool FirstPass()
     {
-        SeenKeywords seen;
+        const std::vector<KeywordForm> forms = FormsOf(m_rows, false);
+        const size_t firstRepeat = FirstRepeatedNumber(forms);
+        SeenKeywords seenTexts;
         std::vector<std::unique_ptr<Entry>> made;
         made.reserve(m_rows.size());
-        for (KeywordRow& row : m_rows) {
+        m_params.reserve(m_rows.size());
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            KeywordRow& row = m_rows[i];
             const std::string& keyword = row.keyword;
-            const std::string upper = ToUpper(keyword);
-            const bool vendor = !upper.empty() && IsDigit(upper.front());
-            const ParamKeywordForm* form = vendor ? nullptr : FindParamKeywordForm(upper);
-            if (!seen.Add(IdentityOf(upper, form)))
+            const auto [form, n] = forms[i];
+            if (i == firstRepeat || (!forms[i].IsNumbered() && !seenTexts.Add(keyword)))
                 return Fail(DuplicateKeywordText(kParams, keyword));
             if (!form) {
                 made.push_back(VendorEntryOf(row));
@@ -223,7 +271,6 @@ private:
             }
             switch (form->role) {
             case ParamKeywordRole::Parameter: {
-                const uint32_t n = KeywordNumber(upper, *form);
                 if (n == 0)
                     return Fail("[Params] - " + keyword + " - N of " + form->numberedName +
                                 " is missing or has wrong Data Type.");
@@ -233,13 +280,13 @@ private:
                 if (!m_section.ParseParamFields(*param, keyword, std::move(row.fields),
                                                 m_doc ? &m_doc->GetDocumentHost() : nullptr))
                     return false;
-                m_params.emplace(IndexKey(form->kind, n), param.get());
+                m_params.emplace_back(IndexKey(form->kind, n), param.get());
                 made.push_back(std::move(param));
                 break;
             }
             case ParamKeywordRole::Constructed: {
                 auto constructed = std::make_unique<ConstructedParamEntry>();
-                constructed->m_nNumber = KeywordNumber(upper, *form);
+                constructed->m_nNumber = n;
                 constructed->m_strKeywordStem = ParamStemOfKind(form->kind);
                 constructed->m_dwKind |= static_cast<ItemKind>(form->kind);
                 constructed->m_keywordComments = std::move(row.comments);
@@ -248,19 +295,21 @@ private:
                 break;
             }
             case ParamKeywordRole::SizeAdder:
-                m_sizeAdders.push_back({&row, form});
+                m_sizeAdders.push_back({&row, form, n});
                 break;
             case ParamKeywordRole::Fixed:
-                m_fixed.push_back({&row, form});
+                m_fixed.push_back({&row, form, n});
                 break;
             case ParamKeywordRole::Ranges:
-                m_ranges.push_back({&row, form});
+                m_ranges.push_back({&row, form, n});
                 break;
             case ParamKeywordRole::Enum:
-                m_enums.push_back({&row, form});
+                m_enums.push_back({&row, form, n});
                 break;
             }
         }
+        // Keyword repeats are refused above, so no two parameters share kind and N.
+        std::sort(m_params.begin(), m_params.end());
         m_section.AdoptReadEntries(std::move(made));
         return true;
     }
@@ -272,7 +321,7 @@ private:
     ParamEntry* ListOwner(const ListRow& list, bool& failed)
     {
         const std::string& keyword = list.row->keyword;
-        const uint32_t n = KeywordNumber(ToUpper(keyword), *list.form);
+        const uint32_t n = list.n;
         if (n == 0) {
             failed = !Fail("[Params] - " + keyword + " - N of " + list.form->numberedName +
                            " is missing or has wrong Data Type.");
@@ -316,7 +365,7 @@ private:
             const KeywordRow& row = *list.row;
             const std::string& keyword = row.keyword;
             // The owner is ProxyParam followed by the number as written.
-            const uint32_t n = KeywordNumber(ToUpper(keyword), *list.form);
+            const uint32_t n = list.n;
             ParamEntry* owner = n != 0 ? Owner(EntryKindValue(EK_Proxy), n) : nullptr;
             if (!owner) {
                 ReportMissingOwner(keyword, "ProxyParam" + keyword.substr(list.form->prefix.size()));
@@ -481,17 +530,18 @@ private:
                    "entry.");
             return true;
         }
-        SeenKeywords seen;
+        const std::vector<KeywordForm> forms = FormsOf(rows, true);
+        const size_t firstRepeat = FirstRepeatedNumber(forms);
+        SeenKeywords seenTexts;
         size_t removed = 0;
         bool kept = false;
-        const ParamKeywordForm& paramForm = kParamKeywordForms[0];
-        for (const KeywordRow& row : rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const KeywordRow& row = rows[i];
             const std::string& keyword = row.keyword;
-            const std::string upper = ToUpper(keyword);
             const std::string prefix = "[EnumPar] - " + keyword;
-            const bool vendor = !upper.empty() && IsDigit(upper.front());
-            const bool parameter = !vendor && IsNumberedKeyword(upper, paramForm.prefix);
-            if (!seen.Add(IdentityOf(upper, parameter ? &paramForm : nullptr)))
+            const bool vendor = !keyword.empty() && IsDigit(keyword.front());
+            const bool parameter = forms[i].form != nullptr;
+            if (i == firstRepeat || (!forms[i].IsNumbered() && !seenTexts.Add(keyword)))
                 return Fail(DuplicateKeywordText(kEnumPar, keyword));
             if (vendor)
                 return Fail(prefix + " - Vendor Specific Entry Keyword. In this section it cannot be handled by this "
@@ -499,7 +549,7 @@ private:
             if (!parameter)
                 return Fail(prefix + " - Unknown Entry Keyword. In this section it cannot be handled by this version "
                                      "of TARNO.");
-            const uint32_t n = KeywordNumber(upper, paramForm);
+            const uint32_t n = forms[i].n;
             if (n == 0)
                 return Fail(prefix + " - N of ParamN is missing or has wrong Data Type.");
 
@@ -596,8 +646,8 @@ private:
     std::vector<ListRow> m_fixed;
     std::vector<ListRow> m_ranges;
     std::vector<ListRow> m_enums;
-    // The parameters read, by kind and N.
-    std::unordered_map<uint64_t, ParamEntry*> m_params;
+    // The parameters read, by kind and N (IndexKey); sorted once all are read.
+    std::vector<std::pair<uint64_t, ParamEntry*>> m_params;
     // An EnumN, ProxyEnumN or ProxiedEnumN of [Params] was taken.
     bool m_enumInParams = false;
 };

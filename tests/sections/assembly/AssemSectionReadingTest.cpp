@@ -310,3 +310,40 @@ TEST(AssemSectionReadingTest, AnEntryGivenUpLeavesWhatItLinked)
     EXPECT_EQ(param1->m_links.front(), d.Assem("Assem2"));
     EXPECT_TRUE(d.Assem("Assem2")->m_links.empty());
 }
+
+TEST(AssemSectionReadingTest, MembersKeepTheCommentsOfBothFields)
+{
+    AssemblyDoc d;
+    d.AddParam("Param", 1, "7");
+    ASSERT_TRUE(d.Read("Assem1 = \"In\", \"\", 16, 0x0000, , ,\n"
+                       "$ size\n"
+                       "8,        $ behind size\n"
+                       "Param1,   $ behind reference\n"
+                       "8,\n"
+                       "$ reference\n"
+                       "param1,\n"
+                       "ModuleMemberList, $ alone\n"
+                       "8, Param1;\n"
+                       "Variant2 = \"V\", \"\", , , , Param1,\n"
+                       "1,  $ value\n"
+                       "Param1; $ entry\n"));
+    AssemEntry* assem = d.Assem("Assem1");
+    ASSERT_NE(assem, nullptr);
+    ASSERT_EQ(assem->m_members.size(), 4u);
+    const CommentPair comments[] = {
+        {"size", "behind size\r\nbehind reference"},
+        {"reference", ""},
+        {"", "alone"},
+        {"", ""},
+    };
+    for (size_t i = 0; i < std::size(comments); ++i)
+        EXPECT_EQ(assem->m_members[i]->m_comments, comments[i]) << i;
+    // One parameter named in three ways is linked by each member that names it.
+    for (size_t i : {0, 1, 3})
+        EXPECT_EQ(assem->m_members[i]->m_pEntry, d.params->GetEntry(0)) << i;
+    EXPECT_EQ(d.params->GetEntry(0)->m_links.size(), 3u);
+
+    auto* variant = dynamic_cast<VariantEntry*>(d.Assembly()->FindEntryByKeyword("Variant2"));
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->m_selections, (Strings{"", "1", "Param1", "value\r\nentry"}));
+}
