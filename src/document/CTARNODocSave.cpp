@@ -94,6 +94,7 @@ void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix)
     Host& host = GetHost();
     // Vendor-specific sections whose name begins with a digit, and the end comment, go last.
     std::vector<Section*> last;
+    std::string status;
     for (const auto& section : m_sections) {
         int kind = section->GetSectionKind();
         const std::string& keyword = section->m_strSectionKeyword;
@@ -102,7 +103,11 @@ void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix)
             last.push_back(section.get());
             continue;
         }
-        host.SetStatusText(statusPrefix + "Saving [" + keyword + "]...");
+        status.assign(statusPrefix);
+        status += "Saving [";
+        status += keyword;
+        status += "]...";
+        host.SetStatusText(status);
         section->DumpEDS(&file);
     }
     for (Section* section : last)

@@ -19,6 +19,8 @@ namespace {
 // The writers lay values out with this indent and shift the result afterwards.
 constexpr int kFieldIndent = 16;
 const std::string kFieldPrefix(kFieldIndent, ' ');
+// What opens every line of a comment.
+constexpr std::string_view kCommentMark = "$ ";
 
 // A composed line is written without carriage returns; the writer makes the line ends.
 std::string WithoutCarriageReturns(std::string line)
@@ -166,7 +168,7 @@ void ComplexValues::WriteValueComments(int startColumn, int indent, std::string_
         std::string_view line = comment.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         if (!line.empty()) {
             out.append(blanks, ' ');
-            out += "$ ";
+            out += kCommentMark;
             out += line;
             out += '\n';
         } else if (end != std::string_view::npos) {

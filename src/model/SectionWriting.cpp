@@ -162,7 +162,10 @@ std::string Section::WrapText(std::string_view text, int indent, int width)
     for (size_t pos = 0; pos < text.size(); pos += step) {
         if (pos != 0)
             out += '\n';
-        out += blanks + "\"" + std::string(text.substr(pos, step)) + "\"";
+        out += blanks;
+        out += '"';
+        out += text.substr(pos, step);
+        out += '"';
     }
     return out;
 }

@@ -15,13 +15,13 @@
 #include "sections/assembly/VariantEntry.h"
 #include "model/HeldBackVendorEntries.h"
 
-#include <fmt/printf.h>
+#include <fmt/compile.h>
 
 namespace {
 
 using KeywordLines::kFieldIndent;
 
-constexpr const char* kField = "                ";
+constexpr std::string_view kField = "                ";
 
 // The keyword line of an entry: its comment above at 4, "        Keyword =", its comment behind.
 void KeywordLine(TextWriter* file, const std::string& before, const std::string& keyword, const std::string& behind)
@@ -32,7 +32,7 @@ void KeywordLine(TextWriter* file, const std::string& before, const std::string&
 // One field line: its comment above at 16, the text after 16 blanks, its comment behind.
 void FieldLine(TextWriter* file, const std::string& before, const std::string& text, const std::string& behind)
 {
-    KeywordLines::WriteLine(file, before, kField + text, behind, kFieldIndent);
+    KeywordLines::WriteLine(file, before, std::string(kField) + text, behind, kFieldIndent);
 }
 
 // A field line with the comments of slot of the entry's field comments.
@@ -48,9 +48,9 @@ std::string Quoted(const std::string& text)
     return Section::QuotedForWrite(text, kFieldIndent);
 }
 
-// A member as its line shows it, appended to line; end is "," or, for the last field of the
-// entry, ";".
-void AppendMemberText(std::string& line, const AssemMember& member, const char* end)
+// A member as its line shows it, appended to line; end is ',' or, for the last field of the
+// entry, ';'.
+void AppendMemberText(std::string& line, const AssemMember& member, char end)
 {
     const std::string& size = member.m_strSize;
     const std::string& reference = member.m_strReference;
@@ -95,7 +95,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
         path = Quoted(KeywordLines::StripEnclosingQuotes(e.m_strPath)) + ",";
     field(AFS_Path, path);
     field(AFS_Size, e.m_strSize + ",");
-    std::string descriptor = fmt::sprintf("0x%04X,", e.EncodeDescriptor());
+    std::string descriptor = fmt::format(FMT_COMPILE("0x{:04X},"), e.EncodeDescriptor());
     if ((e.m_dwModuleFlags & AMF_Descriptor) != 0)
         descriptor = "Module,";
     else if (e.m_dwDescriptorMask != 0)
@@ -111,7 +111,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
         const AssemMember& member = *e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
         line.assign(kField);
-        AppendMemberText(line, member, last ? ";" : ",");
+        AppendMemberText(line, member, last ? ';' : ',');
         KeywordLines::WriteLine(file, member.m_comments.before, line, member.m_comments.behind, kFieldIndent);
     }
     // Each nested reference as a member with an empty size.
@@ -153,19 +153,19 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
     KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
     field(ARS_Name, Quoted(e.m_strName) + ",");
     field(ARS_Path, Quoted(e.m_strPath) + ",");
-    field(ARS_Descriptor, fmt::sprintf("0x%04x,", e.m_nDescriptor));
+    field(ARS_Descriptor, fmt::format(FMT_COMPILE("0x{:04x},"), e.m_nDescriptor));
     field(ARS_Help, Quoted(e.m_strHelp) + ",");
     FieldLine(file, std::string(), ",,,", "reserved");
-    field(ARS_ElementSize, fmt::sprintf("%u,", e.m_nElementSize));
+    field(ARS_ElementSize, fmt::format(FMT_COMPILE("{},"), e.m_nElementSize));
     // Written as it stands: the check makes sure it reads back as one field.
     field(ARS_ElementType, e.m_strElementType + ",");
     // An array without dimensions ends with their number, 0.
     const size_t dimensions = e.m_dimensions.size();
-    field(ARS_DimensionCount, fmt::sprintf("%u%s", dimensions, dimensions == 0 ? ";" : ","));
+    field(ARS_DimensionCount, fmt::format(FMT_COMPILE("{}{}"), dimensions, dimensions == 0 ? ";" : ","));
     for (size_t i = 0; i < dimensions; ++i) {
         const ArrayDimension& dimension = *e.m_dimensions[i];
         FieldLine(file, dimension.m_comments.before,
-                  fmt::sprintf("%u%s", dimension.m_nElements, i + 1 == dimensions ? ";" : ","),
+                  fmt::format(FMT_COMPILE("{}{}"), dimension.m_nElements, i + 1 == dimensions ? ";" : ","),
                   dimension.m_comments.behind);
     }
 }
@@ -178,7 +178,7 @@ void AssemSection::DumpEDS(TextWriter* file)
         return;
     WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
     if (m_bRevisionPresent)
-        KeywordLines::WriteLine(file, m_revisionComments.before, fmt::sprintf("        Revision = %u;", m_nRevision),
+        KeywordLines::WriteLine(file, m_revisionComments.before, fmt::format(FMT_COMPILE("        Revision = {};"), m_nRevision),
                                 m_revisionComments.behind);
     HeldBackVendorEntries vendors(file);
     for (size_t i = 0; i < m_entries.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "model/TextWriter.h"
 #include "sections/identity/DeviceEntry.h"
 
+#include <fmt/compile.h>
 #include <fmt/printf.h>
 
 namespace {
@@ -107,31 +108,31 @@ public:
     void Write()
     {
         const DeviceEntry& e = m_entry;
-        Line(DK_VendCode, fmt::sprintf("        VendCode = %d;", e.m_nVendCode));
-        Line(DK_VendName, fmt::sprintf("        VendName = \"%s\";", Escaped(e.m_strVendName, 19)));
-        Line(DK_ProdType, fmt::sprintf("        ProdType = %d;", e.m_nProdType));
+        Line(DK_VendCode, fmt::format(FMT_COMPILE("        VendCode = {};"), e.m_nVendCode));
+        Line(DK_VendName, fmt::format(FMT_COMPILE("        VendName = \"{}\";"), Escaped(e.m_strVendName, 19)));
+        Line(DK_ProdType, fmt::format(FMT_COMPILE("        ProdType = {};"), e.m_nProdType));
         const std::string& typeName = e.m_strProdTypeStr == "<Not Specified>" ? std::string() : e.m_strProdTypeStr;
-        Line(DK_ProdTypeStr, fmt::sprintf("        ProdTypeStr = \"%s\";", Escaped(typeName, 22)));
+        Line(DK_ProdTypeStr, fmt::format(FMT_COMPILE("        ProdTypeStr = \"{}\";"), Escaped(typeName, 22)));
         if (!e.m_strApplicationProfilesAssembly.empty())
             Line(DK_ApplicationProfilesAssembly,
-                 fmt::sprintf("        ApplicationProfilesAssembly = %s;", e.m_strApplicationProfilesAssembly));
-        Line(DK_ProdCode, fmt::sprintf("        ProdCode = %d;", e.m_nProdCode));
-        int majRevLength = Line(DK_MajRev, fmt::sprintf("        MajRev = %d;", e.m_nMajRev));
+                 fmt::format(FMT_COMPILE("        ApplicationProfilesAssembly = {};"), e.m_strApplicationProfilesAssembly));
+        Line(DK_ProdCode, fmt::format(FMT_COMPILE("        ProdCode = {};"), e.m_nProdCode));
+        int majRevLength = Line(DK_MajRev, fmt::format(FMT_COMPILE("        MajRev = {};"), e.m_nMajRev));
         if (e.m_nMinRev != -1) {
-            Line(DK_MinRev, fmt::sprintf("        MinRev = %d;", e.m_nMinRev));
+            Line(DK_MinRev, fmt::format(FMT_COMPILE("        MinRev = {};"), e.m_nMinRev));
         } else {
             // Its comments stay, placed as if the line followed MajRev.
             const CommentPair& comments = e.m_comments[DK_MinRev];
             Section::WriteComment(0, KeywordLines::kKeywordCommentIndent, comments.before, m_file);
             Section::WriteComment(majRevLength, KeywordLines::kCommentBehindColumn, comments.behind, m_file);
         }
-        Line(DK_ProdName, fmt::sprintf("        ProdName = \"%s\";", Escaped(e.m_strProdName, 19)));
+        Line(DK_ProdName, fmt::format(FMT_COMPILE("        ProdName = \"{}\";"), Escaped(e.m_strProdName, 19)));
         StatusAssemblyLine(1, DK_DeviceStatusAssembly);
         StatusAssemblyLine(2, DK_DeviceStatusAssembly2);
         if (!e.m_strCatalog.empty())
-            Line(DK_Catalog, fmt::sprintf("        Catalog = \"%s\";", Escaped(e.m_strCatalog, 18)));
+            Line(DK_Catalog, fmt::format(FMT_COMPILE("        Catalog = \"{}\";"), Escaped(e.m_strCatalog, 18)));
         if (!e.m_strIcon.empty())
-            Line(DK_Icon, fmt::sprintf("        Icon = \"%s\";", Escaped(e.m_strIcon, 15)));
+            Line(DK_Icon, fmt::format(FMT_COMPILE("        Icon = \"{}\";"), Escaped(e.m_strIcon, 15)));
         if (!e.m_strIconContents.empty())
             IconContents();
         if (e.m_nExcludeFromAdapterRackConnection != -1)
@@ -144,10 +145,10 @@ public:
             ModbusIdentityInfo();
         if (e.m_nProdType == kHARTProductType) {
             Line(DK_HARTManufacturerName,
-                 fmt::sprintf("        HARTManufacturerName = \"%s\";", Escaped(e.m_strHARTManufacturerName, 31)));
+                 fmt::format(FMT_COMPILE("        HARTManufacturerName = \"{}\";"), Escaped(e.m_strHARTManufacturerName, 31)));
             if (!e.m_strHARTPrivateLabelName.empty())
                 Line(DK_HARTPrivateLabelName,
-                     fmt::sprintf("        HARTPrivateLabelName = \"%s\";", Escaped(e.m_strHARTPrivateLabelName, 31)));
+                     fmt::format(FMT_COMPILE("        HARTPrivateLabelName = \"{}\";"), Escaped(e.m_strHARTPrivateLabelName, 31)));
         }
     }
 
@@ -183,9 +184,9 @@ private:
             return;
         std::string name = DeviceEntry::KeywordName(keyword);
         if (status.assembly)
-            Line(keyword, fmt::sprintf("        %s = %u;", name, m_entry.GetStatusAssemblyNumber(which)));
+            Line(keyword, fmt::format(FMT_COMPILE("        {} = {};"), name, m_entry.GetStatusAssemblyNumber(which)));
         else
-            Line(keyword, fmt::sprintf("        %s = ;", name));
+            Line(keyword, fmt::format(FMT_COMPILE("        {} = ;"), name));
     }
 
     void IconContents()
@@ -203,9 +204,9 @@ private:
     void DNetQC()
     {
         KeywordLine(DK_DNetQC, "        DNetQC =", 24);
-        FieldLine(m_entry.m_dnetQCFieldComments[0], fmt::sprintf("                0x%04X,", m_entry.m_nDNetQCFlags),
+        FieldLine(m_entry.m_dnetQCFieldComments[0], fmt::format(FMT_COMPILE("                0x{:04X},"), m_entry.m_nDNetQCFlags),
                   32);
-        FieldLine(m_entry.m_dnetQCFieldComments[1], fmt::sprintf("                %s;", m_entry.m_strDNetQCTime), 32);
+        FieldLine(m_entry.m_dnetQCFieldComments[1], fmt::format(FMT_COMPILE("                {};"), m_entry.m_strDNetQCTime), 32);
     }
 
     void ModbusIdentityInfo()
@@ -214,7 +215,7 @@ private:
         for (size_t i = 0; i < m_entry.m_modbusIdentity.size(); ++i) {
             const char* end = i + 1 < m_entry.m_modbusIdentity.size() ? "," : ";";
             FieldLine(m_entry.m_modbusFieldComments[i],
-                      fmt::sprintf("                \"%s\"%s", Escaped(m_entry.m_modbusIdentity[i], kFieldIndent), end),
+                      fmt::format(FMT_COMPILE("                \"{}\"{}"), Escaped(m_entry.m_modbusIdentity[i], kFieldIndent), end),
                       32);
         }
     }

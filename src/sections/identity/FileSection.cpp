@@ -6,7 +6,7 @@
 #include "model/TextWriter.h"
 #include "sections/identity/FileEntry.h"
 
-#include <fmt/printf.h>
+#include <fmt/compile.h>
 
 namespace {
 
@@ -153,22 +153,22 @@ void FileSection::WriteKeywords(TextWriter* file, const FileEntry& entry)
         const CommentPair& comments = entry.m_comments[keyword];
         WriteLine(file, comments.before, text, comments.behind);
     };
-    line(FK_DescText, fmt::sprintf("        DescText = \"%s\";",
+    line(FK_DescText, fmt::format(FMT_COMPILE("        DescText = \"{}\";"),
                                    Section::EscapeForWrite(entry.m_strDescText, kDescTextQuoteColumn)));
-    line(FK_CreateDate, fmt::sprintf("        CreateDate = %s;", entry.m_strCreateDate));
-    line(FK_CreateTime, fmt::sprintf("        CreateTime = %s;", entry.m_strCreateTime));
+    line(FK_CreateDate, fmt::format(FMT_COMPILE("        CreateDate = {};"), entry.m_strCreateDate));
+    line(FK_CreateTime, fmt::format(FMT_COMPILE("        CreateTime = {};"), entry.m_strCreateTime));
     // A modification is written only as the pair of date and time.
     if (!entry.m_strModDate.empty() && !entry.m_strModTime.empty()) {
-        line(FK_ModDate, fmt::sprintf("        ModDate = %s;", entry.m_strModDate));
-        line(FK_ModTime, fmt::sprintf("        ModTime = %s;", entry.m_strModTime));
+        line(FK_ModDate, fmt::format(FMT_COMPILE("        ModDate = {};"), entry.m_strModDate));
+        line(FK_ModTime, fmt::format(FMT_COMPILE("        ModTime = {};"), entry.m_strModTime));
     }
-    line(FK_Revision, fmt::sprintf("        Revision = %s;", entry.m_strRevision));
+    line(FK_Revision, fmt::format(FMT_COMPILE("        Revision = {};"), entry.m_strRevision));
     if (!entry.m_strHomeURL.empty())
-        line(FK_HomeURL, fmt::sprintf("        HomeURL = \"%s\";",
+        line(FK_HomeURL, fmt::format(FMT_COMPILE("        HomeURL = \"{}\";"),
                                       Section::EscapeForWrite(entry.m_strHomeURL, kHomeURLQuoteColumn)));
     if (entry.m_nExclude >= 0 && entry.m_nExclude < static_cast<int>(kExcludeWords.size()))
-        line(FK_Exclude, fmt::sprintf("        Exclude = %s;", kExcludeWords[static_cast<size_t>(entry.m_nExclude)]));
+        line(FK_Exclude, fmt::format(FMT_COMPILE("        Exclude = {};"), kExcludeWords[static_cast<size_t>(entry.m_nExclude)]));
     // The CRC belongs to a Safety EDS alone.
     if (GetDocument().m_bSafety)
-        line(FK_EDSFileCRC, fmt::sprintf("        EDSFileCRC = %s;", entry.m_strEDSFileCRC));
+        line(FK_EDSFileCRC, fmt::format(FMT_COMPILE("        EDSFileCRC = {};"), entry.m_strEDSFileCRC));
 }

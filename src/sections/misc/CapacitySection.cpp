@@ -7,6 +7,7 @@
 #include "sections/misc/NumberedKeywordReader.h"
 #include "sections/misc/TSpecEntry.h"
 
+#include <fmt/compile.h>
 #include <fmt/printf.h>
 
 #include <vector>
@@ -318,7 +319,7 @@ void CapacitySection::WriteKeywords(TextWriter* file, const CapacityEntry& entry
     auto line = [&](CapacityKeyword keyword, const std::string& value) {
         const CommentPair& comments = entry.m_comments[keyword];
         WriteLine(file, comments.before,
-                  fmt::sprintf("        %s = %s;", CapacityEntry::KeywordName(keyword), value), comments.behind);
+                  fmt::format(FMT_COMPILE("        {} = {};"), CapacityEntry::KeywordName(keyword), value), comments.behind);
     };
     const std::string& overhead = entry.m_values[CK_ConnOverhead];
     if (!overhead.empty())
@@ -336,14 +337,14 @@ void CapacitySection::WriteKeywords(TextWriter* file, const CapacityEntry& entry
         if (!list.present || list.pairs.empty())
             continue;
         const CommentPair& comments = entry.m_comments[keyword];
-        WriteLine(file, comments.before, fmt::sprintf("        %s =", CapacityEntry::KeywordName(keyword)),
+        WriteLine(file, comments.before, fmt::format(FMT_COMPILE("        {} ="), CapacityEntry::KeywordName(keyword)),
                   list.keywordCommentBehind);
         WriteLine(file, list.reservedCommentBefore, "                ,,,,", comments.behind, kFieldIndent);
         for (size_t i = 0; i < list.pairs.size(); ++i) {
             const LPacketsNutPair& pair = list.pairs[i];
             const char* end = i + 1 < list.pairs.size() ? "," : ";";
             WriteLine(file, pair.comments.before,
-                      fmt::sprintf("                %s,%s%s", pair.lpackets, WrittenNut(pair.nut), end),
+                      fmt::format(FMT_COMPILE("                {},{}{}"), pair.lpackets, WrittenNut(pair.nut), end),
                       pair.comments.behind, kFieldIndent);
         }
     }

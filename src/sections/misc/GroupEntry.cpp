@@ -9,7 +9,6 @@
 #include "sections/misc/EntryReference.h"
 #include "sections/misc/FieldCheck.h"
 
-#include <fmt/printf.h>
 
 #include <algorithm>
 #include <array>
@@ -85,9 +84,9 @@ std::string GroupEntry::MemberText(const Entry& member)
     uint32_t number = 0;
     bool numbered = EntryReference::StemAndNumber(member, stem, number);
     if (numbered && EqualsNoCase(stem, "Param"))
-        return fmt::sprintf("%u", number);
+        return std::to_string(number);
     if (numbered && EqualsNoCase(stem, "ProxyParam"))
-        return fmt::sprintf("Proxy%u", number);
+        return "Proxy" + std::to_string(number);
     // A keyword kept whole is written as it was found.
     if (member.IsVendorSpecific())
         return member.GetKeyword();
@@ -131,10 +130,11 @@ void GroupEntry::WriteEDS(TextWriter* file) const
 {
     if (!file)
         return;
-    WriteLine(file, m_keywordComments.before, fmt::sprintf("        %s =", GetKeyword()), m_keywordComments.behind);
-    WriteLine(file, m_nameComments.before,
-              fmt::sprintf("                \"%s\",", EscapeForWrite(m_strGroupName, kFieldIndent)),
-              m_nameComments.behind, kFieldIndent);
+    WriteLine(file, m_keywordComments.before, "        " + GetKeyword() + " =", m_keywordComments.behind);
+    std::string line = kIndent;
+    AppendQuotedForWrite(line, m_strGroupName, kFieldIndent);
+    line += ',';
+    WriteLine(file, m_nameComments.before, line, m_nameComments.behind, kFieldIndent);
 
     std::vector<std::string> members;
     const int count = CountMembers();
@@ -149,10 +149,12 @@ void GroupEntry::WriteEDS(TextWriter* file) const
         WriteLine(file, m_countComments.before, "                0;", m_countComments.behind, kFieldIndent);
         return;
     }
-    WriteLine(file, m_countComments.before, fmt::sprintf("                %u,", static_cast<unsigned>(written)),
-              m_countComments.behind, kFieldIndent);
+    line.assign(kIndent);
+    line += std::to_string(written);
+    line += ',';
+    WriteLine(file, m_countComments.before, line, m_countComments.behind, kFieldIndent);
 
-    std::string line = kIndent;
+    line.assign(kIndent);
     for (size_t i = 0; i < members.size(); ++i) {
         const bool last = i + 1 == members.size();
         line += members[i];

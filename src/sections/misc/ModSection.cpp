@@ -8,6 +8,7 @@
 #include "sections/misc/EntryReference.h"
 #include "sections/misc/NumberedKeywordReader.h"
 
+#include <fmt/compile.h>
 #include <fmt/printf.h>
 
 #include <iterator>
@@ -263,10 +264,10 @@ public:
     {
         const ModEntry& e = m_entry;
         if (e.m_nChassis == kChassis) {
-            Line(MK_DefineSlotsInRack, fmt::sprintf("        DefineSlotsInRack = %u;", e.m_nSlotsInRack));
+            Line(MK_DefineSlotsInRack, fmt::format(FMT_COMPILE("        DefineSlotsInRack = {};"), e.m_nSlotsInRack));
             if (e.m_bHasSlotDisplayRule) {
                 const Entry* rule = e.GetSlotDisplayRule();
-                Line(MK_SlotDisplayRule, fmt::sprintf("        SlotDisplayRule = %s;", rule ? rule->GetKeyword() : ""));
+                Line(MK_SlotDisplayRule, fmt::format(FMT_COMPILE("        SlotDisplayRule = {};"), rule ? rule->GetKeyword() : ""));
             }
             return;
         }
@@ -279,7 +280,7 @@ public:
             Line(MK_GenericID, QuotedLine("GenericID", e.m_strGenericID, 20));
         if (e.m_nExactMatch != -1)
             Line(MK_ExternalIDExactMatch,
-                 fmt::sprintf("        ExternalIDExactMatch = %s;", e.m_nExactMatch == 2 ? "No" : "Yes"));
+                 fmt::format(FMT_COMPILE("        ExternalIDExactMatch = {};"), e.m_nExactMatch == 2 ? "No" : "Yes"));
         if (e.m_bHasQuery)
             Query();
     }
@@ -288,8 +289,8 @@ private:
     static std::string QuotedLine(const char* keyword, const std::string& value, int indent)
     {
         if (value.empty())
-            return fmt::sprintf("        %s = ;", keyword);
-        return fmt::sprintf("        %s = \"%s\";", keyword, Section::EscapeForWrite(value, indent));
+            return fmt::format(FMT_COMPILE("        {} = ;"), keyword);
+        return fmt::format(FMT_COMPILE("        {} = \"{}\";"), keyword, Section::EscapeForWrite(value, indent));
     }
 
     void Line(ModKeyword keyword, const std::string& line)
@@ -311,21 +312,21 @@ private:
         const CommentPair& keyword = e.m_keywordComments[MK_Width];
         const CommentPair& first = e.m_fieldComments[MF_SlotsConsumed];
         if (!e.m_bHasConnectingSlot && keyword.behind.empty() && first.before.empty()) {
-            WriteLine(m_file, keyword.before, fmt::sprintf("        Width = %s;", e.m_strSlotsConsumed), first.behind);
+            WriteLine(m_file, keyword.before, fmt::format(FMT_COMPILE("        Width = {};"), e.m_strSlotsConsumed), first.behind);
             return;
         }
         Line(MK_Width, "        Width =");
         if (!e.m_bHasConnectingSlot) {
-            Field(MF_SlotsConsumed, fmt::sprintf("                %s;", e.m_strSlotsConsumed));
+            Field(MF_SlotsConsumed, fmt::format(FMT_COMPILE("                {};"), e.m_strSlotsConsumed));
             return;
         }
-        Field(MF_SlotsConsumed, fmt::sprintf("                %s,", e.m_strSlotsConsumed));
-        Field(MF_ConnectingSlot, fmt::sprintf("                %s;", e.m_strConnectingSlot));
+        Field(MF_SlotsConsumed, fmt::format(FMT_COMPILE("                {},"), e.m_strSlotsConsumed));
+        Field(MF_ConnectingSlot, fmt::format(FMT_COMPILE("                {};"), e.m_strConnectingSlot));
     }
 
     void Rack(const RackRecord& rack, size_t n)
     {
-        WriteLine(m_file, rack.m_keywordComments.before, fmt::sprintf("        Rack%u =", static_cast<unsigned>(n)),
+        WriteLine(m_file, rack.m_keywordComments.before, fmt::format(FMT_COMPILE("        Rack{} ="), static_cast<unsigned>(n)),
                   rack.m_keywordComments.behind);
         const auto& c = rack.m_comments;
         bool compact = c[RackRecord::kReserved].before.empty();
@@ -333,7 +334,7 @@ private:
             compact = compact && c[k].behind.empty() && (k == 0 || c[k].before.empty());
         if (compact) {
             WriteLine(m_file, c[0].before,
-                      fmt::sprintf("                %s,%s,%s,%s,%s,,,,", rack.m_strVendorID, rack.m_strProductType,
+                      fmt::format(FMT_COMPILE("                {},{},{},{},{},,,,"), rack.m_strVendorID, rack.m_strProductType,
                                    rack.m_strProductCode, rack.m_strMajorRevision, rack.m_strMinorRevision),
                       c[RackRecord::kReserved].behind, kFieldIndent);
         } else {
@@ -341,24 +342,24 @@ private:
                 &rack.m_strVendorID, &rack.m_strProductType, &rack.m_strProductCode, &rack.m_strMajorRevision,
                 &rack.m_strMinorRevision};
             for (size_t k = 0; k < identity.size(); ++k)
-                Field(c[k], fmt::sprintf("                %s,", *identity[k]));
+                Field(c[k], fmt::format(FMT_COMPILE("                {},"), *identity[k]));
             Field(c[RackRecord::kReserved], "                ,,,");
         }
-        Field(c[RackRecord::kLegalSlots], fmt::sprintf("                %s;", rack.m_strLegalSlots));
+        Field(c[RackRecord::kLegalSlots], fmt::format(FMT_COMPILE("                {};"), rack.m_strLegalSlots));
     }
 
     void Query()
     {
         const ModEntry& e = m_entry;
         Line(MK_Query, "        Query =");
-        Field(MF_QueryPath, fmt::sprintf("                \"%s\",", Section::EscapeForWrite(e.m_strQueryPath, kFieldIndent)));
+        Field(MF_QueryPath, fmt::format(FMT_COMPILE("                \"{}\","), Section::EscapeForWrite(e.m_strQueryPath, kFieldIndent)));
         const char* service = e.m_strQueryService == "Get_Attributes_All"     ? "0x01"
                               : e.m_strQueryService == "Get_Attribute_Single" ? "0x0E"
                                                                               : "";
-        Field(MF_QueryService, fmt::sprintf("                %s,", service));
-        Field(MF_ModuleIDLength, fmt::sprintf("                %s,", e.m_strModuleIDLength));
+        Field(MF_QueryService, fmt::format(FMT_COMPILE("                {},"), service));
+        Field(MF_ModuleIDLength, fmt::format(FMT_COMPILE("                {},"), e.m_strModuleIDLength));
         Field(MF_EmptySlotID,
-              fmt::sprintf("                \"%s\";", Section::EscapeForWrite(e.m_strEmptySlotID, kFieldIndent)));
+              fmt::format(FMT_COMPILE("                \"{}\";"), Section::EscapeForWrite(e.m_strEmptySlotID, kFieldIndent)));
     }
 
     TextWriter* m_file;

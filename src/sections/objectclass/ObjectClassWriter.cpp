@@ -5,7 +5,7 @@
 #include "sections/objectclass/ObjectClassCatalogue.h"
 #include "sections/objectclass/ObjectClassEntry.h"
 
-#include <fmt/printf.h>
+#include <fmt/compile.h>
 
 void ObjectClassWriter::WriteHeader(TextWriter* file, const Section& section, const ObjectClassEntry* entry,
                                     int startColumn)
@@ -26,14 +26,20 @@ void ObjectClassWriter::WriteValues(TextWriter* file, const Section& section, co
     };
     auto value = [&](int slot, bool always) {
         const std::string& text = *entry.Value(static_cast<ClassKeywordSlot>(slot));
-        if (always || !text.empty())
-            line(slot, fmt::sprintf("        %s = %s;", std::string(keywords[static_cast<size_t>(slot)]), text));
+        if (!always && text.empty())
+            return;
+        std::string written = "        ";
+        written += keywords[static_cast<size_t>(slot)];
+        written += " = ";
+        written += text;
+        written += ';';
+        line(slot, written);
     };
     if (layout.revisionWritten)
         value(CKS_Revision, layout.emptyRevisionWritten);
     if (layout.objectHeaderWritten) {
-        line(CKS_ObjectName, fmt::sprintf("        Object_Name = \"%s\";", section.m_strObjectName));
-        line(CKS_ObjectClassCode, fmt::sprintf("        Object_Class_Code = %s;", section.m_strObjectClassCode));
+        line(CKS_ObjectName, fmt::format(FMT_COMPILE("        Object_Name = \"{}\";"), section.m_strObjectName));
+        line(CKS_ObjectClassCode, fmt::format(FMT_COMPILE("        Object_Class_Code = {};"), section.m_strObjectClassCode));
     }
     for (int slot : {CKS_MaxInst, CKS_StaticInstances, CKS_DynamicInstances})
         value(slot, layout.emptyCountsWritten);
