@@ -217,14 +217,14 @@ void AssemCheck::Member(AssemMember& member, bool last) const
             Error(" - ModuleMemberList shall be the last Member Reference.");
         return;
     }
-    if (std::any_of(kSlotMasks.begin(), kSlotMasks.end(), [&](std::string_view m) { return EqualsNoCase(reference, m); }))
-        return;
-
     const bool param = IsParamKeyword(reference);
     const bool assem = !param && BeginsWithAny(reference, {"ASSEM", "PROXYASSEM"});
     const bool variant = !param && !assem && BeginsWithAny(reference, {"VARIANT"});
     if (!param && !assem && !variant) {
-        if (!BeginsWithAny(reference, {"ARRAY", "BITSTRING"}))
+        // A slot mask names no entry of a family and is taken as it is.
+        const bool slotMask = std::any_of(kSlotMasks.begin(), kSlotMasks.end(),
+                                          [&](std::string_view m) { return EqualsNoCase(reference, m); });
+        if (!slotMask && !BeginsWithAny(reference, {"ARRAY", "BITSTRING"}))
             Value(reference, kCheckUDINT, " - Member Reference (", reference, "): ");
         return;
     }
