@@ -38,17 +38,23 @@ T Fail(bool& ok)
 template <typename T>
 T ParseDecimalDigits(std::string_view digits, bool negative, bool& ok)
 {
+    // The limit of T is its tens and its last digit: value * 10 +- digit passes it when value
+    // is beyond the tens, or at them with a larger last digit.
+    constexpr T kMaxTens = std::numeric_limits<T>::max() / 10;
+    constexpr int kMaxLastDigit = static_cast<int>(std::numeric_limits<T>::max() % 10);
+    constexpr T kMinTens = std::numeric_limits<T>::min() / 10;
+    constexpr int kMinLastDigit = -static_cast<int>(std::numeric_limits<T>::min() % 10);
     T value = 0;
     for (char c : digits) {
         int digit = NumberParsing::DecimalDigitValue(c);
         if (digit < 0)
             return Fail<T>(ok);
         if (negative) {
-            if (value < (std::numeric_limits<T>::min() + digit) / 10)
+            if (value < kMinTens || (value == kMinTens && digit > kMinLastDigit))
                 return Fail<T>(ok);
             value = static_cast<T>(value * 10 - digit);
         } else {
-            if (value > (std::numeric_limits<T>::max() - digit) / 10)
+            if (value > kMaxTens || (value == kMaxTens && digit > kMaxLastDigit))
                 return Fail<T>(ok);
             value = static_cast<T>(value * 10 + digit);
         }
@@ -105,10 +111,13 @@ template <typename T>
 T ParseUnsigned(std::string_view view, bool& ok)
 {
     constexpr int width = sizeof(T) * 8;
-    if (HasPrefixNoCase(view, 'X'))
-        return static_cast<T>(ParsePatternDigits(view.substr(2), 4, width, ok));
-    if (HasPrefixNoCase(view, 'B'))
-        return static_cast<T>(ParsePatternDigits(view.substr(2), 1, width, ok));
+    if (view.size() >= 2 && view[0] == '0') {
+        const char letter = ToUpperAscii(view[1]);
+        if (letter == 'X')
+            return static_cast<T>(ParsePatternDigits(view.substr(2), 4, width, ok));
+        if (letter == 'B')
+            return static_cast<T>(ParsePatternDigits(view.substr(2), 1, width, ok));
+    }
     return ParseDecimalDigits<T>(view, false, ok);
 }
 

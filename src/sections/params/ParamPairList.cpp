@@ -2,10 +2,12 @@
 
 namespace {
 
+const std::string kEmpty;
+
+// Item k is whole when the list holds its four strings: 2 + 4 * k of them.
 const std::string& ItemString(const ParamPairList& list, int k, size_t offset)
 {
-    static const std::string kEmpty;
-    if (k < 1 || k > PairCount(list))
+    if (k < 1 || 2 + 4 * static_cast<size_t>(k) > list.size())
         return kEmpty;
     return list[4 * static_cast<size_t>(k) - 2 + offset];
 }
