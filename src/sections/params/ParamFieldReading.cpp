@@ -19,6 +19,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -436,13 +437,16 @@ private:
         return true;
     }
 
-    // Scaling factors and links of a ParamN need their Descriptor bit: set it, or delete
-    // them, as the user answers once per parameter or for all.
+    // Scaling factors and links of a ParamN need their Descriptor bit: once field n, the last
+    // field of its group that the keyword gives, is read, set the bit or delete the group's
+    // fields, as the user answers once per parameter or for all.
     bool CheckScaling(int n)
     {
         if (m_entry.GetEntryKindValue() != EntryKindValue(EK_Normal))
             return true;
         const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
+        if (n != std::min(group.last, m_fieldCount))
+            return true;
         bool anyText = false;
         for (int f = group.first; f <= n; ++f)
             anyText = anyText || !Field(f).empty();
@@ -452,16 +456,21 @@ private:
         uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
         if ((descriptor & group.announcingBits) != 0)
             return true;
+        return ResolveScaling(group, n);
+    }
+
+    // The group of scaling fields up to field n has text but not its Descriptor bit.
+    bool ResolveScaling(const ScalingGroup& group, int n)
+    {
         bool& setForAll = group.bit == kScalingBit ? m_answers.setScalingBitForAll : m_answers.setLinksBitForAll;
         bool& deleteForAll = group.bit == kScalingBit ? m_answers.deleteScalingForAll : m_answers.deleteLinksForAll;
         if (setForAll)
             return SetDescriptorBit(group.bit);
         if (deleteForAll) {
-            Field(n).clear();
+            for (int f = group.first; f <= n; ++f)
+                Field(f).clear();
             return true;
         }
-        if (n != group.last && n != m_fieldCount)
-            return true;
         ScalingQuestion question;
         question.message = Prefix() + group.what;
         for (int k = 0; k < 4; ++k)

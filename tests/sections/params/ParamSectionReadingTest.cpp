@@ -387,6 +387,8 @@ TEST(ParamSectionReadingTest, ScalingWithoutItsDescriptorBitAsksWhatToDo)
         EXPECT_EQ(d.host.scalingQuestions[0].deleteCaption, "Delete Scaling Factors!") << c.name;
         EXPECT_EQ(d.Param(kParamN, 2)->GetField(PF_Descriptor), c.descriptor2) << c.name;
         EXPECT_EQ(d.Param(kParamN, 2)->GetField(PF_ScalingMultiplier), c.multiplier2) << c.name;
+        // Deleting takes every factor of the group.
+        EXPECT_EQ(d.Param(kParamN, 2)->GetField(PF_ScalingOffset), c.multiplier2.empty() ? "" : "0") << c.name;
     }
 
     // An entry that ends within the factors is asked at its last field, with what it has.
