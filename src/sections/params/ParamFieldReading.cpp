@@ -303,15 +303,15 @@ private:
         } else if (IsModule(text)) {
             code = DT_Module;
         } else {
-            const std::string upper = ToUpper(text);
+            // Numbers and hexadecimal digits read in either letter case.
             bool ok = true;
-            uint32_t v = NumberParsing::ParseUInt32(upper, ok);
+            uint32_t v = NumberParsing::ParseUInt32(text, ok);
             if (!ok) {
                 // "C7" in quotes: the two hexadecimal digits of the code.
-                const bool quotedPair = upper.size() == 4 && upper.front() == '"' && upper.back() == '"';
-                if (!quotedPair || upper == "\"00\"")
+                const bool quotedPair = text.size() == 4 && text.front() == '"' && text.back() == '"';
+                if (!quotedPair || text == "\"00\"")
                     return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
-                int byte = HexPairToByte(upper[1], upper[2]);
+                int byte = HexPairToByte(text[1], text[2]);
                 if (byte < 0 || !(IsObsoleteCode(static_cast<uint32_t>(byte)) || IsNewCode(static_cast<uint32_t>(byte))))
                     return Fail(Prefix() + " Unknown Data Type. It can't be handled by this version of TARNO.");
                 v = static_cast<uint32_t>(byte);

@@ -228,6 +228,8 @@ TEST(ParamSectionReadingTest, FieldsAreStoredAndRepaired)
         {"0XC7", ParamLine("Param1", {{5, "0XC7"}}), {}, true, {{PF_DataType, "7"}}},
         {"199", ParamLine("Param1", {{5, "199"}}), {}, true, {{PF_DataType, "7"}}},
         {"C7 in quotes", ParamLine("Param1", {{5, "\"C7\""}}), {}, true, {{PF_DataType, "7"}}},
+        {"0xc7", ParamLine("Param1", {{5, "0xc7"}}), {}, true, {{PF_DataType, "7"}}},
+        {"c7 in quotes", ParamLine("Param1", {{5, "\"c7\""}}), {}, true, {{PF_DataType, "7"}}},
         {"obsolete 2", ParamLine("Param1", {{5, "2"}}), {}, true, {{PF_DataType, "7"}}},
         {"obsolete 04 in quotes", ParamLine("Param1", {{5, "\"04\""}, {6, "1"}}), {}, true, {{PF_DataType, "1"}}},
         {"empty type", ParamLine("Param1", {{5, ""}}), {}, true, {{PF_DataType, "0"}, {PF_DataSize, "2"}}},
