@@ -19,6 +19,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -302,15 +303,15 @@ private:
         } else if (IsModule(text)) {
             code = DT_Module;
         } else {
-            const std::string upper = ToUpper(text);
+            // Numbers and hexadecimal digits read in either letter case.
             bool ok = true;
-            uint32_t v = NumberParsing::ParseUInt32(upper, ok);
+            uint32_t v = NumberParsing::ParseUInt32(text, ok);
             if (!ok) {
                 // "C7" in quotes: the two hexadecimal digits of the code.
-                const bool quotedPair = upper.size() == 4 && upper.front() == '"' && upper.back() == '"';
-                if (!quotedPair || upper == "\"00\"")
+                const bool quotedPair = text.size() == 4 && text.front() == '"' && text.back() == '"';
+                if (!quotedPair || text == "\"00\"")
                     return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
-                int byte = HexPairToByte(upper[1], upper[2]);
+                int byte = HexPairToByte(text[1], text[2]);
                 if (byte < 0 || !(IsObsoleteCode(static_cast<uint32_t>(byte)) || IsNewCode(static_cast<uint32_t>(byte))))
                     return Fail(Prefix() + " Unknown Data Type. It can't be handled by this version of TARNO.");
                 v = static_cast<uint32_t>(byte);
@@ -436,13 +437,16 @@ private:
         return true;
     }
 
-    // Scaling factors and links of a ParamN need their Descriptor bit: set it, or delete
-    // them, as the user answers once per parameter or for all.
+    // Scaling factors and links of a ParamN need their Descriptor bit: once field n, the last
+    // field of its group that the keyword gives, is read, set the bit or delete the group's
+    // fields, as the user answers once per parameter or for all.
     bool CheckScaling(int n)
     {
         if (m_entry.GetEntryKindValue() != EntryKindValue(EK_Normal))
             return true;
         const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
+        if (n != std::min(group.last, m_fieldCount))
+            return true;
         bool anyText = false;
         for (int f = group.first; f <= n; ++f)
             anyText = anyText || !Field(f).empty();
@@ -452,16 +456,21 @@ private:
         uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
         if ((descriptor & group.announcingBits) != 0)
             return true;
+        return ResolveScaling(group, n);
+    }
+
+    // The group of scaling fields up to field n has text but not its Descriptor bit.
+    bool ResolveScaling(const ScalingGroup& group, int n)
+    {
         bool& setForAll = group.bit == kScalingBit ? m_answers.setScalingBitForAll : m_answers.setLinksBitForAll;
         bool& deleteForAll = group.bit == kScalingBit ? m_answers.deleteScalingForAll : m_answers.deleteLinksForAll;
         if (setForAll)
             return SetDescriptorBit(group.bit);
         if (deleteForAll) {
-            Field(n).clear();
+            for (int f = group.first; f <= n; ++f)
+                Field(f).clear();
             return true;
         }
-        if (n != group.last && n != m_fieldCount)
-            return true;
         ScalingQuestion question;
         question.message = Prefix() + group.what;
         for (int k = 0; k < 4; ++k)

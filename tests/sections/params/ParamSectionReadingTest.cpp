@@ -228,6 +228,8 @@ TEST(ParamSectionReadingTest, FieldsAreStoredAndRepaired)
         {"0XC7", ParamLine("Param1", {{5, "0XC7"}}), {}, true, {{PF_DataType, "7"}}},
         {"199", ParamLine("Param1", {{5, "199"}}), {}, true, {{PF_DataType, "7"}}},
         {"C7 in quotes", ParamLine("Param1", {{5, "\"C7\""}}), {}, true, {{PF_DataType, "7"}}},
+        {"0xc7", ParamLine("Param1", {{5, "0xc7"}}), {}, true, {{PF_DataType, "7"}}},
+        {"c7 in quotes", ParamLine("Param1", {{5, "\"c7\""}}), {}, true, {{PF_DataType, "7"}}},
         {"obsolete 2", ParamLine("Param1", {{5, "2"}}), {}, true, {{PF_DataType, "7"}}},
         {"obsolete 04 in quotes", ParamLine("Param1", {{5, "\"04\""}, {6, "1"}}), {}, true, {{PF_DataType, "1"}}},
         {"empty type", ParamLine("Param1", {{5, ""}}), {}, true, {{PF_DataType, "0"}, {PF_DataSize, "2"}}},
@@ -387,6 +389,8 @@ TEST(ParamSectionReadingTest, ScalingWithoutItsDescriptorBitAsksWhatToDo)
         EXPECT_EQ(d.host.scalingQuestions[0].deleteCaption, "Delete Scaling Factors!") << c.name;
         EXPECT_EQ(d.Param(kParamN, 2)->GetField(PF_Descriptor), c.descriptor2) << c.name;
         EXPECT_EQ(d.Param(kParamN, 2)->GetField(PF_ScalingMultiplier), c.multiplier2) << c.name;
+        // Deleting takes every factor of the group.
+        EXPECT_EQ(d.Param(kParamN, 2)->GetField(PF_ScalingOffset), c.multiplier2.empty() ? "" : "0") << c.name;
     }
 
     // An entry that ends within the factors is asked at its last field, with what it has.
