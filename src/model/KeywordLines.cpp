@@ -1,7 +1,9 @@
 #include "model/KeywordLines.h"
 
-#include "model/Section.h"
+#include "model/ComplexValues.h"
 #include "model/TextWriter.h"
+
+#include <algorithm>
 
 namespace KeywordLines {
 
@@ -53,10 +55,23 @@ int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view
 {
     if (!file)
         return 0;
-    Section::WriteComment(0, commentIndent, commentBefore, file);
-    // Carriage returns of stored texts would double the line end the writer makes.
-    int length = static_cast<int>(file->WriteWithoutCarriageReturns(line));
-    Section::WriteComment(length, behindColumn, commentBehind, file);
+    // The comments are written without carriage returns: their lines are split at them.
+    int length = 0;
+    file->WriteComposed([&](std::string& text) {
+        // Most lines have no comments.
+        if (!commentBefore.empty())
+            ComplexValues::WriteValueComments(0, commentIndent, commentBefore, text);
+        const size_t start = text.size();
+        text += line;
+        // Carriage returns of stored texts would double the line end the writer makes.
+        if (line.find('\r') != std::string_view::npos)
+            text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\r'), text.end());
+        length = static_cast<int>(text.size() - start);
+        if (!commentBehind.empty())
+            ComplexValues::WriteValueComments(length, behindColumn, commentBehind, text);
+        else if (length > 0)
+            text += '\n';
+    });
     return length;
 }
 

@@ -111,12 +111,10 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
     // Most items have no comment: then only an item's line is ended.
     if (comment.empty()) {
         if (startColumn > 0)
-            file->Write("\n");
+            file->EndLine();
         return;
     }
-    std::string text;
-    WriteValueComments(startColumn, indent, comment, text);
-    file->Write(text);
+    file->WriteComposed([&](std::string& text) { WriteValueComments(startColumn, indent, comment, text); });
 }
 
 void Section::WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,

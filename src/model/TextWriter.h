@@ -17,6 +17,20 @@ public:
     // the writer makes); answers how many bytes of text were written.
     size_t WriteWithoutCarriageReturns(std::string_view text) { return Append(text, true); }
 
+    // Ends a line.
+    void EndLine() { m_data.append("\r\n", 2); }
+
+    // Composes a text in a buffer the writer keeps for that and writes it, so that composing
+    // allocates nothing once the buffer has grown; compose(text) appends to text and writes
+    // nothing itself. The text's carriage returns are written as they stand.
+    template <class Compose>
+    void WriteComposed(Compose&& compose)
+    {
+        m_piece.clear();
+        compose(m_piece);
+        Append(m_piece, false);
+    }
+
     const std::string& Data() const { return m_data; }
     std::string Take() { return std::move(m_data); }
     void Clear() { m_data.clear(); }
@@ -59,4 +73,5 @@ private:
     }
 
     std::string m_data;
+    std::string m_piece;
 };

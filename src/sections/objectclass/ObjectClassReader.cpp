@@ -103,13 +103,15 @@ void ObjectClassReader::JoinComment(std::string& text, std::string comment)
 
 void ObjectClassReader::TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join)
 {
-    if (join) {
-        JoinComment(comments.before, fields.TakeCommentBefore(field));
-        JoinComment(comments.behind, fields.TakeCommentAfter(field));
-    } else {
-        comments.before = fields.TakeCommentBefore(field);
-        comments.behind = fields.TakeCommentAfter(field);
+    if (!join) {
+        comments.before.clear();
+        comments.behind.clear();
     }
+    // Most fields have no comments; an empty one changes nothing.
+    if (!fields.GetCommentBefore(field).empty())
+        JoinComment(comments.before, fields.TakeCommentBefore(field));
+    if (!fields.GetCommentAfter(field).empty())
+        JoinComment(comments.behind, fields.TakeCommentAfter(field));
 }
 
 bool ObjectClassReader::IsNumberedKeyword(std::string_view keyword, std::string_view stem)
