@@ -211,39 +211,57 @@ void EDSTextReader::ReadCommentLine()
     bool lineFeed = lineEnd != std::string_view::npos;
     std::string_view rest = m_text.substr(m_pos, lineFeed ? lineEnd - m_pos : std::string_view::npos);
     m_pos += rest.size();
-    // The text without its carriage returns.
-    std::string& text = m_commentText;
-    text.clear();
-    for (size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
-        text.append(rest.substr(0, cr));
-        rest.remove_prefix(cr + 1);
-    }
-    text.append(rest);
     if (lineFeed) {
         Take();
     } else {
         m_endsInComment = true;
-        m_lastCommentIndent = text.find_first_not_of(" \t");
-        if (m_lastCommentIndent == std::string::npos)
-            m_lastCommentIndent = text.size();
+        m_lastCommentIndent = IndentOfLastComment(rest);
     }
 
-    size_t end = text.find_last_not_of(" \t\r\n");
-    text.erase(end == std::string::npos ? 0 : end + 1);
+    // The text without its carriage returns and the blanks at its end. Nearly always it is a
+    // piece of the text as it stands; a carriage return inside makes a copy.
+    std::string_view text = rest.substr(0, rest.find_last_not_of(" \t\r\n") + 1);
+    bool copied = text.find('\r') != std::string_view::npos;
+    if (copied) {
+        m_commentText.clear();
+        for (char c : text) {
+            if (c != '\r')
+                m_commentText += c;
+        }
+        text = m_commentText;
+    }
 
     // The line that the program writes at the top of every file it saves is not the user's.
     bool firstLine = m_firstLine;
     m_firstLine = false;
     if (firstLine && lineFeed && startsLine) {
-        std::string line = "$" + text;
+        std::string line = "$" + std::string(text);
         if (StartsWith(line, kGeneratedLineStart) && EndsWith(line, kGeneratedLineEnd))
             return;
     }
 
-    std::string_view comment = text;
-    if (!comment.empty() && comment.front() == ' ')
-        comment.remove_prefix(1);
-    m_pending.AddComment(column, comment.empty() ? " " : comment);
+    if (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    if (text.empty())
+        m_pending.AddComment(column, " ");
+    else if (copied)
+        m_pending.AddCopiedComment(column, text);
+    else
+        m_pending.AddComment(column, text);
+}
+
+// The blanks that start a comment on the last line of a file, as its column: carriage returns
+// do not count.
+size_t EDSTextReader::IndentOfLastComment(std::string_view rest)
+{
+    size_t indent = 0;
+    for (char c : rest) {
+        if (c != ' ' && c != '\t' && c != '\r')
+            break;
+        if (c != '\r')
+            ++indent;
+    }
+    return indent;
 }
 
 void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
@@ -253,8 +271,7 @@ void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
     if (m_headerRead || !headerOrEnd)
         toItemAbove = m_pending.CountForItemAbove(column);
     if (toItemAbove > 0) {
-        m_pending.JoinAfter(toItemAbove, m_commentAfter);
-        SetCommentAfterOfItemAbove(m_commentAfter);
+        SetCommentAfterOfItemAbove(m_pending.JoinAfter(toItemAbove, m_commentAfter));
     }
     m_pending.JoinBefore(toItemAbove, headerOrEnd, m_commentBefore);
     m_pending.Clear();

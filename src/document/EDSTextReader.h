@@ -87,6 +87,7 @@ private:
     void SetIndentOfBlankLine();
 
     void ReadCommentLine();
+    static size_t IndentOfLastComment(std::string_view rest);
     bool ReadHeader();
     bool ReadKeyword();
     bool ReadField();
@@ -143,10 +144,12 @@ private:
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;
-    // The comments of the item read last: before it, and after the item above it.
+    // The comment before the item read last, and the room in which the lines of a comment
+    // after the item above it are joined.
     std::string m_commentBefore;
     std::string m_commentAfter;
-    // The comment line being read, kept like m_fieldText.
+    // A comment line that had to be copied to leave out its carriage returns (kept, so that
+    // its room is made once).
     std::string m_commentText;
     ItemAbove m_itemAbove = ItemAbove::None;
     size_t m_itemAboveRow = 0;

@@ -1,5 +1,10 @@
 #include "document/PendingCommentLines.h"
 
+void PendingCommentLines::ClearCopies()
+{
+    m_copies.clear();
+}
+
 size_t PendingCommentLines::CountForItemAbove(size_t column) const
 {
     for (size_t i = m_lines.size(); i > 0; --i) {
@@ -18,10 +23,13 @@ void PendingCommentLines::AppendJoined(size_t from, size_t to, std::string& join
     }
 }
 
-void PendingCommentLines::JoinAfter(size_t count, std::string& joined) const
+std::string_view PendingCommentLines::JoinAfter(size_t count, std::string& buffer) const
 {
-    joined.clear();
-    AppendJoined(0, count, joined);
+    if (count == 1)
+        return Text(0);
+    buffer.clear();
+    AppendJoined(0, count, buffer);
+    return buffer;
 }
 
 void PendingCommentLines::JoinBefore(size_t from, bool dropLeadingEmptyLine, std::string& joined) const

@@ -6,6 +6,7 @@
 // to the next item.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,53 +20,56 @@ public:
     void Clear()
     {
         m_lines.clear();
-        m_texts.clear();
         m_emptyLinesAtEnd = 0;
+        if (!m_copies.empty())
+            ClearCopies();
     }
 
     // Most lines of a file end in an item: their line feed only counts.
     void AddEmptyLine() { ++m_emptyLinesAtEnd; }
-    // text is never empty: an empty comment is a single blank.
+    // text is never empty (an empty comment is a single blank), and stays where it is until
+    // the lines are cleared: it is a piece of the text being read.
     void AddComment(size_t column, std::string_view text)
     {
-        for (; m_emptyLinesAtEnd > 0; --m_emptyLinesAtEnd)
-            m_lines.push_back({0, 0, 0});
-        m_lines.push_back({column, m_texts.size(), text.size()});
-        m_texts.append(text);
+        AddEmptyLinesBefore();
+        m_lines.push_back({column, text});
     }
+    // The same for a text made apart from the text being read; it is copied.
+    void AddCopiedComment(size_t column, std::string_view text) { AddComment(column, m_copies.emplace_back(text)); }
 
     // How many of the lines go to the item above when the next item begins at column: the
     // position (from 1) of the last line indented deeper, and at least 1.
     size_t CountForItemAbove(size_t column) const;
 
-    // Lines [0, count) as the comment after an item: joined by CR LF, into joined.
-    void JoinAfter(size_t count, std::string& joined) const;
+    // Lines [0, count) as the comment after an item: joined by CR LF. A single line is given
+    // as it stands; more are joined into buffer.
+    std::string_view JoinAfter(size_t count, std::string& buffer) const;
     // Lines [from, end) as the comment before an item: joined by CR LF, with a CR LF after a
     // last line that is empty, into joined. A header and the end comment leave out an empty
     // line in first place; before a keyword or a field it stays, so that the blank line is kept.
     void JoinBefore(size_t from, bool dropLeadingEmptyLine, std::string& joined) const;
 
 private:
+    void ClearCopies();
+    void AddEmptyLinesBefore()
+    {
+        for (; m_emptyLinesAtEnd > 0; --m_emptyLinesAtEnd)
+            m_lines.push_back({0, {}});
+    }
     // Appends lines [from, to) joined by CR LF.
     void AppendJoined(size_t from, size_t to, std::string& joined) const;
     // The empty lines after the last comment line are only counted.
     size_t LineCount() const { return m_lines.size() + m_emptyLinesAtEnd; }
-    bool IsEmptyLine(size_t line) const { return line >= m_lines.size() || m_lines[line].length == 0; }
-    std::string_view Text(size_t line) const
-    {
-        if (line >= m_lines.size())
-            return {};
-        return std::string_view(m_texts).substr(m_lines[line].offset, m_lines[line].length);
-    }
+    std::string_view Text(size_t line) const { return line < m_lines.size() ? m_lines[line].text : std::string_view(); }
+    bool IsEmptyLine(size_t line) const { return Text(line).empty(); }
 
-    // The texts of the lines stand one after the other in m_texts, so that a line costs no
-    // allocation of its own.
     struct Line {
         size_t column;
-        size_t offset;
-        size_t length; // 0 for an empty line
+        std::string_view text; // empty for an empty line
     };
     std::vector<Line> m_lines;
-    std::string m_texts;
     size_t m_emptyLinesAtEnd = 0;
+    // The texts of the lines that are not pieces of the text being read (a deque keeps them
+    // in place while it grows).
+    std::deque<std::string> m_copies;
 };

@@ -114,6 +114,8 @@ TEST(NewEDSParserCommentTest, EndCommentAndLastField)
         {"\n  $ indented\n$ end\n", "\r\nindented", "end"},
         {"\n  $ indented at the very end", "\r\nindented at the very end", ""},
         {"\n$\t \n", "", " "},
+        // Carriage returns inside a line are left out, and do not count in the indent.
+        {"\n$ a\rb\r\n   $\r  c", "\r\nab\r\n c", ""},
     };
     for (const auto& c : cases) {
         ReadEds eds(std::string("[S]\nKey = 1;") + c.tail);
