@@ -134,8 +134,13 @@ private:
     }
     // The entry of this section that a reference (upper case) names, among those read so far.
     Entry* FindRead(const std::string& upper) const;
-    // The [Params] entry that reference names, looked up once per text.
-    Entry* FindParam(const std::string& reference);
+    // A member reference (without colon, quotes or brackets) that begins as a parameter's
+    // keyword does, and the [Params] entry it names; both found once per text.
+    struct ParamReference {
+        bool named = false;
+        Entry* entry = nullptr;
+    };
+    const ParamReference& FindParam(const std::string& reference);
 
     bool ReadAssem(AssemEntry& entry, KeywordRow& row);
     // The members from field 7 on.
@@ -159,7 +164,7 @@ private:
     // Members whose reference names an [Assembly] entry that was not read yet.
     std::vector<std::pair<AssemEntry*, AssemMember*>> m_pending;
     // What FindParam found per reference text: members name most parameters more than once.
-    std::unordered_map<std::string, Entry*> m_paramsByReference;
+    std::unordered_map<std::string, ParamReference> m_paramsByReference;
 };
 
 RowResult AssemReader::ReadRevision(const KeywordRow& row)
@@ -250,12 +255,15 @@ Entry* AssemReader::FindRead(const std::string& upper) const
     return kept != m_vendorEntries.end() ? kept->second : nullptr;
 }
 
-Entry* AssemReader::FindParam(const std::string& reference)
+const AssemReader::ParamReference& AssemReader::FindParam(const std::string& reference)
 {
-    auto [found, added] = m_paramsByReference.try_emplace(reference, nullptr);
-    if (added)
-        found->second = AssemblyReferences::FindIn(m_params, reference).entry;
-    return found->second;
+    auto [found, added] = m_paramsByReference.try_emplace(reference);
+    ParamReference& param = found->second;
+    if (added && BeginsWithAny(reference, {"PARAM", "PROXYPARAM"})) {
+        param.named = true;
+        param.entry = AssemblyReferences::FindIn(m_params, reference).entry;
+    }
+    return param;
 }
 
 void AssemReader::ResolveForwardReferences()
@@ -392,7 +400,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         if (colon != std::string::npos && !quoted) {
             member->m_strBitOffset = reference.substr(colon + 1);
             reference.resize(colon);
-            Entry* param = FindParam(reference);
+            Entry* param = AssemblyReferences::FindIn(m_params, reference).entry;
             entry.AddMember(std::move(member), param, m_doc);
             continue;
         }
@@ -407,8 +415,8 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
                     "by spaces.");
         } else if (reference.find('[') != std::string::npos) {
             // A nested member reference stays a member with its text.
-        } else if (BeginsWithAny(reference, {"PARAM", "PROXYPARAM"})) {
-            named = FindParam(reference);
+        } else if (const ParamReference& param = FindParam(reference); param.named) {
+            named = param.entry;
         } else if (BeginsWithAny(reference, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
             named = FindRead(ToUpper(reference));
             pending = named == nullptr;
