@@ -115,22 +115,30 @@ static void BM_CorpusRead(benchmark::State& state)
 }
 BENCHMARK(BM_CorpusRead)->Unit(benchmark::kMillisecond);
 
-// The load from files read beforehand: the sections, the load's repairs and its check.
+// The load from files read beforehand: the sections, the load's repairs and its check. Each
+// load gets a parser of its own, read outside the timing, as the open command reads the file
+// once for the document it makes: a parser kept over many loads changes where the documents'
+// memory lies, so that the heap's top is given back to the system after every document and
+// taken again by the next, a cost no opening of a file meets.
 static void BM_CorpusLoad(benchmark::State& state)
 {
     CorpusBench bench;
     if (!bench.Usable(state))
         return;
-    std::vector<std::unique_ptr<NewEDSParser>> parsers;
-    for (const CorpusFile& file : bench.files) {
-        parsers.push_back(std::make_unique<NewEDSParser>(bench.host));
-        parsers.back()->ReadText(file.bytes);
-    }
     for (auto _ : state) {
-        for (auto& parser : parsers) {
-            CTARNODoc doc(bench.host);
-            doc.OnNewDocument();
-            benchmark::DoNotOptimize(doc.LoadFromParser(parser.get(), std::string()));
+        for (const CorpusFile& file : bench.files) {
+            state.PauseTiming();
+            auto parser = std::make_unique<NewEDSParser>(bench.host);
+            parser->ReadText(file.bytes);
+            state.ResumeTiming();
+            {
+                CTARNODoc doc(bench.host);
+                doc.OnNewDocument();
+                benchmark::DoNotOptimize(doc.LoadFromParser(parser.get(), std::string()));
+            }
+            state.PauseTiming();
+            parser.reset();
+            state.ResumeTiming();
         }
     }
     bench.Report(state);
