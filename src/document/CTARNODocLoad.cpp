@@ -29,14 +29,11 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> valu
                        [text](std::string_view value) { return EqualsNoCase(text, value); });
 }
 
-// Whether the file has a section of one of those names (any case); sections is the reader's list
-// of them, null for a file without any.
-bool Has(const NewEDSFields* sections, std::initializer_list<std::string_view> names)
+// Whether the file has a section of one of those names (any case).
+bool Has(const NewEDSParser& parser, std::initializer_list<std::string_view> names)
 {
-    for (int n = 1; sections && n <= sections->GetCount(); ++n)
-        if (IsOneOf(sections->GetText(n), names))
-            return true;
-    return false;
+    return std::any_of(names.begin(), names.end(),
+                       [&parser](std::string_view name) { return parser.SectionExists(name); });
 }
 
 // The first fields of the entries of a section, read once for all the questions asked of them.
@@ -64,9 +61,6 @@ std::string ParseErrorText(const std::string& name)
 
 void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 {
-    // The file's sections, listed once for all the questions asked of them.
-    const std::unique_ptr<NewEDSFields> list = parser.GetSectionList();
-    const NewEDSFields* sections = list.get();
     int& type = m_nEDSType;
     // Evidence of a second network makes the file Generic.
     auto vote = [&type](int network) { type = type == -1 ? network : 4; };
@@ -75,7 +69,7 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
     const FirstFields ports(parser, "Port");
 
     // DeviceNet; a file without a device classification is taken as DeviceNet.
-    if (Has(sections, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
+    if (Has(parser, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
         parser.AnyKeywordExists("Device", {"DNetQC"})) {
         type = 2;
     } else {
@@ -83,23 +77,23 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
             type = 2;
         if (type == -1 && ports.Names({"DEVICENET"}))
             type = 2;
-        if (type == -1 && !Has(sections, {devClass, "Modular"}))
+        if (type == -1 && !Has(parser, {devClass, "Modular"}))
             type = 2;
     }
 
     // ControlNet.
-    if (Has(sections, {"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
+    if (Has(parser, {"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
         vote(1);
     if ((type == -1 || type == 2) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
         vote(1);
     if ((type == -1 || type == 2) &&
-        (Has(sections, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
+        (Has(parser, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
          parser.AnyKeywordExists("Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
         vote(1);
 
     // EtherNet/IP.
     if (type != 4) {
-        if (Has(sections, {"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
+        if (Has(parser, {"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
                            "Base Switch Class"})) {
             vote(3);
         } else {
@@ -117,17 +111,17 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
         if (type != 0 && type != 4 && ports.Names({"COMPONET"}))
             vote(0);
         if (type != 0 && type != 4 &&
-            Has(sections, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
+            Has(parser, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
             vote(0);
     }
 
     // Modbus and SERCOS III ports make any file Generic.
     if (type != 4 && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
                       ports.Names({"MODBUSSL", "MODBUSTCP"}) ||
-                      Has(sections, {"Modbus Class", "Modbus Serial Link Class"}) ||
+                      Has(parser, {"Modbus Class", "Modbus Serial Link Class"}) ||
                       parser.AnyKeywordExists("Device", {"ModbusIdentityInfo"})))
         type = 4;
-    if (type != 4 && (ports.Names({"SERCOS_III"}) || Has(sections, {"SERCOS III Link Class"})))
+    if (type != 4 && (ports.Names({"SERCOS_III"}) || Has(parser, {"SERCOS III Link Class"})))
         type = 4;
 
     m_bSafety =
@@ -136,7 +130,7 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
         parser.AnyKeywordExists("Connection Manager",
                                 {"MaxSafetyConnections", "MaxSafetyInputCnxns", "MaxSafetyOutputCnxns",
                                  "DefaultSafetyConnections", "SafetyFormat"}) ||
-        Has(sections, {"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
+        Has(parser, {"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
                        "Safety Discrete Input Point Class", "Safety Discrete Output Group Class",
                        "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
                        "Safety Analog Input Point Class", "Safety Analog Input Group Class",

@@ -16,13 +16,7 @@ std::string_view WithoutBrackets(std::string_view bracketedName)
 
 size_t EDSRows::NoCaseHash::operator()(std::string_view text) const noexcept
 {
-    // FNV-1a over the upper-cased bytes.
-    uint64_t hash = 14695981039346656037ull;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
-        hash *= 1099511628211ull;
-    }
-    return static_cast<size_t>(hash);
+    return static_cast<size_t>(HashNoCase(text));
 }
 
 bool EDSRows::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept

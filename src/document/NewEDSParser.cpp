@@ -193,7 +193,7 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionList() const
     return NullIfEmpty(std::move(list));
 }
 
-bool NewEDSParser::SectionExists(const std::string& section) const
+bool NewEDSParser::SectionExists(std::string_view section) const
 {
     return m_impl->rows.FindSection(section) != nullptr;
 }

@@ -35,7 +35,7 @@ public:
     // One item per section in file order: the name without its brackets, the comment before
     // the header and the comment after it.
     std::unique_ptr<NewEDSFields> GetSectionList() const;
-    bool SectionExists(const std::string& section) const;
+    bool SectionExists(std::string_view section) const;
     // The comment before the header of the section and the comment after it; false, and both
     // empty, when the file has no such section.
     bool GetSectionComments(const std::string& section, std::string& before, std::string& behind) const;

@@ -42,18 +42,6 @@ bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
            (entry.m_strKeywordStem == stem || EqualsNoCase(entry.m_strKeywordStem, stem));
 }
 
-// FNV-1a over the upper-cased bytes.
-constexpr uint64_t kHashStart = 14695981039346656037ull;
-
-uint64_t HashUpper(uint64_t hash, std::string_view text)
-{
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 // The answers of a walk of the list: what the index answers when a keyword's hash is shared,
 // and what every answer must equal in a build that checks the index (the fuzz build).
 int WalkPosition(const EntryIndex::List& list, const Entry* entry)
@@ -118,7 +106,7 @@ uint64_t EntryIndex::KeywordKey(std::string_view keyword)
     std::string_view stem;
     uint32_t n = 0;
     if (!SplitNumberedKeyword(keyword, stem, n))
-        return HashUpper(kHashStart, keyword);
+        return HashNoCase(keyword);
     return NumberedKeywordKey(keyword, stem.size(), StemKey(stem, n));
 }
 
@@ -138,7 +126,7 @@ uint64_t EntryIndex::KeywordKey(const Entry& entry)
 
 uint64_t EntryIndex::StemKey(std::string_view stem, uint32_t n)
 {
-    return HashUpper(kHashStart, stem) + n;
+    return HashNoCase(stem) + n;
 }
 
 uint64_t EntryIndex::StemKey(const Entry& entry)

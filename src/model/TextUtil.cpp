@@ -71,6 +71,16 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
+uint64_t HashNoCase(std::string_view text, uint64_t start)
+{
+    uint64_t hash = start;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(ToUpperAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;

@@ -2,6 +2,7 @@
 // Byte-string helpers shared by the whole model. Text is 8-bit and never re-encoded;
 // case folding and character classes are ASCII only, whatever the locale.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// A hash of text that EqualsNoCase keeps: FNV-1a over the upper-cased bytes. A hash may be
+// carried on over a further text by passing it as start.
+inline constexpr uint64_t kHashNoCaseStart = 14695981039346656037ull;
+uint64_t HashNoCase(std::string_view text, uint64_t start = kHashNoCaseStart);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);

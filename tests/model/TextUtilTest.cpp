@@ -21,6 +21,10 @@ TEST(TextUtilTest, FoldsAsciiCaseOnly)
     EXPECT_TRUE(EqualsNoCase("Device", "DEVICE"));
     EXPECT_FALSE(EqualsNoCase("\xE4", "\xC4"));
     EXPECT_EQ(FindNoCase("xxEndSelection1", "ENDSELECTION"), 2u);
+    // The case-blind hash agrees with EqualsNoCase, folds no byte above ASCII, and carries on.
+    EXPECT_EQ(HashNoCase("Connection Manager"), HashNoCase("CONNECTION manager"));
+    EXPECT_NE(HashNoCase("\xE4"), HashNoCase("\xC4"));
+    EXPECT_EQ(HashNoCase("param", HashNoCase("Enum")), HashNoCase("ENUMPARAM"));
 }
 
 TEST(TextUtilTest, ContainsOnlyAndIsLetter)
