@@ -1,6 +1,7 @@
 #include "model/CErrorLog.h"
 
 #include "model/Host.h"
+#include "model/TextWriter.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -86,48 +87,31 @@ int CErrorLog::ShowDialog(Host& host) const
 
 std::string CErrorLog::FormatLogFile(const std::string& date, const std::string& time) const
 {
-    return LogText(date, time, "\n");
-}
-
-std::string CErrorLog::LogText(std::string_view date, std::string_view time, std::string_view lineEnd) const
-{
     constexpr std::string_view kHead = "TARNO Version 3.40.20261008 Generated Log File\n";
     constexpr std::string_view kIntro = "Verification of the EDS file results in the following errors and warnings:\n\n\n";
     constexpr std::string_view kError = "Error:   ";
     constexpr std::string_view kWarning = "Warning: ";
-    // Every "\n" of a line, a message's own included, becomes lineEnd.
-    std::string text;
-    auto append = [&text, lineEnd](std::string_view lines) {
-        for (size_t at = 0;;) {
-            size_t end = lines.find('\n', at);
-            text.append(lines.substr(at, end - at));
-            if (end == std::string_view::npos)
-                return;
-            text.append(lineEnd);
-            at = end + 1;
-        }
-    };
-    size_t size = kHead.size() + date.size() + time.size() + kIntro.size() + 8 * lineEnd.size();
+    size_t size = kHead.size() + date.size() + time.size() + 4 + kIntro.size();
     for (const auto& message : m_messages)
-        size += kWarning.size() + message->m_strText.size() + lineEnd.size();
+        size += kWarning.size() + message->m_strText.size() + 1;
+    std::string text;
     text.reserve(size);
-
-    append(kHead);
-    append(date);
-    append(", ");
-    append(time);
-    append("\n\n");
-    append(kIntro);
+    text += kHead;
+    text += date;
+    text += ", ";
+    text += time;
+    text += "\n\n";
+    text += kIntro;
     for (const auto& message : m_messages) {
         // The dialog shows every record; the file only errors and warnings.
         if (message->m_nSeverity == ES_Error)
-            append(kError);
+            text += kError;
         else if (message->m_nSeverity == ES_Warning)
-            append(kWarning);
+            text += kWarning;
         else
             continue;
-        append(message->m_strText);
-        append("\n");
+        text += message->m_strText;
+        text += '\n';
     }
     return text;
 }
@@ -153,8 +137,10 @@ bool CErrorLog::WriteLogFile(const std::string& /*documentName*/, std::string& l
     if (!path.empty() && path.back() != '/')
         path += '/';
     path += kLogFileName;
-    // The file has CR LF line ends; its text is made once, in one buffer, and written at once.
-    if (!OverwriteFile(path, LogText(date, time, "\r\n"))) {
+    // The file has CR LF line ends, a message's own line breaks included.
+    TextWriter writer;
+    writer.Write(FormatLogFile(date, time));
+    if (!OverwriteFile(path, writer.Data())) {
         host.ShowError("Error opening log file for write", 0);
         return false;
     }

@@ -41,9 +41,6 @@ public:
                       const std::string& directory = {}) const;
 
 private:
-    // The text of the log file with lines ended by lineEnd.
-    std::string LogText(std::string_view date, std::string_view time, std::string_view lineEnd) const;
-
     int m_nOptionExpertMode = 0;
     std::vector<std::unique_ptr<ErrorLogMessage>> m_messages;
 };

@@ -8,10 +8,15 @@ namespace KeywordLines {
 std::string JoinComments(std::string_view first, std::string_view second)
 {
     std::string joined(first);
-    if (!first.empty() && !second.empty())
-        joined += "\r\n";
-    joined += second;
+    JoinCommentOnto(joined, second);
     return joined;
+}
+
+void JoinCommentOnto(std::string& text, std::string_view comment)
+{
+    if (!text.empty() && !comment.empty())
+        text += "\r\n";
+    text += comment;
 }
 
 bool IsQuoted(std::string_view text)

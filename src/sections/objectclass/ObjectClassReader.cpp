@@ -91,27 +91,15 @@ bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, Comment
     return true;
 }
 
-void ObjectClassReader::JoinComment(std::string& text, std::string comment)
-{
-    if (text.empty()) {
-        text = std::move(comment);
-    } else if (!comment.empty()) {
-        text += "\r\n";
-        text += comment;
-    }
-}
-
-void ObjectClassReader::TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join)
+void ObjectClassReader::ReadFieldComments(const NewEDSFields& fields, int field, CommentPair& comments, bool join)
 {
     if (!join) {
         comments.before.clear();
         comments.behind.clear();
     }
     // Most fields have no comments; an empty one changes nothing.
-    if (!fields.GetCommentBefore(field).empty())
-        JoinComment(comments.before, fields.TakeCommentBefore(field));
-    if (!fields.GetCommentAfter(field).empty())
-        JoinComment(comments.behind, fields.TakeCommentAfter(field));
+    KeywordLines::JoinCommentOnto(comments.before, fields.GetCommentBefore(field));
+    KeywordLines::JoinCommentOnto(comments.behind, fields.GetCommentAfter(field));
 }
 
 bool ObjectClassReader::IsNumberedKeyword(std::string_view keyword, std::string_view stem)

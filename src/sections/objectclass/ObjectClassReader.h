@@ -45,12 +45,9 @@ public:
     // of a numbered keyword whose N the caller reads from the rest.
     static bool IsNumberedKeyword(std::string_view keyword, std::string_view stem);
 
-    // For readers that take texts over from the rows: comment joined onto text (CR LF between
-    // two non-empty ones, as KeywordLines::JoinComments joins them), taken over whole when text
-    // is empty; and the two comments of field (from 1) taken out of fields into comments, in
-    // place of what it holds or, with join, joined onto it.
-    static void JoinComment(std::string& text, std::string comment);
-    static void TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join);
+    // The two comments of field (from 1) of fields into comments, in place of what it holds or,
+    // with join, joined onto it.
+    static void ReadFieldComments(const NewEDSFields& fields, int field, CommentPair& comments, bool join);
 
 private:
     RowResult ReadValue(const KeywordRow& row, int slot);
