@@ -3,20 +3,25 @@
 #include "model/Section.h"
 #include "model/TextWriter.h"
 
+#include <utility>
+
 namespace KeywordLines {
 
 std::string JoinComments(std::string_view first, std::string_view second)
 {
     std::string joined(first);
-    JoinCommentOnto(joined, second);
+    JoinCommentOnto(joined, std::string(second));
     return joined;
 }
 
-void JoinCommentOnto(std::string& text, std::string_view comment)
+void JoinCommentOnto(std::string& text, std::string comment)
 {
-    if (!text.empty() && !comment.empty())
+    if (text.empty()) {
+        text = std::move(comment);
+    } else if (!comment.empty()) {
         text += "\r\n";
-    text += comment;
+        text += comment;
+    }
 }
 
 bool IsQuoted(std::string_view text)

@@ -24,8 +24,9 @@ inline constexpr int kCommentBehindColumn = 40;
 
 // first, CR LF when both are non-empty, second: two comments read apart kept as one.
 std::string JoinComments(std::string_view first, std::string_view second);
-// The same, joining comment onto text where it stands.
-void JoinCommentOnto(std::string& text, std::string_view comment);
+// The same, joining comment onto text where it stands; comment is taken over whole when text
+// is empty.
+void JoinCommentOnto(std::string& text, std::string comment);
 
 // The text has enclosing double quotes: at least two characters, the first and the last a
 // double quote. (Whether the closing quote is escaped is not asked.)

@@ -95,7 +95,7 @@ std::string Prefix(std::string_view keyword)
 template <class TEntry>
 void TakeComments(TEntry& entry, int slot, NewEDSFields& f, int field, bool append = false)
 {
-    ObjectClassReader::ReadFieldComments(f, field, entry.m_fieldComments[static_cast<size_t>(slot)], append);
+    ObjectClassReader::TakeFieldComments(f, field, entry.m_fieldComments[static_cast<size_t>(slot)], append);
 }
 
 // The text of field (from 1) taken out of the row without its enclosing double quotes (an
@@ -375,7 +375,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         std::string& reference = member->m_strReference;
         std::string& size = member->m_strSize;
         CommentPair& comments = member->m_comments;
-        ObjectClassReader::ReadFieldComments(f, field, comments, false);
+        ObjectClassReader::TakeFieldComments(f, field, comments, false);
         if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
             reference = f.TakeText(field);
             entry.AddMember(std::move(member), nullptr, m_doc);
@@ -386,7 +386,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
             return Box(Prefix(kw) + " - 1 field (Member Reference) is missing.");
         size = f.TakeText(field);
         reference = f.TakeText(field + 1);
-        ObjectClassReader::ReadFieldComments(f, field + 1, comments, true);
+        ObjectClassReader::TakeFieldComments(f, field + 1, comments, true);
         field += 2;
         if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
             Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +
@@ -473,7 +473,7 @@ bool AssemReader::ReadArray(ArrayEntry& entry, KeywordRow& row)
         dimension->m_nElements = NumberParsing::ParseUInt32(f.GetText(field), ok);
         if (!ok)
             return Box(Prefix(kw) + " - Number of Dimension Elements has wrong data type.");
-        ObjectClassReader::ReadFieldComments(f, field, dimension->m_comments, false);
+        ObjectClassReader::TakeFieldComments(f, field, dimension->m_comments, false);
         entry.m_dimensions.push_back(std::move(dimension));
     }
     return true;
@@ -525,7 +525,7 @@ bool AssemReader::ReadSelector(SelectorEntry& entry, KeywordRow& row, bool bitst
         }
         CommentPair comments;
         for (int k = 0; k < texts; ++k)
-            ObjectClassReader::ReadFieldComments(f, field + k, comments, true);
+            ObjectClassReader::TakeFieldComments(f, field + k, comments, true);
         entry.m_selections.push_back(std::move(comments.before));
         for (int k = 0; k < texts; ++k)
             entry.m_selections.push_back(f.TakeText(field + k));

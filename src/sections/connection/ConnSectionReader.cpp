@@ -405,7 +405,7 @@ private:
         for (int f = 1; f <= std::min(fields.GetCount(), limit); ++f) {
             const int field = f - 1;
             const FieldPlace& place = kFieldPlaces[static_cast<size_t>(field)];
-            ObjectClassReader::ReadFieldComments(fields, f, entry.m_lineComments[static_cast<size_t>(place.group)],
+            ObjectClassReader::TakeFieldComments(fields, f, entry.m_lineComments[static_cast<size_t>(place.group)],
                                                  place.joined);
             std::string text = fields.TakeText(f);
             const bool module = proxy && EqualsNoCase(text, "MODULE");

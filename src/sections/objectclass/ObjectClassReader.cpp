@@ -91,15 +91,17 @@ bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, Comment
     return true;
 }
 
-void ObjectClassReader::ReadFieldComments(const NewEDSFields& fields, int field, CommentPair& comments, bool join)
+void ObjectClassReader::TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join)
 {
     if (!join) {
         comments.before.clear();
         comments.behind.clear();
     }
     // Most fields have no comments; an empty one changes nothing.
-    KeywordLines::JoinCommentOnto(comments.before, fields.GetCommentBefore(field));
-    KeywordLines::JoinCommentOnto(comments.behind, fields.GetCommentAfter(field));
+    if (!fields.GetCommentBefore(field).empty())
+        KeywordLines::JoinCommentOnto(comments.before, fields.TakeCommentBefore(field));
+    if (!fields.GetCommentAfter(field).empty())
+        KeywordLines::JoinCommentOnto(comments.behind, fields.TakeCommentAfter(field));
 }
 
 bool ObjectClassReader::IsNumberedKeyword(std::string_view keyword, std::string_view stem)

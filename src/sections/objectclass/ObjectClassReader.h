@@ -45,9 +45,9 @@ public:
     // of a numbered keyword whose N the caller reads from the rest.
     static bool IsNumberedKeyword(std::string_view keyword, std::string_view stem);
 
-    // The two comments of field (from 1) of fields into comments, in place of what it holds or,
-    // with join, joined onto it.
-    static void ReadFieldComments(const NewEDSFields& fields, int field, CommentPair& comments, bool join);
+    // For readers that take texts over from the rows: the two comments of field (from 1) taken
+    // out of fields into comments, in place of what it holds or, with join, joined onto it.
+    static void TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join);
 
 private:
     RowResult ReadValue(const KeywordRow& row, int slot);
