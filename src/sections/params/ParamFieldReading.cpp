@@ -129,13 +129,10 @@ public:
         std::vector<std::string>& strings = fields.Strings();
         for (int n = 1; n <= count; ++n) {
             std::string* item = &strings[3 * static_cast<size_t>(n - 1)];
-            // Most fields have no comments, and the empty entry's comments are empty.
-            CommentPair& comments = m_entry.m_fieldComments[static_cast<size_t>(n - 1)];
-            if (!item[1].empty()) {
+            // Most fields have no comments, and the empty entry has none.
+            if (!item[1].empty() || !item[2].empty()) {
+                CommentPair& comments = m_entry.m_fieldComments.Edit(static_cast<size_t>(n - 1));
                 comments.before = std::move(item[1]);
-                commented = true;
-            }
-            if (!item[2].empty()) {
                 comments.behind = std::move(item[2]);
                 commented = true;
             }

@@ -20,7 +20,6 @@
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
-#include "sections/common/NumberedKeyword.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -38,6 +37,7 @@
 
 namespace {
 
+using KeywordLines::JoinCommentOnto;
 using KeywordLines::JoinComments;
 
 constexpr const char* kParams = "Params";
@@ -218,13 +218,12 @@ private:
             const std::string& keyword = row.keyword;
             if (keyword.empty() || IsDigit(keyword.front()))
                 continue;
-            const std::string upper = ToUpper(keyword);
             if (onlyParams)
-                found.form = IsNumberedKeyword(upper, kParamKeywordForms[0].prefix) ? &kParamKeywordForms[0] : nullptr;
+                found.form = HasParamKeywordForm(keyword, kParamKeywordForms[0]) ? &kParamKeywordForms[0] : nullptr;
             else
-                found.form = FindParamKeywordForm(upper);
+                found.form = FindParamKeywordForm(keyword);
             if (found.form)
-                found.n = KeywordNumber(upper, *found.form);
+                found.n = KeywordNumber(keyword, *found.form);
         }
         return forms;
     }
@@ -397,7 +396,8 @@ private:
             std::string behind;
             for (int k = 1; k <= 3; ++k)
                 behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
-            owner->m_fieldComments[kSizeAdderFirstSlot + 2].behind = behind;
+            if (!behind.empty())
+                owner->m_fieldComments.Edit(kSizeAdderFirstSlot + 2).behind = std::move(behind);
         }
         return true;
     }
@@ -433,7 +433,8 @@ private:
                 items.push_back(std::move(row.comments.behind));
             }
             // Pair k is fields 2k-1 and 2k: text, comment before and comment after of the first
-            // from strings[6k-6] on, then those of the second; the list takes the texts over.
+            // from strings[6k-6] on, then those of the second; the list takes the texts and
+            // comments over.
             std::vector<std::string>& strings = fields.Strings();
             for (int k = 1; k <= pairs; ++k) {
                 std::string* pair = &strings[6 * static_cast<size_t>(k - 1)];
@@ -441,10 +442,14 @@ private:
                 std::string& second = pair[3];
                 if (!readItem(first, second))
                     return false;
-                items.push_back(JoinComments(pair[1], pair[4]));
+                std::string& before = pair[1];
+                std::string& behind = pair[2];
+                JoinCommentOnto(before, std::move(pair[4]));
+                JoinCommentOnto(behind, std::move(pair[5]));
+                items.push_back(std::move(before));
                 items.push_back(std::move(first));
                 items.push_back(std::move(second));
-                items.push_back(JoinComments(pair[2], pair[5]));
+                items.push_back(std::move(behind));
             }
             owner->*target = std::move(items);
         }
