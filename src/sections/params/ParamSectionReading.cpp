@@ -428,13 +428,13 @@ private:
             // A keyword without items leaves no list, and so no keyword comments either.
             ParamPairList items;
             if (pairs != 0) {
-                items.reserve(2 + 4 * static_cast<size_t>(pairs));
-                items.push_back(std::move(row.comments.before));
-                items.push_back(std::move(row.comments.behind));
+                items.resize(2 + 4 * static_cast<size_t>(pairs));
+                items[0] = std::move(row.comments.before);
+                items[1] = std::move(row.comments.behind);
             }
             // Pair k is fields 2k-1 and 2k: text, comment before and comment after of the first
-            // from strings[6k-6] on, then those of the second; the list takes the texts and
-            // comments over.
+            // from strings[6k-6] on, then those of the second; item k of the list, from
+            // items[4k-2] on, takes the texts and comments over.
             std::vector<std::string>& strings = fields.Strings();
             for (int k = 1; k <= pairs; ++k) {
                 std::string* pair = &strings[6 * static_cast<size_t>(k - 1)];
@@ -442,14 +442,13 @@ private:
                 std::string& second = pair[3];
                 if (!readItem(first, second))
                     return false;
-                std::string& before = pair[1];
-                std::string& behind = pair[2];
-                JoinCommentOnto(before, std::move(pair[4]));
-                JoinCommentOnto(behind, std::move(pair[5]));
-                items.push_back(std::move(before));
-                items.push_back(std::move(first));
-                items.push_back(std::move(second));
-                items.push_back(std::move(behind));
+                std::string* item = &items[4 * static_cast<size_t>(k) - 2];
+                item[0] = std::move(pair[1]);
+                JoinCommentOnto(item[0], std::move(pair[4]));
+                item[1] = std::move(first);
+                item[2] = std::move(second);
+                item[3] = std::move(pair[2]);
+                JoinCommentOnto(item[3], std::move(pair[5]));
             }
             owner->*target = std::move(items);
         }
