@@ -173,6 +173,7 @@ void EDSTextReader::SkipBlanks()
 
 bool EDSTextReader::Read(std::string_view text)
 {
+    m_rows.Begin(text);
     m_text = text;
     m_pos = 0;
     for (;;) {
@@ -341,7 +342,7 @@ bool EDSTextReader::ReadKeyword()
                 return Fail(Shown(m_sectionName) + " - " + Shown(keyword) +
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
-            m_itemAboveRow = m_rows.AddEntry(keyword, m_commentBefore);
+            m_itemAboveRow = m_rows.AddEntry(text.KeptIn(m_rows), m_commentBefore);
             m_keyword.assign(keyword);
             m_keywordInSection = true;
             m_fieldNumber = 1;
@@ -389,7 +390,7 @@ bool EDSTextReader::ReadField()
         return Fail(Location(m_keyword) + " = ...");
 
     m_itemAbove = ItemAbove::Field;
-    m_itemAboveRow = m_rows.AddField(text.View(), m_commentBefore);
+    m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
     if (end == FieldEnd::Semicolon) {
         m_fieldNumber = 1;
         m_state = State::BetweenEntries;

@@ -19,7 +19,8 @@ class EDSTextReader {
 public:
     EDSTextReader(Host& host, EDSRows& rows);
 
-    // True when the whole text was read; false after a failure told through the host.
+    // Starts the rows anew and reads text into them. True when the whole text was read; false
+    // after a failure told through the host.
     bool Read(std::string_view text);
 
 private:
@@ -51,6 +52,11 @@ private:
         std::string_view View() const
         {
             return m_copied ? std::string_view(m_copy) : m_file.substr(m_start, m_length);
+        }
+        // The text as the rows keep it: its place in the file, or a copy.
+        EDSRows::TextRef KeptIn(EDSRows& rows) const
+        {
+            return m_copied ? rows.Store(m_copy) : EDSRows::Place(m_start, m_length);
         }
 
     private:
