@@ -81,18 +81,6 @@ size_t EDSRows::AddEntry(TextRef keyword, std::string_view before)
     return m_entries.size() - 1;
 }
 
-size_t EDSRows::AddField(TextRef text, std::string_view before)
-{
-    if (m_sections.back().entryCount == 0)
-        AddEntry({}, {});
-    FieldRow& row = m_fields.emplace_back();
-    row.text = text;
-    if (!before.empty())
-        CommentsFor(row.comments).before = Store(before);
-    ++m_entries.back().fieldCount;
-    return m_fields.size() - 1;
-}
-
 void EDSRows::SetSectionCommentAfter(size_t section, std::string_view after)
 {
     m_sections.at(section).after = Store(after);

@@ -108,7 +108,18 @@ public:
     // entry (a field before any keyword gets an entry with an empty keyword).
     size_t AddSection(std::string_view name, std::string_view before);
     size_t AddEntry(TextRef keyword, std::string_view before);
-    size_t AddField(TextRef text, std::string_view before);
+    // Called for every field read: inline, so that it costs no call.
+    size_t AddField(TextRef text, std::string_view before)
+    {
+        if (m_sections.back().entryCount == 0)
+            AddEntry({}, {});
+        FieldRow& row = m_fields.emplace_back();
+        row.text = text;
+        if (!before.empty())
+            CommentsFor(row.comments).before = Store(before);
+        ++m_entries.back().fieldCount;
+        return m_fields.size() - 1;
+    }
     void SetSectionCommentAfter(size_t section, std::string_view after);
     void SetEntryCommentAfter(size_t entry, std::string_view after);
     void SetFieldCommentAfter(size_t field, std::string_view after);

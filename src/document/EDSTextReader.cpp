@@ -5,7 +5,9 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -25,7 +27,6 @@ struct CharSet {
 
 // The bytes that end a run of ordinary characters in each kind of item.
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
-constexpr CharSet kQuotedStops(std::string_view("\"\\\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
@@ -67,7 +68,15 @@ constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet
 
 EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
 
-char EDSTextReader::Take()
+// While a line holds nothing but blanks, its indent is its width.
+inline void EDSTextReader::SetIndentOfBlankLine()
+{
+    if (!m_lineHasText)
+        m_lineIndent = m_lineWidth;
+}
+
+// Called for nearly every byte that is not part of a run: inline, so that it costs no call.
+inline char EDSTextReader::Take()
 {
     char c = m_text[m_pos++];
     switch (c) {
@@ -92,13 +101,6 @@ char EDSTextReader::Take()
     return c;
 }
 
-// While a line holds nothing but blanks, its indent is its width.
-void EDSTextReader::SetIndentOfBlankLine()
-{
-    if (!m_lineHasText)
-        m_lineIndent = m_lineWidth;
-}
-
 void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
 {
     if (!m_copied) {
@@ -113,12 +115,26 @@ void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
     size_t end = m_pos;
     while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
         ++end;
+    TakeRunTo(end, text);
+}
+
+void EDSTextReader::TakeRunTo(size_t end, TakenText& text)
+{
     if (end == m_pos)
         return;
     text.Append(m_pos, end - m_pos);
     m_lineWidth += end - m_pos;
     m_lineHasText = true;
     m_pos = end;
+}
+
+size_t EDSTextReader::Search(NextByte& next)
+{
+    const char* start = m_text.data() + m_pos;
+    const void* found = std::memchr(start, next.byte, m_text.size() - m_pos);
+    next.searchedFrom = m_pos;
+    next.at = found ? m_pos + static_cast<size_t>(static_cast<const char*>(found) - start) : m_text.size();
+    return next.at;
 }
 
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
@@ -438,7 +454,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
     for (;;) {
         size_t closingQuote;
         for (;;) {
-            TakeRun(kQuotedStops.contains, text);
+            TakeRunTo(std::min({Next(m_nextQuote), Next(m_nextBackslash), Next(m_nextLineFeed)}), text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             closingQuote = m_pos;

@@ -19,8 +19,8 @@ class EDSTextReader {
 public:
     EDSTextReader(Host& host, EDSRows& rows);
 
-    // Starts the rows anew and reads text into them. True when the whole text was read; false
-    // after a failure told through the host.
+    // Starts the rows anew and reads text into them (a reader reads one text). True when the
+    // whole text was read; false after a failure told through the host.
     bool Read(std::string_view text);
 
 private:
@@ -81,6 +81,26 @@ private:
     }
     // Appends the bytes up to the first one of stops (or the end) to text and takes them.
     void TakeRun(const bool (&stops)[256], TakenText& text);
+    // Appends the bytes up to end, none of them a line feed, to text and takes them.
+    void TakeRunTo(size_t end, TakenText& text);
+
+    // The place of the next byte of one value at or after the place read (the end of the text
+    // when there is none). It is found with memchr and kept until the reading passes it, so
+    // that no byte of the text is searched twice for the same value.
+    struct NextByte {
+        explicit NextByte(char byte) : byte(byte) {}
+        char byte;
+        size_t searchedFrom = SIZE_MAX;
+        size_t at = 0;
+    };
+    size_t Next(NextByte& next)
+    {
+        // What was found from an earlier place still holds while it lies ahead.
+        if (next.searchedFrom <= m_pos && m_pos <= next.at)
+            return next.at;
+        return Search(next);
+    }
+    size_t Search(NextByte& next);
     void DropRestOfLine();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
@@ -147,6 +167,10 @@ private:
     // The keyword and the field being read.
     TakenText m_keywordText;
     TakenText m_fieldText;
+    // The bytes that end a run of a quoted string.
+    NextByte m_nextQuote{'"'};
+    NextByte m_nextBackslash{'\\'};
+    NextByte m_nextLineFeed{'\n'};
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;
