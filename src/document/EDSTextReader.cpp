@@ -110,22 +110,27 @@ void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
     m_copy.append(m_file.substr(from, length));
 }
 
-void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
+inline void EDSTextReader::PassTo(size_t end)
+{
+    m_lineWidth += end - m_pos;
+    m_lineHasText = true;
+    m_pos = end;
+}
+
+inline void EDSTextReader::TakeRunTo(size_t end, TakenText& text)
+{
+    if (end == m_pos)
+        return;
+    text.Append(m_pos, end - m_pos);
+    PassTo(end);
+}
+
+inline void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
 {
     size_t end = m_pos;
     while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
         ++end;
     TakeRunTo(end, text);
-}
-
-void EDSTextReader::TakeRunTo(size_t end, TakenText& text)
-{
-    if (end == m_pos)
-        return;
-    text.Append(m_pos, end - m_pos);
-    m_lineWidth += end - m_pos;
-    m_lineHasText = true;
-    m_pos = end;
 }
 
 size_t EDSTextReader::Search(NextByte& next)
@@ -161,7 +166,7 @@ void EDSTextReader::ShowPercentage()
 
 // The blanks before the next item. A line feed among them ends a line that holds nothing more
 // (or nothing more than the item above).
-void EDSTextReader::SkipBlanks()
+inline void EDSTextReader::SkipBlanks()
 {
     // Blanks are a good part of a file: the place and the width are kept at hand while the
     // loop runs.
@@ -386,19 +391,20 @@ bool EDSTextReader::ReadField()
     TakenText& text = m_fieldText;
     text.Reset(m_text, m_pos);
     FieldEnd end;
+    // The first byte is never a blank (the blanks before it were skipped).
     char c = Peek();
     if (c == ',' || c == ';') {
-        Take();
+        PassTo(m_pos + 1);
         end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
-    } else if (c == '"') {
-        TakeInto(text);
-        end = ReadQuoted(text);
-    } else if (c == '{') {
-        TakeInto(text);
-        end = ReadBraceGroup(text);
     } else {
-        TakeInto(text);
-        end = ReadPlain(text);
+        // It belongs to the text, whatever it is.
+        TakeRunTo(m_pos + 1, text);
+        if (c == '"')
+            end = ReadQuoted(text);
+        else if (c == '{')
+            end = ReadBraceGroup(text);
+        else
+            end = ReadPlain(text);
     }
     if (end == FieldEnd::Failed)
         return false;

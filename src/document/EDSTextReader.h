@@ -83,6 +83,9 @@ private:
     void TakeRun(const bool (&stops)[256], TakenText& text);
     // Appends the bytes up to end, none of them a line feed, to text and takes them.
     void TakeRunTo(size_t end, TakenText& text);
+    // Takes the bytes up to end, none of them a line feed, as text of the line. A blank among
+    // them follows text on the line, after which the line's width no longer counts.
+    void PassTo(size_t end);
 
     // The place of the next byte of one value at or after the place read (the end of the text
     // when there is none). It is found with memchr and kept until the reading passes it, so
