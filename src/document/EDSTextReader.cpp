@@ -6,6 +6,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -156,9 +157,11 @@ void EDSTextReader::DropRestOfLine()
 void EDSTextReader::ShowPercentage()
 {
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
+    char number[4];
+    char* numberEnd = std::to_chars(number, number + sizeof number, percent).ptr;
     m_progressText.assign("Loading EDS... (");
-    m_progressText += std::to_string(percent);
-    m_progressText += " %)";
+    m_progressText.append(number, static_cast<size_t>(numberEnd - number));
+    m_progressText.append(" %)", 3);
     m_host.SetStatusText(m_progressText);
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
@@ -172,11 +175,16 @@ inline void EDSTextReader::SkipBlanks()
     // loop runs.
     size_t pos = m_pos;
     size_t width = m_lineWidth;
-    for (; pos < m_text.size(); ++pos) {
+    while (pos < m_text.size()) {
         char c = m_text[pos];
         if (c == ' ') {
-            ++width;
-        } else if (c == '\t') {
+            // Indents and the room before a comment are often long runs of spaces.
+            size_t end = std::min(m_text.find_first_not_of(' ', pos), m_text.size());
+            width += end - pos;
+            pos = end;
+            continue;
+        }
+        if (c == '\t') {
             width = (width / 8 + 1) * 8;
         } else if (c == '\n') {
             width = 0;
@@ -186,6 +194,7 @@ inline void EDSTextReader::SkipBlanks()
         } else if (c != '\r') {
             break;
         }
+        ++pos;
     }
     m_pos = pos;
     m_lineWidth = width;
