@@ -76,16 +76,30 @@ inline void EDSTextReader::SetIndentOfBlankLine()
         m_lineIndent = m_lineWidth;
 }
 
+inline void EDSTextReader::PassTo(size_t end)
+{
+    m_lineWidth += end - m_pos;
+    m_lineHasText = true;
+    m_pos = end;
+}
+
 // Called for nearly every byte that is not part of a run: inline, so that it costs no call.
 inline char EDSTextReader::Take()
 {
-    char c = m_text[m_pos++];
-    switch (c) {
+    char c = m_text[m_pos];
+    if (IsBlank(c))
+        TakeBlank();
+    else
+        PassTo(m_pos + 1);
+    return c;
+}
+
+void EDSTextReader::TakeBlank()
+{
+    switch (m_text[m_pos++]) {
     case '\n':
         m_lineWidth = 0;
         m_lineHasText = false;
-        break;
-    case '\r':
         break;
     case '\t':
         m_lineWidth = (m_lineWidth / 8 + 1) * 8;
@@ -93,13 +107,10 @@ inline char EDSTextReader::Take()
     case ' ':
         ++m_lineWidth;
         break;
-    default:
-        ++m_lineWidth;
-        m_lineHasText = true;
-        return c;
+    default: // a carriage return takes no room
+        break;
     }
     SetIndentOfBlankLine();
-    return c;
 }
 
 void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
@@ -109,13 +120,6 @@ void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
         m_copied = true;
     }
     m_copy.append(m_file.substr(from, length));
-}
-
-inline void EDSTextReader::PassTo(size_t end)
-{
-    m_lineWidth += end - m_pos;
-    m_lineHasText = true;
-    m_pos = end;
 }
 
 inline void EDSTextReader::TakeRunTo(size_t end, TakenText& text)
@@ -237,13 +241,13 @@ void EDSTextReader::ReadCommentLine()
 {
     size_t column = m_lineWidth;
     bool startsLine = m_lineWidth == 0;
-    Take();
+    PassTo(m_pos + 1);
     size_t lineEnd = m_text.find('\n', m_pos);
     bool lineFeed = lineEnd != std::string_view::npos;
     std::string_view rest = m_text.substr(m_pos, lineFeed ? lineEnd - m_pos : std::string_view::npos);
     m_pos += rest.size();
     if (lineFeed) {
-        Take();
+        TakeBlank();
     } else {
         m_endsInComment = true;
         m_lastCommentIndent = IndentOfLastComment(rest);
@@ -363,7 +367,13 @@ bool EDSTextReader::ReadKeyword()
             TakeRun(kKeywordStops.contains, text);
         if (AtEnd())
             break;
-        char c = Take();
+        char c = Peek();
+        if (IsBlank(c)) {
+            TakeBlank();
+            afterBlank = true;
+            continue;
+        }
+        PassTo(m_pos + 1);
         std::string_view keyword = text.View();
         if (c == '=') {
             // A repeated keyword further apart is legal (several entries of one kind); the
@@ -381,10 +391,6 @@ bool EDSTextReader::ReadKeyword()
         }
         if (c == '$') {
             DropRestOfLine();
-            continue;
-        }
-        if (IsBlank(c)) {
-            afterBlank = true;
             continue;
         }
         if (afterBlank)
@@ -437,7 +443,12 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
         TakeRun(kPlainStops.contains, text);
         if (AtEnd())
             break;
-        char c = Take();
+        char c = Peek();
+        if (IsBlank(c)) {
+            TakeBlank();
+            return ReadAfterValue(text.View(), false);
+        }
+        PassTo(m_pos + 1);
         if (c == ',')
             return FieldEnd::Comma;
         if (c == ';')
@@ -446,8 +457,6 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
             DropRestOfLine();
             continue;
         }
-        if (IsBlank(c))
-            return ReadAfterValue(text.View(), false);
         if (c == '"') {
             if (text.View() != "L")
                 return FailField(text.View());
@@ -473,11 +482,12 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             closingQuote = m_pos;
-            char c = Take();
-            if (c == '"')
-                break;
+            char c = Peek();
             if (c == '\n')
                 return FailField(text.View());
+            PassTo(m_pos + 1);
+            if (c == '"')
+                break;
             text.Append(m_pos - 1, 1);
             if (c == '\\' && !AtEnd())
                 TakeInto(text);
@@ -540,9 +550,12 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
 EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
-        char c = Take();
-        if (IsBlank(c))
+        char c = Peek();
+        if (IsBlank(c)) {
+            TakeBlank();
             continue;
+        }
+        PassTo(m_pos + 1);
         if (c == '$') {
             DropRestOfLine();
             continue;

@@ -73,6 +73,7 @@ private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return m_text[m_pos]; }
     char Take();
+    void TakeBlank();
     // Takes the next byte and adds it to text.
     char TakeInto(TakenText& text)
     {
