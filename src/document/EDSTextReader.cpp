@@ -424,7 +424,7 @@ bool EDSTextReader::ReadField()
     if (end == FieldEnd::Failed)
         return false;
     if (end == FieldEnd::EndOfFile)
-        return Fail(Location(m_keyword) + " = ...");
+        return FailOpenFieldList();
 
     m_itemAbove = ItemAbove::Field;
     m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
@@ -589,7 +589,7 @@ bool EDSTextReader::Finish()
 {
     // Nothing but blanks and comments, or a field list left open.
     if (m_state != State::BetweenEntries)
-        return Fail(Location(m_keyword) + " = ...");
+        return FailOpenFieldList();
 
     AttachComments(NextItem::EndOfFile, m_endsInComment ? m_lastCommentIndent : m_lineIndent);
     m_rows.SetEndComment(m_commentBefore);
@@ -609,6 +609,11 @@ bool EDSTextReader::Fail(const std::string& message)
     m_host.ShowMessage(message);
     m_host.SetStatusText("For Help, press F1");
     return false;
+}
+
+bool EDSTextReader::FailOpenFieldList()
+{
+    return Fail(Location(m_keyword) + " = ...");
 }
 
 EDSTextReader::FieldEnd EDSTextReader::FailField(std::string_view text)

@@ -143,6 +143,8 @@ private:
 
     bool Fail(const std::string& message);
     FieldEnd FailField(std::string_view text);
+    // A field list that the end of the text leaves open.
+    bool FailOpenFieldList();
     std::string Location(std::string_view keyword) const;
 
     Host& m_host;
