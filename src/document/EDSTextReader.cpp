@@ -242,21 +242,24 @@ void EDSTextReader::ReadCommentLine()
     size_t column = m_lineWidth;
     bool startsLine = m_lineWidth == 0;
     PassTo(m_pos + 1);
-    size_t lineEnd = m_text.find('\n', m_pos);
-    bool lineFeed = lineEnd != std::string_view::npos;
-    std::string_view rest = m_text.substr(m_pos, lineFeed ? lineEnd - m_pos : std::string_view::npos);
-    m_pos += rest.size();
+    size_t lineEnd = Next(m_nextLineFeed);
+    bool lineFeed = lineEnd < m_text.size();
+    std::string_view rest = m_text.substr(m_pos, lineEnd - m_pos);
+
+    // The text without its carriage returns and the blanks at its end. Nearly always it is a
+    // piece of the text as it stands; a carriage return inside makes a copy.
+    std::string_view text = rest;
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    bool copied = Next(m_nextCarriageReturn) < m_pos + text.size();
+
+    m_pos = lineEnd;
     if (lineFeed) {
         TakeBlank();
     } else {
         m_endsInComment = true;
         m_lastCommentIndent = IndentOfLastComment(rest);
     }
-
-    // The text without its carriage returns and the blanks at its end. Nearly always it is a
-    // piece of the text as it stands; a carriage return inside makes a copy.
-    std::string_view text = rest.substr(0, rest.find_last_not_of(" \t\r\n") + 1);
-    bool copied = text.find('\r') != std::string_view::npos;
     if (copied) {
         m_commentText.clear();
         for (char c : text) {
@@ -350,7 +353,7 @@ bool EDSTextReader::ReadHeader()
     m_itemAbove = ItemAbove::Section;
     m_itemAboveRow = m_rows.AddSection(name, m_commentBefore);
     m_sectionName = std::move(name);
-    m_keyword.clear();
+    m_keyword = {};
     m_keywordInSection = false;
     m_headerRead = true;
     m_state = State::BetweenEntries;
@@ -378,12 +381,12 @@ bool EDSTextReader::ReadKeyword()
         if (c == '=') {
             // A repeated keyword further apart is legal (several entries of one kind); the
             // same keyword twice in a row is a typing error the file cannot mean.
-            if (m_keywordInSection && EqualsNoCase(m_keyword, keyword))
+            if (m_keywordInSection && EqualsNoCase(Keyword(), keyword))
                 return Fail(Shown(m_sectionName) + " - " + Shown(keyword) +
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
-            m_itemAboveRow = m_rows.AddEntry(text.KeptIn(m_rows), m_commentBefore);
-            m_keyword.assign(keyword);
+            m_keyword = text.KeptIn(m_rows);
+            m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore);
             m_keywordInSection = true;
             m_fieldNumber = 1;
             m_state = State::FieldList;
@@ -575,14 +578,15 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
 // one without a notice.
 void EDSTextReader::ShowWideStringNotice()
 {
+    std::string_view keyword = Keyword();
     bool parameterString = m_fieldNumber == 12 && EqualsNoCase(m_sectionName, "[Params]") &&
-                           (StartsWithNoCase(m_keyword, "Param") || StartsWithNoCase(m_keyword, "ProxyParam") ||
-                            StartsWithNoCase(m_keyword, "ProxiedParam"));
+                           (StartsWithNoCase(keyword, "Param") || StartsWithNoCase(keyword, "ProxyParam") ||
+                            StartsWithNoCase(keyword, "ProxiedParam"));
     if (parameterString)
         return;
     m_host.ShowMessage(fmt::sprintf("UNICODE in field %d of Entry %s of the %s Section\n"
                                     "will be converted into a normal String.",
-                                    m_fieldNumber, Shown(m_keyword), Shown(m_sectionName)));
+                                    m_fieldNumber, Shown(keyword), Shown(m_sectionName)));
 }
 
 bool EDSTextReader::Finish()
@@ -613,12 +617,12 @@ bool EDSTextReader::Fail(const std::string& message)
 
 bool EDSTextReader::FailOpenFieldList()
 {
-    return Fail(Location(m_keyword) + " = ...");
+    return Fail(Location(Keyword()) + " = ...");
 }
 
 EDSTextReader::FieldEnd EDSTextReader::FailField(std::string_view text)
 {
     // The form's own "..." ends the text, cut or not.
-    Fail(Location(m_keyword) + " = ... " + Escaped(text.substr(0, kShownBytes)) + "...");
+    Fail(Location(Keyword()) + " = ... " + Escaped(text.substr(0, kShownBytes)) + "...");
     return FieldEnd::Failed;
 }

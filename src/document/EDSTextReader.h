@@ -141,6 +141,8 @@ private:
     void GiveCommentLines(NextItem next, size_t column);
     void SetCommentAfterOfItemAbove(std::string_view comment);
 
+    std::string_view Keyword() const { return m_rows.Text(m_keyword); }
+
     bool Fail(const std::string& message);
     FieldEnd FailField(std::string_view text);
     // A field list that the end of the text leaves open.
@@ -167,16 +169,19 @@ private:
 
     State m_state = State::Start;
     std::string m_sectionName;
-    std::string m_keyword;
+    // The keyword read last in the section, as the rows keep it.
+    EDSRows::TextRef m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
     // The keyword and the field being read.
     TakenText m_keywordText;
     TakenText m_fieldText;
-    // The bytes that end a run of a quoted string.
+    // The bytes that end a run of a quoted string, and the carriage returns that a comment
+    // line leaves out.
     NextByte m_nextQuote{'"'};
     NextByte m_nextBackslash{'\\'};
     NextByte m_nextLineFeed{'\n'};
+    NextByte m_nextCarriageReturn{'\r'};
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;
