@@ -81,23 +81,23 @@ size_t EDSRows::AddEntry(TextRef keyword, std::string_view before)
     return m_entries.size() - 1;
 }
 
-void EDSRows::SetSectionCommentAfter(size_t section, std::string_view after)
+void EDSRows::SetSectionCommentAfter(size_t section, TextRef after)
 {
-    m_sections.at(section).after = Store(after);
+    m_sections.at(section).after = after;
 }
 
-void EDSRows::SetEntryCommentAfter(size_t entry, std::string_view after)
+void EDSRows::SetEntryCommentAfter(size_t entry, TextRef after)
 {
     EntryRow& row = m_entries.at(entry);
-    if (!after.empty() || row.comments != kNoComments)
-        CommentsFor(row.comments).after = Store(after);
+    if (after.length > 0 || row.comments != kNoComments)
+        CommentsFor(row.comments).after = after;
 }
 
-void EDSRows::SetFieldCommentAfter(size_t field, std::string_view after)
+void EDSRows::SetFieldCommentAfter(size_t field, TextRef after)
 {
     FieldRow& row = m_fields.at(field);
-    if (!after.empty() || row.comments != kNoComments)
-        CommentsFor(row.comments).after = Store(after);
+    if (after.length > 0 || row.comments != kNoComments)
+        CommentsFor(row.comments).after = after;
 }
 
 const EDSRows::Comments& EDSRows::CommentsAt(Index index) const

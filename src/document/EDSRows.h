@@ -120,9 +120,9 @@ public:
         ++m_entries.back().fieldCount;
         return m_fields.size() - 1;
     }
-    void SetSectionCommentAfter(size_t section, std::string_view after);
-    void SetEntryCommentAfter(size_t entry, std::string_view after);
-    void SetFieldCommentAfter(size_t field, std::string_view after);
+    void SetSectionCommentAfter(size_t section, TextRef after);
+    void SetEntryCommentAfter(size_t entry, TextRef after);
+    void SetFieldCommentAfter(size_t field, TextRef after);
     void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
 
     // The section whose bracketed name equals name without regard to case, or null.

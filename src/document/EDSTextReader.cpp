@@ -281,7 +281,7 @@ void EDSTextReader::ReadCommentLine()
     if (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     if (text.empty())
-        m_pending.AddComment(column, " ");
+        m_pending.AddCopiedComment(column, " ");
     else if (copied)
         m_pending.AddCopiedComment(column, text);
     else
@@ -309,13 +309,17 @@ void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
     if (m_headerRead || !headerOrEnd)
         toItemAbove = m_pending.CountForItemAbove(column);
     if (toItemAbove > 0) {
-        SetCommentAfterOfItemAbove(m_pending.JoinAfter(toItemAbove, m_commentAfter));
+        std::string_view after = m_pending.JoinAfter(toItemAbove, m_commentAfter);
+        // A single line that stands in the text as written is kept as its place there.
+        bool piece = toItemAbove == 1 && m_pending.IsPieceOfText(0);
+        SetCommentAfterOfItemAbove(piece ? EDSRows::Place(static_cast<size_t>(after.data() - m_text.data()), after.size())
+                                         : m_rows.Store(after));
     }
     m_pending.JoinBefore(toItemAbove, headerOrEnd, m_commentBefore);
     m_pending.Clear();
 }
 
-void EDSTextReader::SetCommentAfterOfItemAbove(std::string_view comment)
+void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 {
     switch (m_itemAbove) {
     case ItemAbove::None:

@@ -139,7 +139,7 @@ private:
             GiveCommentLines(next, column);
     }
     void GiveCommentLines(NextItem next, size_t column);
-    void SetCommentAfterOfItemAbove(std::string_view comment);
+    void SetCommentAfterOfItemAbove(EDSRows::TextRef comment);
 
     std::string_view Keyword() const { return m_rows.Text(m_keyword); }
 
