@@ -175,15 +175,19 @@ void EDSTextReader::ShowPercentage()
 // (or nothing more than the item above).
 inline void EDSTextReader::SkipBlanks()
 {
-    // Blanks are a good part of a file: the place and the width are kept at hand while the
-    // loop runs.
+    // Blanks are a good part of a file: the place, the width and the line feeds are kept at
+    // hand while the loop runs.
+    std::string_view text = m_text;
     size_t pos = m_pos;
     size_t width = m_lineWidth;
-    while (pos < m_text.size()) {
-        char c = m_text[pos];
+    size_t lineFeeds = 0;
+    while (pos < text.size()) {
+        char c = text[pos];
         if (c == ' ') {
             // Indents and the room before a comment are often long runs of spaces.
-            size_t end = std::min(m_text.find_first_not_of(' ', pos), m_text.size());
+            size_t end = pos + 1;
+            while (end < text.size() && text[end] == ' ')
+                ++end;
             width += end - pos;
             pos = end;
             continue;
@@ -192,9 +196,7 @@ inline void EDSTextReader::SkipBlanks()
             width = (width / 8 + 1) * 8;
         } else if (c == '\n') {
             width = 0;
-            m_lineHasText = false;
-            m_pending.AddEmptyLine();
-            m_firstLine = false;
+            ++lineFeeds;
         } else if (c != '\r') {
             break;
         }
@@ -202,6 +204,11 @@ inline void EDSTextReader::SkipBlanks()
     }
     m_pos = pos;
     m_lineWidth = width;
+    if (lineFeeds > 0) {
+        m_lineHasText = false;
+        m_pending.AddEmptyLines(lineFeeds);
+        m_firstLine = false;
+    }
     SetIndentOfBlankLine();
 }
 

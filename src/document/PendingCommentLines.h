@@ -25,8 +25,8 @@ public:
             ClearCopies();
     }
 
-    // Most lines of a file end in an item: their line feed only counts.
-    void AddEmptyLine() { ++m_emptyLinesAtEnd; }
+    // Most lines of a file end in an item: their line feeds only count.
+    void AddEmptyLines(size_t count) { m_emptyLinesAtEnd += count; }
     // text is never empty (an empty comment is a single blank), and stays where it is until
     // the lines are cleared: it is a piece of the text being read.
     void AddComment(size_t column, std::string_view text) { AddLine(column, text, true); }
