@@ -20,7 +20,7 @@ constexpr size_t kNowhere = static_cast<size_t>(-1);
 
 // A keyword split into its stem and the number after it ("Param05" -> "Param", 5). False when
 // it does not end in a number that fits.
-bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
+inline bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
 {
     size_t start = keyword.size();
     while (start > 0 && IsDigit(keyword[start - 1]))
@@ -39,7 +39,7 @@ bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint
     return true;
 }
 
-bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
+inline bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
     // Most keywords are asked for in the case of their stem.
     return !entry.IsVendorSpecific() && entry.m_nNumber == n &&

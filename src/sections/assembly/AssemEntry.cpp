@@ -19,6 +19,7 @@ AssemEntry::~AssemEntry()
     // The entries the members name let go of this one (a referenced Assem entry also empties
     // its own members that name this one). A member may name this entry itself.
     std::vector<Entry*> targets;
+    targets.reserve(m_members.size());
     for (const auto& member : m_members)
         if (member && member->m_pEntry)
             targets.push_back(member->m_pEntry);
