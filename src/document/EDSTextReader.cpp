@@ -62,12 +62,17 @@ std::string Shown(std::string_view text)
     return Escaped(text.substr(0, kShownBytes)) + "...";
 }
 
+// The status text that tells how much has been read starts so.
+constexpr std::string_view kProgressStart = "Loading EDS... (";
+
 constexpr std::string_view kGeneratedLineStart = "$ TARNO ";
 constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet";
 
 } // namespace
 
-EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
+EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows), m_progressText(kProgressStart)
+{
+}
 
 // While a line holds nothing but blanks, its indent is its width.
 inline void EDSTextReader::SetIndentOfBlankLine()
@@ -94,7 +99,7 @@ inline char EDSTextReader::Take()
     return c;
 }
 
-void EDSTextReader::TakeBlank()
+inline void EDSTextReader::TakeBlank()
 {
     switch (m_text[m_pos++]) {
     case '\n':
@@ -163,7 +168,8 @@ void EDSTextReader::ShowPercentage()
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
     char number[4];
     char* numberEnd = std::to_chars(number, number + sizeof number, percent).ptr;
-    m_progressText.assign("Loading EDS... (");
+    // The text keeps its start from one percentage to the next.
+    m_progressText.resize(kProgressStart.size());
     m_progressText.append(number, static_cast<size_t>(numberEnd - number));
     m_progressText.append(" %)", 3);
     m_host.SetStatusText(m_progressText);
