@@ -28,6 +28,7 @@ struct CharSet {
 
 // The bytes that end a run of ordinary characters in each kind of item.
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
+constexpr CharSet kHeaderStops(std::string_view("]$\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
@@ -351,25 +352,28 @@ void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 
 bool EDSTextReader::ReadHeader()
 {
-    std::string name(1, Take());
+    TakenText& name = m_headerText;
+    name.Reset(m_text, m_pos);
+    TakeRunTo(m_pos + 1, name);
     for (;;) {
+        TakeRun(kHeaderStops.contains, name);
         if (AtEnd())
-            return Fail("Error while reading\n\n" + Shown(name));
+            return Fail("Error while reading\n\n" + Shown(name.View()));
         char c = Take();
         if (c == '$') {
             DropRestOfLine();
             continue;
         }
-        name += c;
+        name.Append(m_pos - 1, 1);
         if (c == ']')
             break;
     }
-    if (m_rows.FindSectionByName(name))
-        return Fail(Shown(name) + " - Duplicate section keyword.");
+    if (m_rows.FindSectionByName(name.View()))
+        return Fail(Shown(name.View()) + " - Duplicate section keyword.");
 
     m_itemAbove = ItemAbove::Section;
-    m_itemAboveRow = m_rows.AddSection(name, m_commentBefore);
-    m_sectionName = std::move(name);
+    m_section = name.KeptIn(m_rows);
+    m_itemAboveRow = m_rows.AddSection(m_section, m_commentBefore);
     m_keyword = {};
     m_keywordInSection = false;
     m_headerRead = true;
@@ -399,7 +403,7 @@ bool EDSTextReader::ReadKeyword()
             // A repeated keyword further apart is legal (several entries of one kind); the
             // same keyword twice in a row is a typing error the file cannot mean.
             if (m_keywordInSection && EqualsNoCase(Keyword(), keyword))
-                return Fail(Shown(m_sectionName) + " - " + Shown(keyword) +
+                return Fail(Shown(SectionName()) + " - " + Shown(keyword) +
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
             m_keyword = text.KeptIn(m_rows);
@@ -596,14 +600,14 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
 void EDSTextReader::ShowWideStringNotice()
 {
     std::string_view keyword = Keyword();
-    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(m_sectionName, "[Params]") &&
+    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(SectionName(), "[Params]") &&
                            (StartsWithNoCase(keyword, "Param") || StartsWithNoCase(keyword, "ProxyParam") ||
                             StartsWithNoCase(keyword, "ProxiedParam"));
     if (parameterString)
         return;
     m_host.ShowMessage(fmt::sprintf("UNICODE in field %d of Entry %s of the %s Section\n"
                                     "will be converted into a normal String.",
-                                    m_fieldNumber, Shown(keyword), Shown(m_sectionName)));
+                                    m_fieldNumber, Shown(keyword), Shown(SectionName())));
 }
 
 bool EDSTextReader::Finish()
@@ -622,7 +626,7 @@ bool EDSTextReader::Finish()
 
 std::string EDSTextReader::Location(std::string_view keyword) const
 {
-    return "Error while reading\n\n" + Shown(m_sectionName) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
+    return "Error while reading\n\n" + Shown(SectionName()) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
 }
 
 bool EDSTextReader::Fail(const std::string& message)

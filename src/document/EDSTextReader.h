@@ -141,6 +141,7 @@ private:
     void GiveCommentLines(NextItem next, size_t column);
     void SetCommentAfterOfItemAbove(EDSRows::TextRef comment);
 
+    std::string_view SectionName() const { return m_rows.Text(m_section); }
     std::string_view Keyword() const { return m_rows.Text(m_keyword); }
 
     bool Fail(const std::string& message);
@@ -168,12 +169,14 @@ private:
     bool m_lineHasText = false;
 
     State m_state = State::Start;
-    std::string m_sectionName;
-    // The keyword read last in the section, as the rows keep it.
+    // The header of the section being read, and the keyword read last in it, as the rows keep
+    // them.
+    EDSRows::TextRef m_section;
     EDSRows::TextRef m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
-    // The keyword and the field being read.
+    // The header, the keyword and the field being read.
+    TakenText m_headerText;
     TakenText m_keywordText;
     TakenText m_fieldText;
     // The bytes that end a run of a quoted string, and the carriage returns that a comment
