@@ -167,12 +167,11 @@ void EDSTextReader::DropRestOfLine()
 void EDSTextReader::ShowPercentage()
 {
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
-    char number[4];
-    char* numberEnd = std::to_chars(number, number + sizeof number, percent).ptr;
-    // The text keeps its start from one percentage to the next.
-    m_progressText.resize(kProgressStart.size());
-    m_progressText.append(number, static_cast<size_t>(numberEnd - number));
-    m_progressText.append(" %)", 3);
+    // The text keeps its start from one percentage to the next: only the number and " %)"
+    // after it are made anew.
+    char shown[8];
+    char* shownEnd = std::copy_n(" %)", 3, std::to_chars(shown, shown + 3, percent).ptr);
+    m_progressText.replace(kProgressStart.size(), std::string::npos, shown, static_cast<size_t>(shownEnd - shown));
     m_host.SetStatusText(m_progressText);
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
@@ -353,7 +352,7 @@ void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 bool EDSTextReader::ReadHeader()
 {
     TakenText& name = m_headerText;
-    name.Reset(m_text, m_pos);
+    name.Reset(m_pos);
     TakeRunTo(m_pos + 1, name);
     for (;;) {
         TakeRun(kHeaderStops.contains, name);
@@ -384,7 +383,7 @@ bool EDSTextReader::ReadHeader()
 bool EDSTextReader::ReadKeyword()
 {
     TakenText& text = m_keywordText;
-    text.Reset(m_text, m_pos);
+    text.Reset(m_pos);
     bool afterBlank = false;
     while (!AtEnd()) {
         if (!afterBlank)
@@ -428,7 +427,7 @@ bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
     TakenText& text = m_fieldText;
-    text.Reset(m_text, m_pos);
+    text.Reset(m_pos);
     FieldEnd end;
     // The first byte is never a blank (the blanks before it were skipped).
     char c = Peek();
@@ -470,7 +469,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
         char c = Peek();
         if (IsBlank(c)) {
             TakeBlank();
-            return ReadAfterValue(text.View(), false);
+            return ReadAfterValue(text, false);
         }
         PassTo(m_pos + 1);
         if (c == ',')
@@ -485,7 +484,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
             if (text.View() != "L")
                 return FailField(text.View());
             ShowWideStringNotice();
-            text.Reset(m_text, m_pos - 1);
+            text.Reset(m_pos - 1);
             text.Append(m_pos - 1, 1);
             return ReadQuoted(text);
         }
@@ -516,7 +515,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
             if (c == '\\' && !AtEnd())
                 TakeInto(text);
         }
-        FieldEnd end = ReadAfterValue(text.View(), true);
+        FieldEnd end = ReadAfterValue(text, true);
         if (end == FieldEnd::Quote)
             continue;
         if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
@@ -563,7 +562,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
         } else if (!inComment && c == '{') {
             ++depth;
         } else if (!inComment && c == '}' && --depth == 0) {
-            return ReadAfterValue(text.View(), false);
+            return ReadAfterValue(text, false);
         }
     }
     return FailField(text.View());
@@ -571,7 +570,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
 
 // After the value: only blanks and comments (which cannot be kept here) may come before the
 // "," or ";". A quote opens another piece of a quoted string.
-EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, bool quoteOpensPiece)
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const TakenText& text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
         char c = Peek();
@@ -590,7 +589,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
             return FieldEnd::Semicolon;
         if (c == '"' && quoteOpensPiece)
             return FieldEnd::Quote;
-        return FailField(text);
+        return FailField(text.View());
     }
     return FieldEnd::EndOfFile;
 }
