@@ -125,6 +125,12 @@ uint64_t EntryIndex::NumberedKeywordKey(std::string_view keyword, size_t stemSiz
 
 uint64_t EntryIndex::KeywordKey(const Entry& entry)
 {
+    // The keyword of an entry that is not vendor-specific is its stem and N, which it splits
+    // back into unless the stem ends in a digit: its key is then the key of its stem and N,
+    // made without building the keyword.
+    const std::string& stem = entry.m_strKeywordStem;
+    if (!entry.IsVendorSpecific() && (stem.empty() || !IsDigit(stem.back())))
+        return StemKey(entry);
     return KeywordKey(entry.GetKeyword());
 }
 

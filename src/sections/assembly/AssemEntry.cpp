@@ -37,10 +37,10 @@ void AssemEntry::LinkMember(AssemMember& member, Entry* entry)
 
 Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
 {
-    std::string upper = ToUpper(Trim(reference));
-    if (!StartsWith(upper, "PARAM") && !StartsWith(upper, "PROXYPARAM"))
+    const std::string_view text = TrimView(reference);
+    if (!AssemblyReferences::NamesParameter(text))
         return nullptr;
-    return AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
+    return AssemblyReferences::Find(doc, kSectionKindParams, std::string(text.substr(0, text.find(':')))).entry;
 }
 
 AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,

@@ -97,7 +97,7 @@ void AssemCheck::Size() const
     TrimInPlace(entry.m_strSize);
     const std::string& size = entry.m_strSize;
     if (NamesParameter(size) && entry.IsExa()) {
-        const AssemblyReferences::Target& target = paramTargets->Find(size);
+        const AssemblyReferences::Target target = paramTargets->Find(size);
         if (!target.entry) {
             Error(" - Size: " + size + " cannot be referenced.");
         } else if (target.standIn) {
