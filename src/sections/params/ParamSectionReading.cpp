@@ -20,7 +20,6 @@
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
-#include "sections/common/NumberedKeyword.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -38,6 +37,7 @@
 
 namespace {
 
+using KeywordLines::JoinCommentOnto;
 using KeywordLines::JoinComments;
 
 constexpr const char* kParams = "Params";
@@ -218,13 +218,12 @@ private:
             const std::string& keyword = row.keyword;
             if (keyword.empty() || IsDigit(keyword.front()))
                 continue;
-            const std::string upper = ToUpper(keyword);
             if (onlyParams)
-                found.form = IsNumberedKeyword(upper, kParamKeywordForms[0].prefix) ? &kParamKeywordForms[0] : nullptr;
+                found.form = HasParamKeywordForm(keyword, kParamKeywordForms[0]) ? &kParamKeywordForms[0] : nullptr;
             else
-                found.form = FindParamKeywordForm(upper);
+                found.form = FindParamKeywordForm(keyword);
             if (found.form)
-                found.n = KeywordNumber(upper, *found.form);
+                found.n = KeywordNumber(keyword, *found.form);
         }
         return forms;
     }
@@ -397,7 +396,8 @@ private:
             std::string behind;
             for (int k = 1; k <= 3; ++k)
                 behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
-            owner->m_fieldComments[kSizeAdderFirstSlot + 2].behind = behind;
+            if (!behind.empty())
+                owner->m_fieldComments.Edit(kSizeAdderFirstSlot + 2).behind = std::move(behind);
         }
         return true;
     }
@@ -428,20 +428,21 @@ private:
             // A keyword without items leaves no list, and so no keyword comments either.
             ParamPairList items;
             if (pairs != 0) {
-                items.reserve(2 + 4 * static_cast<size_t>(pairs));
-                items.push_back(std::move(row.comments.before));
-                items.push_back(std::move(row.comments.behind));
+                items.resize(2 + 4 * static_cast<size_t>(pairs));
+                items[0] = std::move(row.comments.before);
+                items[1] = std::move(row.comments.behind);
             }
-            // Pair k is fields 2k-1 and 2k; the list keeps the texts and the comments of both.
-            for (int first = 1; first < 2 * pairs; first += 2) {
-                std::string text = fields.TakeText(first);
-                std::string value = fields.TakeText(first + 1);
-                if (!readItem(text, value))
+            // Pair k is fields 2k-1 and 2k; item k of the list, from items[4k-2] on, keeps their
+            // texts and the comments of both.
+            for (int k = 1; k <= pairs; ++k) {
+                const int first = 2 * k - 1;
+                std::string* item = &items[4 * static_cast<size_t>(k) - 2];
+                item[1] = fields.TakeText(first);
+                item[2] = fields.TakeText(first + 1);
+                if (!readItem(item[1], item[2]))
                     return false;
-                items.push_back(JoinComments(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1)));
-                items.push_back(std::move(text));
-                items.push_back(std::move(value));
-                items.push_back(JoinComments(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1)));
+                item[0] = JoinComments(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
+                item[3] = JoinComments(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
             }
             owner->*target = std::move(items);
         }
