@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct ParamCheck {
     // checks of the type; -1 when none ran.
     int minimumVerdict = -1;
     int maximumVerdict = -1;
+    // The numbers those checks read of an integer type's Minimum and Maximum Value, as
+    // FieldValueChecker hands them back.
+    uint64_t minimumNumber = 0;
+    uint64_t maximumNumber = 0;
 
     // Descriptor bit 8: the enumeration may leave the min/max range.
     bool AllowsEnumOutsideRange() const { return (descriptor & 0x0100) != 0; }
@@ -71,6 +76,8 @@ struct ParamCheck {
     // The field check of value against type: -1 when valid, else the severity of the check
     // text, which is logged behind head with that severity.
     int CheckValue(std::string_view value, int type, const MessageHead& head) const;
+    // The same, handing back the number an integer type's check read.
+    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t& number) const;
     // The same behind the prefix and suffix.
     int CheckField(std::string_view value, int type, std::string_view suffix) const;
 
@@ -81,6 +88,8 @@ struct ParamCheck {
     // required, then the field check against type. True when the Default is to be compared
     // with the bounds: it passed, it is not Module, and it is given or the check is strict.
     bool CheckDefaultField(const std::string& value, int type) const;
+    // The same, handing back the number an integer type's check read.
+    bool CheckDefaultField(const std::string& value, int type, uint64_t& number) const;
 
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.
@@ -95,7 +104,8 @@ struct ParamCheck {
     void DuplicateEnumValue(std::string_view written) const;
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
     // checked (as STRING). Otherwise per item: a missing value, or the field check of the
-    // value against type and, when it passed, judge(value, head) for the checks of the type;
+    // value against type and, when it passed, judge(value, head) for the checks of the type
+    // (or judge(value, number, head), number being what an integer type's check read);
     // then the string.
     template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
@@ -107,7 +117,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
-    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type) const;
+    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t& number) const;
     bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
@@ -126,8 +136,13 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
             continue;
         }
         const MessageHead head = EnumItemHead(value, text);
-        if (CheckEnumValue(value, head, type))
-            judge(value, head);
+        uint64_t number = 0;
+        if (CheckEnumValue(value, head, type, number)) {
+            if constexpr (std::is_invocable_v<Judge&, const std::string&, uint64_t, const MessageHead&>)
+                judge(value, number, head);
+            else
+                judge(value, head);
+        }
         CheckEnumString(text, head);
     }
 }
