@@ -147,13 +147,14 @@ ParsedInteger ParseInteger(IntegerParser parser, std::string_view text)
     return result;
 }
 
-int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& message, uint64_t& number)
+int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& message, uint64_t* number)
 {
     // An empty number is 0, which every integer type holds.
     if (text.empty())
         return kValid;
     ParsedInteger parsed = ParseInteger(rule.parser, text);
-    number = static_cast<uint64_t>(parsed.value);
+    if (number)
+        *number = static_cast<uint64_t>(parsed.value);
     if (!parsed.ok)
         return Report(message, rule.wrongType);
     if (rule.range == IntegerRange::NoMinus && !text.empty() && text[0] == '-')
@@ -547,16 +548,11 @@ void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::stri
     message = kHexPairForm;
 }
 
-int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message)
-{
-    uint64_t number = 0;
-    return CheckFieldValue(value, type, message, number);
-}
-
 int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message,
-                                       uint64_t& number)
+                                       uint64_t* number)
 {
-    number = 0;
+    if (number)
+        *number = 0;
     message.clear();
     // Strings, base64 data and hexadecimal pairs are judged as they stand; numbers, dates,
     // times, revisions and update times ignore white space around them.

@@ -38,13 +38,7 @@ void ParamCheck::Warning(std::string_view suffix) const
     Add(ES_Warning, Prefix() + suffix);
 }
 
-int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head) const
-{
-    uint64_t number = 0;
-    return CheckValue(value, type, head, number);
-}
-
-int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t& number) const
+int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const
 {
     std::string message;
     int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
@@ -53,29 +47,23 @@ int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& 
     return verdict;
 }
 
-int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix) const
+int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const
 {
-    return CheckValue(value, type, {"[Params] - ", keyword, suffix});
+    return CheckValue(value, type, {"[Params] - ", keyword, suffix}, number);
 }
 
 bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
 {
-    minimumVerdict = CheckValue(minimum, type, {"[Params] - ", keyword, " - Minimum Value: "}, minimumNumber);
-    maximumVerdict = CheckValue(maximum, type, {"[Params] - ", keyword, " - Maximum Value: "}, maximumNumber);
+    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ", &minimumNumber);
+    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ", &maximumNumber);
     return minimumVerdict == kValid && maximumVerdict == kValid;
 }
 
-bool ParamCheck::CheckDefaultField(const std::string& value, int type) const
-{
-    uint64_t number = 0;
-    return CheckDefaultField(value, type, number);
-}
-
-bool ParamCheck::CheckDefaultField(const std::string& value, int type, uint64_t& number) const
+bool ParamCheck::CheckDefaultField(const std::string& value, int type, uint64_t* number) const
 {
     if (Requires(PF_DefaultValue) && value.empty())
         Error(" - Default Value: This required field is empty.");
-    const int verdict = CheckValue(value, type, {"[Params] - ", keyword, " - Default Value: "}, number);
+    const int verdict = CheckField(value, type, " - Default Value: ", number);
     return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 
@@ -94,7 +82,7 @@ void ParamCheck::CheckEnumString(const std::string& text, const MessageHead& hea
     CheckValue(text, kString, head);
 }
 
-bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t& number) const
+bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const
 {
     if (value.empty()) {
         Add(ES_Error, head + "Enumeration Value is missing.");

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -56,8 +55,8 @@ struct ParamCheck {
     // checks of the type; -1 when none ran.
     int minimumVerdict = -1;
     int maximumVerdict = -1;
-    // The numbers those checks read of an integer type's Minimum and Maximum Value, as
-    // FieldValueChecker hands them back.
+    // The numbers those checks read of an integer type's Minimum and Maximum Value, as the
+    // field checker hands them back.
     uint64_t minimumNumber = 0;
     uint64_t maximumNumber = 0;
 
@@ -74,12 +73,11 @@ struct ParamCheck {
     void Error(std::string_view suffix) const;
     void Warning(std::string_view suffix) const;
     // The field check of value against type: -1 when valid, else the severity of the check
-    // text, which is logged behind head with that severity.
-    int CheckValue(std::string_view value, int type, const MessageHead& head) const;
-    // The same, handing back the number an integer type's check read.
-    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t& number) const;
+    // text, which is logged behind head with that severity. When number is given, the number
+    // an integer type's check read is written into it.
+    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const;
     // The same behind the prefix and suffix.
-    int CheckField(std::string_view value, int type, std::string_view suffix) const;
+    int CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number = nullptr) const;
 
     // The field checks of the Minimum and Maximum Value against type, whose verdicts are
     // kept; true when both passed.
@@ -87,9 +85,8 @@ struct ParamCheck {
     // The Default Value, trimmed or not as its type wants: an empty one is reported where it is
     // required, then the field check against type. True when the Default is to be compared
     // with the bounds: it passed, it is not Module, and it is given or the check is strict.
-    bool CheckDefaultField(const std::string& value, int type) const;
-    // The same, handing back the number an integer type's check read.
-    bool CheckDefaultField(const std::string& value, int type, uint64_t& number) const;
+    // When number is given, the number an integer type's check read is written into it.
+    bool CheckDefaultField(const std::string& value, int type, uint64_t* number = nullptr) const;
 
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.
@@ -104,9 +101,9 @@ struct ParamCheck {
     void DuplicateEnumValue(std::string_view written) const;
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
     // checked (as STRING). Otherwise per item: a missing value, or the field check of the
-    // value against type and, when it passed, judge(value, head) for the checks of the type
-    // (or judge(value, number, head), number being what an integer type's check read);
-    // then the string.
+    // value against type and, when it passed, judge(value, number, head) for the checks of the
+    // type, number being what the check of an integer type read (0 for other types); then the
+    // string.
     template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
     // The ranges list under rangesKeyword. Per item: a missing bound, else the
@@ -117,7 +114,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
-    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t& number) const;
+    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const;
     bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
@@ -137,12 +134,8 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
         }
         const MessageHead head = EnumItemHead(value, text);
         uint64_t number = 0;
-        if (CheckEnumValue(value, head, type, number)) {
-            if constexpr (std::is_invocable_v<Judge&, const std::string&, uint64_t, const MessageHead&>)
-                judge(value, number, head);
-            else
-                judge(value, head);
-        }
+        if (CheckEnumValue(value, head, type, &number))
+            judge(value, number, head);
         CheckEnumString(text, head);
     }
 }

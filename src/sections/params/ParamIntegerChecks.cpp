@@ -174,7 +174,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     if (trimDefault)
         TrimInPlace(defaultValue);
     uint64_t defaultNumber = 0;
-    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, defaultNumber);
+    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, &defaultNumber);
     if (boundsValid && judgeDefault && Outside(type, Narrowed(type, defaultNumber), minimum, maximum))
         check.Error(" - Default Value is out of range.");
     if (check.proxy)
