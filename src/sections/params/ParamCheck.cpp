@@ -49,7 +49,12 @@ int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& 
 
 int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const
 {
-    return CheckValue(value, type, {"[Params] - ", keyword, suffix}, number);
+    // Nearly every field passes: its head is joined only for a message written.
+    std::string message;
+    const int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
+    if (verdict != kValid)
+        Add(verdict, MessageHead{"[Params] - ", keyword, suffix} + message);
+    return verdict;
 }
 
 bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
