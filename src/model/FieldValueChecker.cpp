@@ -323,6 +323,19 @@ int CheckDateAndTimeField(std::string_view text, std::string& message)
 // one too, taken in pairs from the left).
 constexpr std::string_view kStringEscapeLetters = "ntvbrfa?0\"'xu";
 
+bool IsStringType(CheckTypeCode type)
+{
+    switch (type) {
+    case 0xD0: // STRING
+    case 0xD5: // STRING2
+    case 0xDA: // SHORT_STRING
+    case 0xDC: // EPATH
+        return true;
+    default:
+        return false;
+    }
+}
+
 constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
 // A string is written between quotes on its lines, and a line break between quotes does not
 // read back: only a form can have put one there.
@@ -548,6 +561,11 @@ void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::stri
     message = kHexPairForm;
 }
 
+bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
+{
+    return IsStringType(type) || FindIntegerRule(type) != nullptr;
+}
+
 int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message,
                                        uint64_t* number)
 {
@@ -556,12 +574,9 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
     message.clear();
     // Strings, base64 data and hexadecimal pairs are judged as they stand; numbers, dates,
     // times, revisions and update times ignore white space around them.
-    switch (type) {
-    case 0xD0: // STRING
-    case 0xD5: // STRING2
-    case 0xDA: // SHORT_STRING
-    case 0xDC: // EPATH
+    if (IsStringType(type))
         return CheckString(value, message);
+    switch (type) {
     case 0xF4: { // hexadecimal byte pairs
         bool ok = true;
         CheckHexPairs(value, ok, message);

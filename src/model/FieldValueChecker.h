@@ -20,4 +20,8 @@ struct FieldValueChecker {
     // 1 to 16 pairs of hexadecimal digits separated by one blank each ("0A 1B 2C"), as the
     // generic module ids are written. ok is false and message set when the text is not.
     static void CheckHexPairs(std::string_view text, bool& ok, std::string& message);
+    // Whether type takes an empty text as it stands: every string and integer type does (an
+    // empty number is 0). CheckFieldValue finds such a text valid; most fields are left empty,
+    // and their checks ask this first.
+    static bool TakesEmptyText(CheckTypeCode type);
 };

@@ -49,6 +49,11 @@ int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& 
 
 int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const
 {
+    if (value.empty() && FieldValueChecker::TakesEmptyText(type)) {
+        if (number)
+            *number = 0;
+        return kValid;
+    }
     // Nearly every field passes: its head is joined only for a message written.
     std::string message;
     const int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
