@@ -6,6 +6,8 @@
 #include "sections/params/ParamEntryFields.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -16,9 +18,11 @@ constexpr int kString = 0xD0;
 
 std::string ListKeyword(std::string_view stem, std::string_view name, uint32_t number)
 {
-    std::string keyword(stem);
-    keyword += name;
-    keyword += std::to_string(number);
+    char digits[10];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    std::string keyword;
+    keyword.reserve(stem.size() + name.size() + static_cast<size_t>(end - digits));
+    keyword.append(stem).append(name).append(std::begin(digits), end);
     return keyword;
 }
 
