@@ -4,6 +4,9 @@
 
 namespace {
 
+// Files have a few dozen sections at most.
+constexpr size_t kUsualSections = 32;
+
 // A header as read always stands in brackets: "[" and the first "]" after it end it.
 std::string_view WithoutBrackets(std::string_view bracketedName)
 {
@@ -42,7 +45,11 @@ void EDSRows::Begin(std::string_view text)
     Clear();
     m_read.assign(text);
     // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
-    // and a comment line every 40); the rows of a denser file grow.
+    // and a comment line every 40, joined comments an eighth of the text at most); the rows of
+    // a denser file grow.
+    m_pool.reserve(text.size() / 8);
+    m_sections.reserve(kUsualSections);
+    m_sectionsByName.reserve(kUsualSections);
     m_fields.reserve(text.size() / 12);
     m_entries.reserve(text.size() / 64);
     m_comments.reserve(text.size() / 40);
@@ -57,14 +64,14 @@ EDSRows::TextRef EDSRows::Store(std::string_view text)
     return ref;
 }
 
-size_t EDSRows::AddSection(std::string_view name, std::string_view before)
+size_t EDSRows::AddSection(TextRef name, std::string_view before)
 {
     SectionRow& row = m_sections.emplace_back();
-    row.name = Store(name);
+    row.name = name;
     row.before = Store(before);
     row.firstEntry = m_entries.size();
     size_t position = m_sections.size() - 1;
-    m_sectionsByName.emplace(WithoutBrackets(name), position);
+    m_sectionsByName.emplace(WithoutBrackets(Text(name)), position);
     return position;
 }
 

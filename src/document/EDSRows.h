@@ -106,7 +106,7 @@ public:
 
     // Building, in file order. An entry goes into the last section, a field into the last
     // entry (a field before any keyword gets an entry with an empty keyword).
-    size_t AddSection(std::string_view name, std::string_view before);
+    size_t AddSection(TextRef name, std::string_view before);
     size_t AddEntry(TextRef keyword, std::string_view before);
     // Called for every field read: inline, so that it costs no call.
     size_t AddField(TextRef text, std::string_view before)

@@ -28,6 +28,7 @@ struct CharSet {
 
 // The bytes that end a run of ordinary characters in each kind of item.
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
+constexpr CharSet kHeaderStops(std::string_view("]$\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
@@ -62,12 +63,17 @@ std::string Shown(std::string_view text)
     return Escaped(text.substr(0, kShownBytes)) + "...";
 }
 
+// The status text that tells how much has been read starts so.
+constexpr std::string_view kProgressStart = "Loading EDS... (";
+
 constexpr std::string_view kGeneratedLineStart = "$ TARNO ";
 constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet";
 
 } // namespace
 
-EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
+EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows), m_progressText(kProgressStart)
+{
+}
 
 // While a line holds nothing but blanks, its indent is its width.
 inline void EDSTextReader::SetIndentOfBlankLine()
@@ -94,7 +100,7 @@ inline char EDSTextReader::Take()
     return c;
 }
 
-void EDSTextReader::TakeBlank()
+inline void EDSTextReader::TakeBlank()
 {
     switch (m_text[m_pos++]) {
     case '\n':
@@ -161,11 +167,11 @@ void EDSTextReader::DropRestOfLine()
 void EDSTextReader::ShowPercentage()
 {
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
-    char number[4];
-    char* numberEnd = std::to_chars(number, number + sizeof number, percent).ptr;
-    m_progressText.assign("Loading EDS... (");
-    m_progressText.append(number, static_cast<size_t>(numberEnd - number));
-    m_progressText.append(" %)", 3);
+    // The text keeps its start from one percentage to the next: only the number and " %)"
+    // after it are made anew.
+    char shown[8];
+    char* shownEnd = std::copy_n(" %)", 3, std::to_chars(shown, shown + 3, percent).ptr);
+    m_progressText.replace(kProgressStart.size(), std::string::npos, shown, static_cast<size_t>(shownEnd - shown));
     m_host.SetStatusText(m_progressText);
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
@@ -345,25 +351,28 @@ void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 
 bool EDSTextReader::ReadHeader()
 {
-    std::string name(1, Take());
+    TakenText& name = m_headerText;
+    name.Reset(m_pos);
+    TakeRunTo(m_pos + 1, name);
     for (;;) {
+        TakeRun(kHeaderStops.contains, name);
         if (AtEnd())
-            return Fail("Error while reading\n\n" + Shown(name));
+            return Fail("Error while reading\n\n" + Shown(name.View()));
         char c = Take();
         if (c == '$') {
             DropRestOfLine();
             continue;
         }
-        name += c;
+        name.Append(m_pos - 1, 1);
         if (c == ']')
             break;
     }
-    if (m_rows.FindSectionByName(name))
-        return Fail(Shown(name) + " - Duplicate section keyword.");
+    if (m_rows.FindSectionByName(name.View()))
+        return Fail(Shown(name.View()) + " - Duplicate section keyword.");
 
     m_itemAbove = ItemAbove::Section;
-    m_itemAboveRow = m_rows.AddSection(name, m_commentBefore);
-    m_sectionName = std::move(name);
+    m_section = name.KeptIn(m_rows);
+    m_itemAboveRow = m_rows.AddSection(m_section, m_commentBefore);
     m_keyword = {};
     m_keywordInSection = false;
     m_headerRead = true;
@@ -374,7 +383,7 @@ bool EDSTextReader::ReadHeader()
 bool EDSTextReader::ReadKeyword()
 {
     TakenText& text = m_keywordText;
-    text.Reset(m_text, m_pos);
+    text.Reset(m_pos);
     bool afterBlank = false;
     while (!AtEnd()) {
         if (!afterBlank)
@@ -393,7 +402,7 @@ bool EDSTextReader::ReadKeyword()
             // A repeated keyword further apart is legal (several entries of one kind); the
             // same keyword twice in a row is a typing error the file cannot mean.
             if (m_keywordInSection && EqualsNoCase(Keyword(), keyword))
-                return Fail(Shown(m_sectionName) + " - " + Shown(keyword) +
+                return Fail(Shown(SectionName()) + " - " + Shown(keyword) +
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
             m_keyword = text.KeptIn(m_rows);
@@ -418,7 +427,7 @@ bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
     TakenText& text = m_fieldText;
-    text.Reset(m_text, m_pos);
+    text.Reset(m_pos);
     FieldEnd end;
     // The first byte is never a blank (the blanks before it were skipped).
     char c = Peek();
@@ -460,7 +469,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
         char c = Peek();
         if (IsBlank(c)) {
             TakeBlank();
-            return ReadAfterValue(text.View(), false);
+            return ReadAfterValue(text, false);
         }
         PassTo(m_pos + 1);
         if (c == ',')
@@ -475,7 +484,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
             if (text.View() != "L")
                 return FailField(text.View());
             ShowWideStringNotice();
-            text.Reset(m_text, m_pos - 1);
+            text.Reset(m_pos - 1);
             text.Append(m_pos - 1, 1);
             return ReadQuoted(text);
         }
@@ -506,7 +515,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
             if (c == '\\' && !AtEnd())
                 TakeInto(text);
         }
-        FieldEnd end = ReadAfterValue(text.View(), true);
+        FieldEnd end = ReadAfterValue(text, true);
         if (end == FieldEnd::Quote)
             continue;
         if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
@@ -553,7 +562,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
         } else if (!inComment && c == '{') {
             ++depth;
         } else if (!inComment && c == '}' && --depth == 0) {
-            return ReadAfterValue(text.View(), false);
+            return ReadAfterValue(text, false);
         }
     }
     return FailField(text.View());
@@ -561,7 +570,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
 
 // After the value: only blanks and comments (which cannot be kept here) may come before the
 // "," or ";". A quote opens another piece of a quoted string.
-EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, bool quoteOpensPiece)
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const TakenText& text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
         char c = Peek();
@@ -580,7 +589,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
             return FieldEnd::Semicolon;
         if (c == '"' && quoteOpensPiece)
             return FieldEnd::Quote;
-        return FailField(text);
+        return FailField(text.View());
     }
     return FieldEnd::EndOfFile;
 }
@@ -590,14 +599,14 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
 void EDSTextReader::ShowWideStringNotice()
 {
     std::string_view keyword = Keyword();
-    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(m_sectionName, "[Params]") &&
+    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(SectionName(), "[Params]") &&
                            (StartsWithNoCase(keyword, "Param") || StartsWithNoCase(keyword, "ProxyParam") ||
                             StartsWithNoCase(keyword, "ProxiedParam"));
     if (parameterString)
         return;
     m_host.ShowMessage(fmt::sprintf("UNICODE in field %d of Entry %s of the %s Section\n"
                                     "will be converted into a normal String.",
-                                    m_fieldNumber, Shown(keyword), Shown(m_sectionName)));
+                                    m_fieldNumber, Shown(keyword), Shown(SectionName())));
 }
 
 bool EDSTextReader::Finish()
@@ -616,7 +625,7 @@ bool EDSTextReader::Finish()
 
 std::string EDSTextReader::Location(std::string_view keyword) const
 {
-    return "Error while reading\n\n" + Shown(m_sectionName) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
+    return "Error while reading\n\n" + Shown(SectionName()) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
 }
 
 bool EDSTextReader::Fail(const std::string& message)

@@ -29,14 +29,16 @@ private:
     enum class FieldEnd { Comma, Semicolon, Quote, EndOfFile, Failed };
     enum class ItemAbove { None, Section, Entry, Field };
 
-    // Text taken from the file for a keyword or a field. While it is one piece of the file as
-    // written (nearly always), only its place is kept; it is copied once a byte is left out.
+    // Text taken from the file for a header, a keyword or a field. While it is one piece of the
+    // file as written (nearly always), only its place is kept; it is copied once a byte is left
+    // out.
     class TakenText {
     public:
+        // file is the reader's view of the text being read.
+        explicit TakenText(const std::string_view& file) : m_file(file) {}
         // Empty text that starts at start.
-        void Reset(std::string_view file, size_t start)
+        void Reset(size_t start)
         {
-            m_file = file;
             m_start = start;
             m_length = 0;
             m_copied = false;
@@ -62,7 +64,7 @@ private:
     private:
         void AppendApart(size_t from, size_t length);
 
-        std::string_view m_file;
+        const std::string_view& m_file;
         size_t m_start = 0;
         size_t m_length = 0;
         bool m_copied = false;
@@ -124,7 +126,7 @@ private:
     FieldEnd ReadPlain(TakenText& text);
     FieldEnd ReadQuoted(TakenText& text);
     FieldEnd ReadBraceGroup(TakenText& text);
-    FieldEnd ReadAfterValue(std::string_view text, bool quoteOpensPiece);
+    FieldEnd ReadAfterValue(const TakenText& text, bool quoteOpensPiece);
     void ShowWideStringNotice();
     bool Finish();
 
@@ -141,6 +143,7 @@ private:
     void GiveCommentLines(NextItem next, size_t column);
     void SetCommentAfterOfItemAbove(EDSRows::TextRef comment);
 
+    std::string_view SectionName() const { return m_rows.Text(m_section); }
     std::string_view Keyword() const { return m_rows.Text(m_keyword); }
 
     bool Fail(const std::string& message);
@@ -168,14 +171,16 @@ private:
     bool m_lineHasText = false;
 
     State m_state = State::Start;
-    std::string m_sectionName;
-    // The keyword read last in the section, as the rows keep it.
+    // The header of the section being read, and the keyword read last in it, as the rows keep
+    // them.
+    EDSRows::TextRef m_section;
     EDSRows::TextRef m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
-    // The keyword and the field being read.
-    TakenText m_keywordText;
-    TakenText m_fieldText;
+    // The header, the keyword and the field being read.
+    TakenText m_headerText{m_text};
+    TakenText m_keywordText{m_text};
+    TakenText m_fieldText{m_text};
     // The bytes that end a run of a quoted string, and the carriage returns that a comment
     // line leaves out.
     NextByte m_nextQuote{'"'};

@@ -13,6 +13,9 @@
 
 class PendingCommentLines {
 public:
+    // Room for a block of comment lines of the usual size, made once.
+    PendingCommentLines() { m_lines.reserve(16); }
+
     bool Empty() const { return LineCount() == 0; }
     // No lines, or the one empty line that ends the line of the item above: no comment for
     // anyone.

@@ -50,6 +50,9 @@ struct AssemCheck {
     // [Assembly].
     AssemblyReferences::Lookups* paramTargets = nullptr;
     Section* assembly = nullptr;
+    // The size of the last member found valid: most members have the size of one before them,
+    // and a size judged valid once is valid again.
+    const std::string* validSize = nullptr;
 
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
@@ -64,7 +67,7 @@ struct AssemCheck {
     void NameAndPath(const ParamPathIndex* paths) const;
     void Descriptor() const;
     void Size() const;
-    void Member(AssemMember& member, bool last) const;
+    void Member(AssemMember& member, bool last);
     void Capacity(const std::string& size, const std::string& reference, const Entry& param, uint32_t bitOffset) const;
 };
 
@@ -97,7 +100,7 @@ void AssemCheck::Size() const
     TrimInPlace(entry.m_strSize);
     const std::string& size = entry.m_strSize;
     if (NamesParameter(size) && entry.IsExa()) {
-        const AssemblyReferences::Target& target = paramTargets->Find(size);
+        const AssemblyReferences::Target target = paramTargets->Find(size);
         if (!target.entry) {
             Error(" - Size: " + size + " cannot be referenced.");
         } else if (target.standIn) {
@@ -175,10 +178,13 @@ void AssemCheck::Capacity(const std::string& size, const std::string& reference,
         Error(pair + " 'overflow' the parameter.");
 }
 
-void AssemCheck::Member(AssemMember& member, bool last) const
+void AssemCheck::Member(AssemMember& member, bool last)
 {
     const std::string& size = member.m_strSize;
-    const bool sizeValid = Value(size, kCheckUINT, " - Member Size (", size, "): ");
+    const bool sizeValid =
+        (validSize && size == *validSize) || Value(size, kCheckUINT, " - Member Size (", size, "): ");
+    if (sizeValid)
+        validSize = &size;
 
     TrimInPlace(member.m_strReference);
     const std::string& reference = member.m_strReference;

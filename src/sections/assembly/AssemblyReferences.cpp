@@ -4,6 +4,9 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace AssemblyReferences {
 
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes)
@@ -43,13 +46,36 @@ Target FindIn(Section* section, const std::string& keyword)
     return target;
 }
 
-const Target& Lookups::Find(std::string_view keyword)
+Target Lookups::Find(std::string_view keyword)
 {
-    if (auto found = m_targets.find(keyword); found != m_targets.end())
-        return found->second;
+    const size_t hash = std::hash<std::string_view>{}(keyword);
+    if (2 * (m_looked.size() + 1) > m_cells.size())
+        Grow();
+    const size_t mask = m_cells.size() - 1;
+    size_t cell = hash & mask;
+    for (; m_cells[cell] != 0; cell = (cell + 1) & mask) {
+        const Looked& looked = m_looked[m_cells[cell] - 1];
+        if (looked.hash == hash && looked.keyword == keyword)
+            return looked.target;
+    }
     std::string text(keyword);
     const Target target = FindIn(m_section, text);
-    return m_targets.emplace(std::move(text), target).first->second;
+    m_looked.push_back({hash, std::move(text), target});
+    m_cells[cell] = m_looked.size();
+    return target;
+}
+
+void Lookups::Grow()
+{
+    m_cells.assign(std::max<size_t>(64, 2 * m_cells.size()), 0);
+    m_looked.reserve(m_cells.size() / 2);
+    const size_t mask = m_cells.size() - 1;
+    for (size_t i = 0; i < m_looked.size(); ++i) {
+        size_t cell = m_looked[i].hash & mask;
+        while (m_cells[cell] != 0)
+            cell = (cell + 1) & mask;
+        m_cells[cell] = i + 1;
+    }
 }
 
 Entry* Counterpart(const EDSDocument* doc, const Entry* source)

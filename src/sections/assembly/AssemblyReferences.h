@@ -3,11 +3,11 @@
 // document by keyword, the counterpart of an entry in another document (copy and paste), and
 // whether an entry found only stands in for one that its section's family will read.
 
-#include <functional>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class CTARNODoc;
 class EDSDocument;
@@ -45,16 +45,21 @@ class Lookups {
 public:
     explicit Lookups(Section* section) : m_section(section) {}
 
-    const Target& Find(std::string_view keyword);
+    Target Find(std::string_view keyword);
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    struct Looked {
+        size_t hash;
+        std::string keyword;
+        Target target;
     };
+    // Every text looked up, in one list, and a table of its positions (plus one; 0 is a free
+    // cell) by hash, at most half full: a text costs no allocation of its own.
+    void Grow();
 
     Section* m_section;
-    std::unordered_map<std::string, Target, TextHash, std::equal_to<>> m_targets;
+    std::vector<Looked> m_looked;
+    std::vector<size_t> m_cells;
 };
 
 // The entry of doc that lies in the section of source's section kind and instance and has
