@@ -229,7 +229,8 @@ void ConnEntry::Write(TextWriter* file) const
         line(group);
     };
 
-    KeywordLines::WriteLine(file, m_keywordComments.before, "        " + GetKeyword() + " =", m_keywordComments.behind);
+    buffer.assign("        ").append(GetKeyword()).append(" =");
+    KeywordLines::WriteLine(file, m_keywordComments.before, buffer, m_keywordComments.behind);
     word(CCG_TriggerAndTransport, CEF_TriggerAndTransport, EncodeTriggerAndTransport(), m_dwTriggerAndTransportMarks);
     word(CCG_ConnectionParameters, CEF_ConnectionParameters, EncodeConnectionParameters(),
          m_dwConnectionParametersMarks);

@@ -149,20 +149,22 @@ bool OneOf(uint32_t word, const std::array<uint32_t, N>& words)
 
 void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
 {
-    const std::string section = m_nInstance == 0 ? std::string("[Connection Manager]")
-                                                 : fmt::sprintf("[Connection Manager%u]", m_nInstance);
-    const std::string prefix = section + " - " + GetKeyword();
-    auto add = [&](int severity, const std::string& text) {
+    // Every finding starts "[Connection Manager] - ConnectionN - ", joined only when one is written.
+    const std::string numberedSection =
+        m_nInstance == 0 ? std::string() : fmt::sprintf("[Connection Manager%u]", m_nInstance);
+    const std::string_view section = m_nInstance == 0 ? std::string_view("[Connection Manager]") : numberedSection;
+    const std::string keyword = GetKeyword();
+    auto add = [&](int severity, std::string_view text) {
         if (log)
-            log->AddMessage(severity, prefix + " - " + text, 0);
+            log->AddMessage(severity, MessageHead{section, " - ", keyword, " - "} + text, 0);
     };
     // A finding of the field named label.
     auto addField = [&](int severity, const char* label, std::string_view text) {
         if (log)
-            log->AddMessage(severity, MessageHead{prefix, " - ", label, ": "} + text, 0);
+            log->AddMessage(severity, MessageHead{section, " - ", keyword, " - ", label, ": "} + text, 0);
     };
     auto judge = [&](const char* label, const std::string& text, CheckTypeCode type) {
-        return LogValueCheck(log, {prefix, " - ", label, ": "}, text, type);
+        return LogValueCheck(log, {section, " - ", keyword, " - ", label, ": "}, text, type);
     };
     const int kind = GetEntryKindValue();
     const bool proxy = kind == EntryKindValue(EK_Proxy);
@@ -171,10 +173,11 @@ void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     const uint32_t tt = EncodeTriggerAndTransport();
     const uint32_t cp = EncodeConnectionParameters();
     // Reserved bits set: "might be" when every one of them is marked M.
-    auto reserved = [&](uint32_t word, uint32_t marks, uint32_t bits, const std::string& what) {
+    auto reserved = [&](uint32_t word, uint32_t marks, uint32_t bits, std::string_view what) {
         const uint32_t set = word & bits;
         if (set != 0)
-            add(ES_Warning, what + ((set & ~marks) == 0 ? "Reserved bits might be set." : "Reserved bits are set."));
+            add(ES_Warning, std::string(what) +
+                                ((set & ~marks) == 0 ? "Reserved bits might be set." : "Reserved bits are set."));
     };
 
     reserved(tt, m_dwTriggerAndTransportMarks, 0x0000FF80u, "Trigger and Transport (Class): ");

@@ -18,6 +18,7 @@
 #include <fmt/printf.h>
 
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -114,14 +115,19 @@ void ConnSection::ValidateEntries(CErrorLog* log, CTARNODoc* doc, std::span<cons
                                   std::initializer_list<const std::unordered_set<std::string>*> taken,
                                   std::unordered_set<std::string>& names)
 {
-    SeenKeywords seen;
-    for (std::string_view keyword : known)
-        seen.Add(keyword);
+    // The section's own keywords, noted when the first vendor-specific entry is met (most
+    // sections have none).
+    std::optional<SeenKeywords> seen;
     for (const auto& entry : m_entries) {
         if (!entry)
             continue;
         if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
-            CheckVendorKeyword(*vendor, seen, rules, log, doc);
+            if (!seen) {
+                seen.emplace();
+                for (std::string_view keyword : known)
+                    seen->Add(keyword);
+            }
+            CheckVendorKeyword(*vendor, *seen, rules, log, doc);
             continue;
         }
         if (entry.get() != m_pClassEntry) {
