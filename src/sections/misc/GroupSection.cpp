@@ -12,6 +12,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -173,7 +174,7 @@ void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, con
         const bool proxy = StartsWith(upper, "PROXY");
         bool ok = true;
         uint32_t n = EDSItem::ParseUInt32(std::string_view(text).substr(proxy ? 5 : 0), ok);
-        number = fmt::format("{}{}", proxy ? "ProxyParam" : "Param", ok ? n : 0);
+        number = (proxy ? "ProxyParam" : "Param") + std::to_string(ok ? n : 0);
     }
     const std::string& sought = byText ? text : number;
     if (Entry* member = EntryReference::Find(assembly ? m_pAssembly : m_pParams, sought)) {
