@@ -64,6 +64,15 @@ TEST(SectionWritingTest, CommentLines)
     out.Clear();
     Section::WriteComment(20, 40, "a\r\nb", &out);
     EXPECT_EQ(out.Data(), Crlf(Blanks(20) + "$ a\n" + Blanks(40) + "$ b\n"));
+
+    // A line feed without its CR inside a line ends the line there too, in the file as in a value
+    // text.
+    out.Clear();
+    Section::WriteComment(0, 16, "a\nb\r\nc", &out);
+    EXPECT_EQ(out.Data(), Crlf(Blanks(16) + "$ a\nb\n" + Blanks(16) + "$ c\n"));
+    std::string text;
+    Section::WriteValueComments(0, 16, "a\nb\r\nc", text);
+    EXPECT_EQ(text, Blanks(16) + "$ a\nb\n" + Blanks(16) + "$ c\n");
 }
 
 TEST(SectionWritingTest, ValuePreparation)
