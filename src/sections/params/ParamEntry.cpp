@@ -74,7 +74,7 @@ ParamEntry::ParamEntry() : ParamEntry(Empty{})
     m_fields[PF_HelpString] = "New Help String";
     m_fields[PF_DefaultValue] = "0";
     for (const auto& [slot, comment] : kDefaultCommentsBehind)
-        m_fieldComments[static_cast<size_t>(slot)].behind = comment;
+        m_fieldComments.Edit(static_cast<size_t>(slot)).behind = comment;
 }
 
 ParamEntry::ParamEntry(Empty)
@@ -167,10 +167,10 @@ void ParamEntry::JoinFieldComments(int first, int last)
 {
     if (!IsSlot(first) || !IsSlot(last) || first >= last)
         return;
-    std::string& before = m_fieldComments[static_cast<size_t>(first)].before;
+    std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
     for (int slot = first + 1; slot <= last; ++slot)
         AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
-    std::string& behind = m_fieldComments[static_cast<size_t>(last)].behind;
+    std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
     for (int slot = last - 1; slot >= first; --slot)
         AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
 }

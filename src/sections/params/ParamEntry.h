@@ -19,6 +19,7 @@
 #include "model/Entry.h"
 #include "model/KeywordLines.h"
 #include "sections/params/ParamEntryFields.h"
+#include "sections/params/ParamFieldComments.h"
 #include "sections/params/ParamPairList.h"
 
 #include <array>
@@ -43,8 +44,8 @@ struct ParamEntryValues {
     uint32_t m_dwDescriptorModuleMask = 0;
     // ProxyParamN only: bit n-1 set when field n is the keyword Module.
     uint32_t m_dwModuleFieldMask = 0;
-    // Per comment slot (see ParamEntryFields.h).
-    std::array<CommentPair, kParamCommentSlots> m_fieldComments;
+    // Per comment slot (see ParamEntryFields.h); set through Edit.
+    ParamFieldComments m_fieldComments;
     // [0] the parameter's keyword, [1] the ProxyParamSizeAdderN keyword.
     std::array<CommentPair, 2> m_keywordComments;
     ParamPairList m_enumList;

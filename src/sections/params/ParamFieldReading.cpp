@@ -101,6 +101,13 @@ bool IsNewCode(uint32_t v)
     return v >= 0xC1 && v <= 0xDE;
 }
 
+// The form a Descriptor is stored in: 0x and four upper-case hexadecimal digits.
+bool IsStoredDescriptor(std::string_view text)
+{
+    return text.size() == 6 && text[0] == '0' && text[1] == 'x' &&
+           std::all_of(text.begin() + 2, text.end(), [](char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); });
+}
+
 class FieldReader {
 public:
     FieldReader(ParamSection& section, ParamEntry& entry, const std::string& keyword, DocumentHost* host)
@@ -116,26 +123,23 @@ public:
 
     bool Read(NewEDSFields& fields)
     {
-        SetMissingFieldDefaults();
         int count = fields.GetCount();
         if (count > kParamFieldCount) {
             Box(Prefix() + " - Too many fields. They will be removed.");
             count = kParamFieldCount;
         }
         m_fieldCount = count;
+        SetMissingFieldDefaults();
         bool commented = false;
         // Field n is held as its text, comment before and comment after from strings[3n-3] on;
         // the entry takes them over in place.
         std::vector<std::string>& strings = fields.Strings();
         for (int n = 1; n <= count; ++n) {
             std::string* item = &strings[3 * static_cast<size_t>(n - 1)];
-            // Most fields have no comments, and the empty entry's comments are empty.
-            CommentPair& comments = m_entry.m_fieldComments[static_cast<size_t>(n - 1)];
-            if (!item[1].empty()) {
+            // Most fields have no comments, and the empty entry has none.
+            if (!item[1].empty() || !item[2].empty()) {
+                CommentPair& comments = m_entry.m_fieldComments.Edit(static_cast<size_t>(n - 1));
                 comments.before = std::move(item[1]);
-                commented = true;
-            }
-            if (!item[2].empty()) {
                 comments.behind = std::move(item[2]);
                 commented = true;
             }
@@ -175,11 +179,13 @@ private:
     std::string Prefix() const { return "[Params] - " + m_keyword; }
 
     // What the empty entry holds for the fields a keyword leaves out; every other field is
-    // empty then.
+    // empty then. (The fields read are always set.)
     void SetMissingFieldDefaults()
     {
-        Field(PF_Descriptor) = "0x0000";
-        Field(PF_DataType) = "0";
+        if (m_fieldCount < PF_Descriptor)
+            Field(PF_Descriptor) = "0x0000";
+        if (m_fieldCount < PF_DataType)
+            Field(PF_DataType) = "0";
     }
 
     // The keyword Module, which only a ProxyParamN may give in place of a value.
@@ -278,12 +284,14 @@ private:
         return true;
     }
 
-    void ReadDescriptor(const std::string& text)
+    void ReadDescriptor(std::string& text)
     {
         std::string& descriptor = Field(PF_Descriptor);
         bool ok = true;
         if (m_proxy) {
             ok = Section::ParseBinaryMask(text, 16, &descriptor, &m_entry.m_dwDescriptorModuleMask);
+        } else if (IsStoredDescriptor(text)) {
+            descriptor = std::move(text);
         } else {
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
@@ -371,18 +379,19 @@ private:
         field = std::move(text);
     }
 
-    // REAL and LREAL values are stored in their normal notation (a change is told); any other
-    // value is taken over as written.
-    std::string NormalisedReal(std::string& text, const char* label)
+    // Field n takes text over; REAL and LREAL values are stored in their normal notation (a
+    // change is told).
+    void StoreNormalised(int n, std::string& text, const char* label)
     {
-        if ((m_type != DT_REAL && m_type != DT_LREAL) || text.empty())
-            return std::move(text);
-        bool ok = true;
-        std::string normal = NumberParsing::FormatReal(text, ok);
-        if (!ok || normal == text)
-            return std::move(text);
-        Box(Prefix() + label + "Value has been corrected from '" + text + "' to '" + normal + "'.");
-        return normal;
+        if ((m_type == DT_REAL || m_type == DT_LREAL) && !text.empty()) {
+            bool ok = true;
+            std::string normal = NumberParsing::FormatReal(text, ok);
+            if (ok && normal != text) {
+                Box(Prefix() + label + "Value has been corrected from '" + text + "' to '" + normal + "'.");
+                text = std::move(normal);
+            }
+        }
+        Field(n) = std::move(text);
     }
 
     void ReadBound(int n, std::string& text)
@@ -401,7 +410,7 @@ private:
         }
         if (TakeModule(n, text))
             return;
-        Field(n) = NormalisedReal(text, minimum ? " - Minimum Value: " : " - Maximum Value: ");
+        StoreNormalised(n, text, minimum ? " - Minimum Value: " : " - Maximum Value: ");
     }
 
     bool ReadDefault(std::string& text)
@@ -414,7 +423,7 @@ private:
         case DT_EPATH:
             return ReadQuoted(PF_DefaultValue, text, " - Default Value: ");
         default:
-            Field(PF_DefaultValue) = NormalisedReal(text, " - Default Value: ");
+            StoreNormalised(PF_DefaultValue, text, " - Default Value: ");
             return true;
         }
     }

@@ -210,7 +210,7 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
         entry.m_sizeAdder = {};
         entry.m_keywordComments[1] = {};
         for (int slot = kSizeAdderFirstSlot; slot < kParamCommentSlots; ++slot)
-            entry.m_fieldComments[static_cast<size_t>(slot)] = {};
+            entry.m_fieldComments.Edit(static_cast<size_t>(slot)) = {};
     }
     if (plan.emptyEnumeration) {
         entry.m_enumList.clear();

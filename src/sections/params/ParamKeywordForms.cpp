@@ -1,12 +1,18 @@
 #include "sections/params/ParamKeywordForms.h"
 
 #include "model/NumberParsing.h"
-#include "sections/common/NumberedKeyword.h"
+#include "model/TextUtil.h"
 
-const ParamKeywordForm* FindParamKeywordForm(std::string_view upper)
+bool HasParamKeywordForm(std::string_view keyword, const ParamKeywordForm& form)
+{
+    const std::string_view prefix = form.prefix;
+    return StartsWithNoCase(keyword, prefix) && (keyword.size() == prefix.size() || IsDigit(keyword[prefix.size()]));
+}
+
+const ParamKeywordForm* FindParamKeywordForm(std::string_view keyword)
 {
     for (const ParamKeywordForm& form : kParamKeywordForms)
-        if (IsNumberedKeyword(upper, form.prefix))
+        if (HasParamKeywordForm(keyword, form))
             return &form;
     return nullptr;
 }

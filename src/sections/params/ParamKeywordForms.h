@@ -1,7 +1,7 @@
 #pragma once
-// The keyword forms of [Params]. A keyword, in upper case, has the form of a prefix when it
-// begins with the prefix and either ends there or goes on with a decimal digit: PARAM, PARAM7
-// and PARAM7X have the form of PARAM, PARAMX has not. The reader tries the prefixes in the
+// The keyword forms of [Params]. A keyword, in any letter case, has the form of a prefix when
+// it begins with the prefix and either ends there or goes on with a decimal digit: PARAM,
+// Param7 and PARAM7X have the form of PARAM, PARAMX has not. The reader tries the prefixes in the
 // order of the table and takes the first whose form the keyword has; the section check calls
 // a vendor-specific keyword of any of these forms public.
 
@@ -53,8 +53,10 @@ inline constexpr ParamKeywordForm kParamKeywordForms[] = {
     {"PROXIEDFIXED", ParamKeywordRole::Fixed, EntryKindValue(EK_Proxied), "ProxiedFixedN"},
 };
 
-// The first form of the table that upper has; null for a keyword of none.
-const ParamKeywordForm* FindParamKeywordForm(std::string_view upper);
+// Whether keyword has the form, in any letter case.
+bool HasParamKeywordForm(std::string_view keyword, const ParamKeywordForm& form);
+// The first form of the table that keyword has; null for a keyword of none.
+const ParamKeywordForm* FindParamKeywordForm(std::string_view keyword);
 // The N of a keyword of that form: its number part read as an unsigned decimal of 32 bits; 0
 // (missing) for an empty, non-decimal or too large number part.
 uint32_t KeywordNumber(std::string_view keyword, const ParamKeywordForm& form);

@@ -20,7 +20,6 @@
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
-#include "sections/common/NumberedKeyword.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
@@ -38,6 +37,7 @@
 
 namespace {
 
+using KeywordLines::JoinCommentOnto;
 using KeywordLines::JoinComments;
 
 constexpr const char* kParams = "Params";
@@ -218,13 +218,12 @@ private:
             const std::string& keyword = row.keyword;
             if (keyword.empty() || IsDigit(keyword.front()))
                 continue;
-            const std::string upper = ToUpper(keyword);
             if (onlyParams)
-                found.form = IsNumberedKeyword(upper, kParamKeywordForms[0].prefix) ? &kParamKeywordForms[0] : nullptr;
+                found.form = HasParamKeywordForm(keyword, kParamKeywordForms[0]) ? &kParamKeywordForms[0] : nullptr;
             else
-                found.form = FindParamKeywordForm(upper);
+                found.form = FindParamKeywordForm(keyword);
             if (found.form)
-                found.n = KeywordNumber(upper, *found.form);
+                found.n = KeywordNumber(keyword, *found.form);
         }
         return forms;
     }
@@ -397,7 +396,8 @@ private:
             std::string behind;
             for (int k = 1; k <= 3; ++k)
                 behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
-            owner->m_fieldComments[kSizeAdderFirstSlot + 2].behind = behind;
+            if (!behind.empty())
+                owner->m_fieldComments.Edit(kSizeAdderFirstSlot + 2).behind = std::move(behind);
         }
         return true;
     }
@@ -428,12 +428,13 @@ private:
             // A keyword without items leaves no list, and so no keyword comments either.
             ParamPairList items;
             if (pairs != 0) {
-                items.reserve(2 + 4 * static_cast<size_t>(pairs));
-                items.push_back(std::move(row.comments.before));
-                items.push_back(std::move(row.comments.behind));
+                items.resize(2 + 4 * static_cast<size_t>(pairs));
+                items[0] = std::move(row.comments.before);
+                items[1] = std::move(row.comments.behind);
             }
             // Pair k is fields 2k-1 and 2k: text, comment before and comment after of the first
-            // from strings[6k-6] on, then those of the second; the list takes the texts over.
+            // from strings[6k-6] on, then those of the second; item k of the list, from
+            // items[4k-2] on, takes the texts and comments over.
             std::vector<std::string>& strings = fields.Strings();
             for (int k = 1; k <= pairs; ++k) {
                 std::string* pair = &strings[6 * static_cast<size_t>(k - 1)];
@@ -441,10 +442,13 @@ private:
                 std::string& second = pair[3];
                 if (!readItem(first, second))
                     return false;
-                items.push_back(JoinComments(pair[1], pair[4]));
-                items.push_back(std::move(first));
-                items.push_back(std::move(second));
-                items.push_back(JoinComments(pair[2], pair[5]));
+                std::string* item = &items[4 * static_cast<size_t>(k) - 2];
+                item[0] = std::move(pair[1]);
+                JoinCommentOnto(item[0], std::move(pair[4]));
+                item[1] = std::move(first);
+                item[2] = std::move(second);
+                item[3] = std::move(pair[2]);
+                JoinCommentOnto(item[3], std::move(pair[5]));
             }
             owner->*target = std::move(items);
         }

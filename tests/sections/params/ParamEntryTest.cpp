@@ -48,8 +48,8 @@ std::unique_ptr<ParamEntry> FullParam()
     param->m_dwModuleFieldMask = 0x0020;
     param->m_sizeAdder = {"1", "8", "2"};
     for (int slot = 0; slot < kParamCommentSlots; ++slot) {
-        param->m_fieldComments[static_cast<size_t>(slot)].before = fmt::format("before {}", slot);
-        param->m_fieldComments[static_cast<size_t>(slot)].behind = fmt::format("behind {}", slot);
+        param->m_fieldComments.Edit(static_cast<size_t>(slot)).before = fmt::format("before {}", slot);
+        param->m_fieldComments.Edit(static_cast<size_t>(slot)).behind = fmt::format("behind {}", slot);
     }
     param->m_keywordComments = {{{"kb0", "kh0"}, {"kb1", "kh1"}}};
     param->m_enumList[4] = "enum comment behind";
@@ -172,12 +172,12 @@ TEST(ParamEntryTest, DataTypeFieldReadsLikeTheRunTimeConversion)
 TEST(ParamEntryTest, JoinFieldComments)
 {
     ParamEntry param(kParamN, 1);
-    param.m_fieldComments[9].before = "A";
-    param.m_fieldComments[10].before = "B";
-    param.m_fieldComments[11].before = "C";
-    param.m_fieldComments[9].behind = "X";
-    param.m_fieldComments[10].behind = "";
-    param.m_fieldComments[11].behind = "Z";
+    param.m_fieldComments.Edit(9).before = "A";
+    param.m_fieldComments.Edit(10).before = "B";
+    param.m_fieldComments.Edit(11).before = "C";
+    param.m_fieldComments.Edit(9).behind = "X";
+    param.m_fieldComments.Edit(10).behind = "";
+    param.m_fieldComments.Edit(11).behind = "Z";
     param.JoinFieldComments(9, 11);
     EXPECT_EQ(param.m_fieldComments[9].before, "A\r\nB\r\nC");
     EXPECT_EQ(param.m_fieldComments[11].behind, "X\r\nZ");
@@ -187,9 +187,9 @@ TEST(ParamEntryTest, JoinFieldComments)
     EXPECT_EQ(param.m_fieldComments[9].behind, "X");
 
     // An empty first part takes the next one without a line end before it.
-    param.m_fieldComments[24].before = "";
-    param.m_fieldComments[25].before = "min";
-    param.m_fieldComments[26].before = "";
+    param.m_fieldComments.Edit(24).before = "";
+    param.m_fieldComments.Edit(25).before = "min";
+    param.m_fieldComments.Edit(26).before = "";
     param.JoinFieldComments(24, 26);
     EXPECT_EQ(param.m_fieldComments[24].before, "min");
 
@@ -199,6 +199,30 @@ TEST(ParamEntryTest, JoinFieldComments)
         param.JoinFieldComments(first, last);
         EXPECT_EQ(param.m_fieldComments, comments) << first << "," << last;
     }
+}
+
+// The slots are made on the first comment set; a copy is a copy of its own, and a parameter
+// whose slots were never made equals one whose slots are all empty.
+TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
+{
+    const ParamFieldComments none;
+    EXPECT_EQ(none[0], CommentPair{});
+    EXPECT_EQ(none[kParamCommentSlots - 1], CommentPair{});
+
+    ParamFieldComments made;
+    made.Edit(3);
+    EXPECT_EQ(made, none);
+    EXPECT_EQ(none, made);
+
+    made.Edit(3).behind = "type";
+    EXPECT_NE(made, none);
+    EXPECT_NE(none, made);
+    ParamFieldComments copy = made;
+    copy.Edit(3).behind = "changed";
+    EXPECT_EQ(made[3].behind, "type");
+    copy = none;
+    EXPECT_EQ(copy[3], CommentPair{});
+    EXPECT_EQ(copy, none);
 }
 
 TEST(ParamEntryTest, BitMasks)
@@ -256,7 +280,7 @@ TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
     same->m_dwModuleFieldMask = 0;
     same->m_dwDescriptorModuleMask = 0;
     same->m_sizeAdder = {};
-    same->m_fieldComments[3].before = "changed";
+    same->m_fieldComments.Edit(3).before = "changed";
     same->m_keywordComments[0].behind = "changed";
     same->m_fixedList.clear();
     same->m_rangesList.clear();

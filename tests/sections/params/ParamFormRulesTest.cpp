@@ -211,8 +211,8 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
     param->m_keywordComments[1].before = "adder before";
     param->m_keywordComments[1].behind = "adder behind";
     for (int slot = 24; slot < 27; ++slot) {
-        param->m_fieldComments[static_cast<size_t>(slot)].before = "b";
-        param->m_fieldComments[static_cast<size_t>(slot)].behind = "a";
+        param->m_fieldComments.Edit(static_cast<size_t>(slot)).before = "b";
+        param->m_fieldComments.Edit(static_cast<size_t>(slot)).behind = "a";
     }
     // A Module Data Size stays Module and empty for a type of typed size.
     ApplyTypeChange(*param, PlanTypeChange(*param, DT_UINT, DT_STRINGN, false), nullptr);

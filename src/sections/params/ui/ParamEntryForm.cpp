@@ -130,8 +130,8 @@ FlagBinding<ParamEntry> ModuleMark(int field)
 CommentBinding<ParamEntry> Slots(int first, int last, std::string label)
 {
     return {[first, last](ParamEntry& entry) {
-                return CommentRef{&entry.m_fieldComments[static_cast<size_t>(first - 1)].before,
-                                  &entry.m_fieldComments[static_cast<size_t>(last - 1)].behind};
+                return CommentRef{&entry.m_fieldComments.Edit(static_cast<size_t>(first - 1)).before,
+                                  &entry.m_fieldComments.Edit(static_cast<size_t>(last - 1)).behind};
             },
             [label = std::move(label)](const ParamEntry&) { return label; }};
 }
@@ -412,7 +412,7 @@ void ParamEntryForm::Build(CTARNODoc& doc)
         CommentButton(adderGrid->parentWidget(), kSizeAdderCommentId,
                       {[](ParamEntry& entry) {
                            return CommentRef{&entry.m_keywordComments[1].before,
-                                             &entry.m_fieldComments[kParamCommentSlots - 1].behind};
+                                             &entry.m_fieldComments.Edit(kParamCommentSlots - 1).behind};
                        },
                        [](const ParamEntry& entry) {
                            return ReplaceAll(entry.GetKeyword(), "ProxyParam", "ProxyParamSizeAdder") +
@@ -644,7 +644,7 @@ void ParamEntryForm::OnRowEdited(int id)
         const auto& adder = entry->m_sizeAdder;
         if (adder[0].empty() && adder[1].empty() && adder[2].empty()) {
             entry->m_keywordComments[1].before.clear();
-            entry->m_fieldComments[kParamCommentSlots - 1].behind.clear();
+            entry->m_fieldComments.Edit(kParamCommentSlots - 1).behind.clear();
         }
         break;
     }
