@@ -233,6 +233,10 @@ void Section::WriteVendSpecEntries(TextWriter* file) const
         return;
     HeldBackVendorEntries vendorEntries(file);
     for (const auto& entry : m_entries) {
+        // A vendor-specific entry keeps its fields as read; the section's own entries, which
+        // do not, are passed over without asking their class.
+        if (!entry || !entry->FieldArray())
+            continue;
         const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry.get());
         if (vendorEntry && vendorEntry->IsVendorSpecific())
             vendorEntries.Write(vendorEntry);

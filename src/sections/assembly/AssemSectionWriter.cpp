@@ -236,10 +236,11 @@ void AssemSection::DumpEDS(TextWriter* file)
             layout.revisionWritten = false;
             ObjectClassWriter::WriteValues(file, *this, *classEntry, layout);
             ObjectClassWriter::WriteListsAndServices(file, *classEntry);
+        } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
+            // Most entries are assemblies: asked first.
+            WriteAssem(file, *assem);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
             vendors.Write(vendor);
-        } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
-            WriteAssem(file, *assem);
         } else if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry)) {
             WriteSelector(file, *selector);
         } else if (const auto* array = dynamic_cast<const ArrayEntry*>(entry)) {

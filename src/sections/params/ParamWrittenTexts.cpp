@@ -23,6 +23,13 @@ bool IsModuleField(const ParamEntry& entry, int field)
     return ((entry.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0;
 }
 
+// The stored text of field 1 to 24. Every field of every parameter is written: read in place,
+// without a call per field.
+const std::string& StoredField(const ParamEntry& entry, int field)
+{
+    return entry.m_fields[static_cast<size_t>(field)];
+}
+
 // A date or time value in the notation of its type when it reads as one, else as stored.
 std::string DateTimeText(int code, const std::string& stored)
 {
@@ -75,7 +82,7 @@ std::string DateTimeText(int code, const std::string& stored)
 // Minimum, Maximum and Default by the data type, appended to out.
 void AppendValueText(std::string& out, const ParamEntry& entry, int field, int code)
 {
-    const std::string& stored = entry.GetField(field);
+    const std::string& stored = StoredField(entry, field);
     switch (code) {
     case DT_REAL:
     case DT_LREAL: {
@@ -154,7 +161,7 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
     }
     if (field == PF_DataType) {
         bool ok = true;
-        uint32_t code = NumberParsing::ParseUDecimal(entry.GetField(PF_DataType), ok);
+        uint32_t code = NumberParsing::ParseUDecimal(StoredField(entry, PF_DataType), ok);
         const DataTypeRow* row = ok ? FindDataType(static_cast<int>(code)) : nullptr;
         if (!row)
             row = &kDataTypes[DT_NotSpecified];
@@ -165,7 +172,7 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
         out += kModule;
         return;
     }
-    const std::string& stored = entry.GetField(field);
+    const std::string& stored = StoredField(entry, field);
     switch (field) {
     case PF_LinkPath: {
         if (stored.empty())
