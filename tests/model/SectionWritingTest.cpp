@@ -64,15 +64,22 @@ TEST(SectionWritingTest, CommentLines)
     out.Clear();
     Section::WriteComment(20, 40, "a\r\nb", &out);
     EXPECT_EQ(out.Data(), Crlf(Blanks(20) + "$ a\n" + Blanks(40) + "$ b\n"));
+}
 
-    // A line feed without its CR inside a line ends the line there too, in the file as in a value
-    // text.
-    out.Clear();
-    Section::WriteComment(0, 16, "a\nb\r\nc", &out);
-    EXPECT_EQ(out.Data(), Crlf(Blanks(16) + "$ a\nb\n" + Blanks(16) + "$ c\n"));
-    std::string text;
-    Section::WriteValueComments(0, 16, "a\nb\r\nc", text);
-    EXPECT_EQ(text, Blanks(16) + "$ a\nb\n" + Blanks(16) + "$ c\n");
+// A comment written into the file stands as it stands in a value text, with CR LF line ends.
+TEST(SectionWritingTest, CommentInTheFileAsInValueText)
+{
+    const char* comments[] = {"", "a", "a\r\nb", "a\r\n\r\nb\r\n", "a\nb\r\nc", "a\rb", "a\r", "\r\n"};
+    const int columns[][2] = {{0, 16}, {0, 4}, {20, 40}, {44, 40}, {-3, -7}};
+    for (const char* comment : comments) {
+        for (const auto& column : columns) {
+            TextWriter out;
+            Section::WriteComment(column[0], column[1], comment, &out);
+            std::string text;
+            Section::WriteValueComments(column[0], column[1], comment, text);
+            EXPECT_EQ(out.Data(), Crlf(text)) << testing::PrintToString(std::string(comment)) << " " << column[0];
+        }
+    }
 }
 
 TEST(SectionWritingTest, ValuePreparation)
