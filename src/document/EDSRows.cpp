@@ -4,6 +4,9 @@
 
 namespace {
 
+// Files have a few dozen sections at most.
+constexpr size_t kUsualSections = 32;
+
 // A header as read always stands in brackets: "[" and the first "]" after it end it.
 std::string_view WithoutBrackets(std::string_view bracketedName)
 {
@@ -26,6 +29,7 @@ bool EDSRows::NoCaseEqual::operator()(std::string_view a, std::string_view b) co
 
 void EDSRows::Clear()
 {
+    m_read.clear();
     m_pool.clear();
     m_entries.clear();
     m_fields.clear();
@@ -36,11 +40,16 @@ void EDSRows::Clear()
     m_sections.emplace_back();
 }
 
-void EDSRows::Reserve(std::string_view text)
+void EDSRows::Begin(std::string_view text)
 {
+    Clear();
+    m_read.assign(text);
     // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
-    // and a comment line every 40); the rows of a denser file grow.
-    m_pool.reserve(text.size());
+    // and a comment line every 40, joined comments an eighth of the text at most); the rows of
+    // a denser file grow.
+    m_pool.reserve(text.size() / 8);
+    m_sections.reserve(kUsualSections);
+    m_sectionsByName.reserve(kUsualSections);
     m_fields.reserve(text.size() / 12);
     m_entries.reserve(text.size() / 64);
     m_comments.reserve(text.size() / 40);
@@ -50,27 +59,27 @@ EDSRows::TextRef EDSRows::Store(std::string_view text)
 {
     if (text.empty())
         return {};
-    TextRef ref{static_cast<Index>(m_pool.size()), static_cast<Index>(text.size())};
+    TextRef ref{static_cast<Index>(m_read.size() + m_pool.size()), static_cast<Index>(text.size())};
     m_pool.append(text);
     return ref;
 }
 
-size_t EDSRows::AddSection(std::string_view name, std::string_view before)
+size_t EDSRows::AddSection(TextRef name, std::string_view before)
 {
     SectionRow& row = m_sections.emplace_back();
-    row.name = Store(name);
+    row.name = name;
     row.before = Store(before);
     row.firstEntry = m_entries.size();
     size_t position = m_sections.size() - 1;
-    m_sectionsByName.emplace(WithoutBrackets(name), position);
+    m_sectionsByName.emplace(WithoutBrackets(Text(name)), position);
     return position;
 }
 
-size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
+size_t EDSRows::AddEntry(TextRef keyword, std::string_view before)
 {
     SectionRow& section = m_sections.back();
     EntryRow& row = m_entries.emplace_back();
-    row.keyword = Store(keyword);
+    row.keyword = keyword;
     if (!before.empty())
         CommentsFor(row.comments).before = Store(before);
     row.firstField = static_cast<Index>(m_fields.size());
@@ -79,35 +88,23 @@ size_t EDSRows::AddEntry(std::string_view keyword, std::string_view before)
     return m_entries.size() - 1;
 }
 
-size_t EDSRows::AddField(std::string_view text, std::string_view before)
+void EDSRows::SetSectionCommentAfter(size_t section, TextRef after)
 {
-    if (m_sections.back().entryCount == 0)
-        AddEntry({}, {});
-    FieldRow& row = m_fields.emplace_back();
-    row.text = Store(text);
-    if (!before.empty())
-        CommentsFor(row.comments).before = Store(before);
-    ++m_entries.back().fieldCount;
-    return m_fields.size() - 1;
+    m_sections.at(section).after = after;
 }
 
-void EDSRows::SetSectionCommentAfter(size_t section, std::string_view after)
-{
-    m_sections.at(section).after = Store(after);
-}
-
-void EDSRows::SetEntryCommentAfter(size_t entry, std::string_view after)
+void EDSRows::SetEntryCommentAfter(size_t entry, TextRef after)
 {
     EntryRow& row = m_entries.at(entry);
-    if (!after.empty() || row.comments != kNoComments)
-        CommentsFor(row.comments).after = Store(after);
+    if (after.length > 0 || row.comments != kNoComments)
+        CommentsFor(row.comments).after = after;
 }
 
-void EDSRows::SetFieldCommentAfter(size_t field, std::string_view after)
+void EDSRows::SetFieldCommentAfter(size_t field, TextRef after)
 {
     FieldRow& row = m_fields.at(field);
-    if (!after.empty() || row.comments != kNoComments)
-        CommentsFor(row.comments).after = Store(after);
+    if (after.length > 0 || row.comments != kNoComments)
+        CommentsFor(row.comments).after = after;
 }
 
 const EDSRows::Comments& EDSRows::CommentsAt(Index index) const

@@ -1,8 +1,11 @@
 #pragma once
 // What an EDS file is read into: sections holding entries holding fields, in file order,
-// each with the comment before it and the comment after it, plus the end comment. All texts
-// live in one pool so that a file of many megabytes costs a few large allocations, and every
-// section has an index of its keywords (upper-cased) so that lookups need not scan.
+// each with the comment before it and the comment after it, plus the end comment. The rows
+// keep a copy of the text read, and a text that stands in it as written (nearly every field
+// and keyword) is its place in that copy; the texts made apart from it (joined comments, a
+// field from which a comment was left out) live in one pool. A file of many megabytes costs
+// a few large allocations, and every section has an index of its keywords (upper-cased) so
+// that lookups need not scan.
 //
 // Section row 0 holds whatever stands before the first header (stray fields and keywords);
 // it has an empty name and no lookup by name finds it.
@@ -10,9 +13,9 @@
 // The index of a section's keywords is made when the section is first looked up by keyword:
 // most sections are only walked row by row.
 //
-// Places in the pool and row numbers take 32 bits, so that the rows of a large file stay
-// small: the text read is at most 1 GiB, and its pool at most twice as large (a line feed
-// becomes CR LF in a comment).
+// Places and row numbers take 32 bits, so that the rows of a large file stay small: the text
+// read is at most 1 GiB, and the pool at most twice as large (a line feed becomes CR LF in a
+// comment). A place in the pool counts on from the end of the text read.
 
 #include "model/ReadRegularFile.h"
 
@@ -88,18 +91,38 @@ public:
     EDSRows() { Clear(); }
 
     void Clear();
-    // Makes room for the rows of the text (of at most kLargestText bytes), so that a large
-    // file is not copied around while it is read.
-    void Reserve(std::string_view text);
+    // Starts the rows of the text about to be read (of at most kLargestText bytes): keeps a
+    // copy of it and makes room for the rows, so that a large file is not copied around while
+    // it is read.
+    void Begin(std::string_view text);
+
+    // The piece [offset, offset + length) of the text given to Begin.
+    static TextRef Place(size_t offset, size_t length)
+    {
+        return length == 0 ? TextRef{} : TextRef{static_cast<Index>(offset), static_cast<Index>(length)};
+    }
+    // A text made apart from the text read, copied into the pool.
+    TextRef Store(std::string_view text);
 
     // Building, in file order. An entry goes into the last section, a field into the last
     // entry (a field before any keyword gets an entry with an empty keyword).
-    size_t AddSection(std::string_view name, std::string_view before);
-    size_t AddEntry(std::string_view keyword, std::string_view before);
-    size_t AddField(std::string_view text, std::string_view before);
-    void SetSectionCommentAfter(size_t section, std::string_view after);
-    void SetEntryCommentAfter(size_t entry, std::string_view after);
-    void SetFieldCommentAfter(size_t field, std::string_view after);
+    size_t AddSection(TextRef name, std::string_view before);
+    size_t AddEntry(TextRef keyword, std::string_view before);
+    // Called for every field read: inline, so that it costs no call.
+    size_t AddField(TextRef text, std::string_view before)
+    {
+        if (m_sections.back().entryCount == 0)
+            AddEntry({}, {});
+        FieldRow& row = m_fields.emplace_back();
+        row.text = text;
+        if (!before.empty())
+            CommentsFor(row.comments).before = Store(before);
+        ++m_entries.back().fieldCount;
+        return m_fields.size() - 1;
+    }
+    void SetSectionCommentAfter(size_t section, TextRef after);
+    void SetEntryCommentAfter(size_t entry, TextRef after);
+    void SetFieldCommentAfter(size_t field, TextRef after);
     void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
 
     // The section whose bracketed name equals name without regard to case, or null.
@@ -126,17 +149,23 @@ public:
     const Comments& CommentsOf(const FieldRow& field) const { return CommentsAt(field.comments); }
     const Comments& CommentsOf(const EntryRow& entry) const { return CommentsAt(entry.comments); }
 
-    std::string_view Text(TextRef ref) const { return std::string_view(m_pool).substr(ref.offset, ref.length); }
+    std::string_view Text(TextRef ref) const
+    {
+        if (ref.offset < m_read.size())
+            return std::string_view(m_read).substr(ref.offset, ref.length);
+        return std::string_view(m_pool).substr(ref.offset - m_read.size(), ref.length);
+    }
     std::string String(TextRef ref) const { return std::string(Text(ref)); }
     std::string EndComment() const { return String(m_endComment); }
 
 private:
-    TextRef Store(std::string_view text);
     const KeywordIndex& KeywordsOf(const SectionRow& section) const;
     const Comments& CommentsAt(Index index) const;
     // The comments of the row that holds index, made for it when it has none yet.
     Comments& CommentsFor(Index& index);
 
+    // The text read, and the texts made apart from it.
+    std::string m_read;
     std::string m_pool;
     std::vector<SectionRow> m_sections;
     std::vector<EntryRow> m_entries;

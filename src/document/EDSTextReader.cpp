@@ -5,7 +5,10 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -25,7 +28,7 @@ struct CharSet {
 
 // The bytes that end a run of ordinary characters in each kind of item.
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
-constexpr CharSet kQuotedStops(std::string_view("\"\\\n"));
+constexpr CharSet kHeaderStops(std::string_view("]$\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
@@ -60,22 +63,49 @@ std::string Shown(std::string_view text)
     return Escaped(text.substr(0, kShownBytes)) + "...";
 }
 
+// The status text that tells how much has been read starts so.
+constexpr std::string_view kProgressStart = "Loading EDS... (";
+
 constexpr std::string_view kGeneratedLineStart = "$ TARNO ";
 constexpr std::string_view kGeneratedLineEnd = " Generated Electronic Data Sheet";
 
 } // namespace
 
-EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows) {}
-
-char EDSTextReader::Take()
+EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(rows), m_progressText(kProgressStart)
 {
-    char c = m_text[m_pos++];
-    switch (c) {
+}
+
+// While a line holds nothing but blanks, its indent is its width.
+inline void EDSTextReader::SetIndentOfBlankLine()
+{
+    if (!m_lineHasText)
+        m_lineIndent = m_lineWidth;
+}
+
+inline void EDSTextReader::PassTo(size_t end)
+{
+    m_lineWidth += end - m_pos;
+    m_lineHasText = true;
+    m_pos = end;
+}
+
+// Called for nearly every byte that is not part of a run: inline, so that it costs no call.
+inline char EDSTextReader::Take()
+{
+    char c = m_text[m_pos];
+    if (IsBlank(c))
+        TakeBlank();
+    else
+        PassTo(m_pos + 1);
+    return c;
+}
+
+inline void EDSTextReader::TakeBlank()
+{
+    switch (m_text[m_pos++]) {
     case '\n':
         m_lineWidth = 0;
         m_lineHasText = false;
-        break;
-    case '\r':
         break;
     case '\t':
         m_lineWidth = (m_lineWidth / 8 + 1) * 8;
@@ -83,20 +113,10 @@ char EDSTextReader::Take()
     case ' ':
         ++m_lineWidth;
         break;
-    default:
-        ++m_lineWidth;
-        m_lineHasText = true;
-        return c;
+    default: // a carriage return takes no room
+        break;
     }
     SetIndentOfBlankLine();
-    return c;
-}
-
-// While a line holds nothing but blanks, its indent is its width.
-void EDSTextReader::SetIndentOfBlankLine()
-{
-    if (!m_lineHasText)
-        m_lineIndent = m_lineWidth;
 }
 
 void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
@@ -108,17 +128,29 @@ void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
     m_copy.append(m_file.substr(from, length));
 }
 
-void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
+inline void EDSTextReader::TakeRunTo(size_t end, TakenText& text)
+{
+    if (end == m_pos)
+        return;
+    text.Append(m_pos, end - m_pos);
+    PassTo(end);
+}
+
+inline void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
 {
     size_t end = m_pos;
     while (end < m_text.size() && !stops[static_cast<unsigned char>(m_text[end])])
         ++end;
-    if (end == m_pos)
-        return;
-    text.Append(m_pos, end - m_pos);
-    m_lineWidth += end - m_pos;
-    m_lineHasText = true;
-    m_pos = end;
+    TakeRunTo(end, text);
+}
+
+size_t EDSTextReader::Search(NextByte& next)
+{
+    const char* start = m_text.data() + m_pos;
+    const void* found = std::memchr(start, next.byte, m_text.size() - m_pos);
+    next.searchedFrom = m_pos;
+    next.at = found ? m_pos + static_cast<size_t>(static_cast<const char*>(found) - start) : m_text.size();
+    return next.at;
 }
 
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
@@ -135,9 +167,11 @@ void EDSTextReader::DropRestOfLine()
 void EDSTextReader::ShowPercentage()
 {
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
-    m_progressText.assign("Loading EDS... (");
-    m_progressText += std::to_string(percent);
-    m_progressText += " %)";
+    // The text keeps its start from one percentage to the next: only the number and " %)"
+    // after it are made anew.
+    char shown[8];
+    char* shownEnd = std::copy_n(" %)", 3, std::to_chars(shown, shown + 3, percent).ptr);
+    m_progressText.replace(kProgressStart.size(), std::string::npos, shown, static_cast<size_t>(shownEnd - shown));
     m_host.SetStatusText(m_progressText);
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
@@ -145,34 +179,48 @@ void EDSTextReader::ShowPercentage()
 
 // The blanks before the next item. A line feed among them ends a line that holds nothing more
 // (or nothing more than the item above).
-void EDSTextReader::SkipBlanks()
+inline void EDSTextReader::SkipBlanks()
 {
-    // Blanks are a good part of a file: the place and the width are kept at hand while the
-    // loop runs.
+    // Blanks are a good part of a file: the place, the width and the line feeds are kept at
+    // hand while the loop runs.
+    std::string_view text = m_text;
     size_t pos = m_pos;
     size_t width = m_lineWidth;
-    for (; pos < m_text.size(); ++pos) {
-        char c = m_text[pos];
+    size_t lineFeeds = 0;
+    while (pos < text.size()) {
+        char c = text[pos];
         if (c == ' ') {
-            ++width;
-        } else if (c == '\t') {
+            // Indents and the room before a comment are often long runs of spaces.
+            size_t end = pos + 1;
+            while (end < text.size() && text[end] == ' ')
+                ++end;
+            width += end - pos;
+            pos = end;
+            continue;
+        }
+        if (c == '\t') {
             width = (width / 8 + 1) * 8;
         } else if (c == '\n') {
             width = 0;
-            m_lineHasText = false;
-            m_pending.AddEmptyLine();
-            m_firstLine = false;
+            ++lineFeeds;
         } else if (c != '\r') {
             break;
         }
+        ++pos;
     }
     m_pos = pos;
     m_lineWidth = width;
+    if (lineFeeds > 0) {
+        m_lineHasText = false;
+        m_pending.AddEmptyLines(lineFeeds);
+        m_firstLine = false;
+    }
     SetIndentOfBlankLine();
 }
 
 bool EDSTextReader::Read(std::string_view text)
 {
+    m_rows.Begin(text);
     m_text = text;
     m_pos = 0;
     for (;;) {
@@ -206,22 +254,25 @@ void EDSTextReader::ReadCommentLine()
 {
     size_t column = m_lineWidth;
     bool startsLine = m_lineWidth == 0;
-    Take();
-    size_t lineEnd = m_text.find('\n', m_pos);
-    bool lineFeed = lineEnd != std::string_view::npos;
-    std::string_view rest = m_text.substr(m_pos, lineFeed ? lineEnd - m_pos : std::string_view::npos);
-    m_pos += rest.size();
+    PassTo(m_pos + 1);
+    size_t lineEnd = Next(m_nextLineFeed);
+    bool lineFeed = lineEnd < m_text.size();
+    std::string_view rest = m_text.substr(m_pos, lineEnd - m_pos);
+
+    // The text without its carriage returns and the blanks at its end. Nearly always it is a
+    // piece of the text as it stands; a carriage return inside makes a copy.
+    std::string_view text = rest;
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    bool copied = Next(m_nextCarriageReturn) < m_pos + text.size();
+
+    m_pos = lineEnd;
     if (lineFeed) {
-        Take();
+        TakeBlank();
     } else {
         m_endsInComment = true;
         m_lastCommentIndent = IndentOfLastComment(rest);
     }
-
-    // The text without its carriage returns and the blanks at its end. Nearly always it is a
-    // piece of the text as it stands; a carriage return inside makes a copy.
-    std::string_view text = rest.substr(0, rest.find_last_not_of(" \t\r\n") + 1);
-    bool copied = text.find('\r') != std::string_view::npos;
     if (copied) {
         m_commentText.clear();
         for (char c : text) {
@@ -243,7 +294,7 @@ void EDSTextReader::ReadCommentLine()
     if (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     if (text.empty())
-        m_pending.AddComment(column, " ");
+        m_pending.AddCopiedComment(column, " ");
     else if (copied)
         m_pending.AddCopiedComment(column, text);
     else
@@ -271,13 +322,17 @@ void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
     if (m_headerRead || !headerOrEnd)
         toItemAbove = m_pending.CountForItemAbove(column);
     if (toItemAbove > 0) {
-        SetCommentAfterOfItemAbove(m_pending.JoinAfter(toItemAbove, m_commentAfter));
+        std::string_view after = m_pending.JoinAfter(toItemAbove, m_commentAfter);
+        // A single line that stands in the text as written is kept as its place there.
+        bool piece = toItemAbove == 1 && m_pending.IsPieceOfText(0);
+        SetCommentAfterOfItemAbove(piece ? EDSRows::Place(static_cast<size_t>(after.data() - m_text.data()), after.size())
+                                         : m_rows.Store(after));
     }
     m_pending.JoinBefore(toItemAbove, headerOrEnd, m_commentBefore);
     m_pending.Clear();
 }
 
-void EDSTextReader::SetCommentAfterOfItemAbove(std::string_view comment)
+void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 {
     switch (m_itemAbove) {
     case ItemAbove::None:
@@ -296,26 +351,29 @@ void EDSTextReader::SetCommentAfterOfItemAbove(std::string_view comment)
 
 bool EDSTextReader::ReadHeader()
 {
-    std::string name(1, Take());
+    TakenText& name = m_headerText;
+    name.Reset(m_pos);
+    TakeRunTo(m_pos + 1, name);
     for (;;) {
+        TakeRun(kHeaderStops.contains, name);
         if (AtEnd())
-            return Fail("Error while reading\n\n" + Shown(name));
+            return Fail("Error while reading\n\n" + Shown(name.View()));
         char c = Take();
         if (c == '$') {
             DropRestOfLine();
             continue;
         }
-        name += c;
+        name.Append(m_pos - 1, 1);
         if (c == ']')
             break;
     }
-    if (m_rows.FindSectionByName(name))
-        return Fail(Shown(name) + " - Duplicate section keyword.");
+    if (m_rows.FindSectionByName(name.View()))
+        return Fail(Shown(name.View()) + " - Duplicate section keyword.");
 
     m_itemAbove = ItemAbove::Section;
-    m_itemAboveRow = m_rows.AddSection(name, m_commentBefore);
-    m_sectionName = std::move(name);
-    m_keyword.clear();
+    m_section = name.KeptIn(m_rows);
+    m_itemAboveRow = m_rows.AddSection(m_section, m_commentBefore);
+    m_keyword = {};
     m_keywordInSection = false;
     m_headerRead = true;
     m_state = State::BetweenEntries;
@@ -325,24 +383,30 @@ bool EDSTextReader::ReadHeader()
 bool EDSTextReader::ReadKeyword()
 {
     TakenText& text = m_keywordText;
-    text.Reset(m_text, m_pos);
+    text.Reset(m_pos);
     bool afterBlank = false;
     while (!AtEnd()) {
         if (!afterBlank)
             TakeRun(kKeywordStops.contains, text);
         if (AtEnd())
             break;
-        char c = Take();
+        char c = Peek();
+        if (IsBlank(c)) {
+            TakeBlank();
+            afterBlank = true;
+            continue;
+        }
+        PassTo(m_pos + 1);
         std::string_view keyword = text.View();
         if (c == '=') {
             // A repeated keyword further apart is legal (several entries of one kind); the
             // same keyword twice in a row is a typing error the file cannot mean.
-            if (m_keywordInSection && EqualsNoCase(m_keyword, keyword))
-                return Fail(Shown(m_sectionName) + " - " + Shown(keyword) +
+            if (m_keywordInSection && EqualsNoCase(Keyword(), keyword))
+                return Fail(Shown(SectionName()) + " - " + Shown(keyword) +
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
-            m_itemAboveRow = m_rows.AddEntry(keyword, m_commentBefore);
-            m_keyword.assign(keyword);
+            m_keyword = text.KeptIn(m_rows);
+            m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore);
             m_keywordInSection = true;
             m_fieldNumber = 1;
             m_state = State::FieldList;
@@ -350,10 +414,6 @@ bool EDSTextReader::ReadKeyword()
         }
         if (c == '$') {
             DropRestOfLine();
-            continue;
-        }
-        if (IsBlank(c)) {
-            afterBlank = true;
             continue;
         }
         if (afterBlank)
@@ -367,29 +427,30 @@ bool EDSTextReader::ReadField()
 {
     m_state = State::FieldList;
     TakenText& text = m_fieldText;
-    text.Reset(m_text, m_pos);
+    text.Reset(m_pos);
     FieldEnd end;
+    // The first byte is never a blank (the blanks before it were skipped).
     char c = Peek();
     if (c == ',' || c == ';') {
-        Take();
+        PassTo(m_pos + 1);
         end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
-    } else if (c == '"') {
-        TakeInto(text);
-        end = ReadQuoted(text);
-    } else if (c == '{') {
-        TakeInto(text);
-        end = ReadBraceGroup(text);
     } else {
-        TakeInto(text);
-        end = ReadPlain(text);
+        // It belongs to the text, whatever it is.
+        TakeRunTo(m_pos + 1, text);
+        if (c == '"')
+            end = ReadQuoted(text);
+        else if (c == '{')
+            end = ReadBraceGroup(text);
+        else
+            end = ReadPlain(text);
     }
     if (end == FieldEnd::Failed)
         return false;
     if (end == FieldEnd::EndOfFile)
-        return Fail(Location(m_keyword) + " = ...");
+        return FailOpenFieldList();
 
     m_itemAbove = ItemAbove::Field;
-    m_itemAboveRow = m_rows.AddField(text.View(), m_commentBefore);
+    m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
     if (end == FieldEnd::Semicolon) {
         m_fieldNumber = 1;
         m_state = State::BetweenEntries;
@@ -405,7 +466,12 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
         TakeRun(kPlainStops.contains, text);
         if (AtEnd())
             break;
-        char c = Take();
+        char c = Peek();
+        if (IsBlank(c)) {
+            TakeBlank();
+            return ReadAfterValue(text, false);
+        }
+        PassTo(m_pos + 1);
         if (c == ',')
             return FieldEnd::Comma;
         if (c == ';')
@@ -414,13 +480,11 @@ EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)
             DropRestOfLine();
             continue;
         }
-        if (IsBlank(c))
-            return ReadAfterValue(text.View(), false);
         if (c == '"') {
             if (text.View() != "L")
                 return FailField(text.View());
             ShowWideStringNotice();
-            text.Reset(m_text, m_pos - 1);
+            text.Reset(m_pos - 1);
             text.Append(m_pos - 1, 1);
             return ReadQuoted(text);
         }
@@ -437,20 +501,21 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
     for (;;) {
         size_t closingQuote;
         for (;;) {
-            TakeRun(kQuotedStops.contains, text);
+            TakeRunTo(std::min({Next(m_nextQuote), Next(m_nextBackslash), Next(m_nextLineFeed)}), text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             closingQuote = m_pos;
-            char c = Take();
-            if (c == '"')
-                break;
+            char c = Peek();
             if (c == '\n')
                 return FailField(text.View());
+            PassTo(m_pos + 1);
+            if (c == '"')
+                break;
             text.Append(m_pos - 1, 1);
             if (c == '\\' && !AtEnd())
                 TakeInto(text);
         }
-        FieldEnd end = ReadAfterValue(text.View(), true);
+        FieldEnd end = ReadAfterValue(text, true);
         if (end == FieldEnd::Quote)
             continue;
         if (end == FieldEnd::Comma || end == FieldEnd::Semicolon)
@@ -497,7 +562,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
         } else if (!inComment && c == '{') {
             ++depth;
         } else if (!inComment && c == '}' && --depth == 0) {
-            return ReadAfterValue(text.View(), false);
+            return ReadAfterValue(text, false);
         }
     }
     return FailField(text.View());
@@ -505,12 +570,15 @@ EDSTextReader::FieldEnd EDSTextReader::ReadBraceGroup(TakenText& text)
 
 // After the value: only blanks and comments (which cannot be kept here) may come before the
 // "," or ";". A quote opens another piece of a quoted string.
-EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, bool quoteOpensPiece)
+EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(const TakenText& text, bool quoteOpensPiece)
 {
     while (!AtEnd()) {
-        char c = Take();
-        if (IsBlank(c))
+        char c = Peek();
+        if (IsBlank(c)) {
+            TakeBlank();
             continue;
+        }
+        PassTo(m_pos + 1);
         if (c == '$') {
             DropRestOfLine();
             continue;
@@ -521,7 +589,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
             return FieldEnd::Semicolon;
         if (c == '"' && quoteOpensPiece)
             return FieldEnd::Quote;
-        return FailField(text);
+        return FailField(text.View());
     }
     return FieldEnd::EndOfFile;
 }
@@ -530,21 +598,22 @@ EDSTextReader::FieldEnd EDSTextReader::ReadAfterValue(std::string_view text, boo
 // one without a notice.
 void EDSTextReader::ShowWideStringNotice()
 {
-    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(m_sectionName, "[Params]") &&
-                           (StartsWithNoCase(m_keyword, "Param") || StartsWithNoCase(m_keyword, "ProxyParam") ||
-                            StartsWithNoCase(m_keyword, "ProxiedParam"));
+    std::string_view keyword = Keyword();
+    bool parameterString = m_fieldNumber == 12 && EqualsNoCase(SectionName(), "[Params]") &&
+                           (StartsWithNoCase(keyword, "Param") || StartsWithNoCase(keyword, "ProxyParam") ||
+                            StartsWithNoCase(keyword, "ProxiedParam"));
     if (parameterString)
         return;
     m_host.ShowMessage(fmt::sprintf("UNICODE in field %d of Entry %s of the %s Section\n"
                                     "will be converted into a normal String.",
-                                    m_fieldNumber, Shown(m_keyword), Shown(m_sectionName)));
+                                    m_fieldNumber, Shown(keyword), Shown(SectionName())));
 }
 
 bool EDSTextReader::Finish()
 {
     // Nothing but blanks and comments, or a field list left open.
     if (m_state != State::BetweenEntries)
-        return Fail(Location(m_keyword) + " = ...");
+        return FailOpenFieldList();
 
     AttachComments(NextItem::EndOfFile, m_endsInComment ? m_lastCommentIndent : m_lineIndent);
     m_rows.SetEndComment(m_commentBefore);
@@ -556,7 +625,7 @@ bool EDSTextReader::Finish()
 
 std::string EDSTextReader::Location(std::string_view keyword) const
 {
-    return "Error while reading\n\n" + Shown(m_sectionName) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
+    return "Error while reading\n\n" + Shown(SectionName()) + "\n\t.\n\t.\n\t.\n\t" + Shown(keyword);
 }
 
 bool EDSTextReader::Fail(const std::string& message)
@@ -566,9 +635,14 @@ bool EDSTextReader::Fail(const std::string& message)
     return false;
 }
 
+bool EDSTextReader::FailOpenFieldList()
+{
+    return Fail(Location(Keyword()) + " = ...");
+}
+
 EDSTextReader::FieldEnd EDSTextReader::FailField(std::string_view text)
 {
     // The form's own "..." ends the text, cut or not.
-    Fail(Location(m_keyword) + " = ... " + Escaped(text.substr(0, kShownBytes)) + "...");
+    Fail(Location(Keyword()) + " = ... " + Escaped(text.substr(0, kShownBytes)) + "...");
     return FieldEnd::Failed;
 }

@@ -19,7 +19,8 @@ class EDSTextReader {
 public:
     EDSTextReader(Host& host, EDSRows& rows);
 
-    // True when the whole text was read; false after a failure told through the host.
+    // Starts the rows anew and reads text into them (a reader reads one text). True when the
+    // whole text was read; false after a failure told through the host.
     bool Read(std::string_view text);
 
 private:
@@ -28,14 +29,16 @@ private:
     enum class FieldEnd { Comma, Semicolon, Quote, EndOfFile, Failed };
     enum class ItemAbove { None, Section, Entry, Field };
 
-    // Text taken from the file for a keyword or a field. While it is one piece of the file as
-    // written (nearly always), only its place is kept; it is copied once a byte is left out.
+    // Text taken from the file for a header, a keyword or a field. While it is one piece of the
+    // file as written (nearly always), only its place is kept; it is copied once a byte is left
+    // out.
     class TakenText {
     public:
+        // file is the reader's view of the text being read.
+        explicit TakenText(const std::string_view& file) : m_file(file) {}
         // Empty text that starts at start.
-        void Reset(std::string_view file, size_t start)
+        void Reset(size_t start)
         {
-            m_file = file;
             m_start = start;
             m_length = 0;
             m_copied = false;
@@ -52,11 +55,16 @@ private:
         {
             return m_copied ? std::string_view(m_copy) : m_file.substr(m_start, m_length);
         }
+        // The text as the rows keep it: its place in the file, or a copy.
+        EDSRows::TextRef KeptIn(EDSRows& rows) const
+        {
+            return m_copied ? rows.Store(m_copy) : EDSRows::Place(m_start, m_length);
+        }
 
     private:
         void AppendApart(size_t from, size_t length);
 
-        std::string_view m_file;
+        const std::string_view& m_file;
         size_t m_start = 0;
         size_t m_length = 0;
         bool m_copied = false;
@@ -67,6 +75,7 @@ private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return m_text[m_pos]; }
     char Take();
+    void TakeBlank();
     // Takes the next byte and adds it to text.
     char TakeInto(TakenText& text)
     {
@@ -75,6 +84,29 @@ private:
     }
     // Appends the bytes up to the first one of stops (or the end) to text and takes them.
     void TakeRun(const bool (&stops)[256], TakenText& text);
+    // Appends the bytes up to end, none of them a line feed, to text and takes them.
+    void TakeRunTo(size_t end, TakenText& text);
+    // Takes the bytes up to end, none of them a line feed, as text of the line. A blank among
+    // them follows text on the line, after which the line's width no longer counts.
+    void PassTo(size_t end);
+
+    // The place of the next byte of one value at or after the place read (the end of the text
+    // when there is none). It is found with memchr and kept until the reading passes it, so
+    // that no byte of the text is searched twice for the same value.
+    struct NextByte {
+        explicit NextByte(char byte) : byte(byte) {}
+        char byte;
+        size_t searchedFrom = SIZE_MAX;
+        size_t at = 0;
+    };
+    size_t Next(NextByte& next)
+    {
+        // What was found from an earlier place still holds while it lies ahead.
+        if (next.searchedFrom <= m_pos && m_pos <= next.at)
+            return next.at;
+        return Search(next);
+    }
+    size_t Search(NextByte& next);
     void DropRestOfLine();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
@@ -94,7 +126,7 @@ private:
     FieldEnd ReadPlain(TakenText& text);
     FieldEnd ReadQuoted(TakenText& text);
     FieldEnd ReadBraceGroup(TakenText& text);
-    FieldEnd ReadAfterValue(std::string_view text, bool quoteOpensPiece);
+    FieldEnd ReadAfterValue(const TakenText& text, bool quoteOpensPiece);
     void ShowWideStringNotice();
     bool Finish();
 
@@ -109,10 +141,15 @@ private:
             GiveCommentLines(next, column);
     }
     void GiveCommentLines(NextItem next, size_t column);
-    void SetCommentAfterOfItemAbove(std::string_view comment);
+    void SetCommentAfterOfItemAbove(EDSRows::TextRef comment);
+
+    std::string_view SectionName() const { return m_rows.Text(m_section); }
+    std::string_view Keyword() const { return m_rows.Text(m_keyword); }
 
     bool Fail(const std::string& message);
     FieldEnd FailField(std::string_view text);
+    // A field list that the end of the text leaves open.
+    bool FailOpenFieldList();
     std::string Location(std::string_view keyword) const;
 
     Host& m_host;
@@ -134,13 +171,22 @@ private:
     bool m_lineHasText = false;
 
     State m_state = State::Start;
-    std::string m_sectionName;
-    std::string m_keyword;
+    // The header of the section being read, and the keyword read last in it, as the rows keep
+    // them.
+    EDSRows::TextRef m_section;
+    EDSRows::TextRef m_keyword;
     bool m_keywordInSection = false;
     int m_fieldNumber = 1;
-    // The keyword and the field being read.
-    TakenText m_keywordText;
-    TakenText m_fieldText;
+    // The header, the keyword and the field being read.
+    TakenText m_headerText{m_text};
+    TakenText m_keywordText{m_text};
+    TakenText m_fieldText{m_text};
+    // The bytes that end a run of a quoted string, and the carriage returns that a comment
+    // line leaves out.
+    NextByte m_nextQuote{'"'};
+    NextByte m_nextBackslash{'\\'};
+    NextByte m_nextLineFeed{'\n'};
+    NextByte m_nextCarriageReturn{'\r'};
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;

@@ -168,8 +168,6 @@ bool NewEDSParser::ReadText(std::string_view text)
         m_pHost->ShowMessage("The text could not be read:\nlarger than 1 GiB.");
         return false;
     }
-    m_impl->rows.Clear();
-    m_impl->rows.Reserve(text);
     m_impl->textSize = text.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
     return reader.Read(text);

@@ -19,7 +19,8 @@ void PendingCommentLines::AppendJoined(size_t from, size_t to, std::string& join
     for (size_t i = from; i < to && i < LineCount(); ++i) {
         if (i > from)
             joined += "\r\n";
-        joined += Text(i);
+        if (!IsEmptyLine(i))
+            joined += Text(i);
     }
 }
 

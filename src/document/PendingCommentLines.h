@@ -13,6 +13,9 @@
 
 class PendingCommentLines {
 public:
+    // Room for a block of comment lines of the usual size, made once.
+    PendingCommentLines() { m_lines.reserve(16); }
+
     bool Empty() const { return LineCount() == 0; }
     // No lines, or the one empty line that ends the line of the item above: no comment for
     // anyone.
@@ -25,17 +28,15 @@ public:
             ClearCopies();
     }
 
-    // Most lines of a file end in an item: their line feed only counts.
-    void AddEmptyLine() { ++m_emptyLinesAtEnd; }
+    // Most lines of a file end in an item: their line feeds only count.
+    void AddEmptyLines(size_t count) { m_emptyLinesAtEnd += count; }
     // text is never empty (an empty comment is a single blank), and stays where it is until
     // the lines are cleared: it is a piece of the text being read.
-    void AddComment(size_t column, std::string_view text)
-    {
-        AddEmptyLinesBefore();
-        m_lines.push_back({column, text});
-    }
+    void AddComment(size_t column, std::string_view text) { AddLine(column, text, true); }
     // The same for a text made apart from the text being read; it is copied.
-    void AddCopiedComment(size_t column, std::string_view text) { AddComment(column, m_copies.emplace_back(text)); }
+    void AddCopiedComment(size_t column, std::string_view text) { AddLine(column, m_copies.emplace_back(text), false); }
+    // Whether line is a comment given to AddComment, a piece of the text being read.
+    bool IsPieceOfText(size_t line) const { return line < m_lines.size() && m_lines[line].pieceOfText; }
 
     // How many of the lines go to the item above when the next item begins at column: the
     // position (from 1) of the last line indented deeper, and at least 1.
@@ -51,10 +52,15 @@ public:
 
 private:
     void ClearCopies();
+    void AddLine(size_t column, std::string_view text, bool pieceOfText)
+    {
+        AddEmptyLinesBefore();
+        m_lines.push_back({column, text, pieceOfText});
+    }
     void AddEmptyLinesBefore()
     {
         for (; m_emptyLinesAtEnd > 0; --m_emptyLinesAtEnd)
-            m_lines.push_back({0, {}});
+            m_lines.push_back({0, {}, false});
     }
     // Appends lines [from, to) joined by CR LF.
     void AppendJoined(size_t from, size_t to, std::string& joined) const;
@@ -66,6 +72,7 @@ private:
     struct Line {
         size_t column;
         std::string_view text; // empty for an empty line
+        bool pieceOfText;
     };
     std::vector<Line> m_lines;
     size_t m_emptyLinesAtEnd = 0;

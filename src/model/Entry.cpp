@@ -28,6 +28,15 @@ int RemoveOccurrences(std::vector<Entry*>& list, const Entry* item, int count)
     return removed;
 }
 
+// Appends entry to a link list. Most entries are linked to or from a few others: the first link
+// makes room for four, so that a list rarely grows more than once.
+void AppendLink(std::vector<Entry*>& list, Entry* entry)
+{
+    if (list.capacity() == 0)
+        list.reserve(4);
+    list.push_back(entry);
+}
+
 // Entry kinds whose entries carry no descriptive name: without one they show their keyword.
 constexpr std::array kUnnamedKinds = {EK_Class,         EK_TSpec,   EK_Event,   EK_Symbolic,
                                       EK_InterfaceType, EK_ENetQCT, EK_ENetQCO, EK_VendorSpecific};
@@ -110,8 +119,8 @@ void Entry::AddLink(Entry* entry)
 {
     if (!entry)
         return;
-    m_links.push_back(entry);
-    entry->m_linkedFrom.push_back(this);
+    AppendLink(m_links, entry);
+    AppendLink(entry->m_linkedFrom, this);
 }
 
 void Entry::RemoveLink(Entry* entry, int count)

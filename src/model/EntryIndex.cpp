@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
+#include <limits>
 #include <utility>
 
 #ifdef TARNO_CHECK_ENTRY_INDEX
@@ -20,22 +20,26 @@ constexpr size_t kNowhere = static_cast<size_t>(-1);
 
 // A keyword split into its stem and the number after it ("Param05" -> "Param", 5). False when
 // it does not end in a number that fits.
-bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
+inline bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
 {
-    size_t end = keyword.size();
-    size_t start = end;
+    size_t start = keyword.size();
     while (start > 0 && IsDigit(keyword[start - 1]))
         --start;
-    if (start == end)
+    if (start == keyword.size())
         return false;
-    auto [ptr, ec] = std::from_chars(keyword.data() + start, keyword.data() + end, number);
-    if (ec != std::errc() || ptr != keyword.data() + end)
-        return false;
+    // Read in 64 bits, the value cannot wrap before it is found too large.
+    uint64_t value = 0;
+    for (char digit : keyword.substr(start)) {
+        value = value * 10 + static_cast<uint64_t>(digit - '0');
+        if (value > std::numeric_limits<uint32_t>::max())
+            return false;
+    }
+    number = static_cast<uint32_t>(value);
     stem = keyword.substr(0, start);
     return true;
 }
 
-bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
+inline bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
     // Most keywords are asked for in the case of their stem.
     return !entry.IsVendorSpecific() && entry.m_nNumber == n &&
@@ -121,6 +125,12 @@ uint64_t EntryIndex::NumberedKeywordKey(std::string_view keyword, size_t stemSiz
 
 uint64_t EntryIndex::KeywordKey(const Entry& entry)
 {
+    // The keyword of an entry that is not vendor-specific is its stem and N, which it splits
+    // back into unless the stem ends in a digit: its key is then the key of its stem and N,
+    // made without building the keyword.
+    const std::string& stem = entry.m_strKeywordStem;
+    if (!entry.IsVendorSpecific() && (stem.empty() || !IsDigit(stem.back())))
+        return StemKey(entry);
     return KeywordKey(entry.GetKeyword());
 }
 

@@ -2,6 +2,9 @@
 
 #include "model/TextUtil.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 bool IsLineBreak(char c)
@@ -9,11 +12,15 @@ bool IsLineBreak(char c)
     return c == '\n' || c == '\r';
 }
 
-// The blanks that end a plain token for the reader.
-bool IsReaderBlank(char c)
-{
-    return c == ' ' || c == '\t' || IsLineBreak(c);
-}
+// The characters that end a plain token for the reader: its blanks and line breaks, the
+// separators, the quote, the backslash and the comment sign. A table: every character of every
+// member reference a check meets is looked up here.
+constexpr std::array<bool, 256> kEndsPlainToken = [] {
+    std::array<bool, 256> ends{};
+    for (char c : std::string_view(" \t\r\n,;\"\\$"))
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 // A backslash inside a string keeps the character after it, which must be on the same line.
 bool IsReadableEscape(std::string_view text, size_t backslash)
@@ -98,21 +105,8 @@ bool IsBraceGroup(std::string_view text)
 
 bool IsPlainToken(std::string_view text)
 {
-    for (char c : text) {
-        if (IsReaderBlank(c))
-            return false;
-        switch (c) {
-        case ',':
-        case ';':
-        case '"':
-        case '\\':
-        case '$':
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return kEndsPlainToken[static_cast<unsigned char>(c)]; });
 }
 
 bool IsOneLexicalField(std::string_view text)

@@ -114,6 +114,9 @@ TEST(NewEDSParserCommentTest, EndCommentAndLastField)
         {"\n  $ indented\n$ end\n", "\r\nindented", "end"},
         {"\n  $ indented at the very end", "\r\nindented at the very end", ""},
         {"\n$\t \n", "", " "},
+        {" $", " ", ""},
+        {" $ a\rb", "ab", ""},
+        {"   \t  ", "", ""},
         // Carriage returns inside a line are left out, and do not count in the indent.
         {"\n$ a\rb\r\n   $\r  c", "\r\nab\r\n c", ""},
     };

@@ -243,6 +243,32 @@ TEST(EntryIndexTest, ChangesBehindTheSectionsBackAreNoticed)
     EXPECT_EQ(section.FindEntryByKeyword("Param2"), nullptr);
 }
 
+// A keyword's number is read whole: the largest N is found under any number of leading zeros,
+// a number that does not fit finds no entry by its stem, and a vendor-specific keyword ending
+// in such a number is found by its keyword alone.
+TEST(EntryIndexTest, KeywordNumbersAtTheEndOfTheirRange)
+{
+    RecordingHost host;
+    RecordingDocument doc(host);
+    TestSection section(doc, kParamsWord, "Params", "Param");
+    Entry* largest = section.Add(kNormal, 7);
+    largest->m_nNumber = 4294967295u;
+    section.EntriesChanged();
+    Entry* ten = section.Add(kNormal, 10);
+    Entry* vendor = section.AddVendSpecEntry(std::make_unique<NewVendSpecEntry>("Param42949672950"));
+    ASSERT_NE(vendor, nullptr);
+
+    const std::pair<const char*, Entry*> cases[] = {
+        {"Param4294967295", largest},  {"PARAM0004294967295", largest}, {"Param4294967296", nullptr},
+        {"Param42949672950", vendor},  {"param042949672950", nullptr},  {"Param18446744073709551626", nullptr},
+        {"Param0000000000010", ten},   {"Param", nullptr},
+    };
+    for (const auto& [keyword, expected] : cases) {
+        EXPECT_EQ(section.FindEntryByKeyword(keyword), expected) << keyword;
+        EXPECT_EQ(WalkFindByKeyword(section, keyword), expected) << keyword;
+    }
+}
+
 // A new numbered entry goes before the first entry of a greater kind value, or of an equal
 // one and a greater N; vendor-specific entries (kind value 0x1900) stand among the kinds and
 // can leave the list out of that order, which a new entry must not be misplaced by.

@@ -19,6 +19,7 @@ AssemEntry::~AssemEntry()
     // The entries the members name let go of this one (a referenced Assem entry also empties
     // its own members that name this one). A member may name this entry itself.
     std::vector<Entry*> targets;
+    targets.reserve(m_members.size());
     for (const auto& member : m_members)
         if (member && member->m_pEntry)
             targets.push_back(member->m_pEntry);
@@ -37,10 +38,10 @@ void AssemEntry::LinkMember(AssemMember& member, Entry* entry)
 
 Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
 {
-    std::string upper = ToUpper(Trim(reference));
-    if (!StartsWith(upper, "PARAM") && !StartsWith(upper, "PROXYPARAM"))
+    const std::string_view text = TrimView(reference);
+    if (!AssemblyReferences::NamesParameter(text))
         return nullptr;
-    return AssemblyReferences::Find(doc, kSectionKindParams, upper.substr(0, upper.find(':'))).entry;
+    return AssemblyReferences::Find(doc, kSectionKindParams, std::string(text.substr(0, text.find(':')))).entry;
 }
 
 AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,

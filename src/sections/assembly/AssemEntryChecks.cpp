@@ -22,11 +22,7 @@
 namespace {
 
 using AssemblyReferences::BeginsWithAny;
-
-bool IsParamKeyword(std::string_view text)
-{
-    return BeginsWithAny(text, {"PARAM", "PROXYPARAM"});
-}
+using AssemblyReferences::NamesParameter;
 
 // The slot mask keywords of a modular device, taken as member references as they are.
 constexpr std::array<std::string_view, 6> kSlotMasks = {"InputSlotMask0",  "InputSlotMask1",  "OutputSlotMask0",
@@ -50,9 +46,13 @@ struct AssemCheck {
     CTARNODoc* doc;
     std::string keyword;
     std::string prefix;
-    // The sections members name entries of, looked up once for the entry.
-    Section* params = nullptr;
+    // Where members name entries: [Params] through the lookups the whole check shares, and
+    // [Assembly].
+    AssemblyReferences::Lookups* paramTargets = nullptr;
     Section* assembly = nullptr;
+    // The size of the last member found valid: most members have the size of one before them,
+    // and a size judged valid once is valid again.
+    const std::string* validSize = nullptr;
 
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
@@ -67,7 +67,7 @@ struct AssemCheck {
     void NameAndPath(const ParamPathIndex* paths) const;
     void Descriptor() const;
     void Size() const;
-    void Member(AssemMember& member, bool last) const;
+    void Member(AssemMember& member, bool last);
     void Capacity(const std::string& size, const std::string& reference, const Entry& param, uint32_t bitOffset) const;
 };
 
@@ -99,8 +99,8 @@ void AssemCheck::Size() const
 {
     TrimInPlace(entry.m_strSize);
     const std::string& size = entry.m_strSize;
-    if (IsParamKeyword(size) && entry.IsExa()) {
-        const AssemblyReferences::Target target = AssemblyReferences::FindIn(params, size);
+    if (NamesParameter(size) && entry.IsExa()) {
+        const AssemblyReferences::Target target = paramTargets->Find(size);
         if (!target.entry) {
             Error(" - Size: " + size + " cannot be referenced.");
         } else if (target.standIn) {
@@ -178,10 +178,13 @@ void AssemCheck::Capacity(const std::string& size, const std::string& reference,
         Error(pair + " 'overflow' the parameter.");
 }
 
-void AssemCheck::Member(AssemMember& member, bool last) const
+void AssemCheck::Member(AssemMember& member, bool last)
 {
     const std::string& size = member.m_strSize;
-    const bool sizeValid = Value(size, kCheckUINT, " - Member Size (", size, "): ");
+    const bool sizeValid =
+        (validSize && size == *validSize) || Value(size, kCheckUINT, " - Member Size (", size, "): ");
+    if (sizeValid)
+        validSize = &size;
 
     TrimInPlace(member.m_strReference);
     const std::string& reference = member.m_strReference;
@@ -217,7 +220,7 @@ void AssemCheck::Member(AssemMember& member, bool last) const
             Error(" - ModuleMemberList shall be the last Member Reference.");
         return;
     }
-    const bool param = IsParamKeyword(reference);
+    const bool param = NamesParameter(reference);
     const bool assem = !param && BeginsWithAny(reference, {"ASSEM", "PROXYASSEM"});
     const bool variant = !param && !assem && BeginsWithAny(reference, {"VARIANT"});
     if (!param && !assem && !variant) {
@@ -231,8 +234,9 @@ void AssemCheck::Member(AssemMember& member, bool last) const
     const size_t colon = reference.find(':');
     const auto colons = std::count(reference.begin(), reference.end(), ':');
     // Keywords are looked up without regard to case.
+    const std::string_view key = std::string_view(reference).substr(0, colon);
     const AssemblyReferences::Target target =
-        AssemblyReferences::FindIn(param ? params : assembly, reference.substr(0, colon));
+        param ? paramTargets->Find(key) : AssemblyReferences::FindIn(assembly, std::string(key));
 
     if (assem) {
         if (const auto* named = dynamic_cast<const AssemEntry*>(target.entry)) {
@@ -281,17 +285,20 @@ void AssemEntry::Validate(CErrorLog* log, CTARNODoc* doc)
         return;
     const std::string keyword = GetKeyword();
     AssemCheck check{*this, log, doc, keyword, AssemblyChecks::Prefix(keyword)};
-    if (doc) {
-        check.params = doc->FindSection(kSectionKindParams, 0);
+    if (doc)
         check.assembly = doc->FindSection(kSectionKindAssembly, 0);
-    }
 
-    // A verification indexes the recorded parameter paths once for the whole section.
+    // A verification indexes the recorded parameter paths once for the whole section, and
+    // looks up each parameter keyword once.
     const auto* section = dynamic_cast<const AssemSection*>(check.assembly);
     const ParamPathIndex* paths = section ? section->VerifiedParamPaths() : nullptr;
     std::optional<ParamPathIndex> own;
     if (!paths && doc)
         paths = &own.emplace(*doc);
+    check.paramTargets = section ? section->VerifiedParamTargets() : nullptr;
+    std::optional<AssemblyReferences::Lookups> ownTargets;
+    if (!check.paramTargets)
+        check.paramTargets = &ownTargets.emplace(doc ? doc->FindSection(kSectionKindParams, 0) : nullptr);
 
     check.NameAndPath(paths);
     check.Size();

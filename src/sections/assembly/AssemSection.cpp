@@ -142,12 +142,20 @@ void AssemSection::Validate(CErrorLog* log, CTARNODoc* doc)
         log->AddMessage(ES_Warning, "[Assembly] - Revision - This field value is 0.", 0);
 
     std::optional<ParamPathIndex> paths;
-    if (doc)
+    std::optional<AssemblyReferences::Lookups> paramTargets;
+    if (doc) {
         paths.emplace(*doc);
+        paramTargets.emplace(doc->FindSection(kSectionKindParams, 0));
+    }
     struct Reset {
-        const ParamPathIndex*& pointer;
-        ~Reset() { pointer = nullptr; }
-    } reset{m_pVerifiedParamPaths};
+        AssemSection& section;
+        ~Reset()
+        {
+            section.m_pVerifiedParamPaths = nullptr;
+            section.m_pVerifiedParamTargets = nullptr;
+        }
+    } reset{*this};
     m_pVerifiedParamPaths = paths ? &*paths : nullptr;
+    m_pVerifiedParamTargets = paramTargets ? &*paramTargets : nullptr;
     Section::Validate(log, doc);
 }

@@ -20,6 +20,9 @@
 class AssemEntry;
 class ParamPathIndex;
 struct KeywordRow;
+namespace AssemblyReferences {
+class Lookups;
+}
 
 // The classes of the numbered entries.
 enum class AssemblyEntryClass { Assem, Variant, Array, Bitstring };
@@ -48,8 +51,10 @@ public:
     // Splits the entry's m_wDescriptor into its decoded fields.
     static void DecodeAssemDescriptor(AssemEntry& entry);
 
-    // While a verification checks the section: the parameter paths it recorded, indexed once.
+    // While a verification checks the section: the parameter paths it recorded, indexed once,
+    // and the [Params] entries that the members and sizes of its entries name.
     const ParamPathIndex* VerifiedParamPaths() const { return m_pVerifiedParamPaths; }
+    AssemblyReferences::Lookups* VerifiedParamTargets() const { return m_pVerifiedParamTargets; }
 
     CommentPair m_revisionComments;
     CommentPair m_headerComments;
@@ -62,4 +67,5 @@ protected:
 
 private:
     const ParamPathIndex* m_pVerifiedParamPaths = nullptr;
+    AssemblyReferences::Lookups* m_pVerifiedParamTargets = nullptr;
 };

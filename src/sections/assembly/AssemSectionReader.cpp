@@ -114,7 +114,7 @@ class AssemReader {
 public:
     AssemReader(AssemSection& section, NewEDSParser* parser, CTARNODoc* doc)
         : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost()),
-          m_params(doc ? doc->FindSection(kSectionKindParams, 0) : nullptr)
+          m_params(doc ? doc->FindSection(kSectionKindParams, 0) : nullptr), m_paramTargets(m_params)
     {
     }
 
@@ -134,13 +134,6 @@ private:
     }
     // The entry of this section that a reference (upper case) names, among those read so far.
     Entry* FindRead(const std::string& upper) const;
-    // A member reference (without colon, quotes or brackets) that begins as a parameter's
-    // keyword does, and the [Params] entry it names; both found once per text.
-    struct ParamReference {
-        bool named = false;
-        Entry* entry = nullptr;
-    };
-    const ParamReference& FindParam(const std::string& reference);
 
     bool ReadAssem(AssemEntry& entry, KeywordRow& row);
     // The members from field 7 on.
@@ -163,8 +156,8 @@ private:
     std::unordered_map<std::string, Entry*> m_vendorEntries;
     // Members whose reference names an [Assembly] entry that was not read yet.
     std::vector<std::pair<AssemEntry*, AssemMember*>> m_pending;
-    // What FindParam found per reference text: members name most parameters more than once.
-    std::unordered_map<std::string, ParamReference> m_paramsByReference;
+    // The [Params] entries that member references and sizes name.
+    AssemblyReferences::Lookups m_paramTargets;
 };
 
 RowResult AssemReader::ReadRevision(const KeywordRow& row)
@@ -255,17 +248,6 @@ Entry* AssemReader::FindRead(const std::string& upper) const
     return kept != m_vendorEntries.end() ? kept->second : nullptr;
 }
 
-const AssemReader::ParamReference& AssemReader::FindParam(const std::string& reference)
-{
-    auto [found, added] = m_paramsByReference.try_emplace(reference);
-    ParamReference& param = found->second;
-    if (added && BeginsWithAny(reference, {"PARAM", "PROXYPARAM"})) {
-        param.named = true;
-        param.entry = AssemblyReferences::FindIn(m_params, reference).entry;
-    }
-    return param;
-}
-
 void AssemReader::ResolveForwardReferences()
 {
     for (auto [owner, member] : m_pending) {
@@ -333,7 +315,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, KeywordRow& row)
     if (!StartsWithNoCase(size, "PARAM")) {
         entry.m_strSize = isModule(size) ? std::string("Module") : std::move(size);
     } else {
-        const AssemblyReferences::Target param = AssemblyReferences::FindIn(m_params, size);
+        const AssemblyReferences::Target param = m_paramTargets.Find(size);
         if (!param.sectionPresent)
             Box("WARNING: " + Prefix(kw) + " - Size: Field value has been deleted, as " + size +
                 " cannot be referenced.");
@@ -368,7 +350,6 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
     // Most members take two fields and name an entry.
     const auto members = static_cast<size_t>(std::max(0, count - 5) / 2);
     entry.m_members.reserve(members);
-    entry.m_links.reserve(members);
     for (int field = 7; field <= count;) {
         // The member takes its texts and comments out of the row.
         auto member = std::make_unique<AssemMember>();
@@ -400,7 +381,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         if (colon != std::string::npos && !quoted) {
             member->m_strBitOffset = reference.substr(colon + 1);
             reference.resize(colon);
-            Entry* param = AssemblyReferences::FindIn(m_params, reference).entry;
+            Entry* param = m_paramTargets.Find(reference).entry;
             entry.AddMember(std::move(member), param, m_doc);
             continue;
         }
@@ -415,8 +396,8 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
                     "by spaces.");
         } else if (reference.find('[') != std::string::npos) {
             // A nested member reference stays a member with its text.
-        } else if (const ParamReference& param = FindParam(reference); param.named) {
-            named = param.entry;
+        } else if (AssemblyReferences::NamesParameter(reference)) {
+            named = m_paramTargets.Find(reference).entry;
         } else if (BeginsWithAny(reference, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
             named = FindRead(ToUpper(reference));
             pending = named == nullptr;

@@ -5,12 +5,29 @@
 #include "model/TextUtil.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace AssemblyReferences {
 
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes)
 {
-    return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return StartsWithNoCase(text, p); });
+    // Asked for every member a check or a reading meets: only text is upper-cased, and only as
+    // far as a prefix holds.
+    for (std::string_view prefix : prefixes) {
+        if (text.size() < prefix.size())
+            continue;
+        size_t same = 0;
+        while (same < prefix.size() && ToUpperAscii(text[same]) == prefix[same])
+            ++same;
+        if (same == prefix.size())
+            return true;
+    }
+    return false;
+}
+
+bool NamesParameter(std::string_view reference)
+{
+    return BeginsWithAny(reference, {"PARAM", "PROXYPARAM"});
 }
 
 Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
@@ -27,6 +44,38 @@ Target FindIn(Section* section, const std::string& keyword)
     target.entry = section->FindEntryByKeyword(keyword);
     target.standIn = section->StandsIn(target.entry);
     return target;
+}
+
+Target Lookups::Find(std::string_view keyword)
+{
+    const size_t hash = std::hash<std::string_view>{}(keyword);
+    if (2 * (m_looked.size() + 1) > m_cells.size())
+        Grow();
+    const size_t mask = m_cells.size() - 1;
+    size_t cell = hash & mask;
+    for (; m_cells[cell] != 0; cell = (cell + 1) & mask) {
+        const Looked& looked = m_looked[m_cells[cell] - 1];
+        if (looked.hash == hash && looked.keyword == keyword)
+            return looked.target;
+    }
+    std::string text(keyword);
+    const Target target = FindIn(m_section, text);
+    m_looked.push_back({hash, std::move(text), target});
+    m_cells[cell] = m_looked.size();
+    return target;
+}
+
+void Lookups::Grow()
+{
+    m_cells.assign(std::max<size_t>(64, 2 * m_cells.size()), 0);
+    m_looked.reserve(m_cells.size() / 2);
+    const size_t mask = m_cells.size() - 1;
+    for (size_t i = 0; i < m_looked.size(); ++i) {
+        size_t cell = m_looked[i].hash & mask;
+        while (m_cells[cell] != 0)
+            cell = (cell + 1) & mask;
+        m_cells[cell] = i + 1;
+    }
 }
 
 Entry* Counterpart(const EDSDocument* doc, const Entry* source)

@@ -3,9 +3,11 @@
 // document by keyword, the counterpart of an entry in another document (copy and paste), and
 // whether an entry found only stands in for one that its section's family will read.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CTARNODoc;
 class EDSDocument;
@@ -14,9 +16,11 @@ class Section;
 
 namespace AssemblyReferences {
 
-// Whether text begins with one of the prefixes, without regard to case: a reference names an
-// entry of the family its prefix says.
+// Whether text begins with one of the prefixes (written in upper case), without regard to the
+// case of text: a reference names an entry of the family its prefix says.
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes);
+// A reference that names a parameter: it begins with PARAM or PROXYPARAM (any case).
+bool NamesParameter(std::string_view reference);
 
 struct Target {
     // Whether the document has the section looked in.
@@ -33,6 +37,30 @@ Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
 // The entry of keyword in section, found once by a caller that looks up many keywords there
 // (null: the document has no such section).
 Target FindIn(Section* section, const std::string& keyword);
+
+// The targets of the keywords looked up in one section, each keyword text looked up once: the
+// members of [Assembly] name most parameters more than once. The section must not change while
+// the lookups are kept.
+class Lookups {
+public:
+    explicit Lookups(Section* section) : m_section(section) {}
+
+    Target Find(std::string_view keyword);
+
+private:
+    struct Looked {
+        size_t hash;
+        std::string keyword;
+        Target target;
+    };
+    // Every text looked up, in one list, and a table of its positions (plus one; 0 is a free
+    // cell) by hash, at most half full: a text costs no allocation of its own.
+    void Grow();
+
+    Section* m_section;
+    std::vector<Looked> m_looked;
+    std::vector<size_t> m_cells;
+};
 
 // The entry of doc that lies in the section of source's section kind and instance and has
 // source's keyword; null when source is null or doc has none.

@@ -101,6 +101,10 @@ TEST(AssemChecksTest, MembersAndTheEntriesTheyName)
 {
     const Case cases[] = {
         {Assem("Assem1", "", "4", "0", "x, Param5"), {E + "Assem1 - Member Size (x): " + kUINT}},
+        // Every member's size is judged, however often it repeats.
+        {Assem("Assem1", "", "4", "0", "8, Param5, 8, Param5, x, Param5, x, Param5, 8, Param5, x, Param5"),
+         {E + "Assem1 - Member Size (x): " + kUINT, E + "Assem1 - Member Size (x): " + kUINT,
+          E + "Assem1 - Member Size (x): " + kUINT}},
         {Assem("Assem1", "", "4", "0",
                "8, ConstructedParam1, 8, \"My Value\", 8, SYMBOL_ANSI, 8, ExternalID, 8, ExternalID5, 8, InputSlotMask1, "
                "8, Array1, 8, BitString1, 8, 0x12345678, 8, ProxyParam2"),

@@ -5,6 +5,7 @@
 
 #include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
+#include "sections/assembly/AssemblyReferences.h"
 #include "sections/assembly/BitstringEntry.h"
 #include "sections/assembly/VariantEntry.h"
 
@@ -78,6 +79,36 @@ TEST(AssemEntryTest, MembersLinkTheParametersTheyName)
     AssemblyDoc bare;
     ASSERT_TRUE(bare.Read("Assem1 = \"\", \"\", , 0, , , 8, Param5;\n"));
     EXPECT_EQ(bare.Assem("Assem1")->m_members[0]->m_pEntry, nullptr);
+}
+
+// The lookups a reading or a check keeps answer as their section does, for every text: in any
+// case, with leading zeros, missing, empty, for more texts than their first table holds and
+// asked again; without a section nothing is present.
+TEST(AssemEntryTest, ReferenceLookupsAnswerAsTheirSection)
+{
+    AssemblyDoc d;
+    for (uint32_t n = 1; n <= 150; ++n)
+        d.AddParam("Param", n, "7");
+    ParamEntry* proxy2 = d.AddParam("ProxyParam", 2, "7", "2", "", 0, EntryKindValue(EK_Proxy));
+    Strings keywords = {"param7", "Param007", "Param151", "ProxyParam2", "PROXYPARAM02", "", "Param", "Param5:3"};
+    for (uint32_t n = 150; n >= 1; --n)
+        keywords.push_back("Param" + std::to_string(n));
+
+    AssemblyReferences::Lookups lookups(d.params);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& keyword : keywords) {
+            const AssemblyReferences::Target target = lookups.Find(keyword);
+            EXPECT_TRUE(target.sectionPresent) << keyword;
+            EXPECT_EQ(target.entry, d.params->FindEntryByKeyword(keyword)) << keyword;
+        }
+    }
+    EXPECT_EQ(lookups.Find("PROXYPARAM02").entry, proxy2);
+    EXPECT_EQ(lookups.Find("Param007").entry, d.params->FindEntry(EntryKindValue(EK_Normal), 7));
+    EXPECT_EQ(lookups.Find("Param151").entry, nullptr);
+
+    AssemblyReferences::Lookups none(nullptr);
+    EXPECT_FALSE(none.Find("Param5").sectionPresent);
+    EXPECT_EQ(none.Find("Param5").entry, nullptr);
 }
 
 TEST(AssemEntryTest, EntriesThatGoLetGoOnBothSides)

@@ -4,6 +4,8 @@
 
 #include "ParamSectionFixtures.h"
 
+#include "sections/params/ParamKeywordForms.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,6 +35,44 @@ const std::string kUint3 = ParamLine("Param3");
 const std::string kWord2 = ParamLine("Param2", {{5, "0xD2"}, {6, "2"}});
 
 }  // namespace
+
+// A keyword has the form of a prefix, in any letter case, when the prefix is followed by a
+// digit or by nothing; the first such form of the table is found, with the keyword's N.
+TEST(ParamSectionReadingTest, KeywordFormsAreFoundInAnyCase)
+{
+    const struct {
+        const char* keyword;
+        const char* prefix;  // null: no form
+        uint32_t n;
+    } cases[] = {
+        {"Param7", "PARAM", 7},
+        {"param", "PARAM", 0},
+        {"PARAM7X", "PARAM", 0},
+        {"ParamX", nullptr, 0},
+        {"Params7", nullptr, 0},
+        {"Para7", nullptr, 0},
+        {"ProxyParam12", "PROXYPARAM", 12},
+        {"ProxyParamSizeAdder3", "PROXYPARAMSIZEADDER", 3},
+        {"ProxyParamSizeAdderX3", nullptr, 0},
+        {"proxiedconstructedparam2", "PROXIEDCONSTRUCTEDPARAM", 2},
+        {"ConstructedParam", "CONSTRUCTEDPARAM", 0},
+        {"Enum05", "ENUM", 5},
+        {"ProxiedRanges1", "PROXIEDRANGES", 1},
+        {"Fixed0x", "FIXED", 0},
+        {"1_VendorKey", nullptr, 0},
+        {"", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const ParamKeywordForm* form = FindParamKeywordForm(c.keyword);
+        ASSERT_EQ(form != nullptr, c.prefix != nullptr) << c.keyword;
+        if (!form)
+            continue;
+        EXPECT_EQ(form->prefix, c.prefix) << c.keyword;
+        EXPECT_TRUE(HasParamKeywordForm(c.keyword, *form)) << c.keyword;
+        EXPECT_EQ(KeywordNumber(c.keyword, *form), c.n) << c.keyword;
+    }
+    EXPECT_FALSE(HasParamKeywordForm("ProxyParam3", kParamKeywordForms[0]));
+}
 
 TEST(ParamSectionReadingTest, KeywordsAreEntriesByKindAndNumberAndListsFindTheirOwner)
 {
