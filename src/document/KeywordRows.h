@@ -2,13 +2,58 @@
 // The keywords of one section as the reader read them, in file order, each with its fields and
 // the comments around it: what a section reader walks through.
 
+#include "document/EDSRows.h"
 #include "model/KeywordLines.h"
-#include "model/NewEDSFields.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NewEDSParser;
+
+// The fields of one keyword: text, comment before and comment after of each, as views into the
+// text the parser read, valid while the parser neither reads again nor goes. An empty value is
+// one empty field. A reader that keeps a text makes its own string of it with Take*.
+class RowFields {
+public:
+    RowFields() = default;
+    RowFields(const EDSRows& rows, std::span<const EDSRows::FieldRow> fields) : m_rows(&rows), m_fields(fields) {}
+
+    int GetCount() const { return static_cast<int>(m_fields.size()); }
+
+    // The parts of field n (from 1); empty for a field the keyword does not have.
+    std::string_view GetText(int n) const { return Has(n) ? m_rows->Text(Field(n).text) : std::string_view(); }
+    std::string_view GetCommentBefore(int n) const { return Has(n) ? Comments(n).before : std::string_view(); }
+    std::string_view GetCommentAfter(int n) const { return Has(n) ? Comments(n).after : std::string_view(); }
+
+    // The same as strings of their own, for a reader that keeps them.
+    std::string TakeText(int n) const { return std::string(GetText(n)); }
+    std::string TakeCommentBefore(int n) const { return std::string(GetCommentBefore(n)); }
+    std::string TakeCommentAfter(int n) const { return std::string(GetCommentAfter(n)); }
+    CommentPair TakeComments(int n) const { return {TakeCommentBefore(n), TakeCommentAfter(n)}; }
+
+private:
+    struct CommentViews {
+        std::string_view before;
+        std::string_view after;
+    };
+
+    bool Has(int n) const { return n >= 1 && n <= GetCount(); }
+    const EDSRows::FieldRow& Field(int n) const { return m_fields[static_cast<size_t>(n - 1)]; }
+    // Most fields have no comments.
+    CommentViews Comments(int n) const
+    {
+        const EDSRows::FieldRow& field = Field(n);
+        if (field.comments == EDSRows::kNoComments)
+            return {};
+        const EDSRows::Comments& comments = m_rows->CommentsOf(field);
+        return {m_rows->Text(comments.before), m_rows->Text(comments.after)};
+    }
+
+    const EDSRows* m_rows = nullptr;
+    std::span<const EDSRows::FieldRow> m_fields;
+};
 
 struct KeywordRow {
     // The place of the keyword among the section's entries, from 1.
@@ -16,8 +61,7 @@ struct KeywordRow {
     std::string keyword;
     // The comment before the keyword and the comment after its "=".
     CommentPair comments;
-    // Text, comment before and comment after of each field; an empty value is one empty field.
-    NewEDSFields fields;
+    RowFields fields;
 
     // The keyword's two comments as one text, and the two comments of its first field as one:
     // how a keyword written on one line keeps them.

@@ -312,7 +312,7 @@ std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section)
             keywordRow.comments.before = rows.Text(comments.before);
             keywordRow.comments.behind = rows.Text(comments.after);
         }
-        AppendFields(rows, entry, keywordRow.fields);
+        keywordRow.fields = RowFields(rows, rows.FieldsOf(entry));
     }
     return list;
 }

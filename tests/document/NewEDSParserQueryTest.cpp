@@ -154,7 +154,7 @@ TEST(NewEDSParserQueryTest, SelectionBlockEdges)
 }
 
 // The rows a section reader walks: every entry in file order with its place, its comments and
-// its fields; a reader may take the texts it keeps out of its rows.
+// its fields; a reader makes strings of its own of the texts it keeps.
 TEST(NewEDSParserQueryTest, KeywordRowsHoldEveryEntryOfTheSection)
 {
     ReadEds eds("[S]\r\n"
@@ -184,14 +184,18 @@ TEST(NewEDSParserQueryTest, KeywordRowsHoldEveryEntryOfTheSection)
     EXPECT_TRUE(ReadKeywordRows(&eds.parser, "Missing").empty());
     EXPECT_TRUE(ReadKeywordRows(nullptr, "S").empty());
 
-    NewEDSFields& fields = rows[0].fields;
+    // Taking a text makes a string of its own; the row still reads the same.
+    const RowFields& fields = rows[0].fields;
     EXPECT_EQ(fields.TakeText(2), "\"a long text of many letters\"");
     EXPECT_EQ(fields.TakeCommentAfter(1), "behind 1");
-    EXPECT_EQ(fields.GetText(2), "");
-    EXPECT_EQ(fields.GetCommentAfter(1), "");
-    EXPECT_EQ(fields.GetText(1), "1");
+    EXPECT_EQ(fields.GetText(2), "\"a long text of many letters\"");
+    EXPECT_EQ(fields.TakeComments(1).behind, "behind 1");
+    EXPECT_EQ(fields.GetCommentBefore(2), "");
     EXPECT_EQ(fields.GetCount(), 2);
+    // Fields the keyword does not have read as empty.
+    EXPECT_EQ(fields.GetText(3), "");
     EXPECT_EQ(fields.TakeText(3), "");
+    EXPECT_EQ(fields.GetCommentAfter(-1), "");
     EXPECT_EQ(fields.TakeCommentBefore(0), "");
     // Every row was built from the same text: the second reading gives the same rows.
     EXPECT_EQ(ReadKeywordRows(&eds.parser, "S")[0].fields.GetText(2), "\"a long text of many letters\"");

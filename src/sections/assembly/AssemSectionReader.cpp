@@ -93,14 +93,14 @@ std::string Prefix(std::string_view keyword)
 // The two comments of field (from 1), taken out of the row, go to slot of the entry's field
 // comments; appended, they are joined onto what the slot holds.
 template <class TEntry>
-void TakeComments(TEntry& entry, int slot, NewEDSFields& f, int field, bool append = false)
+void TakeComments(TEntry& entry, int slot, const RowFields& f, int field, bool append = false)
 {
     ObjectClassReader::TakeFieldComments(f, field, entry.m_fieldComments[static_cast<size_t>(slot)], append);
 }
 
 // The text of field (from 1) taken out of the row without its enclosing double quotes (an
 // empty field is an empty text) into text; false, and text untouched, when it has none.
-bool TakeUnquoted(NewEDSFields& f, int field, std::string& text)
+bool TakeUnquoted(const RowFields& f, int field, std::string& text)
 {
     std::string taken = f.TakeText(field);
     if (!KeywordLines::UnquoteInPlace(taken))
@@ -162,7 +162,7 @@ private:
 
 RowResult AssemReader::ReadRevision(const KeywordRow& row)
 {
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     if (f.GetCount() == 0)
         return RowResult::Read;
     const CommentPair comments = row.JoinedComments();
@@ -287,7 +287,7 @@ bool AssemReader::ReadDescriptor(const std::string& keyword, const std::string& 
 
 bool AssemReader::ReadAssem(AssemEntry& entry, KeywordRow& row)
 {
-    NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     const std::string& kw = row.keyword;
     const bool proxy = entry.IsProxy();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
@@ -324,7 +324,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, KeywordRow& row)
     }
     comments(AFS_Size, 3);
 
-    const std::string& descriptor = f.GetText(4);
+    const std::string descriptor = f.TakeText(4);
     if (isModule(descriptor)) {
         entry.m_dwModuleFlags |= AMF_Descriptor;
         entry.m_wDescriptor = 0;
@@ -344,7 +344,7 @@ bool AssemReader::ReadAssem(AssemEntry& entry, KeywordRow& row)
 
 bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
 {
-    NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     const std::string& kw = row.keyword;
     const int count = f.GetCount();
     // Most members take two fields and name an entry.
@@ -411,7 +411,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
 
 bool AssemReader::ReadArray(ArrayEntry& entry, KeywordRow& row)
 {
-    NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     const std::string& kw = row.keyword;
     const int count = f.GetCount();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };
@@ -425,7 +425,7 @@ bool AssemReader::ReadArray(ArrayEntry& entry, KeywordRow& row)
     comments(ARS_Path, 2);
     uint16_t descriptor = 0;
     uint32_t mask = 0;
-    if (!ReadDescriptor(kw, f.GetText(3), false, descriptor, mask))
+    if (!ReadDescriptor(kw, f.TakeText(3), false, descriptor, mask))
         return false;
     entry.m_nDescriptor = descriptor;
     entry.m_bNotAddressable = (descriptor >> 4) & 1;
@@ -462,7 +462,7 @@ bool AssemReader::ReadArray(ArrayEntry& entry, KeywordRow& row)
 
 bool AssemReader::ReadSelector(SelectorEntry& entry, KeywordRow& row, bool bitstring)
 {
-    NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     const std::string& kw = row.keyword;
     const int count = f.GetCount();
     auto comments = [&](int slot, int field) { TakeComments(entry, slot, f, field); };

@@ -82,7 +82,7 @@ private:
         TooManyFields(row, 1);
         const CommentPair comments = row.JoinedComments();
         m_entry->m_classComments[CKS_Revision] = comments;
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         m_entry->m_strRevision.clear();
         if (text.empty())
             return RowResult::Read;
@@ -102,7 +102,7 @@ private:
         m_mappingFormat = true;
         const CommentPair comments = row.JoinedComments();
         m_entry->m_keywordComments[CCK_MappingFormat] = comments;
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         bool ok = true;
         uint32_t format = NumberParsing::ParseUInt32(text, ok);
         m_entry->m_strMappingFormat = ok && !text.empty() ? fmt::sprintf("%u", format) : text;
@@ -114,7 +114,7 @@ private:
         const size_t k = static_cast<size_t>(list);
         m_images[k] = true;
         m_entry->m_keywordComments[k] = row.comments;
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         const std::string prefix = Prefix(m_sec, row.keyword);
         for (int f = 1; f <= std::min(2, fields.GetCount()); ++f) {
             if (!fields.GetText(f).empty())
@@ -127,12 +127,12 @@ private:
         }
         std::vector<std::string>& images = m_entry->Images(list);
         for (int f = 3; f <= fields.GetCount(); f += 2) {
-            std::string size = fields.GetText(f);
+            std::string size = fields.TakeText(f);
             if (size.empty()) {
                 size = "0";
                 Box("WARNING: " + prefix + " - The Image Size shall not be empty. It is set to 0.");
             }
-            const std::string written = fields.GetText(f + 1);
+            const std::string written = fields.TakeText(f + 1);
             std::string path;
             if (!KeywordLines::Unquote(written, path)) {
                 Box(prefix + " - ImageEPath (" + written + ") has wrong data type (enclosing double quotes are missing).");
@@ -154,7 +154,7 @@ private:
         m_entry->m_bRedundantOwnerConnections = 1;
         before = comments.before;
         behind = comments.behind;
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         const std::string upper = ToUpper(text);
         if (upper == "YES" || upper == "NO") {
             m_entry->m_strRedundantOwnerConnections = upper == "YES" ? "Yes" : "No";
@@ -176,17 +176,17 @@ private:
         auto target = m_section.NewReadEntry<ConnTargetEntry>(row, kTargetStem, EK_ConnectionTarget, 2);
         if (!target)
             return RowResult::EndLoad;
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         const std::string prefix = Prefix(m_sec, row.keyword);
         target->m_keywordComments = row.comments;
-        target->m_fieldComments[0] = {fields.GetCommentBefore(1), fields.GetCommentAfter(1)};
+        target->m_fieldComments[0] = fields.TakeComments(1);
         if (!KeywordLines::Unquote(fields.GetText(1), target->m_strName)) {
             Box(prefix + " - Name: Field value has wrong data type (enclosing double quotes are missing).");
             return RowResult::EndLoad;
         }
         if (fields.GetCount() >= 2) {
-            const std::string text = fields.GetText(2);
-            target->m_fieldComments[1] = {fields.GetCommentBefore(2), fields.GetCommentAfter(2)};
+            const std::string text = fields.TakeText(2);
+            target->m_fieldComments[1] = fields.TakeComments(2);
             target->m_pIntlName = m_section.ReadStringI(text, prefix + " - International Name: ");
             if (!target->m_pIntlName) {
                 Box(ObjectClassTexts::ReadError(m_sec, row.keyword, text));

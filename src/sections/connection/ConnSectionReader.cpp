@@ -246,7 +246,7 @@ private:
         bool emptyField = false;
         CommentPair comments = row.JoinedComments();
         for (int i = 1; i <= std::max(1, row.fields.GetCount()); ++i) {
-            const std::string text = row.fields.GetText(i);
+            const std::string text = row.fields.TakeText(i);
             bool ok = true;
             uint32_t n = NumberParsing::ParseUInt32(text, ok);
             if (!ok)
@@ -299,7 +299,7 @@ private:
         const CommentPair comments = row.JoinedComments();
         m_entry->m_keywordComments[static_cast<size_t>(index)].before = comments.before;
         m_entry->m_keywordComments[static_cast<size_t>(index)].behind = comments.behind;
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         if (!ReadYesNoValue(text, value)) {
             Box(ObjectClassTexts::UnknownFieldKeyword(m_sec, row.keyword, text));
             return RowResult::EndLoad;
@@ -337,7 +337,7 @@ private:
         m_section.m_bExcludeAggregation = 1;
         ExcludeAggregationRecord record;
         record.keyword = upper;
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         if (!ReadYesNoValue(text, record.value)) {
             Box(ObjectClassTexts::UnknownFieldKeyword(m_sec, row.keyword, text));
             return RowResult::EndLoad;
@@ -392,7 +392,7 @@ private:
     bool ReadFields(ConnEntry& entry, KeywordRow& row)
     {
         entry.ClearLineComments();
-        NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         if (fields.GetCount() == 0)
             return true;
         const bool safetyConnection = m_doc && m_doc->m_bSafety && entry.GetEntryKindValue() == EntryKindValue(EK_Normal);

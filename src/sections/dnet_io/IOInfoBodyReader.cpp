@@ -31,7 +31,7 @@ constexpr std::array<std::pair<std::string_view, int>, 4> kKindPrefixes = {{
 constexpr IOTypeMask kLow16Bits = 0xFFFF;
 
 // Reads a mask: false when the text is no number. Bits above bit 15 are dropped.
-bool ReadMask(const std::string& text, uint32_t& mask)
+bool ReadMask(std::string_view text, uint32_t& mask)
 {
     bool ok = true;
     mask = NumberParsing::ParseUInt32(text, ok) & kLow16Bits;
@@ -60,10 +60,10 @@ void IOInfoBodyReader::KeepVendorEntry(Section& section, const KeywordRow& row)
 {
     auto entry = std::make_unique<NewVendSpecEntry>(row.keyword);
     entry->m_fields = {row.comments.before, row.comments.behind};
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     for (int n = 1; n <= fields.GetCount(); ++n)
         entry->m_fields.insert(entry->m_fields.end(),
-                               {fields.GetCommentBefore(n), fields.GetText(n), fields.GetCommentAfter(n)});
+                               {fields.TakeCommentBefore(n), fields.TakeText(n), fields.TakeCommentAfter(n)});
     section.AddVendSpecEntry(std::move(entry));
 }
 
@@ -115,13 +115,13 @@ bool IOInfoBodyReader::ReadEntry(const KeywordRow& row, int kind, size_t stemLen
     entry->m_nNumber = number;
     entry->m_keywordComments = row.comments;
 
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     for (int n = 1; n <= fields.GetCount(); ++n) {
         if (n > IOInfoEntry::kFieldCount) {
             Repair(prefix + " - Too many fields. They will be removed.");
             continue;
         }
-        const std::string text = fields.GetText(n);
+        const std::string text = fields.TakeText(n);
         const auto field = static_cast<IOInfoEntry::Field>(n - 1);
         switch (field) {
         case IOInfoEntry::kSize:
@@ -163,7 +163,7 @@ bool IOInfoBodyReader::ReadEntry(const KeywordRow& row, int kind, size_t stemLen
         case IOInfoEntry::kFieldCount:
             break;
         }
-        entry->m_fieldComments[static_cast<size_t>(field)] = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
+        entry->m_fieldComments[static_cast<size_t>(field)] = fields.TakeComments(n);
     }
     m_body.AddEntry(std::move(entry), nullptr);
     return true;
@@ -174,7 +174,7 @@ bool IOInfoBodyReader::ReadDefault()
     const std::string prefix = m_strPrefix + " - Default - ";
     if (!m_pDefault)
         return Fail(prefix + "This required entry is missing.");
-    const NewEDSFields& fields = m_pDefault->fields;
+    const RowFields& fields = m_pDefault->fields;
     if (fields.GetCount() > 1)
         Repair(prefix + "Too many fields. They will be removed.");
     // A Default without a value reads as an empty field: mask 0.
@@ -191,7 +191,7 @@ bool IOInfoBodyReader::ReadLine(size_t index, const KeywordRow& row)
 {
     const IOInfoLineRow& table = kIOInfoLines[index];
     const std::string prefix = m_strPrefix + " - " + std::string(table.keyword) + " - ";
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     IOInfoLine& line = m_body.m_lines[index];
     // A line keyword without any field is a line without a mask.
     if (fields.GetCount() == 0)
@@ -211,7 +211,7 @@ bool IOInfoBodyReader::ReadLine(size_t index, const KeywordRow& row)
     }
     line.m_wMask = static_cast<IOTypeMask>(mask);
     line.m_keywordComments = row.comments;
-    line.m_fieldComments[0] = {fields.GetCommentBefore(1), fields.GetCommentAfter(1)};
+    line.m_fieldComments[0] = fields.TakeComments(1);
 
     struct Connection {
         const char* word;
@@ -225,7 +225,7 @@ bool IOInfoBodyReader::ReadLine(size_t index, const KeywordRow& row)
     for (size_t k = 0; k < connections.size(); ++k) {
         const Connection& connection = connections[k];
         const int n = static_cast<int>(k) + 2;
-        const std::string text = fields.GetText(n);
+        const std::string text = fields.TakeText(n);
         bool ok = true;
         uint32_t value = NumberParsing::ParseUInt32(text, ok);
         if (!ok)
@@ -238,7 +238,7 @@ bool IOInfoBodyReader::ReadLine(size_t index, const KeywordRow& row)
             Repair(prefix + std::string(connection.stem) + text +
                    " cannot be referenced. This field value is set to zero.");
         *connection.target = entry;
-        line.m_fieldComments[static_cast<size_t>(n - 1)] = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
+        line.m_fieldComments[static_cast<size_t>(n - 1)] = fields.TakeComments(n);
     }
     for (int n = 4; n <= fields.GetCount(); ++n)
         Repair(prefix + "Too many fields. They will be removed.");

@@ -44,7 +44,7 @@ RowResult DLRClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const Ke
             GetHost().ShowMessage(ObjectClassTexts::TooManyFields(m_strSectionKeyword, row.keyword), MB_OK);
         const CommentPair comments = row.JoinedComments();
         dlr.m_capabilityComments[i] = comments;
-        const std::string value = row.fields.GetText(1);
+        const std::string value = row.fields.TakeText(1);
         const std::string upper = ToUpper(value);
         if (upper != "YES" && upper != "NO") {
             GetHost().ShowMessage(ObjectClassTexts::UnknownFieldKeyword(m_strSectionKeyword, row.keyword, value),

@@ -57,7 +57,7 @@ RowResult EthernetLinkSection::ReadLabel(const KeywordRow& row)
     Host& host = GetHost();
     const std::string prefix = ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword);
     entry->ReadComments(row);
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     if (!KeywordLines::Unquote(f.GetText(1), entry->m_strLabel)) {
         host.ShowMessage(prefix + " - Interface Label: Field value has wrong data type (enclosing double quotes are "
                                   "missing).",
@@ -83,7 +83,7 @@ RowResult EthernetLinkSection::ReadType(const KeywordRow& row)
     Host& host = GetHost();
     const std::string prefix = ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword);
     entry->ReadComments(row);
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     bool ok = true;
     uint32_t type = NumberParsing::ParseUInt32(f.GetText(1), ok);
     if (!ok) {

@@ -20,5 +20,5 @@ void InterfaceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 void InterfaceEntry::ReadComments(const KeywordRow& row)
 {
     m_keywordComments = row.comments;
-    m_valueComments = {row.fields.GetCommentBefore(1), row.fields.GetCommentAfter(1)};
+    m_valueComments = row.fields.TakeComments(1);
 }

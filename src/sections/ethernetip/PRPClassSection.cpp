@@ -44,14 +44,14 @@ RowResult PRPClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, const Ke
     for (const Table& table : kTables) {
         if (!EqualsNoCase(row.keyword, table.keyword))
             continue;
-        const NewEDSFields& f = row.fields;
+        const RowFields& f = row.fields;
         // The comments before the fields are written before the keyword and before the size.
         prp.m_tableComments[table.item].before = KeywordLines::JoinComments(
             KeywordLines::JoinComments(row.comments.before, row.comments.behind), f.GetCommentBefore(1));
         prp.m_tableComments[table.item].behind = f.GetCommentAfter(1);
         prp.m_tableComments[table.item + 1].before = f.GetCommentBefore(2);
         prp.m_tableComments[table.item + 1].behind = f.GetCommentAfter(2);
-        const std::string support = f.GetText(1);
+        const std::string support = f.TakeText(1);
         const std::string upper = ToUpper(support);
         if (upper != "YES" && upper != "NO") {
             GetHost().ShowMessage(ObjectClassTexts::UnknownFieldKeyword(m_strSectionKeyword, row.keyword, support),

@@ -35,13 +35,13 @@ void QuickConnectEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
 void QuickConnectEntry::Read(const KeywordRow& row)
 {
     m_keywordComments = row.comments;
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     int k = 1;
     for (const Time& time : Times()) {
         if (k > f.GetCount())
             break;
         time.value = f.GetText(k);
-        time.comments = {f.GetCommentBefore(k), f.GetCommentAfter(k)};
+        time.comments = f.TakeComments(k);
         ++k;
     }
 }

@@ -74,7 +74,7 @@ RowResult TCPIPInterfaceSection::ReadPortAdmin(const KeywordRow& row)
     if (!entry)
         return RowResult::EndLoad;
     entry->m_keywordComments = row.comments;
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     constexpr int kFields = IANAPortAdminSet::kFields;
     int sets = f.GetCount() / kFields;
     for (int s = 0; s < sets; ++s) {

@@ -37,15 +37,15 @@ RowResult TimeSyncClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, con
         return RowResult::NotRead;
     using KeywordLines::JoinComments;
     m_keywordComments = row.comments;
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     for (int n = 1; n <= f.GetCount(); ++n) {
-        std::string before = f.GetCommentBefore(n);
+        std::string before = f.TakeCommentBefore(n);
         // The empty line that the layout puts between the keyword and its value is no comment.
         if (n == 1 && StartsWith(before, "\r\n"))
             before.erase(0, 2);
         m_keywordComments.before = JoinComments(m_keywordComments.before, before);
         m_keywordComments.behind = JoinComments(m_keywordComments.behind, f.GetCommentAfter(n));
-        const std::string text = f.GetText(n);
+        const std::string text = f.TakeText(n);
         if (Trim(text).empty())
             continue;
         auto paths = ComplexValues::ParseComplexData(text, false, GetHost());

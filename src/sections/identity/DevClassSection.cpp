@@ -183,7 +183,7 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         auto entry = std::make_unique<DevClassEntry>();
         entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(EK_Class));
         entry->m_nNumber = number;
-        NewEDSFields& f = row.fields;
+        const RowFields& f = row.fields;
         const int count = f.GetCount();
         // The keyword's comments, then text and comments of each field.
         std::vector<std::string>& fields = entry->m_fields;
@@ -200,7 +200,7 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                 fields.push_back(f.TakeCommentAfter(k));
                 continue;
             }
-            const std::string& text = f.GetText(k);
+            const std::string_view text = f.GetText(k);
             if (k <= 3) {
                 if (!text.empty())
                     host.ShowMessage("WARNING: " + std::string(kPrefix) + keyword +
@@ -214,12 +214,12 @@ bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             if (!text.empty()) {
                 uint32_t port = ParseUInt32(text, ok);
                 if (!ok)
-                    return stop(kPrefix + keyword + " = Safety,,,... " + text +
+                    return stop(kPrefix + keyword + " = Safety,,,... " + std::string(text) +
                                 ", ...; - Port Instance has wrong data type.");
                 instance = fmt::sprintf("%u", port);
             }
             entry->m_portInstances.insert(entry->m_portInstances.end(),
-                                          {f.GetCommentBefore(k), instance, f.GetCommentAfter(k)});
+                                          {f.TakeCommentBefore(k), instance, f.TakeCommentAfter(k)});
         }
         AddEntry(std::move(entry), nullptr);
     }

@@ -296,8 +296,8 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         const std::string& keyword = row.keyword;
         // Built only for a message.
         auto prefix = [&] { return "[Device] - " + keyword; };
-        const NewEDSFields& f = row.fields;
-        const std::string& value = f.GetText(1);
+        const RowFields& f = row.fields;
+        const std::string_view value = f.GetText(1);
         const CommentPair& keywordComments = row.comments;
         const CommentPair comments = row.JoinedComments();
 
@@ -323,7 +323,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             }
             if (known == DK_IconContents) {
                 entry->m_comments[known] = keywordComments;
-                entry->m_iconContentsValueComments = {f.GetCommentBefore(1), f.GetCommentAfter(1)};
+                entry->m_iconContentsValueComments = f.TakeComments(1);
             } else {
                 entry->m_comments[known] = comments;
             }
@@ -339,7 +339,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             entry->m_comments[known] = comments;
             std::string upper = ToUpper(value);
             if (upper != "YES" && upper != "NO")
-                return stop("Unknown Field Keyword in [Device]:\n\n" + keyword + " = " + value + ";");
+                return stop("Unknown Field Keyword in [Device]:\n\n" + keyword + " = " + std::string(value) + ";");
             entry->m_nExcludeFromAdapterRackConnection = upper == "YES" ? 1 : 0;
             break;
         }
@@ -383,7 +383,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
                 host.ShowMessage(RemovedText(DK_DNetQC));
             entry->m_dnetQCFieldComments[0].behind = f.GetCommentAfter(1);
             // A DNetQC without the time reads the time as empty.
-            entry->m_dnetQCFieldComments[1] = {f.GetCommentBefore(2), f.GetCommentAfter(2)};
+            entry->m_dnetQCFieldComments[1] = f.TakeComments(2);
             entry->m_strDNetQCTime = f.GetText(2);
             break;
         }
@@ -394,7 +394,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             int count = std::min(f.GetCount(), 3);
             for (int k = 1; k <= count; ++k) {
                 size_t i = static_cast<size_t>(k - 1);
-                entry->m_modbusFieldComments[i] = {f.GetCommentBefore(k), f.GetCommentAfter(k)};
+                entry->m_modbusFieldComments[i] = f.TakeComments(k);
                 if (!Unquote(f.GetText(k), entry->m_modbusIdentity[i]))
                     return stop(prefix() + " - " + kFieldNames[i] +
                                 "Field value has wrong data type (enclosing double quotes are missing).");

@@ -22,7 +22,7 @@ constexpr int kHomeURLQuoteColumn = 18;
 
 constexpr std::array<const char*, 3> kExcludeWords = {"NONE", "WRITE", "READ_WRITE"};
 
-int ExcludeValue(const std::string& text)
+int ExcludeValue(std::string_view text)
 {
     std::string upper = ToUpper(text);
     for (size_t i = 0; i < kExcludeWords.size(); ++i)
@@ -80,7 +80,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         auto prefix = [&] { return "[File] - " + keyword; };
         if (row.fields.GetCount() > 1)
             host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
-        const std::string& value = row.fields.GetText(1);
+        const std::string_view value = row.fields.GetText(1);
         auto quotesMissing = [&] {
             return prefix() + " - Field value has wrong data type (enclosing double quotes are missing).";
         };
@@ -103,7 +103,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
             entry->m_comments[known] = row.JoinedComments();
             entry->m_nExclude = ExcludeValue(value);
             if (entry->m_nExclude < 0)
-                return stop("Unknown Field Keyword in [File]:\n\n" + keyword + " = " + value + ";");
+                return stop("Unknown Field Keyword in [File]:\n\n" + keyword + " = " + std::string(value) + ";");
             return true;
         case FK_CreateDate:
             entry->m_strCreateDate = value;

@@ -69,7 +69,7 @@ std::string NotAllowedText(CapacityKeyword keyword)
            "combinations of Capycity Keywords are allowed.";
 }
 
-void Append(std::string& comment, const std::string& more)
+void Append(std::string& comment, std::string_view more)
 {
     comment = JoinComments(comment, more);
 }
@@ -96,12 +96,12 @@ public:
         m_present[keyword] = true;
         if (IsList(keyword))
             return ReadList(row, keyword);
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         // Built only for a message.
         auto prefix = [&] { return "[Capacity] - " + row.keyword; };
         if (fields.GetCount() > 1)
             m_host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
-        const std::string& value = fields.GetText(1);
+        const std::string_view value = fields.GetText(1);
         const CommentPair comments = row.JoinedComments();
         if (keyword == CK_ConnOverhead) {
             if (value.empty()) {
@@ -109,7 +109,7 @@ public:
                                    "be removed from the EDS,\nas no Connection Overhead is specified.");
                 return true;
             }
-            m_entry.m_values[keyword] = CapacityEntry::FractionToPercent(value);
+            m_entry.m_values[keyword] = CapacityEntry::FractionToPercent(std::string(value));
             m_entry.m_comments[keyword] = comments;
             return true;
         }
@@ -135,11 +135,11 @@ public:
         auto entry = numbers.NewEntry<TSpecEntry>(row);
         if (!entry)
             return false;
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         if (fields.GetCount() > TSpecEntry::kFieldCount)
             m_host.ShowMessage(prefix() + " - Too many fields. They will be removed.");
 
-        const std::string direction = fields.GetText(1);
+        const std::string direction = fields.TakeText(1);
         static constexpr std::array<const char*, 3> kDirections = {"Tx", "Rx", "TxRx"};
         for (const char* name : kDirections)
             if (EqualsNoCase(direction, name))
@@ -148,7 +148,7 @@ public:
             m_host.ShowMessage("Unknown Field Keyword in [Capacity]:\n\n" + keyword + " = " + direction +
                                ",...\n\nIt has been deleted.");
 
-        const std::string size = fields.GetText(2);
+        const std::string size = fields.TakeText(2);
         if (!size.empty()) {
             bool ok = true;
             uint32_t value = EDSItem::ParseUInt32(size, ok);
@@ -160,8 +160,7 @@ public:
         }
         entry->m_strPacketsPerSecond = fields.GetText(3);
         for (int k = 0; k < TSpecEntry::kFieldCount; ++k)
-            entry->m_fieldComments[static_cast<size_t>(k)] = {fields.GetCommentBefore(k + 1),
-                                                               fields.GetCommentAfter(k + 1)};
+            entry->m_fieldComments[static_cast<size_t>(k)] = fields.TakeComments(k + 1);
         section.AddEntry(std::move(entry), nullptr);
         return true;
     }
@@ -181,7 +180,7 @@ public:
 private:
     bool ReadList(const KeywordRow& row, CapacityKeyword keyword)
     {
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         // Built only for a message.
         auto prefix = [&] { return "[Capacity] - " + row.keyword; };
         const int count = fields.GetCount();

@@ -31,13 +31,13 @@ bool EventEnumSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
     auto entry = numbers.NewEntry<EventEntry>(row);
     if (!entry)
         return false;
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     const int count = fields.GetCount();
     for (int n = 1; n <= count && n <= kLeadingFields; ++n)
-        entry->m_fieldComments[static_cast<size_t>(n - 1)] = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
+        entry->m_fieldComments[static_cast<size_t>(n - 1)] = fields.TakeComments(n);
 
     if (count >= 1) {
-        const std::string reference = fields.GetText(1);
+        const std::string reference = fields.TakeText(1);
         if (reference.empty())
             host.ShowMessage("WARNING: " + prefix +
                              " - The required Object Reference field is empty. It will be saved as null string (\"\").");
@@ -57,7 +57,7 @@ bool EventEnumSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
     return true;
 }
 
-bool EventEnumSection::ReadRow(EventEntry& entry, const std::string& keyword, const NewEDSFields& fields, int n)
+bool EventEnumSection::ReadRow(EventEntry& entry, const std::string& keyword, const RowFields& fields, int n)
 {
     using KeywordLines::JoinComments;
     EventCodeRow row;
@@ -65,7 +65,7 @@ bool EventEnumSection::ReadRow(EventEntry& entry, const std::string& keyword, co
     row.additionalCode = fields.GetText(n + 1);
     row.codeComments = {JoinComments(fields.GetCommentBefore(n), fields.GetCommentBefore(n + 1)),
                         JoinComments(fields.GetCommentAfter(n), fields.GetCommentAfter(n + 1))};
-    const std::string text = fields.GetText(n + 2);
+    const std::string text = fields.TakeText(n + 2);
     auto value = ReadStringI(text, "[EventEnum] - " + keyword + " - Associated String: ");
     if (!value)
         return Fail("Error while reading\n\n[EventEnum]\n\t.\n\t.\n\t.\n\t" + keyword + " = ... " + text + "...");
@@ -75,7 +75,7 @@ bool EventEnumSection::ReadRow(EventEntry& entry, const std::string& keyword, co
         GetHost().ShowMessage("[EventEnum] - " + keyword + " - String associated with Event Code '" + row.code +
                               "' and Additional Code '" + row.additionalCode +
                               "' was not of data type STRINGI. It has been deleted.");
-    row.stringComments = {fields.GetCommentBefore(n + 2), fields.GetCommentAfter(n + 2)};
+    row.stringComments = fields.TakeComments(n + 2);
     entry.m_rows.push_back(std::move(row));
     return true;
 }

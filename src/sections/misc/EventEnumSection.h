@@ -17,5 +17,5 @@ protected:
 private:
     bool Fail(const std::string& text);
     // The code row whose Event Code is field n.
-    bool ReadRow(EventEntry& entry, const std::string& keyword, const NewEDSFields& fields, int n);
+    bool ReadRow(EventEntry& entry, const std::string& keyword, const RowFields& fields, int n);
 };

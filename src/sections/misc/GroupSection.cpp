@@ -124,11 +124,11 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
     if (!group)
         return false;
 
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     const int count = fields.GetCount();
     if (count >= 1) {
-        group->m_nameComments = {fields.GetCommentBefore(1), fields.GetCommentAfter(1)};
-        const std::string& name = fields.GetText(1);
+        group->m_nameComments = fields.TakeComments(1);
+        const std::string_view name = fields.GetText(1);
         if (name.empty())
             group->m_strGroupName.clear();
         else if (KeywordLines::Unquote(name, group->m_strGroupName))
@@ -137,7 +137,7 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
             return fail(prefix() + " - Field value has wrong data type (enclosing double quotes are missing).");
     }
     if (count >= 2) {
-        group->m_countComments = {fields.GetCommentBefore(2), fields.GetCommentAfter(2)};
+        group->m_countComments = fields.TakeComments(2);
         bool ok = true;
         uint32_t members = EDSItem::ParseUInt32(fields.GetText(2), ok);
         if (!ok)
@@ -152,7 +152,7 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
         CommentPair& comments = group->m_memberComments;
         comments.before = KeywordLines::JoinComments(comments.before, fields.GetCommentBefore(n));
         comments.behind = KeywordLines::JoinComments(comments.behind, fields.GetCommentAfter(n));
-        ReadMember(*group, keyword, fields.GetText(n));
+        ReadMember(*group, keyword, fields.TakeText(n));
     }
     AddEntry(std::move(group), nullptr);
     return true;

@@ -34,15 +34,15 @@ bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
     auto entry = numbers.NewEntry<ModMapperEntry>(row);
     if (!entry)
         return false;
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     const int count = fields.GetCount();
     // The reserved field is written empty, and no field follows it: a text there is dropped,
     // and the user is told so.
     bool reservedText = false;
     bool furtherText = false;
     for (int n = 1; n <= count; ++n) {
-        const CommentPair comments = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
-        const std::string text = fields.GetText(n);
+        const CommentPair comments = fields.TakeComments(n);
+        const std::string text = fields.TakeText(n);
         if (n > ModMapperEntry::kFieldCount) {
             CommentPair& reserved = entry->m_reservedComments;
             reserved.before = KeywordLines::JoinComments(reserved.before, comments.before);

@@ -59,8 +59,8 @@ public:
     bool ReadKnown(const KeywordRow& row, ModKeyword keyword)
     {
         const std::string& kw = row.keyword;
-        const NewEDSFields& fields = row.fields;
-        const std::string f1 = fields.GetText(1);
+        const RowFields& fields = row.fields;
+        const std::string f1 = fields.TakeText(1);
         // Built only for a message.
         auto prefix = [&] { return "[Modular] - " + kw; };
         switch (keyword) {
@@ -103,11 +103,11 @@ public:
             return true;
         case MK_Width:
             comments = row.comments;
-            m_entry.m_fieldComments[MF_SlotsConsumed] = {fields.GetCommentBefore(1), fields.GetCommentAfter(1)};
+            m_entry.m_fieldComments[MF_SlotsConsumed] = fields.TakeComments(1);
             m_entry.m_strSlotsConsumed = f1;
             if (fields.GetCount() >= 2) {
                 m_entry.m_bHasConnectingSlot = true;
-                m_entry.m_fieldComments[MF_ConnectingSlot] = {fields.GetCommentBefore(2), fields.GetCommentAfter(2)};
+                m_entry.m_fieldComments[MF_ConnectingSlot] = fields.TakeComments(2);
                 m_entry.m_strConnectingSlot = fields.GetText(2);
             }
             return true;
@@ -149,15 +149,15 @@ public:
 
         RackRecord rack;
         rack.m_keywordComments = row.comments;
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         std::array<std::string*, kRackIdentityFields> identity = {&rack.m_strVendorID, &rack.m_strProductType,
                                                                   &rack.m_strProductCode, &rack.m_strMajorRevision,
                                                                   &rack.m_strMinorRevision};
         for (int n = 1; n <= fields.GetCount(); ++n) {
-            const std::string& text = fields.GetText(n);
+            const std::string_view text = fields.GetText(n);
             if (n <= kRackIdentityFields) {
                 *identity[static_cast<size_t>(n - 1)] = text;
-                rack.m_comments[static_cast<size_t>(n - 1)] = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
+                rack.m_comments[static_cast<size_t>(n - 1)] = fields.TakeComments(n);
                 continue;
             }
             const auto place = n < kFirstLegalSlotField ? RackRecord::kReserved : RackRecord::kLegalSlots;
@@ -225,11 +225,10 @@ private:
     {
         // Built only for a message.
         auto prefix = [&] { return "[Modular] - " + row.keyword; };
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         m_entry.m_keywordComments[MK_Query] = row.comments;
         for (int k = 0; k <= MF_EmptySlotID; ++k)
-            m_entry.m_fieldComments[static_cast<size_t>(k)] = {fields.GetCommentBefore(k + 1),
-                                                               fields.GetCommentAfter(k + 1)};
+            m_entry.m_fieldComments[static_cast<size_t>(k)] = fields.TakeComments(k + 1);
         if (!Unquote(fields.GetText(1), m_entry.m_strQueryPath))
             return Fail(prefix() + " - Query Path has wrong data type (enclosing double quotes are missing).");
         bool ok = true;

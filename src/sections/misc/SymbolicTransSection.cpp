@@ -20,17 +20,17 @@ bool SymbolicTransSection::ReadEntry(NumberedKeywordReader& numbers, const Keywo
     auto entry = numbers.NewEntry<SymbolicEntry>(row);
     if (!entry)
         return false;
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     if (fields.GetCount() >= 3)
         host.ShowMessage(prefix + " - Too many fields. They will be removed.");
     for (int n = 1; n <= 2 && n <= fields.GetCount(); ++n)
-        entry->m_fieldComments[static_cast<size_t>(n - 1)] = {fields.GetCommentBefore(n), fields.GetCommentAfter(n)};
+        entry->m_fieldComments[static_cast<size_t>(n - 1)] = fields.TakeComments(n);
 
     if (!KeywordLines::Unquote(fields.GetText(1), entry->m_strSymbolicDefinition)) {
         host.ShowMessage(prefix + " - Symbolic Definition has wrong data type (enclosing double quotes are missing).");
         return false;
     }
-    const std::string translation = fields.GetText(2);
+    const std::string translation = fields.TakeText(2);
     std::string unquoted;
     if (translation.empty() || !KeywordLines::Unquote(translation, unquoted)) {
         entry->m_strTranslation = translation;

@@ -38,11 +38,11 @@ RowResult CIPSecurityClassSection::ParseClassSpecific(NewEDSParser* /*parser*/, 
     if (!EqualsNoCase(row.keyword, kKeyword))
         return RowResult::NotRead;
     m_keywordComments = row.comments;
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     int rules = f.GetCount() / kRuleFields;
     for (int r = 0; r < rules; ++r) {
         int first = r * kRuleFields + 1;
-        ObjectAuthorization rule{f.GetText(first), f.GetText(first + 1), f.GetText(first + 2), {}};
+        ObjectAuthorization rule{f.TakeText(first), f.TakeText(first + 1), f.TakeText(first + 2), {}};
         for (int n = first; n < first + kRuleFields; ++n) {
             rule.m_comments.before = KeywordLines::JoinComments(rule.m_comments.before, f.GetCommentBefore(n));
             rule.m_comments.behind = KeywordLines::JoinComments(rule.m_comments.behind, f.GetCommentAfter(n));

@@ -151,11 +151,11 @@ bool Read(ClassList list, const KeywordRow& row, const std::string& section, Hos
 {
     list.present = 1;
     list.comments = row.comments;
-    const NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     for (int n = 1; n <= fields.GetCount(); ++n) {
-        std::string before = fields.GetCommentBefore(n);
-        std::string text = fields.GetText(n);
-        std::string behind = fields.GetCommentAfter(n);
+        std::string before = fields.TakeCommentBefore(n);
+        std::string text = fields.TakeText(n);
+        std::string behind = fields.TakeCommentAfter(n);
         if (list.sets) {
             std::unique_ptr<EDSComplexDataFieldSets> set;
             if (!ReadServiceField(before, text, behind, set, host)) {

@@ -91,7 +91,7 @@ bool ObjectClassReader::ReadRows(NewEDSParser* parser, Section& section, Comment
     return true;
 }
 
-void ObjectClassReader::TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join)
+void ObjectClassReader::TakeFieldComments(const RowFields& fields, int field, CommentPair& comments, bool join)
 {
     if (!join) {
         comments.before.clear();

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-class NewEDSFields;
+class RowFields;
 class NewEDSParser;
 class ObjectClassEntry;
 class Section;
@@ -47,7 +47,7 @@ public:
 
     // For readers that take texts over from the rows: the two comments of field (from 1) taken
     // out of fields into comments, in place of what it holds or, with join, joined onto it.
-    static void TakeFieldComments(NewEDSFields& fields, int field, CommentPair& comments, bool join);
+    static void TakeFieldComments(const RowFields& fields, int field, CommentPair& comments, bool join);
 
 private:
     RowResult ReadValue(const KeywordRow& row, int slot);

@@ -123,7 +123,7 @@ private:
     {
         if (row.fields.GetCount() > 1)
             Box(ObjectClassTexts::TooManyFields(Sec(), row.keyword));
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         const CommentPair comments = row.JoinedComments();
         std::string& value = *ValueOf(m_entry, slot);
         value = text;

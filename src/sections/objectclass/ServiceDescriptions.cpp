@@ -29,7 +29,7 @@ std::unique_ptr<ServiceDescription> Read(const KeywordRow& row, const std::strin
     auto record = std::make_unique<ServiceDescription>();
     ServiceDescription& sd = *record;
     sd.m_keywordComments = row.comments;
-    const NewEDSFields& f = row.fields;
+    const RowFields& f = row.fields;
     struct Slot {
         std::string* text;
         std::string* before;
@@ -45,7 +45,7 @@ std::unique_ptr<ServiceDescription> Read(const KeywordRow& row, const std::strin
     };
     for (int n = 1; n <= kFields; ++n) {
         const Slot& slot = slots[n - 1];
-        std::string text = f.GetText(n);
+        std::string text = f.TakeText(n);
         *slot.text = slot.quoted ? KeywordLines::StripEnclosingQuotes(text) : text;
         *slot.before = f.GetCommentBefore(n);
         *slot.behind = f.GetCommentAfter(n);

@@ -5,6 +5,7 @@
 
 #include "sections/params/ParamSection.h"
 
+#include "document/KeywordRows.h"
 #include "model/ComplexValues.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/NewEDSFields.h"
@@ -48,12 +49,12 @@ MemberSet MemberSetOf(int field)
 
 }  // namespace
 
-void ParamSection::ParseConstructedParam(ConstructedParamEntry& entry, const NewEDSFields& fields)
+void ParamSection::ParseConstructedParam(ConstructedParamEntry& entry, const RowFields& fields)
 {
     const bool proxy = entry.GetEntryKindValue() == EntryKindValue(EK_ProxyConstructedParam);
     const int count = std::min(fields.GetCount(), kConstructedFieldCount);
     for (int field = 1; field <= count; ++field) {
-        const std::string text = fields.GetText(field);
+        const std::string text = fields.TakeText(field);
         const auto at = static_cast<size_t>(field);
         entry.m_fieldComments[at].before = fields.GetCommentBefore(field);
         entry.m_fieldComments[at].behind = fields.GetCommentAfter(field);

@@ -10,7 +10,7 @@
 #include "sections/params/ParamSection.h"
 
 #include "document/DocumentHost.h"
-#include "model/NewEDSFields.h"
+#include "document/KeywordRows.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
@@ -121,7 +121,7 @@ public:
     {
     }
 
-    bool Read(NewEDSFields& fields)
+    bool Read(const RowFields& fields)
     {
         int count = fields.GetCount();
         if (count > kParamFieldCount) {
@@ -131,19 +131,18 @@ public:
         m_fieldCount = count;
         SetMissingFieldDefaults();
         bool commented = false;
-        // Field n is held as its text, comment before and comment after from strings[3n-3] on;
-        // the entry takes them over in place.
-        std::vector<std::string>& strings = fields.Strings();
         for (int n = 1; n <= count; ++n) {
-            std::string* item = &strings[3 * static_cast<size_t>(n - 1)];
             // Most fields have no comments, and the empty entry has none.
-            if (!item[1].empty() || !item[2].empty()) {
+            const std::string_view before = fields.GetCommentBefore(n);
+            const std::string_view behind = fields.GetCommentAfter(n);
+            if (!before.empty() || !behind.empty()) {
                 CommentPair& comments = m_entry.m_fieldComments.Edit(static_cast<size_t>(n - 1));
-                comments.before = std::move(item[1]);
-                comments.behind = std::move(item[2]);
+                comments.before = before;
+                comments.behind = behind;
                 commented = true;
             }
-            if (!ReadField(n, item[0]))
+            std::string text = fields.TakeText(n);
+            if (!ReadField(n, text))
                 return false;
         }
         // The entry's name is its Parameter Name.
@@ -536,7 +535,7 @@ private:
 
 }  // namespace
 
-bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, NewEDSFields&& fields,
+bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields,
                                     DocumentHost* host)
 {
     return FieldReader(*this, entry, keyword, host).Read(fields);

@@ -18,8 +18,8 @@
 
 class ConstructedParamEntry;
 class DocumentHost;
-class NewEDSFields;
 class ParamEntry;
+class RowFields;
 
 // What the reading of one file remembers of the user's answers to its repair messages.
 struct ParamReadingAnswers {
@@ -57,12 +57,12 @@ public:
     bool RaiseNewCodeOnlyParamCount() override;
 
     // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
-    // (ParamEntry::MakeEmpty), which takes their texts over; the repairs are told through host.
+    // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told through host.
     // False after the box that ends the load.
-    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, NewEDSFields&& fields,
+    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields,
                           DocumentHost* host);
     // The fields of one constructed parameter keyword; never refuses one.
-    void ParseConstructedParam(ConstructedParamEntry& entry, const NewEDSFields& fields);
+    void ParseConstructedParam(ConstructedParamEntry& entry, const RowFields& fields);
 
     // The entries a reading made, in the order of the file, placed in one step where AddEntry
     // (and AddVendSpecEntry for vendor-specific ones) would have placed them one by one. Every

@@ -141,7 +141,7 @@ std::unique_ptr<NewVendSpecEntry> VendorEntryOf(KeywordRow& row)
 {
     auto entry = std::make_unique<NewVendSpecEntry>(row.keyword);
     std::vector<std::string>& strings = entry->m_fields;
-    NewEDSFields& fields = row.fields;
+    const RowFields& fields = row.fields;
     strings.reserve(2 + 3 * static_cast<size_t>(fields.GetCount()));
     strings.push_back(std::move(row.comments.before));
     strings.push_back(std::move(row.comments.behind));
@@ -276,7 +276,7 @@ private:
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
                 param->m_keywordComments[0] = std::move(row.comments);
-                if (!m_section.ParseParamFields(*param, keyword, std::move(row.fields),
+                if (!m_section.ParseParamFields(*param, keyword, row.fields,
                                                 m_doc ? &m_doc->GetDocumentHost() : nullptr))
                     return false;
                 m_params.emplace_back(IndexKey(form->kind, n), param.get());
@@ -376,7 +376,7 @@ private:
                        " - Just data types UINT and 'Module' allow ProxyParamSizeAdderN entries." + kRemovedTail);
                 continue;
             }
-            const NewEDSFields& fields = row.fields;
+            const RowFields& fields = row.fields;
             if (fields.GetCount() > 3)
                 Repair("[Params] - " + keyword + " - Too many fields. They will be removed.");
             bool allEmpty = true;
@@ -423,7 +423,7 @@ private:
                 return Fail("[Params] - " + row.keyword + " - 1 field is missing (the entry shall consist of pairs "
                                                           "of " +
                             pairsOf + ").");
-            NewEDSFields& fields = row.fields;
+            const RowFields& fields = row.fields;
             const int pairs = fields.GetCount() / 2;
             // A keyword without items leaves no list, and so no keyword comments either.
             ParamPairList items;
@@ -432,23 +432,17 @@ private:
                 items[0] = std::move(row.comments.before);
                 items[1] = std::move(row.comments.behind);
             }
-            // Pair k is fields 2k-1 and 2k: text, comment before and comment after of the first
-            // from strings[6k-6] on, then those of the second; item k of the list, from
-            // items[4k-2] on, takes the texts and comments over.
-            std::vector<std::string>& strings = fields.Strings();
+            // Pair k is fields 2k-1 and 2k; item k of the list, from items[4k-2] on, keeps their
+            // texts and the comments of both.
             for (int k = 1; k <= pairs; ++k) {
-                std::string* pair = &strings[6 * static_cast<size_t>(k - 1)];
-                std::string& first = pair[0];
-                std::string& second = pair[3];
-                if (!readItem(first, second))
-                    return false;
+                const int first = 2 * k - 1;
                 std::string* item = &items[4 * static_cast<size_t>(k) - 2];
-                item[0] = std::move(pair[1]);
-                JoinCommentOnto(item[0], std::move(pair[4]));
-                item[1] = std::move(first);
-                item[2] = std::move(second);
-                item[3] = std::move(pair[2]);
-                JoinCommentOnto(item[3], std::move(pair[5]));
+                item[1] = fields.TakeText(first);
+                item[2] = fields.TakeText(first + 1);
+                if (!readItem(item[1], item[2]))
+                    return false;
+                item[0] = JoinComments(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
+                item[3] = JoinComments(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
             }
             owner->*target = std::move(items);
         }
@@ -604,7 +598,7 @@ private:
     bool TakeEnumParKeyword(const KeywordRow& row, ParamEntry& owner, int code)
     {
         const std::string& keyword = row.keyword;
-        const NewEDSFields& fields = row.fields;
+        const RowFields& fields = row.fields;
         const bool positions = AccessEnumParFlag(m_doc, false, false);
         ParamPairList items;
         for (int j = 0; j < fields.GetCount(); ++j) {
@@ -617,10 +611,10 @@ private:
                                 " - ParamN cannot be converted to EnumN, as Minimum Value has wrong data type.");
                 value = *converted;
             }
-            std::string string = fields.GetText(j + 1);
+            std::string string = fields.TakeText(j + 1);
             if (!EnumString(string, [&] { return "[EnumPar] - " + keyword + " = ... "; }))
                 return false;
-            items.insert(items.end(), {fields.GetCommentBefore(j + 1), value, string, fields.GetCommentAfter(j + 1)});
+            items.insert(items.end(), {fields.TakeCommentBefore(j + 1), value, string, fields.TakeCommentAfter(j + 1)});
         }
         ParamPairList& list = owner.m_enumList;
         const int inParams = PairCount(list);

@@ -38,15 +38,15 @@ bool CNetPLSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     GetKeywordComments(parser, sec, &entry->m_headerComments.before, &entry->m_headerComments.behind);
     bool read = ReadKeywords(parser, CPK_Count, [&](const KeywordRow& row, CNetPLKeyword /*keyword*/) {
         const std::string prefix = "[" + sec + "] - " + row.keyword;
-        const NewEDSFields& f = row.fields;
+        const RowFields& f = row.fields;
         entry->m_keywordComments = row.comments;
         entry->m_strKeywordStem = "Delay";
         entry->m_nNumber = 1;
         if (f.GetCount() > CPF_Count)
             GetHost().ShowMessage(prefix + " - Too many fields. They will be removed.");
         for (int k = 0; k < CPF_Count && k < f.GetCount(); ++k)
-            entry->m_fieldComments[static_cast<size_t>(k)] = {f.GetCommentBefore(k + 1), f.GetCommentAfter(k + 1)};
-        const std::string units = f.GetText(CPF_Units + 1);
+            entry->m_fieldComments[static_cast<size_t>(k)] = f.TakeComments(k + 1);
+        const std::string units = f.TakeText(CPF_Units + 1);
         if (Entry* parameter = units.empty() ? nullptr : params->FindEntryByKeyword(units))
             entry->SetUnitsParam(parameter);
         else if (!units.empty())

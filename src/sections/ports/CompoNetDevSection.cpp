@@ -47,7 +47,7 @@ bool CompoNetDevSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
         // The comment behind the keyword goes above the line, with the one before it.
         entry->m_categoryComments = row.JoinedComments();
         entry->m_nDeviceCategory = CDC_NotSpecified;
-        const std::string text = row.fields.GetText(1);
+        const std::string text = row.fields.TakeText(1);
         if (text.empty())
             return true;
         bool ok = true;

@@ -106,7 +106,7 @@ bool CompoNetIOSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
     GetKeywordComments(parser, m_strSectionKeyword, &entry->m_headerComments.before, &entry->m_headerComments.behind);
     bool read = ReadKeywords(parser, CIK_Count, [&](const KeywordRow& row, CompoNetIOKeyword keyword) {
         const std::string prefix = "[" + m_strSectionKeyword + "] - " + row.keyword;
-        const NewEDSFields& f = row.fields;
+        const RowFields& f = row.fields;
         CompoNetIOEntry::Info info = entry->InfoOf(keyword);
         info.present = 1;
         info.keywordComments = row.comments;
@@ -114,11 +114,11 @@ bool CompoNetIOSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
             return true;
         if (f.GetCount() > 2)
             GetHost().ShowMessage(prefix + " - Too many fields. They will be removed.");
-        info.unitComments = {f.GetCommentBefore(1), f.GetCommentAfter(1)};
-        info.unit = ReadUnit(prefix, category, f.GetText(1));
+        info.unitComments = f.TakeComments(1);
+        info.unit = ReadUnit(prefix, category, f.TakeText(1));
         if (f.GetCount() >= 2)
-            info.lengthComments = {f.GetCommentBefore(2), f.GetCommentAfter(2)};
-        info.length = CorrectLength(keyword, category, info.unit, f.GetText(2));
+            info.lengthComments = f.TakeComments(2);
+        info.length = CorrectLength(keyword, category, info.unit, f.TakeText(2));
         return true;
     });
     if (!read)

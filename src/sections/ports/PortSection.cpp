@@ -80,8 +80,8 @@ RowResult PortSection::ReadPort(const KeywordRow& row)
     Host& host = GetHost();
     // Built only for a message.
     auto prefix = [&] { return ObjectClassTexts::Prefix(m_strSectionKeyword, row.keyword); };
-    const NewEDSFields& f = row.fields;
-    auto comments = [&](int n) { return CommentPair{f.GetCommentBefore(n), f.GetCommentAfter(n)}; };
+    const RowFields& f = row.fields;
+    auto comments = [&](int n) { return f.TakeComments(n); };
     auto quoted = [&](int n, std::string& text, const char* field) {
         if (KeywordLines::Unquote(f.GetText(n), text))
             return true;
@@ -113,7 +113,7 @@ RowResult PortSection::ReadPort(const KeywordRow& row)
             break;
         }
         entry->m_vendorInfo.insert(entry->m_vendorInfo.end(),
-                                   {f.GetCommentBefore(n), f.GetText(n), f.GetCommentAfter(n)});
+                                   {f.TakeCommentBefore(n), f.TakeText(n), f.TakeCommentAfter(n)});
     }
     AddReadEntry(std::move(entry));
     return RowResult::Read;
@@ -122,7 +122,7 @@ RowResult PortSection::ReadPort(const KeywordRow& row)
 bool PortSection::ReadAssociatedObjects(const KeywordRow& row, PortEntry& entry)
 {
     const int n = PEF_AssociatedObjects + 1;
-    const std::string text = row.fields.GetText(n);
+    const std::string text = row.fields.TakeText(n);
     std::unique_ptr<EDSComplexDataFieldSets> sets = ComplexValues::ParseComplexData(text, false, GetHost());
     if (!sets) {
         GetHost().ShowMessage(ObjectClassTexts::ReadError(m_strSectionKeyword, row.keyword, text), MB_OK);
@@ -130,7 +130,7 @@ bool PortSection::ReadAssociatedObjects(const KeywordRow& row, PortEntry& entry)
     }
     // The one line of field 6 has no place for the comments of single paths: they join the
     // field's comments, in path order.
-    std::string before = row.fields.GetCommentBefore(n);
+    std::string before = row.fields.TakeCommentBefore(n);
     std::string behind;
     for (int k = 1; k <= sets->GetCount(); ++k) {
         std::string path = sets->GetText(k);
