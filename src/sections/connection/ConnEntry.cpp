@@ -92,12 +92,16 @@ constexpr uint32_t kCPReservedBits = (1u << 11) | (1u << 15);
 
 }  // namespace
 
-ConnEntry::ConnEntry()
+ConnEntry::ConnEntry() : ConnEntry(WithoutLegends{})
+{
+    for (size_t g = 0; g < kLegends.size(); ++g)
+        m_lineComments[g].behind = std::string(kLegends[g]);
+}
+
+ConnEntry::ConnEntry(WithoutLegends)
 {
     m_dwKind = kSectionKindConnectionManager;
     m_nNumber = static_cast<uint32_t>(-1);
-    for (size_t g = 0; g < kLegends.size(); ++g)
-        m_lineComments[g].behind = std::string(kLegends[g]);
 }
 
 ConnEntry::~ConnEntry() = default;

@@ -125,6 +125,9 @@ public:
     // Transport class 1, every other value 0 or empty, the legends as comments behind the lines,
     // kind word 13 (the section adds the entry kind and N).
     ConnEntry();
+    // The same without the legends: for a reader, which sets the comments the file holds.
+    struct WithoutLegends {};
+    explicit ConnEntry(WithoutLegends);
     ~ConnEntry() override;
 
     // Copies the entry whole into doc: the references name the entries of doc that have the

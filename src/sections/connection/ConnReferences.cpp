@@ -42,6 +42,9 @@ namespace ConnReferences {
 
 int TargetSectionKind(std::string_view text)
 {
+    // Every prefix starts with a letter; most slots hold a number or nothing.
+    if (text.empty() || IsDigit(text[0]))
+        return 0;
     for (const TargetPrefix& target : kTargetPrefixes)
         if (StartsWithNoCase(text, target.prefix))
             return target.sectionKind;

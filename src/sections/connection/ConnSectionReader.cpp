@@ -372,12 +372,12 @@ private:
             return RowResult::EndLoad;
         }
         // Connection keywords are unique over every connection manager section of the document.
-        if (m_doc && !m_doc->m_strConnectionKeywords.insert(std::string(form.upperStem) + fmt::sprintf(" %u", n)).second) {
+        if (m_doc && !m_doc->m_strConnectionKeywords.insert(fmt::format("{} {}", form.upperStem, n)).second) {
             Box(Prefix(m_sec, row.keyword) +
                 " - Duplicate connection entry keyword in [Connection Manager(N)] sections.");
             return RowResult::EndLoad;
         }
-        auto entry = std::make_unique<ConnEntry>();
+        auto entry = std::make_unique<ConnEntry>(ConnEntry::WithoutLegends{});
         entry->m_nInstance = m_section.m_nInstance;
         entry->m_dwKind |= static_cast<ItemKind>(EntryKindValue(form.entryKind));
         entry->m_strKeywordStem = std::string(form.stem);
@@ -391,7 +391,6 @@ private:
 
     bool ReadFields(ConnEntry& entry, KeywordRow& row)
     {
-        entry.ClearLineComments();
         const RowFields& fields = row.fields;
         if (fields.GetCount() == 0)
             return true;
@@ -400,7 +399,8 @@ private:
         if (fields.GetCount() > limit)
             Box(ObjectClassTexts::TooManyFields(m_sec, row.keyword));
         const bool proxy = entry.GetEntryKindValue() == EntryKindValue(EK_Proxy);
-        const std::string prefix = Prefix(m_sec, row.keyword);
+        // Built only for a box.
+        auto prefix = [&] { return Prefix(m_sec, row.keyword); };
 
         for (int f = 1; f <= std::min(fields.GetCount(), limit); ++f) {
             const int field = f - 1;
@@ -419,7 +419,7 @@ private:
                     entry.m_dwModuleFields |= 1u << field;
                     word = 0;
                 } else if (!ReadWord(text, proxy, word, marks)) {
-                    Box(prefix + (tt ? " - Trigger and Transport has wrong data type."
+                    Box(prefix() + (tt ? " - Trigger and Transport has wrong data type."
                                      : " - Connection Parameters have wrong data type."));
                     return false;
                 }
@@ -440,7 +440,7 @@ private:
                     target = std::move(text);
                 } else {
                     static constexpr std::array<const char*, 3> kLabels = {"Connection Name String", "Help String", "Path"};
-                    Box(prefix + " - " + kLabels[static_cast<size_t>(field - CEF_Name)] +
+                    Box(prefix() + " - " + kLabels[static_cast<size_t>(field - CEF_Name)] +
                         ": Field value has wrong data type (enclosing double quotes are missing).");
                     return false;
                 }
@@ -462,9 +462,9 @@ private:
         }
 
         if (m_doc && m_doc->m_bSafety)
-            CorrectSafetyFields(entry, prefix, row.keyword);
-        CorrectPingAndConfigureOnly(entry, prefix, row.keyword);
-        CorrectConnectivityTestConnect(entry, prefix, row.keyword);
+            CorrectSafetyFields(entry, row.keyword);
+        CorrectPingAndConfigureOnly(entry, row.keyword);
+        CorrectConnectivityTestConnect(entry, row.keyword);
         return true;
     }
 
@@ -483,8 +483,9 @@ private:
         return ok;
     }
 
-    void CorrectSafetyFields(ConnEntry& entry, const std::string& prefix, const std::string& keyword)
+    void CorrectSafetyFields(ConnEntry& entry, const std::string& keyword)
     {
+        auto prefix = [&] { return Prefix(m_sec, keyword); };
         if (entry.GetEntryKindValue() == EntryKindValue(EK_Normal) && (entry.m_dwConnectionParameters & 0x7700u) == 0x5500u)
             entry.m_bSafety = 1;
         if (entry.m_bSafety) {
@@ -492,14 +493,14 @@ private:
             if (entry.m_dwTriggerAndTransport != wanted) {
                 entry.m_dwTriggerAndTransport = wanted;
                 m_section.DecodeTriggerAndTransport(entry, keyword);
-                Box(prefix + " - Trigger and Transport: Specific Transport Class, Trigger and Application Type shall be "
+                Box(prefix() + " - Trigger and Transport: Specific Transport Class, Trigger and Application Type shall be "
                              "set for safety connections. " + kCorrected);
             }
             bool ok = true;
             uint32_t async = NumberParsing::ParseUInt32(entry.m_strAsync, ok);
             if (!ok || async > 1) {
                 entry.m_strAsync.clear();
-                Box(prefix + " - ASYNC: Invalid field value (0=synchronous, 1=asynchronous). ASYNC is set to '<Not "
+                Box(prefix() + " - ASYNC: Invalid field value (0=synchronous, 1=asynchronous). ASYNC is set to '<Not "
                              "Specified>'.");
             }
             return;
@@ -512,15 +513,16 @@ private:
             text.clear();
             before.clear();
             behind.clear();
-            Box("WARNING: " + prefix + " - " + label +
+            Box("WARNING: " + prefix() + " - " + label +
                 ": This field (with its comments) has been removed, as it is not a safety connection.");
         };
         drop(entry.m_strAsync, CCG_Async, "ASYNC");
         drop(entry.m_strMaxConsumerNumber, CCG_MaxConsumerNumber, "MaxConsumerNumber");
     }
 
-    void CorrectPingAndConfigureOnly(ConnEntry& entry, const std::string& prefix, const std::string& keyword)
+    void CorrectPingAndConfigureOnly(ConnEntry& entry, const std::string& keyword)
     {
+        auto prefix = [&] { return Prefix(m_sec, keyword); };
         const uint32_t cp = entry.m_dwConnectionParameters;
         if (entry.GetEntryKindValue() == EntryKindValue(EK_Normal)) {
             if (((cp >> 16) & 0xFu) == 1 && ((cp >> 20) & 0xFu) == 1)
@@ -534,12 +536,12 @@ private:
         if (entry.m_dwTriggerAndTransport != 0) {
             entry.m_dwTriggerAndTransport = 0;
             m_section.DecodeTriggerAndTransport(entry, keyword);
-            Box(prefix + " - Trigger and Transport: Shall be 0 for " + mode + ". " + kCorrected);
+            Box(prefix() + " - Trigger and Transport: Shall be 0 for " + mode + ". " + kCorrected);
         }
         if (entry.m_dwConnectionParameters != kNullConnectionTypes) {
             entry.m_dwConnectionParameters = kNullConnectionTypes;
             entry.DecodeConnectionParameters();
-            Box(prefix + " - Connection Parameters: For " + mode +
+            Box(prefix() + " - Connection Parameters: For " + mode +
                 " just connection type NULL bits shall be set for both directions. " + kCorrected);
         }
         for (const ModeSlot& slot : kModeSlots) {
@@ -550,11 +552,11 @@ private:
                 if (zero)
                     continue;
                 ConnSection::ClearReference(entry, slot.slot);
-                Box(prefix + " - " + slot.label + ": Shall be 0 for " + mode + ". " + kCorrected);
+                Box(prefix() + " - " + slot.label + ": Shall be 0 for " + mode + ". " + kCorrected);
             } else if (!text.empty()) {
                 text.clear();
                 ConnSection::ClearReference(entry, slot.slot);
-                Box(prefix + " - " + slot.label + ": Shall be empty for " + mode + ". " + kCorrected);
+                Box(prefix() + " - " + slot.label + ": Shall be empty for " + mode + ". " + kCorrected);
             }
         }
         if (entry.m_nConnectionMode != CM_PingDevice)
@@ -569,23 +571,24 @@ private:
             }
             text.clear();
             ConnSection::ClearReference(entry, slot.slot);
-            Box(prefix + " - " + slot.label + (slot.size ? ": Shall be empty or 0 for " : ": Shall be empty for ") +
+            Box(prefix() + " - " + slot.label + (slot.size ? ": Shall be empty or 0 for " : ": Shall be empty for ") +
                 mode + ". " + kCorrected + (slot.size ? " It is empty now." : ""));
         }
     }
 
-    void CorrectConnectivityTestConnect(ConnEntry& entry, const std::string& prefix, const std::string& keyword)
+    void CorrectConnectivityTestConnect(ConnEntry& entry, const std::string& keyword)
     {
+        auto prefix = [&] { return Prefix(m_sec, keyword); };
         if (entry.GetEntryKindValue() != EntryKindValue(EK_Test))
             return;
         uint32_t& tt = entry.m_dwTriggerAndTransport;
         if ((tt & 0xFFFFu) != 0x0002u) {
             tt = (tt & ~0xFFFFu) | 0x0002u;
-            Box(prefix + " - Trigger and Transport: Transport Class shall be 1. " + kCorrected);
+            Box(prefix() + " - Trigger and Transport: Transport Class shall be 1. " + kCorrected);
         }
         if (((tt >> 24) & 0xFu) != 0x4u) {
             tt = (tt & ~0x0F000000u) | (1u << 26);
-            Box(prefix + " - Trigger and Transport: Application Type shall be Exclusive Owner. " + kCorrected);
+            Box(prefix() + " - Trigger and Transport: Application Type shall be Exclusive Owner. " + kCorrected);
         }
         m_section.DecodeTriggerAndTransport(entry, keyword);
 
@@ -605,7 +608,7 @@ private:
             if (((cp >> bits.shift) & bits.mask) == bits.value)
                 continue;
             cp = (cp & ~(bits.mask << bits.shift)) | (bits.value << bits.shift);
-            Box(prefix + bits.text + kCorrected);
+            Box(prefix() + bits.text + kCorrected);
         }
         entry.DecodeConnectionParameters();
 
@@ -621,7 +624,7 @@ private:
             if (right)
                 continue;
             ConnSection::ClearReference(entry, size.slot);
-            Box(prefix + " - " + size.label + fmt::sprintf(": Shall be %u bytes. ", size.bytes) + kCorrected);
+            Box(prefix() + " - " + size.label + fmt::sprintf(": Shall be %u bytes. ", size.bytes) + kCorrected);
         }
         for (const ConfigSlot& slot : kConfigSlots) {
             std::string& text = entry.m_strSlotTexts[static_cast<size_t>(slot.slot)];
@@ -629,13 +632,13 @@ private:
                 continue;
             text.clear();
             ConnSection::ClearReference(entry, slot.slot);
-            Box(prefix + " - " + slot.label + ": Shall be empty. " + kCorrected);
+            Box(prefix() + " - " + slot.label + ": Shall be empty. " + kCorrected);
         }
         if (!EqualsNoCase(entry.m_strName, ConnSectionTexts::kConnectivityTestName))
-            Box(prefix + " - Connection Name: Shall be \"" + ConnSectionTexts::kConnectivityTestName + "\". " + kCorrected);
+            Box(prefix() + " - Connection Name: Shall be \"" + ConnSectionTexts::kConnectivityTestName + "\". " + kCorrected);
         entry.m_strName = ConnSectionTexts::kConnectivityTestName;
         if (!EqualsNoCase(entry.m_strPath, ConnSectionTexts::kConnectivityTestPath))
-            Box(prefix + " - Path: Shall be \"" + ConnSectionTexts::kConnectivityTestPath + "\". " + kCorrected);
+            Box(prefix() + " - Path: Shall be \"" + ConnSectionTexts::kConnectivityTestPath + "\". " + kCorrected);
         entry.m_strPath = ConnSectionTexts::kConnectivityTestPath;
     }
 

@@ -12,6 +12,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -149,41 +150,48 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
     }
     if (count > 2)
         group->m_links.reserve(static_cast<size_t>(count) - 2);
+    // Most members have no comments.
+    auto join = [](std::string& comments, std::string_view comment) {
+        if (!comment.empty())
+            comments = KeywordLines::JoinComments(comments, comment);
+    };
     for (int n = 3; n <= count; ++n) {
-        CommentPair& comments = group->m_memberComments;
-        comments.before = KeywordLines::JoinComments(comments.before, fields.GetCommentBefore(n));
-        comments.behind = KeywordLines::JoinComments(comments.behind, fields.GetCommentAfter(n));
-        ReadMember(*group, keyword, fields.TakeText(n));
+        join(group->m_memberComments.before, fields.GetCommentBefore(n));
+        join(group->m_memberComments.behind, fields.GetCommentAfter(n));
+        ReadMember(*group, keyword, fields.GetText(n));
     }
     AddEntry(std::move(group), nullptr);
     return true;
 }
 
-void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, const std::string& text)
+void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, std::string_view text)
 {
-    if (text.find_first_of(":[") != std::string::npos) {
-        group.m_nestedReferences.insert(text);
+    if (text.find_first_of(":[") != std::string_view::npos) {
+        group.m_nestedReferences.emplace(text);
         return;
     }
     const std::string upper = ToUpper(text);
     const bool assembly = HasPrefix(upper, kAssemblyPrefixes);
     const bool byText = assembly || HasPrefix(upper, kParamPrefixes);
-    std::string number;
-    if (!byText) {
+    std::string sought;
+    if (byText) {
+        sought = text;
+    } else {
         // A plain number names a ParamN, Proxy and a number a ProxyParamN.
         const bool proxy = StartsWith(upper, "PROXY");
         bool ok = true;
-        uint32_t n = EDSItem::ParseUInt32(std::string_view(text).substr(proxy ? 5 : 0), ok);
-        number = (proxy ? "ProxyParam" : "Param") + std::to_string(ok ? n : 0);
+        uint32_t n = EDSItem::ParseUInt32(text.substr(proxy ? 5 : 0), ok);
+        char digits[10];
+        char* end = std::to_chars(std::begin(digits), std::end(digits), ok ? n : 0).ptr;
+        sought.append(proxy ? "ProxyParam" : "Param").append(std::begin(digits), end);
     }
-    const std::string& sought = byText ? text : number;
     if (Entry* member = EntryReference::Find(assembly ? m_pAssembly : m_pParams, sought)) {
         group.AddMember(member);
         return;
     }
     if (text.empty() || !m_bAskMissingReferences)
         return;
-    const std::string what = byText ? text : sought + " (" + text + ")";
+    const std::string what = byText ? sought : sought + " (" + std::string(text) + ")";
     int answer = GetHost().ShowMessage("[Groups] - " + keyword + " - " + what +
                                            " cannot be referenced. This field will be deleted.\n\nShow this message "
                                            "for further missing references?\n",

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class GroupSection : public NumberedEntrySection<GroupEntry> {
 public:
@@ -55,7 +56,7 @@ protected:
 private:
     // Links the entry a member names, keeps a nested member reference, or drops the member
     // with its box.
-    void ReadMember(GroupEntry& group, const std::string& keyword, const std::string& text);
+    void ReadMember(GroupEntry& group, const std::string& keyword, std::string_view text);
     // Gives the groups the numbers 1, 2, 3 ... in list order; whether a number changed.
     bool RenumberGroups();
 
