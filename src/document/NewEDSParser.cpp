@@ -180,12 +180,8 @@ std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionList() const
     const auto& sections = rows.Sections();
     // The first row holds what stands before the first header.
     for (size_t i = 1; i < sections.size(); ++i) {
-        std::string_view name = rows.Text(sections[i].name);
-        std::string shown;
-        for (char c : name.substr(1)) {
-            if (c != ']')
-                shown += c;
-        }
+        std::string shown(rows.Text(sections[i].name).substr(1));
+        std::erase(shown, ']');
         list->AddItem(std::move(shown), rows.String(sections[i].before), rows.String(sections[i].after));
     }
     return NullIfEmpty(std::move(list));

@@ -1,6 +1,7 @@
 #include "model/ComplexValues.h"
 
 #include "model/CErrorLog.h"
+#include "model/CommentLayout.h"
 #include "model/ComplexDataScanner.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSSTRINGIData.h"
@@ -19,8 +20,6 @@ namespace {
 // The writers lay values out with this indent and shift the result afterwards.
 constexpr int kFieldIndent = 16;
 const std::string kFieldPrefix(kFieldIndent, ' ');
-// What opens every line of a comment.
-constexpr std::string_view kCommentMark = "$ ";
 
 // A composed line is written without carriage returns; the writer makes the line ends.
 std::string WithoutCarriageReturns(std::string line)
@@ -151,34 +150,15 @@ std::string ComplexValues::FormatComplexData(const NewEDSFields& fields)
 
 void ComplexValues::WriteValueComments(int startColumn, int indent, std::string_view comment, std::string& out)
 {
-    startColumn = std::max(startColumn, 0);
-    if (indent < startColumn)
-        indent = startColumn + 4;
     if (comment.empty()) {
-        if (startColumn != 0)
+        if (startColumn > 0)
             out += '\n';
         return;
     }
-    // The first line follows the item on its line; every further line starts at column 0.
-    // Lines end in CR LF; the character after each CR is taken for its LF.
-    size_t blanks = static_cast<size_t>(indent - startColumn);
-    size_t at = 0;
-    for (;;) {
-        size_t end = comment.find('\r', at);
-        std::string_view line = comment.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-        if (!line.empty()) {
-            out.append(blanks, ' ');
-            out += kCommentMark;
-            out += line;
-            out += '\n';
-        } else if (end != std::string_view::npos) {
-            out += '\n';
-        }
-        if (end == std::string_view::npos || end + 2 > comment.size())
-            return;
-        blanks = static_cast<size_t>(indent);
-        at = end + 2;
-    }
+    CommentLayout::ForEachLine(startColumn, indent, comment, [&out](size_t blanks, std::string_view text) {
+        CommentLayout::AppendLine(out, blanks, text);
+        out += '\n';
+    });
 }
 
 std::string ComplexValues::EscapeQuotes(std::string_view text)

@@ -147,12 +147,14 @@ ParsedInteger ParseInteger(IntegerParser parser, std::string_view text)
     return result;
 }
 
-int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& message)
+int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& message, uint64_t* number)
 {
     // An empty number is 0, which every integer type holds.
     if (text.empty())
         return kValid;
     ParsedInteger parsed = ParseInteger(rule.parser, text);
+    if (number)
+        *number = static_cast<uint64_t>(parsed.value);
     if (!parsed.ok)
         return Report(message, rule.wrongType);
     if (rule.range == IntegerRange::NoMinus && !text.empty() && text[0] == '-')
@@ -320,6 +322,19 @@ int CheckDateAndTimeField(std::string_view text, std::string& message)
 // The letters that may follow a backslash in a string escape sequence (a backslash itself is
 // one too, taken in pairs from the left).
 constexpr std::string_view kStringEscapeLetters = "ntvbrfa?0\"'xu";
+
+bool IsStringType(CheckTypeCode type)
+{
+    switch (type) {
+    case 0xD0: // STRING
+    case 0xD5: // STRING2
+    case 0xDA: // SHORT_STRING
+    case 0xDC: // EPATH
+        return true;
+    default:
+        return false;
+    }
+}
 
 constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
 // A string is written between quotes on its lines, and a line break between quotes does not
@@ -546,17 +561,22 @@ void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::stri
     message = kHexPairForm;
 }
 
-int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message)
+bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
 {
+    return IsStringType(type) || FindIntegerRule(type) != nullptr;
+}
+
+int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message,
+                                       uint64_t* number)
+{
+    if (number)
+        *number = 0;
     message.clear();
     // Strings, base64 data and hexadecimal pairs are judged as they stand; numbers, dates,
     // times, revisions and update times ignore white space around them.
-    switch (type) {
-    case 0xD0: // STRING
-    case 0xD5: // STRING2
-    case 0xDA: // SHORT_STRING
-    case 0xDC: // EPATH
+    if (IsStringType(type))
         return CheckString(value, message);
+    switch (type) {
     case 0xF4: { // hexadecimal byte pairs
         bool ok = true;
         CheckHexPairs(value, ok, message);
@@ -570,7 +590,7 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
     const std::string_view text = TrimView(value);
 
     if (const IntegerRule* rule = FindIntegerRule(type))
-        return CheckInteger(*rule, text, message);
+        return CheckInteger(*rule, text, message, number);
 
     switch (type) {
     case 0xCA: // REAL

@@ -1,6 +1,7 @@
 #pragma once
 // The one judge of a single field text against its data type.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,16 @@ using CheckTypeCode = int;
 struct FieldValueChecker {
     // -1 when the text is valid (message empty), else the severity (0 error, 1 warning) of
     // the one message written into message.
-    static int CheckFieldValue(std::string_view text, CheckTypeCode type, std::string& message);
+    // When number is given, the number an integer type's check read is written into it: the
+    // unsigned value, or the signed value widened with its sign (0 for an empty text and for
+    // the other types).
+    static int CheckFieldValue(std::string_view text, CheckTypeCode type, std::string& message,
+                               uint64_t* number = nullptr);
     // 1 to 16 pairs of hexadecimal digits separated by one blank each ("0A 1B 2C"), as the
     // generic module ids are written. ok is false and message set when the text is not.
     static void CheckHexPairs(std::string_view text, bool& ok, std::string& message);
+    // Whether type takes an empty text as it stands: every string and integer type does (an
+    // empty number is 0). CheckFieldValue finds such a text valid; most fields are left empty,
+    // and their checks ask this first.
+    static bool TakesEmptyText(CheckTypeCode type);
 };

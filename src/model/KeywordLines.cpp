@@ -1,7 +1,6 @@
 #include "model/KeywordLines.h"
 
 #include "model/Section.h"
-#include "model/TextWriter.h"
 
 #include <utility>
 
@@ -61,18 +60,31 @@ std::string StripEnclosingQuotes(std::string_view text)
 int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
               int commentIndent, int behindColumn)
 {
-    if (!file)
-        return 0;
-    // Most lines have no comments.
-    if (!commentBefore.empty())
-        Section::WriteComment(0, commentIndent, commentBefore, file);
-    // Carriage returns of stored texts would double the line end the writer makes.
-    int length = static_cast<int>(file->WriteWithoutCarriageReturns(line));
-    if (!commentBehind.empty())
-        Section::WriteComment(length, behindColumn, commentBehind, file);
-    else if (length > 0)
-        file->EndLine();
-    return length;
+    return WriteComposedLine(
+        file, commentBefore, [line](std::string& text) { text += line; }, commentBehind, commentIndent, behindColumn);
+}
+
+int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::string_view keyword,
+                     std::string_view commentBehind)
+{
+    return WriteComposedLine(
+        file, commentBefore,
+        [keyword](std::string& line) {
+            line += "        ";
+            line += keyword;
+            line += " =";
+        },
+        commentBehind);
+}
+
+void WriteCommentBefore(TextWriter* file, std::string_view comment, int indent)
+{
+    Section::WriteComment(0, indent, comment, file);
+}
+
+void WriteCommentBehind(TextWriter* file, int length, std::string_view comment, int behindColumn)
+{
+    Section::WriteComment(length, behindColumn, comment, file);
 }
 
 }  // namespace KeywordLines

@@ -2,10 +2,10 @@
 // Helpers of the section readers and writers that handle one known keyword at a time: the
 // comments that belong to one line, quoted values and the keyword lines of the shared layout.
 
+#include "model/TextWriter.h"
+
 #include <string>
 #include <string_view>
-
-class TextWriter;
 
 // The comment lines written before an item and the comment written behind it.
 struct CommentPair {
@@ -48,5 +48,35 @@ std::string StripEnclosingQuotes(std::string_view text);
 // comment behind it at behindColumn, which also ends the line. Answers the line's length.
 int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view line, std::string_view commentBehind,
               int commentIndent = kKeywordCommentIndent, int behindColumn = kCommentBehindColumn);
+
+// "        Keyword =" with its comments as WriteLine writes them.
+int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::string_view keyword,
+                     std::string_view commentBehind);
+
+// The comment before a line and the comment behind it (which ends the line, as the line end
+// alone does after a line with text), as WriteLine writes them.
+void WriteCommentBefore(TextWriter* file, std::string_view comment, int indent);
+void WriteCommentBehind(TextWriter* file, int length, std::string_view comment, int behindColumn);
+
+// WriteLine for a line that compose(line) appends to line: the line is composed where it is
+// written, and no copy of it is made.
+template <class Compose>
+int WriteComposedLine(TextWriter* file, std::string_view commentBefore, Compose&& compose,
+                      std::string_view commentBehind, int commentIndent = kKeywordCommentIndent,
+                      int behindColumn = kCommentBehindColumn)
+{
+    if (!file)
+        return 0;
+    // Most lines have no comments.
+    if (!commentBefore.empty())
+        WriteCommentBefore(file, commentBefore, commentIndent);
+    // Carriage returns of stored texts would double the line end the writer makes.
+    const int length = static_cast<int>(file->WriteComposed(compose, true));
+    if (!commentBehind.empty())
+        WriteCommentBehind(file, length, commentBehind, behindColumn);
+    else if (length > 0)
+        file->EndLine();
+    return length;
+}
 
 }  // namespace KeywordLines

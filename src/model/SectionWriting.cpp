@@ -2,6 +2,7 @@
 // with one or many fields, quoting of string values, wrapped texts, the object header,
 // service descriptions and bit-mask texts.
 
+#include "model/CommentLayout.h"
 #include "model/HeldBackVendorEntries.h"
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
@@ -114,7 +115,11 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
             file->EndLine();
         return;
     }
-    file->WriteComposed([&](std::string& text) { WriteValueComments(startColumn, indent, comment, text); });
+    CommentLayout::ForEachLine(startColumn, indent, comment, [file](size_t blanks, std::string_view text) {
+        if (!text.empty())
+            file->WriteComposed([&](std::string& line) { CommentLayout::AppendLine(line, blanks, text); });
+        file->EndLine();
+    });
 }
 
 void Section::WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,
@@ -228,6 +233,10 @@ void Section::WriteVendSpecEntries(TextWriter* file) const
         return;
     HeldBackVendorEntries vendorEntries(file);
     for (const auto& entry : m_entries) {
+        // A vendor-specific entry keeps its fields as read; the section's own entries, which
+        // do not, are passed over without asking their class.
+        if (!entry || !entry->FieldArray())
+            continue;
         const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry.get());
         if (vendorEntry && vendorEntry->IsVendorSpecific())
             vendorEntries.Write(vendorEntry);

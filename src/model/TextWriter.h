@@ -18,17 +18,21 @@ public:
     size_t WriteWithoutCarriageReturns(std::string_view text) { return Append(text, true); }
 
     // Ends a line.
-    void EndLine() { m_data.append("\r\n", 2); }
-
-    // Composes a text in a buffer the writer keeps for that and writes it, so that composing
-    // allocates nothing once the buffer has grown; compose(text) appends to text and writes
-    // nothing itself. The text's carriage returns are written as they stand.
-    template <class Compose>
-    void WriteComposed(Compose&& compose)
+    void EndLine()
     {
-        m_piece.clear();
-        compose(m_piece);
-        Append(m_piece, false);
+        m_data.push_back('\r');
+        m_data.push_back('\n');
+    }
+
+    // Composes a text where it will stand, at the end of what was written, and writes it as
+    // Write (or, with dropCarriageReturns, as WriteWithoutCarriageReturns) would: compose(text)
+    // only appends to text. Answers how many bytes of text were written.
+    template <class Compose>
+    size_t WriteComposed(Compose&& compose, bool dropCarriageReturns = false)
+    {
+        const size_t start = m_data.size();
+        compose(m_data);
+        return SettleComposed(start, dropCarriageReturns);
     }
 
     const std::string& Data() const { return m_data; }
@@ -66,10 +70,23 @@ private:
             m_data.append(at, static_cast<size_t>(stop - at));
             if (!lineEnd)
                 break;
-            m_data.append("\r\n", 2);
+            EndLine();
             at = lineEnd + 1;
         }
         return text.size() - dropped;
+    }
+
+    // The text composed from start on stands as written unless it has a line feed or a
+    // carriage return to drop (rare): then it is written again through Append.
+    size_t SettleComposed(size_t start, bool dropCarriageReturns)
+    {
+        const size_t size = m_data.size() - start;
+        const char* text = m_data.data() + start;
+        if (!std::memchr(text, '\n', size) && !(dropCarriageReturns && std::memchr(text, '\r', size)))
+            return size;
+        m_piece.assign(m_data, start);
+        m_data.resize(start);
+        return Append(m_piece, dropCarriageReturns);
     }
 
     std::string m_data;

@@ -406,3 +406,22 @@ TEST(FieldValueCheckerTest, EmptyText)
         {"", 0xFF, kValid, ""},
     });
 }
+
+// The checks of empty fields skip the checker where a type takes an empty text: the checker
+// must find that text valid for every such type. ENGUNIT, whose 0 is reserved, does not take it.
+TEST(FieldValueCheckerTest, TypesThatTakeAnEmptyTextFindItValid)
+{
+    int taking = 0;
+    for (int type = -1; type <= 0x100; ++type) {
+        if (!FieldValueChecker::TakesEmptyText(type))
+            continue;
+        ++taking;
+        ExpectCases({{"", type, kValid, ""}});
+    }
+    EXPECT_EQ(taking, 4 + 15);  // the strings, and the integer, bit-string and small integer types
+    for (int type : {0xD0, 0xDC, 0xC1, 0xC5, 0xC9, 0xD4, 0xF5})
+        EXPECT_TRUE(FieldValueChecker::TakesEmptyText(type)) << std::hex << type;
+    for (int type : {0xCA, 0xCD, 0xDD, 0xF0, 0xF4, 0xFF})
+        EXPECT_FALSE(FieldValueChecker::TakesEmptyText(type)) << std::hex << type;
+    ExpectCases({{"", 0xDD, kWarning, "Specified Engineering Unit is reserved to prevent overlap with the SEMI Standard."}});
+}

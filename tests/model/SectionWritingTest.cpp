@@ -66,6 +66,22 @@ TEST(SectionWritingTest, CommentLines)
     EXPECT_EQ(out.Data(), Crlf(Blanks(20) + "$ a\n" + Blanks(40) + "$ b\n"));
 }
 
+// A comment written into the file stands as it stands in a value text, with CR LF line ends.
+TEST(SectionWritingTest, CommentInTheFileAsInValueText)
+{
+    const char* comments[] = {"", "a", "a\r\nb", "a\r\n\r\nb\r\n", "a\nb\r\nc", "a\rb", "a\r", "\r\n"};
+    const int columns[][2] = {{0, 16}, {0, 4}, {20, 40}, {44, 40}, {-3, -7}};
+    for (const char* comment : comments) {
+        for (const auto& column : columns) {
+            TextWriter out;
+            Section::WriteComment(column[0], column[1], comment, &out);
+            std::string text;
+            Section::WriteValueComments(column[0], column[1], comment, text);
+            EXPECT_EQ(out.Data(), Crlf(text)) << testing::PrintToString(std::string(comment)) << " " << column[0];
+        }
+    }
+}
+
 TEST(SectionWritingTest, ValuePreparation)
 {
     // Blanks between items go, blanks inside strings stay.

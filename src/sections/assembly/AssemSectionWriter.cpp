@@ -23,30 +23,46 @@ using KeywordLines::kFieldIndent;
 
 constexpr std::string_view kField = "                ";
 
-// The keyword line of an entry: its comment above at 4, "        Keyword =", its comment behind.
-void KeywordLine(TextWriter* file, const std::string& before, const std::string& keyword, const std::string& behind)
+// One field line: its comment above at 16, 16 blanks and what compose(line) appends to the
+// line, its comment behind.
+template <class Compose>
+void FieldLine(TextWriter* file, std::string_view before, Compose&& compose, std::string_view behind)
 {
-    KeywordLines::WriteLine(file, before, "        " + keyword + " =", behind);
-}
-
-// One field line: its comment above at 16, the text after 16 blanks, its comment behind.
-void FieldLine(TextWriter* file, const std::string& before, const std::string& text, const std::string& behind)
-{
-    KeywordLines::WriteLine(file, before, std::string(kField) + text, behind, kFieldIndent);
+    KeywordLines::WriteComposedLine(
+        file, before,
+        [&](std::string& line) {
+            line += kField;
+            compose(line);
+        },
+        behind, kFieldIndent);
 }
 
 // A field line with the comments of slot of the entry's field comments.
-template <class TEntry>
-void SlotLine(TextWriter* file, const TEntry& entry, int slot, const std::string& text)
+template <class TEntry, class Compose>
+void SlotLine(TextWriter* file, const TEntry& entry, int slot, Compose&& compose)
 {
-    FieldLine(file, entry.m_fieldComments[static_cast<size_t>(slot)].before, text,
-              entry.m_fieldComments[static_cast<size_t>(slot)].behind);
+    const CommentPair& comments = entry.m_fieldComments[static_cast<size_t>(slot)];
+    FieldLine(file, comments.before, compose, comments.behind);
 }
 
-std::string Quoted(const std::string& text)
+// What appends text in double quotes, escaped, and then end.
+auto QuotedThen(const std::string& text, char end)
 {
-    return Section::QuotedForWrite(text, kFieldIndent);
+    return [&text, end](std::string& line) {
+        ComplexValues::AppendQuotedForWrite(line, text, kFieldIndent);
+        line += end;
+    };
 }
+
+// What appends text and then end.
+auto TextThen(std::string_view text, char end)
+{
+    return [text, end](std::string& line) {
+        line += text;
+        line += end;
+    };
+}
+
 
 // A member as its line shows it, appended to line; end is ',' or, for the last field of the
 // entry, ';'.
@@ -85,87 +101,112 @@ void AppendMemberText(std::string& line, const AssemMember& member, char end)
 
 void WriteAssem(TextWriter* file, const AssemEntry& e)
 {
-    auto field = [&](int slot, const std::string& text) { SlotLine(file, e, slot, text); };
-    KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
-    field(AFS_Name, (e.m_dwModuleFlags & AMF_Name) != 0 ? "Module," : Quoted(e.m_strName) + ",");
-    std::string path = ",";
-    if ((e.m_dwModuleFlags & AMF_Path) != 0)
-        path = "Module,";
-    else if (!e.m_strPath.empty())
-        path = Quoted(KeywordLines::StripEnclosingQuotes(e.m_strPath)) + ",";
-    field(AFS_Path, path);
-    field(AFS_Size, e.m_strSize + ",");
-    std::string descriptor = fmt::format(FMT_COMPILE("0x{:04X},"), e.EncodeDescriptor());
-    if ((e.m_dwModuleFlags & AMF_Descriptor) != 0)
-        descriptor = "Module,";
-    else if (e.m_dwDescriptorMask != 0)
-        descriptor = Section::MaskBinary(Section::FormatBinary(e.EncodeDescriptor(), 16), e.m_dwDescriptorMask) + ",";
-    field(AFS_Descriptor, descriptor);
+    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
+    if ((e.m_dwModuleFlags & AMF_Name) != 0)
+        SlotLine(file, e, AFS_Name, TextThen("Module", ','));
+    else
+        SlotLine(file, e, AFS_Name, QuotedThen(e.m_strName, ','));
+    SlotLine(file, e, AFS_Path, [&e](std::string& line) {
+        if ((e.m_dwModuleFlags & AMF_Path) != 0) {
+            line += "Module";
+        } else if (!e.m_strPath.empty()) {
+            const std::string_view path = e.m_strPath;
+            ComplexValues::AppendQuotedForWrite(
+                line, KeywordLines::IsQuoted(path) ? path.substr(1, path.size() - 2) : path, kFieldIndent);
+        }
+        line += ',';
+    });
+    SlotLine(file, e, AFS_Size, TextThen(e.m_strSize, ','));
+    SlotLine(file, e, AFS_Descriptor, [&e](std::string& line) {
+        if ((e.m_dwModuleFlags & AMF_Descriptor) != 0)
+            line += "Module";
+        else if (e.m_dwDescriptorMask != 0)
+            line += Section::MaskBinary(Section::FormatBinary(e.EncodeDescriptor(), 16), e.m_dwDescriptorMask);
+        else
+            fmt::format_to(std::back_inserter(line), FMT_COMPILE("0x{:04X}"), e.EncodeDescriptor());
+        line += ',';
+    });
     // An entry without members and nested references ends with its reserved fields.
     const bool empty = e.m_members.empty() && e.m_nestedRefs.empty();
-    field(AFS_Reserved, empty ? ",;" : ",,");
+    SlotLine(file, e, AFS_Reserved, [empty](std::string& line) { line += empty ? ",;" : ",,"; });
 
-    // Every member line is put together in one buffer.
-    std::string line;
     for (size_t i = 0; i < e.m_members.size(); ++i) {
         const AssemMember& member = *e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
-        line.assign(kField);
-        AppendMemberText(line, member, last ? ';' : ',');
-        KeywordLines::WriteLine(file, member.m_comments.before, line, member.m_comments.behind, kFieldIndent);
+        FieldLine(
+            file, member.m_comments.before,
+            [&member, last](std::string& line) { AppendMemberText(line, member, last ? ';' : ','); },
+            member.m_comments.behind);
     }
     // Each nested reference as a member with an empty size.
     for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {
         const NestedMemberReference& nested = *e.m_nestedRefs[i];
-        const char* end = i + 1 == e.m_nestedRefs.size() ? ";" : ",";
-        FieldLine(file, nested.m_comments.before, "," + nested.m_strReference + end, nested.m_comments.behind);
+        const bool last = i + 1 == e.m_nestedRefs.size();
+        FieldLine(
+            file, nested.m_comments.before,
+            [&nested, last](std::string& line) {
+                line += ',';
+                line += nested.m_strReference;
+                line += last ? ';' : ',';
+            },
+            nested.m_comments.behind);
     }
 }
 
 // VariantN, VariantExaN and BitStringVariantN.
 void WriteSelector(TextWriter* file, const SelectorEntry& e)
 {
-    auto field = [&](int slot, const std::string& text) { SlotLine(file, e, slot, text); };
-    KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
-    field(SFS_Name, Quoted(e.m_strName) + ",");
-    field(SFS_Help, Quoted(e.m_strHelp) + ",");
-    field(SFS_Reserved, ",,,");
+    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
+    SlotLine(file, e, SFS_Name, QuotedThen(e.m_strName, ','));
+    SlotLine(file, e, SFS_Help, QuotedThen(e.m_strHelp, ','));
+    SlotLine(file, e, SFS_Reserved, [](std::string& line) { line += ",,,"; });
     const size_t count = e.SelectionCount();
     const size_t width = e.SelectionWidth();
     // A BitStringVariant without selections ends at its selector; a Variant gets one empty pair.
     const bool variant = dynamic_cast<const VariantEntry*>(&e) != nullptr;
     const bool selectorLast = count == 0 && !variant;
-    field(SFS_Selector, e.WrittenSelector() + (selectorLast ? ";" : ","));
+    SlotLine(file, e, SFS_Selector, TextThen(e.WrittenSelector(), selectorLast ? ';' : ','));
     if (count == 0 && variant)
-        FieldLine(file, std::string(), ",;", std::string());
+        FieldLine(file, {}, [](std::string& line) { line += ",;"; }, {});
     for (size_t k = 0; k < count; ++k) {
-        std::string text;
-        for (size_t j = 1; j + 1 < width; ++j)
-            text += (j > 1 ? "," : "") + e.m_selections[k * width + j];
-        text += k + 1 == count ? ";" : ",";
-        FieldLine(file, e.m_selections[k * width], text, e.m_selections[k * width + width - 1]);
+        const std::string* selection = &e.m_selections[k * width];
+        FieldLine(
+            file, selection[0],
+            [&](std::string& line) {
+                for (size_t j = 1; j + 1 < width; ++j) {
+                    if (j > 1)
+                        line += ',';
+                    line += selection[j];
+                }
+                line += k + 1 == count ? ';' : ',';
+            },
+            selection[width - 1]);
     }
 }
 
 void WriteArray(TextWriter* file, const ArrayEntry& e)
 {
-    auto field = [&](int slot, const std::string& text) { SlotLine(file, e, slot, text); };
-    KeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
-    field(ARS_Name, Quoted(e.m_strName) + ",");
-    field(ARS_Path, Quoted(e.m_strPath) + ",");
-    field(ARS_Descriptor, fmt::format(FMT_COMPILE("0x{:04x},"), e.m_nDescriptor));
-    field(ARS_Help, Quoted(e.m_strHelp) + ",");
-    FieldLine(file, std::string(), ",,,", "reserved");
-    field(ARS_ElementSize, fmt::format(FMT_COMPILE("{},"), e.m_nElementSize));
+    // A number and then end.
+    auto number = [](auto value, char end) {
+        return [value, end](std::string& line) { fmt::format_to(std::back_inserter(line), FMT_COMPILE("{}{}"), value, end); };
+    };
+    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
+    SlotLine(file, e, ARS_Name, QuotedThen(e.m_strName, ','));
+    SlotLine(file, e, ARS_Path, QuotedThen(e.m_strPath, ','));
+    SlotLine(file, e, ARS_Descriptor, [&e](std::string& line) {
+        fmt::format_to(std::back_inserter(line), FMT_COMPILE("0x{:04x},"), e.m_nDescriptor);
+    });
+    SlotLine(file, e, ARS_Help, QuotedThen(e.m_strHelp, ','));
+    FieldLine(file, {}, [](std::string& line) { line += ",,,"; }, "reserved");
+    SlotLine(file, e, ARS_ElementSize, number(e.m_nElementSize, ','));
     // Written as it stands: the check makes sure it reads back as one field.
-    field(ARS_ElementType, e.m_strElementType + ",");
+    SlotLine(file, e, ARS_ElementType, TextThen(e.m_strElementType, ','));
     // An array without dimensions ends with their number, 0.
     const size_t dimensions = e.m_dimensions.size();
-    field(ARS_DimensionCount, fmt::format(FMT_COMPILE("{}{}"), dimensions, dimensions == 0 ? ";" : ","));
+    SlotLine(file, e, ARS_DimensionCount, number(dimensions, dimensions == 0 ? ';' : ','));
     for (size_t i = 0; i < dimensions; ++i) {
         const ArrayDimension& dimension = *e.m_dimensions[i];
-        FieldLine(file, dimension.m_comments.before,
-                  fmt::format(FMT_COMPILE("{}{}"), dimension.m_nElements, i + 1 == dimensions ? ";" : ","),
+        FieldLine(file, dimension.m_comments.before, number(dimension.m_nElements, i + 1 == dimensions ? ';' : ','),
                   dimension.m_comments.behind);
     }
 }
@@ -195,10 +236,11 @@ void AssemSection::DumpEDS(TextWriter* file)
             layout.revisionWritten = false;
             ObjectClassWriter::WriteValues(file, *this, *classEntry, layout);
             ObjectClassWriter::WriteListsAndServices(file, *classEntry);
+        } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
+            // Most entries are assemblies: asked first.
+            WriteAssem(file, *assem);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
             vendors.Write(vendor);
-        } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
-            WriteAssem(file, *assem);
         } else if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry)) {
             WriteSelector(file, *selector);
         } else if (const auto* array = dynamic_cast<const ArrayEntry*>(entry)) {

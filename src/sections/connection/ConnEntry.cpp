@@ -194,47 +194,46 @@ void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 void ConnEntry::Write(TextWriter* file) const
 {
     using KeywordLines::kFieldIndent;
-    // Every field line is put together in one buffer: the field indent, then its text.
-    std::string buffer;
-    auto start = [&]() -> std::string& {
-        buffer.assign(kFieldIndent, ' ');
-        return buffer;
-    };
-    auto line = [&](int group) {
-        KeywordLines::WriteLine(file, m_lineComments[static_cast<size_t>(group)].before, buffer,
-                                m_lineComments[static_cast<size_t>(group)].behind, kFieldIndent);
+    // Every field line is composed where it is written: the field indent, then its text.
+    auto line = [&](int group, auto&& compose) {
+        KeywordLines::WriteComposedLine(
+            file, m_lineComments[static_cast<size_t>(group)].before,
+            [&](std::string& text) {
+                text.append(kFieldIndent, ' ');
+                compose(text);
+            },
+            m_lineComments[static_cast<size_t>(group)].behind, kFieldIndent);
     };
     auto slots = [&](int group, std::initializer_list<int> list) {
-        start();
-        for (int k : list) {
-            buffer += m_strSlotTexts[static_cast<size_t>(k)];
-            buffer += ',';
-        }
-        line(group);
+        line(group, [&](std::string& text) {
+            for (int k : list) {
+                text += m_strSlotTexts[static_cast<size_t>(k)];
+                text += ',';
+            }
+        });
     };
     auto word = [&](int group, int field, uint32_t value, uint32_t marks) {
-        start();
-        if (m_dwModuleFields & (1u << field))
-            buffer += "Module";
-        else if (marks != 0)
-            buffer += Section::MaskBinary(Section::FormatBinary(value, 32), marks);
-        else
-            fmt::format_to(std::back_inserter(buffer), "0x{:08X}", value);
-        buffer += ',';
-        line(group);
+        line(group, [&](std::string& text) {
+            if (m_dwModuleFields & (1u << field))
+                text += "Module";
+            else if (marks != 0)
+                text += Section::MaskBinary(Section::FormatBinary(value, 32), marks);
+            else
+                fmt::format_to(std::back_inserter(text), "0x{:08X}", value);
+            text += ',';
+        });
     };
-    auto text = [&](int group, int field, const std::string& value, char end) {
-        start();
-        if (m_dwModuleFields & (1u << field))
-            buffer += "Module";
-        else
-            ComplexValues::AppendQuotedForWrite(buffer, value, kFieldIndent);
-        buffer += end;
-        line(group);
+    auto quoted = [&](int group, int field, const std::string& value, char end) {
+        line(group, [&](std::string& text) {
+            if (m_dwModuleFields & (1u << field))
+                text += "Module";
+            else
+                ComplexValues::AppendQuotedForWrite(text, value, kFieldIndent);
+            text += end;
+        });
     };
 
-    buffer.assign("        ").append(GetKeyword()).append(" =");
-    KeywordLines::WriteLine(file, m_keywordComments.before, buffer, m_keywordComments.behind);
+    KeywordLines::WriteKeywordLine(file, m_keywordComments.before, GetKeyword(), m_keywordComments.behind);
     word(CCG_TriggerAndTransport, CEF_TriggerAndTransport, EncodeTriggerAndTransport(), m_dwTriggerAndTransportMarks);
     word(CCG_ConnectionParameters, CEF_ConnectionParameters, EncodeConnectionParameters(),
          m_dwConnectionParametersMarks);
@@ -242,24 +241,25 @@ void ConnEntry::Write(TextWriter* file) const
     slots(CCG_TOLine, {CRS_TORpi, CRS_TOSize, CRS_TOFormat});
     slots(CCG_ProxyConfigLine, {CRS_ProxyConfigSize, CRS_ProxyConfigFormat});
     slots(CCG_TargetConfigLine, {CRS_TargetConfigSize, CRS_TargetConfigFormat});
-    text(CCG_Name, CEF_Name, m_strName, ',');
-    text(CCG_Help, CEF_Help, m_strHelp, ',');
+    quoted(CCG_Name, CEF_Name, m_strName, ',');
+    quoted(CCG_Help, CEF_Help, m_strHelp, ',');
     if (!m_bSafety) {
-        text(CCG_Path, CEF_Path, m_strPath, ';');
+        quoted(CCG_Path, CEF_Path, m_strPath, ';');
         return;
     }
-    text(CCG_Path, CEF_Path, m_strPath, ',');
+    quoted(CCG_Path, CEF_Path, m_strPath, ',');
     // ASYNC in decimal when it reads as a number, else as it stands.
-    bool ok = true;
-    uint32_t async = NumberParsing::ParseUInt32(m_strAsync, ok);
-    start();
-    if (!m_strAsync.empty() && ok)
-        fmt::format_to(std::back_inserter(buffer), "{}", async);
-    else
-        buffer += m_strAsync;
-    buffer += ',';
-    line(CCG_Async);
-    start() += m_strMaxConsumerNumber;
-    buffer += ';';
-    line(CCG_MaxConsumerNumber);
+    line(CCG_Async, [&](std::string& text) {
+        bool ok = true;
+        uint32_t async = NumberParsing::ParseUInt32(m_strAsync, ok);
+        if (!m_strAsync.empty() && ok)
+            fmt::format_to(std::back_inserter(text), "{}", async);
+        else
+            text += m_strAsync;
+        text += ',';
+    });
+    line(CCG_MaxConsumerNumber, [&](std::string& text) {
+        text += m_strMaxConsumerNumber;
+        text += ';';
+    });
 }

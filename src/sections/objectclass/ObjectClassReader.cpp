@@ -98,10 +98,12 @@ void ObjectClassReader::TakeFieldComments(const RowFields& fields, int field, Co
         comments.behind.clear();
     }
     // Most fields have no comments; an empty one changes nothing.
-    if (!fields.GetCommentBefore(field).empty())
-        KeywordLines::JoinCommentOnto(comments.before, fields.TakeCommentBefore(field));
-    if (!fields.GetCommentAfter(field).empty())
-        KeywordLines::JoinCommentOnto(comments.behind, fields.TakeCommentAfter(field));
+    const std::string_view before = fields.GetCommentBefore(field);
+    if (!before.empty())
+        KeywordLines::JoinCommentOnto(comments.before, std::string(before));
+    const std::string_view behind = fields.GetCommentAfter(field);
+    if (!behind.empty())
+        KeywordLines::JoinCommentOnto(comments.behind, std::string(behind));
 }
 
 bool ObjectClassReader::IsNumberedKeyword(std::string_view keyword, std::string_view stem)

@@ -127,12 +127,11 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
     }
 
-    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string& value, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string&, uint64_t number, const MessageHead& head) {
         if (!spanUsable)
             return;
         // Duplicates are found by number: 3 and 0x03 name one bit.
-        bool ok = true;
-        uint32_t bit = NumberParsing::ParseUInt32(value, ok);
+        const auto bit = static_cast<uint32_t>(number);
         if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest)) {
             check.Add(ES_Error, head + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
             return;

@@ -6,6 +6,8 @@
 #include "sections/params/ParamEntryFields.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -16,9 +18,11 @@ constexpr int kString = 0xD0;
 
 std::string ListKeyword(std::string_view stem, std::string_view name, uint32_t number)
 {
-    std::string keyword(stem);
-    keyword += name;
-    keyword += std::to_string(number);
+    char digits[10];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    std::string keyword;
+    keyword.reserve(stem.size() + name.size() + static_cast<size_t>(end - digits));
+    keyword.append(stem).append(name).append(std::begin(digits), end);
     return keyword;
 }
 
@@ -38,32 +42,42 @@ void ParamCheck::Warning(std::string_view suffix) const
     Add(ES_Warning, Prefix() + suffix);
 }
 
-int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head) const
+int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const
 {
     std::string message;
-    int verdict = FieldValueChecker::CheckFieldValue(value, type, message);
+    int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
     if (verdict != kValid)
         Add(verdict, head + message);
     return verdict;
 }
 
-int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix) const
+int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const
 {
-    return CheckValue(value, type, {"[Params] - ", keyword, suffix});
+    if (value.empty() && FieldValueChecker::TakesEmptyText(type)) {
+        if (number)
+            *number = 0;
+        return kValid;
+    }
+    // Nearly every field passes: its head is joined only for a message written.
+    std::string message;
+    const int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
+    if (verdict != kValid)
+        Add(verdict, MessageHead{"[Params] - ", keyword, suffix} + message);
+    return verdict;
 }
 
 bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
 {
-    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ");
-    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ");
+    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ", &minimumNumber);
+    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ", &maximumNumber);
     return minimumVerdict == kValid && maximumVerdict == kValid;
 }
 
-bool ParamCheck::CheckDefaultField(const std::string& value, int type) const
+bool ParamCheck::CheckDefaultField(const std::string& value, int type, uint64_t* number) const
 {
     if (Requires(PF_DefaultValue) && value.empty())
         Error(" - Default Value: This required field is empty.");
-    const int verdict = CheckField(value, type, " - Default Value: ");
+    const int verdict = CheckField(value, type, " - Default Value: ", number);
     return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 
@@ -82,13 +96,13 @@ void ParamCheck::CheckEnumString(const std::string& text, const MessageHead& hea
     CheckValue(text, kString, head);
 }
 
-bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& head, int type) const
+bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const
 {
     if (value.empty()) {
         Add(ES_Error, head + "Enumeration Value is missing.");
         return false;
     }
-    return CheckValue(value, type, head) == kValid;
+    return CheckValue(value, type, head, number) == kValid;
 }
 
 bool ParamCheck::SeenBefore(uint64_t value)

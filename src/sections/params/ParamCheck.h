@@ -55,6 +55,10 @@ struct ParamCheck {
     // checks of the type; -1 when none ran.
     int minimumVerdict = -1;
     int maximumVerdict = -1;
+    // The numbers those checks read of an integer type's Minimum and Maximum Value, as the
+    // field checker hands them back.
+    uint64_t minimumNumber = 0;
+    uint64_t maximumNumber = 0;
 
     // Descriptor bit 8: the enumeration may leave the min/max range.
     bool AllowsEnumOutsideRange() const { return (descriptor & 0x0100) != 0; }
@@ -69,10 +73,11 @@ struct ParamCheck {
     void Error(std::string_view suffix) const;
     void Warning(std::string_view suffix) const;
     // The field check of value against type: -1 when valid, else the severity of the check
-    // text, which is logged behind head with that severity.
-    int CheckValue(std::string_view value, int type, const MessageHead& head) const;
+    // text, which is logged behind head with that severity. When number is given, the number
+    // an integer type's check read is written into it.
+    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const;
     // The same behind the prefix and suffix.
-    int CheckField(std::string_view value, int type, std::string_view suffix) const;
+    int CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number = nullptr) const;
 
     // The field checks of the Minimum and Maximum Value against type, whose verdicts are
     // kept; true when both passed.
@@ -80,7 +85,8 @@ struct ParamCheck {
     // The Default Value, trimmed or not as its type wants: an empty one is reported where it is
     // required, then the field check against type. True when the Default is to be compared
     // with the bounds: it passed, it is not Module, and it is given or the check is strict.
-    bool CheckDefaultField(const std::string& value, int type) const;
+    // When number is given, the number an integer type's check read is written into it.
+    bool CheckDefaultField(const std::string& value, int type, uint64_t* number = nullptr) const;
 
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.
@@ -95,8 +101,9 @@ struct ParamCheck {
     void DuplicateEnumValue(std::string_view written) const;
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
     // checked (as STRING). Otherwise per item: a missing value, or the field check of the
-    // value against type and, when it passed, judge(value, head) for the checks of the type;
-    // then the string.
+    // value against type and, when it passed, judge(value, number, head) for the checks of the
+    // type, number being what the check of an integer type read (0 for other types); then the
+    // string.
     template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
     // The ranges list under rangesKeyword. Per item: a missing bound, else the
@@ -107,7 +114,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
-    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type) const;
+    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const;
     bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
@@ -126,8 +133,9 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
             continue;
         }
         const MessageHead head = EnumItemHead(value, text);
-        if (CheckEnumValue(value, head, type))
-            judge(value, head);
+        uint64_t number = 0;
+        if (CheckEnumValue(value, head, type, &number))
+            judge(value, number, head);
         CheckEnumString(text, head);
     }
 }

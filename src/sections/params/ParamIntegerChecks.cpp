@@ -65,9 +65,21 @@ const IntegerType& IntegerTypeOf(int code)
     return kIntegerTypes[0];
 }
 
-// A text that passed the field check of the type, as the bits of its value. SINT and INT are
-// read as 32-bit numbers and narrowed, so that a hexadecimal text gives the bit pattern of the
-// type (0xFF is -1 for SINT). An empty text is 0.
+// SINT and INT are read as 32-bit numbers and narrowed, so that a hexadecimal text gives the
+// bit pattern of the type (0xFF is -1 for SINT): the bits of the value of a number so read.
+uint64_t Narrowed(const IntegerType& type, uint64_t read)
+{
+    switch (type.reader) {
+    case Reader::Int8:
+        return Bits(static_cast<int8_t>(static_cast<uint8_t>(read)));
+    case Reader::Int16:
+        return Bits(static_cast<int16_t>(static_cast<uint16_t>(read)));
+    default:
+        return read;
+    }
+}
+
+// A text that passed the field check of the type, as the bits of its value. An empty text is 0.
 uint64_t ReadInteger(const IntegerType& type, std::string_view text)
 {
     bool ok = true;
@@ -75,9 +87,8 @@ uint64_t ReadInteger(const IntegerType& type, std::string_view text)
     case Reader::UInt32:
         return NumberParsing::ParseUInt32(text, ok);
     case Reader::Int8:
-        return Bits(static_cast<int8_t>(static_cast<uint8_t>(NumberParsing::ParseInt32(text, ok))));
     case Reader::Int16:
-        return Bits(static_cast<int16_t>(static_cast<uint16_t>(NumberParsing::ParseInt32(text, ok))));
+        return Narrowed(type, Bits(NumberParsing::ParseInt32(text, ok)));
     case Reader::Int32:
         return Bits(NumberParsing::ParseInt32(text, ok));
     case Reader::Int64:
@@ -109,6 +120,12 @@ uint64_t EffectiveBound(const IntegerType& type, std::string_view text, uint64_t
 {
     const std::string_view trimmed = TrimView(text);
     return trimmed.empty() ? limit : ReadInteger(type, trimmed);
+}
+
+// The same of a bound whose field check read number.
+uint64_t CheckedBound(const IntegerType& type, std::string_view text, uint64_t number, uint64_t limit)
+{
+    return TrimView(text).empty() ? limit : Narrowed(type, number);
 }
 
 // The enumeration count rules: whether count strings are too many (or, with exact, not
@@ -147,8 +164,8 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const std::string& maximumText = m_fields[PF_MaximumValue];
     const bool boundsValid = check.CheckBoundFields(minimumText, maximumText, type.checkType);
 
-    const uint64_t minimum = EffectiveBound(type, minimumText, type.lowest);
-    const uint64_t maximum = EffectiveBound(type, maximumText, type.highest);
+    const uint64_t minimum = CheckedBound(type, minimumText, check.minimumNumber, type.lowest);
+    const uint64_t maximum = CheckedBound(type, maximumText, check.maximumNumber, type.highest);
     if (boundsValid && Less(type, maximum, minimum))
         check.Error(" - Minimum Value > Maximum Value.");
 
@@ -156,8 +173,9 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
     if (trimDefault)
         TrimInPlace(defaultValue);
-    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
-    if (boundsValid && judgeDefault && Outside(type, ReadInteger(type, defaultValue), minimum, maximum))
+    uint64_t defaultNumber = 0;
+    const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, &defaultNumber);
+    if (boundsValid && judgeDefault && Outside(type, Narrowed(type, defaultNumber), minimum, maximum))
         check.Error(" - Default Value is out of range.");
     if (check.proxy)
         CheckSizeAdder(check, type.checkType, type.checkType, type.checkType);
@@ -181,11 +199,11 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
-    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string&, uint64_t read, const MessageHead& head) {
         if (!boundsValid)
             return;
         // Duplicates are found by number: 16 and 0x10 are one value.
-        uint64_t number = ReadInteger(type, value);
+        const uint64_t number = Narrowed(type, read);
         if (Outside(type, number, enumLowest, enumHighest)) {
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
             return;

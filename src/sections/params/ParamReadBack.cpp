@@ -37,6 +37,9 @@ bool QuotesAsItStands(std::string_view text)
 bool SurelyReadsBack(const ParamEntry& param, int field)
 {
     const std::string_view stored = param.m_fields[static_cast<size_t>(field)];
+    // Most fields are left empty: the writer writes nothing, or empty quotes, in their place.
+    if (stored.empty())
+        return true;
     switch (field) {
     case PF_LinkPath:
         // The writer quotes the text between the stored quotes, or the text itself.
@@ -48,7 +51,7 @@ bool SurelyReadsBack(const ParamEntry& param, int field)
     case PF_IntlParameterName:
     case PF_IntlEngineeringUnits:
     case PF_IntlHelpString:
-        return stored.empty();
+        return false;
     default:
         return IsWordOrNumber(stored);
     }

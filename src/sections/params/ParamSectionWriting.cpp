@@ -32,14 +32,15 @@ namespace {
 using KeywordLines::kCommentBehindColumn;
 using KeywordLines::kFieldIndent;
 using KeywordLines::kKeywordCommentIndent;
+using KeywordLines::WriteComposedLine;
+using KeywordLines::WriteKeywordLine;
 using KeywordLines::WriteLine;
 namespace Written = ParamWrittenTexts;
 
 constexpr int kSizeAdderCommentColumn = 48;
 // Behind an international line the comment is laid out as if the line ended here.
 constexpr int kInternationalStartColumn = 18;
-const std::string kFieldPrefix(kFieldIndent, ' ');
-constexpr std::string_view kKeywordPrefix = "        ";
+constexpr std::string_view kFieldPrefix = "                ";
 
 // The fields on one line of a parameter.
 struct FieldLine {
@@ -73,19 +74,10 @@ bool HasInternationalLines(const ParamEntry& param)
     return false;
 }
 
-// Writes the keywords of [Params] and [EnumPar]; every line is composed in one buffer that
-// all lines reuse.
+// Writes the keywords of [Params] and [EnumPar]; every line is composed where it is written.
 class ParamsWriter {
 public:
     explicit ParamsWriter(TextWriter* file) : m_file(file) {}
-
-    void KeywordLine(const std::string& before, std::string_view keyword, const std::string& behind)
-    {
-        m_line.assign(kKeywordPrefix);
-        m_line += keyword;
-        m_line += " =";
-        WriteLine(m_file, before, m_line, behind);
-    }
 
     void Param(ParamEntry& param, bool obsoleteCodes, bool enumPar)
     {
@@ -95,19 +87,22 @@ public:
             for (int field : {PF_MinimumValue, PF_MaximumValue, PF_DefaultValue})
                 param.SetField(field, ToUpper(param.GetField(field)));
 
-        KeywordLine(param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
+        WriteKeywordLine(m_file, param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
         const bool international = HasInternationalLines(param);
         for (const FieldLine& line : kFieldLines) {
-            m_line.assign(kFieldPrefix);
-            for (int field = line.first; field <= line.last; ++field) {
-                if (field != line.first)
-                    m_line += ',';
-                Written::AppendField(m_line, param, field, obsoleteCodes);
-            }
             const bool last = line.first == PF_DecimalPrecision && !international;
-            m_line += last ? ';' : ',';
-            WriteLine(m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before, m_line,
-                      param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
+            WriteComposedLine(
+                m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before,
+                [&](std::string& text) {
+                    text += kFieldPrefix;
+                    for (int field = line.first; field <= line.last; ++field) {
+                        if (field != line.first)
+                            text += ',';
+                        Written::AppendField(text, param, field, obsoleteCodes, code);
+                    }
+                    text += last ? ';' : ',';
+                },
+                param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
         }
         if (international) {
             for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -153,7 +148,7 @@ public:
 
     void ConstructedParam(const ConstructedParamEntry& entry)
     {
-        KeywordLine(entry.m_keywordComments.before, entry.GetKeyword(), entry.m_keywordComments.behind);
+        WriteKeywordLine(m_file, entry.m_keywordComments.before, entry.GetKeyword(), entry.m_keywordComments.behind);
         auto before = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].before; };
         auto behind = [&](int field) { return entry.m_fieldComments[static_cast<size_t>(field)].behind; };
         for (int field = CF_LinkPath; field <= CF_TypeSpecificField; ++field) {
@@ -168,8 +163,14 @@ public:
                 commentBefore = KeywordLines::JoinComments(commentBefore, before(CF_DataSize));
                 commentBehind = KeywordLines::JoinComments(commentBehind, behind(CF_DataSize));
             }
-            WriteLine(m_file, commentBefore, kFieldPrefix + text + (field == CF_TypeSpecificField ? ";" : ","),
-                      commentBehind, kFieldIndent);
+            WriteComposedLine(
+                m_file, commentBefore,
+                [&](std::string& line) {
+                    line += kFieldPrefix;
+                    line += text;
+                    line += field == CF_TypeSpecificField ? ';' : ',';
+                },
+                commentBehind, kFieldIndent);
         }
     }
 
@@ -181,10 +182,14 @@ public:
         const int count = PairCount(list);
         for (int k = 1; k <= count; ++k) {
             const size_t at = 4 * static_cast<size_t>(k) - 2;
-            m_line.assign(kFieldPrefix);
-            item(m_line, k);
-            m_line += k < count ? ',' : ';';
-            WriteLine(m_file, list[at], m_line, list[at + 3], kFieldIndent);
+            WriteComposedLine(
+                m_file, list[at],
+                [&](std::string& line) {
+                    line += kFieldPrefix;
+                    item(line, k);
+                    line += k < count ? ',' : ';';
+                },
+                list[at + 3], kFieldIndent);
         }
     }
 
@@ -200,12 +205,11 @@ private:
         std::string keyword(stem);
         keyword += name;
         keyword += number;
-        KeywordLine(list[0], keyword, list[1]);
+        WriteKeywordLine(m_file, list[0], keyword, list[1]);
         ListItems(list, item);
     }
 
     TextWriter* m_file;
-    std::string m_line;
 };
 
 }  // namespace
@@ -246,7 +250,7 @@ void ParamSection::DumpEDS(TextWriter* file)
             WriteComment(9, 16, AccessEnumParCommentBehind(doc, {}, false), file);
         }
         const ParamPairList& list = param->m_enumList;
-        writer.KeywordLine(list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
+        WriteKeywordLine(file, list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
         writer.ListItems(list, [&](std::string& line, int k) {
             Written::AppendQuoted(line, PairSecond(list, k));
         });

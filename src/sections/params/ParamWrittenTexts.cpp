@@ -23,6 +23,13 @@ bool IsModuleField(const ParamEntry& entry, int field)
     return ((entry.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0;
 }
 
+// The stored text of field 1 to 24. Every field of every parameter is written: read in place,
+// without a call per field.
+const std::string& StoredField(const ParamEntry& entry, int field)
+{
+    return entry.m_fields[static_cast<size_t>(field)];
+}
+
 // A date or time value in the notation of its type when it reads as one, else as stored.
 std::string DateTimeText(int code, const std::string& stored)
 {
@@ -72,16 +79,16 @@ std::string DateTimeText(int code, const std::string& stored)
     }
 }
 
-// Minimum, Maximum and Default by the data type.
-std::string ValueText(const ParamEntry& entry, int field)
+// Minimum, Maximum and Default by the data type, appended to out.
+void AppendValueText(std::string& out, const ParamEntry& entry, int field, int code)
 {
-    const std::string& stored = entry.GetField(field);
-    const int code = ReadDataTypeCode(entry.GetField(PF_DataType));
+    const std::string& stored = StoredField(entry, field);
     switch (code) {
     case DT_REAL:
     case DT_LREAL: {
         bool ok = true;
-        return NumberParsing::FormatReal(ToUpper(stored), ok);
+        out += NumberParsing::FormatReal(ToUpper(stored), ok);
+        return;
     }
     case DT_DATE:
     case DT_TIME_OF_DAY:
@@ -90,16 +97,28 @@ std::string ValueText(const ParamEntry& entry, int field)
     case DT_LTIME:
     case DT_ITIME:
     case DT_TIME:
-        return DateTimeText(code, stored);
+        out += DateTimeText(code, stored);
+        return;
     case DT_STRING:
     case DT_STRINGN:
     case DT_SHORT_STRING:
     case DT_EPATH:
-        return field == PF_DefaultValue ? Quoted(stored) : stored;
+        if (field == PF_DefaultValue)
+            AppendQuoted(out, stored);
+        else
+            out += stored;
+        return;
     case DT_STRING2:
-        return field == PF_DefaultValue ? "L" + Quoted(stored) : stored;
+        if (field == PF_DefaultValue) {
+            out += 'L';
+            AppendQuoted(out, stored);
+        } else {
+            out += stored;
+        }
+        return;
     default:
-        return stored;
+        out += stored;
+        return;
     }
 }
 
@@ -131,13 +150,18 @@ void AppendQuoted(std::string& out, std::string_view text, int indent)
 
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes)
 {
+    AppendField(out, entry, field, obsoleteCodes, ReadDataTypeCode(entry.GetField(PF_DataType)));
+}
+
+void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode)
+{
     if (field == PF_Reserved) {
         out += '0';
         return;
     }
     if (field == PF_DataType) {
         bool ok = true;
-        uint32_t code = NumberParsing::ParseUDecimal(entry.GetField(PF_DataType), ok);
+        uint32_t code = NumberParsing::ParseUDecimal(StoredField(entry, PF_DataType), ok);
         const DataTypeRow* row = ok ? FindDataType(static_cast<int>(code)) : nullptr;
         if (!row)
             row = &kDataTypes[DT_NotSpecified];
@@ -148,7 +172,7 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
         out += kModule;
         return;
     }
-    const std::string& stored = entry.GetField(field);
+    const std::string& stored = StoredField(entry, field);
     switch (field) {
     case PF_LinkPath: {
         if (stored.empty())
@@ -175,7 +199,7 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
     case PF_MinimumValue:
     case PF_MaximumValue:
     case PF_DefaultValue:
-        out += ValueText(entry, field);
+        AppendValueText(out, entry, field, dataTypeCode);
         return;
     case PF_IntlParameterName:
     case PF_IntlEngineeringUnits:

@@ -29,6 +29,9 @@ void AppendQuoted(std::string& out, std::string_view text, int indent = kFieldCo
 std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes);
 // The same appended to out.
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes);
+// The same for a writer that has read the entry's data type code (ReadDataTypeCode) once for
+// all its fields.
+void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
 // One of the three international lines, indented by 16 and without its separator.
 std::string InternationalLine(const ParamEntry& entry, int field);
 // Value k (0 to 2) of a ProxyParamSizeAdderN; its default quoted for the string types.

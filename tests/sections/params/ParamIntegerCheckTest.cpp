@@ -270,3 +270,92 @@ TEST(ParamIntegerCheckTest, DefaultIsTrimmedByTheStrictCheckAndForSignedTypesByT
     auto param = MakeTypedParam(kProxiedParamN, DT_UINT, "1", "", "  ");
     EXPECT_EQ(check.Check(*param), Lines{Err(kX + kOutOfRange)});
 }
+
+namespace {
+
+// What the check of a parameter of that kind and type finds when its Minimum, Maximum and
+// Default Value and two enumeration items all hold text. A text the field check takes is one
+// number in every place, so the only findings are the count of strings and the duplicate item,
+// which shows the number as read: that number is returned. A text the field check refuses is
+// reported in all five places alike, and nothing else: "refused" is returned.
+std::string ReadAsOneNumber(int kind, int code, const std::string& text)
+{
+    ParamCheckDoc check;
+    auto param = MakeTypedParam(kind, code, text, text, text, {{text, "A"}, {text, "B"}});
+    const Lines lines = check.Check(*param);
+    const std::string entry = "[Params] - " + StemOf(kind) + "1";
+    const std::string list = "[Params] - " + std::string(kind == kParamN ? "" : "Proxied") + "Enum1";
+    const std::string duplicate = "E " + list + " - Duplicate Enumeration Value (";
+    if (lines.size() == 2 && lines[1].starts_with(duplicate) && lines[1].ends_with(").")) {
+        EXPECT_EQ(lines[0], Err(list + " - Too many enumeration strings (There may be one string for each value from "
+                                       "the minimum to the maximum)."));
+        return lines[1].substr(duplicate.size(), lines[1].size() - duplicate.size() - 2);
+    }
+    const Lines heads = {Err(entry + " - Minimum Value: "), Err(entry + " - Maximum Value: "),
+                         Err(entry + " - Default Value: "), Err(list + " = ... " + text + ", \"A\" ...; : "),
+                         Err(list + " = ... " + text + ", \"B\" ...; : ")};
+    if (lines.size() != heads.size())
+        return "unexpected: " + ::testing::PrintToString(lines);
+    const std::string tail = lines[0].substr(heads[0].size());
+    for (size_t i = 0; i < heads.size(); ++i)
+        if (!lines[i].starts_with(heads[i]) || lines[i].substr(heads[i].size()) != tail)
+            return "unexpected: " + ::testing::PrintToString(lines);
+    return "refused";
+}
+
+}  // namespace
+
+// Every integer type against every written form of a number: decimal, signed, hexadecimal with
+// and without the top bit of each width, binary, out of each range and malformed. The Minimum,
+// Maximum, Default and enumeration values read one text as one number, in the strict and the
+// lenient check; the number each type reads is the one its duplicate's message writes back.
+TEST(ParamIntegerCheckTest, EveryTypeReadsEachFormOfANumberAlikeInEveryPlace)
+{
+    const std::vector<std::string> forms = {
+        "7",           "-1",          "+5",         " 12 ",   "0x7F",  "0xff",       "0X80",
+        "0x8000",      "0xFFFF",      "0x80000000", "0xFFFFFFFF",      "0x100000000", "0x8000000000000000",
+        "0xFFFFFFFFFFFFFFFF",         "0x0000",     "0b11",   "300",   "70000",      "4294967296",
+        "-2147483649", "9223372036854775808",       "-9223372036854775808", "-0",  "0x",          "12abc",
+        "1 2",         "-",
+    };
+    const char* no = "refused";
+    struct Row {
+        int code;
+        std::vector<const char*> numbers;  // per form
+    };
+    const std::vector<Row> rows = {
+        {DT_BOOL, {no, no, no, no, no, no, no, no, no, no, no, no, no, no, "0", no, no, no, no, no, no, no, no, "0", no,
+                   no, no}},
+        {DT_SINT, {"7", "-1", no, "12", "127", "-1", "-128", no, no, no, no, no, no, no, "0", no, no, no, no, no, no, no,
+                   "0", "0", no, no, "0"}},
+        {DT_INT, {"7", "-1", no, "12", "127", "255", "128", "-32768", "-1", no, no, no, no, no, "0", no, "300", no, no,
+                  no, no, no, "0", "0", no, no, "0"}},
+        {DT_DINT, {"7", "-1", no, "12", "127", "255", "128", "32768", "65535", "-2147483648", "-1", no, no, no, "0", no,
+                   "300", "70000", no, no, no, no, "0", "0", no, no, "0"}},
+        {DT_LINT, {"7", "-1", no, "12", "127", "255", "128", "32768", "65535", "2147483648", "4294967295", "4294967296",
+                   "-9223372036854775808", "-1", "0", no, "300", "70000", "4294967296", "-2147483649", no,
+                   "-9223372036854775808", "0", "0", no, no, "0"}},
+        {DT_USINT, {"7", no, no, "12", "127", "255", "128", no, no, no, no, no, no, no, "0", no, no, no, no, no, no, no,
+                    no, "0", no, no, no}},
+        {DT_UINT, {"7", no, no, "12", "127", "255", "128", "32768", "65535", no, no, no, no, no, "0", no, "300", no, no,
+                   no, no, no, no, "0", no, no, no}},
+        {DT_UDINT, {"7", no, no, "12", "127", "255", "128", "32768", "65535", "2147483648", "4294967295", no, no, no, "0",
+                    no, "300", "70000", no, no, no, no, no, "0", no, no, no}},
+        {DT_ULINT, {"7", no, no, "12", "127", "255", "128", "32768", "65535", "2147483648", "4294967295", "4294967296",
+                    "9223372036854775808", "18446744073709551615", "0", no, "300", "70000", "4294967296", no,
+                    "9223372036854775808", no, no, "0", no, no, no}},
+        {DT_STIME, {"7", "-1", no, "12", "127", "255", "128", "32768", "65535", "-2147483648", "-1", no, no, no, "0", no,
+                    "300", "70000", no, no, no, no, "0", "0", no, no, "0"}},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.numbers.size(), forms.size()) << row.code;
+        for (size_t i = 0; i < forms.size(); ++i)
+            for (int kind : {kParamN, kProxiedParamN})
+                EXPECT_EQ(ReadAsOneNumber(kind, row.code, forms[i]), row.numbers[i])
+                    << "type " << row.code << " \"" << forms[i] << "\" kind " << kind;
+        // Blank bounds stand for the type's own: a Default of 1 lies within them.
+        ParamCheckDoc check;
+        auto param = MakeTypedParam(kParamN, row.code, "  ", " ", "1");
+        EXPECT_EQ(check.Check(*param), Lines{}) << "type " << row.code;
+    }
+}
