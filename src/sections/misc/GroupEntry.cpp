@@ -138,6 +138,7 @@ void GroupEntry::WriteEDS(TextWriter* file) const
 
     std::vector<std::string> members;
     const int count = CountMembers();
+    members.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         std::string text = m_links[static_cast<size_t>(i)] ? MemberText(*m_links[static_cast<size_t>(i)]) : "";
         if (!text.empty())
@@ -158,13 +159,17 @@ void GroupEntry::WriteEDS(TextWriter* file) const
     for (size_t i = 0; i < members.size(); ++i) {
         const bool last = i + 1 == members.size();
         line += members[i];
-        line += last && m_nestedReferences.empty() ? ";" : ",";
-        if ((i + 1) % kMembersPerLine == 0 && !last)
-            line += "\n" + kIndent;
+        line += last && m_nestedReferences.empty() ? ';' : ',';
+        if ((i + 1) % kMembersPerLine == 0 && !last) {
+            line += '\n';
+            line += kIndent;
+        }
     }
     size_t remaining = m_nestedReferences.size();
-    for (const std::string& reference : m_nestedReferences)
-        line += reference + (--remaining == 0 ? ";" : ",");
+    for (const std::string& reference : m_nestedReferences) {
+        line += reference;
+        line += --remaining == 0 ? ';' : ',';
+    }
 
     Section::WriteComment(0, kFieldIndent, m_memberComments.before, file);
     file->Write(line);

@@ -12,7 +12,6 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace {
@@ -181,9 +180,7 @@ void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, std
         const bool proxy = StartsWith(upper, "PROXY");
         bool ok = true;
         uint32_t n = EDSItem::ParseUInt32(text.substr(proxy ? 5 : 0), ok);
-        char digits[10];
-        char* end = std::to_chars(std::begin(digits), std::end(digits), ok ? n : 0).ptr;
-        sought.append(proxy ? "ProxyParam" : "Param").append(std::begin(digits), end);
+        sought = (proxy ? "ProxyParam" : "Param") + std::to_string(ok ? n : 0);
     }
     if (Entry* member = EntryReference::Find(assembly ? m_pAssembly : m_pParams, sought)) {
         group.AddMember(member);
