@@ -149,14 +149,9 @@ bool GroupSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRow& r
     }
     if (count > 2)
         group->m_links.reserve(static_cast<size_t>(count) - 2);
-    // Most members have no comments.
-    auto join = [](std::string& comments, std::string_view comment) {
-        if (!comment.empty())
-            comments = KeywordLines::JoinComments(comments, comment);
-    };
     for (int n = 3; n <= count; ++n) {
-        join(group->m_memberComments.before, fields.GetCommentBefore(n));
-        join(group->m_memberComments.behind, fields.GetCommentAfter(n));
+        KeywordLines::JoinCommentOnto(group->m_memberComments.before, fields.TakeCommentBefore(n));
+        KeywordLines::JoinCommentOnto(group->m_memberComments.behind, fields.TakeCommentAfter(n));
         ReadMember(*group, keyword, fields.GetText(n));
     }
     AddEntry(std::move(group), nullptr);

@@ -58,12 +58,7 @@ int ParamCheck::CheckField(std::string_view value, int type, std::string_view su
             *number = 0;
         return kValid;
     }
-    // Nearly every field passes: its head is joined only for a message written.
-    std::string message;
-    const int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
-    if (verdict != kValid)
-        Add(verdict, MessageHead{"[Params] - ", keyword, suffix} + message);
-    return verdict;
+    return CheckValue(value, type, {"[Params] - ", keyword, suffix}, number);
 }
 
 bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
