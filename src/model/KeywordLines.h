@@ -79,4 +79,18 @@ int WriteComposedLine(TextWriter* file, std::string_view commentBefore, Compose&
     return length;
 }
 
+// A field line: the field indent's blanks, then what compose(line) appends, with its comment
+// before it at the field indent and its comment behind.
+template <class Compose>
+int WriteFieldLine(TextWriter* file, std::string_view commentBefore, Compose&& compose, std::string_view commentBehind)
+{
+    return WriteComposedLine(
+        file, commentBefore,
+        [&compose](std::string& line) {
+            line.append(kFieldIndent, ' ');
+            compose(line);
+        },
+        commentBehind, kFieldIndent);
+}
+
 }  // namespace KeywordLines

@@ -20,29 +20,14 @@
 namespace {
 
 using KeywordLines::kFieldIndent;
-
-constexpr std::string_view kField = "                ";
-
-// One field line: its comment above at 16, 16 blanks and what compose(line) appends to the
-// line, its comment behind.
-template <class Compose>
-void FieldLine(TextWriter* file, std::string_view before, Compose&& compose, std::string_view behind)
-{
-    KeywordLines::WriteComposedLine(
-        file, before,
-        [&](std::string& line) {
-            line += kField;
-            compose(line);
-        },
-        behind, kFieldIndent);
-}
+using KeywordLines::WriteFieldLine;
 
 // A field line with the comments of slot of the entry's field comments.
 template <class TEntry, class Compose>
 void SlotLine(TextWriter* file, const TEntry& entry, int slot, Compose&& compose)
 {
     const CommentPair& comments = entry.m_fieldComments[static_cast<size_t>(slot)];
-    FieldLine(file, comments.before, compose, comments.behind);
+    WriteFieldLine(file, comments.before, compose, comments.behind);
 }
 
 // What appends text in double quotes, escaped, and then end.
@@ -133,7 +118,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
     for (size_t i = 0; i < e.m_members.size(); ++i) {
         const AssemMember& member = *e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
-        FieldLine(
+        WriteFieldLine(
             file, member.m_comments.before,
             [&member, last](std::string& line) { AppendMemberText(line, member, last ? ';' : ','); },
             member.m_comments.behind);
@@ -142,7 +127,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
     for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {
         const NestedMemberReference& nested = *e.m_nestedRefs[i];
         const bool last = i + 1 == e.m_nestedRefs.size();
-        FieldLine(
+        WriteFieldLine(
             file, nested.m_comments.before,
             [&nested, last](std::string& line) {
                 line += ',';
@@ -167,10 +152,10 @@ void WriteSelector(TextWriter* file, const SelectorEntry& e)
     const bool selectorLast = count == 0 && !variant;
     SlotLine(file, e, SFS_Selector, TextThen(e.WrittenSelector(), selectorLast ? ';' : ','));
     if (count == 0 && variant)
-        FieldLine(file, {}, [](std::string& line) { line += ",;"; }, {});
+        WriteFieldLine(file, {}, [](std::string& line) { line += ",;"; }, {});
     for (size_t k = 0; k < count; ++k) {
         const std::string* selection = &e.m_selections[k * width];
-        FieldLine(
+        WriteFieldLine(
             file, selection[0],
             [&](std::string& line) {
                 for (size_t j = 1; j + 1 < width; ++j) {
@@ -197,7 +182,7 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
         fmt::format_to(std::back_inserter(line), FMT_COMPILE("0x{:04x},"), e.m_nDescriptor);
     });
     SlotLine(file, e, ARS_Help, QuotedThen(e.m_strHelp, ','));
-    FieldLine(file, {}, [](std::string& line) { line += ",,,"; }, "reserved");
+    WriteFieldLine(file, {}, [](std::string& line) { line += ",,,"; }, "reserved");
     SlotLine(file, e, ARS_ElementSize, number(e.m_nElementSize, ','));
     // Written as it stands: the check makes sure it reads back as one field.
     SlotLine(file, e, ARS_ElementType, TextThen(e.m_strElementType, ','));
@@ -206,7 +191,7 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
     SlotLine(file, e, ARS_DimensionCount, number(dimensions, dimensions == 0 ? ';' : ','));
     for (size_t i = 0; i < dimensions; ++i) {
         const ArrayDimension& dimension = *e.m_dimensions[i];
-        FieldLine(file, dimension.m_comments.before, number(dimension.m_nElements, i + 1 == dimensions ? ';' : ','),
+        WriteFieldLine(file, dimension.m_comments.before, number(dimension.m_nElements, i + 1 == dimensions ? ';' : ','),
                   dimension.m_comments.behind);
     }
 }

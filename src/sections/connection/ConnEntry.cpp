@@ -194,15 +194,10 @@ void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
 void ConnEntry::Write(TextWriter* file) const
 {
     using KeywordLines::kFieldIndent;
-    // Every field line is composed where it is written: the field indent, then its text.
+    // Every field line is composed where it is written.
     auto line = [&](int group, auto&& compose) {
-        KeywordLines::WriteComposedLine(
-            file, m_lineComments[static_cast<size_t>(group)].before,
-            [&](std::string& text) {
-                text.append(kFieldIndent, ' ');
-                compose(text);
-            },
-            m_lineComments[static_cast<size_t>(group)].behind, kFieldIndent);
+        KeywordLines::WriteFieldLine(file, m_lineComments[static_cast<size_t>(group)].before, compose,
+                                     m_lineComments[static_cast<size_t>(group)].behind);
     };
     auto slots = [&](int group, std::initializer_list<int> list) {
         line(group, [&](std::string& text) {

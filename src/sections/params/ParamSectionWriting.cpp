@@ -32,7 +32,7 @@ namespace {
 using KeywordLines::kCommentBehindColumn;
 using KeywordLines::kFieldIndent;
 using KeywordLines::kKeywordCommentIndent;
-using KeywordLines::WriteComposedLine;
+using KeywordLines::WriteFieldLine;
 using KeywordLines::WriteKeywordLine;
 using KeywordLines::WriteLine;
 namespace Written = ParamWrittenTexts;
@@ -40,7 +40,6 @@ namespace Written = ParamWrittenTexts;
 constexpr int kSizeAdderCommentColumn = 48;
 // Behind an international line the comment is laid out as if the line ended here.
 constexpr int kInternationalStartColumn = 18;
-constexpr std::string_view kFieldPrefix = "                ";
 
 // The fields on one line of a parameter.
 struct FieldLine {
@@ -91,10 +90,9 @@ public:
         const bool international = HasInternationalLines(param);
         for (const FieldLine& line : kFieldLines) {
             const bool last = line.first == PF_DecimalPrecision && !international;
-            WriteComposedLine(
+            WriteFieldLine(
                 m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before,
                 [&](std::string& text) {
-                    text += kFieldPrefix;
                     for (int field = line.first; field <= line.last; ++field) {
                         if (field != line.first)
                             text += ',';
@@ -102,7 +100,7 @@ public:
                     }
                     text += last ? ';' : ',';
                 },
-                param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind, kFieldIndent);
+                param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind);
         }
         if (international) {
             for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -163,14 +161,13 @@ public:
                 commentBefore = KeywordLines::JoinComments(commentBefore, before(CF_DataSize));
                 commentBehind = KeywordLines::JoinComments(commentBehind, behind(CF_DataSize));
             }
-            WriteComposedLine(
+            WriteFieldLine(
                 m_file, commentBefore,
                 [&](std::string& line) {
-                    line += kFieldPrefix;
                     line += text;
                     line += field == CF_TypeSpecificField ? ';' : ',';
                 },
-                commentBehind, kFieldIndent);
+                commentBehind);
         }
     }
 
@@ -182,14 +179,13 @@ public:
         const int count = PairCount(list);
         for (int k = 1; k <= count; ++k) {
             const size_t at = 4 * static_cast<size_t>(k) - 2;
-            WriteComposedLine(
+            WriteFieldLine(
                 m_file, list[at],
                 [&](std::string& line) {
-                    line += kFieldPrefix;
                     item(line, k);
                     line += k < count ? ',' : ';';
                 },
-                list[at + 3], kFieldIndent);
+                list[at + 3]);
         }
     }
 
