@@ -23,7 +23,7 @@ if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/p
 fi
 rm -rf "$probe"
 build=${TARNO_FUZZ_BUILD_DIR:-$root/build-fuzz}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TARNO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARNO_FUZZ=ON -DTARNO_BUILD_APP=OFF -DTARNO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target tarno_fuzz

@@ -12,6 +12,6 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   "$root/scripts/fuzz.sh" "$fuzz_seconds" -seed=1
 fi
 build=${TARNO_BUILD_DIR:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TARNO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
