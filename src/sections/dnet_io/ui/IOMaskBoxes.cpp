@@ -6,12 +6,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids, bool multFirst) : QWidget(parent)
+IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (int k = 0; k < 5; ++k) {
-        const int bit = multFirst ? 4 - k : k;
+    for (int bit = 4; bit >= 0; --bit) {
         auto* box = Named(new QCheckBox(QString::fromLatin1(IOInfoFormRules::kMaskBitCaptions[bit]), this),
                           ids[static_cast<size_t>(bit)]);
         m_boxes[static_cast<size_t>(bit)] = box;
