@@ -26,10 +26,13 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -60,6 +63,10 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
         m_bDividerMoved = true;
         m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
     });
+    // New and relabelled nodes, and the entries of a section opened, may need a wider pane.
+    connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueTreeFit);
+    connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::QueueTreeFit);
+    connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueTreeFit);
     // The tool bar and the menus show what the commands can do with the new selection.
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
         if (CMainFrame* main = GetApp().GetMainFrame())
@@ -111,6 +118,18 @@ void CChildFrame::ActivateFrame()
     m_pTree->FillTree();
     FitTreePane();
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
+    // The window grows to show its tree and the [File] form whole, where the area has room.
+    if (CMainFrame* main = GetApp().GetMainFrame())
+        main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), PreferredSize());
+}
+
+int CChildFrame::TreeFitWidth()
+{
+    // Wider as the labels shown grow wider, never narrower, so that the divider stays put
+    // while the user opens and closes sections.
+    if (m_pTree)
+        m_nLabelsWidth = std::max(m_nLabelsWidth, m_pTree->LabelsWidth());
+    return m_nLabelsWidth;
 }
 
 void CChildFrame::FitTreePane()
@@ -120,10 +139,31 @@ void CChildFrame::FitTreePane()
         return;
     int tree = m_documents.m_nTreePaneWidth;
     if (tree <= 0)
-        tree = std::min(m_pTree->TopLevelLabelsWidth(), total / 3);
+        tree = std::min(TreeFitWidth(), total / 3);
     // The form keeps at least a third of a window too narrow for the width the user set.
     tree = std::max(1, std::min(tree, total * 2 / 3));
-    m_pSplitter->setSizes({tree, total - tree});
+    if (m_pSplitter->sizes().value(0) != tree)
+        m_pSplitter->setSizes({tree, total - tree});
+}
+
+void CChildFrame::QueueTreeFit()
+{
+    if (m_bTreeFitQueued)
+        return;
+    m_bTreeFitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bTreeFitQueued = false;
+        FitTreePane();
+    });
+}
+
+QSize CChildFrame::PreferredSize()
+{
+    int tree = m_documents.m_nTreePaneWidth > 0 ? m_documents.m_nTreePaneWidth : TreeFitWidth();
+    QSize form = m_pRightPane ? m_pRightPane->sizeHint() : QSize();
+    // The form pane scrolls: room for its vertical scroll bar.
+    form.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return QSize(tree + m_pSplitter->handleWidth() + form.width(), std::max(form.height(), m_pTree->sizeHint().height()));
 }
 
 void CChildFrame::resizeEvent(QResizeEvent* event)
@@ -229,11 +269,28 @@ void CChildFrame::UpdateAllViews(EDSItem* hint)
 
 void CChildFrame::SetTitle(const std::string& title)
 {
-    setWindowTitle(ToUi(title));
+    // The usual mark of unsaved changes (Qt's placeholder, shown as "*") follows the file name.
+    QString shown = ToUi(title);
+    if (m_pDocument && title.starts_with(m_pDocument->m_strEDSName))
+        shown.insert(static_cast<qsizetype>(m_pDocument->m_strEDSName.size()), QStringLiteral("[*]"));
+    else
+        shown += QStringLiteral("[*]");
+    setWindowTitle(shown);
     if (parentWidget())
-        parentWidget()->setWindowTitle(ToUi(title));
+        parentWidget()->setWindowTitle(shown);
+    ShowModified();
     if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
         main->UpdateMenus();
+}
+
+void CChildFrame::ShowModified()
+{
+    const bool modified = m_pDocument && m_pDocument->IsModified();
+    setWindowModified(modified);
+    if (parentWidget())
+        parentWidget()->setWindowModified(modified);
+    if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
+        main->UpdateTitle();
 }
 
 void CChildFrame::OnItemDestroyed(EDSItem* item)

@@ -117,6 +117,7 @@ public:
     Section* SetEDSType(int type);
 
     void OnItemDestroyed(EDSItem* item) override;
+    void OnModifiedChanged() override;
 
     // ---- Data ----
 
