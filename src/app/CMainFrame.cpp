@@ -364,6 +364,12 @@ QMdiSubWindow* CMainFrame::AddDocumentWindow(QWidget* window)
 
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu names the keys of its Close; the File menu's Close answers them
+    // (with its question) wherever the user works, so the two do not compete for the keys.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* action : own->actions())
+            if (!action->shortcuts().isEmpty())
+                action->setShortcutContext(Qt::WidgetShortcut);
     // The menus change after the window is gone from the area's list.
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates, Qt::WindowStates now) {
@@ -431,11 +437,17 @@ void CMainFrame::UpdateMenus()
 void CMainFrame::UpdateTitle()
 {
     QString title = QString::fromLatin1(kAppTitle);
+    bool modified = false;
     if (QMdiSubWindow* active = m_mdiArea->currentSubWindow()) {
-        QString document = ShownTitle(*active);
+        // The document's title as it stands, with its mark of unsaved changes, which this window
+        // shows as the document window does (the area, which names a maximised window in the
+        // same way, then finds it named already).
+        QString document = active->windowTitle();
         title += active->isMaximized() ? QStringLiteral(" - [%1]").arg(document) : QStringLiteral(" - ") + document;
+        modified = active->isWindowModified() && document.contains(QStringLiteral("[*]"));
     }
     setWindowTitle(title);
+    setWindowModified(modified);
 }
 
 QString CMainFrame::ShownTitle(const QWidget& window)

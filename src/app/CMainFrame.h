@@ -69,8 +69,9 @@ public:
     // Shows the menu of the document state and greys out what cannot be used now, and names
     // the document in front in the title; the integration calls it when its state changes.
     void UpdateMenus();
-    // The title: "TARNO", then " - " and the title of the document window in front, which is
-    // put in brackets while that window is maximised (it then has no title bar of its own).
+    // The title: "TARNO", then " - " and the title of the document window in front (with its
+    // mark of unsaved changes), which is put in brackets while that window is maximised (it
+    // then has no title bar of its own).
     void UpdateTitle();
     // The title a window shows: its title with the mark of unsaved changes as "*" or nothing.
     static QString ShownTitle(const QWidget& window);

@@ -406,7 +406,7 @@ std::vector<std::string> CutLabels(CBrowseView& tree)
 
 TEST_F(CChildFrameTest, TheTreePaneGrowsForLabelsAddedOrOpenedUntilTheUserMovesTheDivider)
 {
-    app.GetMainFrame()->resize(1400, 900);
+    app.GetMainFrame()->resize(1900, 1000);
     ShowMainWindow();
     CChildFrame* frame = Open(CorpusFile(kManySections));
     ASSERT_NE(frame, nullptr);

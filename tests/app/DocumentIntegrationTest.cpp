@@ -528,8 +528,13 @@ TEST_F(DocumentIntegrationTest, CtrlF4AndCtrlWCloseTheDocumentWindowAfterTheQues
 {
     ShowMainWindow();
     QWidget* main = app.GetMainFrame();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // The keys act in the window the user works in, which the screenless platform of the tests
+    // does not give back when a dialog closes.
+    auto press = [main](QWidget* where, QKeyCombination key) {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(where, key.key(), key.keyboardModifiers());
+    };
     for (const QKeyCombination key : {QKeyCombination(Qt::CTRL, Qt::Key_F4), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
         CChildFrame* frame = Open(CorpusFile(kSerafin));
         ASSERT_NE(frame, nullptr);
@@ -539,11 +544,11 @@ TEST_F(DocumentIntegrationTest, CtrlF4AndCtrlWCloseTheDocumentWindowAfterTheQues
         ASSERT_NE(edit, nullptr);
         script.seen.clear();
         script.ThenBox(QMessageBox::Cancel);
-        QTest::keyClick(frame->GetTreePane(), key.key(), key.keyboardModifiers());
+        press(frame->GetTreePane(), key);
         EXPECT_EQ(script.seen, (std::vector<std::string>{std::string("TARNO|Save changes to ") + kSerafin + " ?"}));
         EXPECT_EQ(documents.GetFrames().size(), 1u);
         script.ThenBox(QMessageBox::No);
-        QTest::keyClick(edit, key.key(), key.keyboardModifiers());
+        press(edit, key);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(documents.GetFrames().empty()) << key.toCombined();
         EXPECT_EQ(script.seen.size(), 2u);
@@ -564,7 +569,7 @@ TEST_F(DocumentIntegrationTest, TheTitleMarksUnsavedChangesAndTheStatusBarForget
     // The document window's title and the main window's.
     auto titles = [&] {
         Settle();
-        return std::pair{CMainFrame::ShownTitle(*window), main->windowTitle()};
+        return std::pair{CMainFrame::ShownTitle(*window), CMainFrame::ShownTitle(*main)};
     };
     auto typeURL = [frame](const char* url) { FormDriver::Type(frame->GetRightPane(), FileForm::kHomeURLId, url); };
 
@@ -601,7 +606,8 @@ TEST_F(DocumentIntegrationTest, SaveAsOntoAnOpenDocumentsNameIsRefusedBeforeAnyQ
             auto* save = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(save, nullptr);
             save->selectFile(path);
-            QMetaObject::invokeMethod(save, "accept");
+            // Once this answer has returned, so that the script answers a question the dialog asks.
+            QMetaObject::invokeMethod(save, "accept", Qt::QueuedConnection);
         });
     };
     script.seen.clear();
