@@ -64,9 +64,9 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
         m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
     });
     // New and relabelled nodes, and the entries of a section opened, may need a wider pane.
-    connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueTreeFit);
-    connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::QueueTreeFit);
-    connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueTreeFit);
+    connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueFit);
+    connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::QueueFit);
+    connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueFit);
     // The tool bar and the menus show what the commands can do with the new selection.
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
         if (CMainFrame* main = GetApp().GetMainFrame())
@@ -138,23 +138,53 @@ void CChildFrame::FitTreePane()
     if (m_bDividerMoved || !m_pTree || total <= 0)
         return;
     int tree = m_documents.m_nTreePaneWidth;
-    if (tree <= 0)
+    if (tree <= 0) {
         tree = std::min(TreeFitWidth(), total / 3);
+        // Wider labels widen the pane only into room the form does not need: a form that fitted
+        // beside the tree does not start to scroll sideways because a section was opened.
+        const int shown = m_pSplitter->sizes().value(0);
+        if (tree > shown)
+            tree = std::max(shown, std::min(tree, total - FormPaneWidth()));
+    }
     // The form keeps at least a third of a window too narrow for the width the user set.
     tree = std::max(1, std::min(tree, total * 2 / 3));
     if (m_pSplitter->sizes().value(0) != tree)
         m_pSplitter->setSizes({tree, total - tree});
 }
 
-void CChildFrame::QueueTreeFit()
+int CChildFrame::FormPaneWidth() const
 {
-    if (m_bTreeFitQueued)
+    if (!m_pRightPane)
+        return 0;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The pane scrolls a form narrower than it needs; a form that scrolls its own page needs
+    // the page's width.
+    int need = m_pRightPane->minimumSizeHint().width() + bar;
+    for (const QScrollArea* page : m_pRightPane->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        if (page->widget())
+            need = std::max(need, page->widget()->minimumSizeHint().width() + 2 * page->frameWidth() + bar);
+    return need;
+}
+
+void CChildFrame::QueueFit()
+{
+    if (m_bFitQueued)
         return;
-    m_bTreeFitQueued = true;
+    m_bFitQueued = true;
     QTimer::singleShot(0, this, [this] {
-        m_bTreeFitQueued = false;
+        m_bFitQueued = false;
+        FitWindowToForm();
         FitTreePane();
     });
+}
+
+void CChildFrame::FitWindowToForm()
+{
+    const int missing = FormPaneWidth() - m_pFormScroll->width();
+    if (missing <= 0)
+        return;
+    if (CMainFrame* main = GetApp().GetMainFrame())
+        main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), QSize(width() + missing, 0));
 }
 
 QSize CChildFrame::PreferredSize()
@@ -162,7 +192,8 @@ QSize CChildFrame::PreferredSize()
     int tree = m_documents.m_nTreePaneWidth > 0 ? m_documents.m_nTreePaneWidth : TreeFitWidth();
     QSize form = m_pRightPane ? m_pRightPane->sizeHint() : QSize();
     // The form pane scrolls: room for its vertical scroll bar.
-    form.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    form.rwidth() = std::max(form.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
+                             FormPaneWidth());
     return QSize(tree + m_pSplitter->handleWidth() + form.width(), std::max(form.height(), m_pTree->sizeHint().height()));
 }
 
@@ -211,6 +242,8 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
         GetDocumentHost().ShowError("That form does not exist", 0);
         return false;
     }
+    // A form (or an item of its form) wider than the one before may need a wider window.
+    QueueFit();
     if (!m_pRightPane || formClass != m_strFormClass)
         return ReplaceView(formClass, item);
     // The form in place shows the item, whichever it showed before; showing changes nothing

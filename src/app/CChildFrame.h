@@ -119,11 +119,17 @@ private:
     // Puts made into the form pane and answers the pane it replaces.
     QWidget* TakeRightPane(QWidget* made);
     // Until the user moves this window's divider: the tree pane as wide as the user set it in
-    // another window, or else as wide as its labels need, up to a third of the window.
+    // another window, or else as wide as its labels need, up to a third of the window (wider
+    // labels widen it only into room its form does not need).
     void FitTreePane();
-    void QueueTreeFit();
+    // Once the events in hand are handled: a window that is not maximised widens for a form
+    // wider than its pane (as far as the area allows), and the tree pane fits its labels.
+    void QueueFit();
+    void FitWindowToForm();
     // The widest the tree's labels have needed in this window.
     int TreeFitWidth();
+    // The width the form pane needs to show its form without a horizontal scroll bar.
+    int FormPaneWidth() const;
     DocumentHost& GetDocumentHost() const;
 
     DocumentIntegration& m_documents;
@@ -139,6 +145,6 @@ private:
     bool m_bShowingForm = false;
     bool m_bFollowQueued = false;
     bool m_bDividerMoved = false;
-    bool m_bTreeFitQueued = false;
+    bool m_bFitQueued = false;
     int m_nLabelsWidth = 0;
 };
