@@ -360,7 +360,9 @@ const Row kTriggerRows[] = {
                                   IsModule(entry, CEF_TriggerAndTransport));
               },
               nullptr},
-     .marked = ModuleMark(CEF_TriggerAndTransport), .shown = IsProxy, .markShown = IsProxy},
+     .marked = ModuleMark(CEF_TriggerAndTransport), .shown = IsProxy, .markShown = IsProxy,
+     // The 32 bits are read whole, on a line of their own.
+     .controlBelow = true},
 };
 const Row kParametersRows[] = {
     {.label = "Connection Parameters", .kind = FieldKind::Heading, .commentId = ConnEntryForm2::kParametersCommentId,
@@ -373,7 +375,8 @@ const Row kParametersRows[] = {
                                   IsModule(entry, CEF_ConnectionParameters));
               },
               nullptr},
-     .marked = ModuleMark(CEF_ConnectionParameters), .shown = IsProxy, .markShown = IsProxy},
+     .marked = ModuleMark(CEF_ConnectionParameters), .shown = IsProxy, .markShown = IsProxy,
+     .controlBelow = true},
 };
 const Row kReconfigurationRows[] = {
     {.label = "allow Reconfiguration", .kind = FieldKind::Check, .id = ConnEntryForm2::kReconfigurationId,
