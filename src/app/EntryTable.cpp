@@ -5,6 +5,7 @@
 #include "model/Entry.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -96,7 +97,12 @@ void EntryTable::FitColumns(QTableWidget* list, int stretchColumn)
 void EntryTable::ShowRows(QTableWidget* list, int rows)
 {
     const int header = list->horizontalHeader()->isHidden() ? 0 : list->horizontalHeader()->sizeHint().height();
-    list->setMinimumHeight(header + rows * list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth());
+    // A list too wide for its columns shows a horizontal scroll bar below the rows.
+    const int scrollBar = list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                              ? 0
+                              : list->horizontalScrollBar()->sizeHint().height();
+    list->setMinimumHeight(header + rows * list->verticalHeader()->defaultSectionSize() + scrollBar +
+                           2 * list->frameWidth());
 }
 
 Entry* EntryTable::EntryAt(const QTableWidget* list, int row)

@@ -12,7 +12,6 @@
 #include "app/CChildFrame.h"
 #include "document/CTARNODoc.h"
 #include "support/FormDriver.h"
-#include "support/LayoutDump.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -157,11 +156,6 @@ inline void ExpectFormFits(CChildFrame* frame, const std::string& what = std::st
     const QWidget* pane = frame->findChild<QScrollArea*>(QStringLiteral("formScroll"));
     ASSERT_NE(pane, nullptr) << name;
     EXPECT_EQ(SidewaysScrolls(pane, form), std::vector<std::string>()) << name << "; widest: " << WidestControls(form);
-    if (!SidewaysScrolls(pane, form).empty() && qEnvironmentVariableIsSet("TARNO_DUMP")) {
-        printf("==== %s\n", name.c_str());
-        LayoutDump::DumpWidget(form, 0, 300);
-        for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) LayoutDump::DumpWidget(scroll->widget(), 1, 300);
-    }
     EXPECT_EQ(CutButtons(form), std::vector<std::string>()) << name;
 }
 

@@ -64,6 +64,8 @@ const std::string kManagerN = "[File]\n"
                               "        MajRev = 1;\n"
                               "        MinRev = 3;\n"
                               "        ProdName = \"Product\";\n"
+                              "[Port]\n"
+                              "        Port1 = TCP, \"A\", \"20 F5 24 01\", 1;\n"
                               "[Connection Manager1]\n"
                               "        PITNS = No;\n"
                               "        Connection2 = 0x04010002, 0x44640405, ,,,,,,,,,, \"A\", \"\", \"20 04\";\n";

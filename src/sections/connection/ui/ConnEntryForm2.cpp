@@ -3,6 +3,7 @@
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/ShrinkComboBox.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxConnPathDlg.h"
 #include "editors/ui/AuxDecodeConnPathDlg.h"
@@ -312,7 +313,7 @@ const Row kEntryRows[] = {
     {.label = "Connection Mode", .kind = FieldKind::Custom, .id = ConnEntryForm2::kModeId,
      .enabled = [](const ConnEntry& entry, const CTARNODoc&) { return CaseOf(entry) == Case::Connection; },
      .make = [](QWidget* parent) {
-         auto* list = new QComboBox(parent);
+         auto* list = new ShrinkComboBox(parent);
          list->addItems({QStringLiteral("Normal Connection"), QStringLiteral("Ping a device"),
                          QStringLiteral("Configure only")});
          return list;

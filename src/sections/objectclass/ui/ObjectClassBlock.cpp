@@ -185,7 +185,7 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
         g->code->setMaxVisibleItems(16);
         // The box is as wide as the panel gives it; its longest names need not fit.
         g->code->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        g->code->setMinimumContentsLength(20);
+        g->code->setMinimumContentsLength(12);
         g->associate = Named(new QPushButton(QStringLiteral("associate Attribute IDs"), panel), ids.associate);
         value = g->code;
     } else {

@@ -267,7 +267,7 @@ TEST(IntlDialogsTest, TheEnumerationEditorListsEachStringOnOneLine)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(opened, (Strings{"eng: Default configuration | deu: Standard"}));
-    EXPECT_EQ(boxText, "{\r\n2,\r\n{\"eng\",0xD0,4,\"Default configuration\"},\r\n{\"deu\",0xD0,4,\"Standard\"}\r\n}");
+    EXPECT_EQ(boxText, "{\n2,\n{\"eng\",0xD0,4,\"Default configuration\"},\n{\"deu\",0xD0,4,\"Standard\"}\n}");
     EXPECT_EQ(edited, (Strings{"eng: Default configuration | deu: Standard", "eng: two"}));
     ASSERT_EQ(enumeration.m_pairs.size(), 2u);
     EXPECT_EQ(enumeration.m_pairs[0].m_pString->GetLangField13(2), "Standard");

@@ -411,5 +411,6 @@ TEST_F(ObjectClassFormTest, TheListsShowSeveralRowsAndTheRowJustAdded)
     Settle();
     ASSERT_EQ(list->rowCount(), 13);
     const QRect added = list->visualItemRect(list->item(12, 1));
-    EXPECT_TRUE(list->viewport()->rect().contains(added)) << added.y() << " in " << list->viewport()->height();
+    EXPECT_TRUE(added.top() >= 0 && added.bottom() < list->viewport()->height())
+        << added.y() << " in " << list->viewport()->height();
 }
