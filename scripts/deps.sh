@@ -6,7 +6,7 @@
 set -eu
 # The last five check the desktop entry, the AppStream metadata and the MIME package that
 # the install test installs.
-packages="cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+packages="cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev libmimalloc-dev
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin $*"
 missing=""
 for p in $packages; do
