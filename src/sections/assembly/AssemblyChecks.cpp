@@ -1,7 +1,10 @@
 #include "sections/assembly/AssemblyChecks.h"
 
 #include "model/CErrorLog.h"
+#include "model/ItemKind.h"
 #include "model/LexicalField.h"
+#include "model/TextUtil.h"
+#include "sections/assembly/AssemblyReferences.h"
 #include "sections/params/DataTypeCode.h"
 
 #include <fmt/format.h>
@@ -28,6 +31,18 @@ void ReportNotWritable(CErrorLog* log, const std::string& keyword, int field)
                         Prefix(keyword) + fmt::format(" - Field {}: Invalid Field Value. It cannot be written as read.",
                                                       field),
                         0);
+}
+
+void CheckNamesEntry(CErrorLog* log, const EDSDocument* doc, const std::string& keyword, const char* field,
+                     const std::string& text)
+{
+    const std::string named = Trim(text);
+    if (!log || named.empty())
+        return;
+    if (AssemblyReferences::Find(doc, kSectionKindParams, named).entry ||
+        AssemblyReferences::Find(doc, kSectionKindAssembly, named).entry)
+        return;
+    log->AddMessage(ES_Error, Prefix(keyword) + " - " + field + ": " + named + " cannot be referenced.", 0);
 }
 
 uint32_t StringLengthBits(int code)
