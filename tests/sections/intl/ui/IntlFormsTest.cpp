@@ -11,6 +11,7 @@
 
 #include "app/CBrowseView.h"
 #include "app/CommandIds.h"
+#include "app/ModalDriver.h"
 #include "model/TextUtil.h"
 #include "app/NewSecDlg.h"
 #include "sections/intl/ui/AuxAddInternationalizationDlg.h"
@@ -294,7 +295,9 @@ TEST_F(IntlFormsTest, TheMemberStringsOfAConstructedParameter)
         script.Then([&, end](QWidget* modal) {
             text9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
             Shot(modal);
-            script.Then([&](QWidget* editor) {
+            // The windows opened from this one are answered by the driver: the script is busy
+            // answering this one.
+            ModalDriver::WhenModal([&](QWidget* editor) {
                 title = FromUi(editor->windowTitle());
                 corresponding = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
                 languages = Column(editor, AuxSTRINGIDlg::kListId, AuxSTRINGIDlg::kCodeColumn).size();
@@ -305,7 +308,10 @@ TEST_F(IntlFormsTest, TheMemberStringsOfAConstructedParameter)
             });
             Click(modal, InternationalAdditionalConstructedParam1::kFields[5].edit);
             edited9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
-            AnswerComment(script, nullptr, "unit two", nullptr);
+            ModalDriver::WhenModal([](QWidget* comment) {
+                Find<QPlainTextEdit>(comment, CommentDlg::kBeforeId)->setPlainText("unit two");
+                Click(comment, IDOK);
+            });
             Click(modal, InternationalAdditionalConstructedParam1::kFields[1].comment);
             Click(modal, end);
         });
