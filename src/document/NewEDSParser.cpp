@@ -158,7 +158,11 @@ bool NewEDSParser::ReadFile(const std::string& path)
         m_pHost->ShowMessage(fmt::format("The file {} could not be read:\n{}.", path, reason));
         return false;
     }
-    return ReadText(bytes);
+    // The rows keep the bytes read rather than a copy of them. A file is never larger than
+    // the rows take.
+    m_impl->textSize = bytes.size();
+    EDSTextReader reader(*m_pHost, m_impl->rows);
+    return reader.Read(std::move(bytes));
 }
 
 bool NewEDSParser::ReadText(std::string_view text)
@@ -170,7 +174,7 @@ bool NewEDSParser::ReadText(std::string_view text)
     }
     m_impl->textSize = text.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    return reader.Read(text);
+    return reader.Read(std::string(text));
 }
 
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionList() const
