@@ -5,6 +5,7 @@
 #include "model/LexicalField.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyReferences.h"
+#include "sections/common/SymbolicSelector.h"
 #include "sections/params/DataTypeCode.h"
 
 #include <fmt/format.h>
@@ -34,13 +35,14 @@ void ReportNotWritable(CErrorLog* log, const std::string& keyword, int field)
 }
 
 void CheckNamesEntry(CErrorLog* log, const EDSDocument* doc, const std::string& keyword, const char* field,
-                     const std::string& text)
+                     const std::string& text, bool selector)
 {
     const std::string named = Trim(text);
     if (!log || named.empty())
         return;
-    if (AssemblyReferences::Find(doc, kSectionKindParams, named).entry ||
-        AssemblyReferences::Find(doc, kSectionKindAssembly, named).entry)
+    const std::string looked = selector ? SplitSymbolicSelector(named).symbolic : named;
+    if (AssemblyReferences::Find(doc, kSectionKindParams, looked).entry ||
+        AssemblyReferences::Find(doc, kSectionKindAssembly, looked).entry)
         return;
     log->AddMessage(ES_Error, Prefix(keyword) + " - " + field + ": " + named + " cannot be referenced.", 0);
 }

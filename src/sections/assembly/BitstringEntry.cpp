@@ -16,7 +16,7 @@ void BitstringEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     // naming nothing.
     const std::string keyword = GetKeyword();
     if (m_strSwitchSelector != kNested)
-        AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Bit Switch Selector", m_strSwitchSelector);
+        AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Bit Switch Selector", m_strSwitchSelector, true);
     for (size_t k = 0; k < SelectionCount(); ++k) {
         AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Bit Set Selection Entry", m_selections[k * kWidth + 2]);
         AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Bit Reset Selection Entry", m_selections[k * kWidth + 3]);

@@ -290,7 +290,8 @@ TEST(AssemChecksTest, ReferenceTextsThatNameNoEntry)
          {E + "BitStringVariant1 - Bit Switch Selector: Param1" + none,
           E + "BitStringVariant1 - Bit Reset Selection Entry: Assem9" + none}},
         {Assem("Assem1", "", "4", "0", "8, Param5:3") +
-             "BitStringVariant2 = \"B\", \"\", , , , Assem1, 0, Param60, Assem1;\n",
+             "BitStringVariant2 = \"B\", \"\", , , , Assem1, 0, Param60, Assem1;\n"
+             "BitStringVariant3 = \"B\", \"\", , , , Param5:0:3, 0, Assem1, ;\n",
          {E + "BitStringVariant2 - Bit Set Selection Entry: Param60" + none}},
     };
     for (const Case& c : cases)
