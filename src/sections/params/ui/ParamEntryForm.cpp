@@ -175,6 +175,9 @@ std::vector<Row> IdentityRows()
     rows.push_back(name);
     rows.push_back(MarkedRow("Help String", ParamEntryForm::kHelpId, PF_HelpString, kModule, FieldKind::Lines, 1105));
     rows.push_back(MarkedRow("Units String", ParamEntryForm::kUnitsId, PF_UnitsString, kModule, FieldKind::Text, 1106));
+    // The three are strings of the file: shown as typed.
+    for (size_t i = 1; i < rows.size(); ++i)
+        rows[i].text = Bind::String(std::move(rows[i].text));
     return rows;
 }
 
@@ -281,7 +284,9 @@ std::vector<Row> InternationalRows()
                         .button = {"Edit", ParamEntryForm::kFirstIntlEditId + intl.field - PF_IntlParameterName},
                         .marked = ModuleMark(intl.field),
                         .comments = Slots(intl.field, intl.field, intl.commentLabel), .markShown = ProxyOnly,
-                        .make = [](QWidget* parent) { return MakeDisplayText(parent); }});
+                        .make = [](QWidget* parent) { return MakeDisplayText(parent); },
+                        // The value is read whole: its box takes the width of the group.
+                        .controlBelow = true});
     return rows;
 }
 
@@ -433,8 +438,9 @@ void ParamEntryForm::Build(CTARNODoc& doc)
                                 firstRadio + i);
             radios->addButton(radio, i);
             auto* mark = Named(new QCheckBox(QString::fromLatin1(kM), box), firstMark + i);
-            grid->addWidget(radio, 0, 2 * i);
-            grid->addWidget(mark, 0, 2 * i + 1);
+            // Two choices a line, each with its M.
+            grid->addWidget(radio, i / 2, 2 * (i % 2));
+            grid->addWidget(mark, i / 2, 2 * (i % 2) + 1);
             connect(radio, &QRadioButton::clicked, this,
                     Guarded("ParamEntryForm::OnChoice", [this, links, i] { OnChoice(links, i); }));
             connect(mark, &QCheckBox::clicked, this,
@@ -445,16 +451,16 @@ void ParamEntryForm::Build(CTARNODoc& doc)
             DigitsOnly(edit);
         connect(edit, &QLineEdit::textEdited, this,
                 Guarded("ParamEntryForm::OnChange", [this, links] { OnSharedEdit(links); }));
-        grid->addWidget(edit, 1, 0, 1, 6);
+        grid->addWidget(edit, 2, 0, 1, 4);
         if (!links) {
             auto* calculate = Named(new QPushButton(QStringLiteral("Calculate"), box), kCalculateId);
-            grid->addWidget(calculate, 1, 6);
+            grid->addWidget(calculate, 2, 4);
         }
         const int first = FirstField(links);
         grid->addWidget(CommentButton(box, links ? kLinkCommentId : kScalingCommentId,
                                       Slots(first, first + 3, "...,...,...,...,")),
-                        1, 7);
-        grid->setColumnStretch(8, 1);
+                        2, 5);
+        grid->setColumnStretch(6, 1);
         (links ? m_linkRadios : m_scalingRadios) = radios;
     }
 
@@ -544,11 +550,10 @@ void ParamEntryForm::ApplyFormRules()
 {
     const ParamEntry* entry = EditedItem();
     if (!entry) {
-        for (QWidget* control : findChildren<QWidget*>())
-            if (IsControl(*control))
-                control->setEnabled(false);
+        EnableControlsForItem(false);
         return;
     }
+    EnableControlsForItem(true);
     const int kind = entry->GetEntryKindValue();
     const bool proxy = IsProxy(*entry);
     const int code = DataTypeCodeOf(*entry);
@@ -567,7 +572,10 @@ void ParamEntryForm::ApplyFormRules()
 
     const ListButtons buttons = m_changedButtons.value_or(ListButtonsOf(kind, code));
     SetEnabled(Control<QWidget>(kEnumerateId), buttons.enumerate);
-    SetEnabled(Control<QWidget>(kRangesId), buttons.ranges);
+    // Ranges belong to an enumeration: without one the button says so.
+    const bool ranges = OffersRanges(*entry, buttons);
+    SetEnabled(Control<QWidget>(kRangesId), ranges);
+    SetToolTipReason(Control<QWidget>(kRangesId), buttons.ranges && !ranges ? kRangesNeedEnumeration : nullptr);
     SetEnabled(Control<QWidget>(kFixedValuesId), buttons.fixedValues);
     SetShown(Control<QWidget>(kEnumParCommentId), AccessEnumParFlag(GetDocument(), false, false));
     const auto& adder = entry->m_sizeAdder;
@@ -993,8 +1001,9 @@ void ParamEntryForm::OnFixedValues()
 
 void ParamEntryForm::OnRanges()
 {
+    // The button is offered only with an enumeration, which the ranges belong to.
     ParamEntry* entry = EditedItem();
-    if (!entry)
+    if (!entry || PairCount(entry->m_enumList) == 0)
         return;
     RangesDlg dialog(GetHost(), this);
     dialog.m_strLabel = "[Param] Entry - " + ListKeyword("Ranges");
@@ -1002,9 +1011,5 @@ void ParamEntryForm::OnRanges()
     dialog.m_strDataType = entry->GetField(PF_DataType);
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
-    if (PairCount(entry->m_enumList) == 0 && PairCount(entry->m_rangesList) > 0) {
-        GetHost().ShowMessage("Associated EnumN does not exist, RangeN will not be added.");
-        entry->m_rangesList.clear();
-    }
     Edit([](ParamEntry&) {});
 }

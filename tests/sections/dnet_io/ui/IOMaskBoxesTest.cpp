@@ -11,6 +11,7 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include <utility>
 
 using namespace FormDriver;
 
@@ -18,14 +19,17 @@ namespace {
 
 class IOMaskBoxesTest : public DeviceNetIOFormFixture {
 protected:
-    // The captions of each mask's boxes under parent, left to right, one mask per line.
+    // The captions of each mask's boxes under parent in reading order, one mask per line.
     static std::vector<std::string> MasksAsShown(QWidget* parent)
     {
         std::vector<std::string> masks;
         for (IOMaskBoxes* mask : parent->findChildren<IOMaskBoxes*>()) {
             QList<QCheckBox*> boxes = mask->findChildren<QCheckBox*>();
+            // In reading order: a narrow mask runs on over more lines.
             std::stable_sort(boxes.begin(), boxes.end(), [mask](QCheckBox* a, QCheckBox* b) {
-                return a->mapTo(mask, QPoint(0, 0)).x() < b->mapTo(mask, QPoint(0, 0)).x();
+                const QPoint at = a->mapTo(mask, QPoint(0, 0));
+                const QPoint bt = b->mapTo(mask, QPoint(0, 0));
+                return std::pair(at.y(), at.x()) < std::pair(bt.y(), bt.x());
             });
             QStringList captions;
             for (QCheckBox* box : boxes)

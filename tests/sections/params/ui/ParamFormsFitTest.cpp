@@ -1,12 +1,11 @@
-// The [Params] forms in a document window of the size it opens at, on screens of the sizes users
-// have: every form fits its pane without a horizontal scroll (the tall ones scroll down).
+// The [Params] forms in a maximized document window, on the screen the test runs on (the fit runs
+// give it the screens users have): every form fits its pane without a horizontal scroll (the tall
+// ones scroll down).
 
 #include "sections/params/ui/ParamFormFixture.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-
-using namespace FormDriver;
+#include "sections/params/ui/ParamEntryForm.h"
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -23,30 +22,38 @@ const std::string kKinds =
 
 }  // namespace
 
-TEST_F(ParamFormsFitTest, EveryParamsFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(ParamFormsFitTest, EveryParamsFormFitsAMaximizedWindow)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
-        ASSERT_NE(OpenParams(kKinds), nullptr);
-        Settle();
-        const std::vector<EDSItem*> items = {Params(), Item(kParamN, 1), Item(kProxyParamN, 2), Item(kProxiedParamN, 3),
-                                             Item(kProxyConstructedN, 4)};
-        for (EDSItem* item : items) {
-            m_frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = FormOf(m_frame);
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            // A tall form is seen whole: its scrolled page as well.
-            for (QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                Shot(scroll->widget());
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
+    ScreenFit::ExpectFormsFitTheScreen([this](std::vector<EDSItem*>& items) {
+        CChildFrame* frame = OpenParams(kKinds);
+        if (frame)
+            items = {Params(), Item(kParamN, 1), Item(kProxyParamN, 2), Item(kProxiedParamN, 3),
+                     Item(kProxyConstructedN, 4)};
+        return frame;
+    });
+}
+
+// The international strings of a parameter are read whole: each box stands on a line of its own
+// and takes at least half the width of the pane, as on a screen of scale 2 where a box beside
+// its label was left a few characters.
+TEST_F(ParamFormsFitTest, TheInternationalBoxesTakeTheWidthOfTheirGroup)
+{
+    CChildFrame* frame = OpenParams(kKinds);
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    for (EDSItem* item : {Item(kParamN, 1), Item(kProxyParamN, 2)}) {
+        frame->ShowItemForm(item, true);
+        ScreenFit::Settle();
+        QWidget* form = frame->GetRightPane();
+        ASSERT_NE(form, nullptr);
+        const int pane = frame->findChild<QScrollArea*>(QStringLiteral("formScroll"))->viewport()->width();
+        for (int id : {ParamEntryForm::kIntlNameId, ParamEntryForm::kIntlUnitsId, ParamEntryForm::kIntlHelpId}) {
+            const QWidget* box = FormDriver::Find<QWidget>(form, id);
+            ASSERT_NE(box, nullptr) << id;
+            EXPECT_GE(2 * box->width(), pane) << id << " on " << ScreenFit::ScreenName();
         }
-        Doc()->SetModifiedFlag(false);
-        m_frame->parentWidget()->close();
-        Settle();
     }
+    Doc()->SetModifiedFlag(false);
+    frame->parentWidget()->close();
+    ScreenFit::Settle();
 }
