@@ -1,12 +1,12 @@
 #include "app/CAboutDlg.h"
 
+#include "app/AppIcon.h"
 #include "app/Cp1252Text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 CAboutDlg::CAboutDlg(QWidget* parent) : TarnoDialog(parent)
@@ -14,7 +14,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : TarnoDialog(parent)
     setWindowTitle(QStringLiteral("About TARNO"));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
+    icon->setPixmap(AppIcon().pixmap(48, 48));
     auto* name = new QLabel(QStringLiteral("TARNO - EDS File Editor "), this);
     auto* version = Named(new QLabel(QStringLiteral("Version x.xx"), this), kVersionId);
     auto* purpose = new QLabel(QStringLiteral("Editor and checker for Electronic Data Sheets"), this);

@@ -38,8 +38,9 @@ public:
     CBrowseView* GetTreePane() const { return m_pTree; }
     // The form in the right pane, null while the pane shows the empty view.
     CGenericForm* GetFormPane() const;
-    // The right pane itself (a form or the empty view).
+    // The right pane itself (a form or the empty view), and the form class it shows.
     QWidget* GetRightPane() const { return m_pRightPane; }
+    const std::string& GetFormClass() const { return m_strFormClass; }
     EDSItem* GetSelectedItem() const;
     EDSItem* GetFormItem() const;
     ItemCommands& GetItemCommands() { return *m_pCommands; }

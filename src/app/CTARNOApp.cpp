@@ -1,5 +1,6 @@
 #include "app/CTARNOApp.h"
 
+#include "app/AppIcon.h"
 #include "app/CAboutDlg.h"
 #include "app/CFileDialogEx.h"
 #include "app/CMainFrame.h"
@@ -8,15 +9,15 @@
 #include "app/DocumentCommands.h"
 #include "app/EDSTypeDlg.h"
 #include "app/GuardedCall.h"
+#include "app/HelpWindow.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QSettings>
-#include <QUrl>
 
 #include <fmt/printf.h>
 
@@ -43,14 +44,6 @@ int ReadFlag(QSettings& settings, const char* name, int defaultValue)
     return ReadInt(settings, name, defaultValue) != 0 ? 1 : 0;
 }
 
-bool OpenWithDesktop(const std::string& path)
-{
-    QString file = PathToUi(path);
-    if (!QFileInfo::exists(file))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
-
 }  // namespace
 
 std::string FileNameOfPath(const std::string& path)
@@ -59,11 +52,16 @@ std::string FileNameOfPath(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-CTARNOApp::CTARNOApp() : m_helpLauncher(OpenWithDesktop), m_host(m_settings)
+CTARNOApp::CTARNOApp()
+    : m_strHelpFile(PathFromUi(QDir(HelpWindow::GuideFolder()).filePath(QString::fromLatin1(HelpWindow::kContentsPage)))),
+      m_host(m_settings)
 {
 }
 
-CTARNOApp::~CTARNOApp() = default;
+CTARNOApp::~CTARNOApp()
+{
+    delete m_pHelpWindow;
+}
 
 // ---- Start and exit ----
 
@@ -72,32 +70,29 @@ bool CTARNOApp::InitInstance(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("TARNO - EDS File Editor"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The EDS file to open."));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The EDS files to open."),
+                                 QStringLiteral("[file...]"));
     parser.process(arguments);
 
     QCoreApplication::setOrganizationName(QString::fromLatin1(kAppTitle));
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    // The desktop shows the program's icon and finds its entry (on Wayland by this name).
+    QGuiApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarno.Tarno"));
     if (std::unique_ptr<QSettings> settings = OpenSettings()) {
         LoadRecentFileList(*settings);
         LoadSettings(*settings);
     }
 
-    QFileInfo program(QCoreApplication::applicationFilePath());
-    m_strHelpFile = PathFromUi(program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
-                               + QStringLiteral(".chm"));
-
     CMainFrame* frame = CreateMainFrame();
     if (m_bShowSplash)
         frame->ShowSplash();
 
-    // No empty document at start; a file named on the command line opens as if chosen.
-    std::string fileToOpen;
-    if (!parser.positionalArguments().isEmpty())
-        fileToOpen = PathFromUi(parser.positionalArguments().first());
-
+    // No empty document at start; each file named on the command line (the desktop names every
+    // file chosen to open with TARNO) opens as if chosen, in the order given.
     frame->show();
-    if (!fileToOpen.empty())
-        OpenEDS(fileToOpen);
+    for (const QString& file : parser.positionalArguments())
+        OpenEDS(PathFromUi(file));
     return true;
 }
 
@@ -262,10 +257,12 @@ void CTARNOApp::RunCommand(int commandId)
         OnHelpTopics();
         return;
     case HelpIndex:
+    case DefaultHelp:
+        OnHelp({});
+        return;
     case Help:
     case ContextHelp:
-    case DefaultHelp:
-        OnHelp();
+        OnHelp(m_pDocumentCommands ? m_pDocumentCommands->HelpPageInFront() : std::string());
         return;
     case AppAbout:
         OnAppAbout();
@@ -347,20 +344,30 @@ void CTARNOApp::OnOptions()
         m_pDocumentCommands->OnDisplayNamesChanged();
 }
 
-bool CTARNOApp::ShowHelp()
+bool CTARNOApp::ShowHelp(const std::string& page)
 {
-    return m_helpLauncher && m_helpLauncher(m_strHelpFile);
+    QFileInfo contents(PathToUi(m_strHelpFile));
+    if (!contents.isFile())
+        return false;
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new HelpWindow(contents.absolutePath(), m_pMainFrame.get());
+    return m_pHelpWindow->ShowPage(PathToUi(page)) || m_pHelpWindow->ShowPage({});
+}
+
+HelpWindow* CTARNOApp::GetHelpWindow() const
+{
+    return m_pHelpWindow;
 }
 
 void CTARNOApp::OnHelpTopics()
 {
     // The tool bar's and the first menu's Help Topics say nothing when no help opens.
-    ShowHelp();
+    ShowHelp({});
 }
 
-void CTARNOApp::OnHelp()
+void CTARNOApp::OnHelp(const std::string& page)
 {
-    if (!ShowHelp())
+    if (!ShowHelp(page))
         m_host.ShowError("Failed to launch help.", 0);
 }
 

@@ -8,16 +8,17 @@
 #include "app/OpenDocumentList.h"
 #include "app/QtHost.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CMainFrame;
 class DocumentCommands;
+class HelpWindow;
 class QSettings;
 
 class CTARNOApp {
@@ -76,10 +77,10 @@ public:
     std::string m_strLastIconPath;
 
     // ---- Help ----
-    // The help file: the program's path with the extension ".chm".
+    // The first page of the user's guide, in the guide's folder beside the program.
     std::string m_strHelpFile;
-    // Opens a help file; answers false when nothing could open it. Tests replace it.
-    std::function<bool(const std::string&)> m_helpLauncher;
+    // The help window, made at the first help command; null before.
+    HelpWindow* GetHelpWindow() const;
 
     // ---- Windows and host ----
     Host& GetHost() { return m_host; }
@@ -104,17 +105,23 @@ public:
     void OnFileNew();
     void OnOptions();
     void OnHelpTopics();
-    void OnHelp();
+    // Help Topics of the document menu and the help keys: the guide at page (a file name of
+    // the guide's folder; its first page when empty), or "Failed to launch help.".
+    void OnHelp(const std::string& page);
     void OnAppAbout();
 
 private:
     void RunCommand(int commandId);
-    bool ShowHelp();
+    // Shows the guide at page, or at its first page when there is no such page; false when
+    // there is no guide.
+    bool ShowHelp(const std::string& page);
 
     QtHost m_host;
     std::vector<std::string> m_recentFiles;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     DocumentCommands* m_pDocumentCommands = nullptr;
+    // A window of its own that closes with the main window, which owns it.
+    QPointer<HelpWindow> m_pHelpWindow;
 };
 
 // The name of a file without its folder.

@@ -36,4 +36,8 @@ public:
     // The main window is about to close: ask each modified document whether to save it, and
     // answer false at the first Cancel (or failed save) to keep the window open.
     virtual bool CanCloseMainWindow() = 0;
+
+    // The page of the user's guide that belongs to the form in front (F1), or empty when no
+    // form is in front.
+    virtual std::string HelpPageInFront() const { return {}; }
 };

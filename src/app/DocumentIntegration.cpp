@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
+#include "app/FormFactory.h"
 #include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
@@ -253,6 +254,12 @@ bool DocumentIntegration::CanCloseMainWindow()
             return false;
     }
     return true;
+}
+
+std::string DocumentIntegration::HelpPageInFront() const
+{
+    CChildFrame* frame = ActiveFrame();
+    return frame ? std::string(FormFactory::Standard().HelpPage(frame->GetFormClass())) : std::string();
 }
 
 void DocumentIntegration::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)

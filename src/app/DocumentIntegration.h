@@ -33,6 +33,7 @@ public:
     bool IsCommandEnabled(int commandId) const override;
     void OnDisplayNamesChanged() override;
     bool CanCloseMainWindow() override;
+    std::string HelpPageInFront() const override;
 
     // Copy Item: the item selected in the active window; Paste Item: into the active window.
     void OnCopyItem();

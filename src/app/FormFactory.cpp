@@ -5,23 +5,29 @@
 #include "app/EmptyItemForm.h"
 #include "app/FormClassTable.h"
 
-void FormFactory::Register(std::string_view formClass, Creator creator)
+void FormFactory::Register(std::string_view formClass, Creator creator, std::string_view helpPage)
 {
-    m_creators[std::string(formClass)] = std::move(creator);
+    m_forms[std::string(formClass)] = {std::move(creator), std::string(helpPage)};
 }
 
 bool FormFactory::Knows(std::string_view formClass) const
 {
-    return m_creators.find(formClass) != m_creators.end();
+    return m_forms.find(formClass) != m_forms.end();
+}
+
+std::string_view FormFactory::HelpPage(std::string_view formClass) const
+{
+    auto found = m_forms.find(formClass);
+    return found != m_forms.end() ? found->second.helpPage : std::string_view();
 }
 
 QWidget* FormFactory::Create(std::string_view formClass, CTARNODoc& doc, FormServices* services) const
 {
     if (formClass == FormClassTable::kPlaceholder)
         return new CTARNOView;
-    auto found = m_creators.find(formClass);
-    if (found != m_creators.end() && found->second)
-        return found->second(doc, services);
+    auto found = m_forms.find(formClass);
+    if (found != m_forms.end() && found->second.creator)
+        return found->second.creator(doc, services);
     return new EmptyItemForm(doc, services, std::string(formClass));
 }
 

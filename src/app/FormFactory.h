@@ -37,14 +37,19 @@ public:
     // Shows the enumeration collision of a file being read and leaves the user's choice in it.
     using EnumCollisionQuestion = std::function<void(QWidget* parent, EnumCollision& collision)>;
 
-    void Register(std::string_view formClass, Creator creator);
+    // Registers the form class with its maker and its own page of the user's guide (a file
+    // name of the guide's folder, "params.md"), which F1 opens while the form is in front.
+    void Register(std::string_view formClass, Creator creator, std::string_view helpPage);
     // Registers Form, made by its constructor (document, services), under formClass.
     template <class Form>
-    void Register(std::string_view formClass)
+    void Register(std::string_view formClass, std::string_view helpPage)
     {
-        Register(formClass, [](CTARNODoc& doc, FormServices* services) { return new Form(doc, services); });
+        Register(
+            formClass, [](CTARNODoc& doc, FormServices* services) { return new Form(doc, services); }, helpPage);
     }
     bool Knows(std::string_view formClass) const;
+    // The guide page of formClass; empty for a class nobody registered.
+    std::string_view HelpPage(std::string_view formClass) const;
     // The widget of formClass: the registered form, an EmptyItemForm, or a CTARNOView.
     QWidget* Create(std::string_view formClass, CTARNODoc& doc, FormServices* services) const;
 
@@ -62,7 +67,11 @@ public:
     static const FormFactory& Standard();
 
 private:
-    std::map<std::string, Creator, std::less<>> m_creators;
+    struct Registration {
+        Creator creator;
+        std::string helpPage;
+    };
+    std::map<std::string, Registration, std::less<>> m_forms;
     STRINGIEditor m_stringiEditor;
     InternationalizationDialog m_internationalizationDialog;
     EnumCollisionQuestion m_enumCollision;

@@ -75,7 +75,11 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
     EXPECT_EQ(app.m_settings.errorCheck, 0);
     EXPECT_EQ(app.m_nSaveErrorCount, 3);
     EXPECT_EQ(app.GetRecentFiles(), (std::vector<std::string>{"/data/a.eds", "/data/b.eds"}));
-    EXPECT_TRUE(EndsWith(app.m_strHelpFile, ".chm"));
+    EXPECT_TRUE(EndsWith(app.m_strHelpFile, "/README.md"));
+    // Every window shows the program's icon, made for the sizes of menus and task bars.
+    const QList<QSize> sizes = app.GetMainFrame()->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 
     // The settings change only in memory until exit.
     app.m_nSaveErrorCount = 4;
@@ -211,34 +215,33 @@ TEST_F(CTARNOAppTest, OptionsChangeTheSettingsAndTheTreeLabels)
     EXPECT_EQ(documents.displayNamesChanged, 1);
 }
 
-TEST_F(CTARNOAppTest, HelpSaysSoOnlyForTheHelpKeys)
+TEST_F(CTARNOAppTest, WithoutItsGuideHelpSaysSoOnlyForTheHelpKeys)
 {
     app.CreateMainFrame();
-    std::vector<std::string> launched;
-    bool opens = false;
-    app.m_strHelpFile = "/opt/tarno/tarno.chm";
-    app.m_helpLauncher = [&](const std::string& file) {
-        launched.push_back(file);
-        return opens;
-    };
+    app.m_strHelpFile = QDir(dir.path()).filePath(QStringLiteral("guide/README.md")).toStdString();
+    // The tool bar's Help Topics says nothing.
     app.OnCommand(HelpTopics);
-    SeenBox seen;
-    AnswerBox(QMessageBox::Ok, &seen);
-    app.OnCommand(Help);
-    EXPECT_EQ(seen.text, QStringLiteral("Failed to launch help."));
-    opens = true;
-    app.OnCommand(HelpIndex);
-    EXPECT_EQ(launched, (std::vector<std::string>(3, "/opt/tarno/tarno.chm")));
+    EXPECT_EQ(app.GetHelpWindow(), nullptr);
+    for (int key : {Help, ContextHelp, HelpIndex}) {
+        SeenBox seen;
+        AnswerBox(QMessageBox::Ok, &seen);
+        app.OnCommand(key);
+        EXPECT_EQ(seen.text, QStringLiteral("Failed to launch help.")) << key;
+    }
+    EXPECT_EQ(app.GetHelpWindow(), nullptr);
 }
 
-TEST_F(CTARNOAppTest, StartsWithTheFileOfTheCommandLine)
+TEST_F(CTARNOAppTest, StartsWithTheFilesOfTheCommandLine)
 {
     std::vector<bool> shownWhenOpened;
     documents.onOpen = [&](const std::string&) { shownWhenOpened.push_back(app.GetMainFrame()->isVisible()); };
     app.SetDocumentCommands(&documents);
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("tarno"), QStringLiteral("/data/Valve.eds")}));
-    ASSERT_EQ(documents.opened.size(), 1u);
+    ASSERT_TRUE(app.InitInstance(
+        {QStringLiteral("tarno"), QStringLiteral("/data/Valve.eds"), QStringLiteral("/data/Drive.eds")}));
+    // Every file the desktop names opens, in its order.
+    ASSERT_EQ(documents.opened.size(), 2u);
     EXPECT_EQ(documents.opened[0].path, "/data/Valve.eds");
-    EXPECT_EQ(shownWhenOpened, std::vector<bool>{true});
+    EXPECT_EQ(documents.opened[1].path, "/data/Drive.eds");
+    EXPECT_EQ(shownWhenOpened, (std::vector<bool>{true, true}));
     EXPECT_EQ(app.GetMainFrame()->GetMenuId(), CMainFrame::kMenuNoDocument);
 }

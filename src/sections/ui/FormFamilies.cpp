@@ -1,4 +1,5 @@
-// The one place where every section family registers its forms with the form factory.
+// The one place where every section family registers its forms with the form factory, each with
+// its own page of the user's guide (doc/), which F1 opens while the form is in front.
 
 #include "app/FormFactory.h"
 #include "sections/assembly/ui/ArrayEntryForm.h"
@@ -59,60 +60,60 @@
 
 void RegisterFormFamilies(FormFactory& factory)
 {
-    factory.Register<FileForm>("FileForm");
-    factory.Register<DeviceForm>("DeviceForm");
-    factory.Register<DevClassForm>("DevClassForm");
-    factory.Register<DevClassEntryForm>("DevClassEntryForm");
-    factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm");
-    factory.Register<VendSpecSecForm>("VendSpecSecForm");
-    factory.Register<EndCommentForm>("EndCommentForm");
-    factory.Register<TSpecEntryForm>("TSpecEntryForm");
-    factory.Register<ModForm>("ModForm");
-    factory.Register<CapacityForm>("CapacityForm");
-    factory.Register<GroupSecForm>("GroupSecForm");
-    factory.Register<GroupEntryForm>("GroupEntryForm");
-    factory.Register<ModMapperClassForm>("ModMapperClassForm");
-    factory.Register<EventEnumSecForm>("EventEnumSecForm");
-    factory.Register<EventEnumEntryForm>("EventEnumEntryForm");
-    factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm");
-    factory.Register<ModMapperEntryForm>("ModMapperEntryForm");
-    factory.Register<SymbolicEntryForm>("SymbolicEntryForm");
-    factory.Register<ObjectClassForm>("ObjectClassForm");
-    factory.Register<ParamClassEntryForm>("ParamClassEntryForm");
-    factory.Register<DLRClassForm>("DLRClassForm");
-    factory.Register<PRPClassForm>("PRPClassForm");
-    factory.Register<EthernetLinkForm>("EthernetLinkForm");
-    factory.Register<TCPIPInterfaceForm>("TCPIPInterfaceForm");
-    factory.Register<InterfaceLabelEntryForm>("InterfaceLabelEntryForm");
-    factory.Register<InterfaceTypeEntryForm>("InterfaceTypeEntryForm");
-    factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm");
-    factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm");
-    factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm");
-    factory.Register<ParamSectionForm>("ParamSectionForm");
-    factory.Register<ParamEntryForm>("ParamEntryForm");
-    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm");
-    factory.Register<AssemSecForm>("AssemSecForm");
-    factory.Register<AssemEntryForm>("AssemEntryForm");
-    factory.Register<ArrayEntryForm>("ArrayEntryForm");
-    factory.Register<BitstringEntryForm>("BitstringEntryForm");
-    factory.Register<VariantEntryForm>("VariantEntryForm");
-    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm");
-    factory.Register<ConnEntryForm2>("ConnEntryForm2");
-    factory.Register<ConnSectionForm>("ConnSectionForm");
-    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm");
-    factory.Register<ConnNSectionForm>("ConnNSectionForm");
-    factory.Register<IOInfoForm>("IOInfoForm");
-    factory.Register<IOInfoEntryForm>("IOInfoEntryForm");
-    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm");
-    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm");
-    factory.Register<PortSecForm>("PortSecForm");
-    factory.Register<PortEntryForm>("PortEntryForm");
-    factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm");
-    factory.Register<CNetPLForm>("CNetPLForm");
+    factory.Register<FileForm>("FileForm", "identity.md");
+    factory.Register<DeviceForm>("DeviceForm", "identity.md");
+    factory.Register<DevClassForm>("DevClassForm", "identity.md");
+    factory.Register<DevClassEntryForm>("DevClassEntryForm", "identity.md");
+    factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm", "vendor-specific.md");
+    factory.Register<VendSpecSecForm>("VendSpecSecForm", "vendor-specific.md");
+    factory.Register<EndCommentForm>("EndCommentForm", "further-sections.md");
+    factory.Register<TSpecEntryForm>("TSpecEntryForm", "further-sections.md");
+    factory.Register<ModForm>("ModForm", "further-sections.md");
+    factory.Register<CapacityForm>("CapacityForm", "further-sections.md");
+    factory.Register<GroupSecForm>("GroupSecForm", "further-sections.md");
+    factory.Register<GroupEntryForm>("GroupEntryForm", "further-sections.md");
+    factory.Register<ModMapperClassForm>("ModMapperClassForm", "further-sections.md");
+    factory.Register<EventEnumSecForm>("EventEnumSecForm", "further-sections.md");
+    factory.Register<EventEnumEntryForm>("EventEnumEntryForm", "further-sections.md");
+    factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm", "further-sections.md");
+    factory.Register<ModMapperEntryForm>("ModMapperEntryForm", "further-sections.md");
+    factory.Register<SymbolicEntryForm>("SymbolicEntryForm", "further-sections.md");
+    factory.Register<ObjectClassForm>("ObjectClassForm", "object-classes.md");
+    factory.Register<ParamClassEntryForm>("ParamClassEntryForm", "object-classes.md");
+    factory.Register<DLRClassForm>("DLRClassForm", "ethernetip.md");
+    factory.Register<PRPClassForm>("PRPClassForm", "ethernetip.md");
+    factory.Register<EthernetLinkForm>("EthernetLinkForm", "ethernetip.md");
+    factory.Register<TCPIPInterfaceForm>("TCPIPInterfaceForm", "ethernetip.md");
+    factory.Register<InterfaceLabelEntryForm>("InterfaceLabelEntryForm", "ethernetip.md");
+    factory.Register<InterfaceTypeEntryForm>("InterfaceTypeEntryForm", "ethernetip.md");
+    factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm", "ethernetip.md");
+    factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm", "ethernetip.md");
+    factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm", "ethernetip.md");
+    factory.Register<ParamSectionForm>("ParamSectionForm", "params.md");
+    factory.Register<ParamEntryForm>("ParamEntryForm", "params.md");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm", "params.md");
+    factory.Register<AssemSecForm>("AssemSecForm", "assembly.md");
+    factory.Register<AssemEntryForm>("AssemEntryForm", "assembly.md");
+    factory.Register<ArrayEntryForm>("ArrayEntryForm", "assembly.md");
+    factory.Register<BitstringEntryForm>("BitstringEntryForm", "assembly.md");
+    factory.Register<VariantEntryForm>("VariantEntryForm", "assembly.md");
+    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm", "connections.md");
+    factory.Register<ConnEntryForm2>("ConnEntryForm2", "connections.md");
+    factory.Register<ConnSectionForm>("ConnSectionForm", "connections.md");
+    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm", "connections.md");
+    factory.Register<ConnNSectionForm>("ConnNSectionForm", "connections.md");
+    factory.Register<IOInfoForm>("IOInfoForm", "devicenet-io.md");
+    factory.Register<IOInfoEntryForm>("IOInfoEntryForm", "devicenet-io.md");
+    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm", "devicenet-io.md");
+    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm", "devicenet-io.md");
+    factory.Register<PortSecForm>("PortSecForm", "ports.md");
+    factory.Register<PortEntryForm>("PortEntryForm", "ports.md");
+    factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm", "ports.md");
+    factory.Register<CNetPLForm>("CNetPLForm", "ports.md");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 
-    factory.Register<InternationalizationSecForm>("InternationalizationSecForm");
-    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm");
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm", "internationalization.md");
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm", "internationalization.md");
 
     factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
     factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);

@@ -4,6 +4,10 @@
 
 #include "app/FormClassTable.h"
 #include "app/FormFactory.h"
+#include "app/HelpWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -51,4 +55,18 @@ TEST(FormRegistrationTest, EveryFormOfTheTableIsRegisteredOrStillToCome)
     for (const char* built : {"FileForm", "DeviceForm", "DevClassForm", "DevClassEntryForm", "NewVendSpecEntryForm",
                               "VendSpecSecForm"})
         EXPECT_TRUE(factory.Knows(built)) << built;
+}
+
+TEST(FormRegistrationTest, EveryRegisteredFormHasAPageOfTheGuide)
+{
+    const FormFactory& factory = FormFactory::Standard();
+    const QDir guide(HelpWindow::GuideFolder());
+    for (const std::string& name : FormNamesOfTheTable()) {
+        if (!factory.Knows(name))
+            continue;
+        const std::string page(factory.HelpPage(name));
+        EXPECT_TRUE(QFileInfo(guide.filePath(QString::fromStdString(page))).isFile())
+            << name << " names the page \"" << page << "\", which the guide lacks";
+    }
+    EXPECT_EQ(factory.HelpPage("NoSuchForm"), "");
 }

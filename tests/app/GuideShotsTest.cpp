@@ -1,0 +1,161 @@
+// The pictures of the user's guide (doc/images), made by the program itself from the example
+// files in tests/data. scripts/guide-shots.sh runs this test on a virtual display with
+// TARNO_GUIDE_SHOTS set to the folder of the pictures; without it the test does nothing.
+
+#include "app/AppFixture.h"
+
+#include "app/AppIcon.h"
+#include "app/CommandIds.h"
+#include "model/ItemKind.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+using namespace CommandId;
+
+namespace {
+
+class GuideShots : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        m_folder = qEnvironmentVariable("TARNO_GUIDE_SHOTS");
+        if (m_folder.isEmpty())
+            GTEST_SKIP() << "TARNO_GUIDE_SHOTS names no folder";
+        AppFixture::SetUp();
+        QGuiApplication::setWindowIcon(AppIcon());
+        // The size at which the pictures show the window: a laptop's screen, with room for
+        // the desktop's panels.
+        app.GetMainFrame()->resize(1024, 700);
+        ShowMainWindow();
+    }
+
+    void Save(QWidget* widget, const char* name)
+    {
+        ASSERT_NE(widget, nullptr) << name;
+        Settle();
+        QImage image = widget->grab().toImage();
+        ASSERT_TRUE(image.save(QDir(m_folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")), "PNG", 0))
+            << name;
+        m_saved.insert(name);
+    }
+
+    // The picture of a form: its whole page when it scrolls.
+    void SaveForm(QWidget* form, const char* name)
+    {
+        ASSERT_NE(form, nullptr) << name;
+        for (QScrollArea* scroll : form->findChildren<QScrollArea*>())
+            if (scroll->widget())
+                return Save(scroll->widget(), name);
+        Save(form, name);
+    }
+    // The pictures of the dialogs of those titles among the next count modal windows; every
+    // window is answered as usual.
+    void SaveDialogs(std::map<QString, const char*> names, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            script.Then([this, names](QWidget* modal) {
+                auto found = names.find(modal->windowTitle());
+                if (found != names.end())
+                    Save(modal, found->second);
+                ModalScript::AnswerAsUsual(modal);
+            });
+    }
+    // The picture of the next modal window, which is then cancelled.
+    void SaveNextDialog(const char* name)
+    {
+        script.Then([this, name](QWidget* modal) {
+            Save(modal, name);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+    }
+    // A copy of the example file in the test's folder: the load writes its log beside it.
+    std::string Example(const char* name) const
+    {
+        QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
+        return copy.toStdString();
+    }
+    // The document window in front, filling the main window.
+    CChildFrame* OpenMaximised(const char* name)
+    {
+        CChildFrame* frame = Open(Example(name));
+        if (frame)
+            frame->parentWidget()->showMaximized();
+        Settle();
+        return frame;
+    }
+    QWidget* ShowItem(CChildFrame* frame, EDSItem* item)
+    {
+        EXPECT_NE(item, nullptr);
+        return item ? FormDriver::Show<QWidget>(frame, item) : nullptr;
+    }
+    static Section* SectionOf(CChildFrame* frame, int kind) { return frame->GetDocument()->FindSection(kind, 0); }
+    static Entry* EntryOf(CChildFrame* frame, int sectionKind, int entryKind, int n)
+    {
+        Section* section = SectionOf(frame, sectionKind);
+        return section ? section->FindEntry(EntryKindValue(entryKind), n) : nullptr;
+    }
+
+    QString m_folder;
+    std::set<std::string> m_saved;
+};
+
+}  // namespace
+
+TEST_F(GuideShots, MakeThePicturesOfTheGuide)
+{
+    // The valve terminal: the dialogs of the load, the window, and the forms of its families.
+    SaveDialogs({{QStringLiteral("Select EDS file format"), "select-format"},
+                 {QStringLiteral("Found Errors and Warnings:"), "errors-dialog"}},
+                2);
+    CChildFrame* valve = OpenMaximised("guide-valve.eds");
+    ASSERT_NE(valve, nullptr);
+    ShowItem(valve, EntryOf(valve, kSectionKindParams, EK_Normal, 1));
+    Save(app.GetMainFrame(), "main-window");
+    SaveForm(valve->GetRightPane(), "params-entry");
+
+    SaveForm(ShowItem(valve, EntryOf(valve, kSectionKindParams, EK_Proxy, 1)), "params-proxy");
+    ShowItem(valve, EntryOf(valve, kSectionKindParams, EK_Normal, 1));
+    SaveNextDialog("entry-properties");
+    app.OnCommand(EntryProperties);
+
+    SaveForm(ShowItem(valve, SectionOf(valve, kSectionKindDevice)), "identity-device");
+    SaveForm(ShowItem(valve, EntryOf(valve, kSectionKindAssembly, EK_Normal, 101)), "assembly-entry");
+    SaveForm(ShowItem(valve, EntryOf(valve, kSectionKindConnectionManager, EK_Normal, 1)), "connection-entry");
+    SaveForm(ShowItem(valve, EntryOf(valve, kSectionKindPort, EK_Normal, 1)), "port-entry");
+    SaveForm(ShowItem(valve, SectionOf(valve, kSectionKindTCPIPInterface)), "ethernetip-tcpip");
+    SaveForm(ShowItem(valve, valve->GetDocument()->FindSectionByName("Identity Class")), "object-class");
+
+    Section* intl = SectionOf(valve, kSectionKindInternationalization);
+    ASSERT_NE(intl, nullptr);
+    QWidget* translation = ShowItem(valve, intl->FindEntryByKeyword("Param1"));
+    SaveForm(translation, "intl-entry");
+    SaveNextDialog("stringi-editor");
+    FormDriver::Find<QAbstractButton>(translation, 1955)->click();
+
+    // The dialogs that need no file.
+    SaveNextDialog("new-eds");
+    app.OnCommand(FileNew);
+    SaveNextDialog("options");
+    app.OnCommand(Options);
+
+    // The file with an entry of every family: the sections the valve terminal lacks.
+    CChildFrame* every = OpenMaximised("every-entry.eds");
+    ASSERT_NE(every, nullptr);
+    SaveForm(ShowItem(every, SectionOf(every, kSectionKindIOInfo)), "devicenet-io");
+    SaveForm(ShowItem(every, SectionOf(every, kSectionKindCapacity)), "further-capacity");
+    SaveForm(ShowItem(every, SectionOf(every, kSectionKindFile)->FindEntryByKeyword("1_FileVendor")), "vendor-entry");
+
+    EXPECT_EQ(m_saved.size(), 19u);
+}
