@@ -21,11 +21,11 @@
 
 namespace {
 
-using KeywordLines = std::vector<std::pair<std::string, uint32_t>>;
+using RowLines = std::vector<std::pair<std::string, uint32_t>>;
 
-KeywordLines LinesOf(const NewEDSParser& parser, std::string_view section)
+RowLines LinesOf(const NewEDSParser& parser, std::string_view section)
 {
-    KeywordLines lines;
+    RowLines lines;
     for (const NewEDSParser::KeywordLine& row : parser.GetKeywordLines(section))
         lines.emplace_back(std::string(row.keyword), row.line);
     return lines;
@@ -107,9 +107,9 @@ TEST(ReadLinesTest, ReaderCountsTheLineOfEveryHeaderAndKeyword)
     EXPECT_EQ(read.parser.GetSectionLine("device"), 9u);
     EXPECT_EQ(read.parser.GetSectionLine("Params"), 0u);
     EXPECT_EQ(LinesOf(read.parser, "File"),
-              (KeywordLines{{"DescText", 4}, {"CreateDate", 5}, {"CreateTime", 7}, {"ModDate", 7}}));
+              (RowLines{{"DescText", 4}, {"CreateDate", 5}, {"CreateTime", 7}, {"ModDate", 7}}));
     EXPECT_EQ(LinesOf(read.parser, "Device"),
-              (KeywordLines{{"IconContents", 10}, {"VendCode", 12}, {"VendName", 14}, {"ProdName", 17}}));
+              (RowLines{{"IconContents", 10}, {"VendCode", 12}, {"VendName", 14}, {"ProdName", 17}}));
 }
 
 TEST(ReadLinesTest, FailedReadTellsWhereItStopped)
@@ -195,8 +195,8 @@ TEST(ReadLinesTest, DocumentItemsTakeTheirLines)
 }
 
 // The check's messages carry the item whose check wrote them: an entry with its keyword and
-// line, a keyword that a section holds in its own entry ([File]) as the section, the document's
-// own messages as nothing.
+// line, a keyword that a section holds in its own keyword entry ([File], the object class
+// keywords of [Port]) as the section.
 TEST(ReadLinesTest, MessagesOfTheCheckBelongToTheirItems)
 {
     const std::string text = "[File]\n"                                   // 1
@@ -231,7 +231,11 @@ TEST(ReadLinesTest, MessagesOfTheCheckBelongToTheirItems)
                   "File||1|[File] - ModDate - This field must be filled in if the EDS has been modified.",
                   "File||1|[File] - ModTime - This field must be filled in if the EDS has been modified.",
                   "Params|Param1|18|[Params] - Param1 - Maximum Value: Field value is out of range (0-65535).",
-                  "||0|[Device Classification] - This required section is missing.",
+                  "Port||15|[Port] - Object_Name - This required field is empty, TARNO will add automatically when "
+                  "you save file.",
+                  "Port||15|[Port] - Object_Class_Code - This required field is empty, TARNO will add automatically "
+                  "when you save file.",
+                  "Port|Port1|16|[Port] - Port1 - Required Port Routing Capabilities field is empty.",
               }));
 }
 
