@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -53,7 +54,10 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     if (type != QTextDocument::ImageResource)
         return loaded;
     QImage image = loaded.typeId() == QMetaType::QImage ? loaded.value<QImage>() : QImage::fromData(loaded.toByteArray());
-    const int width = viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 4;
+    // The width left beside the vertical scroll bar, which a long page shows once it is laid out.
+    int width = viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 4;
+    if (!verticalScrollBar()->isVisible())
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     if (image.isNull() || width <= 0 || image.width() <= width)
         return loaded;
     // Made for the screen's pixels, so that the smaller picture stays sharp on a dense screen.

@@ -26,6 +26,9 @@ namespace {
 // The address named in the message about a save that left an empty file.
 constexpr const char* kSupportAddress = "support@tarno-eds.org";
 
+// The status text after the user gave up a save in the error dialog.
+constexpr const char* kSaveCancelledStatus = "Save Cancelled - the file was not saved";
+
 // The CRC starts here and is not inverted at the end.
 constexpr uint32_t kCRCStart = 0xFDFDFDFD;
 
@@ -254,14 +257,16 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     CErrorLog log(host.Settings().optionExpertMode);
     m_bSaveCancelled = false;
     Verify(&log, true);
-    if (log.GetCount(ES_Error) > 0) {
-        if (!m_bSaveCancelled)
-            host.MessageBox("This file contains errors that must be fixed before saving.", "Error",
-                            MB_OK | MB_ICONSTOP, IDOK);
+    if (m_bSaveCancelled) {
+        // The dialog's Cancel gives up the save; the status bar says so, as nothing else does.
+        host.SetStatusText(kSaveCancelledStatus);
         return false;
     }
-    if (m_bSaveCancelled)
+    if (log.GetCount(ES_Error) > 0) {
+        host.MessageBox("This file contains errors that must be fixed before saving.", "Error", MB_OK | MB_ICONSTOP,
+                        IDOK);
         return false;
+    }
 
     if (path.empty()) {
         // The dialog starts where the document is: the folder of its file, or for a new EDS

@@ -40,19 +40,19 @@ void EDSRows::Clear()
     m_sections.emplace_back();
 }
 
-void EDSRows::Begin(std::string_view text)
+void EDSRows::Begin(std::string text)
 {
     Clear();
-    m_read.assign(text);
+    m_read = std::move(text);
     // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
     // and a comment line every 40, joined comments an eighth of the text at most); the rows of
     // a denser file grow.
-    m_pool.reserve(text.size() / 8);
+    m_pool.reserve(m_read.size() / 8);
     m_sections.reserve(kUsualSections);
     m_sectionsByName.reserve(kUsualSections);
-    m_fields.reserve(text.size() / 12);
-    m_entries.reserve(text.size() / 64);
-    m_comments.reserve(text.size() / 40);
+    m_fields.reserve(m_read.size() / 12);
+    m_entries.reserve(m_read.size() / 64);
+    m_comments.reserve(m_read.size() / 40);
 }
 
 EDSRows::TextRef EDSRows::Store(std::string_view text)

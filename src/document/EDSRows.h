@@ -95,10 +95,12 @@ public:
     EDSRows() { Clear(); }
 
     void Clear();
-    // Starts the rows of the text about to be read (of at most kLargestText bytes): keeps a
-    // copy of it and makes room for the rows, so that a large file is not copied around while
-    // it is read.
-    void Begin(std::string_view text);
+    // Starts the rows of the text about to be read (of at most kLargestText bytes): keeps it
+    // (a file read is handed over, not copied) and makes room for the rows, so that a large
+    // file is not copied around while it is read.
+    void Begin(std::string text);
+    // The text given to Begin, as the rows keep it.
+    std::string_view TextRead() const { return m_read; }
 
     // The piece [offset, offset + length) of the text given to Begin.
     static TextRef Place(size_t offset, size_t length)

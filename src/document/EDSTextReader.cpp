@@ -220,10 +220,10 @@ inline void EDSTextReader::SkipBlanks()
     SetIndentOfBlankLine();
 }
 
-bool EDSTextReader::Read(std::string_view text)
+bool EDSTextReader::Read(std::string text)
 {
-    m_rows.Begin(text);
-    m_text = text;
+    m_rows.Begin(std::move(text));
+    m_text = m_rows.TextRead();
     m_pos = 0;
     for (;;) {
         ShowProgress();

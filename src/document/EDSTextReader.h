@@ -19,9 +19,9 @@ class EDSTextReader {
 public:
     EDSTextReader(Host& host, EDSRows& rows);
 
-    // Starts the rows anew and reads text into them (a reader reads one text). True when the
-    // whole text was read; false after a failure told through the host.
-    bool Read(std::string_view text);
+    // Starts the rows anew and reads text into them (a reader reads one text); the rows keep
+    // the text. True when the whole text was read; false after a failure told through the host.
+    bool Read(std::string text);
     // The line (from 1) being read: after a failed read, the line at which reading stopped.
     uint32_t LineNumber() const { return m_lineNumber; }
 

@@ -159,7 +159,14 @@ bool NewEDSParser::ReadFile(const std::string& path)
         m_pHost->ShowMessage(fmt::format("The file {} could not be read:\n{}.", path, reason));
         return false;
     }
-    return ReadText(bytes);
+    // The rows keep the bytes read rather than a copy of them. A file is never larger than
+    // the rows take.
+    m_impl->textSize = bytes.size();
+    EDSTextReader reader(*m_pHost, m_impl->rows);
+    if (reader.Read(std::move(bytes)))
+        return true;
+    m_impl->failedLine = reader.LineNumber();
+    return false;
 }
 
 bool NewEDSParser::ReadText(std::string_view text)
@@ -171,7 +178,7 @@ bool NewEDSParser::ReadText(std::string_view text)
     }
     m_impl->textSize = text.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    if (reader.Read(text))
+    if (reader.Read(std::string(text)))
         return true;
     m_impl->failedLine = reader.LineNumber();
     return false;

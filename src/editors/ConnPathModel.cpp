@@ -35,6 +35,8 @@ bool ConnPathModel::ReadApplicationPaths(int& counter)
 {
     EPathText text(m_strPath);
     counter = 0;
+    // Every refusal below tells why in its box, but for segments the options forbid.
+    m_bFailureShown = true;
     if (m_nMaxPaths < 1) {
         if (text.Empty())
             return true;
@@ -61,8 +63,10 @@ bool ConnPathModel::ReadApplicationPaths(int& counter)
                 m_host->ShowMessage(fmt::sprintf("Could not read application path %i.", number));
                 return false;
             }
-            if (!Has(kLogical) || !Has(kPadded))
+            if (!Has(kLogical) || !Has(kPadded)) {
+                m_bFailureShown = false;
                 return false;
+            }
             if (!DecodeApplicationPath(counter, type, text))
                 return false;
         } else if (EqualsNoCase(group, kSymbolAnsi)) {
@@ -203,11 +207,12 @@ void ConnPathModel::SetApplicationPath(int i, int instanceKind, const std::strin
         m_nInstanceKind[row] = instanceKind;
         m_strInstance[row] = instance;
     }
+    // An instance of the Assembly class without attribute is the compressed form of its
+    // attribute 3: the path is read as compressed, but the attribute is shown only where the
+    // path holds it, and Encode leaves it out again.
     m_strAttribute[row] = attribute;
-    if (m_nInstanceKind[row] == 1 && attribute.empty() && m_strClass[row] == "4") {
-        m_strAttribute[row] = "3";
+    if (m_nInstanceKind[row] == 1 && attribute.empty() && m_strClass[row] == "4")
         m_bCompression = true;
-    }
 }
 
 void ConnPathModel::SetSymbolAnsiPath(int i)

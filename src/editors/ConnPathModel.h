@@ -25,7 +25,8 @@ public:
     virtual ~ConnPathModel() = default;
 
     // Reads m_strPath into the rows; counter is the number of application paths read. False
-    // after the reading's box (always shown) or for a path of segments the options forbid.
+    // after the reading's box (always shown) or, without a box, for a path of segments the
+    // options forbid; m_bFailureShown tells which.
     bool ReadApplicationPaths(int& counter);
     // The caller's defaults for what the reading left open: a row of segments, an instance in
     // row 0 and connection points in rows 1 and 2.
@@ -71,6 +72,7 @@ public:
     Section* m_pParamSection = nullptr;
     // Set by the reading.
     int m_nDecodedPaths = 0;
+    bool m_bFailureShown = false;
     // Results and the dialog's state.
     std::string m_strPathSize;
     int m_nFormat = -1;

@@ -25,14 +25,17 @@ bool EPathCoding::DecodePath()
     m_strAttribute.clear();
     m_strSymbol.clear();
     m_strAnsiSymbol.clear();
+    m_bFailureShown = false;
 
     EPathText text(m_strPath);
     if (text.Empty())
         return true;
     const bool padded = (m_wPathOptions & EPathOptions::kPadded) != 0;
     uint8_t type = 0;
-    if (EPathValueReader(*m_host, m_pParamSection, padded, 0).ReadByte(text, type) == Result::Failed)
+    if (EPathValueReader(*m_host, m_pParamSection, padded, 0).ReadByte(text, type) == Result::Failed) {
+        m_bFailureShown = true;
         return false;
+    }
 
     bool decoded = false;
     if (type == EPathSegment::kAnsiExtendedSymbol) {
@@ -52,8 +55,12 @@ bool EPathCoding::DecodePath()
             return false;
         m_nPathMode = 0;
         decoded = DecodeLogical(type, text, padded);
+    } else {
+        return false;
     }
-    // Anything left over makes the path one that this editor cannot show.
+    // The segment decoders say why they fail; anything left over makes the path one that this
+    // editor cannot show.
+    m_bFailureShown = !decoded;
     return decoded && text.Empty();
 }
 

@@ -19,7 +19,9 @@ public:
     virtual ~EPathCoding() = default;
 
     // Decodes m_strPath into the mode, symbol kind and field texts. True when the path is
-    // empty (mode -1) or was decoded whole; the decoders' boxes are always shown.
+    // empty (mode -1) or was decoded whole; the decoders' boxes are always shown. After false,
+    // m_bFailureShown says whether a box told why (a segment the options forbid, or bytes
+    // left over, are refused without one).
     bool DecodePath();
 
     // Encoders: on success m_strPath and m_strPathSize hold the new path and its byte count
@@ -66,6 +68,7 @@ public:
     std::string m_strAttribute;
     std::string m_strSymbol;      // Windows-1252 bytes, at most 31
     std::string m_strAnsiSymbol;  // at most 255
+    bool m_bFailureShown = false;
 
 protected:
     Host* m_host;

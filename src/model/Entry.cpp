@@ -13,18 +13,20 @@
 
 namespace {
 
-// Removes at most count occurrences of item (all with -1), front to back; answers how many.
+// Removes at most count occurrences of item (all with -1), front to back; answers how many. One
+// pass closes the gaps as it goes, so that a long list (a parameter that thousands of members
+// name) is not moved once for every occurrence removed.
 int RemoveOccurrences(std::vector<Entry*>& list, const Entry* item, int count)
 {
     int removed = 0;
-    for (auto it = list.begin(); it != list.end() && (count < 0 || removed < count);) {
-        if (*it == item) {
-            it = list.erase(it);
+    auto kept = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (*it == item && (count < 0 || removed < count))
             ++removed;
-        } else {
-            ++it;
-        }
+        else
+            *kept++ = *it;
     }
+    list.erase(kept, list.end());
     return removed;
 }
 

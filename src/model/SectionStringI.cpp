@@ -22,6 +22,9 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
 
     auto value = std::make_unique<EDSSTRINGIData>();
     std::vector<std::string>& strings = value->Strings();
+    // The two comments of the count, and fourteen strings per language.
+    if (items->GetCount() > 0)
+        strings.reserve(2 + 14 * static_cast<size_t>(items->GetCount() - 1));
     bool failed = false;
     for (int n = 1; n <= items->GetCount(); ++n) {
         std::string item = items->GetText(n);

@@ -4,6 +4,7 @@
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "model/TextSet.h"
 #include "model/TextUtil.h"
 
 #include <fmt/printf.h>
@@ -12,7 +13,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -113,16 +113,16 @@ bool FirstFieldOf(const Entry& entry, std::string& value)
     return true;
 }
 
-std::unordered_set<std::string> SplitKeywordList(std::string_view list)
+TextSet SplitKeywordList(std::string_view list)
 {
-    std::unordered_set<std::string> keywords;
+    TextSet keywords;
     size_t pos = 0;
     while (pos < list.size()) {
         size_t end = list.find(' ', pos);
         if (end == std::string_view::npos)
             end = list.size();
         if (end > pos)
-            keywords.emplace(list.substr(pos, end - pos));
+            keywords.Insert(list.substr(pos, end - pos));
         pos = end + 1;
     }
     return keywords;
@@ -141,7 +141,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
         return;
     // The section's public keywords, and then every vendor-specific keyword met, upper-cased;
     // split when the first vendor-specific entry is met (most sections have none).
-    std::unordered_set<std::string> publicKeywords;
+    TextSet publicKeywords;
     bool publicKeywordsSplit = false;
     int count = GetEntryListSize();
     for (int i = 0; i < count; ++i) {
@@ -160,7 +160,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
         std::string keyword = entry->GetKeyword();
         std::string upper = ToUpper(Trim(keyword));
         std::string prefix = "[" + m_strSectionKeyword + "] - " + keyword;
-        if (publicKeywords.count(upper) != 0) {
+        if (publicKeywords.Contains(upper)) {
             log->AddMessage(ES_Error, prefix + " - Duplicate Entry or Public Entry.", 0);
             continue;
         }
@@ -169,7 +169,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
             continue;
         }
         // A later vendor-specific entry of the same keyword is a duplicate.
-        publicKeywords.insert(upper);
+        publicKeywords.Insert(upper);
         if (const auto* vendorEntry = dynamic_cast<const NewVendSpecEntry*>(entry))
             vendorEntry->ReportUnknownKeyword(log, doc, std::string());
     }

@@ -4,12 +4,12 @@
 
 bool SeenKeywords::Add(std::string_view keyword)
 {
-    return m_keywords.insert(ToUpper(keyword)).second;
+    return m_keywords.Insert(keyword);
 }
 
 bool SeenKeywords::Contains(std::string_view keyword) const
 {
-    return m_keywords.count(ToUpper(keyword)) != 0;
+    return m_keywords.Contains(keyword);
 }
 
 std::string DuplicateKeywordText(std::string_view section, std::string_view keyword)

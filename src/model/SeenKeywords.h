@@ -3,9 +3,10 @@
 // the load, whatever the letter case of either, and also when one of them is a keyword the
 // section does not know.
 
+#include "model/TextSet.h"
+
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 class SeenKeywords {
 public:
@@ -14,9 +15,8 @@ public:
     bool Contains(std::string_view keyword) const;
 
 private:
-    // Upper-cased keywords. A set, so that a section of many thousand keywords is read in
-    // linear time.
-    std::unordered_set<std::string> m_keywords;
+    // A set, so that a section of many thousand keywords is read in linear time.
+    TextSet m_keywords{TextSet::Case::Ignored};
 };
 
 // "[" + section + "] - " + keyword + " - Duplicate entry keyword."

@@ -472,6 +472,33 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     EXPECT_FALSE(app.IsDocumentOpen(kWarningsOnly));
 }
 
+TEST_F(DocumentIntegrationTest, EnterInTheErrorDialogGivesUpTheSaveAndTheStatusBarSaysSo)
+{
+    const std::string path = CorpusFile(kWarningsOnly);
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    doc->SetModifiedFlag(true);
+    const std::string before = ReadFile(QString::fromStdString(path));
+
+    // Enter answers the default button, Cancel.
+    script.seen.clear();
+    script.Then([](QWidget* modal) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(modal, &enter);
+    });
+    Run(FileSave);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"Found Errors and Warnings:"});
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Save Cancelled - the file was not saved");
+    EXPECT_EQ(ReadFile(QString::fromStdString(path)), before);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Continue saves.
+    Run(FileSave);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Save Complete");
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(DocumentIntegrationTest, CloseAsksToSaveAModifiedDocument)
 {
     CChildFrame* frame = Open(CorpusFile(kSerafin));

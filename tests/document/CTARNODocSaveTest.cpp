@@ -260,8 +260,12 @@ TEST(CTARNODocSaveTest, ErrorsOrCancelRefuseTheSave)
     EXPECT_EQ(eds.host.boxes[0].type, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(eds.host.formCommits, 1);
 
+    EXPECT_EQ(eds.host.statusTexts.back(), "Verify Complete");
+
+    // Cancel in the dialog gives up the save; only the status bar says so.
     eds.host.errorDialogAnswer = IDCANCEL;
     EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.host.statusTexts.back(), "Save Cancelled - the file was not saved");
     eds.host.errorDialogAnswer = IDCONTINUE_ERRORS;
     eds.host.settings.expertMode = 1;
     EXPECT_FALSE(eds.doc->OnFileSave());
@@ -271,6 +275,7 @@ TEST(CTARNODocSaveTest, ErrorsOrCancelRefuseTheSave)
     vendor->m_strSectionKeyword = "MyData";
     eds.host.errorDialogAnswer = IDCANCEL;
     EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.host.statusTexts.back(), "Save Cancelled - the file was not saved");
     EXPECT_EQ(ReadBytes(eds.path), before);
     EXPECT_TRUE(eds.doc->IsModified());
     eds.host.errorDialogAnswer = IDCONTINUE_ERRORS;

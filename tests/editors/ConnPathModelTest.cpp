@@ -91,8 +91,12 @@ TEST(ConnPathModelTest, ReadsApplicationPathsIntoTheRowsOfTheirRoles)
     const std::string groups1 = "A CIP path (application path 1) shall consist of groups of two adjacent hexadecimal "
                                 "characters separated by spaces.";
     const Case cases[] = {
-        // Left-out class and attribute 3 of the Assembly class are filled in.
-        {"20 04 24 64 24 65", 0x7C1, 3, true, {}, {{0, 1, "4", "64", "3"}, {0, 1, "4", "65", "3"}, kEmpty}, true},
+        // A left-out class is filled in; attribute 3 of the Assembly class, left out, is not
+        // shown, but the path is read as compressed.
+        {"20 04 24 64 24 65", 0x7C1, 3, true, {}, {{0, 1, "4", "64", ""}, {0, 1, "4", "65", ""}, kEmpty}, true},
+        {"20 04 24 AA 2C 8C 2C 64", 0x7C1, 3, true, {},
+         {{0, 1, "4", "AA", ""}, {0, 0, "4", "8C", ""}, {0, 0, "4", "64", ""}}, true},
+        {"20 04 24 01", 0x3C1, 2, true, {}, {{0, 1, "4", "1", ""}, kEmpty, kEmpty}, true},
         {"20 04 24 64 30 03 20 04 24 65 30 03", 0x7C1, 3, true, {},
          {{0, 1, "4", "64", "3"}, {0, 1, "4", "65", "3"}, kEmpty}, false},
         // An attribute alone takes the class and instance before it.
@@ -100,7 +104,7 @@ TEST(ConnPathModelTest, ReadsApplicationPathsIntoTheRowsOfTheirRoles)
         {"20 04 24 64 30 03 2C 65 2C 66", 0x7C1, 3, true, {},
          {{0, 1, "4", "64", "3"}, {0, 0, "4", "65", ""}, {0, 0, "4", "66", ""}}, true},
         {"20 04 SYMBOL_ANSI", 0x3C1, 2, true, {}, {{0, -1, "4", "", ""}, {1, -1, "", "", ""}, kEmpty}, false},
-        {"symbol_ansi 20 04 24 01", 0x6C1, 2, true, {}, {kEmpty, {1}, {0, 1, "4", "1", "3"}}, true},
+        {"symbol_ansi 20 04 24 01", 0x6C1, 2, true, {}, {kEmpty, {1}, {0, 1, "4", "1", ""}}, true},
         // The third application path moves the rows up when there is no configuration path.
         {"20 05 2C 01 2C 02 2C 03", 0x6C1, 3, true, {},
          {{0, 0, "5", "1", ""}, {0, 0, "5", "2", ""}, {0, 0, "5", "3", ""}}, true},
@@ -128,13 +132,13 @@ TEST(ConnPathModelTest, ReadsApplicationPathsIntoTheRowsOfTheirRoles)
         {"20 05 24 01 30", 0x7C1, 3, true, {"Application path 1 is incomplete."},
          {{0, 1, "5", "1", ""}, kEmpty, kEmpty}, false},
         {"21 04 00 24 01", 0x7C1, 3, true, {"WARNING: Pad byte before 16 bit Class ID is missing."},
-         {{0, 1, "4", "1", "3"}, kEmpty, kEmpty}, true},
+         {{0, 1, "4", "1", ""}, kEmpty, kEmpty}, true},
         {"20 04 24 Param3", 0x7C1, 3, true,
          {"WARNING: Param3 in applicaiton path 1 is not of data type USINT but UINT or UDINT."},
-         {{0, 1, "4", "Param3", "3"}, kEmpty, kEmpty}, true},
+         {{0, 1, "4", "Param3", ""}, kEmpty, kEmpty}, true},
         {"20 04 24 01 25 00 Param1", 0x3C1, 2, true,
          {"WARNING: Param1 in application path 2 is not of data type UINT but USINT or UDINT."},
-         {{0, 1, "4", "1", "3"}, {0, 1, "4", "Param1", "3"}, kEmpty}, true},
+         {{0, 1, "4", "1", ""}, {0, 1, "4", "Param1", ""}, kEmpty}, true},
     };
     for (bool expertMode : {false, true}) {
         for (const Case& c : cases) {
@@ -232,6 +236,8 @@ TEST(ConnPathModelTest, EncodesTheRowsInUseAndReadingThePathGivesThemBack)
         {0x3C1, 2, true, 0, {{0, 1, "4", "1", "3"}, {0, 1, "4", "1", "3"}, {0, 0}}, "20 04 24 01 24 01", "6"},
         {0x7C1, 3, true, 0, {{0, 1, "4", "64", "3"}, {0, 0, "4", "65", ""}, {0, 0, "4", "66", ""}},
          "20 04 24 64 2C 65 2C 66", "8"},
+        {0x7C1, 3, true, 0, {{0, 1, "4", "AA", ""}, {0, 0, "4", "8C", ""}, {0, 0, "4", "64", ""}},
+         "20 04 24 AA 2C 8C 2C 64", "8"},
         {0x3C1, 2, false, 0, {{0, 1, "4", "", ""}, {1, 0}, {0, 0}}, "20 04 SYMBOL_ANSI", ""},
         {0x3C1, 2, false, 1, {{0, 1, "260", "65536", "300"}, {0, 0, "5", "[Param3] - Speed", ""}, {0, 0}},
          "21 00 04 01 26 00 00 00 01 00 31 00 2C 01 20 05 2D 00 [Param3]", "20"},

@@ -1,8 +1,9 @@
 # Installs the build into a temporary folder as a package would (cmake --install with DESTDIR,
 # prefix /usr) and checks what lands there: the list of installed files against
 # installed-files.txt, the desktop entry, the AppStream metadata and the MIME package with the
-# tools of the desktop, and that the MIME database, built from the package, knows an EDS by
-# its name in any letter case and by its content without a name.
+# tools of the desktop, that the MIME database, built from the package, knows an EDS by its
+# name in any letter case and by its content without a name, and that the desktop opens it
+# with TARNO.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P InstallTest.cmake
 cmake_minimum_required(VERSION 3.22)
 
@@ -57,5 +58,15 @@ foreach(name Valve.EDS valve-without-extension)
     message(FATAL_ERROR "The MIME database does not take ${name} for an EDS:\n${output}")
   endif()
 endforeach()
+# The program the desktop opens an EDS with, asked as a file manager asks: TARNO, by its desktop
+# entry's MimeType (its TryExec finds the installed program on the PATH), before any other.
+run(update-desktop-database ${share}/applications)
+run(${CMAKE_COMMAND} -E env PATH=${root}/usr/bin:$ENV{PATH} XDG_DATA_DIRS=${share}:/usr/share
+    XDG_DATA_HOME=${WORK_DIR}/no-user-data XDG_CONFIG_HOME=${WORK_DIR}/no-user-data
+    XDG_CONFIG_DIRS=${WORK_DIR}/no-user-data gio mime application/x-eds)
+if(NOT output MATCHES "Default application for [^:]*: org.tarno.Tarno.desktop")
+  message(FATAL_ERROR "The desktop does not open an EDS with TARNO:\n${output}")
+endif()
+
 list(LENGTH installed count)
 message(STATUS "${count} files installed; desktop entry, metadata and MIME type valid")

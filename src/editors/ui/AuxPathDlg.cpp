@@ -205,7 +205,9 @@ bool AuxPathDlg::RunPathField(Host& host, const std::string& caption, uint16_t o
     dialog.m_pParamSection = params;
     dialog.m_wPathOptions = options;
     if (!dialog.DecodePath() || (logicalOnly && dialog.m_nPathMode == 1)) {
-        host.ShowMessage(refusal);
+        // One box is enough: the decoder's, where it told why.
+        if (!dialog.m_bFailureShown)
+            host.ShowMessage(refusal);
         return false;
     }
     // An empty field opens in the mode it starts in: logical segments where they are allowed.

@@ -38,24 +38,27 @@ public:
     // The dialog's title: the field's name.
     std::string m_strCaption;
 
-    // Edits a form's path field: decodes it (a path that does not decode is reported with
-    // the field's name and left alone), opens the editor in the field's start mode when the
-    // field is empty and, after "Encode", writes the path and, where the field has one, its
-    // byte count. An EPATH field words the report for its type. True when the field changed.
+    // Edits a form's path field: decodes it (a path that does not decode is left alone and
+    // reported with the field's name, unless the decoder told why), opens the editor in the
+    // field's start mode when the field is empty and, after "Encode", writes the path and,
+    // where the field has one, its byte count. An EPATH field words the report for its type.
+    // True when the field changed.
     static bool EditPathField(Host& host, const std::string& fieldName, uint16_t options, Section* params,
                               std::string& path, std::string* size = nullptr, bool epathField = false,
                               QWidget* parent = nullptr);
     // Edits a path of logical segments captioned caption (an application path, an interface
     // object's path): a path that does not decode, or that decodes as a symbol, is refused with
-    // "Link Path is invalid and/or cannot be decoded by this version of TARNO."; an empty path
-    // opens with logical segments. True when the path changed.
+    // the decoder's box where it told why, else with "Link Path is invalid and/or cannot be
+    // decoded by this version of TARNO."; an empty path opens with logical segments. True when
+    // the path changed.
     static bool EditLinkPath(Host& host, const std::string& caption, uint16_t options, std::string& path,
                              QWidget* parent = nullptr);
 
     // Edits a path field of logical segments named fieldName, whose instances may name
     // parameters of params: a path that does not decode, or that decodes as a symbol, is
-    // refused with fieldName + " is invalid and/or cannot be decoded by this version of TARNO.";
-    // an empty path opens with logical segments. True when the path changed.
+    // refused as EditLinkPath refuses it, the field's box being fieldName + " is invalid and/or
+    // cannot be decoded by this version of TARNO."; an empty path opens with logical segments.
+    // True when the path changed.
     static bool EditLogicalPathField(Host& host, const std::string& fieldName, uint16_t options, Section* params,
                                      std::string& path, QWidget* parent = nullptr);
 
@@ -65,7 +68,8 @@ protected:
     void reject() override;
 
 private:
-    // The sequence of both: decode (a refusal shows refusal), open, take the path back.
+    // The sequence of all three: decode (a path refused without the decoder's box shows
+    // refusal), open, take the path back.
     static bool RunPathField(Host& host, const std::string& caption, uint16_t options, Section* params,
                              std::string& path, std::string* size, const std::string& refusal, bool logicalOnly,
                              QWidget* parent);

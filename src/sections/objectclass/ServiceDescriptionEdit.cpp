@@ -25,7 +25,7 @@ std::string Refusal(const ServiceDescription& edited, const std::vector<std::str
     if (edited.m_strServiceName.empty() || edited.m_strServicePath.empty() || edited.m_strServiceCode.empty())
         return "Code/Name/Path can not be empty.";
     if (std::find(otherNames.begin(), otherNames.end(), edited.m_strServiceName) != otherNames.end())
-        return "Name must be unique.";
+        return kNameNotUnique;
     std::string message;
     if (FieldValueChecker::CheckFieldValue(edited.m_strServiceCode, kCheckUSINT, message) == 0)
         return message;

@@ -16,6 +16,9 @@ namespace ServiceDescriptionEdit {
 // may keep its name.
 std::vector<std::string> OtherNames(const std::vector<std::string>& names, const std::string& ownName);
 
+// The refusal of a name that another record of the entry has.
+inline constexpr const char* kNameNotUnique = "Name must be unique.";
+
 // Why an edit is refused, or empty when it is accepted, tested in this order: code, name or
 // path empty ("Code/Name/Path can not be empty."); a name equal to one of otherNames ("Name
 // must be unique."); a code that the value check of USINT judges an error (its message). A

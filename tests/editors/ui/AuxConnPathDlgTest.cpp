@@ -128,23 +128,30 @@ TEST(AuxConnPathDlgTest, ShowsTheReadPathAndEncodeGivesItBack)
         int maxPaths;
         bool compression;
         const char* size;
+        // The attributes the rows show: only those the path holds.
+        Texts attributes;
     };
     const Case cases[] = {
-        {"20 04 24 64 24 65", 0x7C1, 3, true, "6"},
-        {"20 04 24 64 30 03 20 04 24 65 30 03", 0x7C1, 3, false, "12"},
-        {"20 04 SYMBOL_ANSI", 0x3C1, 2, false, ""},
-        {"20 04 24 01 2D 00 [Param3] 2C 02", 0x7C1, 3, true, "10"},
+        {"20 04 24 64 24 65", 0x7C1, 3, true, "6", {"", "", ""}},
+        {"20 04 24 64 30 03 20 04 24 65 30 03", 0x7C1, 3, false, "12", {"3", "3", ""}},
+        {"20 04 SYMBOL_ANSI", 0x3C1, 2, false, "", {"", "", ""}},
+        {"20 04 24 01 2D 00 [Param3] 2C 02", 0x7C1, 3, true, "10", {"", "", ""}},
+        {"20 04 24 AA 2C 8C 2C 64", 0x7C1, 3, true, "8", {"", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         ConnectionPath connection(c.options, c.maxPaths, c.path);
         bool compressed = false;
+        Texts attributes;
         WhenModal([&](QWidget* modal) {
             compressed = Checked(modal, D::kCompressionId);
+            for (int id : D::kAttributeIds)
+                attributes.push_back(Text(modal, id).toStdString());
             Click(modal, IDOK);
         });
         EXPECT_EQ(connection.Run(), IDOK);
         EXPECT_EQ(compressed, c.compression);
+        EXPECT_EQ(attributes, c.attributes);
         EXPECT_EQ(connection.dialog.m_strPath, c.path);
         EXPECT_EQ(connection.dialog.m_strPathSize, c.size);
     }

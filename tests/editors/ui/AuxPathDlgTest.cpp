@@ -104,21 +104,40 @@ TEST(AuxPathDlgTest, ShowsTheDecodedPathAndSwitchesFormat)
     EXPECT_EQ(fixture.size, "6");
 }
 
-TEST(AuxPathDlgTest, APathThatDoesNotDecodeIsReportedWithTheFieldsName)
+TEST(AuxPathDlgTest, APathThatDoesNotDecodeIsReportedOnceWithTheDecodersReasonOrTheFieldsName)
 {
-    for (bool epath : {false, true}) {
-        LinkPathParams fixture;
-        fixture.host.settings.expertMode = 1;
-        fixture.path = "20 04 24 01 30 03";
-        EXPECT_FALSE(AuxPathDlg::EditPathField(fixture.host, "Link Path", 0x41, fixture.params, fixture.path,
-                                               &fixture.size, epath));
-        const std::string invalid =
-            epath ? "Link Path is not of data type EPATH, is invalid and/or cannot be decoded by this version of TARNO."
-                  : "Link Path is invalid and/or cannot be decoded by this version of TARNO.";
-        EXPECT_EQ(fixture.host.BoxTexts(),
-                  (Texts{"Only encoding of object class and instance number is allowed, here.", invalid}));
-        EXPECT_EQ(fixture.path, "20 04 24 01 30 03");
-        EXPECT_EQ(fixture.size, "9");
+    const std::string groups =
+        "A CIP path shall consist of groups of two adjacent hexadecimal characters separated by spaces.";
+    struct Case {
+        const char* path;
+        uint16_t options;
+        // The box after the decoder's, if any; empty: the field's box.
+        std::string decoders;
+    };
+    const Case cases[] = {
+        {"20 04 24 01 30 03", 0x41, "Only encoding of object class and instance number is allowed, here."},
+        {"20 0", 0xC1, groups},
+        {"20 04 24 Param9", 0xC1, groups},
+        // Bytes left over, or a segment the options forbid: the decoder says nothing.
+        {"20 01 24 01 30 03 00", 0xC1, ""},
+        {"62 41 42", 0xC1, ""},
+    };
+    for (const Case& c : cases) {
+        for (bool epath : {false, true}) {
+            SCOPED_TRACE(c.path);
+            LinkPathParams fixture;
+            fixture.host.settings.expertMode = 1;
+            fixture.path = c.path;
+            EXPECT_FALSE(AuxPathDlg::EditPathField(fixture.host, "Link Path", c.options, fixture.params, fixture.path,
+                                                   &fixture.size, epath));
+            const std::string invalid =
+                epath ? "Link Path is not of data type EPATH, is invalid and/or cannot be decoded by this version of "
+                        "TARNO."
+                      : "Link Path is invalid and/or cannot be decoded by this version of TARNO.";
+            EXPECT_EQ(fixture.host.BoxTexts(), Texts{c.decoders.empty() ? invalid : c.decoders});
+            EXPECT_EQ(fixture.path, c.path);
+            EXPECT_EQ(fixture.size, "9");
+        }
     }
 }
 

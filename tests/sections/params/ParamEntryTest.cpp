@@ -223,6 +223,15 @@ TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
     copy = none;
     EXPECT_EQ(copy[3], CommentPair{});
     EXPECT_EQ(copy, none);
+
+    // The forms edit the comments of two slots side by side: making a slot leaves the others
+    // where they are.
+    std::string& before = made.Edit(5).before;
+    for (size_t slot = 0; slot < kParamCommentSlots; ++slot)
+        made.Edit(slot).behind += "+";
+    before = "earlier";
+    EXPECT_EQ(made[5], (CommentPair{"earlier", "+"}));
+    EXPECT_EQ(made[3].behind, "type+");
 }
 
 TEST(ParamEntryTest, BitMasks)

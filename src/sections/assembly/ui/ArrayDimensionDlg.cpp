@@ -11,7 +11,7 @@
 
 ArrayDimensionDlg::ArrayDimensionDlg(QWidget* parent) : TarnoDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Array Dimension"));
     m_elements = Named(new QLineEdit(this), kElementsId);
     QPushButton* comment = MakeButton(QStringLiteral("Comment"), kCommentId);
     connect(comment, &QPushButton::clicked, this, [this] { OnComment(); });

@@ -8,6 +8,7 @@
 #include "editors/ui/AuxMInAssemDlg.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "model/ChoiceText.h"
+#include "model/DropPlace.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -357,9 +359,13 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     memberGrid->addLayout(count, 3, 0, 1, 2);
     m_members = Named(new QTableWidget(0, 3, members), kMemberListId);
     m_members->setHorizontalHeaderLabels({QStringLiteral("Reference"), QStringLiteral("Size"), QStringLiteral("BitsOffset")});
-    m_members->horizontalHeader()->resizeSection(0, 220);
-    m_members->horizontalHeader()->resizeSection(1, 80);
-    m_members->horizontalHeader()->setStretchLastSection(true);
+    // One line per member: the reference takes the width that size and offset leave, and a
+    // long display name is cut at its end, so that its keyword stays in sight.
+    m_members->setWordWrap(false);
+    m_members->horizontalHeader()->setStretchLastSection(false);
+    m_members->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_members->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_members->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_members->verticalHeader()->hide();
     m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_members->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -559,8 +565,10 @@ void AssemEntryForm::ShowMemberRow(int row, const AssemMember& member)
     const std::string texts[] = {reference, member.m_strSize, member.m_strBitOffset};
     for (int column = 0; column < 3; ++column) {
         auto* cell = new QTableWidgetItem(ToUi(texts[column]));
-        if (column == 0)
+        if (column == 0) {
             cell->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&member)));
+            cell->setToolTip(cell->text());
+        }
         m_members->setItem(row, column, cell);
     }
 }
@@ -765,7 +773,7 @@ void AssemEntryForm::OnReferenceChanged(const std::string& text)
     entry->UpdateMember(*member, keyword, FromUi(m_memberSize->text()), candidate, GetDocument());
     const int row = SelectedMemberRow();
     ShowMemberRow(row, *member);
-    Control<QPushButton>(kMemberCommentId)->setText(MemberComment(FromUi(m_members->item(row, 0)->text())));
+    ShowMemberReference(FromUi(m_members->item(row, 0)->text()));
     MembersChanged(*entry);
 }
 
@@ -805,17 +813,31 @@ void AssemEntryForm::OnMemberSelection()
     }
     m_editingMember = true;
     const std::string reference = FromUi(m_members->item(row, 0)->text());
-    auto* comment = Control<QPushButton>(kMemberCommentId);
-    comment->setText(MemberComment(reference));
-    comment->setEnabled(true);
+    Control<QWidget>(kMemberCommentId)->setEnabled(true);
     Control<QWidget>(kDeleteMemberId)->setEnabled(true);
     m_reference->setEditText(ToUi(reference));
     m_memberSize->setText(m_members->item(row, 1)->text());
     m_bitOffset->setText(m_members->item(row, 2)->text());
     Control<QWidget>(kAddMemberId)->setEnabled(false);
-    const bool moduleList = EqualsNoCase(Trim(reference), kModuleMemberList);
-    m_memberSize->setEnabled(!moduleList);
-    m_bitOffset->setEnabled(!moduleList && reference.find("Param") != std::string::npos);
+    m_memberSize->setEnabled(!EqualsNoCase(Trim(reference), kModuleMemberList));
+    ShowMemberReference(reference);
+}
+
+void AssemEntryForm::ShowMemberReference(const std::string& rowText)
+{
+    Control<QPushButton>(kMemberCommentId)->setText(MemberComment(rowText));
+    // A bit offset is given for a member that names a parameter.
+    m_bitOffset->setEnabled(!EqualsNoCase(Trim(rowText), kModuleMemberList) &&
+                            rowText.find("Param") != std::string::npos);
+}
+
+void AssemEntryForm::SelectMemberRow(int row)
+{
+    {
+        const QSignalBlocker blocker(m_members);
+        m_members->selectRow(row);
+    }
+    OnMemberSelection();
 }
 
 void AssemEntryForm::OnMemberSizeEdited()
@@ -881,11 +903,15 @@ void AssemEntryForm::OnDecodeReference()
 void AssemEntryForm::DropMember(int from, int to)
 {
     AssemEntry* entry = EditedItem();
-    if (!entry || !entry->MoveMember(from, to))
+    if (!entry)
+        return;
+    const int place = DropPlace(from, to, static_cast<int>(entry->m_members.size()));
+    if (!entry->MoveMember(from, to))
         return;
     FillMembers(*entry);
-    ResetMemberControls();
     NoteEdit();
+    // The member dropped stays the selected one, and the member controls show it.
+    SelectMemberRow(place);
 }
 
 // ---- Nested member references ----

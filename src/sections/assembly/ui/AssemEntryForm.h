@@ -103,6 +103,11 @@ private:
     // The texts of a member's row: its reference (the display name of the entry it names) and
     // its size and bit offset.
     void ShowMemberRow(int row, const AssemMember& member);
+    // What the member controls make of the selected member's reference as its row shows it:
+    // the Comment caption names it, and the bit offset takes input for a parameter.
+    void ShowMemberReference(const std::string& rowText);
+    // Selects the member of row and takes it into the member controls.
+    void SelectMemberRow(int row);
     // "Fill in at least a Member Reference or the Member Size!\n..." ends with what: true when
     // the member controls hold neither.
     bool RefuseEmptyMember(const char* what);

@@ -874,7 +874,9 @@ void ConnEntryForm2::OnCreateDecodePath()
     dialog.m_bReconfiguration = plan.reconfiguration;
     dialog.m_pParamSection = GetDocument()->FindSection(kSectionKindParams, 0);
     if (!dialog.ReadApplicationPaths(dialog.m_nDecodedPaths)) {
-        GetHost().ShowMessage("Path is invalid and/or cannot be decoded by this version of TARNO.");
+        // One box is enough: the reading's, where it told why.
+        if (!dialog.m_bFailureShown)
+            GetHost().ShowMessage("Path is invalid and/or cannot be decoded by this version of TARNO.");
         return;
     }
     dialog.DefaultUndecidedRows();

@@ -24,7 +24,7 @@ constexpr uint16_t kLinkPathOptions = EPathOptions::kLogical | EPathOptions::kPa
 
 AdditionalTimeSync::AdditionalTimeSync(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Associated Interface Objects"));
     m_path = Named(new QLineEdit(this), kPathId);
     m_list = EntryTable::Make(this, kListId, {{QStringLiteral("Associated Object"), 60}, {QStringLiteral("Object Path"), 120}});
     QPushButton* comment = MakeButton(QStringLiteral("Comment"), kCommentId);

@@ -28,7 +28,7 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
                                                                                    QWidget* parent)
     : TarnoDialog(parent), m_form(form), m_entry(entry)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Additional Fields"));
     auto* grid = new QGridLayout;
     // The help strings stand in the left column, the unit strings in the right one.
     for (int i = 0; i < static_cast<int>(kFields.size()); ++i) {

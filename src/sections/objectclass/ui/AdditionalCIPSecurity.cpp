@@ -13,7 +13,7 @@
 
 AdditionalCIPSecurity::AdditionalCIPSecurity(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Object Authorization"));
     m_list = EntryTable::Make(this, kListId,
                               {{QStringLiteral("Object Code"), 100},
                                {QStringLiteral("Service Code"), 100},

@@ -9,7 +9,7 @@
 
 AdditionalIngressEgress::AdditionalIngressEgress(QWidget* parent) : TarnoDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Maintain Existing Connection"));
     m_maintain = Named(new QCheckBox(QStringLiteral("Maintain_Existing_Connection"), this), kMaintainId);
     // The dialog has no Cancel: what the box says is done at once.
     QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);

@@ -16,7 +16,7 @@ namespace Rules = ObjectAuthorizationRules;
 
 ObjectAuthorizationDetail::ObjectAuthorizationDetail(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Object Authorization Rule"));
     m_objectCode = Named(new QLineEdit(this), kObjectCodeId);
     m_serviceCode = Named(new QLineEdit(this), kServiceCodeId);
     auto* codes = new QGridLayout;

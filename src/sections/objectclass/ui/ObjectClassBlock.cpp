@@ -523,15 +523,11 @@ bool ObjectClassBlock::EditServiceDescription(ServiceDescription& record, const 
     dialog.m_pRecord = &record;
     dialog.m_pDocument = m_form.GetDocument();
     dialog.LoadFromRecord();
-    const std::vector<std::string> others = ServiceDescriptionEdit::OtherNames(names, record.m_strServiceName);
+    // The dialog refuses what cannot be stored and stays open, so that nothing typed is lost.
+    dialog.m_otherNames = ServiceDescriptionEdit::OtherNames(names, record.m_strServiceName);
     if (dialog.DoModal() != IDOK)
         return false;
     m_hooks.storeControls();
-    const std::string refusal = ServiceDescriptionEdit::Refusal(dialog.m_edit, others);
-    if (!refusal.empty()) {
-        m_form.GetHost().ShowMessage(refusal);
-        return false;
-    }
     ServiceDescriptionEdit::Store(record, dialog.m_edit);
     return true;
 }

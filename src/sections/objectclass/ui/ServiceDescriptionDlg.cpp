@@ -32,7 +32,7 @@ QComboBox* MakeDataList(QWidget* parent, int id)
 
 ServiceDescriptionDlg::ServiceDescriptionDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Service Description"));
     m_code = Named(new QLineEdit(this), kCodeId);
     m_name = Named(new QLineEdit(this), kNameId);
     m_path = Named(new QLineEdit(this), kPathId);
@@ -122,7 +122,20 @@ void ServiceDescriptionDlg::ReadControls()
 void ServiceDescriptionDlg::accept()
 {
     ReadControls();
-    TarnoDialog::accept();
+    const std::string refusal = ServiceDescriptionEdit::Refusal(m_edit, m_otherNames);
+    if (refusal.empty()) {
+        TarnoDialog::accept();
+        return;
+    }
+    m_host.ShowMessage(refusal);
+    // The user corrects what was refused: the first empty field, else the name or the code.
+    QLineEdit* wrong = m_edit.m_strServiceName.empty()   ? m_name
+                       : m_edit.m_strServicePath.empty() ? m_path
+                       : m_edit.m_strServiceCode.empty() ? m_code
+                       : refusal == ServiceDescriptionEdit::kNameNotUnique ? m_name
+                                                                           : m_code;
+    wrong->setFocus();
+    wrong->selectAll();
 }
 
 void ServiceDescriptionDlg::EditFieldComment(CommentPair ServiceDescription::*comments, bool intoRecord)

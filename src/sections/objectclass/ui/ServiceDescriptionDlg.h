@@ -2,12 +2,16 @@
 // The dialog that edits one Service_DescriptionN record: service code, name, service
 // application path, request and response data, the comments of each and of the keyword line.
 // The caller sets the record and the document, loads the record (LoadFromRecord), runs the
-// dialog and on OK judges and stores the texts (CObjectClassGenericForm::EditServiceDescription).
+// dialog and on OK stores the texts (CObjectClassGenericForm::EditServiceDescription). OK judges
+// the texts first: a refused edit keeps the dialog open, with its input, after the message.
 // The comments of the five fields are stored into the record as soon as their comment dialog
 // is confirmed, whatever happens to the dialog afterwards.
 
 #include "app/TarnoDialog.h"
 #include "model/ServiceDescription.h"
+
+#include <string>
+#include <vector>
 
 class CTARNODoc;
 class Host;
@@ -37,6 +41,8 @@ public:
     CTARNODoc* m_pDocument = nullptr;
     // The texts and comments the dialog holds, in the record's layout.
     ServiceDescription m_edit;
+    // The names of the entry's other records, which the edited name must differ from.
+    std::vector<std::string> m_otherNames;
 
     // Takes the record's texts and comments into the dialog.
     void LoadFromRecord();

@@ -95,7 +95,9 @@ TEST_F(ArrayEntryFormTest, DimensionsAreAddedEditedAndDeleted)
         script.ThenEdit([text](QWidget* dialog) { Type(dialog, 2198, text); });
     };
     dimension("0x10");
+    script.seen.clear();
     Click(form, Form::kAddDimensionId);
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"Array Dimension"}));
     EXPECT_EQ(array->m_dimensions.back()->m_nElements, 16u);
     EXPECT_EQ(Column(form, Form::kDimensionListId, 1), (std::vector<std::string>{"4", "5", "6", "0x10"}));
     EXPECT_EQ(Text(form, Form::kDimensionCountId), "4");

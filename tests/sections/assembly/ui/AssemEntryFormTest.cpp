@@ -1,13 +1,15 @@
 // The Assem entry form: what it shows of each kind of Assem entry, the member list with its
 // candidates, the sizes a reference suggests and the size labels, members changed, dragged and
-// deleted with their links, the descriptor with its marks and the Module fields, and that
+// deleted with their links, the columns of the member list, the descriptor with its marks and the Module fields, and that
 // showing an entry changes nothing.
 
 #include "sections/assembly/ui/AssemblyFormFixture.h"
 
+#include "app/CMainFrame.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -114,6 +116,90 @@ TEST_F(AssemEntryFormTest, AReferenceChosenSuggestsItsSizeAndAddMakesTheMember)
     EXPECT_EQ(script.seen.back(), "TARNO|Fill in at least a Member Reference or the Member Size!\nOtherwise the Member "
                                   "cannot be added.");
     EXPECT_EQ(entry->m_members.size(), 2u);
+}
+
+TEST_F(AssemEntryFormTest, ADroppedMemberStaysSelectedInTheMemberControls)
+{
+    ASSERT_NE(OpenAssembly(kBody), nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    auto* list = FormDriver::Find<QTableWidget>(form, Form::kMemberListId);
+    auto selectedRows = [list] {
+        std::vector<int> rows;
+        for (const QModelIndex& index : list->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        return rows;
+    };
+    // The first member dragged below the last: it is the last row, selected and shown.
+    SelectRow(form, Form::kMemberListId, 0);
+    form->DropMember(0, -1);
+    EXPECT_EQ(Column(form, Form::kMemberListId, 0), (std::vector<std::string>{"Param3 - Small", "Param1 - Speed"}));
+    EXPECT_EQ(selectedRows(), std::vector<int>{1});
+    EXPECT_EQ(Text(form, Form::kMemberReferenceId), "Param1 - Speed");
+    EXPECT_EQ(Text(form, Form::kMemberSizeId), "16");
+    EXPECT_EQ(Text(form, Form::kMemberCommentId), "Comment\n(Param1)");
+    EXPECT_TRUE(Enabled(form, Form::kDeleteMemberId));
+    EXPECT_TRUE(Enabled(form, Form::kMemberCommentId));
+    EXPECT_FALSE(Enabled(form, Form::kAddMemberId));
+    // The member controls edit the member dropped.
+    Type(form, Form::kMemberSizeId, "12");
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"8", "12"}));
+    Click(form, Form::kDeleteMemberId);
+    EXPECT_EQ(Column(form, Form::kMemberListId, 0), std::vector<std::string>{"Param3 - Small"});
+}
+
+TEST_F(AssemEntryFormTest, AMemberGivenAParameterTakesABitOffsetAtOnce)
+{
+    ASSERT_NE(OpenAssembly("        Assem1 = \"In\", , , 0x0000,,,\n                8,;\n"), nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    SelectRow(form, Form::kMemberListId, 0);
+    EXPECT_EQ(Text(form, Form::kMemberReferenceId), "<None>");
+    EXPECT_FALSE(Enabled(form, Form::kBitOffsetId));
+    Choose(form, Form::kMemberReferenceId, "Param3 - Small");
+    EXPECT_TRUE(Enabled(form, Form::kBitOffsetId));
+    EXPECT_EQ(Text(form, Form::kMemberCommentId), "Comment\n(Param3)");
+    Type(form, Form::kBitOffsetId, "2");
+    EXPECT_EQ(Column(form, Form::kMemberListId, 2), std::vector<std::string>{"2"});
+    auto* entry = dynamic_cast<AssemEntry*>(Find("Assem1"));
+    EXPECT_EQ(entry->m_members[0]->m_strBitOffset, "2");
+    // Back to no parameter: no bit offset to give.
+    Choose(form, Form::kMemberReferenceId, "ExternalID");
+    EXPECT_FALSE(Enabled(form, Form::kBitOffsetId));
+}
+
+TEST_F(AssemEntryFormTest, EveryMemberTakesOneLineWithItsReferenceInSight)
+{
+    const std::string reference = "Param22 - Function port 0 pin 4 (Ch00)";
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
+        app.GetMainFrame()->setGeometry(CMainFrame::DefaultGeometry(screen));
+        ShowMainWindow();
+        m_frame = OpenText(kTestFile + kTestDevice +
+                           "[Params]\n"
+                           "        Param22 = 0,,,0x0000,0xC7,2,\"Function port 0 pin 4 (Ch00)\",\"\",\"\",0,1,0;\n"
+                           "[Assembly]\n"
+                           "        Assem1 = \"In\", , , 0x0000,,,\n"
+                           "                16,Param22;\n");
+        ASSERT_NE(m_frame, nullptr);
+        Form* form = ShowAssem("Assem1");
+        ASSERT_NE(form, nullptr);
+        Settle();
+        auto* list = FormDriver::Find<QTableWidget>(form, Form::kMemberListId);
+        const QHeaderView* header = list->horizontalHeader();
+        EXPECT_EQ(ShownColumn(list, 0), std::vector<std::string>{reference});
+        // One line, cut at its end when the list is narrow, so that the keyword stays.
+        EXPECT_FALSE(list->wordWrap());
+        EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+        // Size and offset take the width of their content, here their titles; the reference,
+        // the rest: here all of its text.
+        for (int column : {1, 2})
+            EXPECT_EQ(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+        EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), list->viewport()->width());
+        EXPECT_GT(header->sectionSize(0), list->fontMetrics().horizontalAdvance(ToUi(reference)));
+        m_frame->GetDocument()->SetModifiedFlag(false);
+        m_frame->parentWidget()->close();
+        Settle();
+    }
 }
 
 TEST_F(AssemEntryFormTest, ASelectedMemberChangesWithItsLinks)

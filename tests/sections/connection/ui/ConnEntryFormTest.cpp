@@ -228,3 +228,17 @@ TEST_F(ConnEntryFormTest, ThePathEditorRefusesAConnectionItCannotPrepare)
                                   "may create a Path.");
     EXPECT_EQ(Connection("Connection1")->m_strPath, "20 04");
 }
+
+TEST_F(ConnEntryFormTest, APathThatCannotBeReadIsRefusedWithTheReadingsOneBox)
+{
+    ASSERT_NE(OpenConnections("[Connection Manager]\n"
+                              "        Connection1 = 0x04010002, 0x44640405, ,,,,,,,,,, \"One\", \"\", \"20 04 ZZ\";\n"),
+              nullptr);
+    Form* form = ShowConnection("Connection1");
+    ASSERT_NE(form, nullptr);
+    script.seen.clear();
+    Click(form, Form::kPathEditorId);
+    EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|A CIP path (application path 1) shall consist of groups "
+                                                    "of two adjacent hexadecimal characters separated by spaces."});
+    EXPECT_EQ(Connection("Connection1")->m_strPath, "20 04 ZZ");
+}

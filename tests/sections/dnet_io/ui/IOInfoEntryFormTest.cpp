@@ -180,13 +180,13 @@ TEST_F(IOInfoEntryFormTest, CreateDecodePathEncodesTheEditorsPathAndItsSize)
     EXPECT_EQ(Text(form, F::kPathSizeId), "6");
     EXPECT_TRUE(Doc()->IsModified());
 
-    // A reference is no path: the editor's box, then the form's, and nothing changes.
+    // A reference is no path: the editor's one box says why, and nothing changes.
     Type(form, F::kPathId, "Param1");
     const size_t seen = script.seen.size();
     Click(form, F::kPathButtonId);
-    ASSERT_EQ(script.seen.size(), seen + 2);
-    EXPECT_EQ(script.seen.back(), "TARNO|Connection Path is not of data type EPATH, is invalid and/or cannot be "
-                                  "decoded by this version of TARNO.");
+    ASSERT_EQ(script.seen.size(), seen + 1);
+    EXPECT_EQ(script.seen.back(),
+              "TARNO|A CIP path shall consist of groups of two adjacent hexadecimal characters separated by spaces.");
     EXPECT_EQ(m_entry->m_strConnPath, "Param1");
     EXPECT_EQ(m_entry->m_strConnPathSize, "6");
 }

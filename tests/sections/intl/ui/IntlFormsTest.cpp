@@ -558,3 +558,15 @@ TEST_F(IntlFormsTest, ARealFileTranslatedThroughTheFormsSavesExactlyThoseTransla
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "Param7 - Device Status Values, bits 4-7"), 0);
     EXPECT_EQ(Translation(again, "Param7")->m_Enumeration.m_pairs.size(), 1u);
 }
+
+TEST_F(IntlFormsTest, TheDialogOfAConstructedParametersMemberStringsIsCaptionedWithItsButton)
+{
+    CChildFrame* frame = OpenText(kParameters);
+    ASSERT_NE(frame, nullptr);
+    auto* form = Show<E>(frame, Translation(frame, "ConstructedParam1"));
+    ASSERT_NE(form, nullptr);
+    script.seen.clear();
+    script.Then([](QWidget* modal) { Click(modal, IDCANCEL); });
+    Click(form, E::kAdditionalFieldsId);
+    EXPECT_EQ(script.seen, Strings{"Additional Fields"});
+}

@@ -231,7 +231,8 @@ TEST_F(ModFormTest, TheQueryPathGoesThroughThePathEditor)
 
     Type(form, F::kQueryPathId, "ZZ");
     Click(form, F::kDecodePathId);
-    EXPECT_EQ(script.seen.back(), "TARNO|Query Path is invalid and/or cannot be decoded by this version of TARNO.");
+    EXPECT_EQ(script.seen.back(),
+              "TARNO|A CIP path shall consist of groups of two adjacent hexadecimal characters separated by spaces.");
     EXPECT_EQ(Entry()->m_strQueryPath, "ZZ");
 
     Type(form, F::kQueryPathId, "20 01 24 01");

@@ -153,18 +153,28 @@ TEST_F(ObjectClassDialogsTest, TheServiceDescriptionDialogOffersDataAndKeepsConf
     EXPECT_EQ(dialog.m_edit.m_keywordComments.before, "line before");
 }
 
-TEST_F(ObjectClassDialogsTest, APathThatIsASymbolCannotBeEditedAsALinkPath)
+TEST_F(ObjectClassDialogsTest, APathThatCannotBeEditedAsALinkPathIsRefusedWithOneBox)
 {
     CChildFrame* frame = OpenSections("");
     ASSERT_NE(frame, nullptr);
-    ServiceDescription record;
-    record.m_strServicePath = "91 03 61 62 63 00";
-    ServiceDescriptionDlg dialog(frame->GetDocument()->GetHost());
-    dialog.m_pRecord = &record;
-    dialog.LoadFromRecord();
-    Type(&dialog, ServiceDescriptionDlg::kPathId, record.m_strServicePath);
-    Click(&dialog, ServiceDescriptionDlg::kPathEditId);
-    EXPECT_EQ(script.seen, (Strings{"TARNO|Link Path is invalid and/or cannot be decoded by this version of TARNO."}));
+    // A symbol is refused as no link path; a path that does not decode, with the reason the
+    // decoding gave.
+    const std::pair<const char*, const char*> cases[] = {
+        {"91 03 61 62 63 00", "TARNO|Link Path is invalid and/or cannot be decoded by this version of TARNO."},
+        {"20 0 24 01",
+         "TARNO|A CIP path shall consist of groups of two adjacent hexadecimal characters separated by spaces."},
+    };
+    for (const auto& [path, box] : cases) {
+        ServiceDescription record;
+        ServiceDescriptionDlg dialog(frame->GetDocument()->GetHost());
+        dialog.m_pRecord = &record;
+        dialog.LoadFromRecord();
+        Type(&dialog, ServiceDescriptionDlg::kPathId, path);
+        script.seen.clear();
+        Click(&dialog, ServiceDescriptionDlg::kPathEditId);
+        EXPECT_EQ(script.seen, Strings{box}) << path;
+        EXPECT_EQ(Text(&dialog, ServiceDescriptionDlg::kPathId), path);
+    }
 }
 
 TEST_F(ObjectClassDialogsTest, ARuleTakesItsCodesInHexadecimalAndItsRolesAsBits)
@@ -197,5 +207,6 @@ TEST_F(ObjectClassDialogsTest, ARuleTakesItsCodesInHexadecimalAndItsRolesAsBits)
     EXPECT_EQ(rule.m_strObjectCode + " " + rule.m_strServiceCode + " " + rule.m_strRoles, "0x1 0x4C 0x0005");
     EXPECT_TRUE(dialog.m_bChanged);
     EXPECT_EQ(Column(&dialog, AdditionalCIPSecurity::kListId, 1), (Strings{"0x4C"}));
-    EXPECT_EQ(script.seen, (Strings{"Dialog", "TARNO|Please enter a valid hexadecimal number", "Dialog"}));
+    EXPECT_EQ(script.seen, (Strings{"Object Authorization Rule", "TARNO|Please enter a valid hexadecimal number",
+                                   "Object Authorization Rule"}));
 }

@@ -9,6 +9,7 @@
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/IngressEgressSection.h"
 #include "sections/objectclass/ObjectClassSection.h"
+#include "sections/objectclass/ui/AdditionalCIPSecurity.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 
 #include <QComboBox>
@@ -183,26 +184,53 @@ TEST_F(ObjectClassFormTest, ServiceDescriptionsAreAddedJudgedAndDeleted)
     auto* form = ShowClass(frame, 27);
     ASSERT_NE(form, nullptr);
     auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
-    auto fill = [](const char* code, const char* name) {
-        return [code, name](QWidget* dialog) {
-            Type(dialog, 2186, code);
-            Type(dialog, 2187, name);
-            Type(dialog, 2189, "20 01");
-        };
-    };
-
     // Cancel adds nothing, but opening the dialog was an edit.
     script.Then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     Click(form, 2184);
     EXPECT_EQ(entry->m_serviceDescriptions.size(), 3u);
     EXPECT_TRUE(doc->IsModified());
 
-    ClickEditing(script, form, 2184, fill("0x4E", "Two"));
-    ClickEditing(script, form, 2184, fill("256", "Four"));
-    ClickEditing(script, form, 2184, fill("0x4E", "two"));
-    EXPECT_EQ(script.seen, (std::vector<std::string>{"Dialog", "Dialog", "TARNO|Name must be unique.", "Dialog",
-                                                     "TARNO|Field value is out of range (0-255).", "Dialog"}));
+    // OK refuses what cannot be stored and keeps the dialog open with all that was typed, the
+    // field to put right in focus, until the edit is accepted.
+    struct Seen {
+        bool open;
+        std::string code, name, path;
+        bool focused;
+    };
+    std::vector<Seen> seen;
+    ThenSteps([&](QWidget* dialog) {
+        auto ok = [&](int wrong) {
+            Click(dialog, IDOK);
+            seen.push_back({dialog->isVisible(), Text(dialog, 2186), Text(dialog, 2187), Text(dialog, 2189),
+                            dialog->focusWidget() == Find(dialog, wrong)});
+        };
+        Type(dialog, 2186, "0x4E");
+        Type(dialog, 2189, "20 01");
+        ok(2187);
+        Type(dialog, 2187, "Two");
+        ok(2187);
+        Type(dialog, 2186, "256");
+        Type(dialog, 2187, "two");
+        ok(2186);
+        Type(dialog, 2186, "0x4E");
+        ok(2186);
+    });
+    Click(form, 2184);
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(seen[i].open) << i;
+        EXPECT_TRUE(seen[i].focused) << i;
+        EXPECT_EQ(seen[i].path, "20 01") << i;
+    }
+    EXPECT_EQ(seen[1].code + " " + seen[1].name, "0x4E Two");
+    EXPECT_EQ(seen[2].code + " " + seen[2].name, "256 two");
+    EXPECT_FALSE(seen[3].open);
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"Service Description", "Service Description",
+                                                     "TARNO|Code/Name/Path can not be empty.",
+                                                     "TARNO|Name must be unique.",
+                                                     "TARNO|Field value is out of range (0-255)."}));
     EXPECT_EQ(Column(form, 2183, 2), (std::vector<std::string>{"One", "Two", "Three", "two"}));
+    EXPECT_EQ(entry->m_serviceDescriptions.back()->m_strServiceCode, "0x4E");
 
     // Deleting the second renumbers those behind it.
     SelectRow(form, 2183, 1);
@@ -302,6 +330,29 @@ TEST_F(ObjectClassFormTest, AdditionalEntryOpensTheDialogOfItsSection)
     Click(form, ObjectClassForm::kAdditionalEntryId);
     EXPECT_TRUE(static_cast<IngressEgressSection*>(SectionOf(frame, 115))->m_bMaintainExistingConnection);
     EXPECT_EQ(Keyword(Written(frame), "Maintain_Existing_Connection"), "Maintain_Existing_Connection = 1;");
+}
+
+TEST_F(ObjectClassFormTest, EveryAdditionalEntryDialogIsCaptionedWithWhatItEdits)
+{
+    CChildFrame* frame = OpenSections("[Time Sync Class]\n        Revision = 1;\n\n"
+                                      "[CIP Security Class]\n        Revision = 1;\n\n"
+                                      "[Ingress Egress Class]\n        Revision = 1;\n\n");
+    ASSERT_NE(frame, nullptr);
+    for (int kind : {84, 93, 115}) {
+        auto* form = ShowClass(frame, kind);
+        ASSERT_NE(form, nullptr) << kind;
+        ThenSteps([this, kind](QWidget* dialog) {
+            // A rule of [CIP Security Class] is edited in a dialog of its own.
+            if (kind == 93) {
+                script.Then([](QWidget* rule) { static_cast<QDialog*>(rule)->reject(); });
+                Click(dialog, AdditionalCIPSecurity::kAddId);
+            }
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Click(form, ObjectClassForm::kAdditionalEntryId);
+    }
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"Associated Interface Objects", "Object Authorization",
+                                                     "Object Authorization Rule", "Maintain Existing Connection"}));
 }
 
 TEST_F(ObjectClassFormTest, ATimeSyncPathTypedAndAddedIsAnEditTheCloseQuestionKnows)

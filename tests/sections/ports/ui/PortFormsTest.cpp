@@ -216,9 +216,9 @@ TEST_F(PortFormsTest, ThePortObjectPathIsEditedOnlyWhenItDecodes)
     Type(form, PortEntryForm::kPortObjectId, "2");
     script.seen.clear();
     Click(form, PortEntryForm::kPortObjectPathId);
-    ASSERT_FALSE(script.seen.empty());
-    EXPECT_NE(script.seen.back().find("Path to Port Object is invalid and/or cannot be decoded by this version of TARNO."),
-              std::string::npos);
+    EXPECT_EQ(script.seen,
+              std::vector<std::string>{
+                  "TARNO|A CIP path shall consist of groups of two adjacent hexadecimal characters separated by spaces."});
     EXPECT_EQ(Port(frame, 1)->m_strPortObject, "2");
 
     Type(form, PortEntryForm::kPortObjectId, "20 F5 24 01");
