@@ -224,7 +224,10 @@ void DeviceForm::Build()
     connect(m_prodTypeStr, &QComboBox::activated, this,
             Guarded<int>("DeviceForm::OnSelChangeProdTypeStr", [this](int index) { OnProductTypeChosen(index); }));
     connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
+            Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] {
+                m_keepProdTypeStr = false;
+                StoreEdit();
+            }));
     column->addWidget(identity);
 
     // Status assemblies.
@@ -366,8 +369,11 @@ void DeviceForm::FillStatusLists()
 
 void DeviceForm::LoadProductType(const DeviceEntry& entry)
 {
+    // A listed product type shows the list's text while ProdTypeStr is the list's name of it; a
+    // name of the vendor's own ("Communication Adaptor" for 12) is shown and kept as it is.
     const std::string listed = ProductTypeList::TextOfCode(entry.m_nProdType);
-    if (!listed.empty()) {
+    m_keepProdTypeStr = listed.empty() || ProductTypeList::ProdTypeStrOf(listed) != entry.m_strProdTypeStr;
+    if (!m_keepProdTypeStr) {
         m_prodTypeStr->setCurrentIndex(m_prodTypeStr->findText(ToUi(listed)));
         return;
     }
@@ -461,7 +467,8 @@ void DeviceForm::StoreControls()
         return;
     // Every edit stores the whole form as it is shown: what the network type hides goes.
     StoreAllRows();
-    entry->m_strProdTypeStr = ProductTypeList::ProdTypeStrOf(FromUi(m_prodTypeStr->currentText()));
+    if (!m_keepProdTypeStr)
+        entry->m_strProdTypeStr = ProductTypeList::ProdTypeStrOf(FromUi(m_prodTypeStr->currentText()));
 
     for (const StatusControls& ids : kStatusControls) {
         const int which = &ids == &kStatusControls[0] ? 1 : 2;
@@ -533,6 +540,7 @@ void DeviceForm::OnProductTypeTyped()
 {
     if (!EditedItem())
         return;
+    m_keepProdTypeStr = false;
     int32_t code = 0;
     if (NumberText<int32_t>::Read(FromUi(Control<QLineEdit>(kProdTypeId)->text()), code)) {
         const std::string listed = ProductTypeList::TextOfCode(code);
@@ -550,6 +558,7 @@ void DeviceForm::OnProductTypeChosen(int index)
 {
     if (!EditedItem() || index < 0)
         return;
+    m_keepProdTypeStr = false;
     int32_t code = 0;
     if (ProductTypeList::CodeOfText(FromUi(m_prodTypeStr->itemText(index)), code)) {
         Control<QLineEdit>(kProdTypeId)->setText(QString::number(code));
