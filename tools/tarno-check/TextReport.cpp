@@ -2,6 +2,8 @@
 
 #include "ReportingHost.h"
 
+#include "model/Windows1252.h"
+
 #include <fmt/format.h>
 
 #include <string>
@@ -36,7 +38,8 @@ public:
             if (finding.line != 0)
                 lines += fmt::format(":{}", finding.line);
             lines += fmt::format(": {}: ", SeverityName(finding.severity));
-            lines += ReportingHost::OneLine(finding.text);
+            // Texts of the file are 8-bit: they are shown as the editor shows them, in UTF-8.
+            lines += Windows1252ToUtf8(ReportingHost::OneLine(finding.text));
             lines += '\n';
         }
         if (file.written)

@@ -105,6 +105,20 @@ TEST(TarnoCheckTest, StandardInputIsOneFile)
     EXPECT_EQ(RunCheck({"--werror", "-"}, warnings).status, 1);
 }
 
+// Texts of the file are 8-bit (Windows-1252): every format shows them in UTF-8, as the editor
+// shows them, so that a terminal or a CI log prints the degree sign and not a broken byte.
+TEST(TarnoCheckTest, TextsOfTheFileAreShownInUtf8)
+{
+    std::string bytes = ReadBytes(kCheckFixtures + "/broken.eds");
+    bytes.replace(bytes.find("a string that"), 13, "25 \xB0" "C and");
+    CheckRun text = RunCheck({"-"}, bytes);
+    EXPECT_NE(text.out.find("VendName = ... \"25 \xC2\xB0" "C and..."), std::string::npos) << text.out;
+    for (const char* format : {"json", "sarif"}) {
+        CheckRun run = RunCheck({"--format", format, "-"}, bytes);
+        EXPECT_NE(run.out.find("25 \xC2\xB0" "C and"), std::string::npos) << run.out;
+    }
+}
+
 // Whatever the number of workers, the output is the same, byte for byte, and so is the status.
 TEST(TarnoCheckTest, JobsGiveTheSameBytes)
 {
