@@ -4,6 +4,7 @@
 #include "app/CourierFont.h"
 #include "app/EntryChoiceList.h"
 #include "app/FormTextHelpers.h"
+#include "app/WrapCheckBox.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/EncodeIconFile.h"
@@ -235,7 +236,7 @@ void DeviceForm::Build()
     auto* statusGrid = new QGridLayout(status);
     for (int which = 1; which <= 2; ++which) {
         const StatusControls& ids = StatusOf(which);
-        auto* box = Named(new QCheckBox(QString::fromLatin1(ids.caption), status), ids.boxId);
+        auto* box = Named(new WrapCheckBox(QString::fromLatin1(ids.caption), status), ids.boxId);
         auto* list = NarrowList(Named(new QComboBox(status), ids.listId));
         statusGrid->addWidget(box, 2 * which - 2, 0, 1, 2);
         statusGrid->addWidget(list, 2 * which - 1, 0);
@@ -313,7 +314,7 @@ void DeviceForm::Build()
         QString caption = bit == 0   ? QStringLiteral("at power up")
                           : bit == 1 ? QStringLiteral("as a Client device")
                                      : QStringLiteral("Reserved (Bit %1)").arg(bit);
-        bits->addWidget(Named(new QCheckBox(caption, deviceNet), BitId(bit)), bit / 4, bit % 4);
+        bits->addWidget(Named(new WrapCheckBox(caption, deviceNet), BitId(bit)), bit / 4, bit % 4);
         OnClick(BitId(bit), "DeviceForm::OnQuickConnectBit", [this] { OnBit(); });
     }
     // The bits take the whole width; the Comment of their field stands under them, at the
