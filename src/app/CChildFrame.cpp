@@ -451,6 +451,7 @@ int CChildFrame::ShowLinkList(const Entry& item)
 {
     CLinkListDlg dialog(this);
     dialog.m_pItem = &item;
+    dialog.m_pDocument = GetDocument();
     return dialog.DoModal();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class EDSItem;
+class Entry;
 class Section;
 
 class EDSDocument {
@@ -51,6 +52,11 @@ public:
     }
     bool IsModified() const { return m_bModified; }
     uint64_t GetEditCount() const { return m_nEditCount; }
+
+    // The entries that refer to target: those of its link list in their order, each once, then
+    // those that name it by keyword in a field kept as text. Deleting target leaves them
+    // pointing at nothing, so the user sees them first.
+    std::vector<const Entry*> Referrers(const Entry& target) const;
 
     // Called just before a section or entry of this document is destroyed, so that whatever
     // remembers it (a form, the copy buffer, a list row) can drop it.
