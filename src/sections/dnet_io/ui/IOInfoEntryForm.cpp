@@ -55,7 +55,7 @@ IOInfoEntryForm::IOInfoEntryForm(CTARNODoc& doc, FormServices* services, QWidget
          .comments = FieldComments(IOInfoEntry::kConnPathSize, "...,")},
         {.label = "Compatible I/O Type Mask", .kind = FieldKind::Custom, .commentId = kMaskCommentId,
          .comments = FieldComments(IOInfoEntry::kMask, "...,"),
-         .make = [this](QWidget* parent) { return m_mask = new IOMaskBoxes(parent, kMaskIds, true); }},
+         .make = [this](QWidget* parent) { return m_mask = new IOMaskBoxes(parent, kMaskIds); }},
     };
     auto* grid = new QGridLayout;
     AddRows(grid, page, rows);
