@@ -55,8 +55,9 @@ bool IsEntryShownInTree(const Entry& entry, const CTARNODoc& doc)
         return true;
     if (entry.IsVendorSpecific())
         return true;
-    return entry.GetSectionKind() == kSectionKindConnectionManager &&
-           doc.FindSection(kSectionKindConnectionManager, entry.m_nInstance) != nullptr;
+    // An entry of a numbered section ([Connection ManagerN]) carries its N: it shows while that
+    // section is there.
+    return entry.m_nInstance != 0 && doc.FindSection(entry.GetSectionKind(), entry.m_nInstance) != nullptr;
 }
 
 std::string TreeSectionLabel(const Section& section)

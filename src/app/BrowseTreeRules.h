@@ -12,8 +12,8 @@ class Entry;
 class Section;
 
 // Whether entry gets a node: never a section's own keyword entry; an entry whose section kind
-// the document does not have only when it is vendor-specific, or a connection entry whose
-// connection manager section (by the entry's instance) exists.
+// the document does not have only when it is vendor-specific, or an entry of a numbered section
+// ([Connection ManagerN], by the entry's instance) that exists.
 bool IsEntryShownInTree(const Entry& entry, const CTARNODoc& doc);
 
 // "[Port] (3)", "[Params] (5)", "End Comment". The count is the length of the entry list,

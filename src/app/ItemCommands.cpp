@@ -7,53 +7,17 @@
 #include "model/IntlEntryOrder.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
-#include "model/TextUtil.h"
 
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 
 namespace {
 
-constexpr int kNormalKind = EntryKindValue(EK_Normal);
-
 constexpr const char* kDeleteCaption = "Delete Item";
-constexpr const char* kDeletePortCaption = "Delete Port Entry";
 constexpr const char* kNoticeCaption = "Notice";
 constexpr const char* kRemoveReferencesText = "The Entry Properties may not be changed. Remove the references first!";
-
-// A Connection entry of section marked as default safety connection.
-bool HoldsDefaultSafetyConnection(const Section& section)
-{
-    for (int i = 0; const Entry* entry = section.GetEntry(i); ++i)
-        if (entry->GetEntryKindValue() == kNormalKind && entry->IsDefaultSafetyConnection())
-            return true;
-    return false;
-}
-
-// The data types that only the new type codes express: STIME, EPATH, ENGUNIT, STRINGI.
-bool NeedsNewTypeCodes(const Entry& entry)
-{
-    std::string text = Trim(entry.GetDataTypeText());
-    unsigned code = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
-    if (ec != std::errc() || ptr == text.data())
-        return false;
-    return code == 12 || code == 28 || code == 29 || code == 30;
-}
-
-// The section's keyword entry: the one it keeps, else the first of the keyword entry kind.
-const Entry* ClassEntryOf(const Section& section)
-{
-    if (section.m_pClassEntry)
-        return section.m_pClassEntry;
-    for (int i = 0; const Entry* entry = section.GetEntry(i); ++i)
-        if (entry->GetEntryKindValue() == EntryKindValue(EK_KeywordEntry))
-            return entry;
-    return nullptr;
-}
 
 // The order of a section's entry list: kind value, then N (both unsigned), vendor-specific
 // entries last.
@@ -125,13 +89,8 @@ Section* ItemCommands::OnAddSection()
         InsertEntryItems(*section);
     section->TakeValuesAddedOnSave();
     m_host.CommitForm(m_doc);
-
-    if (section->GetSectionKind() == kSectionKindInternationalization) {
-        m_host.SetStatusText("Add [Internationalization]...");
-        if (section->AddPublicEntries(m_doc))
-            InsertEntryItems(*section);
-        m_host.SetStatusText("For Help, press F1");
-    }
+    if (section->AddPublicEntries(m_doc))
+        InsertEntryItems(*section);
     m_ui.ShowItemForm(section, true);
     FinishCommand();
     return section;
@@ -160,9 +119,9 @@ void ItemCommands::OnAddEntry(EDSItem* selected)
         m_host.ShowMessage("You may only add vendor specific entries to this section.", MB_OK);
         return;
     }
-    if (section->GetSectionKind() == kSectionKindInternationalization) {
-        m_host.ShowMessage("You may only add entries to this section via the [Internationalization] Section form.",
-                           MB_OK | MB_ICONINFORMATION);
+    std::string refusal = section->AddEntryRefusal();
+    if (!refusal.empty()) {
+        m_host.ShowMessage(refusal, MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (section->KeepsEntriesWhole()) {
@@ -172,14 +131,6 @@ void ItemCommands::OnAddEntry(EDSItem* selected)
                                "that is kept as it is typed.",
                            MB_OK | MB_ICONINFORMATION);
         return;
-    }
-    if (section->GetSectionKind() == kSectionKindTCPIPInterface) {
-        const Entry* classEntry = ClassEntryOf(*section);
-        if (!classEntry || classEntry->GetClassRevision() < 2) {
-            m_host.ShowMessage("You may only add entries to this section if its revision is 2 or higher.",
-                               MB_OK | MB_ICONINFORMATION);
-            return;
-        }
     }
     m_host.CommitForm(m_doc);
     Entry* entry = AddEntries(*section, std::string());
@@ -207,9 +158,7 @@ Entry* ItemCommands::AddEntries(Section& section, const std::string& keyword)
             m_ui.InsertEntryItem(*last, section);
             continue;
         }
-        // ConnectionN of the main [Connection Manager] are numbered without gaps.
-        if (section.GetSectionKind() == kSectionKindConnectionManager && section.m_nInstance == 0 &&
-            request.entryKind == kNormalKind)
+        if (section.NumbersWithoutGaps(request.entryKind))
             break;
     }
     m_ui.UpdateItemText(section, true);
@@ -230,13 +179,13 @@ void ItemCommands::OnAddVendorEntry(EDSItem* selected)
         m_host.ShowMessage("Couldn't add an entry, as no section or entry is selected.", MB_OK);
         return;
     }
-    if (selected->GetSectionKind() == kSectionKindEndComment) {
-        m_host.ShowMessage("Couldn't add any entry to the End Comment.", MB_OK);
-        return;
-    }
     Section* target = SelectedSection(selected);
     if (!target)
         return;
+    if (!target->HoldsEntries()) {
+        m_host.ShowMessage("Couldn't add any entry to the End Comment.", MB_OK);
+        return;
+    }
     auto created = std::make_unique<NewVendSpecEntry>(m_doc.GetVendorID());
     // No field yet: only the comments of the keyword line.
     created->m_fields.emplace_back();
@@ -269,26 +218,17 @@ void ItemCommands::OnDeleteItem(EDSItem* selected)
 void ItemCommands::DeleteSection(Section& section)
 {
     auto refuse = [&](const std::string& text) { m_host.MessageBox(text, kDeleteCaption, MB_OK, IDOK); };
-    int kind = section.GetSectionKind();
     if (section.HasTrait(ST_RequiredSection))
         return refuse("Sorry, this section is required.");
-    if (kind == kSectionKindCompoNetDevice && m_doc.FindSection(kSectionKindCompoNetIO, 0))
-        return refuse("Sorry, you must delete the [CompoNet_IO] section at first.");
-    if (kind == kSectionKindConnectionManager) {
-        if (section.m_nInstance == 0 && section.HasDefaultSafetyConnections())
-            return refuse("Sorry, there are default safety ConnectionN entries.");
-        if (section.m_nInstance != 0 && HoldsDefaultSafetyConnection(section))
-            return refuse("Sorry, this section contains default safety ConnectionN entries.");
-    }
-    if (kind == kSectionKindPort && section.GetEntryListSize() > 1)
-        return refuse("Sorry, delete the entries first.");
+    if (std::string refusal = section.DeleteRefusal(); !refusal.empty())
+        return refuse(refusal);
     if (m_host.MessageBox("Are you sure you want to delete this section?\n" + section.m_strSectionKeyword,
                           kDeleteCaption, MB_YESNO, IDYES) != IDYES)
         return;
 
     m_ui.DeleteItem(section);
     if (m_doc.RemoveSection(&section))
-        UpdateInternationalizationAfterDelete();
+        FollowRemovals();
     FinishCommand();
 }
 
@@ -301,108 +241,40 @@ bool ItemCommands::ConfirmEntryDeletion(Entry& entry)
                              IDYES) == IDYES;
 }
 
-bool ItemCommands::RemovePortConnectionManager(const Entry& port)
+bool ItemCommands::RemoveWithEntry(const Entry& entry)
 {
-    // Port0 names no [Connection ManagerN]: instance 0 is the main [Connection Manager].
-    if (port.m_nNumber == 0)
+    Section* section = FindOwningSection(m_doc, entry);
+    if (!section)
         return true;
-    Section* manager = m_doc.FindSection(kSectionKindConnectionManager, static_cast<int>(port.m_nNumber));
-    if (!manager)
-        return true;
-    auto n = static_cast<unsigned>(port.m_nNumber);
-    if (m_host.MessageBox(
-            fmt::sprintf("Corresponding [Connection Manager%u] section will be deleted as well.\n\nAre you sure?", n),
-            kDeletePortCaption, MB_YESNO, IDYES) != IDYES)
+    std::vector<Section*> alsoRemoved;
+    if (!section->ConfirmEntryRemoval(entry, m_host, alsoRemoved))
         return false;
-    if (HoldsDefaultSafetyConnection(*manager)) {
-        m_host.MessageBox(fmt::sprintf("Sorry, corresponding [Connection Manager%u] section contains default safety "
-                                       "ConnectionN entries.",
-                                       n),
-                          kDeletePortCaption, MB_OK, IDOK);
-        return false;
+    for (Section* other : alsoRemoved) {
+        m_ui.DeleteItem(*other);
+        m_doc.RemoveSection(other);
     }
-    m_ui.DeleteItem(*manager);
-    m_doc.RemoveSection(manager);
     return true;
-}
-
-void ItemCommands::NoteEntryDeletion(Section& section, const Entry& entry)
-{
-    if (entry.IsVendorSpecific())
-        return;
-    int entryKind = entry.GetEntryKindValue() >> 8;
-    if (section.GetSectionKind() == kSectionKindParams) {
-        bool plainParameter = entryKind != EK_Fixed && entryKind != EK_ConstructedParam &&
-                              entryKind != EK_ProxyConstructedParam && entryKind != EK_ProxiedConstructedParam;
-        if (plainParameter && NeedsNewTypeCodes(entry))
-            section.LowerNewCodeOnlyParamCount();
-        return;
-    }
-    if (section.GetSectionKind() != kSectionKindInternationalization)
-        return;
-    Section* variants = m_doc.FindSection(kSectionKindVariantIOInfo, 0);
-    if (!variants)
-        return;
-    // "Selection2 - Input" translates an item of the block Selection2.
-    const std::string& stem = entry.m_strKeywordStem;
-    size_t blank = stem.find(' ');
-    if (blank == std::string::npos || blank == 0)
-        return;
-    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank)))
-        block->ReleaseIntlEntry();
-}
-
-void ItemCommands::CloseNumberGaps(Section& section)
-{
-    auto renumber = [&](auto takes) {
-        uint32_t n = 0;
-        for (int i = 0; Entry* entry = section.GetEntry(i); ++i)
-            if (!entry->IsVendorSpecific() && takes(*entry))
-                entry->m_nNumber = ++n;
-    };
-    auto withStem = [](const char* stem) { return [stem](const Entry& e) { return e.m_strKeywordStem == stem; }; };
-
-    switch (section.GetSectionKind()) {
-    case kSectionKindDeviceClassification:
-    case kSectionKindGroups:
-        renumber([](const Entry&) { return true; });
-        break;
-    case kSectionKindIOInfo:
-        for (const char* stem : {"Input", "Output", "InputExa", "OutputExa"})
-            renumber(withStem(stem));
-        break;
-    case kSectionKindConnectionManager:
-        // The section renumbers its ConnectionN and DefaultSafetyConnections with them.
-        section.RenumberEntries();
-        break;
-    case kSectionKindCapacity:
-        renumber(withStem("TSpec"));
-        break;
-    default:
-        break;
-    }
-    section.EntriesChanged();
 }
 
 void ItemCommands::DeleteEntry(Entry& entry)
 {
     if (!ConfirmEntryDeletion(entry))
         return;
-    if (entry.GetSectionKind() == kSectionKindPort && entry.GetEntryKindValue() == kNormalKind &&
-        !RemovePortConnectionManager(entry))
-        return;
     Section* section = FindOwningSection(m_doc, entry);
     if (!section) {
         m_host.ShowError("RemoveItem:: Couldn't find proper section", 0);
         return;
     }
-    NoteEntryDeletion(*section, entry);
+    if (!RemoveWithEntry(entry))
+        return;
+    section->EntryRemoving(entry);
 
     m_ui.DeleteItem(entry);
     if (section->RemoveEntry(&entry)) {
-        CloseNumberGaps(*section);
+        section->CloseNumberGaps();
+        section->EntriesChanged();
         m_ui.UpdateItemText(*section, true);
-        UpdateInternationalizationAfterDelete();
+        FollowRemovals();
     } else {
         // The section kept the entry: it keeps its node too.
         m_ui.InsertEntryItem(entry, *section);
@@ -438,52 +310,37 @@ void ItemCommands::SortSectionEntries(const EDSItem& item)
     section->SortEntries(EntryListLess);
 }
 
-void ItemCommands::UpdateInternationalizationAfterDelete()
+void ItemCommands::FollowRemovals()
 {
-    Section* intl = m_doc.FindSection(kSectionKindInternationalization, 0);
-    if (!intl)
-        return;
-    // Removing entries changes the list: walk a copy of it.
-    std::vector<Entry*> entries;
-    for (int i = 0; Entry* entry = intl->GetEntry(i); ++i)
-        entries.push_back(entry);
-
-    bool removed = false;
-    bool renumbered = false;
-    for (Entry* entry : entries) {
-        if (intl->IndexOfEntry(entry) < 0 || entry->IsVendorSpecific())
-            continue;
-        // DescText, ProdTypeStr and ProdName have no item: they stay whatever happens.
-        int translatedSection = SectionKindOf(entry->GetTranslatedKind());
-        if (entry->m_nServiceDescriptionMark == 0 &&
-            (translatedSection == kSectionKindFile || translatedSection == kSectionKindDevice))
-            continue;
-        if (entry->m_links.empty()) {
-            removed = RemoveItem(intl, entry) || removed;
-            continue;
-        }
-        const Entry* translated = entry->m_links.front();
-        if (translated && translated->m_nNumber != entry->m_nNumber) {
-            entry->m_nNumber = translated->m_nNumber;
-            renumbered = true;
-        }
+    // Removing entries may change the list of sections: walk a copy of it.
+    std::vector<Section*> sections;
+    for (const auto& section : m_doc.m_sections)
+        if (section)
+            sections.push_back(section.get());
+    for (Section* section : sections) {
+        std::vector<Entry*> stale;
+        bool changed = section->FollowRemovals(stale);
+        bool removed = false;
+        for (Entry* entry : stale)
+            removed = RemoveItem(section, entry) || removed;
+        if (changed)
+            m_doc.SetModifiedFlag();
+        if (removed || changed)
+            m_ui.UpdateItemText(*section, true);
     }
-    if (renumbered) {
-        intl->SortEntries(IntlListLess);
-        m_doc.SetModifiedFlag();
-    }
-    if (removed || renumbered)
-        m_ui.UpdateItemText(*intl, true);
 }
 
-void ItemCommands::UpdateInternationalizationAfterServiceDescriptions(Entry& classEntry, int index, bool added)
+void ItemCommands::FollowServiceDescriptions(Entry& classEntry, int index, bool added)
 {
-    Section* intl = m_doc.FindSection(kSectionKindInternationalization, 0);
-    if (!intl)
+    std::vector<Section*> following;
+    for (const auto& section : m_doc.m_sections)
+        if (section && section->ServiceDescriptionsChanged(classEntry, index, added))
+            following.push_back(section.get());
+    if (following.empty())
         return;
-    intl->ServiceDescriptionsChanged(classEntry, index, added);
-    UpdateInternationalizationAfterDelete();
-    m_ui.UpdateItemText(*intl, true);
+    FollowRemovals();
+    for (Section* section : following)
+        m_ui.UpdateItemText(*section, true);
 }
 
 // ---- Entry Properties ----
@@ -508,19 +365,18 @@ bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Secti
         return clash == &entry ? nullptr : clash;
     };
 
-    if (entry.GetSectionKind() == kSectionKindConnectionManager) {
-        // The connection manager sections share their numbers.
+    Section* owner = FindOwningSection(m_doc, entry);
+    if (owner && owner->SharesEntryNumbers()) {
+        // Every section of the kind: a clash is named with its section.
         for (size_t i = 0; i < m_doc.m_sections.size(); ++i) {
             Section* section = m_doc.m_sections[i].get();
-            if (!section || section->GetSectionKind() > kSectionKindConnectionManager)
-                break;
-            if (section->GetSectionKind() != kSectionKindConnectionManager)
+            if (!section || section->GetSectionKind() != owner->GetSectionKind())
                 continue;
             Entry* clash = clashIn(*section);
             if (!clash)
                 continue;
             std::string keyword = clash->GetKeyword();
-            if (section->m_nInstance == 0 && kind == kNormalKind) {
+            if (section->NumbersWithoutGaps(kind)) {
                 m_host.ShowMessage(fmt::sprintf("Entry %s already exists in [%s]. \r\n The Entry Properties cannot be "
                                                 "changed.",
                                                 keyword, section->m_strSectionKeyword),
@@ -552,8 +408,7 @@ bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Secti
         RefuseForReferences(*clash);
         return false;
     }
-    int sectionKind = entry.GetSectionKind();
-    if ((sectionKind == kSectionKindParams || sectionKind == kSectionKindAssembly) && !ConfirmReferencedKeyword(*clash))
+    if (section->KeywordsNamedInTexts() && !ConfirmReferencedKeyword(*clash))
         return false;
     RemoveItem(section, clash);
     relabel = section;
@@ -597,22 +452,12 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
         RefuseForReferences(*entry);
         return;
     }
-    int sectionKind = entry->GetSectionKind();
-    if (sectionKind == kSectionKindParams || sectionKind == kSectionKindAssembly) {
-        if (!ConfirmReferencedKeyword(*entry))
+    if (Section* owner = FindOwningSection(m_doc, *entry)) {
+        if (owner->KeywordsNamedInTexts() && !ConfirmReferencedKeyword(*entry))
             return;
-    } else if (sectionKind == kSectionKindPort && entry->m_nNumber != 0 &&
-               m_doc.FindSection(kSectionKindConnectionManager, static_cast<int>(entry->m_nNumber))) {
-        m_host.ShowMessage(fmt::sprintf("The Entry Properties may not be changed because of the corresponding "
-                                        "[Connection Manager%u] section.\n\nIt can't be handled by this version of "
-                                        "TARNO.",
-                                        static_cast<unsigned>(entry->m_nNumber)),
-                           MB_OK);
-        return;
+        if (!owner->ConfirmEntryRename(*entry, scratch, m_host))
+            return;
     }
-
-    if (Section* owner = FindOwningSection(m_doc, *entry); owner && !owner->ConfirmEntryRename(*entry, scratch, m_host))
-        return;
     Section* relabel = nullptr;
     if (!ResolveClashes(*entry, scratch.GetEntryKindValue(), scratch.m_nNumber, relabel))
         return;
@@ -627,7 +472,7 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
     if (relabel) {
         m_ui.UpdateItemText(*relabel, true);
         // A removed clash may have had a translation.
-        UpdateInternationalizationAfterDelete();
+        FollowRemovals();
     }
     SortSectionEntries(*entry);
     m_host.UpdateAllViews(m_doc, entry);
@@ -648,10 +493,12 @@ void ItemCommands::OnPasteItem(EDSItem* selected)
             m_host.ShowError("Cannot paste items between two different EDS types", 0);
             return;
         }
-        if (item->GetSectionKind() == kSectionKindParams && m_doc.m_bEnumPar != source->m_bEnumPar) {
-            m_host.ShowError(
-                "Cannot paste items between two [Params] sections, if they use different types of enumeration.", 0);
-            return;
+        if (Section* from = item->IsSection() ? dynamic_cast<Section*>(item)
+                                              : FindOwningSection(*source, static_cast<Entry&>(*item))) {
+            if (std::string refusal = from->PasteRefusal(*source, m_doc); !refusal.empty()) {
+                m_host.ShowError(refusal, 0);
+                return;
+            }
         }
         PasteItem(*source, *item, selected);
     }
@@ -673,7 +520,7 @@ void ItemCommands::PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected
 void ItemCommands::PasteSection(CTARNODoc& source, Section& section)
 {
     std::string exists = "Coundn't paste [" + section.m_strSectionKeyword + "] section, as it already exists.";
-    if (section.GetSectionKind() != kSectionKindVendorSpecific) {
+    if (!section.NamedByVendor()) {
         if (&source == &m_doc) {
             m_host.ShowError("Cannot copy/paste public sections within the same document", 0);
             return;
@@ -704,18 +551,19 @@ Section* ItemCommands::PasteTarget(const Entry& entry, EDSItem* selected)
             m_host.ShowError("Select a Section to paste the Vendor Specific Entry into it.", 0);
             return nullptr;
         }
-        if (selected->GetSectionKind() == kSectionKindEndComment) {
+        Section* chosen = SelectedSection(selected);
+        if (chosen && !chosen->HoldsEntries()) {
             m_host.ShowError("Couldn't paste into End Comments.", 0);
             return nullptr;
         }
-        return SelectedSection(selected);
+        return chosen;
     }
     Section* associated = m_doc.FindSection(entry.GetSectionKind(), entry.m_nInstance);
     if (!associated) {
         m_host.ShowError("Could not find the associated section.", 0);
         return nullptr;
     }
-    if (entry.GetSectionKind() != kSectionKindConnectionManager)
+    if (!associated->PastesIntoSelectedSection())
         return associated;
 
     const std::string& stem = entry.m_strKeywordStem;
@@ -728,7 +576,7 @@ Section* ItemCommands::PasteTarget(const Entry& entry, EDSItem* selected)
         m_host.ShowError("Error while pasting an entry.", 0);
         return nullptr;
     }
-    if (chosen->GetSectionKind() != kSectionKindConnectionManager) {
+    if (chosen->GetSectionKind() != associated->GetSectionKind()) {
         m_host.ShowError("Cannot paste " + stem + "N entries into [" + chosen->m_strSectionKeyword + "].", 0);
         return nullptr;
     }

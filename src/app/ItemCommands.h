@@ -55,10 +55,10 @@ public:
     // Removes entry from section (null: the section of its kind and instance) and from the
     // tree. False when nothing was removed.
     bool RemoveItem(Section* section, Entry* entry);
-    // Before a PortN is removed (Delete Item, and Delete in the [Port] form): asks whether the
-    // [Connection ManagerN] of its N goes too and removes it with its tree node, or refuses
-    // while it holds a default safety ConnectionN. False when the PortN must stay.
-    bool RemovePortConnectionManager(const Entry& port);
+    // Before entry is removed (Delete Item, and Delete in a section form): its section asks what
+    // else goes with it (a PortN its [Connection ManagerN]), and what goes is removed with its
+    // tree node. False when the entry must stay.
+    bool RemoveWithEntry(const Entry& entry);
     // Pastes item of source (copied there) into this document; selected is this window's
     // selected tree item. The checks between the documents are OnPasteItem's.
     void PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected);
@@ -68,13 +68,15 @@ public:
     // Puts the entry list of item's section back into kind and number order, vendor-specific
     // entries last.
     void SortSectionEntries(const EDSItem& item);
-    // Drops the [Internationalization] entries whose item is gone and gives the others the N
-    // of their item again.
-    void UpdateInternationalizationAfterDelete();
+    // After a removal: every section whose entries follow others (the translations of
+    // [Internationalization]) drops those whose item is gone, from the tree too, and gives the
+    // others the N of their item again (Section::FollowRemovals).
+    void FollowRemovals();
     // A Service_DescriptionN record of classEntry was added at index (added) or the one at index
     // deleted (a form of the object class sections calls this after every such edit): the
-    // translation of a deleted record goes, those of the records behind it follow them.
-    void UpdateInternationalizationAfterServiceDescriptions(Entry& classEntry, int index, bool added);
+    // sections that follow them are told (the translation of a deleted record goes, those of the
+    // records behind it follow them), then FollowRemovals.
+    void FollowServiceDescriptions(Entry& classEntry, int index, bool added);
     // The end of every command: the form becomes the active view, the title is
     // "name - description" and the document is modified.
     void FinishCommand();
@@ -88,8 +90,6 @@ private:
     void DeleteSection(Section& section);
     void DeleteEntry(Entry& entry);
     bool ConfirmEntryDeletion(Entry& entry);
-    void NoteEntryDeletion(Section& section, const Entry& entry);
-    void CloseNumberGaps(Section& section);
     // The clash test of Entry Properties for the new kind and number; false ends the command.
     bool ResolveClashes(Entry& entry, int kind, uint32_t number, Section*& relabel);
     // The references list, then (unless cancelled) the box that refuses the change.

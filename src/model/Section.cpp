@@ -414,6 +414,14 @@ Entry* Section::FindEntryByKeyword(const std::string& keyword)
     return m_entryIndex.FindByKeyword(keyword);
 }
 
+void Section::NumberEntriesInListOrder(std::string_view stem)
+{
+    uint32_t n = 0;
+    for (const auto& entry : m_entries)
+        if (!entry->IsVendorSpecific() && (stem.empty() || entry->m_strKeywordStem == stem))
+            entry->m_nNumber = ++n;
+}
+
 bool Section::RenumberEntries()
 {
     // The base keeps the numbers its entries were given; [IO_Info] renumbers its own.

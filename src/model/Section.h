@@ -90,8 +90,8 @@ public:
     // A Service_DescriptionN record of classEntry was added at index (added) or the one at
     // index deleted: [Internationalization] lets the translations of the records follow them
     // (the translation of a deleted record loses its link, so that the shell's upkeep removes
-    // it). Nothing for every other section.
-    virtual void ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) {}
+    // it). Whether the section follows them; nothing and false for every other section.
+    virtual bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) { return false; }
     // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
     // false for every other section. Such a section cannot be deleted.
     virtual bool HasDefaultSafetyConnections() const { return false; }
@@ -123,6 +123,59 @@ public:
     // as a link (the element type, selectors and selection entries of [Assembly]), appended to
     // referrers. Nothing for every other section.
     virtual void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const {}
+
+    // ---- What the item commands ask of a section ----
+    //
+    // The shell's commands (Add Entry, Delete Item, Entry Properties, Paste Item) do what every
+    // section shares and ask the section for what its kind adds. Every answer below is the
+    // "nothing special" one for a section that does not replace it.
+
+    // Why Add Entry adds no entry to this section, as the user is told; empty when it may.
+    virtual std::string AddEntryRefusal() const { return {}; }
+    // Entries of entryKind (shifted kind value) are numbered 1, 2, 3 ... without gaps: Add Entry
+    // stops at the first number the section refuses, and Entry Properties never removes one of
+    // them to give its number to another entry.
+    virtual bool NumbersWithoutGaps(int entryKind) const { return false; }
+    // Why Delete Item keeps this section, as the user is told; empty when it may go.
+    virtual std::string DeleteRefusal() const { return {}; }
+    // Delete Item is about to remove entry, an entry of this section, the user having said yes.
+    // What else would go with it is asked through host: false when the user does not go on (or
+    // is refused), and nothing is removed. The sections that go with the entry are appended to
+    // alsoRemoved; the caller removes them first.
+    virtual bool ConfirmEntryRemoval(const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved)
+    {
+        return true;
+    }
+    // entry, an entry of this section, is about to be removed by Delete Item: what the section
+    // or the document keeps about it follows.
+    virtual void EntryRemoving(const Entry& entry) {}
+    // After Delete Item removed an entry, the numbered entries close the gap it left (the caller
+    // then calls EntriesChanged). Nothing for a section whose numbers stay as they are.
+    virtual void CloseNumberGaps() {}
+    // Items of the document were removed. A section whose entries follow others (the
+    // translations of [Internationalization]) renumbers them after their targets and appends
+    // those left without a target to stale, for the caller to remove. Whether it changed
+    // anything itself.
+    virtual bool FollowRemovals(std::vector<Entry*>& stale) { return false; }
+    // Texts elsewhere may name the entries of this section by their keywords: before Entry
+    // Properties renames one, or removes one to make room for another, the user is warned.
+    virtual bool KeywordsNamedInTexts() const { return false; }
+    // The sections of this kind share one run of entry numbers (Entry Properties looks for a
+    // clash in each of them, naming the section).
+    virtual bool SharesEntryNumbers() const { return false; }
+    // Why an item of this section (the section itself or one of its entries), copied from
+    // source, cannot be pasted into target; empty when it can.
+    virtual std::string PasteRefusal(const CTARNODoc& source, const CTARNODoc& target) const { return {}; }
+    // False for a section that holds no entries at all (End Comment): neither Add Vendor Entry
+    // nor Paste Item puts one there.
+    virtual bool HoldsEntries() const { return true; }
+    // An entry of this section is pasted into the section selected, which must be the main
+    // section of this kind, and not into the section the entry came from.
+    virtual bool PastesIntoSelectedSection() const { return false; }
+    // A vendor's own section, named by the vendor: a document holds any number of its kind,
+    // each under its own name (Paste Item pastes one wherever its name is free). False for the
+    // public sections, of which a document holds one per kind.
+    virtual bool NamedByVendor() const { return false; }
 
     // ---- Entry list ----
     //
@@ -232,6 +285,9 @@ protected:
     Entry* InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry);
     // Inserts entry at its place by kind value and N, as AddEntry places it.
     static size_t SortedInsertPosition(const std::vector<std::unique_ptr<Entry>>& list, const Entry* entry);
+    // Numbers 1, 2, 3 ... in list order the entries that are not vendor-specific, those of one
+    // stem when stem is given (for CloseNumberGaps; the caller calls EntriesChanged).
+    void NumberEntriesInListOrder(std::string_view stem = {});
 
 private:
     EDSDocument* m_pDocument;

@@ -144,8 +144,9 @@ TEST(CopyBufferTest, ClosingTheCopysDocumentEmptiesIt)
 
 TEST(CopyBufferTest, PasteRefusedBetweenDifferentDocuments)
 {
-    ShellWindow source;
-    ShellSection* params = source.AddSection(kParamsWord, "Params", "Param");
+    FileWindow source("[Params]\n        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n");
+    ASSERT_TRUE(source.loaded);
+    Section* params = source.Find(kSectionKindParams);
     ASSERT_TRUE(source.host->buffer.CopyItem(source.doc.get(), params, *source.host));
 
     ShellWindow target(source.host);

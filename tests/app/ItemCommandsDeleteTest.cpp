@@ -1,6 +1,11 @@
 #include "app/ItemCommands.h"
 
 #include "app/ShellFixtures.h"
+#include "sections/connection/SafetyConnections.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ParamSection.h"
+#include "sections/ports/PortEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +33,25 @@ std::ostream& operator<<(std::ostream& out, const Box& box)
     return out << '"' << box.text << "\" / " << box.caption;
 }
 
+// A [Params] with one parameter, for the groups to name.
+const std::string kOneParam = "[Params]\n        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n";
+
 }  // namespace
 
 TEST(ItemCommandsDeleteTest, SectionsThatCannotBeDeleted)
 {
-    ShellWindow window;
-    ShellSection* file = window.AddSection(kFileWord, "File");
-    ShellSection* compoNet = window.AddSection(kCompoNetDeviceWord, "CompoNet_Device");
-    window.AddSection(kCompoNetIOWord, "CompoNet_IO");
-    ShellSection* manager = window.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
-    manager->m_bDefaultSafety = true;
-    ShellSection* manager2 = window.AddSection(kConnectionManagerWord, "Connection Manager2", "Connection", 2);
-    manager2->AddShell(kNormal, 4)->m_bDefaultSafety = true;
-    ShellSection* port = window.AddSection(kPortWord, "Port", "Port");
-    port->Add(EntryKindValue(EK_KeywordEntry), 0, "Port");
-    port->Add(kNormal, 2);
+    // The program's own sections: each kind says why it stays.
+    FileWindow window("[Port]\nPort2 = TCP, \"B\", \"20 F5 24 02\", 2;\n" + SafetyManager({1}, "1,4") +
+                      "[Connection Manager2]\n" + SafetyConnectionLine(4, "C4"));
+    ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+    Section* file = window.Find(kSectionKindFile);
+    Section* compoNet = window.doc->CreateSection(kSectionKindCompoNetDevice);
+    window.doc->CreateSection(kSectionKindCompoNetIO);
+    Section* manager = window.Find(kSectionKindConnectionManager);
+    Section* manager2 = window.Find(kSectionKindConnectionManager, 2);
+    Section* port = window.Find(kSectionKindPort);
+    ASSERT_TRUE(file && compoNet && manager && manager2 && port);
+    window.doc->SetModifiedFlag(false);
 
     struct Case {
         Section* section;
@@ -113,11 +122,12 @@ TEST(ItemCommandsDeleteTest, TheCopyBufferForgetsWhatIsDeleted)
 
 TEST(ItemCommandsDeleteTest, GroupsCloseTheirNumbers)
 {
-    ShellWindow window;
-    ShellSection* groups = window.AddSection(kGroupsWord, "Groups", "Group");
-    for (int n = 1; n <= 5; ++n)
-        groups->Add(kNormal, n);
-    AddVendorEntry(*groups, "7_Vendor_Specific");
+    FileWindow window(kOneParam + "[Groups]\n"
+                      "Group1 = \"G1\", 0;\nGroup2 = \"G2\", 0;\nGroup3 = \"G3\", 0;\nGroup4 = \"G4\", 0;\n"
+                      "Group5 = \"G5\", 0;\n7_Vendor_Specific = 1;\n");
+    ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+    Section* groups = window.Find(kSectionKindGroups);
+    ASSERT_NE(groups, nullptr);
     Entry* third = groups->GetEntry(2);
 
     window.commands.OnDeleteItem(third);
@@ -132,17 +142,18 @@ TEST(ItemCommandsDeleteTest, GroupsCloseTheirNumbers)
 
 TEST(ItemCommandsDeleteTest, NumbersClosedPerSection)
 {
+    // The sections of the program, each closing the numbers of its own entries.
     ShellWindow window;
-    ShellSection* io = window.AddSection(kIOInfoWord, "IO_Info", "Default");
-    for (int n = 1; n <= 3; ++n)
-        io->Add(EntryKindValue(EK_Input), n, "Input");
-    for (int n = 1; n <= 2; ++n)
-        io->Add(EntryKindValue(EK_OutputExa), n, "OutputExa");
-    // The connection manager sections of the program: they number their own ConnectionN.
     auto add = [](Section* section, int kind, int n) {
         EntryId id{n, kind};
         return section->AddEntry(nullptr, &id);
     };
+    Section* io = window.doc->CreateSection(kSectionKindIOInfo);
+    ASSERT_NE(io, nullptr);
+    for (int n = 1; n <= 3; ++n)
+        add(io, EntryKindValue(EK_Input), n);
+    for (int n = 1; n <= 2; ++n)
+        add(io, EntryKindValue(EK_OutputExa), n);
     Section* manager = window.doc->CreateSection(kSectionKindConnectionManager);
     Section* manager2 = window.doc->CreateSection(kSectionKindConnectionManager, false, nullptr, 2);
     ASSERT_TRUE(manager && manager2);
@@ -154,13 +165,14 @@ TEST(ItemCommandsDeleteTest, NumbersClosedPerSection)
     add(manager, kProxy, 7);
     add(manager2, kNormal, 4);
     add(manager2, kNormal, 6);
-    ShellSection* capacity = window.AddSection(kCapacityWord, "Capacity", "TSpec");
-    capacity->Add(EntryKindValue(EK_KeywordEntry), 0, "Capacity");
+    Section* capacity = window.doc->CreateSection(kSectionKindCapacity);
+    Section* classes = window.doc->CreateSection(kSectionKindDeviceClassification);
+    ASSERT_TRUE(capacity && classes);
+    capacity->AddEntry(nullptr, nullptr);
     for (int n = 1; n <= 3; ++n)
-        capacity->Add(EntryKindValue(EK_TSpec), n, "TSpec");
-    ShellSection* classes = window.AddSection(kDevClassWord, "Device Classification", "Class");
+        add(capacity, EntryKindValue(EK_TSpec), n);
     for (int n = 1; n <= 3; ++n)
-        classes->Add(EntryKindValue(EK_Class), n, "Class");
+        add(classes, EntryKindValue(EK_Class), n);
 
     window.commands.OnDeleteItem(io->GetEntry(0));
     window.commands.OnDeleteItem(io->GetEntry(2));
@@ -207,14 +219,15 @@ TEST(ItemCommandsDeleteTest, ReferencedEntriesShowTheReferencesFirst)
 
 TEST(ItemCommandsDeleteTest, PortEntryTakesItsConnectionManagerAlong)
 {
-    ShellWindow window;
-    ShellSection* port = window.AddSection(kPortWord, "Port", "Port");
-    port->Add(EntryKindValue(EK_KeywordEntry), 0, "Port");
-    Entry* port1 = port->Add(kNormal, 1);
-    Entry* port2 = port->Add(kNormal, 2);
-    window.AddSection(kConnectionManagerWord, "Connection Manager1", "Connection", 1);
-    ShellSection* manager2 = window.AddSection(kConnectionManagerWord, "Connection Manager2", "Connection", 2);
-    manager2->AddShell(kNormal, 3)->m_bDefaultSafety = true;
+    FileWindow window("[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 1;\nPort2 = TCP, \"B\", \"20 F5 24 02\", 2;\n" +
+                      SafetyManager({}, "3") + "[Connection Manager1]\n[Connection Manager2]\n" +
+                      SafetyConnectionLine(3, "C3"));
+    ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+    Section* port = window.Find(kSectionKindPort);
+    Section* manager2 = window.Find(kSectionKindConnectionManager, 2);
+    ASSERT_TRUE(port && manager2 && window.Find(kSectionKindConnectionManager, 1));
+    Entry* port1 = port->FindEntry(kNormal, 1);
+    Entry* port2 = port->FindEntry(kNormal, 2);
 
     window.commands.OnDeleteItem(port1);
     EXPECT_EQ(Boxes(*window.host),
@@ -244,9 +257,12 @@ TEST(ItemCommandsDeleteTest, PortEntryTakesItsConnectionManagerAlong)
 TEST(ItemCommandsDeleteTest, PortZeroLeavesTheMainConnectionManager)
 {
     ShellWindow window;
-    ShellSection* port = window.AddSection(kPortWord, "Port", "Port");
-    Entry* port0 = port->Add(kNormal, 0);
-    ShellSection* manager = window.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
+    Section* port = window.doc->CreateSection(kSectionKindPort);
+    Section* manager = window.doc->CreateSection(kSectionKindConnectionManager);
+    ASSERT_TRUE(port && manager);
+    Entry* port0 = port->AddEntry(std::make_unique<PortEntry>(), nullptr);
+    ASSERT_NE(port0, nullptr);
+    port0->m_nNumber = 0;
     window.commands.OnDeleteItem(port0);
     EXPECT_EQ(window.host->boxes.size(), 1u);
     EXPECT_EQ(window.doc->FindSection(kSectionKindConnectionManager, 0), manager);
@@ -255,49 +271,74 @@ TEST(ItemCommandsDeleteTest, PortZeroLeavesTheMainConnectionManager)
 
 TEST(ItemCommandsDeleteTest, CountsKeptByParamsAndSelectionBlocks)
 {
-    ShellWindow window;
-    ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
-    params->m_nNewCodeOnly = 3;
-    params->AddShell(kNormal, 1)->m_strDataType = " 28";
-    params->AddShell(kProxy, 1, "ProxyParam")->m_strDataType = "5";
-    params->AddShell(EntryKindValue(EK_Fixed), 1, "Fixed")->m_strDataType = "30";
-    params->AddShell(kProxied, 1, "ProxiedParam")->m_strDataType = "12";
+    // A parameter of a type only the new type codes express lowers the count (STIME 12,
+    // ENGUNIT 28); another type does not.
+    FileWindow window("[Params]\n"
+                      "        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n"
+                      "        ProxyParam1 = 0,,,0x0000,0xC7,2,\"Two\",\"\",\"\",0,100,5;\n"
+                      "        ProxiedParam1 = 0,,,0x0000,0xC7,2,\"Three\",\"\",\"\",0,100,5;\n");
+    ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+    auto* params = dynamic_cast<ParamSection*>(window.Find(kSectionKindParams));
+    ASSERT_NE(params, nullptr);
+    ASSERT_EQ(params->GetEntryListSize(), 3);
+    const char* types[] = {" 28", "5", "12"};
+    for (int i = 0; i < 3; ++i) {
+        auto* param = dynamic_cast<ParamEntry*>(params->GetEntry(i));
+        ASSERT_NE(param, nullptr);
+        param->m_fields[PF_DataType] = types[i];
+    }
+    params->m_nNewCodeOnlyParams = 3;
     while (params->GetEntryListSize() > 0)
         window.commands.OnDeleteItem(params->GetEntry(0));
-    EXPECT_EQ(params->m_nNewCodeOnly, 1);
+    EXPECT_EQ(params->m_nNewCodeOnlyParams, 1);
 
-    ShellSection* variants = window.AddSection(kVariantIOInfoWord, "Variant_IO_Info", "Selection");
-    ShellEntry* block = variants->AddShell(EntryKindValue(EK_Selection), 2);
-    ShellSection* intl = window.AddSection(kIntlWord, "Internationalization", "DescText");
-    ShellEntry* blockItem = intl->AddShell(kNormal, 1, "Selection2 - Input");
-    blockItem->AddLink(block);
-    intl->AddShell(kNormal, 2, "NoBlank")->AddLink(block);
-    window.commands.OnDeleteItem(blockItem);
-    window.commands.OnDeleteItem(intl->GetEntry(0));
-    EXPECT_EQ(block->m_nReleased, 1);
+    // The translation of an item of a selection block counts one less for the block; another
+    // translation does not.
+    const std::string text = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
+    FileWindow blocks("[Params]\n"
+                      "        Param1 = 0,,,0x0000,0xC6,1,\"Selector\",\"\",\"\",0,3,0;\n"
+                      "[Variant_IO_Info]\n"
+                      "        Selector = Param1;\n"
+                      "        Selection1 = 1;\n"
+                      "        Default = 0x0001;\n"
+                      "        PollInfo = 0x0001, 1, 0;\n"
+                      "        Input1 = 2, 16, 0x0001, \"Speed\", 6, \"20 04 24 01 30 03\", \"Help\";\n"
+                      "        EndSelection1 = 1;\n"
+                      "[Internationalization]\n"
+                      "        DescText = " + text + ";\n"
+                      "        Selection1 = ;\n"
+                      "        Input1 = " + text + ", " + text + ";\n"
+                      "        EndSelection1 = ;\n");
+    ASSERT_TRUE(blocks.loaded) << testing::PrintToString(blocks.host->BoxTexts());
+    auto* block = dynamic_cast<VariantIOInfoEntry*>(blocks.Find(kSectionKindVariantIOInfo)->GetEntry(0));
+    Section* intl = blocks.Find(kSectionKindInternationalization);
+    ASSERT_TRUE(block && intl);
+    Entry* blockItem = intl->FindEntryByKeyword("Selection1 - Input1");
+    ASSERT_NE(blockItem, nullptr);
+    const int count = block->m_nIntlEntryCount;
+    blocks.commands.OnDeleteItem(blockItem);
+    blocks.commands.OnDeleteItem(intl->FindEntryByKeyword("DescText0"));
+    EXPECT_EQ(count - block->m_nIntlEntryCount, 1);
 }
 
 TEST(ItemCommandsDeleteTest, InternationalizationFollowsTheDeletion)
 {
-    ShellWindow window;
-    ShellSection* device = window.AddSection(kDeviceWord, "Device");
-    Entry* deviceEntry = device->Add(EntryKindValue(EK_KeywordEntry), 0, "Device");
-    ShellSection* groups = window.AddSection(kGroupsWord, "Groups", "Group");
-    for (int n = 1; n <= 3; ++n)
-        groups->Add(kNormal, n);
-    ShellSection* intl = window.AddSection(kIntlWord, "Internationalization", "DescText");
-    auto translate = [&](Entry* item, const std::string& stem, ItemKind kind) {
-        ShellEntry* entry = intl->AddShell(kNormal, static_cast<int>(item->m_nNumber), stem);
-        entry->m_nTranslated = kind;
-        entry->AddLink(item);
-        return entry;
-    };
-    const ItemKind groupKind = 0x020B;
-    translate(groups->GetEntry(0), "Group", groupKind);
-    translate(groups->GetEntry(1), "Group", groupKind);
-    translate(groups->GetEntry(2), "Group", groupKind);
-    ShellEntry* prodName = translate(deviceEntry, "ProdName", 0x0102);
-    AddVendorEntry(*intl, "1_Vendor_Specific");
+    const std::string text = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
+    FileWindow window(kOneParam + "[Groups]\n"
+                      "        Group1 = \"G1\", 0;\n"
+                      "        Group2 = \"G2\", 0;\n"
+                      "        Group3 = \"G3\", 0;\n"
+                      "[Internationalization]\n"
+                      "        ProdName = " + text + ";\n"
+                      "        Group1 = " + text + ";\n"
+                      "        Group2 = " + text + ";\n"
+                      "        Group3 = " + text + ";\n"
+                      "        1_Vendor_Specific = 1;\n");
+    ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+    Section* groups = window.Find(kSectionKindGroups);
+    Section* intl = window.Find(kSectionKindInternationalization);
+    ASSERT_TRUE(groups && intl);
+    Entry* prodName = intl->FindEntryByKeyword("ProdName0");
 
     window.ui.calls.clear();
     window.commands.OnDeleteItem(groups->GetEntry(0));
@@ -305,7 +346,8 @@ TEST(ItemCommandsDeleteTest, InternationalizationFollowsTheDeletion)
     // The translation of the deleted group is gone; the others took their groups' numbers.
     EXPECT_EQ(Keywords(*intl), (std::vector<std::string>{"ProdName0", "Group1", "Group2", "1_Vendor_Specific"}));
     EXPECT_EQ(intl->GetEntry(0), prodName);
-    EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"show Group1", "delete Group1", "update+ Groups",
-                                                         "delete Group1", "update+ Internationalization",
-                                                         "activate"}));
+    // The translation refers to the group: the references are shown first (and answered OK).
+    EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"show Group1", "links Group1", "delete Group1",
+                                                         "update+ Groups", "delete Group1",
+                                                         "update+ Internationalization", "activate"}));
 }

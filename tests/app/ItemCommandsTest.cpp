@@ -1,8 +1,11 @@
 #include "app/ItemCommands.h"
 
 #include "app/ShellFixtures.h"
+#include "sections/ethernetip/TCPIPInterfaceEntry.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,19 +38,22 @@ TEST(ItemCommandsTest, AddSectionMakesItsOwnKeywordEntry)
 
 TEST(ItemCommandsTest, AddEntryOnlyOnSectionsThatTakeEntries)
 {
-    ShellWindow window;
+    // The program's own sections: each kind says why it takes no entry.
+    FileWindow window("[TCP/IP Interface Class]\n        Revision = 1;\n");
+    ASSERT_TRUE(window.loaded);
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
     Entry* param = params->Add(kNormal, 1);
     window.commands.OnAddEntry(param);
     window.commands.OnAddEntry(nullptr);
     EXPECT_TRUE(window.ui.addRequests.empty());
 
-    ShellSection* file = window.AddSection(kFileWord, "File");
-    ShellSection* intl = window.AddSection(kIntlWord, "Internationalization", "DescText");
-    ShellSection* tcpip = window.AddSection(kTCPIPWord, "TCP/IP Interface Class");
-    ShellEntry* classEntry = tcpip->AddShell(EntryKindValue(EK_KeywordEntry), 0, "TCP/IP Interface Class");
-    tcpip->m_pClassEntry = classEntry;
-    classEntry->m_nRevision = 1;
+    Section* file = window.Find(kSectionKindFile);
+    Section* intl = window.doc->CreateSection(kSectionKindInternationalization);
+    Section* tcpip = window.Find(kSectionKindTCPIPInterface);
+    ASSERT_TRUE(file && intl && tcpip);
+    auto* classEntry = dynamic_cast<TCPIPInterfaceEntry*>(tcpip->m_pClassEntry);
+    ASSERT_NE(classEntry, nullptr);
+    ASSERT_EQ(classEntry->GetClassRevision(), 1u);
     for (Section* section : {static_cast<Section*>(file), static_cast<Section*>(intl), static_cast<Section*>(tcpip)})
         window.commands.OnAddEntry(section);
     ASSERT_EQ(window.host->boxes.size(), 3u);
@@ -59,7 +65,7 @@ TEST(ItemCommandsTest, AddEntryOnlyOnSectionsThatTakeEntries)
     EXPECT_EQ(window.host->boxes[2].text, "You may only add entries to this section if its revision is 2 or higher.");
     EXPECT_TRUE(window.ui.addRequests.empty());
 
-    classEntry->m_nRevision = 2;
+    classEntry->m_strRevision = "2";
     window.ui.addOk = false;
     window.commands.OnAddEntry(tcpip);
     ASSERT_EQ(window.ui.addRequests.size(), 1u);
@@ -72,6 +78,7 @@ TEST(ItemCommandsTest, AddConnectionsStopAtTheFirstRefusal)
 {
     ShellWindow window;
     ShellSection* manager = window.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
+    manager->m_nWithoutGapsKind = kNormal;
     manager->Add(EntryKindValue(EK_KeywordEntry), 0, "Connection Manager");
     manager->Add(kNormal, 2);
     window.ui.addCount = 3;
@@ -104,8 +111,10 @@ TEST(ItemCommandsTest, AddVendorEntry)
     ShellWindow window;
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
     Entry* param = params->Add(kNormal, 1);
-    ShellSection* end = window.AddSection(kEndCommentWord, "End Comment");
+    Section* end = window.doc->CreateSection(kSectionKindEndComment);
+    ASSERT_NE(end, nullptr);
     window.AddSection(kDeviceWord, "Device")->m_nVendorCode = 7;
+    window.doc->SetModifiedFlag(false);
 
     window.commands.OnAddVendorEntry(nullptr);
     window.commands.OnAddVendorEntry(end);
@@ -132,6 +141,7 @@ TEST(ItemCommandsTest, EntryPropertiesRenumbersAfterTheWarning)
 {
     ShellWindow window;
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
+    params->m_bKeywordsNamedInTexts = true;
     params->Add(kNormal, 1);
     Entry* proxy4 = params->Add(kProxy, 4, "ProxyParam");
     params->Add(kProxy, 5, "ProxyParam");
@@ -159,12 +169,14 @@ TEST(ItemCommandsTest, EntryPropertiesRenumbersAfterTheWarning)
 
 TEST(ItemCommandsTest, EntryPropertiesRefusals)
 {
-    ShellWindow window;
+    FileWindow window("[Port]\nPort2 = TCP, \"B\", \"20 F5 24 02\", 2;\n[Connection Manager2]\n");
+    ASSERT_TRUE(window.loaded);
     ShellSection* groups = window.AddSection(kGroupsWord, "Groups", "Group");
     Entry* group = groups->Add(kNormal, 1);
-    ShellSection* port = window.AddSection(kPortWord, "Port", "Port");
-    Entry* port2 = port->Add(kNormal, 2);
-    window.AddSection(kConnectionManagerWord, "Connection Manager2", "Connection", 2);
+    Section* port = window.Find(kSectionKindPort);
+    ASSERT_TRUE(port && window.Find(kSectionKindConnectionManager, 2));
+    Entry* port2 = port->FindEntry(kNormal, 2);
+    ASSERT_NE(port2, nullptr);
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
     Entry* param = params->Add(kNormal, 1);
     param->AddLink(group);
@@ -226,6 +238,7 @@ TEST(ItemCommandsTest, EntryPropertiesClashInTheSection)
 
     // A clash that is referred to is not removed.
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
+    params->m_bKeywordsNamedInTexts = true;
     Entry* param1 = params->Add(kNormal, 1);
     params->Add(kNormal, 2)->AddLink(group1);
     window.host->boxes.clear();
@@ -242,9 +255,12 @@ TEST(ItemCommandsTest, EntryPropertiesClashAcrossConnectionManagers)
 {
     ShellWindow window;
     ShellSection* manager = window.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
+    manager->m_bSharesNumbers = true;
+    manager->m_nWithoutGapsKind = kNormal;
     manager->Add(kProxy, 3, "ProxyConnect");
     manager->Add(kNormal, 1);
     ShellSection* manager1 = window.AddSection(kConnectionManagerWord, "Connection Manager1", "Connection", 1);
+    manager1->m_bSharesNumbers = true;
     Entry* proxy = manager1->Add(kProxy, 2, "ProxyConnect");
     Entry* connection = manager1->Add(kNormal, 5);
 
@@ -305,6 +321,37 @@ TEST(ItemCommandsTest, PasteParametersIntoAnotherDocument)
     EXPECT_TRUE(target.doc->IsModified());
 }
 
+TEST(ItemCommandsTest, ParametersPasteOnlyBetweenLikeEnumerations)
+{
+    // Whatever the item of [Params]: the section, a parameter, a vendor-specific entry.
+    const std::string params = "[Params]\n        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n";
+    const std::string refusal =
+        "Cannot paste items between two [Params] sections, if they use different types of enumeration.";
+    FileWindow source(params);
+    ASSERT_TRUE(source.loaded);
+    Section* section = source.Find(kSectionKindParams);
+    ASSERT_NE(section, nullptr);
+    Entry* vendor = AddVendorEntry(*section, "1_Vendor_Specific");
+    FileWindow target(params, source.host);
+    ASSERT_TRUE(target.loaded);
+    for (EDSItem* item : {static_cast<EDSItem*>(section), static_cast<EDSItem*>(section->GetEntry(0)),
+                          static_cast<EDSItem*>(vendor)}) {
+        ASSERT_TRUE(source.host->buffer.CopyItem(source.doc.get(), item, *source.host));
+        target.ui.addRequests.clear();
+        source.host->boxes.clear();
+        target.doc->m_bEnumPar = !source.doc->m_bEnumPar;
+        target.commands.OnPasteItem(target.Find(kSectionKindParams));
+        EXPECT_EQ(source.host->BoxTexts(), (std::vector<std::string>{refusal}));
+        EXPECT_TRUE(target.ui.addRequests.empty());
+
+        source.host->boxes.clear();
+        target.doc->m_bEnumPar = source.doc->m_bEnumPar;
+        target.commands.OnPasteItem(target.Find(kSectionKindParams));
+        const std::vector<std::string> boxes = source.host->BoxTexts();
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), refusal), 0);
+    }
+}
+
 TEST(ItemCommandsTest, PasteConnectionsOnlyIntoTheMainConnectionManager)
 {
     ShellWindow source;
@@ -315,6 +362,7 @@ TEST(ItemCommandsTest, PasteConnectionsOnlyIntoTheMainConnectionManager)
 
     ShellWindow target(source.host);
     ShellSection* targetManager = target.AddSection(kConnectionManagerWord, "Connection Manager", "Connection");
+    targetManager->m_bPastesIntoSelected = true;
     ShellSection* targetManager2 = target.AddSection(kConnectionManagerWord, "Connection Manager2", "Connection", 2);
     ShellSection* params = target.AddSection(kParamsWord, "Params", "Param");
     for (EDSItem* selected : {static_cast<EDSItem*>(nullptr), static_cast<EDSItem*>(params),
@@ -343,7 +391,8 @@ TEST(ItemCommandsTest, PasteVendorEntries)
     vendor->m_fields = {"before", "behind", "", "42", ""};
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
     Entry* param = params->Add(kNormal, 1);
-    ShellSection* end = window.AddSection(kEndCommentWord, "End Comment");
+    Section* end = window.doc->CreateSection(kSectionKindEndComment);
+    ASSERT_NE(end, nullptr);
     ASSERT_TRUE(window.host->buffer.CopyItem(window.doc.get(), vendor, *window.host));
 
     window.commands.OnPasteItem(nullptr);

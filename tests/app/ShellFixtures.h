@@ -7,7 +7,9 @@
 #include "app/ItemCommandUi.h"
 #include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
+#include "document/NewEDSParser.h"
 #include "model/NewVendSpecEntry.h"
+#include "support/EdsFixtures.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
@@ -57,7 +59,9 @@ public:
     int m_nReleased = 0;
 };
 
-// A section that makes ShellEntry objects and whose family values can be set.
+// A section that makes ShellEntry objects and whose family values, and the answers of the hooks
+// the commands ask, can be set: the shell's side of a hook is tested with it, and the answer
+// of each kind in its family's tests.
 class ShellSection : public TestSection {
 public:
     using TestSection::TestSection;
@@ -74,6 +78,10 @@ public:
     }
     bool HasDefaultSafetyConnections() const override { return m_bDefaultSafety; }
     void LowerNewCodeOnlyParamCount() override { --m_nNewCodeOnly; }
+    bool NumbersWithoutGaps(int entryKind) const override { return entryKind == m_nWithoutGapsKind; }
+    bool SharesEntryNumbers() const override { return m_bSharesNumbers; }
+    bool PastesIntoSelectedSection() const override { return m_bPastesIntoSelected; }
+    bool KeywordsNamedInTexts() const override { return m_bKeywordsNamedInTexts; }
 
     // Adds an entry and answers it as a ShellEntry.
     ShellEntry* AddShell(int kind, int n, const std::string& stem = {})
@@ -83,6 +91,11 @@ public:
 
     bool m_bDefaultSafety = false;
     int m_nNewCodeOnly = 0;
+    // The entry kind numbered without gaps (shifted), -1 for none.
+    int m_nWithoutGapsKind = -1;
+    bool m_bSharesNumbers = false;
+    bool m_bPastesIntoSelected = false;
+    bool m_bKeywordsNamedInTexts = false;
 };
 
 // The window: every tree and form call as a line, dialogs answered from the members.
@@ -183,6 +196,34 @@ struct ShellWindow {
     std::unique_ptr<CTARNODoc> doc;
     RecordingUi ui;
     ItemCommands commands;
+};
+
+// A window whose document is read from [File], [Device] and the sections given, so that its
+// sections are the program's own; the boxes of the load are forgotten.
+struct FileWindow : ShellWindow {
+    explicit FileWindow(const std::string& sections, BufferHost* sharedHost = nullptr) : ShellWindow(sharedHost)
+    {
+        host->logDirectory = dir.Path().string();
+        NewEDSParser parser(*host);
+        loaded = parser.ReadText(std::string(kMinimalEds) + sections) && doc->LoadFromParser(&parser, dir / "test.eds");
+        // A load that failed keeps its boxes, to tell why.
+        if (loaded) {
+            host->boxes.clear();
+            host->statusTexts.clear();
+        }
+    }
+
+    // The section of that kind and instance.
+    Section* Find(int kind, int instance = 0) const { return doc->FindSection(kind, instance); }
+    // The entry of that keyword in the section of that kind and instance.
+    Entry* FindEntry(int kind, const std::string& keyword, int instance = 0) const
+    {
+        Section* section = Find(kind, instance);
+        return section ? section->FindEntryByKeyword(keyword) : nullptr;
+    }
+
+    TempDir dir;
+    bool loaded = false;
 };
 
 // Section words used by the shell tests beyond those of the model fixtures.

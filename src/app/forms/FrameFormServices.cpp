@@ -26,7 +26,7 @@ bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
 
 bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
 {
-    return m_frame.GetItemCommands().RemovePortConnectionManager(port);
+    return m_frame.GetItemCommands().RemoveWithEntry(port);
 }
 
 void FrameFormServices::EntryAdded(Section& section, Entry& entry)
@@ -57,12 +57,12 @@ void FrameFormServices::RelabelEntry(Entry& entry)
 
 void FrameFormServices::SyncInternationalization()
 {
-    m_frame.GetItemCommands().UpdateInternationalizationAfterDelete();
+    m_frame.GetItemCommands().FollowRemovals();
 }
 
 void FrameFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
 {
-    m_frame.GetItemCommands().UpdateInternationalizationAfterServiceDescriptions(classEntry, index, added);
+    m_frame.GetItemCommands().FollowServiceDescriptions(classEntry, index, added);
 }
 
 std::string FrameFormServices::LastIconPath() const

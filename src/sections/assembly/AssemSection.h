@@ -47,6 +47,8 @@ public:
     // The ArrayN, BitStringVariantN and VariantN entries whose element type, selector or
     // selection entries name target.
     void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const override;
+    // Assembly entries name parameters and one another by keyword in fields kept as text.
+    bool KeywordsNamedInTexts() const override { return true; }
 
     // A new numbered entry of the class, with its stem and (stored) kind; N is set by the caller.
     static std::unique_ptr<Entry> MakeNumberedEntry(AssemblyEntryClass entryClass, const std::string& stem,

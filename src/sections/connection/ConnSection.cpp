@@ -209,6 +209,22 @@ bool ConnSection::HasDefaultSafetyConnections() const
     return m_nInstance == 0 && !m_strDefaultSafetyConnections.empty();
 }
 
+bool ConnSection::NumbersWithoutGaps(int entryKind) const
+{
+    return m_nInstance == 0 && entryKind == kNormal;
+}
+
+std::string ConnSection::DeleteRefusal() const
+{
+    if (HasDefaultSafetyConnections())
+        return "Sorry, there are default safety ConnectionN entries.";
+    if (m_nInstance != 0)
+        for (const auto& entry : m_entries)
+            if (entry->GetEntryKindValue() == kNormal && entry->IsDefaultSafetyConnection())
+                return "Sorry, this section contains default safety ConnectionN entries.";
+    return {};
+}
+
 bool ConnSection::RenumberEntries()
 {
     RenumberConnections();

@@ -77,6 +77,17 @@ public:
     // RenumberConnections); nothing for a numbered section.
     bool RenumberEntries() override;
     std::string GetPublicKeywords() const override;
+    // The ConnectionN of the main section are numbered without gaps.
+    bool NumbersWithoutGaps(int entryKind) const override;
+    // The main section stays while DefaultSafetyConnections names a connection, a numbered one
+    // while it holds a default safety ConnectionN.
+    std::string DeleteRefusal() const override;
+    // After a delete, as after a move: RenumberEntries.
+    void CloseNumberGaps() override { RenumberEntries(); }
+    // The connection manager sections share their numbers.
+    bool SharesEntryNumbers() const override { return true; }
+    // An entry is pasted into the connection manager section selected.
+    bool PastesIntoSelectedSection() const override { return true; }
 
     ConnClassEntry* GetConnClassEntry() const;
 

@@ -167,6 +167,12 @@ std::array<bool, 4> IOInfoSection::RenumberIOEntries(bool markRenumbered)
     return changed;
 }
 
+void IOInfoSection::CloseNumberGaps()
+{
+    for (const char* stem : {"Input", "Output", "InputExa", "OutputExa"})
+        NumberEntriesInListOrder(stem);
+}
+
 bool IOInfoSection::RenumberEntries()
 {
     RenumberIOEntries(false);

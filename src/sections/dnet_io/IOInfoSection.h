@@ -56,6 +56,9 @@ public:
     bool DeleteAllEntries() override;
     // Numbers each of the four kinds 1, 2, 3 ... in list order.
     bool RenumberEntries() override;
+    // After a delete the InputN, OutputN, InputExaN and OutputExaN are each numbered 1, 2, 3 ...
+    // again.
+    void CloseNumberGaps() override;
 
     // ---- The body, shared with the selection blocks ----
 

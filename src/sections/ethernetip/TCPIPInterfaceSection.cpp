@@ -124,3 +124,15 @@ void TCPIPInterfaceSection::WriteOwnEntries(TextWriter* file)
             admin->Write(file);
     }
 }
+
+std::string TCPIPInterfaceSection::AddEntryRefusal() const
+{
+    // The keyword entry kept, else the first entry of that kind.
+    const Entry* classEntry = m_pClassEntry;
+    for (int i = 0; !classEntry && GetEntry(i); ++i)
+        if (GetEntry(i)->GetEntryKindValue() == EntryKindValue(EK_KeywordEntry))
+            classEntry = GetEntry(i);
+    if (!classEntry || classEntry->GetClassRevision() < 2)
+        return "You may only add entries to this section if its revision is 2 or higher.";
+    return {};
+}

@@ -14,6 +14,8 @@ public:
     // As EthernetLinkSection::AddEntry, with the kinds 0x13 (ENetQCTN), 0x14 (ENetQCON) and any
     // other (IANA_Port_AdminN).
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    // Add Entry needs revision 2 or higher.
+    std::string AddEntryRefusal() const override;
 
 protected:
     std::unique_ptr<ObjectClassEntry> MakeEntry() override;

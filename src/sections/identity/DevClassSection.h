@@ -22,6 +22,8 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // The ClassN take the numbers 1, 2 ... in list order.
     bool RenumberEntries() override;
+    // After a delete the ClassN are numbered 1, 2, 3 ... again.
+    void CloseNumberGaps() override { NumberEntriesInListOrder(); }
     // Class1 with the document's network (Safety in a Generic Safety EDS) and, in a Safety EDS
     // of a network, Class2 with Safety: each new ClassN whose preset is not empty.
     bool AddDefaultEntries() override;

@@ -262,6 +262,14 @@ void InternationalizationSection::MergeSTRINGI(EDSSTRINGIData& target, const EDS
 
 bool InternationalizationSection::AddPublicEntries(CTARNODoc& doc)
 {
+    GetHost().SetStatusText("Add [Internationalization]...");
+    bool added = FillPublicEntries(doc);
+    GetHost().SetStatusText("For Help, press F1");
+    return added;
+}
+
+bool InternationalizationSection::FillPublicEntries(CTARNODoc& doc)
+{
     if (m_StandardLanguages.empty())
         return false;
     // DescText, ProdTypeStr and ProdName, their first strings the texts of [File] and [Device].
@@ -317,11 +325,11 @@ bool InternationalizationSection::AddPublicEntries(CTARNODoc& doc)
 
 // ---- Service descriptions ----
 
-void InternationalizationSection::ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added)
+bool InternationalizationSection::ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added)
 {
     const Section* owner = GetDocument().FindSection(classEntry.GetSectionKind(), 0);
     if (!owner)
-        return;
+        return true;
     bool changed = false;
     for (const auto& listed : m_entries) {
         auto* entry = dynamic_cast<InternationalizationEntry*>(listed.get());
@@ -363,6 +371,58 @@ void InternationalizationSection::ServiceDescriptionsChanged(const Entry& classE
     }
     if (changed)
         EntriesChanged();
+    return true;
+}
+
+// ---- The item commands ----
+
+std::string InternationalizationSection::AddEntryRefusal() const
+{
+    return "You may only add entries to this section via the [Internationalization] Section form.";
+}
+
+void InternationalizationSection::EntryRemoving(const Entry& entry)
+{
+    if (entry.IsVendorSpecific())
+        return;
+    Section* variants = GetDocument().FindSection(kSectionKindVariantIOInfo, 0);
+    if (!variants)
+        return;
+    // "Selection2 - Input" translates an item of the block Selection2.
+    const std::string& stem = entry.m_strKeywordStem;
+    size_t blank = stem.find(' ');
+    if (blank == std::string::npos || blank == 0)
+        return;
+    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank)))
+        block->ReleaseIntlEntry();
+}
+
+bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
+{
+    bool renumbered = false;
+    for (const auto& listed : m_entries) {
+        Entry* entry = listed.get();
+        if (entry->IsVendorSpecific())
+            continue;
+        // DescText, ProdTypeStr and ProdName have no item: they stay whatever happens.
+        int translatedSection = SectionKindOf(entry->GetTranslatedKind());
+        if (entry->m_nServiceDescriptionMark == 0 &&
+            (translatedSection == kSectionKindFile || translatedSection == kSectionKindDevice))
+            continue;
+        if (entry->m_links.empty()) {
+            stale.push_back(entry);
+            continue;
+        }
+        const Entry* translated = entry->m_links.front();
+        if (translated && translated->m_nNumber != entry->m_nNumber) {
+            entry->m_nNumber = translated->m_nNumber;
+            renumbered = true;
+        }
+    }
+    // Those left without a target go after the sort, which keeps the order of the others.
+    if (renumbered)
+        SortEntries(IntlListLess);
+    return renumbered;
 }
 
 // ---- The check ----

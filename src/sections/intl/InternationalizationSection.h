@@ -37,10 +37,19 @@ public:
     // nothing is made without an entry (translations come from the section form and the fill).
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     bool SetLanguageSettings(const std::vector<std::string>& settings) override;
+    // The fill, with its words in the status bar.
     bool AddPublicEntries(CTARNODoc& doc) override;
     // A translation of a service description takes its keyword off the list of those translated.
     bool RemoveEntry(Entry* entry) override;
-    void ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
+    bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
+    // Translations come from the section form only.
+    std::string AddEntryRefusal() const override;
+    // A translation of an item of a [Variant_IO_Info] block ("Selection2 - Input") that goes:
+    // the block counts one translation less.
+    void EntryRemoving(const Entry& entry) override;
+    // A translation whose item is gone is stale; the others take their item's number. DescText,
+    // ProdTypeStr and ProdName have no item and stay.
+    bool FollowRemovals(std::vector<Entry*>& stale) override;
 
     // Places a translation (a new one when entry is null) by the one order. With a target it
     // takes the target's N, kind word and service-description mark and index; without one the
@@ -84,6 +93,8 @@ public:
     std::string m_CommentBefore;
 
 private:
+    // Adds the translations of AddPublicEntries; false without standard-language settings.
+    bool FillPublicEntries(CTARNODoc& doc);
     // A new value with one language group per standard language, the first one's string text.
     std::unique_ptr<EDSSTRINGIData> StandardValue(const std::string& text) const;
     // Takes entry out of the list and places it anew by the one order.

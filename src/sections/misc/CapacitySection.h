@@ -22,6 +22,8 @@ public:
     // The TSpecN entries keep their order and take the numbers 1, 2 ... in it, closing the gap a
     // deleted one left. Their order by size is only the forms' way of showing them.
     bool RenumberEntries() override;
+    // After a delete the TSpecN are numbered 1, 2, 3 ... again.
+    void CloseNumberGaps() override { NumberEntriesInListOrder("TSpec"); }
 
 protected:
     std::unique_ptr<CapacityEntry> MakeKeywordEntry() override;

@@ -13,6 +13,8 @@ public:
     void DumpEDS(TextWriter* file) override;
     // Takes the reader's end comment; cannot fail.
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // The end comment is no place for entries.
+    bool HoldsEntries() const override { return false; }
 
     // The comment as read: lines joined by CR LF.
     std::string m_strComment;

@@ -32,6 +32,8 @@ public:
         NumberInListOrder();
         return true;
     }
+    // After a delete the groups are numbered 1, 2, 3 ... again.
+    void CloseNumberGaps() override { NumberEntriesInListOrder(); }
 
     static const char* ClassKeywordName(ClassKeyword keyword);
 

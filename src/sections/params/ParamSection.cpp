@@ -1,12 +1,14 @@
 #include "sections/params/ParamSection.h"
 
 #include "document/CTARNODoc.h"
+#include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamKeywordForms.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <list>
 #include <map>
@@ -129,6 +131,29 @@ void ParamSection::LowerNewCodeOnlyParamCount()
 {
     if (m_nNewCodeOnlyParams > 0)
         --m_nNewCodeOnlyParams;
+}
+
+void ParamSection::EntryRemoving(const Entry& entry)
+{
+    if (entry.IsVendorSpecific())
+        return;
+    int entryKind = entry.GetEntryKindValue() >> 8;
+    if (entryKind == EK_Fixed || entryKind == EK_ConstructedParam || entryKind == EK_ProxyConstructedParam ||
+        entryKind == EK_ProxiedConstructedParam)
+        return;
+    // The data types that only the new type codes express: STIME, EPATH, ENGUNIT, STRINGI.
+    std::string text = Trim(entry.GetDataTypeText());
+    unsigned code = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (ec == std::errc() && ptr != text.data() && (code == 12 || code == 28 || code == 29 || code == 30))
+        LowerNewCodeOnlyParamCount();
+}
+
+std::string ParamSection::PasteRefusal(const CTARNODoc& source, const CTARNODoc& target) const
+{
+    if (source.m_bEnumPar == target.m_bEnumPar)
+        return {};
+    return "Cannot paste items between two [Params] sections, if they use different types of enumeration.";
 }
 
 bool ParamSection::RaiseNewCodeOnlyParamCount()

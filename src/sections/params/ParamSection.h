@@ -55,6 +55,13 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     void LowerNewCodeOnlyParamCount() override;
     bool RaiseNewCodeOnlyParamCount() override;
+    // A deleted ParamN, ProxyParamN or ProxiedParamN of a type only the new type codes express
+    // lowers the count of such parameters.
+    void EntryRemoving(const Entry& entry) override;
+    // Other entries may name a parameter by its keyword.
+    bool KeywordsNamedInTexts() const override { return true; }
+    // Parameters go only between documents that number their enumerations alike.
+    std::string PasteRefusal(const CTARNODoc& source, const CTARNODoc& target) const override;
 
     // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
     // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told through host.

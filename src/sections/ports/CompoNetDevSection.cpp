@@ -72,3 +72,9 @@ void CompoNetDevSection::WriteKeywords(TextWriter* file, const CompoNetDevEntry&
                             fmt::sprintf("        Device_Category = %i;", entry.m_nDeviceCategory),
                             entry.m_categoryComments.behind);
 }
+
+std::string CompoNetDevSection::DeleteRefusal() const
+{
+    return GetDocument().FindSection(kSectionKindCompoNetIO, 0) ? "Sorry, you must delete the [CompoNet_IO] section at first."
+                                                                 : std::string();
+}

@@ -15,6 +15,8 @@ public:
     // Reads Device_Category (a number 0 to 7; anything else is deleted with a box). False, after
     // its box, for a keyword written twice.
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    // The section stays while [CompoNet_IO] is there.
+    std::string DeleteRefusal() const override;
 
 protected:
     std::unique_ptr<CompoNetDevEntry> MakeKeywordEntry() override;

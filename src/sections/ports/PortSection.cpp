@@ -9,6 +9,8 @@
 #include "sections/ports/PortClassEntry.h"
 #include "sections/ports/PortEntry.h"
 
+#include <fmt/printf.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -18,6 +20,8 @@ constexpr ObjectClassRow kRow = {kSectionKindPort, "Port Object", "0xF4",
                                  OCR_ObjectNameFromSection | OCR_DropEmptyCounts | OCR_DropEmptyRevision, ""};
 constexpr ItemKind kSectionWord = 0x0104000F;
 constexpr const char* kPortStem = "Port";
+constexpr int kNormal = EntryKindValue(EK_Normal);
+constexpr const char* kDeletePortCaption = "Delete Port Entry";
 
 }  // namespace
 
@@ -155,4 +159,47 @@ void PortSection::WriteOwnEntries(TextWriter* file)
     for (const auto& entry : m_entries)
         if (const auto* port = dynamic_cast<const PortEntry*>(entry.get()))
             port->Write(file);
+}
+
+std::string PortSection::DeleteRefusal() const
+{
+    return GetEntryListSize() > 1 ? "Sorry, delete the entries first." : std::string();
+}
+
+bool PortSection::ConfirmEntryRemoval(const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved)
+{
+    // Port0 names no [Connection ManagerN]: instance 0 is the main [Connection Manager].
+    if (entry.GetEntryKindValue() != kNormal || entry.m_nNumber == 0)
+        return true;
+    Section* manager = GetDocument().FindSection(kSectionKindConnectionManager, static_cast<int>(entry.m_nNumber));
+    if (!manager)
+        return true;
+    auto n = static_cast<unsigned>(entry.m_nNumber);
+    if (host.MessageBox(
+            fmt::sprintf("Corresponding [Connection Manager%u] section will be deleted as well.\n\nAre you sure?", n),
+            kDeletePortCaption, MB_YESNO, IDYES) != IDYES)
+        return false;
+    for (int i = 0; const Entry* connection = manager->GetEntry(i); ++i) {
+        if (connection->GetEntryKindValue() == kNormal && connection->IsDefaultSafetyConnection()) {
+            host.MessageBox(fmt::sprintf("Sorry, corresponding [Connection Manager%u] section contains default safety "
+                                         "ConnectionN entries.",
+                                         n),
+                            kDeletePortCaption, MB_OK, IDOK);
+            return false;
+        }
+    }
+    alsoRemoved.push_back(manager);
+    return true;
+}
+
+bool PortSection::ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host)
+{
+    if (entry.m_nNumber == 0 || !GetDocument().FindSection(kSectionKindConnectionManager, static_cast<int>(entry.m_nNumber)))
+        return true;
+    host.ShowMessage(fmt::sprintf("The Entry Properties may not be changed because of the corresponding "
+                                  "[Connection Manager%u] section.\n\nIt can't be handled by this version of "
+                                  "TARNO.",
+                                  static_cast<unsigned>(entry.m_nNumber)),
+                     MB_OK);
+    return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // [Port]: the CIP Port object class of the device. Its keyword entry (PortClassEntry) holds the
 // object class keywords; every CIP port of the device is a PortN entry (PortEntry), whose N is
-// also the N of the [Connection ManagerN] of that port. The section itself never looks at the
-// connection sections: the document, the commands and their reader keep the two in step.
+// also the N of the [Connection ManagerN] of that port. Deleting a PortN takes its
+// [Connection ManagerN] along, and a PortN that has one keeps its number; the document and the
+// reader keep the two in step otherwise.
 //
 // Written: the header, Revision and the instance counts only when not empty, Object_Name and
 // Object_Class_Code always from the section's constants, the lists and service descriptions,
@@ -28,6 +29,14 @@ public:
     // another PortN has too, and clears it on the others. Only reading calls it: an edited
     // Port Type keeps the flag it had.
     void MarkSharedPortTypes();
+
+    // The section goes only when it holds no more than its keyword entry.
+    std::string DeleteRefusal() const override;
+    // A PortN (N not 0) takes its [Connection ManagerN] along, after a question, unless that
+    // section holds a default safety ConnectionN.
+    bool ConfirmEntryRemoval(const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved) override;
+    // A PortN that has a [Connection ManagerN] keeps its kind and number.
+    bool ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host) override;
 
 protected:
     std::unique_ptr<ObjectClassEntry> MakeEntry() override;

@@ -91,7 +91,7 @@ TEST(IntlCommandsTest, TranslationsOfServiceDescriptionsFollowTheirRecords)
     Entry* classEntry = window.doc->FindSection(0x1B)->GetEntry(0);
     classEntry->m_serviceDescriptions.erase(classEntry->m_serviceDescriptions.begin());
     window.ui.calls.clear();
-    window.commands.UpdateInternationalizationAfterServiceDescriptions(*classEntry, 0, false);
+    window.commands.FollowServiceDescriptions(*classEntry, 0, false);
     EXPECT_EQ(window.IntlKeywords(), (std::vector<std::string>{"Identity_Class_Service_Description10"}));
     EXPECT_EQ(window.Intl()->m_ServiceDescriptionKeywords,
               (std::vector<std::string>{"Identity_Class_Service_Description1"}));
