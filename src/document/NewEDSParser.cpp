@@ -349,6 +349,11 @@ size_t NewEDSParser::GetTextSize() const
     return m_impl->textSize;
 }
 
+std::shared_ptr<const void> NewEDSParser::GetReadTexts() const
+{
+    return m_impl->rows.Texts();
+}
+
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,
                                                                          const std::string& selection) const
 {

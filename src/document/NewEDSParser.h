@@ -72,6 +72,9 @@ public:
     std::string GetEndComment() const;
     // The size in bytes of the text read.
     size_t GetTextSize() const;
+    // The text read, which every text a lookup answers is a place in, for a document whose items
+    // keep such places (EDSDocument::KeepText). It stays when the parser reads again or goes.
+    std::shared_ptr<const void> GetReadTexts() const;
 
     // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
     // "no Selection" (also "Selection") for the entries outside every block.

@@ -96,13 +96,12 @@ std::unique_ptr<ParamEntry> ParamEntry::MakeEmpty(int kind, uint32_t n)
     return entry;
 }
 
-const std::string& ParamEntry::GetField(int field) const
+std::string_view ParamEntry::GetField(int field) const
 {
-    static const std::string kEmpty;
-    return IsField(field) ? m_fields[static_cast<size_t>(field)] : kEmpty;
+    return IsField(field) ? m_fields[static_cast<size_t>(field)].View() : std::string_view();
 }
 
-void ParamEntry::SetField(int field, const std::string& text)
+void ParamEntry::SetField(int field, std::string_view text)
 {
     if (IsField(field))
         m_fields[static_cast<size_t>(field)] = text;
