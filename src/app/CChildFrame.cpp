@@ -425,6 +425,7 @@ void CChildFrame::RefreshForm()
 bool CChildFrame::AskNewSection(int& sectionKind)
 {
     NewSecDlg dialog(m_pDocument->m_nEDSType, m_pDocument->m_bSafety, GetDocumentHost(), this);
+    dialog.m_refusal = [this](int kind) { return m_pDocument->AddSectionRefusal(kind); };
     if (dialog.DoModal() != IDOK)
         return false;
     sectionKind = dialog.m_nSectionKind;

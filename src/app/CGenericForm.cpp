@@ -122,6 +122,7 @@ void CGenericForm::ReloadControls()
             blockers.emplace_back(object);
         m_rows->Load(m_pItem);
         LoadControls();
+        ShowTextsFromStart(*this);
     }
     ApplyRowRules();
     m_bEdited = false;

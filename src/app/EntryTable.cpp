@@ -5,6 +5,7 @@
 #include "model/Entry.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -31,6 +32,8 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
         header->resizeSection(k, std::max(width, header->fontMetrics().horizontalAdvance(title) + margin));
     }
     list->horizontalHeader()->setStretchLastSection(true);
+    // A text too long for its column ends in "..." on its one line.
+    list->setWordWrap(false);
     list->verticalHeader()->hide();
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,6 +65,44 @@ void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::ve
     list->setItem(row, 0, keyword);
     for (int k = 0; k < static_cast<int>(cells.size()); ++k)
         list->setItem(row, k + 1, new QTableWidgetItem(ToUi(cells[static_cast<size_t>(k)])));
+}
+
+void EntryTable::FitColumns(QTableWidget* list, int stretchColumn)
+{
+    // Enough rows to size a column by, few enough to cost nothing in a long list.
+    constexpr int kSampledRows = 200;
+    // No column but the stretch column grows beyond this many characters.
+    constexpr int kWidestChars = 40;
+    QHeaderView* header = list->horizontalHeader();
+    list->verticalHeader()->setResizeContentsPrecision(kSampledRows);
+    const int count = list->columnCount();
+    const int stretch = stretchColumn < 0 || stretchColumn >= count ? count - 1 : stretchColumn;
+    const int widest = list->fontMetrics().averageCharWidth() * kWidestChars;
+    header->setStretchLastSection(stretch == count - 1);
+    for (int column = 0; column < count; ++column) {
+        if (header->isSectionHidden(column) || header->sectionSize(column) == 0)
+            continue;
+        const int title = header->sectionSizeHint(column);
+        if (column == stretch) {
+            if (stretch != count - 1)
+                header->setSectionResizeMode(column, QHeaderView::Stretch);
+            continue;
+        }
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        const int texts = static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
+        header->resizeSection(column, std::max(title, std::min(texts, widest)));
+    }
+}
+
+void EntryTable::ShowRows(QTableWidget* list, int rows)
+{
+    const int header = list->horizontalHeader()->isHidden() ? 0 : list->horizontalHeader()->sizeHint().height();
+    // A list too wide for its columns shows a horizontal scroll bar below the rows.
+    const int scrollBar = list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                              ? 0
+                              : list->horizontalScrollBar()->sizeHint().height();
+    list->setMinimumHeight(header + rows * list->verticalHeader()->defaultSectionSize() + scrollBar +
+                           2 * list->frameWidth());
 }
 
 Entry* EntryTable::EntryAt(const QTableWidget* list, int row)

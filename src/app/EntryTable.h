@@ -28,6 +28,13 @@ public:
     // Fills row (which the list has) as Append fills a new one.
     static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
     static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells);
+    // Fits the columns to what they show, after the list was filled: each column as wide as
+    // its title and its texts, up to a width that leaves room for the others, and the stretch
+    // column (the last for -1) takes the width that is left. Columns of width 0 stay hidden.
+    // Only a sample of the rows is measured, however long the list.
+    static void FitColumns(QTableWidget* list, int stretchColumn = -1);
+    // The list is never lower than rows rows (and its header).
+    static void ShowRows(QTableWidget* list, int rows);
     // The entry of row; null for no row or a row without one.
     static Entry* EntryAt(const QTableWidget* list, int row);
     // Removes every row of item.

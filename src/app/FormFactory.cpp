@@ -21,6 +21,14 @@ std::string_view FormFactory::HelpPage(std::string_view formClass) const
     return found != m_forms.end() ? found->second.helpPage : std::string_view();
 }
 
+std::vector<std::string> FormFactory::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, form] : m_forms)
+        names.push_back(name);
+    return names;
+}
+
 QWidget* FormFactory::Create(std::string_view formClass, CTARNODoc& doc, FormServices* services) const
 {
     if (formClass == FormClassTable::kPlaceholder)

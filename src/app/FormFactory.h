@@ -50,6 +50,8 @@ public:
     bool Knows(std::string_view formClass) const;
     // The guide page of formClass; empty for a class nobody registered.
     std::string_view HelpPage(std::string_view formClass) const;
+    // The form classes registered, in name order.
+    std::vector<std::string> Names() const;
     // The widget of formClass: the registered form, an EmptyItemForm, or a CTARNOView.
     QWidget* Create(std::string_view formClass, CTARNODoc& doc, FormServices* services) const;
 

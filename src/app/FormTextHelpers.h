@@ -27,3 +27,10 @@ std::string FormatSTRINGIForDisplay(const NewEDSFields* fieldSets);
 // that the caller keeps its old value. A group of more than four values keeps the first
 // four, after a box, as the file reader does.
 std::unique_ptr<EDSSTRINGIData> ParseSTRINGIText(std::string_view text, Host& host);
+
+// A STRINGI value on one line, as a list row shows it: each language's code and string,
+// "eng: Default configuration | deu: Standard".
+std::string STRINGISummary(const EDSSTRINGIData& value);
+// The same of a value kept as its text (ParseSTRINGIText reads it, telling nobody of a
+// problem); the text itself, on one line, when it does not read.
+std::string STRINGISummaryOfText(std::string_view text);

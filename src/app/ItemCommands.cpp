@@ -119,20 +119,29 @@ Section* ItemCommands::OnAddSection()
     m_ui.InsertSectionItem(*section);
     if (section->HasTrait(ST_OwnKeywordEntry))
         section->AddEntry(nullptr, nullptr);
+    // A new section starts as a new document's does, and has at once what its first save would
+    // add.
+    if (section->AddDefaultEntries())
+        InsertEntryItems(*section);
+    section->TakeValuesAddedOnSave();
     m_host.CommitForm(m_doc);
 
     if (section->GetSectionKind() == kSectionKindInternationalization) {
         m_host.SetStatusText("Add [Internationalization]...");
-        if (section->AddPublicEntries(m_doc)) {
-            for (int i = 0; Entry* entry = section->GetEntry(i); ++i)
-                m_ui.InsertEntryItem(*entry, *section);
-            m_ui.UpdateItemText(*section, true);
-        }
+        if (section->AddPublicEntries(m_doc))
+            InsertEntryItems(*section);
         m_host.SetStatusText("For Help, press F1");
     }
     m_ui.ShowItemForm(section, true);
     FinishCommand();
     return section;
+}
+
+void ItemCommands::InsertEntryItems(Section& section)
+{
+    for (int i = 0; Entry* entry = section.GetEntry(i); ++i)
+        m_ui.InsertEntryItem(*entry, section);
+    m_ui.UpdateItemText(section, true);
 }
 
 bool ItemCommands::AddEntryActsOn(const EDSItem* selected)
@@ -228,7 +237,7 @@ void ItemCommands::OnAddVendorEntry(EDSItem* selected)
     Section* target = SelectedSection(selected);
     if (!target)
         return;
-    auto created = std::make_unique<NewVendSpecEntry>(m_doc.m_nVendorID);
+    auto created = std::make_unique<NewVendSpecEntry>(m_doc.GetVendorID());
     // No field yet: only the comments of the keyword line.
     created->m_fields.emplace_back();
     created->m_fields.emplace_back();
@@ -683,6 +692,9 @@ void ItemCommands::PasteSection(CTARNODoc& source, Section& section)
         return;
     m_ui.InsertSectionItem(*copy);
     m_doc.SetModifiedFlag();
+    // The form shown may list entries of the section pasted ([ControlNet Physical Layer] lists
+    // the parameters of [Params]).
+    m_ui.RefreshForm();
 }
 
 Section* ItemCommands::PasteTarget(const Entry& entry, EDSItem* selected)

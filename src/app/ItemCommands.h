@@ -83,6 +83,8 @@ public:
     static Section* FindOwningSection(const CTARNODoc& doc, const Entry& entry);
 
 private:
+    // The tree shows the entries just added to a new section, and its label counts them.
+    void InsertEntryItems(Section& section);
     void DeleteSection(Section& section);
     void DeleteEntry(Entry& entry);
     bool ConfirmEntryDeletion(Entry& entry);

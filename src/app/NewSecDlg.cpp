@@ -29,7 +29,12 @@ NewSecDlg::NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent)
         radios->addWidget(radio);
     }
     connect(m_filters, &QButtonGroup::idClicked, this, [this](int) { OnFilterChanged(); });
-
+    connect(m_listSections, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (item && (item->flags() & Qt::ItemIsEnabled)) {
+            m_listSections->setCurrentItem(item);
+            accept();
+        }
+    });
 
     QVBoxLayout* buttons = MakeOkCancelColumn(QStringLiteral("Add"));
     buttons->addLayout(radios);
@@ -54,6 +59,10 @@ void NewSecDlg::FillSectionList(int filter)
     for (const NewSectionRow& row : BuildNewSectionRows(filter, m_nEDSType, m_bSafety)) {
         auto* item = new QListWidgetItem(ToUi(row.text), m_listSections);
         item->setData(Qt::UserRole, row.sectionKind);
+        if (const std::string refusal = m_refusal ? m_refusal(row.sectionKind) : std::string(); !refusal.empty()) {
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setToolTip(ToUi(refusal));
+        }
     }
 }
 

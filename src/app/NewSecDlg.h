@@ -1,10 +1,14 @@
 #pragma once
 // The Add Section dialog: the sections that may be added to a document of the given network
-// type, narrowed by three filters, each row with its section kind. It does not look at which
-// sections the document already has; the Add Section command refuses an existing one.
+// type, narrowed by three filters, each row with its section kind. A row that the document
+// cannot take now (the section is there already, or one it cannot stand beside) is shown
+// disabled, the reason in its tool tip. Add, Enter or a double click on a row adds it.
 
 #include "app/NewSectionRows.h"
 #include "app/TarnoDialog.h"
+
+#include <functional>
+#include <string>
 
 class QButtonGroup;
 class QListWidget;
@@ -22,6 +26,9 @@ public:
 
     int m_nSectionKind = 0;  // out: the chosen row's section kind, after OK
     int m_nFilter = NSF_WithoutCommonObjectClass;
+    // In: why a section of a kind cannot be added to the document, empty when it can; unset,
+    // every row can be chosen.
+    std::function<std::string(int sectionKind)> m_refusal;
 
 protected:
     void OnInitDialog() override;

@@ -9,6 +9,20 @@
 
 namespace {
 
+// Reads a text for a summary: the boxes of the reading are not the user's concern there.
+class SilentHost : public Host {
+public:
+    void SetStatusText(const std::string&) override {}
+    const HostSettings& Settings() const override { return m_settings; }
+    int ShowErrorDialog(const CErrorLog&) override { return IDCANCEL; }
+
+protected:
+    int ShowBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
+
+private:
+    HostSettings m_settings;
+};
+
 constexpr int kValuesPerLanguage = 4;
 
 // Language code (value 0) and string (value 3) lose their quotes; false when they have none.
@@ -71,4 +85,27 @@ std::unique_ptr<EDSSTRINGIData> ParseSTRINGIText(std::string_view text, Host& ho
     if (!ok)
         return nullptr;
     return out;
+}
+
+std::string STRINGISummary(const EDSSTRINGIData& value)
+{
+    std::string summary;
+    for (int n = 1; n <= value.GetLanguageCount(); ++n) {
+        if (n > 1)
+            summary += " | ";
+        summary += value.GetLangField4(n) + ": " + value.GetLangField13(n);
+    }
+    return summary;
+}
+
+std::string STRINGISummaryOfText(std::string_view text)
+{
+    SilentHost silent;
+    if (std::unique_ptr<EDSSTRINGIData> value = ParseSTRINGIText(text, silent))
+        return STRINGISummary(*value);
+    std::string line;
+    for (char c : text)
+        if (c != '\r')
+            line += c == '\n' ? ' ' : c;
+    return line;
 }

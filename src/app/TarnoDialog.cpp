@@ -1,10 +1,12 @@
 #include "app/TarnoDialog.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -43,16 +45,31 @@ TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 
 void FitToScreen(QWidget& window)
 {
-    // A window never sized by its code takes the size of its layout, which Qt fits itself.
-    if (!window.testAttribute(Qt::WA_Resized))
-        return;
     const QWidget* opener = window.parentWidget();
     QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize fitted = window.size().boundedTo(screen->availableGeometry().size()).expandedTo(window.minimumSizeHint());
-    if (fitted != window.size())
+    // The frame that the window manager puts around the window: as around the opener's
+    // window, or a title bar before any window is shown.
+    QSize frame(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    if (opener && opener->window()->isVisible())
+        frame = opener->window()->frameGeometry().size() - opener->window()->size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    // A window takes the size its code gave it, or else the size its layout asks for, as far
+    // as the screen has room; never less than its layout needs.
+    QSize size = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    if (QLayout* layout = window.layout(); layout && layout->hasHeightForWidth() && !window.testAttribute(Qt::WA_Resized))
+        size.setHeight(std::max(size.height(), layout->totalHeightForWidth(std::min(size.width(), room.width()))));
+    const QSize fitted = size.boundedTo(room).expandedTo(window.minimumSizeHint());
+    if (fitted != window.size() || !window.testAttribute(Qt::WA_Resized))
         window.resize(fitted);
+}
+
+void ShowTextsFromStart(QWidget& parent)
+{
+    for (QLineEdit* edit : parent.findChildren<QLineEdit*>())
+        if (!edit->hasFocus())
+            edit->setCursorPosition(0);
 }
 
 QLineEdit* DigitsOnly(QLineEdit* edit)

@@ -11,9 +11,16 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-// Shrinks a window that is not shown yet to the free area of the screen it will open on (a
-// small screen, or a large scale factor), never below the smallest size its layout allows.
+// Sizes a window that is not shown yet for the free area of the screen it will open on (a
+// small screen, or a large scale factor): the size its code gave it or its layout asks for,
+// shrunk to that area with the window's frame, never below the smallest size its layout
+// allows.
 void FitToScreen(QWidget& window);
+
+// Every one-line edit under parent that the user is not typing in shows the beginning of its
+// text. An edit filled by code puts its cursor behind the text and shows the end of a text
+// longer than the edit.
+void ShowTextsFromStart(QWidget& parent);
 
 class TarnoDialog : public QDialog {
     Q_OBJECT
@@ -27,6 +34,7 @@ public:
     int exec() override
     {
         OnInitDialog();
+        ShowTextsFromStart(*this);
         FitToScreen(*this);
         return QDialog::exec();
     }

@@ -59,6 +59,18 @@ bool CTARNODoc::HasSection(int kind) const
     return partner != 0 && FindSection(partner, 0);
 }
 
+std::string CTARNODoc::AddSectionRefusal(int kind) const
+{
+    kind &= static_cast<int>(kSectionKindMask);
+    if (!HasSection(kind))
+        return {};
+    if (FindSection(kind, 0))
+        return "The EDS has this section already.";
+    const Section* partner = FindSection(PartnerKind(kind), 0);
+    return "This section cannot stand beside [" + (partner ? partner->m_strSectionKeyword : std::string()) +
+           "], which the EDS has.";
+}
+
 Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, int n)
 {
     auto cancel = [&] {
@@ -183,33 +195,14 @@ Section* CTARNODoc::SetEDSType(int type)
             section->AddEntry(nullptr, nullptr);
         return section;
     };
-    auto secondClass = [&](Section* devClass) {
-        EntryId id{2, EntryKindValue(EK_Class)};
-        if (devClass)
-            devClass->AddEntry(nullptr, &id);
-    };
 
     if (type == 0)
         create(kSectionKindCompoNetDevice);
     create(kSectionKindFile);
     create(kSectionKindDevice);
-    switch (type) {
-    case 0:
-    case 1:
-    case 3: {
-        Section* devClass = create(kSectionKindDeviceClassification);
-        if (m_bSafety)
-            secondClass(devClass);
-        break;
-    }
-    case 2:
-        if (m_bSafety)
-            secondClass(create(kSectionKindDeviceClassification));
-        break;
-    default:
-        if (m_bSafety)
-            create(kSectionKindDeviceClassification);
-        break;
-    }
+    // [Device Classification] where it is required, with the ClassN of the network and Safety.
+    if (type == 0 || type == 1 || type == 3 || m_bSafety)
+        if (Section* devClass = CreateSection(kSectionKindDeviceClassification))
+            devClass->AddDefaultEntries();
     return CreateSection(kSectionKindEndComment);
 }

@@ -40,6 +40,10 @@ public:
     // Whether a section of that kind (instance 0) is present. [IO_Info] and [Variant_IO_Info]
     // count as one; vendor-specific sections (119) never count.
     bool HasSection(int kind) const;
+    // Why Add Section cannot make a section of kind (its low byte counts) in this document: it
+    // is there already, or the one it cannot stand beside is ([IO_Info] and [Variant_IO_Info]).
+    // Empty when it can.
+    std::string AddSectionRefusal(int kind) const;
     // Creates a section of kind (its low byte counts) and puts it into the table. Null, with
     // nothing shown, when the kind is present already (n 0) or that [Connection ManagerN]
     // exists; null with *cancelled set when a dialog was cancelled or the request cannot be met.

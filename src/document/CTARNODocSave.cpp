@@ -285,6 +285,9 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     std::string backupPath = !requestedPath.empty() && requestedPath == m_strEDSPath ? requestedPath : std::string();
     if (!WriteFileSafely(path, backupPath, BuildSaveBytes()))
         return false;
+    // What the writers added of their own is in the file now, and in the document too.
+    for (const auto& section : m_sections)
+        section->TakeValuesAddedOnSave();
     // Only now: a save that failed leaves the log beside the file as it was.
     if (!name.empty())
         RenameLogFile(name, path);

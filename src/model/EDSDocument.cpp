@@ -69,6 +69,12 @@ Section* EDSDocument::FindSection(int kind, int instance) const
     return first == last ? nullptr : first->get();
 }
 
+int EDSDocument::GetVendorID() const
+{
+    const Section* device = FindSection(kSectionKindDevice, 0);
+    return device ? device->GetVendorCode() : 0;
+}
+
 std::span<const std::unique_ptr<Section>> EDSDocument::SectionsOfKind(int kind) const
 {
     auto [first, last] = std::equal_range(m_sections.begin(), m_sections.end(), kind, [](const auto& a, const auto& b) {

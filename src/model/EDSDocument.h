@@ -66,8 +66,10 @@ public:
     // -1 not set, 0 CompoNet, 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
     int m_nEDSType = -1;
     bool m_bSafety = false;
-    // The vendor id of default keywords and section names.
-    int m_nVendorID = 0;
+
+    // The vendor id of default keywords and section names: the VendCode of [Device] as it is
+    // now, 0 without one.
+    int GetVendorID() const;
 
 private:
     void AddToNameIndex(Section& section);

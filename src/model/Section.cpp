@@ -226,7 +226,7 @@ Entry* Section::InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry)
 Entry* Section::AddVendSpecEntry(std::unique_ptr<Entry> entry)
 {
     if (!entry) {
-        auto created = std::make_unique<NewVendSpecEntry>(GetDocument().m_nVendorID);
+        auto created = std::make_unique<NewVendSpecEntry>(GetDocument().GetVendorID());
         // No field yet: only the comments of the keyword line.
         created->m_fields.assign(2, std::string());
         entry = std::move(created);

@@ -67,6 +67,19 @@ public:
     // ("%04X%04X%04X%02X00.eds" of VendCode, ProdType, ProdCode and MajRev); empty when it
     // holds no device, and for every other section.
     virtual std::string GetDefaultFileName() const { return {}; }
+    // The entries that a section starts with beside its keyword entry, as a new document and Add
+    // Section give them: [Device Classification] its ClassN of the document's network type and
+    // Safety flag. Whether any was added; nothing and false for every other section.
+    virtual bool AddDefaultEntries() { return false; }
+    // The values that the writer adds by itself where they are missing, of which the check warns
+    // ("... will add automatically when you save file."), become the section's own, as the file
+    // will have them: the document then holds what its file holds, and the next check has
+    // nothing to say of them. Add Section calls it when it has made the section, and a save
+    // once it has written the file; nothing for a section without such values.
+    virtual void TakeValuesAddedOnSave() {}
+    // [Device] answers the VendCode of its device, the vendor id of the document's default
+    // keywords and section names; 0 when it holds no device, and for every other section.
+    virtual int GetVendorCode() const { return 0; }
     // [Internationalization] keeps the standard-language settings chosen when it was added;
     // false for every other section.
     virtual bool SetLanguageSettings(const std::vector<std::string>& settings) { return false; }

@@ -11,6 +11,8 @@
 #include "app/NewSecDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/TextWriter.h"
+#include "support/ModelFixtures.h"
 #include "sections/placeholder/PlaceholderSection.h"
 
 #include <QApplication>
@@ -24,7 +26,9 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 using namespace CommandId;
 
@@ -120,6 +124,79 @@ TEST_F(DocumentIntegrationTest, AddSectionPutsTheChosenSectionIntoTheTree)
     EXPECT_EQ(frame->GetSelectedItem(), added);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(script.seen.back(), "Add New Section");
+}
+
+TEST_F(DocumentIntegrationTest, AddSectionShowsTheSectionsTheDocumentCannotTakeDisabled)
+{
+    CChildFrame* frame = NewDocument(2);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    ASSERT_TRUE(doc->CreateSection(kSectionKindIOInfo));
+    frame->UpdateAllViews(nullptr);
+
+    struct Row {
+        bool enabled = false;
+        std::string tip;
+    };
+    std::map<std::string, Row> rows;
+    bool openAfterDisabledClick = false;
+    script.Then([&](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            rows[FromUi(item->text())] = {(item->flags() & Qt::ItemIsEnabled) != 0, FromUi(item->toolTip())};
+        }
+        // A double click on a row that cannot be added does nothing; on one that can, adds it.
+        emit list->itemDoubleClicked(list->findItems(QStringLiteral("[IO_Info]"), Qt::MatchExactly).value(0));
+        openAfterDisabledClick = modal->isVisible();
+        emit list->itemDoubleClicked(list->findItems(QStringLiteral("[Capacity]"), Qt::MatchExactly).value(0));
+    });
+    Run(AddSection);
+    EXPECT_EQ(rows["[IO_Info]"].enabled, false);
+    EXPECT_EQ(rows["[IO_Info]"].tip, "The EDS has this section already.");
+    EXPECT_EQ(rows["[Variant_IO_Info]"].enabled, false);
+    EXPECT_EQ(rows["[Variant_IO_Info]"].tip, "This section cannot stand beside [IO_Info], which the EDS has.");
+    EXPECT_EQ(rows["[Capacity]"].enabled, true);
+    EXPECT_EQ(rows["[Capacity]"].tip, "");
+    EXPECT_TRUE(openAfterDisabledClick);
+    EXPECT_NE(doc->FindSection(kSectionKindCapacity, 0), nullptr);
+    EXPECT_EQ(std::count(script.seen.begin(), script.seen.end(), "TARNO|OnAddSection: Error or Existing section"), 0);
+}
+
+TEST_F(DocumentIntegrationTest, ASectionAddedStartsAsANewDocumentsDoesAndWithWhatASaveAdds)
+{
+    // A DeviceNet EDS has no [Device Classification] until one is added: then with its Class1.
+    CChildFrame* frame = NewDocument(2);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    auto choose = [&](const char* text) {
+        script.ThenEdit([text](QWidget* modal) {
+            auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+            list->setCurrentItem(list->findItems(QString::fromLatin1(text), Qt::MatchExactly).value(0));
+        });
+        Run(AddSection);
+    };
+    auto checked = [&] {
+        CErrorLog log;
+        doc->Verify(&log, false);
+        return LogTexts(log);
+    };
+    choose("[Device Classification]");
+    Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
+    ASSERT_NE(devClass, nullptr);
+    ASSERT_NE(devClass->FindEntryByKeyword("Class1"), nullptr);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*devClass)), std::vector<std::string>{"Class1"});
+    TextWriter written;
+    devClass->DumpEDS(&written);
+    EXPECT_NE(written.Data().find("        Class1 = DeviceNet;\r\n"), std::string::npos) << written.Data();
+    for (const std::string& text : checked())
+        EXPECT_EQ(text.find("[Device Classification]"), std::string::npos) << text;
+
+    // An object class section added has the Object_Name and Object_Class_Code its save writes.
+    choose("[Connection Configuration] (0xF3)");
+    ASSERT_NE(doc->FindSection(kSectionKindConnectionConfiguration, 0), nullptr);
+    for (const std::string& text : checked())
+        EXPECT_EQ(text.find("will add automatically"), std::string::npos) << text;
 }
 
 TEST_F(DocumentIntegrationTest, TheTitleOfANewDocumentKeepsItsDescriptionThroughEveryCommand)

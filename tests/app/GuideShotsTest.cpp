@@ -1,15 +1,18 @@
 // The pictures of the user's guide (doc/images), made by the program itself from the example
 // files in tests/data. scripts/guide-shots.sh runs this test on a virtual display with
-// TARNO_GUIDE_SHOTS set to the folder of the pictures; without it the test does nothing.
+// TARNO_GUIDE_SHOTS set to the folder of the pictures; without it the test makes them in its
+// own folder, so that the suite notices when the program can no longer make one of them.
 
 #include "app/AppFixture.h"
 
 #include "app/AppIcon.h"
 #include "app/CommandIds.h"
+#include "app/HelpWindow.h"
 #include "model/ItemKind.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScrollArea>
@@ -28,10 +31,12 @@ class GuideShots : public AppFixture {
 protected:
     void SetUp() override
     {
-        m_folder = qEnvironmentVariable("TARNO_GUIDE_SHOTS");
-        if (m_folder.isEmpty())
-            GTEST_SKIP() << "TARNO_GUIDE_SHOTS names no folder";
         AppFixture::SetUp();
+        m_folder = qEnvironmentVariable("TARNO_GUIDE_SHOTS");
+        if (m_folder.isEmpty()) {
+            m_folder = QDir(dir.path()).filePath(QStringLiteral("shots"));
+            QDir().mkpath(m_folder);
+        }
         QGuiApplication::setWindowIcon(AppIcon());
         // The size at which the pictures show the window: a laptop's screen, with room for
         // the desktop's panels.
@@ -157,5 +162,11 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     SaveForm(ShowItem(every, SectionOf(every, kSectionKindCapacity)), "further-capacity");
     SaveForm(ShowItem(every, SectionOf(every, kSectionKindFile)->FindEntryByKeyword("1_FileVendor")), "vendor-entry");
 
-    EXPECT_EQ(m_saved.size(), 19u);
+    // Every picture of the guide is made here, and nothing else: the guide's copy beside the
+    // program holds the pictures of doc/images.
+    std::set<std::string> pictures;
+    for (const QString& name : QDir(HelpWindow::GuideFolder() + QStringLiteral("/images"))
+                                   .entryList({QStringLiteral("*.png")}, QDir::Files))
+        pictures.insert(QFileInfo(name).completeBaseName().toStdString());
+    EXPECT_EQ(m_saved, pictures);
 }

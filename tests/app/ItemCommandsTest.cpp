@@ -105,7 +105,7 @@ TEST(ItemCommandsTest, AddVendorEntry)
     ShellSection* params = window.AddSection(kParamsWord, "Params", "Param");
     Entry* param = params->Add(kNormal, 1);
     ShellSection* end = window.AddSection(kEndCommentWord, "End Comment");
-    window.doc->m_nVendorID = 7;
+    window.AddSection(kDeviceWord, "Device")->m_nVendorCode = 7;
 
     window.commands.OnAddVendorEntry(nullptr);
     window.commands.OnAddVendorEntry(end);
@@ -388,7 +388,8 @@ TEST(ItemCommandsTest, PasteSections)
     Section* pasted = empty.doc->FindSection(kSectionKindParams);
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->m_strSectionKeyword, "Params");
-    EXPECT_EQ(empty.ui.calls, (std::vector<std::string>{"insert Params"}));
+    // The form shown learns of the section: it may list its entries.
+    EXPECT_EQ(empty.ui.calls, (std::vector<std::string>{"insert Params", "refresh"}));
     EXPECT_TRUE(empty.doc->IsModified());
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -216,12 +217,13 @@ TEST(SmallDlgTest, EntryPropertiesTakesOnlyAnUnsignedNumber)
     EXPECT_EQ(dialog.m_layout.number, 4294967295u);
 }
 
-// A dialog sized larger than the screen opens within its free area, never below what its
-// layout needs; one sized smaller keeps its size.
+// A dialog sized larger than the screen opens within its free area with its title bar,
+// never below what its layout needs; one sized smaller keeps its size.
 TEST(SmallDlgTest, ADialogLargerThanTheScreenIsMadeToFit)
 {
-    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
     CommentDlg dialog;
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() -
+                       QSize(0, dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     dialog.resize(room.width() + 300, room.height() + 200);
     QSize opened;
     WhenModal([&](QWidget* modal) {

@@ -7,6 +7,7 @@
 #include "model/Section.h"
 #include "support/CorpusFiles.h"
 #include "support/FileSizeLimit.h"
+#include "support/ModelFixtures.h"
 
 #include <fmt/printf.h>
 #include <gtest/gtest.h>
@@ -136,6 +137,48 @@ TEST(CTARNODocSaveTest, WrittenFileReadsBackToTheSameBytes)
     EXPECT_TRUE(again.boxes.empty());
     ASSERT_TRUE(reopened->SaveEDS(eds.dir / "out2.eds"));
     EXPECT_EQ(ReadBytes(eds.dir / "out2.eds"), first);
+}
+
+TEST(CTARNODocSaveTest, WhatASaveAddsByItselfTheDocumentHoldsAfterIt)
+{
+    // Object_Name, Object_Class_Code and Maintain_Existing_Connection are missing: the check says
+    // the save adds them, and the save does, to the file and to the document.
+    OpenedEds eds(std::string(kDevice) +
+                  "[Connection Configuration]\n"
+                  "        Revision = 1;\n"
+                  "[Ingress Egress Class]\n"
+                  "        Revision = 1;\n"
+                  "        MaxInst = 1;\n"
+                  "        Number_Of_Static_Instances = 1;\n"
+                  "        Max_Number_Of_Dynamic_Instances = 0;\n");
+    ASSERT_NE(eds.doc, nullptr);
+    auto addedOnSave = [&] {
+        CErrorLog log;
+        eds.doc->Verify(&log, false);
+        Strings texts;
+        for (const std::string& text : LogTexts(log))
+            if (text.find("will add automatically") != npos)
+                texts.push_back(text.substr(0, text.find(" - This required")));
+        return texts;
+    };
+    EXPECT_EQ(addedOnSave(), (Strings{"[Connection Configuration] - Object_Name",
+                                      "[Connection Configuration] - Object_Class_Code",
+                                      "[Ingress Egress Class] - Maintain_Existing_Connection",
+                                      "[Ingress Egress Class] - Object_Name", "[Ingress Egress Class] - Object_Class_Code"}));
+    const std::string out = eds.dir / "out.eds";
+    ASSERT_TRUE(eds.doc->SaveEDS(out));
+    const std::string first = ReadBytes(out);
+    EXPECT_NE(first.find("[Connection Configuration]\r\n        Revision = 1;\r\n"
+                         "        Object_Name = \"Connection Configuration Object\";\r\n"
+                         "        Object_Class_Code = 0xF3;\r\n"),
+              npos)
+        << first;
+    EXPECT_NE(first.find("        Maintain_Existing_Connection = 0;\r\n"), npos) << first;
+
+    // The next check has nothing to add, and the next save writes the same bytes.
+    EXPECT_TRUE(addedOnSave().empty());
+    ASSERT_TRUE(eds.doc->SaveEDS(eds.dir / "again.eds"));
+    EXPECT_EQ(ReadBytes(eds.dir / "again.eds"), first);
 }
 
 TEST(CTARNODocSaveTest, SafetyFileCarriesTheCRCOfItsOtherLines)

@@ -66,7 +66,7 @@ TEST_F(SectionTest, VendorEntriesAreAppendedAndKindsAboveThemGoAfter)
 
 TEST_F(SectionTest, NewVendorEntryCarriesTheDocumentsVendorId)
 {
-    doc.m_nVendorID = 42;
+    AddSection(0x010E0002, "Device").m_nVendorCode = 42;
     TestSection& port = AddSection(kPortWord, "Port", "Port");
     auto* entry = dynamic_cast<NewVendSpecEntry*>(port.AddVendSpecEntry(nullptr));
     ASSERT_NE(entry, nullptr);

@@ -84,7 +84,11 @@ public:
         return entry;
     }
 
+    // A stand-in [Device] answers this VendCode.
+    int GetVendorCode() const override { return m_nVendorCode; }
+
     std::string m_strNextStem;
+    int m_nVendorCode = 0;
 };
 
 // Section words of the families used by the tests.

@@ -103,4 +103,8 @@ struct FieldRow {
 
     // The control of a Custom row, made once under parent.
     std::function<QWidget*(QWidget* parent)> make{};
+    // The control stands on a line of its own below its label, as wide as the row: a text that
+    // must be read whole (the international strings of a parameter). The mark and the buttons
+    // stay on the label's line.
+    bool controlBelow = false;
 };

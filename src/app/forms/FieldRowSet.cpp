@@ -3,7 +3,10 @@
 #include "app/CGenericForm.h"
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
+#include "app/ShrinkComboBox.h"
 #include "app/TarnoDialog.h"
+#include "app/WrapCheckBox.h"
+#include "app/WrapLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,22 +89,22 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
         const int span = row.commentId != 0 ? before : column;
         if (row.kind == FieldKind::Heading || row.kind == FieldKind::Check) {
             if (row.kind == FieldKind::Check)
-                row.control = Named(new QCheckBox(caption, parent), row.id);
+                row.control = Named(new WrapCheckBox(caption, parent), row.id);
             else if (row.label)
-                row.labelWidget = new QLabel(caption, parent);
+                row.labelWidget = new WrapLabel(caption, parent);
             if (QWidget* widget = row.control ? row.control : row.labelWidget)
                 grid->addWidget(widget, line, 0, 1, span);
         } else {
             if (row.switchId != 0)
-                row.labelWidget = Named(new QCheckBox(caption, parent), row.switchId);
+                row.labelWidget = Named(new WrapCheckBox(caption, parent), row.switchId);
             else if (row.label)
-                row.labelWidget = new QLabel(caption, parent);
+                row.labelWidget = new WrapLabel(caption, parent);
             switch (row.kind) {
             case FieldKind::Lines:
                 row.control = new QPlainTextEdit(parent);
                 break;
             case FieldKind::Choice: {
-                auto* list = new QComboBox(parent);
+                auto* list = new ShrinkComboBox(parent);
                 for (const char* item : row.items)
                     list->addItem(QString::fromLatin1(item));
                 row.control = list;
@@ -125,13 +128,16 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
                 Named(row.control, row.id);
             if (row.labelWidget)
                 grid->addWidget(row.labelWidget, line, laid.labelColumn);
-            // A control without a label of its own takes the label's place too.
-            if (!row.labelWidget && laid.labelColumn >= 0)
+            // A control without a label of its own takes the label's place too; one below its
+            // label takes the next line up to the Comment column.
+            if (row.controlBelow)
+                grid->addWidget(row.control, line + 1, 0, 1, before);
+            else if (!row.labelWidget && laid.labelColumn >= 0)
                 grid->addWidget(row.control, line, laid.labelColumn, 1, laid.controlColumn - laid.labelColumn + 1);
             else
                 grid->addWidget(row.control, line, laid.controlColumn);
             if (row.mark.caption) {
-                row.markBox = Named(new QCheckBox(QString::fromLatin1(row.mark.caption), parent), row.mark.id);
+                row.markBox = Named(new WrapCheckBox(QString::fromLatin1(row.mark.caption), parent), row.mark.id);
                 grid->addWidget(row.markBox, line, laid.markColumn);
             }
             if (row.button.caption) {
@@ -146,7 +152,7 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
             grid->addWidget(row.commentButton, line, laid.commentColumn);
         }
         Connect(row);
-        ++line;
+        line += row.controlBelow ? 2 : 1;
     }
     if (options.stretchControls && laid.controlColumn >= 0)
         grid->setColumnStretch(laid.controlColumn, 1);

@@ -70,6 +70,7 @@ public:
         std::function<bool(const EDSItem&, const CTARNODoc&)> markShown;
         std::function<bool(const EDSItem&, const CTARNODoc&)> buttonEnabled;
         std::function<QWidget*(QWidget*)> make;
+        bool controlBelow = false;
 
         // Made by Lay.
         QWidget* labelWidget = nullptr;

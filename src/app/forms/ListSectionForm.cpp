@@ -4,6 +4,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/forms/RowDrop.h"
+#include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 
@@ -27,7 +28,7 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     const int listSpan = laid.commentColumn < 0 ? columns - 1 : laid.SpanBeforeComments();
     int line = laid.nextLine;
     if (m_shape.label)
-        grid->addWidget(new QLabel(QString::fromLatin1(m_shape.label), parent), line++, 0, 1, columns);
+        grid->addWidget(new WrapLabel(QString::fromLatin1(m_shape.label), parent), line++, 0, 1, columns);
     std::vector<std::pair<QString, int>> headers = {
         {QString::fromLatin1(m_shape.keywordColumn), m_shape.keywordWidth},
         {QString::fromLatin1(m_shape.dataColumn), m_shape.dataWidth}};
@@ -46,7 +47,7 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     buttons->addStretch();
     grid->addLayout(buttons, line++, listSpan);
     if (m_shape.note)
-        grid->addWidget(new QLabel(QString::fromLatin1(m_shape.note), parent), line++, 0, 1, columns);
+        grid->addWidget(new WrapLabel(QString::fromLatin1(m_shape.note), parent), line++, 0, 1, columns);
 
     auto guarded = [this](const char* what, auto work) {
         return [this, what, work] {
@@ -95,6 +96,7 @@ void EntryListPanel::Fill(Section* section)
         if (m_hooks.keywordText)
             m_list->item(static_cast<int>(row), 0)->setText(ToUi(m_hooks.keywordText(entry)));
     }
+    EntryTable::FitColumns(m_list, m_shape.stretchColumn);
     m_list->setUpdatesEnabled(true);
 }
 

@@ -48,6 +48,8 @@ struct EntryListLayout {
     int dataWidth = 300;
     // Columns after the Data column, as (title, starting width), filled by MoreTexts.
     std::vector<std::pair<const char*, int>> moreColumns;
+    // The column that takes the width the others leave: the Data column, the text of a row.
+    int stretchColumn = 1;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
     // mode); null: Delete does not ask. A form that asks otherwise overrides ConfirmDelete.
     const char* deleteQuestion = nullptr;

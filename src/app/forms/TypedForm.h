@@ -50,6 +50,7 @@ FieldRowSet::Row EraseFieldRow(const FieldRow<Item>& typed)
     row.optional = typed.optional;
     row.items = typed.items;
     row.make = typed.make;
+    row.controlBelow = typed.controlBelow;
     const auto as = [](const EDSItem& item) -> const Item& { return static_cast<const Item&>(item); };
     const auto asEdited = [](EDSItem& item) -> Item& { return static_cast<Item&>(item); };
     if (typed.text.get)

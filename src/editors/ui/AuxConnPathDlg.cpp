@@ -32,13 +32,16 @@ AuxConnPathDlg::AuxConnPathDlg(Host& host, QWidget* parent) : TarnoDialog(parent
         controls.attribute = Named(new QLineEdit(this), kAttributeIds[row]);
         FitToCharacters(controls.classEdit, 5);
         FitToCharacters(controls.attribute, 5);
-        rows->addWidget(controls.kind, row, 0);
-        rows->addWidget(new QLabel(QStringLiteral("Class:"), this), row, 1);
-        rows->addWidget(controls.classEdit, row, 2);
-        rows->addWidget(controls.instanceKind, row, 3);
-        rows->addWidget(controls.instance, row, 4);
-        rows->addWidget(new QLabel(QStringLiteral("Attribute:"), this), row, 5);
-        rows->addWidget(controls.attribute, row, 6);
+        // The kind of segment on a line of its own and its members on the next, so that the
+        // dialog fits a small screen.
+        const int line = 2 * row;
+        rows->addWidget(controls.kind, line, 0, 1, 6);
+        rows->addWidget(new QLabel(QStringLiteral("Class:"), this), line + 1, 0);
+        rows->addWidget(controls.classEdit, line + 1, 1);
+        rows->addWidget(controls.instanceKind, line + 1, 2);
+        rows->addWidget(controls.instance, line + 1, 3);
+        rows->addWidget(new QLabel(QStringLiteral("Attribute:"), this), line + 1, 4);
+        rows->addWidget(controls.attribute, line + 1, 5);
 
         connect(controls.kind, &QComboBox::activated, this, [this, row](int kind) {
             ReadControls();

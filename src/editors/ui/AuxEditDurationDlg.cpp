@@ -2,7 +2,6 @@
 
 #include "app/Cp1252Text.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +37,15 @@ AuxEditDurationDlg::AuxEditDurationDlg(Host& host, DurationType type, const Dura
     hex->addWidget(new QLabel(QStringLiteral("0x"), this));
     hex->addWidget(m_hex);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QString::fromLatin1(form.formatLabel), this), 0, 0);
-    grid->addLayout(formatted, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Decimal Notation:"), this), 1, 0);
-    grid->addWidget(m_decimal, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Hexadecimal Notation:"), this), 2, 0);
-    grid->addLayout(hex, 2, 1);
+    // Each notation under its label: the fields of the longest ones need the whole width.
+    auto* notations = new QVBoxLayout;
+    notations->addWidget(new QLabel(QString::fromLatin1(form.formatLabel), this));
+    notations->addLayout(formatted);
+    notations->addWidget(new QLabel(QStringLiteral("Decimal Notation:"), this));
+    notations->addWidget(m_decimal);
+    notations->addWidget(new QLabel(QStringLiteral("Hexadecimal Notation:"), this));
+    notations->addLayout(hex);
+    notations->addStretch();
 
     auto* buttons = new QVBoxLayout;
     const struct {
@@ -65,7 +66,7 @@ AuxEditDurationDlg::AuxEditDurationDlg(Host& host, DurationType type, const Dura
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(grid, 1);
+    layout->addLayout(notations, 1);
     layout->addLayout(buttons);
 }
 

@@ -65,6 +65,7 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
         for (const MaskBoxRow& size : d.sizes)
             grid->addWidget(AddMaskBox(size, group), row++, 0, 1, 2);
         auto* slotLabel = new QLabel(QString::fromLatin1(d.slotLabel), group);
+        slotLabel->setWordWrap(true);
         grid->addWidget(slotLabel, row++, 0, 1, 2);
         AddField(d.slotField, d.slotIds, d.slotValue, group, grid, row++, 1);
         grid->addWidget(new QLabel(QStringLiteral("Real time transfer format"), group), row, 0);
@@ -72,7 +73,9 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
         grid->addWidget(AddMaskBox(d.reserved, group), row++, 0, 1, 2);
 
         grid->addWidget(new QLabel(QStringLiteral("Connection Type:"), group), row++, 0, 1, 2);
-        auto* types = new QHBoxLayout;
+        // Two boxes a line: the two directions stand side by side.
+        auto* types = new QGridLayout;
+        int place = 0;
         for (const MaskBoxRow& type : d.connectionTypes) {
             auto* box = Named(new QCheckBox(QString::fromLatin1(type.text), group), type.id);
             connect(box, &QCheckBox::clicked, this, [this, bit = type.bit](bool checked) {
@@ -80,14 +83,18 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
                 ShowConnectionTypes();
             });
             m_connTypeBoxes[type.bit] = box;
-            types->addWidget(box);
+            types->addWidget(box, place / 2, place % 2);
+            ++place;
         }
         grid->addLayout(types, row++, 0, 1, 2);
 
         grid->addWidget(new QLabel(QStringLiteral("Priority:"), group), row++, 0, 1, 2);
-        auto* priorities = new QHBoxLayout;
-        for (const MaskBoxRow& priority : d.priorities)
-            priorities->addWidget(AddMaskBox(priority, group));
+        auto* priorities = new QGridLayout;
+        place = 0;
+        for (const MaskBoxRow& priority : d.priorities) {
+            priorities->addWidget(AddMaskBox(priority, group), place / 2, place % 2);
+            ++place;
+        }
         grid->addLayout(priorities, row++, 0, 1, 2);
         groups->addWidget(group);
     }

@@ -1,5 +1,7 @@
 #include "editors/ui/AuxMInConnTT.h"
 
+#include "app/ScrollBody.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,13 +96,16 @@ AuxMInConnTT::AuxMInConnTT(QWidget* parent) : SetMDialog(parent)
     lower->addWidget(appType);
     lower->addWidget(reserved);
     lower->addWidget(direction);
-    auto* word = new QVBoxLayout;
-    word->addWidget(new QLabel(QStringLiteral("Trigger and Transport"), this));
+    // The groups scroll on a low screen; OK and Cancel stay in sight.
+    auto* groups = new QWidget;
+    auto* word = new QVBoxLayout(groups);
+    word->setContentsMargins(0, 0, 0, 0);
+    word->addWidget(new QLabel(QStringLiteral("Trigger and Transport"), groups));
     word->addWidget(transport);
     word->addWidget(trigger);
     word->addLayout(lower);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(word, 1);
+    layout->addWidget(new ScrollBody(groups, Qt::Vertical, this), 1);
     layout->addLayout(MakeOkCancelColumn());
 }
 

@@ -1,9 +1,11 @@
 #include "editors/ui/AuxMInParamDlg.h"
 
+#include "app/ScrollBody.h"
+
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,12 +32,12 @@ constexpr MaskBoxRow kDescriptorBits[] = {
 
 AuxMInParamDlg::AuxMInParamDlg(QWidget* parent) : SetMDialog(parent)
 {
-    auto* group = new QGroupBox(QStringLiteral("Descriptor"), this);
-    auto* grid = new QGridLayout(group);
-    constexpr int kPerColumn = 8;
+    // One column of bits, whose captions are long: it scrolls on a low screen, never sideways.
+    auto* group = new QGroupBox(QStringLiteral("Descriptor"));
+    auto* column = new QVBoxLayout(group);
     for (const MaskBoxRow& row : kDescriptorBits)
-        grid->addWidget(AddMaskBox(row, group), row.bit % kPerColumn, row.bit / kPerColumn);
+        column->addWidget(AddMaskBox(row, group));
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(group, 1);
+    layout->addWidget(new ScrollBody(group, Qt::Vertical, this), 1);
     layout->addLayout(MakeOkCancelColumn());
 }

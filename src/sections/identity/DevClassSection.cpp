@@ -125,6 +125,18 @@ std::string DevClassSection::PresetFirstField(const EDSDocument& document, int c
     }
 }
 
+bool DevClassSection::AddDefaultEntries()
+{
+    bool added = false;
+    while (!PresetFirstField(GetDocument(), GetEntryListSize()).empty()) {
+        EntryId id{GetEntryListSize() + 1, EntryKindValue(EK_Class)};
+        if (!AddEntry(nullptr, &id))
+            break;
+        added = true;
+    }
+    return added;
+}
+
 Entry* DevClassSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
 {
     if (entry)

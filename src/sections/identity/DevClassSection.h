@@ -22,6 +22,9 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // The ClassN take the numbers 1, 2 ... in list order.
     bool RenumberEntries() override;
+    // Class1 with the document's network (Safety in a Generic Safety EDS) and, in a Safety EDS
+    // of a network, Class2 with Safety: each new ClassN whose preset is not empty.
+    bool AddDefaultEntries() override;
 
     // The text of field 1 of a new ClassN when the section holds count entries already.
     static std::string PresetFirstField(const EDSDocument& document, int count);

@@ -90,13 +90,10 @@ bool FileHomeURL(const CTARNODoc* doc, std::string& homeURL)
 
 }  // namespace
 
-DeviceEntry::DeviceEntry(EDSDocument* document)
+DeviceEntry::DeviceEntry()
 {
     m_dwKind = 0x0102;
     m_strKeywordStem = "Device";
-    // New vendor-specific names take the vendor id of the new device.
-    if (document)
-        document->m_nVendorID = m_nVendCode;
 }
 
 DeviceEntry::~DeviceEntry()

@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <string>
 
-class EDSDocument;
-
 // The keywords of [Device], in the order in which they are written.
 enum DeviceKeyword : int {
     DK_VendCode,
@@ -97,8 +95,7 @@ struct DeviceEntryValues {
 class DeviceEntry : public Entry, public DeviceEntryValues {
 public:
     // A new device (VendCode 0, "Generic Device" 43, product 1, revision 1.1, "New Product").
-    // The document's vendor id for default names takes the new VendCode.
-    explicit DeviceEntry(EDSDocument* document = nullptr);
+    DeviceEntry();
     // Leaves the [Assembly] entries it refers to.
     ~DeviceEntry() override;
 

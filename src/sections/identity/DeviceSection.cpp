@@ -234,12 +234,18 @@ DeviceSection::DeviceSection(EDSDocument& document) : KeywordEntrySection(docume
 
 std::unique_ptr<DeviceEntry> DeviceSection::MakeKeywordEntry()
 {
-    return std::make_unique<DeviceEntry>(&GetDocument());
+    return std::make_unique<DeviceEntry>();
 }
 
 void DeviceSection::WriteKeywords(TextWriter* file, const DeviceEntry& entry)
 {
     DeviceWriter(file, entry).Write();
+}
+
+int DeviceSection::GetVendorCode() const
+{
+    const DeviceEntry* entry = GetDeviceEntry();
+    return entry ? entry->m_nVendCode : 0;
 }
 
 std::string DeviceSection::GetDefaultFileName() const
@@ -276,7 +282,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
         return false;
     Host& host = GetHost();
     CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument());
-    auto entry = std::make_unique<DeviceEntry>(target);
+    auto entry = std::make_unique<DeviceEntry>();
     // A keyword the file lacks leaves 0 or an empty text; the check asks for it.
     entry->m_nVendCode = 0;
     entry->m_nProdType = 0;

@@ -15,13 +15,14 @@ public:
 
     DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
     std::string GetDefaultFileName() const override;
+    int GetVendorCode() const override;
 
     // The AssemN or AssemExaN of an [Assembly] section (they share one number space); null when
     // it holds neither.
     static Entry* FindStatusAssembly(Section* assembly, uint32_t n);
 
 protected:
-    // A new device, whose VendCode becomes the vendor id of this section's document.
+    // A new device.
     std::unique_ptr<DeviceEntry> MakeKeywordEntry() override;
     void WriteKeywords(TextWriter* file, const DeviceEntry& entry) override;
 };

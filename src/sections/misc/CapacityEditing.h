@@ -1,7 +1,7 @@
 #pragma once
 // The edits of the [Capacity] forms that need no widget: the counting model with the Max...
 // keywords it closes, the two ControlNet lists of LPackets/NUT pairs kept in NUT order, and
-// the TSpecN entries numbered in the order of their connection sizes.
+// the TSpecN entries shown in the order of their connection sizes.
 
 #include "sections/misc/CapacityEntry.h"
 

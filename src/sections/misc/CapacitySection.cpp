@@ -3,14 +3,12 @@
 #include "model/Host.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
-#include "sections/misc/CapacityEditing.h"
 #include "sections/misc/NumberedKeywordReader.h"
 #include "sections/misc/TSpecEntry.h"
 
 #include <fmt/compile.h>
 #include <fmt/printf.h>
 
-#include <vector>
 
 namespace {
 
@@ -245,48 +243,20 @@ Entry* CapacitySection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id
     return Section::AddEntry(std::move(tspec), id);
 }
 
-bool CapacitySection::OrderTSpecs()
+bool CapacitySection::RenumberEntries()
 {
-    std::vector<const Entry*> before;
-    before.reserve(m_entries.size());
-    for (const auto& entry : m_entries)
-        before.push_back(entry.get());
-    // The keyword entry first, then the TSpecN entries by size, then the keywords kept.
-    auto rank = [](const Entry& entry) {
-        if (entry.IsVendorSpecific())
-            return 2;
-        return dynamic_cast<const TSpecEntry*>(&entry) ? 1 : 0;
-    };
-    auto size = [](const Entry& entry) {
-        const auto* tspec = dynamic_cast<const TSpecEntry*>(&entry);
-        return tspec ? CapacityEditing::ConnSizeValue(tspec->m_strConnSize) : 0u;
-    };
-    SortEntries([&](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-        const int rankA = rank(*a), rankB = rank(*b);
-        if (rankA != rankB)
-            return rankA < rankB;
-        return rankA == 1 && size(*a) < size(*b);
-    });
-    bool changed = false;
     uint32_t next = 0;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = *m_entries[i];
-        changed = changed || before[i] != &entry;
-        if (rank(entry) != 1)
+    bool changed = false;
+    for (const auto& entry : m_entries) {
+        if (entry->IsVendorSpecific() || !dynamic_cast<const TSpecEntry*>(entry.get()))
             continue;
-        if (entry.m_nNumber != ++next) {
-            entry.m_nNumber = next;
+        if (entry->m_nNumber != ++next) {
+            entry->m_nNumber = next;
             changed = true;
         }
     }
     if (changed)
         EntriesChanged();
-    return changed;
-}
-
-bool CapacitySection::RenumberEntries()
-{
-    OrderTSpecs();
     return true;
 }
 

@@ -19,11 +19,8 @@ public:
 
     CapacityEntry* GetCapacityEntry() const { return GetKeywordEntry(); }
 
-    // The TSpecN entries in ascending order of their ConnSize (a text that is no number counts as
-    // 0; equal sizes keep their order), right after the CapacityEntry, numbered 1, 2, ... in
-    // that order. Whether a number or a place changed.
-    bool OrderTSpecs();
-    // The numbering of the TSpecN entries is their order by ConnSize.
+    // The TSpecN entries keep their order and take the numbers 1, 2 ... in it, closing the gap a
+    // deleted one left. Their order by size is only the forms' way of showing them.
     bool RenumberEntries() override;
 
 protected:

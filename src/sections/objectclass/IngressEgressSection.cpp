@@ -43,6 +43,13 @@ void IngressEgressSection::Validate(CErrorLog* log, CTARNODoc* doc)
     ObjectClassSection::Validate(log, doc);
 }
 
+void IngressEgressSection::TakeValuesAddedOnSave()
+{
+    if (m_strMaintainExistingConnection.empty())
+        m_strMaintainExistingConnection = m_bMaintainExistingConnection ? "1" : "0";
+    ObjectClassSection::TakeValuesAddedOnSave();
+}
+
 RowResult IngressEgressSection::ParseClassSpecific(NewEDSParser* /*parser*/, const KeywordRow& row,
                                                    ObjectClassEntry& /*entry*/)
 {

@@ -15,10 +15,12 @@ public:
     void Copy(const EDSItem* source, CTARNODoc* doc) override;
     // The warning while the value read is empty, then the base check.
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    // An empty value takes the one written (1 or 0 by the flag); then the base's.
+    void TakeValuesAddedOnSave() override;
 
     // True when the value is 1.
     bool m_bMaintainExistingConnection = false;
-    // The value as read; empty while the keyword has not been read.
+    // The value as read; empty while the keyword has been neither read nor written.
     std::string m_strMaintainExistingConnection;
     CommentPair m_keywordComments;
 

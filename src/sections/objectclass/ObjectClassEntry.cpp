@@ -3,6 +3,7 @@
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
+#include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassCatalogue.h"
 #include "sections/objectclass/ServiceDescriptions.h"
@@ -57,6 +58,16 @@ void ObjectClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     // Name, kind word and the service description records.
     Entry::Copy(source, doc);
     ObjectClassValues::operator=(*entry);
+}
+
+void ObjectClassEntry::TakeObjectHeader(const Section& section)
+{
+    if (!m_bCheckObjectHeader)
+        return;
+    if (m_strObjectName.empty())
+        m_strObjectName = section.m_strObjectName;
+    if (m_strObjectClassCode.empty())
+        m_strObjectClassCode = section.m_strObjectClassCode;
 }
 
 void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)

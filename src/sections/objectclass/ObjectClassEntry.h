@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class Section;
+
 // The comment slots of the keywords in m_classComments: slot k holds the comment before the
 // keyword line and the comment behind the value (behind the keyword line for the four lists,
 // slots 0 to 3, the ClassListKind values).
@@ -85,6 +87,9 @@ public:
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     // The checks of keywords that only one section kind has; the base has none.
     virtual void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) {}
+    // While the checks judge them, an empty Object_Name and Object_Class_Code take the object
+    // name and class code of section, which its writer writes for them.
+    void TakeObjectHeader(const Section& section);
 
     // One of the four lists, by reference to this entry's members.
     ClassList List(ClassListKind kind);

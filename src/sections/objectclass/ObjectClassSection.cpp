@@ -111,6 +111,12 @@ void ObjectClassSection::DumpEDS(TextWriter* file)
     WriteClassSpecific(file);
 }
 
+void ObjectClassSection::TakeValuesAddedOnSave()
+{
+    if (ObjectClassEntry* entry = GetClassEntry(); entry && m_layout.objectHeaderWritten)
+        entry->TakeObjectHeader(*this);
+}
+
 void ObjectClassSection::WriteClassSpecific(TextWriter* file)
 {
     file->Write("\n");

@@ -40,6 +40,8 @@ public:
     void DumpEDS(TextWriter* file) override;
     // The ten object class keywords and the row's own keywords.
     std::string GetPublicKeywords() const override;
+    // Where the section writes Object_Name and Object_Class_Code, its entry takes them.
+    void TakeValuesAddedOnSave() override;
 
     ObjectClassEntry* GetClassEntry() const { return dynamic_cast<ObjectClassEntry*>(m_pClassEntry); }
     const ObjectClassRow& GetRow() const { return m_row; }

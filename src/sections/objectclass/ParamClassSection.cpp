@@ -299,6 +299,17 @@ void ParamClassSection::DumpEDS(TextWriter* file)
     file->Write("\n");
 }
 
+void ParamClassSection::TakeValuesAddedOnSave()
+{
+    ParamClassEntry* entry = GetClassEntry();
+    if (!entry || !entry->m_bParameterObject)
+        return;
+    if (entry->m_strObjectName.empty())
+        entry->m_strObjectName = m_strObjectName;
+    if (entry->m_strObjectClassCode.empty())
+        entry->m_strObjectClassCode = m_strObjectClassCode;
+}
+
 std::string ParamClassSection::GetPublicKeywords() const
 {
     return " CFGASSEMBLY DESCRIPTOR MAXINST SAFETYCFGASSEMBLY REVISION OBJECT_NAME OBJECT_CLASS_CODE"

@@ -22,6 +22,9 @@ public:
     bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
     void DumpEDS(TextWriter* file) override;
     std::string GetPublicKeywords() const override;
+    // While the Parameter Object is present, an empty Object_Name and Object_Class_Code take the
+    // section's, which it writes for them.
+    void TakeValuesAddedOnSave() override;
 
     ParamClassEntry* GetClassEntry() const { return dynamic_cast<ParamClassEntry*>(m_pClassEntry); }
 };

@@ -2,6 +2,7 @@
 
 #include "document/KeywordRows.h"
 #include "model/EDSComplexDataFieldSets.h"
+#include "model/EDSDocument.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -40,8 +41,12 @@ Entry* PortSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
         next = {GetNextEntryNumberOfKind(EntryKindValue(EK_Normal)), EntryKindValue(EK_Normal)};
         id = &next;
     }
-    return AddKeywordOrNumberedEntry(
-        std::move(entry), id, [](int /*kind*/) -> std::unique_ptr<Entry> { return std::make_unique<PortEntry>(); });
+    return AddKeywordOrNumberedEntry(std::move(entry), id, [this](int /*kind*/) -> std::unique_ptr<Entry> {
+        // A new port is a port of the document's network.
+        auto port = std::make_unique<PortEntry>();
+        port->m_strPortType = PortTypeKeywords::OfNetwork(GetDocument().m_nEDSType);
+        return port;
+    });
 }
 
 bool PortSection::Parse(NewEDSParser* parser, CTARNODoc* doc)

@@ -20,7 +20,7 @@ constexpr ItemKind kVendSpecSectionWord = 0x01000077;
 VendSpecSection::VendSpecSection(EDSDocument& document) : Section(document)
 {
     m_dwKind = kVendSpecSectionWord;
-    m_strSectionKeyword = fmt::sprintf("%d_Vendor_Section", document.m_nVendorID);
+    m_strSectionKeyword = fmt::sprintf("%d_Vendor_Section", document.GetVendorID());
 }
 
 void VendSpecSection::Copy(const EDSItem* source, CTARNODoc* doc)

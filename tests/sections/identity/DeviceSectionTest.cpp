@@ -36,10 +36,9 @@ TEST(DeviceSectionTest, NewDeviceIsWrittenWithItsDefaults)
     RecordingHost host;
     CTARNODoc doc(host);
     doc.OnNewDocument();
-    doc.m_nVendorID = 9;
     doc.SetEDSType(4);
     // A new device's VendCode is the document's vendor id for default names.
-    EXPECT_EQ(doc.m_nVendorID, 0);
+    EXPECT_EQ(doc.GetVendorID(), 0);
     Section* section = doc.FindSection(kSectionKindDevice, 0);
     ASSERT_NE(section, nullptr);
     TextWriter writer;
@@ -61,17 +60,20 @@ TEST(DeviceSectionTest, NewDeviceIsWrittenWithItsDefaults)
     EXPECT_EQ(section->AddEntry(nullptr, nullptr), nullptr);
 }
 
-TEST(DeviceSectionTest, VendorIdOfTheDocumentTheEntryIsMadeFor)
+TEST(DeviceSectionTest, TheVendorIdOfDefaultNamesIsTheVendCodeAsItIsNow)
 {
-    RecordingHost host;
-    CTARNODoc active(host);
-    CTARNODoc other(host);
-    active.m_nVendorID = 5;
-    other.m_nVendorID = 6;
-    DeviceSection section(other);
-    section.AddEntry(nullptr, nullptr);
-    EXPECT_EQ(other.m_nVendorID, 0);
-    EXPECT_EQ(active.m_nVendorID, 5);
+    // Read from a file, and then edited: new vendor-specific keywords and sections follow.
+    IdentityDoc d;
+    EXPECT_EQ(d.doc.GetVendorID(), 0);
+    ASSERT_TRUE(d.Read(kSectionKindDevice, kValidDevice));
+    ASSERT_NE(EntryOf(d), nullptr);
+    EXPECT_EQ(d.doc.GetVendorID(), 1);
+    EntryOf(d)->m_nVendCode = 1234;
+    Section* device = d.Get(kSectionKindDevice);
+    EXPECT_EQ(device->AddVendSpecEntry(nullptr)->GetKeyword(), "1234_Vendor_Specific");
+    Section* vendor = d.doc.CreateSection(kSectionKindVendorSpecific);
+    ASSERT_NE(vendor, nullptr);
+    EXPECT_EQ(vendor->m_strSectionKeyword, "1234_Vendor_Section");
 }
 
 TEST(DeviceSectionTest, EveryKeywordIsWrittenInItsOrder)

@@ -74,7 +74,7 @@ TEST(CapacityEditingTest, PairsStandInNutOrderAndAListSwitchedOffLosesEverything
     EXPECT_EQ(entry.List(CK_MaxTransmitLPacketsPerNUT).pairs.size(), 1u);
 }
 
-TEST(CapacityEditingTest, TSpecsAreNumberedInTheOrderOfTheirSize)
+TEST(CapacityEditingTest, TSpecsAreShownByTheirSizeAndKeepTheirNumbers)
 {
     MiscEds eds("[Capacity]\n"
                 "        TSpec1 = Tx, 500, 10;\n"
@@ -84,19 +84,25 @@ TEST(CapacityEditingTest, TSpecsAreNumberedInTheOrderOfTheirSize)
                 "        Vendor = 1;\n");
     auto* section = dynamic_cast<CapacitySection*>(eds.Get(kSectionKindCapacity));
     ASSERT_NE(section, nullptr);
-    EXPECT_TRUE(section->OrderTSpecs());
-    std::vector<std::string> order;
-    for (const auto& entry : section->m_entries)
-        if (const auto* tspec = dynamic_cast<const TSpecEntry*>(entry.get()))
+    auto shown = [&] {
+        std::vector<std::string> order;
+        for (const TSpecEntry* tspec : TSpecsBySize(*section))
             order.push_back(tspec->GetKeyword() + "=" + tspec->m_strPacketsPerSecond);
-    EXPECT_EQ(order, (std::vector<std::string>{"TSpec1=20", "TSpec2=40", "TSpec3=30", "TSpec4=10"}));
+        return order;
+    };
+    // Equal sizes in the order of the section.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"TSpec2=20", "TSpec4=40", "TSpec3=30", "TSpec1=10"}));
+
+    // After a delete the numbers close up in the section's order, not by size.
+    section->RemoveEntry(section->FindEntryByKeyword("TSpec2"));
+    EXPECT_TRUE(section->RenumberEntries());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"TSpec3=40", "TSpec2=30", "TSpec1=10"}));
     EXPECT_EQ(section->GetEntry(0), section->GetCapacityEntry());
-    EXPECT_TRUE(section->GetEntry(5)->IsVendorSpecific());
-    EXPECT_EQ(section->FindEntryByKeyword("TSpec4"), section->GetEntry(4));
-    EXPECT_FALSE(section->OrderTSpecs());
+    EXPECT_TRUE(section->GetEntry(4)->IsVendorSpecific());
+    EXPECT_EQ(section->FindEntryByKeyword("TSpec3"), section->GetEntry(3));
 
     SetTxRxOfAll(*section, "TxRx");
-    EXPECT_NE(eds.Write(kSectionKindCapacity).find("TSpec1 = TxRx, 100, 20;\r\n        TSpec2 = TxRx, 100, 40;"),
+    EXPECT_NE(eds.Write(kSectionKindCapacity).find("TSpec1 = TxRx, 500, 10;\r\n        TSpec2 = TxRx, 300, 30;"),
               std::string::npos);
     EXPECT_EQ(TxRxIndex("Rx"), 2);
     EXPECT_EQ(TxRxIndex("rx"), 0);

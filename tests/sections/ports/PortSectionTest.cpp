@@ -118,6 +118,8 @@ TEST(PortSectionTest, ANewPortIsWrittenWithItsConstantsAndSixFields)
 {
     ClassEds eds("");
     ASSERT_TRUE(eds.doc);
+    // A ControlNet EDS: its new port is a ControlNet port.
+    eds.doc->m_nEDSType = 1;
     Section* section = eds.doc->CreateSection(kPort);
     ASSERT_NE(dynamic_cast<PortSection*>(section), nullptr);
     EXPECT_EQ(section->m_dwKind, 0x0104000Fu);
@@ -372,6 +374,20 @@ TEST(PortSectionTest, PortsAreAddedByNumber)
     ClassEds late("[Port]\n Port2 = TCP;\n Port3 = TCP;\n");
     ASSERT_TRUE(late.doc);
     EXPECT_EQ(late.Get(kPort)->AddEntry(nullptr, nullptr)->GetKeyword(), "Port1");
+}
+
+TEST(PortSectionTest, ANewPortIsAPortOfTheDocumentsNetwork)
+{
+    const std::pair<int, const char*> types[] = {
+        {0, "CompoNet"}, {1, "ControlNet"}, {2, "DeviceNet"}, {3, "TCP"}, {4, "ControlNet"}, {-1, "ControlNet"}};
+    for (const auto& [edsType, portType] : types) {
+        ClassEds eds("[Port]\n Port1 = TCP;\n");
+        ASSERT_TRUE(eds.doc);
+        eds.doc->m_nEDSType = edsType;
+        auto* added = dynamic_cast<PortEntry*>(eds.Get(kPort)->AddEntry(nullptr, nullptr));
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->m_strPortType, portType) << edsType;
+    }
 }
 
 TEST(PortSectionTest, PasteCopiesTheSectionWhole)

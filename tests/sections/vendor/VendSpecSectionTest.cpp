@@ -32,7 +32,8 @@ protected:
 
 TEST_F(VendSpecSectionTest, NewSectionTakesTheVendorIdAndOnlyVendorEntries)
 {
-    doc.m_nVendorID = 1234;
+    doc.InsertSection(std::make_unique<TestSection>(doc, 0x010E0002, "Device"));
+    static_cast<TestSection*>(doc.FindSection(kSectionKindDevice, 0))->m_nVendorCode = 1234;
     VendSpecSection section(doc);
     EXPECT_EQ(section.m_strSectionKeyword, "1234_Vendor_Section");
     EXPECT_EQ(section.m_dwKind, 0x01000077u);

@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
 #include "app/forms/RowDrop.h"
+#include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxMInAssemDlg.h"
@@ -297,7 +298,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_path = Control<QLineEdit>(kPathId);
     m_pathModule = Named(new QCheckBox(QString::fromLatin1(kModuleCaption), page), kPathModuleId);
     grid->addWidget(m_pathModule, kPathLine, laid.markColumn);
-    m_pathNote = Named(new QLabel(QStringLiteral("Note: an empty path is written as an empty string (\"\")."), page),
+    m_pathNote = Named(new WrapLabel(QStringLiteral("Note: an empty path is written as an empty string (\"\")."), page),
                        kPathNoteId);
     grid->addWidget(m_pathNote, laid.nextLine, laid.controlColumn, 1, laid.SpanBeforeComments() - laid.controlColumn);
     m_size = Control<QComboBox>(kSizeId);

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
+#include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -121,7 +122,7 @@ ConnConfigSectionForm::ConnConfigSectionForm(CTARNODoc& doc, FormServices* servi
     column->addLayout(valueGrid);
     column->addLayout(images);
     column->addWidget(
-        new QLabel(QStringLiteral("*NOTE: Image Size specifies the number of 8 bit units in the image table"), page));
+        new WrapLabel(QStringLiteral("*NOTE: Image Size specifies the number of 8 bit units in the image table"), page));
     column->addLayout(targets);
     column->addWidget(MakeRedundantOwner(page));
     column->addLayout(LayListRows(page, ObjectClassBlock::WithCheckIds({1354, 1355, 1356, 1357})));

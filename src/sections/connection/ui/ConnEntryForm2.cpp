@@ -3,6 +3,7 @@
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/ShrinkComboBox.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxConnPathDlg.h"
 #include "editors/ui/AuxDecodeConnPathDlg.h"
@@ -312,7 +313,7 @@ const Row kEntryRows[] = {
     {.label = "Connection Mode", .kind = FieldKind::Custom, .id = ConnEntryForm2::kModeId,
      .enabled = [](const ConnEntry& entry, const CTARNODoc&) { return CaseOf(entry) == Case::Connection; },
      .make = [](QWidget* parent) {
-         auto* list = new QComboBox(parent);
+         auto* list = new ShrinkComboBox(parent);
          list->addItems({QStringLiteral("Normal Connection"), QStringLiteral("Ping a device"),
                          QStringLiteral("Configure only")});
          return list;
@@ -360,7 +361,9 @@ const Row kTriggerRows[] = {
                                   IsModule(entry, CEF_TriggerAndTransport));
               },
               nullptr},
-     .marked = ModuleMark(CEF_TriggerAndTransport), .shown = IsProxy, .markShown = IsProxy},
+     .marked = ModuleMark(CEF_TriggerAndTransport), .shown = IsProxy, .markShown = IsProxy,
+     // The 32 bits are read whole, on a line of their own.
+     .controlBelow = true},
 };
 const Row kParametersRows[] = {
     {.label = "Connection Parameters", .kind = FieldKind::Heading, .commentId = ConnEntryForm2::kParametersCommentId,
@@ -373,7 +376,8 @@ const Row kParametersRows[] = {
                                   IsModule(entry, CEF_ConnectionParameters));
               },
               nullptr},
-     .marked = ModuleMark(CEF_ConnectionParameters), .shown = IsProxy, .markShown = IsProxy},
+     .marked = ModuleMark(CEF_ConnectionParameters), .shown = IsProxy, .markShown = IsProxy,
+     .controlBelow = true},
 };
 const Row kReconfigurationRows[] = {
     {.label = "allow Reconfiguration", .kind = FieldKind::Check, .id = ConnEntryForm2::kReconfigurationId,

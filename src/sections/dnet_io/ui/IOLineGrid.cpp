@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
+#include "app/WrapLabel.h"
 #include "app/forms/FieldRowSet.h"
 #include "model/Entry.h"
 #include "sections/dnet_io/IOInfoSection.h"
@@ -56,8 +57,9 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
     column->addLayout(masks);
     column->addLayout(connections);
     masks->addWidget(new QLabel(QStringLiteral("Compatible I/O Type Mask"), this), 0, kMask);
-    connections->addWidget(new QLabel(QStringLiteral("Default Producing"), this), 0, kProducing);
-    connections->addWidget(new QLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
+    // The captions of the connection grid wrap in a narrow pane, and the lists shrink there.
+    connections->addWidget(new WrapLabel(QStringLiteral("Default Producing"), this), 0, kProducing);
+    connections->addWidget(new WrapLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
     auto comment = [this](int id, int row, int what) {
         auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), this), id);
         connect(button, &QPushButton::clicked, this, [this, row, what] { OnComment(row, what); });
@@ -65,7 +67,7 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
     };
     auto connection = [this](int id, int row, bool producing) {
         auto* box = Named(new QComboBox(this), id);
-        box->setMinimumContentsLength(10);
+        box->setMinimumContentsLength(6);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         connect(box, &QComboBox::activated, this, [this, row, producing] { OnConnectionChosen(row, producing); });
         return box;
@@ -88,7 +90,7 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         masks->addWidget(row.keywordComment, line, kKeywordComment);
         masks->addWidget(row.mask, line, kMask);
         masks->addWidget(row.maskComment, line, kMaskComment);
-        connections->addWidget(new QLabel(caption, this), line, kConnectionCaption);
+        connections->addWidget(new WrapLabel(caption, this), line, kConnectionCaption);
         connections->addWidget(row.producing, line, kProducing);
         connections->addWidget(row.producingComment, line, kProducingComment);
         connections->addWidget(row.consuming, line, kConsuming);

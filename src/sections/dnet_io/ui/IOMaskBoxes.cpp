@@ -1,14 +1,15 @@
 #include "sections/dnet_io/ui/IOMaskBoxes.h"
 
+#include "app/FlowLayout.h"
 #include "app/TarnoDialog.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 
 IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids, bool multFirst) : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
+    // One line where there is room, more where there is not.
+    auto* layout = new FlowLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int k = 0; k < 5; ++k) {
         const int bit = multFirst ? 4 - k : k;
@@ -17,7 +18,6 @@ IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids, bool mu
         m_boxes[static_cast<size_t>(bit)] = box;
         layout->addWidget(box);
     }
-    layout->addStretch();
 }
 
 std::array<int, 5> IOMaskBoxes::IdsFrom(int firstId)

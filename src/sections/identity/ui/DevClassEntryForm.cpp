@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
 #include "app/EntryTable.h"
+#include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DevClassEntry.h"
@@ -137,7 +138,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     auto* top = new QGridLayout;
     top->addWidget(m_caption, 0, 0);
     top->addWidget(keywordComment, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
+    top->addWidget(new WrapLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
                    1, 0, 1, 2);
     top->addWidget(m_fieldValue, 2, 0);
     top->addWidget(add, 2, 1);

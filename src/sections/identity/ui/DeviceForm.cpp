@@ -4,6 +4,7 @@
 #include "app/CourierFont.h"
 #include "app/EntryChoiceList.h"
 #include "app/FormTextHelpers.h"
+#include "app/WrapCheckBox.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/EncodeIconFile.h"
@@ -224,7 +225,10 @@ void DeviceForm::Build()
     connect(m_prodTypeStr, &QComboBox::activated, this,
             Guarded<int>("DeviceForm::OnSelChangeProdTypeStr", [this](int index) { OnProductTypeChosen(index); }));
     connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] { StoreEdit(); }));
+            Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] {
+                m_keepProdTypeStr = false;
+                StoreEdit();
+            }));
     column->addWidget(identity);
 
     // Status assemblies.
@@ -232,7 +236,7 @@ void DeviceForm::Build()
     auto* statusGrid = new QGridLayout(status);
     for (int which = 1; which <= 2; ++which) {
         const StatusControls& ids = StatusOf(which);
-        auto* box = Named(new QCheckBox(QString::fromLatin1(ids.caption), status), ids.boxId);
+        auto* box = Named(new WrapCheckBox(QString::fromLatin1(ids.caption), status), ids.boxId);
         auto* list = NarrowList(Named(new QComboBox(status), ids.listId));
         statusGrid->addWidget(box, 2 * which - 2, 0, 1, 2);
         statusGrid->addWidget(list, 2 * which - 1, 0);
@@ -310,7 +314,7 @@ void DeviceForm::Build()
         QString caption = bit == 0   ? QStringLiteral("at power up")
                           : bit == 1 ? QStringLiteral("as a Client device")
                                      : QStringLiteral("Reserved (Bit %1)").arg(bit);
-        bits->addWidget(Named(new QCheckBox(caption, deviceNet), BitId(bit)), bit / 4, bit % 4);
+        bits->addWidget(Named(new WrapCheckBox(caption, deviceNet), BitId(bit)), bit / 4, bit % 4);
         OnClick(BitId(bit), "DeviceForm::OnQuickConnectBit", [this] { OnBit(); });
     }
     // The bits take the whole width; the Comment of their field stands under them, at the
@@ -366,8 +370,11 @@ void DeviceForm::FillStatusLists()
 
 void DeviceForm::LoadProductType(const DeviceEntry& entry)
 {
+    // A listed product type shows the list's text while ProdTypeStr is the list's name of it; a
+    // name of the vendor's own ("Communication Adaptor" for 12) is shown and kept as it is.
     const std::string listed = ProductTypeList::TextOfCode(entry.m_nProdType);
-    if (!listed.empty()) {
+    m_keepProdTypeStr = listed.empty() || ProductTypeList::ProdTypeStrOf(listed) != entry.m_strProdTypeStr;
+    if (!m_keepProdTypeStr) {
         m_prodTypeStr->setCurrentIndex(m_prodTypeStr->findText(ToUi(listed)));
         return;
     }
@@ -461,7 +468,8 @@ void DeviceForm::StoreControls()
         return;
     // Every edit stores the whole form as it is shown: what the network type hides goes.
     StoreAllRows();
-    entry->m_strProdTypeStr = ProductTypeList::ProdTypeStrOf(FromUi(m_prodTypeStr->currentText()));
+    if (!m_keepProdTypeStr)
+        entry->m_strProdTypeStr = ProductTypeList::ProdTypeStrOf(FromUi(m_prodTypeStr->currentText()));
 
     for (const StatusControls& ids : kStatusControls) {
         const int which = &ids == &kStatusControls[0] ? 1 : 2;
@@ -533,6 +541,7 @@ void DeviceForm::OnProductTypeTyped()
 {
     if (!EditedItem())
         return;
+    m_keepProdTypeStr = false;
     int32_t code = 0;
     if (NumberText<int32_t>::Read(FromUi(Control<QLineEdit>(kProdTypeId)->text()), code)) {
         const std::string listed = ProductTypeList::TextOfCode(code);
@@ -550,6 +559,7 @@ void DeviceForm::OnProductTypeChosen(int index)
 {
     if (!EditedItem() || index < 0)
         return;
+    m_keepProdTypeStr = false;
     int32_t code = 0;
     if (ProductTypeList::CodeOfText(FromUi(m_prodTypeStr->itemText(index)), code)) {
         Control<QLineEdit>(kProdTypeId)->setText(QString::number(code));

@@ -5,9 +5,10 @@
 // the document's network type), the icon with its import, and a Comment button per keyword and
 // field.
 //
-// Showing the form changes nothing. The form's normalisations (a listed product type names
-// ProdTypeStr, keywords that the network type does not allow are dropped, the comments of
-// absent keywords go) happen when the user stores an edit.
+// Showing the form changes nothing. The form's normalisations (keywords that the network type
+// does not allow are dropped, the comments of absent keywords go) happen when the user stores an
+// edit. The file's own product type name stays, whatever else is edited, until the user changes
+// Product Type or the name itself; then a listed product type names ProdTypeStr.
 
 #include "app/forms/TypedForm.h"
 #include "sections/identity/DeviceSection.h"
@@ -120,4 +121,7 @@ private:
 
     QComboBox* m_prodTypeStr = nullptr;
     QPlainTextEdit* m_iconContents = nullptr;
+    // The box shows the entry's own ProdTypeStr (not the list's name of its product type), which
+    // the form keeps as it is: cleared when the user changes Product Type or the name.
+    bool m_keepProdTypeStr = false;
 };

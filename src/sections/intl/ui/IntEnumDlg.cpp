@@ -2,6 +2,7 @@
 
 #include "app/CommentDlg.h"
 #include "app/CourierFont.h"
+#include "app/EntryTable.h"
 #include "app/Cp1252Text.h"
 #include "app/FormTextHelpers.h"
 #include "model/ComplexValues.h"
@@ -134,19 +135,30 @@ void IntEnumDlg::AppendRow(const std::string& before, const std::string& behind,
     m_list->setItem(row, kCommentBefore, new QTableWidgetItem(ToUi(before)));
     m_list->setItem(row, kCommentBehind, new QTableWidgetItem(ToUi(behind)));
     m_list->setItem(row, kValueColumn, new QTableWidgetItem(ToUi(value)));
-    m_list->setItem(row, kStringColumn, new QTableWidgetItem(ToUi(string)));
+    m_list->setItem(row, kStringColumn, new QTableWidgetItem);
+    SetCell(row, kStringColumn, string);
 }
 
+// The string column keeps the display text of the row's value and shows it on one line.
 std::string IntEnumDlg::Cell(int row, int column) const
 {
     const QTableWidgetItem* cell = m_list->item(row, column);
-    return cell ? FromUi(cell->text()) : std::string();
+    if (!cell)
+        return {};
+    return FromUi(column == kStringColumn ? cell->data(Qt::UserRole).toString() : cell->text());
 }
 
 void IntEnumDlg::SetCell(int row, int column, const std::string& text)
 {
-    if (QTableWidgetItem* cell = m_list->item(row, column))
+    QTableWidgetItem* cell = m_list->item(row, column);
+    if (!cell)
+        return;
+    if (column != kStringColumn) {
         cell->setText(ToUi(text));
+        return;
+    }
+    cell->setData(Qt::UserRole, ToUi(text));
+    cell->setText(ToUi(STRINGISummaryOfText(text)));
 }
 
 int IntEnumDlg::SelectedRow() const
@@ -177,6 +189,7 @@ void IntEnumDlg::SortList()
             m_nEditRow = m_nEditRow >= 0 ? row : m_nEditRow;
         }
     }
+    EntryTable::FitColumns(m_list);
 }
 
 void IntEnumDlg::ClearInputs()

@@ -91,7 +91,7 @@ const EntryListLayout kList = {
     .moreColumns = {{"CIP Connection Size", 140}, {"Packets Per Second", 130}},
     .deleteQuestion = "Are you sure?",
     .deleteCaption = "Delete TSpec Entry",
-    // The section numbers its TSpecN by their sizes.
+    // A Delete closes the gap in the numbers of the TSpecN.
     .renumber = true,
 };
 
@@ -282,16 +282,6 @@ bool CapacityForm::ListedBefore(const Entry& a, const Entry& b) const
 {
     return CapacityEditing::ConnSizeValue(static_cast<const TSpecEntry&>(a).m_strConnSize) <
            CapacityEditing::ConnSizeValue(static_cast<const TSpecEntry&>(b).m_strConnSize);
-}
-
-void CapacityForm::EntriesAdded()
-{
-    CapacitySection* section = ShownItem();
-    if (!section)
-        return;
-    section->RenumberEntries();
-    Services().RelabelSection(*section, true);
-    ReloadControls();
 }
 
 bool CapacityForm::ControlNetLists() const

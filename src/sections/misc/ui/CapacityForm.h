@@ -1,6 +1,6 @@
 #pragma once
-// The form of [Capacity]: the TSpecN entries in the order of their connection sizes (Add and
-// Delete number them anew in that order), the connection overhead, the connection counting
+// The form of [Capacity]: the TSpecN entries shown in the order of their connection sizes (Add
+// makes the numbers the dialog offers; Delete closes the gap it leaves), the connection overhead, the connection counting
 // model with the Max... counts it allows, and the two ControlNet lists of LPackets/NUT pairs.
 // A change of model empties the counts the new model does not allow; a list switched off loses
 // its pairs and comments. Only the user's edits reorder or renumber anything.
@@ -72,7 +72,6 @@ protected:
     std::string DataText(const Entry& entry) const override;
     std::vector<std::string> MoreTexts(const Entry& entry) const override;
     bool ListedBefore(const Entry& a, const Entry& b) const override;
-    void EntriesAdded() override;
     void LoadControls() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/forms/RowDrop.h"
+#include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "sections/misc/GroupEditing.h"
 
@@ -90,7 +91,7 @@ GroupEntryForm::GroupEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     lists->addWidget(m_candidates, 1, 0);
     lists->addLayout(arrows, 1, 1);
     lists->addWidget(m_members, 1, 2, 1, 2);
-    auto* note = new QLabel(QStringLiteral("(Note: Use drag and drop to sort the\nmembers in this list. Only single "
+    auto* note = new WrapLabel(QStringLiteral("(Note: Use drag and drop to sort the\nmembers in this list. Only single "
                                            "members can be dragged and dropped.)"),
                             page);
     lists->addWidget(note, 2, 2, 1, 2);

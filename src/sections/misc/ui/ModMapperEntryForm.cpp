@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/FlowLayout.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -10,7 +11,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -36,12 +36,13 @@ QWidget* MakeReferenceList(QWidget* parent)
     return list;
 }
 
-// Two radio buttons side by side: (caption, id) each.
+// Two radio buttons side by side, or one below the other where the line is short: (caption,
+// id) each.
 std::function<QWidget*(QWidget*)> MakeRadioPair(const char* low, int lowId, const char* high, int highId)
 {
     return [=](QWidget* parent) {
         auto* box = new QWidget(parent);
-        auto* layout = new QHBoxLayout(box);
+        auto* layout = new FlowLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         // Not exclusive by the group: an order of neither value checks no button.
         auto* group = new QButtonGroup(box);
@@ -52,7 +53,6 @@ std::function<QWidget*(QWidget*)> MakeRadioPair(const char* low, int lowId, cons
             group->addButton(button);
             layout->addWidget(button);
         }
-        layout->addStretch();
         return box;
     };
 }

@@ -3,7 +3,6 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "document/CTARNODoc.h"
-#include "model/NumberParsing.h"
 #include "sections/misc/CapacityEditing.h"
 #include "sections/misc/CapacitySection.h"
 
@@ -94,16 +93,7 @@ void TSpecEntryForm::OnRowEdited(int id)
         return;
     if (id == kTxRxId && tspec->m_strTxRx == "TxRx")
         CapacityEditing::SetTxRxOfAll(*section, "TxRx");
-    if (id == kConnSizeId || id == kPacketsPerSecondId) {
-        // A text that is no number yet (empty while it is typed) numbers nothing.
-        const std::string& text = id == kConnSizeId ? tspec->m_strConnSize : tspec->m_strPacketsPerSecond;
-        bool number = true;
-        NumberParsing::ParseUInt32(text, number);
-        if (number && !text.empty() && section->OrderTSpecs()) {
-            Services().RelabelSection(*section, true);
-            Control<QLabel>(kCaptionId)->setText(ToUi("[Capacity] Entry - " + tspec->GetKeyword()));
-        }
-    }
+    // A size typed moves the entry's row in the list; its keyword stays.
     FillList();
 }
 

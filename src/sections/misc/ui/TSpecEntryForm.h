@@ -1,8 +1,7 @@
 #pragma once
 // The form of a TSpecN of [Capacity]: its direction, connection size and packet rate, each with
-// its comments, above the list of every TSpecN of the section. A direction of "TxRx" goes to
-// every TSpecN; a connection size or rate that reads as a number numbers the TSpecN anew in the
-// order of their sizes, and the tree follows.
+// its comments, above the list of every TSpecN of the section in the order of their sizes. A
+// direction of "TxRx" goes to every TSpecN; no edit renames a TSpecN.
 
 #include "app/forms/TypedForm.h"
 #include "sections/misc/TSpecEntry.h"

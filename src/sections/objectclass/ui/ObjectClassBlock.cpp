@@ -44,6 +44,9 @@ constexpr ListTexts kListTexts[CLK_Count] = {
     {"Instance Services", "Instance Service ID", "Instance Services"},
 };
 
+// The rows the attribute, service and service description lists show at least.
+constexpr int kShownRows = 6;
+
 constexpr const char* kInvalidService = "Service is invalid and/or cannot be handled by this version of TARNO.";
 
 // The 256 items of a service code box, made once.
@@ -182,7 +185,7 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
         g->code->setMaxVisibleItems(16);
         // The box is as wide as the panel gives it; its longest names need not fit.
         g->code->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        g->code->setMinimumContentsLength(20);
+        g->code->setMinimumContentsLength(12);
         g->associate = Named(new QPushButton(QStringLiteral("associate Attribute IDs"), panel), ids.associate);
         value = g->code;
     } else {
@@ -206,7 +209,7 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
     rowButtons->addStretch();
     grid->addLayout(rowButtons, line, 1);
     grid->setColumnStretch(0, 1);
-    g->rows->list->setMinimumHeight(110);
+    EntryTable::ShowRows(g->rows->list, kShownRows);
     g->rows->list->viewport()->installEventFilter(this);
 
     auto guarded = [this](const char* operation, std::function<void()> work) {
@@ -237,7 +240,7 @@ QWidget* ObjectClassBlock::MakeServiceDescriptionGroup(QWidget* parent)
     m_serviceDescriptions = EntryTable::Make(
         group, kServiceListId,
         {{QStringLiteral("Service"), 160}, {QStringLiteral("Service Code"), 100}, {QStringLiteral("Name"), 400}});
-    m_serviceDescriptions->setMinimumHeight(110);
+    EntryTable::ShowRows(m_serviceDescriptions, kShownRows);
     m_serviceDescriptions->viewport()->installEventFilter(this);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), group), kServiceAddId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), group), kServiceDeleteId);
@@ -388,6 +391,7 @@ void ObjectClassBlock::OnAdd(Group& group)
         list->fields.insert(list->fields.end(), {std::string(), FromUi(group.attribute->text()), std::string()});
         FillRows(group);
         ShowNoRow(group);
+        group.rows->list->scrollToBottom();
         m_hooks.noteEdit();
         group.attribute->setFocus();
         return;
@@ -404,6 +408,7 @@ void ObjectClassBlock::OnAdd(Group& group)
     list->sets->push_back(std::move(set));
     FillRows(group);
     ShowNoRow(group);
+    group.rows->list->scrollToBottom();
     m_hooks.noteEdit();
     group.code->setFocus();
 }
@@ -506,6 +511,7 @@ void ObjectClassBlock::FillServiceDescriptions()
         m_serviceDescriptions->setItem(row, 1, new QTableWidgetItem(ToUi(record.m_strServiceCode)));
         m_serviceDescriptions->setItem(row, 2, new QTableWidgetItem(ToUi(record.m_strServiceName)));
     }
+    EntryTable::FitColumns(m_serviceDescriptions);
     m_serviceDescriptions->setUpdatesEnabled(true);
 }
 
@@ -558,6 +564,7 @@ void ObjectClassBlock::OnAddServiceDescription()
     m_hooks.noteEdit();
     FillServiceDescriptions();
     m_form.Services().ServiceDescriptionsChanged(*entry, index, true);
+    m_serviceDescriptions->scrollToBottom();
     m_serviceDescriptions->setFocus();
 }
 

@@ -1,13 +1,14 @@
 #include "sections/params/ui/ConstructedParaInsertDialog.h"
 
+#include "app/ScrollBody.h"
 #include "sections/params/ConstructedParamEntry.h"
 
 #include <QCheckBox>
 
 #include <algorithm>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -47,9 +48,9 @@ bool IsSettable(int bit)
 
 ConstructedParaInsertDialog::ConstructedParaInsertDialog(QWidget* parent) : SetMDialog(parent)
 {
-    auto* group = new QGroupBox(QStringLiteral("Descriptor"), this);
-    auto* grid = new QGridLayout(group);
-    constexpr int kPerColumn = 8;
+    // One column of bits, whose captions are long: it scrolls on a low screen, never sideways.
+    auto* group = new QGroupBox(QStringLiteral("Descriptor"));
+    auto* column = new QVBoxLayout(group);
     for (const DescriptorBox& box : kBoxes) {
         QCheckBox* check = nullptr;
         if (IsSettable(box.bit)) {
@@ -58,10 +59,10 @@ ConstructedParaInsertDialog::ConstructedParaInsertDialog(QWidget* parent) : SetM
             check = Named(new QCheckBox(QString::fromLatin1(box.text), group), box.id);
             check->setEnabled(false);
         }
-        grid->addWidget(check, box.bit % kPerColumn, box.bit / kPerColumn);
+        column->addWidget(check);
     }
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(group, 1);
+    layout->addWidget(new ScrollBody(group, Qt::Vertical, this), 1);
     layout->addLayout(MakeOkCancelColumn());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
+#include "app/ScrollBody.h"
 #include "sections/params/ui/PairListTable.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamListRules.h"
@@ -33,9 +34,12 @@ FixedDlg::FixedDlg(QWidget* parent) : TarnoDialog(parent)
     connect(keywordComment, &QPushButton::clicked, this, [this] { OnEntryComment(); });
     connect(page, &QPushButton::clicked, this, [this] { OnTogglePage(); });
 
-    auto* pages = new QHBoxLayout;
+    // The bits scroll on a screen too low for sixteen rows; the buttons stay in sight.
+    auto* bits = new QWidget;
+    auto* pages = new QHBoxLayout(bits);
+    pages->setContentsMargins(0, 0, 0, 0);
     for (int p = 0; p < 2; ++p) {
-        auto* pageWidget = new QWidget(this);
+        auto* pageWidget = new QWidget(bits);
         auto* grid = new QGridLayout(pageWidget);
         grid->setContentsMargins(0, 0, 0, 0);
         for (int column = 0; column < 2; ++column) {
@@ -73,7 +77,7 @@ FixedDlg::FixedDlg(QWidget* parent) : TarnoDialog(parent)
     header->addWidget(page);
     auto* left = new QVBoxLayout;
     left->addLayout(header);
-    left->addLayout(pages, 1);
+    left->addWidget(new ScrollBody(bits, Qt::Vertical, this), 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(MakeOkCancelColumn());

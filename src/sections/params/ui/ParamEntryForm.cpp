@@ -280,7 +280,9 @@ std::vector<Row> InternationalRows()
                         .button = {"Edit", ParamEntryForm::kFirstIntlEditId + intl.field - PF_IntlParameterName},
                         .marked = ModuleMark(intl.field),
                         .comments = Slots(intl.field, intl.field, intl.commentLabel), .markShown = ProxyOnly,
-                        .make = [](QWidget* parent) { return MakeDisplayText(parent); }});
+                        .make = [](QWidget* parent) { return MakeDisplayText(parent); },
+                        // The value is read whole: its box takes the width of the group.
+                        .controlBelow = true});
     return rows;
 }
 
@@ -432,8 +434,9 @@ void ParamEntryForm::Build(CTARNODoc& doc)
                                 firstRadio + i);
             radios->addButton(radio, i);
             auto* mark = Named(new QCheckBox(QString::fromLatin1(kM), box), firstMark + i);
-            grid->addWidget(radio, 0, 2 * i);
-            grid->addWidget(mark, 0, 2 * i + 1);
+            // Two choices a line, each with its M.
+            grid->addWidget(radio, i / 2, 2 * (i % 2));
+            grid->addWidget(mark, i / 2, 2 * (i % 2) + 1);
             connect(radio, &QRadioButton::clicked, this,
                     Guarded("ParamEntryForm::OnChoice", [this, links, i] { OnChoice(links, i); }));
             connect(mark, &QCheckBox::clicked, this,
@@ -444,16 +447,16 @@ void ParamEntryForm::Build(CTARNODoc& doc)
             DigitsOnly(edit);
         connect(edit, &QLineEdit::textEdited, this,
                 Guarded("ParamEntryForm::OnChange", [this, links] { OnSharedEdit(links); }));
-        grid->addWidget(edit, 1, 0, 1, 6);
+        grid->addWidget(edit, 2, 0, 1, 4);
         if (!links) {
             auto* calculate = Named(new QPushButton(QStringLiteral("Calculate"), box), kCalculateId);
-            grid->addWidget(calculate, 1, 6);
+            grid->addWidget(calculate, 2, 4);
         }
         const int first = FirstField(links);
         grid->addWidget(CommentButton(box, links ? kLinkCommentId : kScalingCommentId,
                                       Slots(first, first + 3, "...,...,...,...,")),
-                        1, 7);
-        grid->setColumnStretch(8, 1);
+                        2, 5);
+        grid->setColumnStretch(6, 1);
         (links ? m_linkRadios : m_scalingRadios) = radios;
     }
 

@@ -1,6 +1,7 @@
 #include "sections/ports/ui/PortEntryForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -168,7 +169,7 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
     // The reserved bits are shown, never loaded or read.
     grid->addWidget(Named(new QCheckBox(QStringLiteral("Reserved (Bit7-31)"), page), kReservedBitsId), laid.nextLine,
                     0, 1, laid.SpanBeforeComments());
-    grid->addWidget(new QLabel(QStringLiteral("NOTE: Enter the Port Name if the CIP port shares a physical network "
+    grid->addWidget(new WrapLabel(QStringLiteral("NOTE: Enter the Port Name if the CIP port shares a physical network "
                                               "port with another CIP port."),
                                page),
                     laid.nextLine + 1, 0, 1, laid.columnCount);
@@ -209,7 +210,7 @@ QLayout* PortEntryForm::MakeRowList(RowList& list, QWidget* parent, const char* 
                                     QWidget* pathButton, QPushButton* fieldComment)
 {
     auto* box = new QVBoxLayout;
-    box->addWidget(new QLabel(QString::fromLatin1(label), parent));
+    box->addWidget(new WrapLabel(QString::fromLatin1(label), parent));
     auto* line = new QHBoxLayout;
     list.edit = Named(new QLineEdit(parent), list.editId);
     line->addWidget(list.edit, 1);

@@ -4,6 +4,7 @@
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
 #include "app/forms/FieldRowSet.h"
+#include "app/WrapLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* paren
     grid->addWidget(new QLabel(QStringLiteral("Entry Keyword"), this), 0, 0);
     grid->addWidget(m_keyword, 0, 1);
     grid->addWidget(keywordComment, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
+    grid->addWidget(new WrapLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
                     1, 0, 1, 3);
     grid->addWidget(m_value, 2, 0, 1, 2);
     grid->addWidget(m_add, 2, 2);

@@ -1,7 +1,10 @@
-// The forms of [Assembly] in a document window of the size it opens at, on screens of the sizes
-// users have: every form fits its pane without a horizontal scroll (a tall form scrolls).
+// The forms of [Assembly] in a maximized document window, on the screen the test runs on (the fit
+// runs give it the screens users have): every form fits its pane without a horizontal scroll (a
+// tall form scrolls).
 
 #include "sections/assembly/ui/AssemblyFormFixture.h"
+
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -9,9 +12,9 @@ class AssemblyFormsFitTest : public AssemblyFormFixture {};
 
 }  // namespace
 
-TEST_F(AssemblyFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(AssemblyFormsFitTest, EveryFormFitsAMaximizedWindow)
 {
-    ExpectFormsFitUsualScreens([this](std::vector<EDSItem*>& items) {
+    ScreenFit::ExpectFormsFitTheScreen([this](std::vector<EDSItem*>& items) {
         OpenAssembly("        Assem1 = \"In\", \"20 04 24 64 30 03\", 4, 0x0000,,,\n"
                      "                16,Param1,\n"
                      "                8,Param3;\n"

@@ -422,7 +422,8 @@ TEST(ConnectionCommandsTest, CopyAndPasteOfConnections)
     ASSERT_TRUE(buffer.CopyItem(source.doc.get(), source.Manager(), *source.host));
     empty.commands.OnPasteItem(nullptr);
     ASSERT_NE(empty.Manager(), nullptr);
-    EXPECT_EQ(empty.ui.calls.back(), "insert Connection Manager");
+    ASSERT_GE(empty.ui.calls.size(), 2u);
+    EXPECT_EQ(Strings(empty.ui.calls.end() - 2, empty.ui.calls.end()), (Strings{"insert Connection Manager", "refresh"}));
     EXPECT_EQ(empty.Connections(), (Strings{"C1=1*", "R=2"}));
     EXPECT_EQ(empty.Manager()->m_strDefaultSafetyConnections, "1");
     EXPECT_TRUE(Contains(empty.Written(), "        Exclude_Aggregation1 = No;\r\n"

@@ -1,7 +1,10 @@
-// The connection forms in a document window of the size it opens at, on screens of the sizes
-// users have: every form fits its pane without a horizontal scroll (a tall form scrolls).
+// The connection forms in a maximized document window, on the screen the test runs on (the fit
+// runs give it the screens users have): every form fits its pane without a horizontal scroll (a
+// tall form scrolls).
 
 #include "sections/connection/ui/ConnectionFormFixture.h"
+
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -9,9 +12,9 @@ class ConnectionFormsFitTest : public ConnectionFormFixture {};
 
 }  // namespace
 
-TEST_F(ConnectionFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(ConnectionFormsFitTest, EveryFormFitsAMaximizedWindow)
 {
-    ExpectFormsFitUsualScreens([this](std::vector<EDSItem*>& items) {
+    ScreenFit::ExpectFormsFitTheScreen([this](std::vector<EDSItem*>& items) {
         OpenConnections("[Connection Manager]\n"
                         "        MaxSafetyConnections = 4;\n"
                         "        Connection1 = 0x02040001, 0x22445505, ,,,,,Assem5,,,,, \"S\", \"\", \"20 04\", 1, 1;\n"

@@ -1,44 +1,28 @@
-// The DeviceNet I/O forms in a document window of the size it opens at, on screens of the sizes
-// users have: every form fits its pane without a horizontal scroll.
+// The DeviceNet I/O forms in a maximized document window, on the screen the test runs on (the fit
+// runs give it the screens users have): every form fits its pane without a horizontal scroll.
 
 #include "sections/dnet_io/ui/DeviceNetIOFormFixture.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-
-using namespace FormDriver;
+#include "support/ScreenFit.h"
 
 namespace {
 
 class DeviceNetIOFormsFitTest : public DeviceNetIOFormFixture {
 protected:
-    // Shows each item of the file opened from text in a window laid out for screen.
-    void ExpectFormsFit(const QRect& screen, const std::string& text, int sectionKind)
+    // Shows the section of sectionKind of the file opened from text, and each of its entries.
+    void ExpectFormsFit(const std::string& text, int sectionKind)
     {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
-        ASSERT_NE(OpenDnet(text), nullptr);
-        Settle();
-        Section* section = SectionOf(sectionKind);
-        ASSERT_NE(section, nullptr);
-        std::vector<EDSItem*> items = {section};
-        for (const auto& entry : section->m_entries)
-            if (!entry->IsVendorSpecific())
-                items.push_back(entry.get());
-        for (EDSItem* item : items) {
-            m_frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = m_frame->GetRightPane();
-            Shot(form);
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-        }
-        Doc()->SetModifiedFlag(false);
-        m_frame->parentWidget()->close();
-        Settle();
+        ScreenFit::ExpectFormsFitTheScreen([&](std::vector<EDSItem*>& items) {
+            CChildFrame* frame = OpenDnet(text);
+            Section* section = frame ? SectionOf(sectionKind) : nullptr;
+            if (!section)
+                return static_cast<CChildFrame*>(nullptr);
+            items = {section};
+            for (const auto& entry : section->m_entries)
+                if (!entry->IsVendorSpecific())
+                    items.push_back(entry.get());
+            return frame;
+        });
     }
 };
 
@@ -59,10 +43,8 @@ const std::string kVariants = "[Variant_IO_Info]\n"
 
 }  // namespace
 
-TEST_F(DeviceNetIOFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(DeviceNetIOFormsFitTest, EveryFormFitsAMaximizedWindow)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-        ExpectFormsFit(screen, kIOInfo, kSectionKindIOInfo);
-        ExpectFormsFit(screen, kVariants, kSectionKindVariantIOInfo);
-    }
+    ExpectFormsFit(kIOInfo, kSectionKindIOInfo);
+    ExpectFormsFit(kVariants, kSectionKindVariantIOInfo);
 }

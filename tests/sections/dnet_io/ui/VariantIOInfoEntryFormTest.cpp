@@ -310,9 +310,9 @@ TEST_F(VariantIOInfoEntryFormTest, VendorSpecificEntriesOfTheBlock)
 {
     VariantIOInfoEntryForm* form = OpenBlock();
     ASSERT_NE(form, nullptr);
-    // A new entry takes the document's vendor id for new names, which a loaded file leaves 0.
+    // A new entry is named with the document's vendor id, the VendCode of its [Device].
     Click(form, F::kVendorAddId);
-    EXPECT_EQ(Column(form, F::kVendorListId, 0), (std::vector<std::string>{"1_BlockVendor", "0_Vendor_Specific"}));
+    EXPECT_EQ(Column(form, F::kVendorListId, 0), (std::vector<std::string>{"1_BlockVendor", "1_Vendor_Specific"}));
     EXPECT_EQ(Column(form, F::kVendorListId, 1), (std::vector<std::string>{"5,6;", "<no fields>"}));
     EXPECT_TRUE(Doc()->IsModified());
 

@@ -93,7 +93,8 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
     DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
-    EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "Communications Adapter(12)");
+    // The vendor's own name of a listed product type, as the file has it.
+    EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "Comms  ");
     EXPECT_FALSE(Enabled(form, DeviceForm::kDeviceNetGroupId));
     EXPECT_FALSE(Find<QCheckBox>(form, DeviceForm::kQuickConnectId)->isChecked());
     EXPECT_FALSE(Enabled(form, DeviceForm::kModbusGroupId));
@@ -139,12 +140,13 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
     Type(form, DeviceForm::kVendNameId, "Other Vendor");
     EXPECT_TRUE(m_frame->GetDocument()->IsModified());
     EXPECT_EQ(entry->m_strVendName, "Other Vendor");
-    EXPECT_EQ(entry->m_strProdTypeStr, "Communications Adapter");
     EXPECT_EQ(entry->m_nDNetQCFlags, 0);
     EXPECT_EQ(entry->m_strDNetQCTime, "");
     EXPECT_FALSE(entry->m_bModbusIdentityInfo);
     const std::string written = Written();
-    EXPECT_EQ(Keyword(written, "ProdTypeStr"), "ProdTypeStr = \"Communications Adapter\";");
+    // The vendor's name of the product type is no normalisation of the form's: it stays.
+    EXPECT_EQ(entry->m_strProdTypeStr, "Comms");
+    EXPECT_EQ(Keyword(written, "ProdTypeStr"), "ProdTypeStr = \"Comms\";");
     EXPECT_EQ(Keyword(written, "DNetQC"), "<absent>");
     EXPECT_EQ(Keyword(written, "ModbusIdentityInfo"), "<absent>");
 
@@ -154,6 +156,56 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
     Type(form, DeviceForm::kProdNameId, "Other Product");
     EXPECT_EQ(Device(m_frame)->m_strProdTypeStr, "My (own) type");
     EXPECT_EQ(Keyword(Written(), "ProdTypeStr"), "ProdTypeStr = \"My (own) type\";");
+}
+
+TEST_F(DeviceFormTest, TheVendorsProductTypeNameStaysUntilTheTypeOrTheNameIsEdited)
+{
+    // A real file whose product type 14 is named "Factory Interface": an edit of another field
+    // of [Device] changes that field's line alone.
+    QFile source(QString::fromStdString(CorpusPath("SerafinTech__node-st-eds-parse__0001000E00C42000.eds")));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    ASSERT_GT(text.count("ProdTypeStr = \"Programmable Logic Controller\";"), 0);
+    text.replace("ProdTypeStr = \"Programmable Logic Controller\";", "ProdTypeStr = \"Factory Interface\";");
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("factory.eds"));
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(text);
+    copy.close();
+    ExpectEditIsTheOnlyChange(path.toStdString(), {"factory.eds", "Device", nullptr,
+                                                   [](QWidget* form) {
+                                                       EXPECT_EQ(Text(form, DeviceForm::kProdTypeStrId),
+                                                                 "Factory Interface  ");
+                                                       Type(form, DeviceForm::kMinRevId, "2");
+                                                   },
+                                                   {"        MinRev = 2;"}});
+
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    ASSERT_NE(form, nullptr);
+    DeviceEntry* entry = Device(m_frame);
+    auto* name = Find<QComboBox>(form, DeviceForm::kProdTypeStrId);
+    Type(form, DeviceForm::kProdNameId, "Other Product");
+    EXPECT_EQ(FromUi(name->currentText()), "Comms  ");
+    EXPECT_EQ(entry->m_strProdTypeStr, "Comms");
+    // A product type typed: the list's name of it.
+    Type(form, DeviceForm::kProdTypeId, "14");
+    EXPECT_EQ(FromUi(name->currentText()), "Programmable Logic Controller(14)");
+    EXPECT_EQ(entry->m_strProdTypeStr, "Programmable Logic Controller");
+    Type(form, DeviceForm::kProdTypeId, "12");
+    EXPECT_EQ(entry->m_strProdTypeStr, "Communications Adapter");
+
+    // The name edited: the name as typed, also when the product type is listed.
+    form = OpenDevice(kTestFile + kDevice, 3, "name.eds");
+    ASSERT_NE(form, nullptr);
+    Type(form, DeviceForm::kProdTypeStrId, "Comms 2");
+    EXPECT_EQ(Device(m_frame)->m_strProdTypeStr, "Comms 2");
+    // Shown again, the form shows the name stored, and keeps it.
+    m_frame->ShowItemForm(m_frame->GetDocument()->FindSection(kSectionKindFile, 0), true);
+    form = Show<DeviceForm>(m_frame, m_frame->GetDocument()->FindSection(kSectionKindDevice, 0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, DeviceForm::kProdTypeStrId), "Comms 2  ");
+    Type(form, DeviceForm::kMinRevId, "4");
+    EXPECT_EQ(Keyword(Written(), "ProdTypeStr"), "ProdTypeStr = \"Comms 2\";");
 }
 
 TEST_F(DeviceFormTest, ProductTypeAndItsName)

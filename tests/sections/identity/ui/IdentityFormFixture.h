@@ -11,8 +11,6 @@
 
 #include <QFile>
 
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <functional>
 #include <string>
@@ -69,44 +67,6 @@ protected:
             pos = line + 2;
         }
         return joined;
-    }
-
-    // Shows every item of items in turn in frame, whose window has the size it opens at on
-    // screen: each form fits its pane without a horizontal scroll (a tall form scrolls down).
-    // With TARNO_FORM_SHOTS set, the whole page of each form is saved there too.
-    void ExpectFormsFit(CChildFrame* frame, const std::vector<EDSItem*>& items, const QRect& screen)
-    {
-        Settle();
-        for (EDSItem* item : items) {
-            frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = FormDriver::FormOf(frame);
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-                if (const QString folder = qEnvironmentVariable("TARNO_FORM_SHOTS"); !folder.isEmpty())
-                    scroll->widget()->grab().save(QDir(folder).filePath(QString::fromStdString(name) + "-page.png"));
-            }
-        }
-    }
-
-    // On screens of the sizes users have: the main window takes its default size, open makes a
-    // document window and names the items to show in it (ExpectFormsFit), and the window is
-    // closed again.
-    void ExpectFormsFitUsualScreens(const std::function<CChildFrame*(std::vector<EDSItem*>&)>& open)
-    {
-        for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-            app.GetMainFrame()->setGeometry(CMainFrame::DefaultGeometry(screen));
-            ShowMainWindow();
-            std::vector<EDSItem*> items;
-            CChildFrame* frame = open(items);
-            ASSERT_NE(frame, nullptr);
-            ExpectFormsFit(frame, items, screen);
-            frame->GetDocument()->SetModifiedFlag(false);
-            frame->parentWidget()->close();
-            Settle();
-        }
     }
 
     // One edit of a real file: the file, the section (by its name, without brackets) and the

@@ -1,12 +1,9 @@
-// The identity forms in a document window of the size it opens at, on screens of the sizes
-// users have: every form fits its pane without a horizontal scroll.
+// The identity forms in a maximized document window, on the screen the test runs on (the fit runs
+// give it the screens users have): every form fits its pane without a horizontal scroll.
 
 #include "sections/identity/ui/IdentityFormFixture.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-
-using namespace FormDriver;
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -16,32 +13,16 @@ constexpr const char* kIND131 = "SerafinTech__node-st-eds-parse__IND131_ETHIP.ed
 
 }  // namespace
 
-TEST_F(IdentityFormsFitTest, EveryIdentityFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(IdentityFormsFitTest, EveryIdentityFormFitsAMaximizedWindow)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
+    ScreenFit::ExpectFormsFitTheScreen([this](std::vector<EDSItem*>& items) {
         CChildFrame* frame = Open(CorpusFile(kIND131));
-        ASSERT_NE(frame, nullptr);
-        Settle();
+        if (!frame)
+            return frame;
         CTARNODoc* doc = frame->GetDocument();
         Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
-        const std::vector<EDSItem*> items = {doc->FindSection(kSectionKindFile, 0),
-                                             doc->FindSection(kSectionKindDevice, 0), devClass,
-                                             devClass->GetEntry(0),
-                                             doc->FindSection(kSectionKindParams, 0)->GetEntry(0)};
-        for (EDSItem* item : items) {
-            frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = frame->GetRightPane();
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-        }
-        frame->GetDocument()->SetModifiedFlag(false);
-        frame->parentWidget()->close();
-        Settle();
-    }
+        items = {doc->FindSection(kSectionKindFile, 0), doc->FindSection(kSectionKindDevice, 0), devClass,
+                 devClass->GetEntry(0), doc->FindSection(kSectionKindParams, 0)->GetEntry(0)};
+        return frame;
+    });
 }

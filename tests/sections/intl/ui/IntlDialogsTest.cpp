@@ -233,3 +233,42 @@ TEST(IntlDialogsTest, TheAddDialogRefusesStringsOfParamsWithErrorsAndCancelAddsN
     WhenModal([&](QWidget* modal) { Click(modal, IDCANCEL); });
     EXPECT_EQ(A::Ask(nullptr, eds.host, *eds.doc, languages), IDCANCEL);
 }
+
+TEST(IntlDialogsTest, TheEnumerationEditorListsEachStringOnOneLine)
+{
+    RecordingHost host;
+    IntlEnumeration enumeration;
+    IntlEnumPair pair;
+    pair.m_strValue = "0";
+    pair.m_pString = std::make_unique<EDSSTRINGIData>();
+    pair.m_pString->Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "",
+                                 "Default configuration", "", "", "", "", "deu", "", "", "0xD0", "", "",
+                                 "4", "", "", "Standard", ""};
+    enumeration.m_pairs.push_back(std::move(pair));
+    const ParamPairList params = {"", "", "", "0", "Default", ""};
+    D dialog(host);
+    dialog.m_strLabel = "[Internationalization] Entry - Enum7";
+    dialog.m_pEnumeration = &enumeration;
+    dialog.m_strDataType = "8";
+    dialog.m_pParamEnumeration = &params;
+    Strings opened, edited;
+    std::string boxText;
+    WhenModal([&](QWidget* modal) {
+        opened = Column(modal, D::kListId, D::kStringColumn);
+        // The box beside shows the whole value, and a new pair its own line.
+        SelectRow(modal, D::kListId, 0);
+        boxText = Text(modal, D::kStringId);
+        Find<QTableWidget>(modal, D::kListId)->clearSelection();
+        Find<QPlainTextEdit>(modal, D::kStringId)->setPlainText(QStringLiteral("{\n1,\n{\"eng\",0xD0,4,\"two\"}\n}"));
+        Type(modal, D::kValueId, "2");
+        Click(modal, D::kInsertId);
+        edited = Column(modal, D::kListId, D::kStringColumn);
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(opened, (Strings{"eng: Default configuration | deu: Standard"}));
+    EXPECT_EQ(boxText, "{\n2,\n{\"eng\",0xD0,4,\"Default configuration\"},\n{\"deu\",0xD0,4,\"Standard\"}\n}");
+    EXPECT_EQ(edited, (Strings{"eng: Default configuration | deu: Standard", "eng: two"}));
+    ASSERT_EQ(enumeration.m_pairs.size(), 2u);
+    EXPECT_EQ(enumeration.m_pairs[0].m_pString->GetLangField13(2), "Standard");
+}

@@ -1,11 +1,13 @@
 // The [Capacity] form: what it shows of a file it must not change, the counting model with the
-// counts it closes, the ControlNet pair lists, and the TSpecN numbered by size after Add and
-// Delete.
+// counts it closes, the ControlNet pair lists, and the TSpecN shown by size, numbered as they
+// were added.
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
 #include "sections/misc/CapacitySection.h"
+#include "sections/misc/TSpecEntry.h"
 #include "sections/misc/ui/CapacityForm.h"
+#include "editors/ui/AuxAddEntryDlg.h"
 
 #include <QMessageBox>
 
@@ -148,7 +150,7 @@ TEST_F(CapacityFormTest, PairsAreAddedInNutOrderEditedAndDropped)
     EXPECT_EQ(Written("[Capacity]").find("MaxReceiveLPacketsPerNUT"), std::string::npos);
 }
 
-TEST_F(CapacityFormTest, AddAndDeleteNumberTheTSpecsBySize)
+TEST_F(CapacityFormTest, AddMakesTheNumberOfferedAndDeleteClosesTheGap)
 {
     F* form = OpenCapacity();
     ASSERT_NE(form, nullptr);
@@ -157,17 +159,24 @@ TEST_F(CapacityFormTest, AddAndDeleteNumberTheTSpecsBySize)
     Click(form, F::kDeleteId);
     EXPECT_EQ(script.seen.size(), seen);
 
-    ClickEditing(script, form, F::kAddId, [](QWidget*) {});
-    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"TSpec1", "TSpec2", "TSpec3"}));
+    // The dialog offers TSpec3, and TSpec3 it is: shown first by its size, no TSpecN renamed.
+    std::string offered;
+    ClickEditing(script, form, F::kAddId,
+                 [&offered](QWidget* dialog) { offered = Text(dialog, AuxAddEntryDlg::kStartId); });
+    EXPECT_EQ(offered, "3");
+    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"TSpec3", "TSpec2", "TSpec1"}));
     EXPECT_EQ(Column(form, F::kListId, 2), (Strings{"", "100", "500"}));
     EXPECT_EQ(TreeLabels(kSectionKindCapacity), (Strings{"TSpec1", "TSpec2", "TSpec3"}));
+    EXPECT_EQ(dynamic_cast<TSpecEntry*>(m_section->FindEntryByKeyword("TSpec1"))->m_strConnSize, "500");
     EXPECT_TRUE(Doc()->IsModified());
 
-    SelectRow(form, F::kListId, 0);
+    // TSpec2 deleted: the TSpecN after it moves up one number, as the tree's Delete does.
+    SelectRow(form, F::kListId, 1);
     ClickAnswering(script, form, F::kDeleteId, QMessageBox::Yes);
     EXPECT_EQ(script.seen.back(), "Delete TSpec Entry|Are you sure?");
-    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"TSpec1", "TSpec2"}));
-    EXPECT_EQ(Column(form, F::kListId, 2), (Strings{"100", "500"}));
+    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"TSpec2", "TSpec1"}));
+    EXPECT_EQ(Column(form, F::kListId, 2), (Strings{"", "500"}));
+    EXPECT_EQ(TreeLabels(kSectionKindCapacity), (Strings{"TSpec1", "TSpec2"}));
     const std::string written = Written("[Capacity]");
-    EXPECT_NE(written.find("TSpec1 = Rx, 100, 20;|TSpec2 = Tx, 500, 10;"), std::string::npos) << written;
+    EXPECT_NE(written.find("TSpec1 = Tx, 500, 10;|TSpec2 ="), std::string::npos) << written;
 }

@@ -1,15 +1,12 @@
-// The forms of the further sections in a document window of the size it opens at, on screens of
-// the sizes users have: every form fits its pane without a horizontal scroll (the tall ones
-// scroll down).
+// The forms of the further sections in a maximized document window, on the screen the test runs
+// on (the fit runs give it the screens users have): every form fits its pane without a horizontal
+// scroll (the tall ones scroll down).
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
+#include "support/ScreenFit.h"
+
 #include "app/EmptyItemForm.h"
-
-#include <QScrollArea>
-#include <QScrollBar>
-
-using namespace FormDriver;
 
 namespace {
 
@@ -39,42 +36,30 @@ class MiscFormsFitTest : public MiscFormFixture {};
 
 }  // namespace
 
-TEST_F(MiscFormsFitTest, EveryFurtherSectionFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(MiscFormsFitTest, EveryFurtherSectionFormFitsAMaximizedWindow)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
-        ASSERT_NE(OpenSections(kSections), nullptr);
-        Settle();
-        std::vector<EDSItem*> items;
-        for (int kind : {kSectionKindCapacity, kSectionKindModular, kSectionKindGroups, kSectionKindModbusMapper,
-                         kSectionKindEventEnum, kSectionKindSymbolicTranslation, kSectionKindEndComment}) {
-            Section* section = SectionOf(kind);
-            ASSERT_NE(section, nullptr) << kind;
-            items.push_back(section);
-            for (int k = 0; Entry* entry = section->GetEntry(k); ++k)
-                if (entry->GetEntryKindValue() != (EK_KeywordEntry << 8))
-                    items.push_back(entry);
-        }
-        for (EDSItem* item : items) {
-            m_frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = m_frame->GetRightPane();
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_EQ(dynamic_cast<EmptyItemForm*>(form), nullptr) << name;
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            Shot(form);
-            // Showing a form, and laying it out in a pane of another size, never changes the document.
-            EXPECT_FALSE(Doc()->IsModified()) << name;
-            for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
-                Shot(scroll->widget());
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-            }
-        }
-        // Closed without a question to save, should a check above have failed.
-        Doc()->SetModifiedFlag(false);
-        m_frame->parentWidget()->close();
-        Settle();
+    ASSERT_NE(OpenSections(kSections), nullptr);
+    ScreenFit::Maximize(m_frame);
+    std::vector<EDSItem*> items;
+    for (int kind : {kSectionKindCapacity, kSectionKindModular, kSectionKindGroups, kSectionKindModbusMapper,
+                     kSectionKindEventEnum, kSectionKindSymbolicTranslation, kSectionKindEndComment}) {
+        Section* section = SectionOf(kind);
+        ASSERT_NE(section, nullptr) << kind;
+        items.push_back(section);
+        for (int k = 0; Entry* entry = section->GetEntry(k); ++k)
+            if (entry->GetEntryKindValue() != (EK_KeywordEntry << 8))
+                items.push_back(entry);
     }
+    for (EDSItem* item : items) {
+        m_frame->ShowItemForm(item, true);
+        ScreenFit::ExpectFormFits(m_frame);
+        const std::string name = m_frame->GetRightPane()->objectName().toStdString();
+        EXPECT_EQ(dynamic_cast<EmptyItemForm*>(m_frame->GetRightPane()), nullptr) << name;
+        // Showing a form, and laying it out in a pane of another size, never changes the document.
+        EXPECT_FALSE(Doc()->IsModified()) << name;
+    }
+    // Closed without a question to save, should a check above have failed.
+    Doc()->SetModifiedFlag(false);
+    m_frame->parentWidget()->close();
+    Settle();
 }

@@ -1,5 +1,5 @@
-// The form of a TSpecN: its direction (for every TSpecN with "TxRx"), size and rate, the list
-// of the TSpecN by size, and the numbers that follow a size typed.
+// The form of a TSpecN: its direction (for every TSpecN with "TxRx"), size and rate, and the list
+// of the TSpecN by size, in which a size typed moves a row and renames nothing.
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
@@ -53,7 +53,7 @@ TEST_F(TSpecEntryFormTest, ShowsTheTSpecAndEveryTSpecBySize)
     EXPECT_TRUE(Doc()->IsModified());
 }
 
-TEST_F(TSpecEntryFormTest, TxRxGoesToEveryTSpecAndASizeNumbersThemAnew)
+TEST_F(TSpecEntryFormTest, TxRxGoesToEveryTSpecAndASizeMovesOnlyTheRow)
 {
     ASSERT_NE(OpenSections(kCapacity), nullptr);
     F* form = ShowForm<F>(TSpec("TSpec2"));
@@ -65,20 +65,22 @@ TEST_F(TSpecEntryFormTest, TxRxGoesToEveryTSpecAndASizeNumbersThemAnew)
     Choose(form, F::kTxRxId, "Tx");
     EXPECT_EQ(Column(form, F::kListId, 1), (Strings{"Tx", "TxRx", "TxRx"}));
 
-    // A rate edit numbers them by size; the tree and the caption follow.
+    // A rate edit renames nothing.
     Type(form, F::kPacketsPerSecondId, "25");
-    EXPECT_EQ(Text(form, F::kCaptionId), "[Capacity] Entry - TSpec1");
-    EXPECT_EQ(TreeLabels(kSectionKindCapacity), (Strings{"TSpec1", "TSpec2", "TSpec3"}));
-    EXPECT_EQ(Written("[Capacity]"), "[Capacity]|TSpec1 = Tx, 100, 25;           $ small|TSpec2 = TxRx, 300, 30;|"
-                                     "TSpec3 = TxRx, 500, 10;");
+    EXPECT_EQ(Text(form, F::kCaptionId), "[Capacity] Entry - TSpec2");
+    EXPECT_EQ(Written("[Capacity]"), "[Capacity]|TSpec1 = TxRx, 500, 10;|TSpec2 = Tx, 100, 25;           $ small|"
+                                     "TSpec3 = TxRx, 300, 30;");
 
-    // A size that is no number yet numbers nothing; one that makes it the largest does.
+    // A size that makes it the largest moves its row to the end; the form, the tree and the
+    // keyword stay with the entry edited.
     Type(form, F::kConnSizeId, "");
-    EXPECT_EQ(Text(form, F::kCaptionId), "[Capacity] Entry - TSpec1");
     Type(form, F::kConnSizeId, "900");
-    EXPECT_EQ(Text(form, F::kCaptionId), "[Capacity] Entry - TSpec3");
-    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"TSpec1", "TSpec2", "TSpec3"}));
+    EXPECT_EQ(m_frame->GetFormItem(), TSpec("TSpec2"));
+    EXPECT_EQ(m_frame->GetSelectedItem(), TSpec("TSpec2"));
+    EXPECT_EQ(Text(form, F::kCaptionId), "[Capacity] Entry - TSpec2");
+    EXPECT_EQ(Text(form, F::kConnSizeId), "900");
+    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"TSpec3", "TSpec1", "TSpec2"}));
     EXPECT_EQ(Column(form, F::kListId, 2), (Strings{"300", "500", "900"}));
     EXPECT_EQ(TreeLabels(kSectionKindCapacity), (Strings{"TSpec1", "TSpec2", "TSpec3"}));
-    EXPECT_EQ(TSpec("TSpec3")->m_strPacketsPerSecond, "25");
+    EXPECT_EQ(TSpec("TSpec2")->m_strPacketsPerSecond, "25");
 }

@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/FormClassTable.h"
 #include "model/Section.h"
+#include "support/ScreenFit.h"
 
 #include <QDialog>
 #include <QDir>
@@ -65,57 +66,47 @@ protected:
         return frame ? frame->GetDocument()->FindSection(kind, 0) : nullptr;
     }
 
-    // Opens each file in a window of the default size on a large and a small screen and shows
-    // every item of the tree whose form is one of forms: each fits its pane without a horizontal
-    // scroll (with TARNO_FORM_SHOTS, a tall form's scrolled page is shot whole), and showing them
+    // Opens each file in a maximized window on the screen the test runs on (the fit runs give it
+    // the screens users have) and shows every item of the tree whose form is one of forms: each
+    // fits its pane without a horizontal scroll (ScreenFit::ExpectFormFits), and showing them
     // changes nothing. Answers the forms seen.
     std::set<std::string> ShowEveryForm(const std::vector<std::string>& files, const std::set<std::string>& forms)
     {
         std::set<std::string> seen;
-        for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)})
-            for (const std::string& file : files) {
-                app.GetMainFrame()->setGeometry(CMainFrame::DefaultGeometry(screen));
-                ShowMainWindow();
-                CChildFrame* frame = Open(file);
-                EXPECT_NE(frame, nullptr) << file;
-                if (!frame)
-                    continue;
-                Settle();
-                CTARNODoc* doc = frame->GetDocument();
-                const std::string before = doc->BuildSaveBytes();
-                std::vector<EDSItem*> items;
-                for (const auto& section : doc->m_sections) {
-                    items.push_back(section.get());
-                    for (const auto& entry : section->m_entries)
-                        if (IsEntryShownInTree(*entry, *doc))
-                            items.push_back(entry.get());
-                }
-                int shown = 0;
-                for (EDSItem* item : items) {
-                    const int instance = item->IsSection() ? item->m_nInstance : 0;
-                    if (!forms.count(std::string(FormClassTable::FormFor(item->m_dwKind, instance))))
-                        continue;
-                    frame->ShowItemForm(item, true);
-                    Settle();
-                    QWidget* form = FormDriver::FormOf(frame);
-                    const std::string name =
-                        form->objectName().toStdString() + " on " + std::to_string(screen.width());
-                    EXPECT_TRUE(forms.count(form->objectName().toStdString())) << name;
-                    EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-                    for (QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
-                        FormDriver::Shot(scroll->widget());
-                        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-                    }
-                    ++shown;
-                    seen.insert(form->objectName().toStdString());
-                }
-                EXPECT_GE(shown, 1) << file;
-                EXPECT_FALSE(doc->IsModified()) << file;
-                EXPECT_EQ(doc->BuildSaveBytes(), before) << file;
-                doc->SetModifiedFlag(false);
-                frame->parentWidget()->close();
-                Settle();
+        for (const std::string& file : files) {
+            CChildFrame* frame = Open(file);
+            EXPECT_NE(frame, nullptr) << file;
+            if (!frame)
+                continue;
+            ScreenFit::Maximize(frame);
+            CTARNODoc* doc = frame->GetDocument();
+            const std::string before = doc->BuildSaveBytes();
+            std::vector<EDSItem*> items;
+            for (const auto& section : doc->m_sections) {
+                items.push_back(section.get());
+                for (const auto& entry : section->m_entries)
+                    if (IsEntryShownInTree(*entry, *doc))
+                        items.push_back(entry.get());
             }
+            int shown = 0;
+            for (EDSItem* item : items) {
+                const int instance = item->IsSection() ? item->m_nInstance : 0;
+                if (!forms.count(std::string(FormClassTable::FormFor(item->m_dwKind, instance))))
+                    continue;
+                frame->ShowItemForm(item, true);
+                ScreenFit::ExpectFormFits(frame);
+                const std::string name = frame->GetRightPane()->objectName().toStdString();
+                EXPECT_TRUE(forms.count(name)) << name;
+                ++shown;
+                seen.insert(name);
+            }
+            EXPECT_GE(shown, 1) << file;
+            EXPECT_FALSE(doc->IsModified()) << file;
+            EXPECT_EQ(doc->BuildSaveBytes(), before) << file;
+            doc->SetModifiedFlag(false);
+            frame->parentWidget()->close();
+            Settle();
+        }
         return seen;
     }
 

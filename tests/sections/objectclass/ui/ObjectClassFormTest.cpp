@@ -10,10 +10,12 @@
 #include "sections/objectclass/IngressEgressSection.h"
 #include "sections/objectclass/ObjectClassSection.h"
 #include "sections/objectclass/ui/AdditionalCIPSecurity.h"
+#include "sections/objectclass/ui/ObjectClassBlock.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -382,4 +384,33 @@ TEST_F(ObjectClassFormTest, ATimeSyncPathTypedAndAddedIsAnEditTheCloseQuestionKn
     frame->parentWidget()->close();
     Settle();
     EXPECT_EQ(script.seen, (std::vector<std::string>{"TARNO|Save changes to classes.eds ?"}));
+}
+
+// The attribute, service and service description lists show several rows in a form that
+// scrolls already, and a row just added is in sight.
+TEST_F(ObjectClassFormTest, TheListsShowSeveralRowsAndTheRowJustAdded)
+{
+    std::string attributes = "        Class_Attributes = 1";
+    for (int id = 2; id <= 12; ++id)
+        attributes += ", " + std::to_string(id);
+    CChildFrame* frame = OpenSections("[Identity Class]\n        Revision = 1;\n" + attributes + ";\n\n");
+    ASSERT_NE(frame, nullptr);
+    auto* form = ShowClass(frame, 27);
+    ASSERT_NE(form, nullptr);
+    form->window()->show();
+    Settle();
+    for (int id : {1854, ObjectClassBlock::kServiceListId}) {
+        auto* list = Find<QTableWidget>(form, id);
+        ASSERT_NE(list, nullptr);
+        const int rowHeight = list->verticalHeader()->defaultSectionSize();
+        EXPECT_GE(list->viewport()->height(), 6 * rowHeight) << id;
+    }
+    auto* list = Find<QTableWidget>(form, 1854);
+    Type(form, 1853, "13");
+    Click(form, 1855);
+    Settle();
+    ASSERT_EQ(list->rowCount(), 13);
+    const QRect added = list->visualItemRect(list->item(12, 1));
+    EXPECT_TRUE(added.top() >= 0 && added.bottom() < list->viewport()->height())
+        << added.y() << " in " << list->viewport()->height();
 }

@@ -1,6 +1,7 @@
-// The object class forms in a document window of the size it opens at, on the screens users
-// have: every form (and entry form) of a real file's object class and EtherNet/IP sections fits
-// its pane without a horizontal scroll, and showing each one changes nothing.
+// The object class forms in a maximized document window, on the screen the test runs on (the fit
+// runs give it the screens users have): every form (and entry form) of a real file's object class
+// and EtherNet/IP sections fits its pane without a horizontal scroll, and showing each one changes
+// nothing.
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
@@ -28,7 +29,7 @@ const std::set<std::string> kForms = {
 
 }  // namespace
 
-TEST_F(ObjectClassFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(ObjectClassFormsFitTest, EveryFormFitsAMaximizedWindow)
 {
     std::vector<std::string> files;
     for (const char* name : kCorpusFiles)

@@ -1,12 +1,10 @@
-// The [Params] forms in a document window of the size it opens at, on screens of the sizes users
-// have: every form fits its pane without a horizontal scroll (the tall ones scroll down).
+// The [Params] forms in a maximized document window, on the screen the test runs on (the fit runs
+// give it the screens users have): every form fits its pane without a horizontal scroll (the tall
+// ones scroll down).
 
 #include "sections/params/ui/ParamFormFixture.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-
-using namespace FormDriver;
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -23,30 +21,13 @@ const std::string kKinds =
 
 }  // namespace
 
-TEST_F(ParamFormsFitTest, EveryParamsFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(ParamFormsFitTest, EveryParamsFormFitsAMaximizedWindow)
 {
-    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768)}) {
-        CMainFrame* main = app.GetMainFrame();
-        main->setGeometry(CMainFrame::DefaultGeometry(screen));
-        ShowMainWindow();
-        ASSERT_NE(OpenParams(kKinds), nullptr);
-        Settle();
-        const std::vector<EDSItem*> items = {Params(), Item(kParamN, 1), Item(kProxyParamN, 2), Item(kProxiedParamN, 3),
-                                             Item(kProxyConstructedN, 4)};
-        for (EDSItem* item : items) {
-            m_frame->ShowItemForm(item, true);
-            Settle();
-            QWidget* form = FormOf(m_frame);
-            const std::string name = form->objectName().toStdString() + " on " + std::to_string(screen.width());
-            EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-            // A tall form is seen whole: its scrolled page as well.
-            for (QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                Shot(scroll->widget());
-            for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
-                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
-        }
-        Doc()->SetModifiedFlag(false);
-        m_frame->parentWidget()->close();
-        Settle();
-    }
+    ScreenFit::ExpectFormsFitTheScreen([this](std::vector<EDSItem*>& items) {
+        CChildFrame* frame = OpenParams(kKinds);
+        if (frame)
+            items = {Params(), Item(kParamN, 1), Item(kProxyParamN, 2), Item(kProxiedParamN, 3),
+                     Item(kProxyConstructedN, 4)};
+        return frame;
+    });
 }

@@ -4,7 +4,9 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
+#include "app/CommandIds.h"
 #include "app/ItemCommands.h"
+#include "app/NewSecDlg.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "sections/ports/CNetPLEntry.h"
@@ -15,6 +17,7 @@
 #include "sections/ports/ui/CompoNetDevSectionForm.h"
 
 #include <QComboBox>
+#include <QListWidget>
 
 using namespace FormDriver;
 
@@ -271,4 +274,34 @@ TEST_F(NetworkFormsTest, TheUnitsAreChosenAmongTheEightBitParameters)
     AnswerComment(script, &label, "k", nullptr);
     Click(form, CNetPLForm::kKeywordCommentId);
     EXPECT_EQ(label, "Delay1 =");
+}
+
+TEST_F(NetworkFormsTest, TheUnitsListFollowsAPasteWhileItIsShown)
+{
+    // [ControlNet Physical Layer] is shown without a parameter to list; [Params] is pasted in.
+    CChildFrame* source = OpenSections(kParams + kPhysicalLayer);
+    ASSERT_NE(source, nullptr);
+    CTARNODoc* from = source->GetDocument();
+    from->m_nEDSType = 1;
+    CChildFrame* target = NewDocument(1, from->m_bSafety);
+    ASSERT_NE(target, nullptr);
+    script.ThenEdit([](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
+        list->setCurrentItem(list->findItems(QStringLiteral("[ControlNet Physical Layer]"), Qt::MatchExactly).value(0));
+    });
+    app.OnCommand(CommandId::AddSection);
+    auto* form = FormOf<CNetPLForm>(target);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Column(form, CNetPLForm::kUnitsListId, 0).empty());
+
+    Activate(source);
+    source->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*SectionOf(source, kSectionKindParams)));
+    app.OnCommand(CommandId::CopyItem);
+    Activate(target);
+    ASSERT_EQ(target->GetFormItem(), SectionOf(target, kSectionKindControlNetPhysicalLayer));
+    app.OnCommand(CommandId::PasteItem);
+    ASSERT_NE(SectionOf(target, kSectionKindParams), nullptr);
+    form = FormOf<CNetPLForm>(target);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Column(form, CNetPLForm::kUnitsListId, 0), (Strings{"Param3", "Param4", "Param5"}));
 }

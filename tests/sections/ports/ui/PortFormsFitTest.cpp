@@ -1,6 +1,7 @@
-// The [Port], CompoNet and ControlNet forms in a document window of the size it opens at, on the
-// screens users have: every form of a real file's [Port] and of small CompoNet and ControlNet
-// files fits its pane without a horizontal scroll, and showing each one changes nothing.
+// The [Port], CompoNet and ControlNet forms in a maximized document window, on the screen the test
+// runs on (the fit runs give it the screens users have): every form of a real file's [Port] and of
+// small CompoNet and ControlNet files fits its pane without a horizontal scroll, and showing each
+// one changes nothing.
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
@@ -28,7 +29,7 @@ const std::set<std::string> kForms = {"PortSecForm", "PortEntryForm", "CompoNetD
 
 }  // namespace
 
-TEST_F(PortFormsFitTest, EveryFormFitsADocumentWindowOfTheDefaultSize)
+TEST_F(PortFormsFitTest, EveryFormFitsAMaximizedWindow)
 {
     const std::vector<std::string> files = {
         CorpusFile("SerafinTech__node-st-eds-parse__0001000E00C42000.eds"),

@@ -1,0 +1,212 @@
+#pragma once
+// Whether forms and dialogs fit the screen the test runs on, as the user sees them there.
+//
+// The fit tests run once per screen that users have (tests/CMakeLists.txt): the screenless
+// platform is told the screen's size in pixels (tests/data/screens/) and, for the large one,
+// the scale factor 2 of a high-density display, exactly as the program runs there. The main
+// window and the document window are maximized on that screen; then a form needs no
+// horizontal scroll bar, a dialog is no larger than the screen and shows every button, and
+// no button cuts its text.
+// Header only: the support library itself has no Qt.
+
+#include "app/CChildFrame.h"
+#include "document/CTARNODoc.h"
+#include "support/FormDriver.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ScreenFit {
+
+inline QScreen* Screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+// The screen as the user names it: its pixels, and the scale factor where it is not 1
+// ("1366x768", "1600x1000 at scale 2").
+inline std::string ScreenName()
+{
+    const QScreen* screen = Screen();
+    const qreal scale = screen->devicePixelRatio();
+    const QSize pixels = screen->size() * scale;
+    std::string name = std::to_string(pixels.width()) + "x" + std::to_string(pixels.height());
+    if (scale != 1.0)
+        name += " at scale " + std::to_string(static_cast<int>(std::lround(scale)));
+    return name;
+}
+
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Maximizes the main window of frame on its screen, and the document window of frame in it.
+inline void Maximize(CChildFrame* frame)
+{
+    if (!frame)
+        return;
+    frame->window()->showMaximized();
+    if (auto* window = qobject_cast<QMdiSubWindow*>(frame->parentWidget()))
+        window->showMaximized();
+    Settle();
+}
+
+// The control id of a widget and the text of a button or label, for a failure.
+inline std::string NameOf(const QWidget& widget)
+{
+    std::string name = widget.objectName().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        name += " \"" + button->text().toStdString() + "\"";
+    else if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        name += " \"" + label->text().toStdString() + "\"";
+    return name;
+}
+
+// The buttons under root that the user sees and that are smaller than their text needs: a
+// button of the platform needs the width of its whole caption (its size hint), one whose
+// caption wraps the width of its longest word and the height of its lines there.
+inline std::vector<std::string> CutButtons(const QWidget* root)
+{
+    std::vector<std::string> cut;
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty())
+            continue;
+        const int needed = button->hasHeightForWidth() ? button->minimumSizeHint().width() : button->sizeHint().width();
+        if (button->width() < needed ||
+            (button->hasHeightForWidth() && button->height() < button->heightForWidth(button->width())))
+            cut.push_back(NameOf(*button) + " is " + std::to_string(button->width()) + "x" +
+                          std::to_string(button->height()) + " of " + std::to_string(needed));
+    }
+    return cut;
+}
+
+// Whether widget lies inside a scroll area below root (the user scrolls to it).
+inline bool InScrollArea(const QWidget* widget, const QWidget* root)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != root; parent = parent->parentWidget())
+        if (qobject_cast<const QScrollArea*>(parent))
+            return true;
+    return false;
+}
+
+// The controls under root that need the most width, widest first: what to look at in a form
+// that does not fit.
+inline std::string WidestControls(const QWidget* root, size_t count = 4)
+{
+    std::vector<std::pair<int, const QWidget*>> widths;
+    for (const QWidget* widget : root->findChildren<QWidget*>())
+        if (widget->isVisibleTo(root) && widget->findChildren<QWidget*>().empty())
+            widths.emplace_back(widget->minimumSizeHint().expandedTo(widget->minimumSize()).width(), widget);
+    std::stable_sort(widths.begin(), widths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string text;
+    for (size_t k = 0; k < widths.size() && k < count; ++k)
+        text += (k ? ", " : "") + std::string(widths[k].second->metaObject()->className()) + " " +
+                NameOf(*widths[k].second) + " " + std::to_string(widths[k].first);
+    return text;
+}
+
+// The scroll areas of the form pane, and inside the form, that scroll sideways.
+inline std::vector<std::string> SidewaysScrolls(const QWidget* pane, const QWidget* form)
+{
+    std::vector<std::string> scrolling;
+    std::vector<const QScrollArea*> areas;
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(pane))
+        areas.push_back(scroll);
+    for (const QScrollArea* scroll : form->findChildren<QScrollArea*>())
+        areas.push_back(scroll);
+    for (const QScrollArea* scroll : areas)
+        if (scroll->isVisibleTo(pane->window()) && scroll->horizontalScrollBar()->isVisible())
+            scrolling.push_back(scroll->objectName().toStdString() + ": " +
+                                std::to_string(scroll->widget() ? scroll->widget()->minimumSizeHint().width() : 0) +
+                                " wide in " + std::to_string(scroll->viewport()->width()));
+    return scrolling;
+}
+
+// The form that frame shows fits its pane: no horizontal scroll bar (a tall form scrolls
+// down), and no button cut. With TARNO_FORM_SHOTS set, the form and any page it scrolls
+// are saved there.
+inline void ExpectFormFits(CChildFrame* frame, const std::string& what = std::string())
+{
+    ASSERT_NE(frame, nullptr);
+    Settle();
+    QWidget* form = frame->GetRightPane();
+    ASSERT_NE(form, nullptr);
+    const std::string name = form->objectName().toStdString() + (what.empty() ? "" : " (" + what + ")") + " on " +
+                             ScreenName();
+    FormDriver::Shot(form);
+    for (QScrollArea* scroll : form->findChildren<QScrollArea*>())
+        FormDriver::Shot(scroll->widget());
+    const QWidget* pane = frame->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+    ASSERT_NE(pane, nullptr) << name;
+    EXPECT_EQ(SidewaysScrolls(pane, form), std::vector<std::string>()) << name << "; widest: " << WidestControls(form);
+    EXPECT_EQ(CutButtons(form), std::vector<std::string>()) << name;
+}
+
+// The dialog being shown fits its screen: it lies inside the screen's free area, every button
+// it shows lies inside it (or in a part of it that scrolls), and no button is cut.
+inline void ExpectDialogFits(QWidget* dialog, const std::string& what = std::string())
+{
+    ASSERT_NE(dialog, nullptr);
+    Settle();
+    const std::string name = (what.empty() ? dialog->metaObject()->className() : what) + std::string(" \"") +
+                             dialog->windowTitle().toStdString() + "\" on " + ScreenName();
+    FormDriver::Shot(dialog);
+    const QRect screen = dialog->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << name << ": " << frame.width() << "x" << frame.height() << " at "
+                                        << frame.x() << "," << frame.y() << " on " << screen.width() << "x"
+                                        << screen.height() << "; widest: " << WidestControls(dialog);
+    std::vector<std::string> outside;
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(dialog) || InScrollArea(button, dialog))
+            continue;
+        const QRect at(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        if (!dialog->rect().contains(at))
+            outside.push_back(NameOf(*button));
+    }
+    EXPECT_EQ(outside, std::vector<std::string>()) << name;
+    EXPECT_EQ(CutButtons(dialog), std::vector<std::string>()) << name;
+}
+
+// Shows every item of items in turn in frame, maximized on the screen: each form fits
+// (ExpectFormFits).
+inline void ExpectFormsFit(CChildFrame* frame, const std::vector<EDSItem*>& items)
+{
+    Maximize(frame);
+    for (EDSItem* item : items) {
+        frame->ShowItemForm(item, true);
+        ExpectFormFits(frame);
+    }
+}
+
+// open makes a document window and names the items to show in it (ExpectFormsFit); the window
+// is closed again, unsaved.
+inline void ExpectFormsFitTheScreen(const std::function<CChildFrame*(std::vector<EDSItem*>&)>& open)
+{
+    std::vector<EDSItem*> items;
+    CChildFrame* frame = open(items);
+    ASSERT_NE(frame, nullptr);
+    ExpectFormsFit(frame, items);
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->parentWidget()->close();
+    Settle();
+}
+
+}  // namespace ScreenFit
