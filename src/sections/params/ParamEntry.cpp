@@ -166,10 +166,21 @@ void ParamEntry::JoinFieldComments(int first, int last)
 {
     if (!IsSlot(first) || !IsSlot(last) || first >= last)
         return;
-    std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
-    for (int slot = first + 1; slot <= last; ++slot)
-        AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
-    std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
-    for (int slot = last - 1; slot >= first; --slot)
-        AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+    // A slot's comments are made only when a comment is moved into them.
+    auto commented = [&](int from, int to, std::string CommentPair::*side) {
+        for (int slot = from; slot <= to; ++slot)
+            if (!(m_fieldComments[static_cast<size_t>(slot)].*side).empty())
+                return true;
+        return false;
+    };
+    if (commented(first + 1, last, &CommentPair::before)) {
+        std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
+        for (int slot = first + 1; slot <= last; ++slot)
+            AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
+    }
+    if (commented(first, last - 1, &CommentPair::behind)) {
+        std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
+        for (int slot = last - 1; slot >= first; --slot)
+            AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+    }
 }
