@@ -1,6 +1,7 @@
 #include "app/BrowseTreeRules.h"
 
 #include "document/CTARNODoc.h"
+#include "model/ComplexValues.h"
 #include "model/Section.h"
 
 #include <fmt/printf.h>
@@ -74,7 +75,8 @@ std::string TreeEntryLabel(const Entry& entry, bool descriptiveNames)
 {
     if (entry.m_nNumber == 0)
         return entry.m_strKeywordStem;
-    return descriptiveNames ? entry.GetDisplayName() : entry.GetKeyword();
+    // The name as the user typed it, as its form shows it.
+    return descriptiveNames ? ComplexValues::UnescapeQuotes(entry.GetDisplayName()) : entry.GetKeyword();
 }
 
 int TreeImageIndex(const EDSItem& item)

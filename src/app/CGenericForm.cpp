@@ -89,6 +89,32 @@ bool CGenericForm::IsControl(const QObject& widget)
     return isId;
 }
 
+void CGenericForm::EnableControlsForItem(bool hasItem)
+{
+    if (hasItem) {
+        for (QWidget* control : m_disabledWithoutItem)
+            if (control)
+                control->setEnabled(true);
+        m_disabledWithoutItem.clear();
+        return;
+    }
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control) && !control->testAttribute(Qt::WA_ForceDisabled)) {
+            control->setEnabled(false);
+            m_disabledWithoutItem.emplace_back(control);
+        }
+}
+
+void CGenericForm::SetToolTipReason(QWidget* control, const char* reason)
+{
+    if (!control)
+        return;
+    if (reason)
+        control->setToolTip(QString::fromLatin1(reason));
+    else
+        control->setToolTip(GetHost().Settings().toolTips != 0 ? QString::fromLatin1(kNoHelpText) : QString());
+}
+
 bool CGenericForm::ShowItem(EDSItem* item)
 {
     if (item && !ShowsItem(*item))

@@ -25,10 +25,12 @@
 #include "app/forms/FieldRowSet.h"
 #include "sections/forms/FormServices.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CTARNODoc;
 class EDSItem;
@@ -128,6 +130,13 @@ protected:
     FieldRowSet& Rows() { return *m_rows; }
     // Whether widget is one of the form's controls: it is named after its control id.
     static bool IsControl(const QObject& widget);
+    // A form that shows no item disables every control (hasItem false); once it shows one again
+    // (hasItem true) the controls disabled so are enabled again before the form's rules run, so
+    // that a control no rule reaches does not stay disabled, and one disabled for good stays so.
+    void EnableControlsForItem(bool hasItem);
+    // The tool tip of a control that a rule disables for a reason the user cannot see: the
+    // reason, whatever the ToolTips setting; null gives the control its usual tool tip back.
+    void SetToolTipReason(QWidget* control, const char* reason);
     // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
     // the event loop. Args are the signal's arguments that work takes (none by default).
     template <class... Args, class Work>
@@ -167,6 +176,8 @@ private:
     EDSItem* m_pHintItem = nullptr;  // the item shown
     EDSItem* m_pItem = nullptr;      // the item edited; never owned
     bool m_bEdited = false;
+    // The controls disabled while the form shows no item.
+    std::vector<QPointer<QWidget>> m_disabledWithoutItem;
 };
 
 // The sort of list rows by their 1-based row number kept as item data: -1, 0 or 1.

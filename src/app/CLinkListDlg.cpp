@@ -35,7 +35,7 @@ CLinkListDlg::CLinkListDlg(QWidget* parent) : TarnoDialog(parent)
 void CLinkListDlg::OnInitDialog()
 {
     m_listEntries->clear();
-    LinkListContent content = BuildLinkListRows(m_pItem);
+    LinkListContent content = BuildLinkListRows(m_pItem, m_pDocument);
     m_keyword->setText(ToUi(content.keyword));
     for (const std::string& row : content.rows)
         m_listEntries->addTopLevelItem(new QTreeWidgetItem(QStringList{ToUi(row)}));

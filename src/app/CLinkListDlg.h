@@ -4,6 +4,7 @@
 
 #include "app/TarnoDialog.h"
 
+class EDSDocument;
 class Entry;
 class QLabel;
 class QTreeWidget;
@@ -18,6 +19,9 @@ public:
 
     // In: the item whose referrers are listed; without one the list and keyword stay empty.
     const Entry* m_pItem = nullptr;
+    // In: the document of the item; with it the entries that name the item in a text field
+    // are listed too.
+    const EDSDocument* m_pDocument = nullptr;
 
 protected:
     void OnInitDialog() override;

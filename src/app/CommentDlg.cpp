@@ -42,8 +42,9 @@ CommentDlg::CommentDlg(QWidget* parent) : TarnoDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Comments in this field will appear above item:"), this));
     layout->addWidget(m_before);
     layout->addWidget(label);
-    layout->addWidget(m_after);
+    // Each caption stands above the field it speaks of.
     layout->addWidget(new QLabel(QStringLiteral("Comments in this field will appear behind item:"), this));
+    layout->addWidget(m_after);
     layout->addLayout(buttons);
     resize(480, 360);
 }

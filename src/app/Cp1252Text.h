@@ -1,9 +1,8 @@
 #pragma once
 // The one place where text changes encoding. The model keeps the bytes of the file; whatever
-// the user sees or types passes through this Windows-1252 table, which maps each of the 256
-// byte values to its own character and back, so no byte is lost on the way to a widget and
-// back. The five byte values that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
-// 0x9D) stand for the control characters of the same number.
+// the user sees or types passes through the Windows-1252 table (model/Windows1252.h), which maps
+// each of the 256 byte values to its own character and back, so no byte is lost on the way to a
+// widget and back.
 
 #include <QFile>
 #include <QString>

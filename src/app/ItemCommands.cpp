@@ -294,7 +294,7 @@ void ItemCommands::DeleteSection(Section& section)
 
 bool ItemCommands::ConfirmEntryDeletion(Entry& entry)
 {
-    if (!entry.m_links.empty())
+    if (!m_doc.Referrers(entry).empty())
         return m_ui.ShowLinkList(entry) == IDOK;
     std::string name = entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
     return m_host.MessageBox("Are you sure you want to delete this entry?\n" + name, kDeleteCaption, MB_YESNO,

@@ -1,5 +1,6 @@
 #include "app/LinkListRows.h"
 
+#include "model/EDSDocument.h"
 #include "model/Entry.h"
 #include "model/NewVendSpecEntry.h"
 
@@ -46,12 +47,17 @@ std::string LinkListRow(const Entry& item, const Entry& referrer)
     return prefix + "...";
 }
 
-LinkListContent BuildLinkListRows(const Entry* item)
+LinkListContent BuildLinkListRows(const Entry* item, const EDSDocument* doc)
 {
     LinkListContent content;
     if (!item)
         return content;
     content.keyword = item->GetKeyword();
+    if (doc) {
+        for (const Entry* referrer : doc->Referrers(*item))
+            content.rows.push_back(LinkListRow(*item, *referrer));
+        return content;
+    }
     std::unordered_set<const Entry*> listed;
     for (const Entry* referrer : item->m_links)
         if (referrer && listed.insert(referrer).second)

@@ -74,6 +74,11 @@ public:
     // Builds the sections from a file the reader has read completely. False after a message
     // that ended the load.
     bool LoadFromParser(NewEDSParser* parser, const std::string& path);
+    // Gives every section and entry loaded from parser the line of the file where it begins
+    // (EDSItem::m_nLine), so that a finding can name it. Entries that no row of the file reads
+    // as (the parts of a block, an entry the reader renumbered) keep 0. The load leaves it to
+    // the caller: the editor does not show lines.
+    void NoteReadLines(const NewEDSParser& parser);
 
     // ---- Verification ----
 
@@ -121,6 +126,7 @@ public:
     Section* SetEDSType(int type);
 
     void OnItemDestroyed(EDSItem* item) override;
+    void OnModifiedChanged() override;
 
     // ---- Data ----
 

@@ -84,6 +84,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
         Section* section = m_sections[i].get();
         if (i + 1 < m_sections.size())
             host.SetStatusText("Verify [" + section->m_strSectionKeyword + "]...");
+        CErrorLog::ItemScope scope(log, *section);
         if (section->GetSectionKind() != kSectionKindVendorSpecific) {
             section->Validate(log, this);
             continue;

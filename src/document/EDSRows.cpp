@@ -65,10 +65,11 @@ EDSRows::TextRef EDSRows::Store(std::string_view text)
     return ref;
 }
 
-size_t EDSRows::AddSection(TextRef name, std::string_view before)
+size_t EDSRows::AddSection(TextRef name, std::string_view before, Index line)
 {
     SectionRow& row = m_sections.emplace_back();
     row.name = name;
+    row.line = line;
     row.before = Store(before);
     row.firstEntry = m_entries.size();
     size_t position = m_sections.size() - 1;
@@ -76,11 +77,12 @@ size_t EDSRows::AddSection(TextRef name, std::string_view before)
     return position;
 }
 
-size_t EDSRows::AddEntry(TextRef keyword, std::string_view before)
+size_t EDSRows::AddEntry(TextRef keyword, std::string_view before, Index line)
 {
     SectionRow& section = m_sections.back();
     EntryRow& row = m_entries.emplace_back();
     row.keyword = keyword;
+    row.line = line;
     if (!before.empty())
         CommentsFor(row.comments).before = Store(before);
     row.firstField = static_cast<Index>(m_fields.size());

@@ -58,6 +58,8 @@ public:
         Index comments = kNoComments;
         Index firstField = 0;
         Index fieldCount = 0;
+        // The line (from 1) of the keyword; 0 for the entry a field before any keyword gets.
+        Index line = 0;
     };
     // The positions of the entries of one keyword: a keyword met once (nearly all of them)
     // costs no list of its own.
@@ -86,6 +88,8 @@ public:
         TextRef name; // as read, brackets included
         TextRef before;
         TextRef after;
+        // The line (from 1) where the header begins; 0 for the part before the first header.
+        Index line = 0;
         size_t firstEntry = 0;
         size_t entryCount = 0;
         // Made when the section is first looked up by keyword (see KeywordsOf).
@@ -116,13 +120,13 @@ public:
 
     // Building, in file order. An entry goes into the last section, a field into the last
     // entry (a field before any keyword gets an entry with an empty keyword).
-    size_t AddSection(TextRef name, std::string_view before);
-    size_t AddEntry(TextRef keyword, std::string_view before);
+    size_t AddSection(TextRef name, std::string_view before, Index line);
+    size_t AddEntry(TextRef keyword, std::string_view before, Index line);
     // Called for every field read: inline, so that it costs no call.
     size_t AddField(TextRef text, std::string_view before)
     {
         if (m_sections.back().entryCount == 0)
-            AddEntry({}, {});
+            AddEntry({}, {}, 0);
         FieldRow& row = m_fields.emplace_back();
         row.text = text;
         if (!before.empty())

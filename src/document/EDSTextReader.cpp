@@ -106,6 +106,7 @@ inline void EDSTextReader::TakeBlank()
     case '\n':
         m_lineWidth = 0;
         m_lineHasText = false;
+        ++m_lineNumber;
         break;
     case '\t':
         m_lineWidth = (m_lineWidth / 8 + 1) * 8;
@@ -211,6 +212,7 @@ inline void EDSTextReader::SkipBlanks()
     m_pos = pos;
     m_lineWidth = width;
     if (lineFeeds > 0) {
+        m_lineNumber += static_cast<uint32_t>(lineFeeds);
         m_lineHasText = false;
         m_pending.AddEmptyLines(lineFeeds);
         m_firstLine = false;
@@ -351,6 +353,7 @@ void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 
 bool EDSTextReader::ReadHeader()
 {
+    const uint32_t line = m_lineNumber;
     TakenText& name = m_headerText;
     name.Reset(m_pos);
     TakeRunTo(m_pos + 1, name);
@@ -372,7 +375,7 @@ bool EDSTextReader::ReadHeader()
 
     m_itemAbove = ItemAbove::Section;
     m_section = name.KeptIn(m_rows);
-    m_itemAboveRow = m_rows.AddSection(m_section, m_commentBefore);
+    m_itemAboveRow = m_rows.AddSection(m_section, m_commentBefore, line);
     m_keyword = {};
     m_keywordInSection = false;
     m_headerRead = true;
@@ -382,6 +385,7 @@ bool EDSTextReader::ReadHeader()
 
 bool EDSTextReader::ReadKeyword()
 {
+    const uint32_t line = m_lineNumber;
     TakenText& text = m_keywordText;
     text.Reset(m_pos);
     bool afterBlank = false;
@@ -406,7 +410,7 @@ bool EDSTextReader::ReadKeyword()
                             " - Duplicate consecutive entry keyword.");
             m_itemAbove = ItemAbove::Entry;
             m_keyword = text.KeptIn(m_rows);
-            m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore);
+            m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore, line);
             m_keywordInSection = true;
             m_fieldNumber = 1;
             m_state = State::FieldList;

@@ -22,6 +22,8 @@ public:
     // Starts the rows anew and reads text into them (a reader reads one text); the rows keep
     // the text. True when the whole text was read; false after a failure told through the host.
     bool Read(std::string text);
+    // The line (from 1) being read: after a failed read, the line at which reading stopped.
+    uint32_t LineNumber() const { return m_lineNumber; }
 
 private:
     enum class State { Start, BetweenEntries, FieldList };
@@ -169,6 +171,8 @@ private:
     size_t m_lineWidth = 0;
     size_t m_lineIndent = 0;
     bool m_lineHasText = false;
+    // The number of the current line (from 1): one more for every line feed taken.
+    uint32_t m_lineNumber = 1;
 
     State m_state = State::Start;
     // The header of the section being read, and the keyword read last in it, as the rows keep

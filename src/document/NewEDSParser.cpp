@@ -11,6 +11,7 @@
 struct NewEDSParser::Impl {
     EDSRows rows;
     size_t textSize = 0;
+    uint32_t failedLine = 0;
 };
 
 namespace {
@@ -162,7 +163,10 @@ bool NewEDSParser::ReadFile(const std::string& path)
     // the rows take.
     m_impl->textSize = bytes.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    return reader.Read(std::move(bytes));
+    if (reader.Read(std::move(bytes)))
+        return true;
+    m_impl->failedLine = reader.LineNumber();
+    return false;
 }
 
 bool NewEDSParser::ReadText(std::string_view text)
@@ -174,7 +178,10 @@ bool NewEDSParser::ReadText(std::string_view text)
     }
     m_impl->textSize = text.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    return reader.Read(std::string(text));
+    if (reader.Read(std::string(text)))
+        return true;
+    m_impl->failedLine = reader.LineNumber();
+    return false;
 }
 
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionList() const
@@ -352,6 +359,32 @@ size_t NewEDSParser::GetTextSize() const
 std::shared_ptr<const void> NewEDSParser::GetReadTexts() const
 {
     return m_impl->rows.Texts();
+}
+
+uint32_t NewEDSParser::GetSectionLine(std::string_view section) const
+{
+    const SectionRow* row = m_impl->rows.FindSection(section);
+    return row ? row->line : 0;
+}
+
+std::vector<NewEDSParser::KeywordLine> NewEDSParser::GetKeywordLines(std::string_view section) const
+{
+    const EDSRows& rows = m_impl->rows;
+    std::vector<KeywordLine> lines;
+    const SectionRow* row = rows.FindSection(section);
+    if (!row)
+        return lines;
+    lines.reserve(row->entryCount);
+    for (size_t i = 0; i < row->entryCount; ++i) {
+        const EntryRow& entry = *rows.EntryAt(*row, i);
+        lines.push_back({rows.Text(entry.keyword), entry.line});
+    }
+    return lines;
+}
+
+uint32_t NewEDSParser::GetFailedLine() const
+{
+    return m_impl->failedLine;
 }
 
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,

@@ -12,6 +12,7 @@
 #include "document/KeywordRows.h"
 #include "model/NewEDSFields.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -75,6 +76,19 @@ public:
     // The text read, which every text a lookup answers is a place in, for a document whose items
     // keep such places (EDSDocument::KeepText). It stays when the parser reads again or goes.
     std::shared_ptr<const void> GetReadTexts() const;
+
+    // Where things stand in the file, by line (from 1). The line of the section's header, 0
+    // when the file has no such section.
+    uint32_t GetSectionLine(std::string_view section) const;
+    struct KeywordLine {
+        // A view into the text read, valid until the parser reads again or goes.
+        std::string_view keyword;
+        uint32_t line = 0;
+    };
+    // The keyword of every entry of the section in file order, with the line it stands on.
+    std::vector<KeywordLine> GetKeywordLines(std::string_view section) const;
+    // After a failed read: the line at which reading stopped.
+    uint32_t GetFailedLine() const;
 
     // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
     // "no Selection" (also "Selection") for the entries outside every block.

@@ -1,6 +1,8 @@
 #include "model/CErrorLog.h"
 
+#include "model/Entry.h"
 #include "model/Host.h"
+#include "model/Section.h"
 #include "model/TextWriter.h"
 
 #include <cerrno>
@@ -59,7 +61,37 @@ void CErrorLog::AddMessage(int severity, const std::string& text, int code)
     message->m_nSeverity = severity;
     message->m_strText = text;
     message->m_nCode = code;
+    if (m_pSection) {
+        ErrorLocation& location = message->m_location;
+        location.section = m_pSection->m_strSectionKeyword;
+        location.line = m_pSection->m_nLine;
+        // The entry that holds a section's own keywords ([File], an object class) is no keyword
+        // of the file: its messages belong to the section.
+        if (m_pEntry && m_pEntry->GetEntryKindValue() != EntryKindValue(EK_KeywordEntry)) {
+            location.keyword = m_pEntry->GetKeyword();
+            if (m_pEntry->m_nLine != 0)
+                location.line = m_pEntry->m_nLine;
+        }
+    }
     m_messages.push_back(std::move(message));
+}
+
+CErrorLog::ItemScope::ItemScope(CErrorLog* log, const Section& section, const Entry* entry) : m_pLog(log)
+{
+    if (!m_pLog)
+        return;
+    m_pOuterSection = m_pLog->m_pSection;
+    m_pOuterEntry = m_pLog->m_pEntry;
+    m_pLog->m_pSection = &section;
+    m_pLog->m_pEntry = entry;
+}
+
+CErrorLog::ItemScope::~ItemScope()
+{
+    if (!m_pLog)
+        return;
+    m_pLog->m_pSection = m_pOuterSection;
+    m_pLog->m_pEntry = m_pOuterEntry;
 }
 
 const ErrorLogMessage* CErrorLog::GetAt(int index) const

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+class Entry;
 class Host;
+class Section;
 
 class CErrorLog {
 public:
@@ -19,6 +21,22 @@ public:
 
     // 1 while a file is loaded (the error dialog then offers only Continue), else 0.
     int m_nMode = 0;
+
+    // While a scope lives, the messages added belong to its item: a section, or an entry of it
+    // (ErrorLogMessage::m_location). A check that walks items opens one for each; scopes nest,
+    // and one for a null log does nothing.
+    class ItemScope {
+    public:
+        ItemScope(CErrorLog* log, const Section& section, const Entry* entry = nullptr);
+        ~ItemScope();
+        ItemScope(const ItemScope&) = delete;
+        ItemScope& operator=(const ItemScope&) = delete;
+
+    private:
+        CErrorLog* m_pLog;
+        const Section* m_pOuterSection = nullptr;
+        const Entry* m_pOuterEntry = nullptr;
+    };
 
     void AddMessage(int severity, const std::string& text, int code = 0);
     // The record at index, or null at or past the end.
@@ -43,4 +61,7 @@ public:
 private:
     int m_nOptionExpertMode = 0;
     std::vector<std::unique_ptr<ErrorLogMessage>> m_messages;
+    // The item of the innermost scope.
+    const Section* m_pSection = nullptr;
+    const Entry* m_pEntry = nullptr;
 };

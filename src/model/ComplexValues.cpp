@@ -169,6 +169,21 @@ std::string ComplexValues::EscapeQuotes(std::string_view text)
     return out;
 }
 
+std::string ComplexValues::UnescapeQuotes(std::string_view text)
+{
+    // The writer takes a backslash before a quote as the escape of that quote, whatever stands
+    // before it; dropping the backslash changes nothing it writes unless another backslash
+    // stands before it, which would then meet the quote.
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool escapedQuote = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"';
+        if (!escapedQuote || (i > 0 && text[i - 1] == '\\'))
+            out += text[i];
+    }
+    return out;
+}
+
 std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)
 {
     std::string out;

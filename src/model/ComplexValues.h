@@ -41,6 +41,11 @@ struct ComplexValues {
     // as it is) and an odd run of backslashes at the end given its partner, so that the text
     // written between quotes reads back as one string, as it stands. Nothing else changes.
     static std::string EscapeQuotes(std::string_view text);
+    // A string value as the user reads and types it: every quote escaped in the stored text
+    // shows without its backslash, unless another backslash stands before that one (the three
+    // then show as they stand). The text shown, stored back as it stands, is written as the text
+    // was: EscapeQuotes(UnescapeQuotes(t)) == EscapeQuotes(t).
+    static std::string UnescapeQuotes(std::string_view text);
     // Checks a STRINGI value; normalises its structure and character set texts in place.
     static void CheckSTRINGI(CErrorLog* log, CTARNODoc* doc, EDSSTRINGIData& value, const std::string& prefix);
 };

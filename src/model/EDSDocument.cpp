@@ -1,11 +1,13 @@
 #include "model/EDSDocument.h"
 
+#include "model/Entry.h"
 #include "model/ItemKind.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 
@@ -61,6 +63,22 @@ EDSDocument::~EDSDocument()
         OnItemDestroyed(m_sections.back().get());
         m_sections.pop_back();
     }
+}
+
+std::vector<const Entry*> EDSDocument::Referrers(const Entry& target) const
+{
+    std::vector<const Entry*> referrers;
+    std::unordered_set<const Entry*> listed;
+    for (const Entry* linked : target.m_links)
+        if (linked && listed.insert(linked).second)
+            referrers.push_back(linked);
+    std::vector<const Entry*> naming;
+    for (const auto& section : m_sections)
+        section->AddTextReferrers(target, naming);
+    for (const Entry* entry : naming)
+        if (entry != &target && listed.insert(entry).second)
+            referrers.push_back(entry);
+    return referrers;
 }
 
 Section* EDSDocument::FindSection(int kind, int instance) const

@@ -14,6 +14,7 @@
 #include <vector>
 
 class EDSItem;
+class Entry;
 class Section;
 
 class EDSDocument {
@@ -46,15 +47,25 @@ public:
     // the sections' entry lookups index their lists anew (an edit may have renumbered entries).
     void SetModifiedFlag(bool modified = true)
     {
-        m_bModified = modified;
         ++m_nEditCount;
+        if (m_bModified == modified)
+            return;
+        m_bModified = modified;
+        OnModifiedChanged();
     }
     bool IsModified() const { return m_bModified; }
     uint64_t GetEditCount() const { return m_nEditCount; }
 
+    // The entries that refer to target: those of its link list in their order, each once, then
+    // those that name it by keyword in a field kept as text. Deleting target leaves them
+    // pointing at nothing, so the user sees them first.
+    std::vector<const Entry*> Referrers(const Entry& target) const;
+
     // Called just before a section or entry of this document is destroyed, so that whatever
     // remembers it (a form, the copy buffer, a list row) can drop it.
     virtual void OnItemDestroyed(EDSItem* item) {}
+    // Called when the modified flag changes, so that the window can show it.
+    virtual void OnModifiedChanged() {}
 
     // Keeps a text that a reader read into the items of this document (their fields are places
     // in it, see FieldString) for as long as the document lives; a text kept already is kept

@@ -38,6 +38,10 @@ public:
     // The N of a numbered section ([Connection ManagerN]); a connection entry carries the N
     // of its connection manager section; 0 otherwise.
     int m_nInstance = 0;
+    // The line of the file (from 1) where the item begins: a section's header, an entry's
+    // keyword. 0 for an item not read from a file, and until the lines are noted (see
+    // CTARNODoc::NoteReadLines).
+    uint32_t m_nLine = 0;
     // The navigation tree's node of this item, null until the tree inserts it. Opaque here.
     void* m_hTreeItem = nullptr;
     ItemKind m_dwKind = 0;

@@ -342,7 +342,8 @@ constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but
 constexpr const char* kLineBreakInString = "Invalid Field Value. It cannot be written as read.";
 
 // One pass from the left: a backslash begins a sequence with the byte after it; one that has
-// no byte of a sequence after it stands alone.
+// no byte of a sequence after it stands alone, and so does the one of a \x without a hexadecimal
+// digit after it.
 int CheckString(std::string_view text, std::string& message)
 {
     if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
@@ -350,6 +351,8 @@ int CheckString(std::string_view text, std::string& message)
     for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
         bool escape = at + 1 < text.size() &&
                       (text[at + 1] == '\\' || kStringEscapeLetters.find(text[at + 1]) != std::string_view::npos);
+        if (escape && text[at + 1] == 'x')
+            escape = at + 2 < text.size() && NumberParsing::HexDigitValue(text[at + 2]) >= 0;
         if (!escape)
             return Report(message, kLoneBackslash, ES_Warning);
     }

@@ -119,6 +119,10 @@ public:
     // was set to save with the obsolete type codes, clears that setting and answers true, so
     // that the paste can tell the user once. Nothing and false for every other section.
     virtual bool RaiseNewCodeOnlyParamCount() { return false; }
+    // The entries of this section that name target by its keyword in a field kept as text, not
+    // as a link (the element type, selectors and selection entries of [Assembly]), appended to
+    // referrers. Nothing for every other section.
+    virtual void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const {}
 
     // ---- Entry list ----
     //

@@ -148,6 +148,7 @@ void Section::Validate(CErrorLog* log, CTARNODoc* doc)
         Entry* entry = GetEntry(i);
         if (!entry)
             continue;
+        CErrorLog::ItemScope scope(log, *this, entry);
         if (!entry->IsVendorSpecific()) {
             entry->Validate(log, doc);
             continue;

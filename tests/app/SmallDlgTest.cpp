@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using ModalDriver::ClickButton;
 using ModalDriver::WhenModal;
 
@@ -185,6 +187,33 @@ TEST(SmallDlgTest, CommentEditorKeepsBytesUnlessEdited)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.m_strCommentBefore, before);
+}
+
+// From top to bottom: the caption of the comment above, its field, the item, the caption of the
+// comment behind, its field.
+TEST(SmallDlgTest, CommentEditorCaptionsStandAboveTheirFields)
+{
+    CommentDlg dialog;
+    dialog.m_strLabel = "Param1 =";
+    std::vector<std::pair<QString, int>> shown;
+    WhenModal([&](QWidget* modal) {
+        auto top = [modal](QWidget* widget) { return widget->mapTo(modal, QPoint(0, 0)).y(); };
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            shown.emplace_back(label->text(), top(label));
+        for (int id : {CommentDlg::kBeforeId, CommentDlg::kAfterId})
+            shown.emplace_back(QStringLiteral("field %1").arg(id),
+                               top(modal->findChild<QPlainTextEdit*>(QString::number(id))));
+        modal->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+    });
+    dialog.DoModal();
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    QStringList order;
+    for (const auto& [text, y] : shown)
+        order << text;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Comments in this field will appear above item:"),
+                                  QStringLiteral("field %1").arg(CommentDlg::kBeforeId), QStringLiteral("Param1 ="),
+                                  QStringLiteral("Comments in this field will appear behind item:"),
+                                  QStringLiteral("field %1").arg(CommentDlg::kAfterId)}));
 }
 
 TEST(SmallDlgTest, EntryPropertiesTakesOnlyAnUnsignedNumber)

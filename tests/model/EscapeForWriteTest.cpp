@@ -1,5 +1,6 @@
 // The quoting of string values for writing: quotes escaped once, \n continued on a new line,
-// and no value whose closing quote would be taken for an escaped one.
+// and no value whose closing quote would be taken for an escaped one; and the text a form shows
+// of a string value, which written back gives the same file.
 
 #include "model/ComplexValues.h"
 
@@ -25,4 +26,40 @@ TEST(EscapeForWriteTest, QuotesLineBreaksAndTrailingBackslashes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ComplexValues::EscapeForWrite(c.text, 3), c.written) << c.text;
+}
+
+TEST(EscapeForWriteTest, AStringIsShownAsTypedAndWrittenAsItWas)
+{
+    const struct {
+        std::string stored;
+        std::string shown;
+    } cases[] = {
+        {"5\\\"", "5\""},
+        {"say \\\"hi\\\"", "say \"hi\""},
+        {"typed \"as is\"", "typed \"as is\""},
+        {"\\\"", "\""},
+        // A backslash before the escape: the three stay, as the writer keeps them.
+        {"a\\\\\\\"b", "a\\\\\\\"b"},
+        {"C:\\\\dir\\n\\x41", "C:\\\\dir\\n\\x41"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComplexValues::UnescapeQuotes(c.stored), c.shown) << c.stored;
+        EXPECT_EQ(ComplexValues::EscapeForWrite(c.shown, 3), ComplexValues::EscapeForWrite(c.stored, 3)) << c.stored;
+    }
+    // Every text of quotes, backslashes, n and letters up to six characters: the text shown,
+    // written, gives the bytes the stored text gives.
+    const std::string alphabet = "\\\"na";
+    std::vector<std::string> texts = {""};
+    for (size_t length = 1, first = 0; length <= 6; ++length) {
+        const size_t last = texts.size();
+        for (size_t i = first; i < last; ++i)
+            for (char c : alphabet)
+                texts.push_back(texts[i] + c);
+        first = last;
+    }
+    for (const std::string& text : texts)
+        ASSERT_EQ(ComplexValues::EscapeForWrite(ComplexValues::UnescapeQuotes(text), 3),
+                  ComplexValues::EscapeForWrite(text, 3))
+            << text;
 }

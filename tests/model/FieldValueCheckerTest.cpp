@@ -222,6 +222,11 @@ TEST(FieldValueCheckerTest, StringsAllowBackslashOnlyInEscapes)
         {"\\\\\\\\\\q", 0xD0, kWarning, lone},
         {"\\N", 0xDA, kWarning, lone},
         {"\\z", 0xDC, kWarning, lone},
+        // \x begins a sequence only with a hexadecimal digit after it.
+        {"\\x", 0xD0, kWarning, lone},
+        {"C:\\xyz", 0xD0, kWarning, lone},
+        {"\\xfF", 0xD5, kValid, ""},
+        {"\\\\x", 0xD0, kValid, ""},
         {"  plain text  ", 0xDC, kValid, ""},
         {"\\", 0xDE, kValid, ""},
     });

@@ -3,6 +3,7 @@
 // phases of a load, a check and a write instead.
 
 #include "ConsoleHost.h"
+#include "LoadAsOpened.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
 
@@ -39,27 +40,6 @@ int Usage()
     return kExitUsage;
 }
 
-// The open command without its window. The log file that the load's verification writes goes
-// into logFolder, under the name it would get beside the file, instead of beside the file.
-std::unique_ptr<CTARNODoc> LoadAsOpened(const std::string& path, DocumentHost& host, const ScratchFolder& logFolder)
-{
-    NewEDSParser parser(host);
-    if (!parser.ReadFile(path)) {
-        host.ShowMessage("Could not open EDS", MB_OK | MB_ICONSTOP);
-        return nullptr;
-    }
-    std::string name = CTARNODoc::GetFileNameOfPath(path);
-    auto doc = std::make_unique<CTARNODoc>(host);
-    doc->OnNewDocument();
-    doc->m_strDiskName = name;
-    if (!doc->LoadFromParser(&parser, (logFolder.Path() / name).string()))
-        return nullptr;
-    doc->m_strEDSName = name;
-    doc->m_strEDSPath = path;
-    doc->SetModifiedFlag(false);
-    return doc;
-}
-
 int RoundTrip(const std::string& in, const std::string& out)
 {
     ScratchFolder logFolder("eds-roundtrip");
@@ -69,7 +49,13 @@ int RoundTrip(const std::string& in, const std::string& out)
     }
     ConsoleHost host(stdout);
     host.logDirectory = logFolder.String();
-    auto doc = LoadAsOpened(in, host, logFolder);
+    // The open command: a file the reader refuses ends with "Could not open EDS".
+    NewEDSParser parser(host);
+    if (!parser.ReadFile(in)) {
+        host.ShowMessage("Could not open EDS", MB_OK | MB_ICONSTOP);
+        return kExitFailed;
+    }
+    auto doc = LoadAsOpened(parser, in, host, logFolder.Path());
     if (!doc)
         return kExitFailed;
     // Whatever the check found: the writer must cope with every document it can load. OUT is

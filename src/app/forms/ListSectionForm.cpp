@@ -160,16 +160,22 @@ bool EntryListPanel::AskDelete() const
 
 bool EntryListPanel::AgreeToReferences(Entry& entry) const
 {
-    if (entry.m_links.empty())
+    if (!IsReferenced(entry))
         return true;
     CLinkListDlg references(&m_form);
     references.m_pItem = &entry;
+    references.m_pDocument = m_form.GetDocument();
     return references.DoModal() == IDOK;
 }
 
 bool EntryListPanel::AskReferencesOrDelete(Entry& entry) const
 {
-    return entry.m_links.empty() ? AskDelete() : AgreeToReferences(entry);
+    return IsReferenced(entry) ? AgreeToReferences(entry) : AskDelete();
+}
+
+bool EntryListPanel::IsReferenced(const Entry& entry) const
+{
+    return !m_form.GetDocument()->Referrers(entry).empty();
 }
 
 void EntryListPanel::Open()

@@ -120,6 +120,8 @@ public:
     bool AgreeToReferences(Entry& entry) const;
     // The references of entry where it has any, else the EntryListLayout's question: true to go on.
     bool AskReferencesOrDelete(Entry& entry) const;
+    // Whether any entry refers to entry, by a link or by its keyword in a text field.
+    bool IsReferenced(const Entry& entry) const;
 
     // The commands, as the buttons and the list run them.
     void Add();

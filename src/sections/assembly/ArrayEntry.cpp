@@ -1,5 +1,6 @@
 #include "sections/assembly/ArrayEntry.h"
 
+#include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
 #include "sections/assembly/AssemblyChecks.h"
@@ -20,7 +21,7 @@ void ArrayEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ArrayEntryValues::operator=(*from);
 }
 
-void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* doc)
 {
     if (!log)
         return;
@@ -38,5 +39,7 @@ void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
     if (m_bNotAddressable && !m_strPath.empty())
         log->AddMessage(ES_Error, prefix + " - Descriptor/Path: Not match.", 0);
     LogValueCheck(log, {prefix, " - Help String: "}, m_strHelp, kCheckSTRING);
+    // The element type is kept as text: a deleted entry leaves it naming nothing.
+    AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Array Element Type", m_strElementType);
     AssemblyChecks::CheckWritable(log, keyword, kElementTypeField, m_strElementType);
 }

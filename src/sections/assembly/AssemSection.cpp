@@ -2,6 +2,7 @@
 
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"
+#include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
 #include "sections/assembly/AssemEntry.h"
 #include "sections/assembly/AssemblyClassEntry.h"
@@ -10,6 +11,7 @@
 #include "sections/assembly/ParamPathIndex.h"
 #include "sections/assembly/VariantEntry.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -127,6 +129,26 @@ void AssemSection::Copy(const EDSItem* source, CTARNODoc* doc)
                 member.m_pEntry = counterpart;
                 counterpart->AddLink(copy);
             }
+        }
+    }
+}
+
+void AssemSection::AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const
+{
+    // A text names target when a lookup of it in target's section finds target: Param05 names
+    // Param5.
+    Section* home = GetDocument().FindSection(target.GetSectionKind(), target.m_nInstance);
+    if (!home)
+        return;
+    auto names = [&](const std::string& keyword) { return home->FindEntryByKeyword(keyword) == &target; };
+    for (const auto& entry : m_entries) {
+        if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry.get())) {
+            const std::vector<std::string> keywords = selector->NamedKeywords();
+            if (std::any_of(keywords.begin(), keywords.end(), names))
+                referrers.push_back(selector);
+        } else if (const auto* array = dynamic_cast<const ArrayEntry*>(entry.get())) {
+            if (const std::string type = Trim(array->m_strElementType); !type.empty() && names(type))
+                referrers.push_back(array);
         }
     }
 }

@@ -44,6 +44,9 @@ public:
     // is; no entry and an id make the entry of the id's kind (the Exa requests 0x15 to 0x18 give
     // the Exa stem and the plain kind), numbered by the id; any other kind makes nothing.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
+    // The ArrayN, BitStringVariantN and VariantN entries whose element type, selector or
+    // selection entries name target.
+    void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const override;
 
     // A new numbered entry of the class, with its stem and (stored) kind; N is set by the caller.
     static std::unique_ptr<Entry> MakeNumberedEntry(AssemblyEntryClass entryClass, const std::string& stem,

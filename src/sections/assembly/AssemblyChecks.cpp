@@ -1,7 +1,11 @@
 #include "sections/assembly/AssemblyChecks.h"
 
 #include "model/CErrorLog.h"
+#include "model/ItemKind.h"
 #include "model/LexicalField.h"
+#include "model/TextUtil.h"
+#include "sections/assembly/AssemblyReferences.h"
+#include "sections/common/SymbolicSelector.h"
 #include "sections/params/DataTypeCode.h"
 
 #include <fmt/format.h>
@@ -28,6 +32,19 @@ void ReportNotWritable(CErrorLog* log, const std::string& keyword, int field)
                         Prefix(keyword) + fmt::format(" - Field {}: Invalid Field Value. It cannot be written as read.",
                                                       field),
                         0);
+}
+
+void CheckNamesEntry(CErrorLog* log, const EDSDocument* doc, const std::string& keyword, const char* field,
+                     const std::string& text, bool selector)
+{
+    const std::string named = Trim(text);
+    if (!log || named.empty())
+        return;
+    const std::string looked = selector ? SplitSymbolicSelector(named).symbolic : named;
+    if (AssemblyReferences::Find(doc, kSectionKindParams, looked).entry ||
+        AssemblyReferences::Find(doc, kSectionKindAssembly, looked).entry)
+        return;
+    log->AddMessage(ES_Error, Prefix(keyword) + " - " + field + ": " + named + " cannot be referenced.", 0);
 }
 
 uint32_t StringLengthBits(int code)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class CErrorLog;
+class EDSDocument;
 
 namespace AssemblyChecks {
 
@@ -19,6 +20,13 @@ std::string Prefix(const std::string& keyword);
 bool CheckWritable(CErrorLog* log, const std::string& keyword, int field, std::string_view text);
 // The same error for a field whose value the layout cannot hold at all.
 void ReportNotWritable(CErrorLog* log, const std::string& keyword, int field);
+
+// A text that names an entry by its keyword (an element type, a selector, a selection entry)
+// must name one of [Params] or [Assembly]; otherwise the error " - " + field + ": " + text +
+// " cannot be referenced.". An empty text names nothing and passes. A selector
+// ("symbolic:N1:N2") names the entry of its symbolic part.
+void CheckNamesEntry(CErrorLog* log, const EDSDocument* doc, const std::string& keyword, const char* field,
+                     const std::string& text, bool selector = false);
 
 // The bits before the characters of a parameter of data type code that holds Max Value ×
 // Data Size characters: 16 for STRING and STRING2, 32 for STRINGN, 8 for SHORT_STRING; 0 for

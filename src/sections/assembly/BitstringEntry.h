@@ -12,6 +12,7 @@ public:
     // An empty entry whose kind word holds [Assembly]'s section kind only.
     BitstringEntry();
 
-    // Name and Help String; selector and selections only as texts that must be written as read.
+    // Name and Help String; the selector and the selection entries must name entries of
+    // [Params] or [Assembly], and be written as read.
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
 };

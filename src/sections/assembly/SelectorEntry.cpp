@@ -1,6 +1,8 @@
 #include "sections/assembly/SelectorEntry.h"
 
+#include "model/TextUtil.h"
 #include "sections/assembly/AssemblyChecks.h"
+#include "sections/common/SymbolicSelector.h"
 #include "sections/objectclass/ValueCheck.h"
 
 SelectorEntry::SelectorEntry(size_t width) : m_nWidth(width)
@@ -11,6 +13,22 @@ SelectorEntry::SelectorEntry(size_t width) : m_nWidth(width)
 const std::string& SelectorEntry::WrittenSelector() const
 {
     return m_strSwitchSelector == kNested ? m_strNestedReference : m_strSwitchSelector;
+}
+
+std::vector<std::string> SelectorEntry::NamedKeywords() const
+{
+    std::vector<std::string> keywords;
+    if (m_strSwitchSelector != kNested) {
+        std::string selector = SplitSymbolicSelector(Trim(m_strSwitchSelector)).symbolic;
+        if (!selector.empty())
+            keywords.push_back(std::move(selector));
+    }
+    // A selection is its comment before, its value, its entries and its comment behind.
+    for (size_t k = 0; k < SelectionCount(); ++k)
+        for (size_t j = 2; j + 1 < m_nWidth; ++j)
+            if (std::string entry = Trim(m_selections[k * m_nWidth + j]); !entry.empty())
+                keywords.push_back(std::move(entry));
+    return keywords;
 }
 
 void SelectorEntry::Copy(const EDSItem* source, CTARNODoc* doc)

@@ -53,6 +53,10 @@ public:
     // The text written in the selector field: the nested reference when the selector is
     // "Nested", else the selector.
     const std::string& WrittenSelector() const;
+    // The keywords the entry names in its texts, trimmed and without the empty ones: the
+    // selector's (its symbolic part; a nested reference is not read here), then the selection
+    // entries of every selection in order.
+    std::vector<std::string> NamedKeywords() const;
 
 protected:
     // The messages of the checks that every such entry shares: Name and Help String as STRING

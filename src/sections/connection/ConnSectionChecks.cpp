@@ -121,6 +121,7 @@ void ConnSection::ValidateEntries(CErrorLog* log, CTARNODoc* doc, std::span<cons
     for (const auto& entry : m_entries) {
         if (!entry)
             continue;
+        CErrorLog::ItemScope scope(log, *this, entry.get());
         if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
             if (!seen) {
                 seen.emplace();

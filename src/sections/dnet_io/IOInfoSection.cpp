@@ -15,6 +15,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -274,6 +275,10 @@ void IOInfoSection::ValidateBody(CErrorLog* log, CTARNODoc* doc, const std::stri
     for (const auto& entry : m_entries) {
         if (!entry)
             continue;
+        // In a block the messages belong to the block's entry, whose scope is open.
+        std::optional<CErrorLog::ItemScope> scope;
+        if (!inBlock)
+            scope.emplace(log, *this, entry.get());
         if (auto* io = dynamic_cast<IOInfoEntry*>(entry.get())) {
             io->ValidateIOEntry(log, doc, label);
             // InputExa1 and OutputExa1 need Input1 and Output1 of the same body.

@@ -278,6 +278,7 @@ void VariantIOInfoSection::Validate(CErrorLog* log, CTARNODoc* doc)
     for (const auto& entry : m_entries) {
         if (!entry)
             continue;
+        CErrorLog::ItemScope scope(log, *this, entry.get());
         if (auto* block = dynamic_cast<VariantIOInfoEntry*>(entry.get())) {
             block->Validate(log, doc);
             continue;

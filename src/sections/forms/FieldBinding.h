@@ -10,10 +10,12 @@
 // table. The makers live in namespace Bind:
 //
 //     Bind::Text(&FileEntry::m_strDescText)
+//     Bind::String(&FileEntry::m_strDescText)   (a quoted string of the file)
 //     Bind::Number(&DeviceEntry::m_nVendCode)
 //     Bind::Flag(&DeviceEntry::m_bAttribute25)
 //     Bind::Comments(&DeviceEntry::m_headerComments, "[Device]")
 
+#include "model/ComplexValues.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 
@@ -158,6 +160,26 @@ TextBinding<Item> Text(std::string Item::*member)
 {
     return {[member](const Item& item) { return item.*member; },
             [member](Item& item, const std::string& text) { item.*member = text; }};
+}
+
+// A string value of the file (a name, a help string: a quoted field), shown as the user typed
+// it: the quotes the stored text keeps escaped show without their backslash
+// (ComplexValues::UnescapeQuotes). What the user types is stored as it stands; the writer
+// escapes its quotes, so a text shown and stored back unchanged writes the same file.
+template <class Item>
+TextBinding<Item> String(TextBinding<Item> binding)
+{
+    if (binding.get)
+        binding.get = [get = std::move(binding.get)](const Item& item) {
+            return ComplexValues::UnescapeQuotes(get(item));
+        };
+    return binding;
+}
+
+template <class Item>
+TextBinding<Item> String(std::string Item::*member)
+{
+    return String(Text(member));
 }
 
 // A text that is shown and never written back.

@@ -369,9 +369,12 @@ void InternationalizationSection::ServiceDescriptionsChanged(const Entry& classE
 
 void InternationalizationSection::Validate(CErrorLog* log, CTARNODoc* doc)
 {
-    for (int i = 0; Entry* entry = GetEntry(i); ++i)
-        if (!entry->IsVendorSpecific())
-            entry->Validate(log, doc);
+    for (int i = 0; Entry* entry = GetEntry(i); ++i) {
+        if (entry->IsVendorSpecific())
+            continue;
+        CErrorLog::ItemScope scope(log, *this, entry);
+        entry->Validate(log, doc);
+    }
     CheckVendorKeywords(log, doc);
 }
 

@@ -1,7 +1,10 @@
 #include "sections/params/ParamFormRules.h"
 
+#include "model/CErrorLog.h"
+#include "model/FieldValueChecker.h"
 #include "model/ItemKind.h"
 #include "model/NumberParsing.h"
+#include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamDescriptorText.h"
 #include "sections/params/ParamEntry.h"
@@ -22,14 +25,13 @@ bool IsValidCode(int code)
     return FindDataType(code) != nullptr;
 }
 
-// The types whose choice keeps the ranges list, and those that offer it after a change: a
-// type of its own for the lists (not specified on a ProxiedParamN, Module on a ProxyParamN)
-// drops the ranges, as do the types without lists and the integers and reals (their ranges
-// were written for the old type); BOOL and the string types keep them unused.
+// The types whose choice keeps the ranges list unused (BOOL and the string types), and those
+// that offer it after a change (the integers, reals and bit strings, whose ranges are judged as
+// values of the type): a type of its own for the lists (not specified on a ProxiedParamN,
+// Module on a ProxyParamN) drops the ranges, as do the types without lists.
 bool KeepsRangesOnChange(int code)
 {
-    return code == DT_BOOL || code == DT_STRING || code == DT_STRING2 || code == DT_SHORT_STRING ||
-           IsBitStringType(code);
+    return code == DT_BOOL || code == DT_STRING || code == DT_STRING2 || code == DT_SHORT_STRING;
 }
 
 bool OffersRangesOnChange(int code)
@@ -46,6 +48,31 @@ int FixedWidthRank(int kind, int code)
     if (code == DT_Module || (code == DT_NotSpecified && kind == kProxiedParamN))
         return DT_LWORD;
     return 0;
+}
+
+// Keeps the pairs of a list for which keep(first, second) holds; a list left without pairs is
+// emptied with its keyword comments. True when a pair went.
+template <class Keep>
+bool KeepPairs(std::vector<std::string>& list, Keep keep)
+{
+    ParamPairList kept;
+    bool removed = false;
+    for (int k = 1; k <= PairCount(list); ++k) {
+        if (!keep(PairFirst(list, k), PairSecond(list, k))) {
+            removed = true;
+            continue;
+        }
+        const size_t at = static_cast<size_t>(4 * k - 2);
+        AppendPair(kept, list[at + 1], list[at + 2], list[at], list[at + 3]);
+    }
+    if (!removed)
+        return false;
+    if (!kept.empty()) {
+        kept[0] = list[0];
+        kept[1] = list[1];
+    }
+    list = std::move(kept);
+    return true;
 }
 
 void ClearModuleField(ParamEntry& entry, int field)
@@ -159,6 +186,12 @@ std::string QuestionText(TypeChangeQuestion question)
     case TypeChangeQuestion::Narrowing:
         return "WARNING: The Data Type change might result in a loss of fixed bit numbers and values.\n\nDo you want "
                "to continue?";
+    case TypeChangeQuestion::Ranges:
+        return "WARNING: The selected Data Type does not allow ranges.\nThe current ranges will be deleted.\n\nDo you "
+               "want to continue?";
+    case TypeChangeQuestion::RangesBeyondType:
+        return "WARNING: The selected Data Type cannot hold every current range.\nThe ranges it cannot hold will be "
+               "deleted.\n\nDo you want to continue?";
     }
     return {};
 }
@@ -176,7 +209,9 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
     // anything.
     plan.emptyEnumeration = !plan.buttons.enumerate;
     plan.emptyFixedValues = !plan.buttons.fixedValues;
-    plan.emptyRanges = !KeepsRangesOnChange(newCode);
+    // Ranges stay as far as the new type holds their values.
+    plan.narrowRanges = OffersRangesOnChange(newCode);
+    plan.emptyRanges = !plan.narrowRanges && !KeepsRangesOnChange(newCode);
     if (plan.emptyEnumeration && (PairCount(entry.m_enumList) > 0 || hasIntlEnumeration))
         plan.questions.push_back(TypeChangeQuestion::Enumeration);
     const bool hasFixedBits = PairCount(entry.m_fixedList) > 0;
@@ -189,6 +224,13 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
         const bool losesBits = NarrowFixedBits(narrowed, plan.highestFixedBit);
         if (hasFixedBits && (FixedWidthRank(kind, previousCode) > newCode || losesBits))
             plan.questions.push_back(TypeChangeQuestion::Narrowing);
+    }
+    if (plan.emptyRanges && PairCount(entry.m_rangesList) > 0)
+        plan.questions.push_back(TypeChangeQuestion::Ranges);
+    if (plan.narrowRanges) {
+        std::vector<std::string> narrowed = entry.m_rangesList;
+        if (NarrowRanges(narrowed, newCode))
+            plan.questions.push_back(TypeChangeQuestion::RangesBeyondType);
     }
     plan.clearMinMax = !HasMinMax(newCode);
     plan.typedDataSize = HasTypedDataSize(newCode);
@@ -219,6 +261,8 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
     }
     if (plan.emptyRanges)
         entry.m_rangesList.clear();
+    else if (plan.narrowRanges)
+        NarrowRanges(entry.m_rangesList, plan.newCode);
     if (plan.emptyFixedValues)
         entry.m_fixedList.clear();
     else if (plan.narrowFixedValues)
@@ -243,26 +287,27 @@ bool FollowNewCodeOnlyCount(ParamSection& section, int previousCode, int newCode
     return true;
 }
 
+bool OffersRanges(const ParamEntry& entry, const ListButtons& buttons)
+{
+    return buttons.ranges && PairCount(entry.m_enumList) > 0;
+}
+
+bool NarrowRanges(std::vector<std::string>& list, int code)
+{
+    auto holds = [code](const std::string& text) {
+        std::string message;
+        const std::string value = Trim(text);
+        return value.empty() || FieldValueChecker::CheckFieldValue(value, CipTypeCode(code), message) != ES_Error;
+    };
+    return KeepPairs(list, [&](const std::string& first, const std::string& second) {
+        return holds(first) && holds(second);
+    });
+}
+
 bool NarrowFixedBits(std::vector<std::string>& list, uint32_t highestBit)
 {
-    ParamPairList kept;
-    bool removed = false;
-    for (int k = 1; k <= PairCount(list); ++k) {
+    return KeepPairs(list, [highestBit](const std::string& bit, const std::string&) {
         bool ok = true;
-        const uint64_t bit = NumberParsing::ParseUInt64(PairFirst(list, k), ok);
-        if (bit > highestBit) {
-            removed = true;
-            continue;
-        }
-        const size_t at = static_cast<size_t>(4 * k - 2);
-        AppendPair(kept, list[at + 1], list[at + 2], list[at], list[at + 3]);
-    }
-    if (!removed)
-        return false;
-    if (!kept.empty()) {
-        kept[0] = list[0];
-        kept[1] = list[1];
-    }
-    list = std::move(kept);
-    return true;
+        return NumberParsing::ParseUInt64(bit, ok) <= highestBit;
+    });
 }

@@ -51,8 +51,10 @@ void SetModuleField(ParamEntry& entry, int field, bool on);
 // ProxiedParamN, and no Link Path Size without a Link Path (unless the path is Module).
 void NormaliseOnEdit(ParamEntry& entry);
 
-// The questions of a data type change, in the order they are asked.
-enum class TypeChangeQuestion { Enumeration, FixedValues, Narrowing };
+// The questions of a data type change, in the order they are asked: Ranges when the new type
+// has no ranges and the parameter has some, RangesBeyondType when some of its ranges are no
+// values of the new type.
+enum class TypeChangeQuestion { Enumeration, FixedValues, Narrowing, Ranges, RangesBeyondType };
 // Their texts.
 std::string QuestionText(TypeChangeQuestion question);
 
@@ -65,6 +67,8 @@ struct TypeChangePlan {
     ListButtons buttons;
     bool emptyEnumeration = false;  // and the international enumeration
     bool emptyRanges = false;
+    // The ranges that are no values of the new type go (only with narrowRanges).
+    bool narrowRanges = false;
     bool emptyFixedValues = false;
     // The fixed bits above this bit number go (only with narrowFixedValues).
     bool narrowFixedValues = false;
@@ -96,3 +100,13 @@ inline constexpr const char* kNewCodesWarning =
 // highestBit; a list left without pairs is emptied with its keyword comments. True when a pair
 // went.
 bool NarrowFixedBits(std::vector<std::string>& list, uint32_t highestBit);
+// Removes from a RangesN list the pairs of which a minimum or a maximum is no value of the data
+// type code (the value check finds an error; an empty text is no value of any type and stays
+// for the check to report); a list left without pairs is emptied with its keyword comments. True
+// when a pair went.
+bool NarrowRanges(std::vector<std::string>& list, int code);
+// The Ranges button is offered only while the parameter has an enumeration: a RangesN list
+// belongs to its EnumN list.
+bool OffersRanges(const ParamEntry& entry, const ListButtons& buttons);
+inline constexpr const char* kRangesNeedEnumeration =
+    "Ranges belong to an enumeration: enumerate the parameter first.";

@@ -53,9 +53,11 @@ Entry* ParamSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
         // Its three international values exist from construction on, empty.
         created = std::make_unique<ParamEntry>();
     } else {
+        // The Descriptor a new entry is written with from the start, in the form its form keeps
+        // it in, so that showing the form changes nothing.
         auto constructed = std::make_unique<ConstructedParamEntry>();
-        if (kind == EntryKindValue(EK_ProxyConstructedParam))
-            constructed->m_strDescriptor = "0b0000000000000000";
+        constructed->m_strDescriptor =
+            kind == EntryKindValue(EK_ProxyConstructedParam) ? "0b0000000000000000" : "0x0000";
         created = std::move(constructed);
     }
     created->m_strKeywordStem = stem;

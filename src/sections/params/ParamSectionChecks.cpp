@@ -253,6 +253,7 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
     const std::vector<ParamRow> rows = ParamRows(*this);
     for (size_t i = 0; i < rows.size(); ++i) {
         Entry* entry = GetEntry(static_cast<int>(i));
+        CErrorLog::ItemScope scope(log, *this, entry);
         const int first = log ? log->GetCount(3) : 0;
         // Parameters first: nearly every entry is one.
         if (ParamEntry* param = rows[i].param) {

@@ -49,6 +49,7 @@ void VendSpecSection::Validate(CErrorLog* log, CTARNODoc* doc)
         const auto* entry = dynamic_cast<const NewVendSpecEntry*>(GetEntry(i));
         if (!entry)
             continue;
+        CErrorLog::ItemScope scope(log, *this, entry);
         std::string keyword = entry->GetKeyword();
         std::string upper = ToUpper(Trim(keyword));
         if (!seen.insert(upper).second) {

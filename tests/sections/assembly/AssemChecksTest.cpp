@@ -273,6 +273,31 @@ TEST(AssemChecksTest, ArrayAndBitStringVariantEntries)
         ExpectFindings(c);
 }
 
+TEST(AssemChecksTest, ReferenceTextsThatNameNoEntry)
+{
+    // The element type, the bit switch selector and the selection entries are kept as text: a
+    // text that names no entry of [Params] or [Assembly] (one deleted meanwhile) is an error
+    // naming the entry and the text. Param05 names Param5; an empty text names nothing.
+    const std::string none = " cannot be referenced.";
+    const Case cases[] = {
+        {"Array1 = \"A\", \"\", 0, \"\", , , , 8, Param99, 1, 4;\n",
+         {E + "Array1 - Array Element Type: Param99" + none}},
+        {"Array1 = \"A\", \"\", 0, \"\", , , , 8, Param05, 1, 4;\n"
+         "Array2 = \"B\", \"\", 0, \"\", , , , 8, Array1, 1, 4;\n"
+         "Array3 = \"C\", \"\", 0, \"\", , , , 8, , 1, 4;\n",
+         {}},
+        {"BitStringVariant1 = \"B\", \"\", , , , Param1, 0, Param5, Assem9, 1, ProxyParam2, ;\n",
+         {E + "BitStringVariant1 - Bit Switch Selector: Param1" + none,
+          E + "BitStringVariant1 - Bit Reset Selection Entry: Assem9" + none}},
+        {Assem("Assem1", "", "4", "0", "8, Param5:3") +
+             "BitStringVariant2 = \"B\", \"\", , , , Assem1, 0, Param60, Assem1;\n"
+             "BitStringVariant3 = \"B\", \"\", , , , Param5:0:3, 0, Assem1, ;\n",
+         {E + "BitStringVariant2 - Bit Set Selection Entry: Param60" + none}},
+    };
+    for (const Case& c : cases)
+        ExpectFindings(c);
+}
+
 TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
 {
     // Typed in a form: a comma, a blank or a semicolon would split the field (A14). Files that
@@ -295,8 +320,13 @@ TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
     bits->m_strSwitchSelector = "a b";
     bits->m_selections[8] = "Param$6";
     const std::string text = ": Invalid Field Value. It cannot be written as read.";
+    // The texts name no entry either.
+    const std::string none = " cannot be referenced.";
     EXPECT_EQ(d.Check(), (Strings{E + "Assem1 - Field 8" + text, E + "Assem1 - Field 10" + text,
-                                  E + "Assem1 - Field 14" + text, E + "Variant1 - Field 6" + text, E + "Array1 - Field 9" + text,
+                                  E + "Assem1 - Field 14" + text, E + "Variant1 - Field 6" + text,
+                                  E + "Array1 - Array Element Type: Param 5" + none, E + "Array1 - Field 9" + text,
+                                  E + "BitStringVariant1 - Bit Switch Selector: a b" + none,
+                                  E + "BitStringVariant1 - Bit Reset Selection Entry: Param$6" + none,
                                   E + "BitStringVariant1 - Field 6" + text, E + "BitStringVariant1 - Field 12" + text}));
 }
 

@@ -166,7 +166,7 @@ TEST(ParamFormRulesTest, ChangingToEngUnitEmptiesListsBoundsAndTheTranslation)
     param->m_dwModuleFieldMask = 1u << (PF_MaximumValue - 1);
     Translation translation;
     TypeChangePlan plan = PlanTypeChange(*param, DT_INT, DT_ENGUNIT, translation.HasInternationalEnumeration());
-    EXPECT_EQ(plan.questions, std::vector<Q>{Q::Enumeration});
+    EXPECT_EQ(plan.questions, (std::vector<Q>{Q::Enumeration, Q::Ranges}));
     EXPECT_EQ(Buttons(plan.buttons), "---");
     ApplyTypeChange(*param, plan, &translation);
     EXPECT_TRUE(param->m_enumList.empty());
@@ -179,28 +179,48 @@ TEST(ParamFormRulesTest, ChangingToEngUnitEmptiesListsBoundsAndTheTranslation)
 
 TEST(ParamFormRulesTest, RangesFollowTheNewType)
 {
+    // An INT parameter with the ranges -5..5 and 200..300: a new type keeps the ranges it holds
+    // and asks before any go.
     struct Case {
         int kind;
         int to;
-        bool kept;
+        std::vector<Q> questions;
+        Strings kept;
         const char* buttons;
     };
+    const Strings both = {"-5|5", "200|300"};
     const Case cases[] = {
-        {kParamN, DT_DINT, false, "ER-"},  // INT to DINT: the ranges go without a question
-        {kParamN, DT_BOOL, true, "E--"},
-        {kParamN, DT_STRING, true, "E--"},
-        {kParamN, DT_WORD, true, "ERF"},
-        {kProxiedParamN, DT_NotSpecified, false, "E-F"},  // a type of its own: no ranges on a change
-        {kProxyParamN, DT_Module, false, "E-F"},
-        {kParamN, DT_DATE, false, "---"},
+        {kParamN, DT_DINT, {}, both, "ER-"},
+        {kParamN, DT_REAL, {}, both, "-R-"},
+        {kParamN, DT_SINT, {Q::RangesBeyondType}, {"-5|5"}, "ER-"},
+        {kParamN, DT_USINT, {Q::RangesBeyondType}, {}, "ER-"},
+        {kParamN, DT_UINT, {Q::RangesBeyondType}, {"200|300"}, "ER-"},
+        {kParamN, DT_WORD, {Q::RangesBeyondType}, {"200|300"}, "ERF"},
+        {kParamN, DT_BOOL, {}, both, "E--"},
+        {kParamN, DT_STRING, {}, both, "E--"},
+        {kProxiedParamN, DT_NotSpecified, {Q::Ranges}, {}, "E-F"},  // a type of its own: no ranges on a change
+        {kProxyParamN, DT_Module, {Q::Ranges}, {}, "E-F"},
+        {kParamN, DT_DATE, {Q::Ranges}, {}, "---"},
     };
     for (const Case& c : cases) {
-        auto param = MakeParam(c.kind, 1, {{PF_DataType, "3"}}, {}, {{"1", "5"}});
+        auto param = MakeParam(c.kind, 1, {{PF_DataType, "3"}}, {}, {{"-5", "5"}, {"200", "300"}});
+        param->m_rangesList[0] = "keyword before";
         TypeChangePlan plan = PlanTypeChange(*param, DT_INT, c.to, false);
+        EXPECT_EQ(plan.questions, c.questions) << c.to;
         EXPECT_EQ(Buttons(plan.buttons), c.buttons) << c.to;
         ApplyTypeChange(*param, plan, nullptr);
-        EXPECT_EQ(PairCount(param->m_rangesList), c.kept ? 1 : 0) << c.to;
+        EXPECT_EQ(PairTexts(param->m_rangesList), c.kept) << c.to;
+        // The keyword comments stay with the ranges that stay.
+        EXPECT_EQ(param->m_rangesList.empty() ? std::string() : param->m_rangesList[0],
+                  c.kept.empty() ? "" : "keyword before")
+            << c.to;
     }
+    // An empty bound is left for the check to report.
+    auto param = MakeParam(kParamN, 1, {{PF_DataType, "3"}}, {}, {{"", "5"}});
+    EXPECT_TRUE(PlanTypeChange(*param, DT_INT, DT_USINT, false).questions.empty());
+    EXPECT_EQ(QuestionText(Q::RangesBeyondType),
+              "WARNING: The selected Data Type cannot hold every current range.\nThe ranges it cannot hold will be "
+              "deleted.\n\nDo you want to continue?");
 }
 
 TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)

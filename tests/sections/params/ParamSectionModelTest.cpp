@@ -36,7 +36,10 @@ TEST(ParamSectionModelTest, AddEntryMakesEveryKindOfParameter)
     }
     EXPECT_EQ(dynamic_cast<ParamEntry*>(params->FindEntry(0x200, 3))->m_strName, "New Parameter");
     EXPECT_EQ(d.Constructed(0x1E00, 3)->m_strDescriptor, "0b0000000000000000");
-    EXPECT_EQ(d.Constructed(0x1D00, 3)->m_strDescriptor, "");
+    // The others get the Descriptor their form keeps, so that the first edit in the form changes
+    // no other line of the file.
+    EXPECT_EQ(d.Constructed(0x1D00, 3)->m_strDescriptor, "0x0000");
+    EXPECT_EQ(d.Constructed(0x1F00, 3)->m_strDescriptor, "0x0000");
     EXPECT_EQ(d.Constructed(0x1D00, 3)->m_strName, "New Contructed Parameter");
 
     // A number in use for the kind is refused; other kinds and other numbers are not.

@@ -52,7 +52,7 @@ Row ReservedBox(const char* label, int id)
 
 const Row kRows[] = {
     {.label = "Name", .id = ArrayEntryForm::kNameId, .commentId = 1216,
-     .text = Bind::Text<ArrayEntry>(&ArrayEntry::m_strName), .comments = FieldComments(ARS_Name)},
+     .text = Bind::String<ArrayEntry>(&ArrayEntry::m_strName), .comments = FieldComments(ARS_Name)},
     {.label = "Path", .id = ArrayEntryForm::kPathId, .commentId = 1217,
      .button = {"Create/Decode Path", ArrayEntryForm::kPathEditorId}, .text = Bind::Text(&ArrayEntry::m_strPath),
      .comments = FieldComments(ARS_Path), .enabled = Addressable},
@@ -81,7 +81,7 @@ const Row kRows[] = {
                "reserved (6)", "reserved (7)"}},
     ReservedBox("reserved (Bit 11-15)", 1581),
     {.label = "Help String", .id = ArrayEntryForm::kHelpId, .commentId = 1218,
-     .text = Bind::Text(&ArrayEntry::m_strHelp), .comments = FieldComments(ARS_Help)},
+     .text = Bind::String(&ArrayEntry::m_strHelp), .comments = FieldComments(ARS_Help)},
     // A size that is no number is stored as 0.
     {.label = "Array Element Size", .id = ArrayEntryForm::kElementSizeId, .commentId = 1227,
      .text = {[](const ArrayEntry& entry) { return fmt::format("{}", entry.m_nElementSize); },

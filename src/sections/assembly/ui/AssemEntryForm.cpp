@@ -160,7 +160,7 @@ const std::array<DescriptorList, 3>& DescriptorLists()
 const Row kEntryRows[] = {
         {.label = "Name", .id = AssemEntryForm::kNameId, .commentId = AssemEntryForm::kNameCommentId,
          .mark = {kModuleCaption, AssemEntryForm::kNameModuleId},
-         .text = Bind::Text<AssemEntry>(&AssemEntry::m_strName),
+         .text = Bind::String<AssemEntry>(&AssemEntry::m_strName),
          .marked = {[](const AssemEntry& entry) { return Module(entry, AMF_Name); },
                     [](AssemEntry& entry, bool on) {
                         SetModule(entry, AMF_Name, on);

@@ -66,10 +66,10 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
     const std::array<int, 3> reserved = shape.reservedIds;
     std::vector<Row> rows;
     rows.push_back(Row{.label = "Name", .id = shape.nameId, .commentId = shape.nameCommentId,
-                       .text = Bind::Text<SelectorEntry>(&SelectorEntry::m_strName),
+                       .text = Bind::String<SelectorEntry>(&SelectorEntry::m_strName),
                        .comments = FieldComments(SFS_Name, "...,")});
     rows.push_back(Row{.label = "Help String", .id = shape.helpId, .commentId = shape.helpCommentId,
-                       .text = Bind::Text(&SelectorEntry::m_strHelp), .comments = FieldComments(SFS_Help, "...,")});
+                       .text = Bind::String(&SelectorEntry::m_strHelp), .comments = FieldComments(SFS_Help, "...,")});
     rows.push_back(Row{.label = "Reserved", .kind = FieldKind::Custom, .commentId = shape.reservedCommentId,
                        .comments = FieldComments(SFS_Reserved, "...,...,...,"), .make = [reserved](QWidget* parent) {
                            auto* fields = new QWidget(parent);

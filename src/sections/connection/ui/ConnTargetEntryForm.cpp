@@ -16,7 +16,7 @@ using Row = FieldRow<ConnTargetEntry>;
 
 const Row kRows[] = {
     {.label = "Name", .id = ConnTargetEntryForm::kNameId, .commentId = ConnTargetEntryForm::kNameCommentId,
-     .text = Bind::Text<ConnTargetEntry>(&ConnTargetEntry::m_strName),
+     .text = Bind::String<ConnTargetEntry>(&ConnTargetEntry::m_strName),
      .comments = Bind::Comments(&ConnTargetEntry::m_fieldComments, 0, "...,")},
     // The international name is shown as its text and changed only in the STRINGI editor.
     {.label = "International Name", .kind = FieldKind::Lines, .id = ConnTargetEntryForm::kIntlNameId,

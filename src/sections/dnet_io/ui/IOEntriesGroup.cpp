@@ -25,7 +25,7 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
     sets->addWidget(m_exa);
     sets->addStretch();
     column->addLayout(sets);
-    m_grid = new IOLineGrid(this, form.GetHost(), ids.rows, ids.multFirst,
+    m_grid = new IOLineGrid(this, form.GetHost(), ids.rows,
                             {.edited = m_hooks.noteEdit, .editComments = m_hooks.editComments});
     column->addWidget(m_grid);
 

@@ -33,8 +33,6 @@ public:
     // The control ids of a form's part.
     struct Ids {
         std::array<IOLineRowIds, 5> rows;
-        // The mask boxes of a row run from Mult to Poll.
-        bool multFirst;
         int listId;
         int addId;
         int editId;

@@ -36,11 +36,11 @@ IOInfoEntryForm::IOInfoEntryForm(CTARNODoc& doc, FormServices* services, QWidget
                       },
                       [](const IOInfoEntry& entry) { return entry.GetKeyword() + " ="; }}},
         {.label = "Name", .id = kNameId, .commentId = kNameCommentId,
-         .text = {[](const IOInfoEntry& entry) { return entry.m_strName; },
-                  [](IOInfoEntry& entry, const std::string& name) { entry.m_strName = name; }},
+         .text = Bind::String<IOInfoEntry>({[](const IOInfoEntry& entry) { return entry.m_strName; },
+                                            [](IOInfoEntry& entry, const std::string& name) { entry.m_strName = name; }}),
          .comments = FieldComments(IOInfoEntry::kName, "...,")},
         {.label = "Help String", .id = kHelpId, .commentId = kHelpCommentId,
-         .text = Bind::Text(&IOInfoEntry::m_strHelpString), .comments = FieldComments(IOInfoEntry::kHelpString, "...;")},
+         .text = Bind::String(&IOInfoEntry::m_strHelpString), .comments = FieldComments(IOInfoEntry::kHelpString, "...;")},
         {.label = "Size (bytes)", .kind = FieldKind::Custom, .id = kSizeId, .commentId = kSizeCommentId,
          .comments = FieldComments(IOInfoEntry::kSize, "...,"),
          .make = [this](QWidget* parent) { return m_size = ReferenceBox::Make(parent, kSizeId); }},
@@ -55,7 +55,7 @@ IOInfoEntryForm::IOInfoEntryForm(CTARNODoc& doc, FormServices* services, QWidget
          .comments = FieldComments(IOInfoEntry::kConnPathSize, "...,")},
         {.label = "Compatible I/O Type Mask", .kind = FieldKind::Custom, .commentId = kMaskCommentId,
          .comments = FieldComments(IOInfoEntry::kMask, "...,"),
-         .make = [this](QWidget* parent) { return m_mask = new IOMaskBoxes(parent, kMaskIds, true); }},
+         .make = [this](QWidget* parent) { return m_mask = new IOMaskBoxes(parent, kMaskIds); }},
     };
     auto* grid = new QGridLayout;
     AddRows(grid, page, rows);

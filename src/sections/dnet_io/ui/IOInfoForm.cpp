@@ -17,7 +17,6 @@ const IOEntriesGroup::Ids kEntryIds = {
         {1082, 1328, 1072, 1333, 1073, 1334, 1074},
         {1083, 1028, 1075, 1033, 1076, 1034, 1077},
     }},
-    .multFirst = false,
     .listId = IOInfoForm::kListId,
     .addId = IOInfoForm::kAddId,
     .editId = IOInfoForm::kEditId,
@@ -37,7 +36,7 @@ IOInfoForm::IOInfoForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
         {.label = "Default I/O Type Mask", .kind = FieldKind::Custom, .commentId = kDefaultCommentId,
          .comments = Bind::Comments(&IOInfoSection::m_defaultComments, "Default = ...;"),
          .make = [this](QWidget* parent) {
-             return m_default = new IOMaskBoxes(parent, IOMaskBoxes::IdsFrom(kDefaultMaskId), false);
+             return m_default = new IOMaskBoxes(parent, IOMaskBoxes::IdsFrom(kDefaultMaskId));
          }},
     };
     auto* grid = new QGridLayout;

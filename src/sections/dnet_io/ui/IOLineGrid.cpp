@@ -45,8 +45,7 @@ void FillConnections(QComboBox* box, const IOInfoSection* body, bool exa, bool p
 
 }  // namespace
 
-IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowIds, 5>& rows, bool multFirst,
-                       Hooks hooks)
+IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowIds, 5>& rows, Hooks hooks)
     : QGroupBox(QStringLiteral("Connection Information"), parent), m_host(host), m_hooks(std::move(hooks))
 {
     // Two grids one below the other, so that the rows fit a narrow pane: the masks, then the
@@ -76,7 +75,7 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         const IOLineRowIds& ids = rows[static_cast<size_t>(r)];
         Row& row = m_rows[static_cast<size_t>(r)];
         row.keywordComment = comment(ids.keywordComment, r, kKeyword);
-        row.mask = new IOMaskBoxes(this, IOMaskBoxes::IdsFrom(ids.firstMask), multFirst);
+        row.mask = new IOMaskBoxes(this, IOMaskBoxes::IdsFrom(ids.firstMask));
         row.mask->OnClicked([this, r](int bit, bool on) { OnMaskClicked(r, bit, on); });
         row.maskComment = comment(ids.maskComment, r, kMaskField);
         row.producing = connection(ids.producing, r, true);

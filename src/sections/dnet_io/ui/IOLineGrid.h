@@ -48,9 +48,8 @@ public:
         EditComments editComments{};
     };
 
-    // rows: the ids in the order of IOInfoFormRules::kLineRows; multFirst: the mask boxes run
-    // from Mult to Poll.
-    IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowIds, 5>& rows, bool multFirst, Hooks hooks);
+    // rows: the ids in the order of IOInfoFormRules::kLineRows.
+    IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowIds, 5>& rows, Hooks hooks);
 
     // Shows the lines of the standard or the Exa set of body (null: nothing).
     void Show(IOInfoSection* body, bool exa);

@@ -6,13 +6,12 @@
 
 #include <QCheckBox>
 
-IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids, bool multFirst) : QWidget(parent)
+IOMaskBoxes::IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids) : QWidget(parent)
 {
     // One line where there is room, more where there is not.
     auto* layout = new FlowLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (int k = 0; k < 5; ++k) {
-        const int bit = multFirst ? 4 - k : k;
+    for (int bit = 4; bit >= 0; --bit) {
         auto* box = Named(new QCheckBox(QString::fromLatin1(IOInfoFormRules::kMaskBitCaptions[bit]), this),
                           ids[static_cast<size_t>(bit)]);
         m_boxes[static_cast<size_t>(bit)] = box;

@@ -16,9 +16,9 @@ class QCheckBox;
 class IOMaskBoxes : public QWidget {
     Q_OBJECT
 public:
-    // ids: the control id of the box of bit 0 (Poll) to bit 4 (Mult); multFirst: the boxes
-    // run from Mult on the left to Poll, else from Poll to Mult.
-    IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids, bool multFirst);
+    // ids: the control id of the box of bit 0 (Poll) to bit 4 (Mult). Every mask of the
+    // program reads the same way: from Mult on the left to Poll on the right.
+    IOMaskBoxes(QWidget* parent, const std::array<int, 5>& ids);
     // The ids firstId + bit.
     static std::array<int, 5> IdsFrom(int firstId);
 

@@ -37,7 +37,7 @@ InputOutputEditDlg::InputOutputEditDlg(Host& host, QWidget* parent) : TarnoDialo
     m_significantBits = DigitsOnly(Named(new QLineEdit(this), kSignificantBitsId));
     m_path = ReferenceBox::Make(this, kPathId);
     m_pathSize = DigitsOnly(Named(new QLineEdit(this), kPathSizeId));
-    m_mask = new IOMaskBoxes(this, kMaskIds, true);
+    m_mask = new IOMaskBoxes(this, kMaskIds);
     auto* pathButton = MakeButton(QStringLiteral("Create/Decode Path"), kPathButtonId);
     connect(pathButton, &QPushButton::clicked, this, [this] { OnCreateDecodePath(); });
 

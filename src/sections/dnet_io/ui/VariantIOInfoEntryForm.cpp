@@ -33,7 +33,6 @@ const IOEntriesGroup::Ids kEntryIds = {
         {1420, 1439, 1452, 1457, 1462, 1498, 1472},
         {1421, 1444, 1453, 1458, 1463, 1468, 1473},
     }},
-    .multFirst = true,
     .listId = VariantIOInfoEntryForm::kListId,
     .addId = VariantIOInfoEntryForm::kAddId,
     .editId = VariantIOInfoEntryForm::kEditId,
@@ -76,7 +75,7 @@ VariantIOInfoEntryForm::VariantIOInfoEntryForm(CTARNODoc& doc, FormServices* ser
          .comments = {[](VariantIOInfoEntry& block) { return RefOf(block.GetBody().m_defaultComments); },
                       [](const VariantIOInfoEntry&) { return std::string("Default = ...;"); }},
          .make = [this](QWidget* parent) {
-             return m_default = new IOMaskBoxes(parent, IOMaskBoxes::IdsFrom(kDefaultMaskId), true);
+             return m_default = new IOMaskBoxes(parent, IOMaskBoxes::IdsFrom(kDefaultMaskId));
          }},
     };
     const Row bottom[] = {

@@ -15,11 +15,11 @@ const FieldRow<InterfaceLabelEntry> kRows[] = {
     {.label = "Interface Label",
      .id = InterfaceLabelEntryForm::kLabelId,
      .commentId = InterfaceLabelEntryForm::kValueCommentId,
-     .text = {[](const InterfaceLabelEntry& entry) { return entry.m_strLabel; },
-              [](InterfaceLabelEntry& entry, const std::string& text) {
-                  entry.m_strLabel = text;
-                  entry.m_strName = text;
-              }},
+     .text = Bind::String<InterfaceLabelEntry>({[](const InterfaceLabelEntry& entry) { return entry.m_strLabel; },
+                                                [](InterfaceLabelEntry& entry, const std::string& text) {
+                                                    entry.m_strLabel = text;
+                                                    entry.m_strName = text;
+                                                }}),
      .comments = Bind::Comments<InterfaceLabelEntry>(&InterfaceLabelEntry::m_valueComments, "...;")},
 };
 

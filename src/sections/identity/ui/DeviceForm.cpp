@@ -83,11 +83,11 @@ const Row kIdentityRows[] = {
     {.kind = FieldKind::Heading, .commentId = DeviceForm::kHeaderCommentId,
      .comments = Bind::Comments(&DeviceEntry::m_headerComments, "[Device]")},
     {.label = "Vendor Name", .id = DeviceForm::kVendNameId, .commentId = 1048,
-     .text = Bind::Text(&DeviceEntry::m_strVendName), .comments = KeywordComments(DK_VendName, "VendName = ...;")},
+     .text = Bind::String(&DeviceEntry::m_strVendName), .comments = KeywordComments(DK_VendName, "VendName = ...;")},
     {.label = "Vendor ID", .kind = FieldKind::Number, .id = DeviceForm::kVendCodeId, .commentId = 1049,
      .text = Bind::Number(&DeviceEntry::m_nVendCode), .comments = KeywordComments(DK_VendCode, "VendCode = ...;")},
     {.label = "Product Name", .id = DeviceForm::kProdNameId, .commentId = 1050,
-     .text = Bind::Text(&DeviceEntry::m_strProdName), .comments = KeywordComments(DK_ProdName, "ProdName = ...;")},
+     .text = Bind::String(&DeviceEntry::m_strProdName), .comments = KeywordComments(DK_ProdName, "ProdName = ...;")},
     {.label = "Product Code", .kind = FieldKind::Number, .id = DeviceForm::kProdCodeId, .commentId = 1051,
      .text = Bind::Number(&DeviceEntry::m_nProdCode), .comments = KeywordComments(DK_ProdCode, "ProdCode = ...;")},
     {.label = "Application Profile Assembly", .kind = FieldKind::Number, .id = DeviceForm::kApplicationProfilesId,
@@ -103,10 +103,10 @@ const Row kIdentityRows[] = {
     {.label = "Product Type String", .kind = FieldKind::Custom, .id = DeviceForm::kProdTypeStrId, .commentId = 1055,
      .comments = KeywordComments(DK_ProdTypeStr, "ProdTypeStr = ...;"), .make = MakeProductTypeList},
     {.label = "Catalog Number", .id = DeviceForm::kCatalogId, .commentId = DeviceForm::kCatalogCommentId,
-     .optional = true, .text = Bind::Text(&DeviceEntry::m_strCatalog),
+     .optional = true, .text = Bind::String(&DeviceEntry::m_strCatalog),
      .comments = KeywordComments(DK_Catalog, "Catalog = ...;")},
     {.label = "Icon File Name", .id = DeviceForm::kIconId, .commentId = DeviceForm::kIconCommentId, .optional = true,
-     .text = Bind::Text(&DeviceEntry::m_strIcon), .comments = KeywordComments(DK_Icon, "Icon = ...;")},
+     .text = Bind::String(&DeviceEntry::m_strIcon), .comments = KeywordComments(DK_Icon, "Icon = ...;")},
     {.label = "Device Implemented Attribute 25 Of the Identity Object", .kind = FieldKind::Check,
      .id = DeviceForm::kAttribute25Id, .flag = Bind::Flag(&DeviceEntry::m_bAttribute25)},
 };
@@ -132,10 +132,10 @@ const Row kModbusRows[] = {
 
 const Row kHARTRows[] = {
     {.label = "HART Manufacturer Name", .id = DeviceForm::kHARTManufacturerId, .labelId = 1979, .commentId = 1981,
-     .text = Bind::Text(&DeviceEntry::m_strHARTManufacturerName),
+     .text = Bind::String(&DeviceEntry::m_strHARTManufacturerName),
      .comments = KeywordComments(DK_HARTManufacturerName, "HARTManufacturerName = ...;")},
     {.label = "HART Private Label Distributor Name", .id = DeviceForm::kHARTPrivateLabelId, .labelId = 1982,
-     .commentId = 1984, .text = Bind::Text(&DeviceEntry::m_strHARTPrivateLabelName),
+     .commentId = 1984, .text = Bind::String(&DeviceEntry::m_strHARTPrivateLabelName),
      .comments = KeywordComments(DK_HARTPrivateLabelName, "HARTPrivateLabelName = ...;")},
 };
 

@@ -25,7 +25,7 @@ const Row kRows[] = {
     {.label = "[File] Section", .kind = FieldKind::Heading, .commentId = FileForm::kHeaderCommentId,
      .comments = Bind::Comments(&FileEntry::m_headerComments, "[File]")},
     {.label = "File Description Text", .id = FileForm::kDescTextId, .commentId = 1039,
-     .text = Bind::Text(&FileEntry::m_strDescText), .comments = KeywordComments(FK_DescText)},
+     .text = Bind::String(&FileEntry::m_strDescText), .comments = KeywordComments(FK_DescText)},
     {.label = "File Creation Date", .id = FileForm::kCreateDateId, .commentId = 1040,
      .button = {"Set", FileForm::kSetCreateDateId}, .text = Bind::Text(&FileEntry::m_strCreateDate),
      .comments = KeywordComments(FK_CreateDate)},
@@ -41,7 +41,7 @@ const Row kRows[] = {
     {.label = "EDS Revision", .id = FileForm::kRevisionId, .commentId = 1044,
      .text = Bind::Text(&FileEntry::m_strRevision), .comments = KeywordComments(FK_Revision)},
     {.label = "Home URL", .id = FileForm::kHomeURLId, .commentId = FileForm::kHomeURLCommentId, .optional = true,
-     .text = Bind::Text(&FileEntry::m_strHomeURL), .comments = KeywordComments(FK_HomeURL)},
+     .text = Bind::String(&FileEntry::m_strHomeURL), .comments = KeywordComments(FK_HomeURL)},
     // Exclude = NONE, WRITE or READ_WRITE, absent while the box is off.
     {.label = "Exclude", .kind = FieldKind::Choice, .id = FileForm::kExcludeListId,
      .commentId = FileForm::kExcludeCommentId, .switchId = FileForm::kExcludeBoxId,

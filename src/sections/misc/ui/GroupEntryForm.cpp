@@ -31,12 +31,12 @@ const Row kRows[] = {
                   },
                   [](const GroupEntry& entry) { return entry.GetKeyword() + " ="; }}},
     {.label = "Group Name", .id = F::kNameId, .commentId = 1309,
-     .text = {[](const GroupEntry& entry) { return entry.m_strGroupName; },
-              [](GroupEntry& entry, const std::string& name) {
-                  // The name is also what the tree shows of the group.
-                  entry.m_strGroupName = name;
-                  entry.m_strName = name;
-              }},
+     .text = Bind::String<GroupEntry>({[](const GroupEntry& entry) { return entry.m_strGroupName; },
+                                       [](GroupEntry& entry, const std::string& name) {
+                                           // The name is also what the tree shows of the group.
+                                           entry.m_strGroupName = name;
+                                           entry.m_strName = name;
+                                       }}),
      .comments = Bind::Comments(&GroupEntry::m_nameComments, "...,")},
     {.label = "Number of Members", .kind = FieldKind::ReadOnly, .id = F::kCountId, .commentId = 1311,
      .text = {[](const GroupEntry& entry) { return fmt::format("{}", entry.CountMembers()); }, {}},

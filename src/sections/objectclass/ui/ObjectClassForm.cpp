@@ -19,6 +19,16 @@ namespace {
 constexpr int kKeeperKind = 19;
 constexpr int kSchedulingKind = 20;
 
+constexpr const char* kNoAdditionalEntry = "No Addtional Entry Required.";
+
+// The classes whose "Additional Entry" opens a dialog of class-specific keywords; on every
+// other class the button has nothing to offer and is disabled.
+bool HasAdditionalEntry(int sectionKind)
+{
+    return sectionKind == kSectionKindTimeSync || sectionKind == kSectionKindCIPSecurity ||
+           sectionKind == kSectionKindIngressEgress;
+}
+
 // MaxInst and the two counts: their edits, comment slots and Comment buttons.
 struct Count {
     int id;
@@ -109,6 +119,11 @@ void ObjectClassForm::LoadControls()
     const ObjectClassSection* section = ShownItem();
     m_heading->setText(section ? ToUi("[" + section->m_strSectionKeyword + "] Section") : QString());
     ShowCountComments();
+    if (auto* additional = Control<QPushButton>(kAdditionalEntryId)) {
+        const bool offered = section && HasAdditionalEntry(section->GetSectionKind());
+        additional->setEnabled(offered);
+        additional->setToolTip(offered ? QString() : QString::fromLatin1(kNoAdditionalEntry));
+    }
 }
 
 void ObjectClassForm::OnRowEdited(int id)
@@ -161,7 +176,7 @@ void ObjectClassForm::OnAdditionalEntry()
         }
         break;
     default:
-        GetHost().ShowMessage("No Addtional Entry Required.");
+        GetHost().ShowMessage(kNoAdditionalEntry);
         return;
     }
     // The dialogs change the section in place: a change is an edit, which the close question

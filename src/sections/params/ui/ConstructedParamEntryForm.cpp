@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxPathDlg.h"
+#include "model/ComplexValues.h"
 #include "sections/params/ConstructedDescriptor.h"
 #include "sections/params/ParamDescriptorText.h"
 #include "sections/params/ui/ConstructedParaInsertDialog.h"
@@ -147,11 +148,11 @@ std::vector<Row> FieldRows()
                               2276, CF_DataSize, Bind::Text(&ConstructedParamEntry::m_strDataSize)));
     // The entry's name is its Name.
     rows.push_back(FieldRowOf("Name", FieldKind::Text, Form::kNameId, Form::kNameModuleId, 2280, CF_Name,
-                              Bind::Text<ConstructedParamEntry>(&ConstructedParamEntry::m_strName)));
+                              Bind::String<ConstructedParamEntry>(&ConstructedParamEntry::m_strName)));
     rows.push_back(FieldRowOf("Units String", FieldKind::Lines, Form::kUnitsId, Form::kUnitsModuleId, 1113,
-                              CF_UnitsString, Bind::Text(&ConstructedParamEntry::m_strUnits)));
+                              CF_UnitsString, Bind::String(&ConstructedParamEntry::m_strUnits)));
     rows.push_back(FieldRowOf("Help String", FieldKind::Lines, Form::kHelpId, Form::kHelpModuleId, 2283, CF_HelpString,
-                              Bind::Text(&ConstructedParamEntry::m_strHelp)));
+                              Bind::String(&ConstructedParamEntry::m_strHelp)));
     return rows;
 }
 
@@ -307,7 +308,10 @@ void ConstructedParamEntryForm::LoadControls()
     for (const MemberSetRow& setRow : kMemberSets)
         for (int member = 0; member < kMemberSlots; ++member) {
             const auto m = static_cast<size_t>(member);
-            Member(setRow.set, member)->setText(entry ? ToUi(entry->Members(setRow.set)[m]) : QString());
+            // The unit and help strings are strings of the file: shown as typed.
+            const std::string& text = entry ? entry->Members(setRow.set)[m] : std::string();
+            const bool string = setRow.set == MS_Units || setRow.set == MS_Help;
+            Member(setRow.set, member)->setText(ToUi(string ? ComplexValues::UnescapeQuotes(text) : text));
             MemberModule(setRow.set, member)->setChecked(proxy && entry->IsMemberModule(setRow.set, member));
         }
     ApplyFormRules();
@@ -317,11 +321,10 @@ void ConstructedParamEntryForm::ApplyFormRules()
 {
     const ConstructedParamEntry* entry = EditedItem();
     if (!entry) {
-        for (QWidget* control : findChildren<QWidget*>())
-            if (IsControl(*control))
-                control->setEnabled(false);
+        EnableControlsForItem(false);
         return;
     }
+    EnableControlsForItem(true);
     const bool proxy = IsProxy(*entry);
     const bool descriptorModule = IsModule(*entry, CF_Descriptor);
     Control<QWidget>(kCreateDecodePathId)->setEnabled(!IsModule(*entry, CF_LinkPath));

@@ -26,6 +26,15 @@ EnumDlg::EnumDlg(QWidget* parent) : TarnoDialog(parent)
     // The pair's Comment names the value below.
     made.pairComment->setMinimumHeight(made.pairComment->sizeHint().height() * 2);
     resize(560, 400);
+    // A row being edited is stored at every keystroke; a new pair is pending while typed.
+    StorePairOnEnter(
+        made,
+        [this] {
+            // In the [EnumPar] form the value is the dialog's own.
+            return m_nSelected < 0 &&
+                   (!m_string->text().isEmpty() || (!m_bEnumPar && !m_value->text().trimmed().isEmpty()));
+        },
+        [this] { OnEnter(); });
 
     connect(made.insert, &QPushButton::clicked, this, [this] { OnInsert(); });
     connect(made.remove, &QPushButton::clicked, this, [this] { OnDelete(); });
@@ -91,6 +100,24 @@ void EnumDlg::OnInsert()
     m_string->clear();
     Control<QPushButton>(kKeywordCommentId)->setEnabled(true);
     (m_bEnumPar ? m_string : m_value)->setFocus();
+}
+
+void EnumDlg::OnEnter()
+{
+    // The row edited is done: the edits are free for the next pair.
+    if (m_nSelected >= 0) {
+        m_list->clearSelection();
+        EnterMode(-1);
+        (m_bEnumPar ? m_string : m_value)->setFocus();
+        return;
+    }
+    // A pair of one text waits for the other.
+    if (!m_bEnumPar && m_value->text().trimmed().isEmpty())
+        m_value->setFocus();
+    else if (m_string->text().isEmpty())
+        m_string->setFocus();
+    else
+        OnInsert();
 }
 
 void EnumDlg::OnDelete()

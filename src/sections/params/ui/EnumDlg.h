@@ -55,6 +55,8 @@ private:
     void EnterMode(int row);
     void OnSelectionChanged();
     void OnInsert();
+    // Enter in an edit: a new pair is inserted once both texts are typed; a row edited is left.
+    void OnEnter();
     void OnDelete();
     void OnClearAll();
     void OnChangeValue();

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +32,10 @@ QTableWidget* MakePairList(QWidget* parent, int id, const QStringList& headings)
 void FillPairList(QTableWidget* list, const std::vector<std::pair<std::string, std::string>>& rows, int select)
 {
     const QSignalBlocker blocker(list);
+    // No current row either: a list of one selection keeps a row selected when its current row
+    // is removed, and the row buttons would act on a row the user did not choose.
     list->clearSelection();
+    list->setCurrentItem(nullptr);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const auto& [first, second] = rows[static_cast<size_t>(row)];
@@ -100,9 +104,60 @@ PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids)
     auto* layout = new QHBoxLayout(&dialog);
     layout->addLayout(left, 1);
     layout->addLayout(dialog.MakeOkCancelColumn());
-    // OK is no default button: Enter inserts.
-    auto* ok = dialog.Control<QPushButton>(IDOK);
-    ok->setDefault(false);
-    ok->setAutoDefault(false);
+    // Insert, not OK, is the dialog's default button: it comes back as the default whenever the
+    // focus leaves another button.
+    made.insert->setDefault(true);
+    QObject::connect(made.list, &QTableWidget::itemSelectionChanged, made.list, [made] { EnablePairButtons(made); });
+    EnablePairButtons(made);
     return made;
+}
+
+namespace {
+
+// Takes Enter from the two edits, and from OK while a pair is pending.
+class PairEnterFilter : public QObject {
+public:
+    PairEnterFilter(QObject* parent, QObject* ok, std::function<bool()> pending, std::function<void()> store)
+        : QObject(parent), m_ok(ok), m_pending(std::move(pending)), m_store(std::move(store))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (watched == m_ok && !m_pending())
+            return false;
+        m_store();
+        return true;
+    }
+
+private:
+    QObject* m_ok;
+    std::function<bool()> m_pending;
+    std::function<void()> m_store;
+};
+
+}  // namespace
+
+void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store)
+{
+    QWidget* dialog = made.list->window();
+    QObject* ok = dialog->findChild<QPushButton*>(QString::number(IDOK));
+    auto* filter = new PairEnterFilter(dialog, ok, std::move(pending), std::move(store));
+    made.first->installEventFilter(filter);
+    made.second->installEventFilter(filter);
+    if (ok)
+        ok->installEventFilter(filter);
+}
+
+void EnablePairButtons(const PairDialogControls& made)
+{
+    const bool selected = SelectedPairRow(made.list) >= 0;
+    made.remove->setEnabled(selected);
+    made.pairComment->setEnabled(selected);
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +29,8 @@ std::string KeywordCommentLabel(const std::string& caption, size_t skip);
 
 // The controls of the enumeration and ranges dialogs, laid out alike: the caption with the
 // Comment button of the list's keyword, the two edits of a new pair with Insert (the default
-// button: Enter inserts), the list with Delete, the pair's Comment and Clear all beside it, and
-// OK and Cancel at the right.
+// button), the list with Delete, the pair's Comment and Clear all beside it, and OK and Cancel
+// at the right.
 struct PairDialogIds {
     int caption;
     int keywordComment;
@@ -56,3 +58,11 @@ struct PairDialogControls {
     QPushButton* clearAll = nullptr;
 };
 PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids);
+
+// Enter never closes such a dialog over a pair the user typed and did not store: Enter in the
+// two edits calls store (which inserts the pair, or updates it), and so does Enter on OK while
+// pending() says the edits hold a pair not stored yet. Enter anywhere else presses the focused
+// button, or Insert.
+void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store);
+// The Delete and Comment of a pair are enabled while a row of the list is selected.
+void EnablePairButtons(const PairDialogControls& made);

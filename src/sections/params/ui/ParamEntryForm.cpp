@@ -174,6 +174,9 @@ std::vector<Row> IdentityRows()
     rows.push_back(name);
     rows.push_back(MarkedRow("Help String", ParamEntryForm::kHelpId, PF_HelpString, kModule, FieldKind::Lines, 1105));
     rows.push_back(MarkedRow("Units String", ParamEntryForm::kUnitsId, PF_UnitsString, kModule, FieldKind::Text, 1106));
+    // The three are strings of the file: shown as typed.
+    for (size_t i = 1; i < rows.size(); ++i)
+        rows[i].text = Bind::String(std::move(rows[i].text));
     return rows;
 }
 
@@ -546,11 +549,10 @@ void ParamEntryForm::ApplyFormRules()
 {
     const ParamEntry* entry = EditedItem();
     if (!entry) {
-        for (QWidget* control : findChildren<QWidget*>())
-            if (IsControl(*control))
-                control->setEnabled(false);
+        EnableControlsForItem(false);
         return;
     }
+    EnableControlsForItem(true);
     const int kind = entry->GetEntryKindValue();
     const bool proxy = IsProxy(*entry);
     const int code = DataTypeCodeOf(*entry);
@@ -569,7 +571,10 @@ void ParamEntryForm::ApplyFormRules()
 
     const ListButtons buttons = m_changedButtons.value_or(ListButtonsOf(kind, code));
     SetEnabled(Control<QWidget>(kEnumerateId), buttons.enumerate);
-    SetEnabled(Control<QWidget>(kRangesId), buttons.ranges);
+    // Ranges belong to an enumeration: without one the button says so.
+    const bool ranges = OffersRanges(*entry, buttons);
+    SetEnabled(Control<QWidget>(kRangesId), ranges);
+    SetToolTipReason(Control<QWidget>(kRangesId), buttons.ranges && !ranges ? kRangesNeedEnumeration : nullptr);
     SetEnabled(Control<QWidget>(kFixedValuesId), buttons.fixedValues);
     SetShown(Control<QWidget>(kEnumParCommentId), AccessEnumParFlag(GetDocument(), false, false));
     const auto& adder = entry->m_sizeAdder;
@@ -995,8 +1000,9 @@ void ParamEntryForm::OnFixedValues()
 
 void ParamEntryForm::OnRanges()
 {
+    // The button is offered only with an enumeration, which the ranges belong to.
     ParamEntry* entry = EditedItem();
-    if (!entry)
+    if (!entry || PairCount(entry->m_enumList) == 0)
         return;
     RangesDlg dialog(GetHost(), this);
     dialog.m_strLabel = "[Param] Entry - " + ListKeyword("Ranges");
@@ -1004,9 +1010,5 @@ void ParamEntryForm::OnRanges()
     dialog.m_strDataType = entry->GetField(PF_DataType);
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
-    if (PairCount(entry->m_enumList) == 0 && PairCount(entry->m_rangesList) > 0) {
-        GetHost().ShowMessage("Associated EnumN does not exist, RangeN will not be added.");
-        entry->m_rangesList.clear();
-    }
     Edit([](ParamEntry&) {});
 }

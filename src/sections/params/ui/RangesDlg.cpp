@@ -19,10 +19,14 @@ RangesDlg::RangesDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(
     const PairDialogControls made =
         LayPairDialog(*this, {kLabelId, kKeywordCommentId, "Min Value", 2334, kMinimumId, "Max Value", 1386, kMaximumId,
                               kInsertId, kListId, kDeleteId, kPairCommentId, kClearAllId});
+    m_controls = made;
     m_minimum = made.first;
     m_maximum = made.second;
     m_list = made.list;
     resize(520, 360);
+    StorePairOnEnter(
+        made, [this] { return !m_minimum->text().trimmed().isEmpty() || !m_maximum->text().trimmed().isEmpty(); },
+        [this] { OnEnter(); });
 
     connect(made.insert, &QPushButton::clicked, this, [this] { OnInsert(); });
     connect(made.remove, &QPushButton::clicked, this, [this] { OnDelete(); });
@@ -46,6 +50,7 @@ void RangesDlg::ShowRows()
     for (const RangeRow& row : m_rows->Rows())
         rows.emplace_back(row.minimum, row.maximum);
     FillPairList(m_list, rows);
+    EnablePairButtons(m_controls);
 }
 
 int RangesDlg::SelectedRow() const
@@ -68,6 +73,18 @@ void RangesDlg::OnInsert()
     m_minimum->clear();
     m_maximum->clear();
     ShowRows();
+    m_minimum->setFocus();
+}
+
+void RangesDlg::OnEnter()
+{
+    // A pair of one value waits for the other.
+    if (m_minimum->text().trimmed().isEmpty())
+        m_minimum->setFocus();
+    else if (m_maximum->text().trimmed().isEmpty())
+        m_maximum->setFocus();
+    else
+        OnInsert();
 }
 
 void RangesDlg::OnDelete()

@@ -6,6 +6,7 @@
 #include "app/TarnoDialog.h"
 #include "sections/params/ParamPairList.h"
 #include "sections/params/RangeRows.h"
+#include "sections/params/ui/PairListTable.h"
 
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ private:
     void ShowRows();
     int SelectedRow() const;
     void OnInsert();
+    // Enter in an edit: the pair is inserted once both values are typed.
+    void OnEnter();
     void OnDelete();
     void OnClearAll();
     void OnPairComment();
@@ -49,6 +52,7 @@ private:
 
     Host& m_host;
     std::optional<RangeRows> m_rows;
+    PairDialogControls m_controls;
     QLineEdit* m_minimum = nullptr;
     QLineEdit* m_maximum = nullptr;
     QTableWidget* m_list = nullptr;

@@ -135,7 +135,7 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
                        .kind = FieldKind::Text,
                        .id = kPortNameId,
                        .commentId = kPortNameCommentId,
-                       .text = Bind::Text(&PortEntry::m_strPortName)},
+                       .text = Bind::String(&PortEntry::m_strPortName)},
                       PEF_PortName),
         FieldComments({.label = "Link Object",
                        .kind = FieldKind::Text,

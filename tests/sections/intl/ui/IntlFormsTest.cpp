@@ -286,30 +286,54 @@ TEST_F(IntlFormsTest, TheMemberStringsOfAConstructedParameter)
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Shown(form, E::kFieldIds[2]));
     EXPECT_EQ(Text(form, E::kCaptionIds[1]), "International Units String");
-    std::string title, corresponding, text9;
+    std::string title, corresponding, text9, edited9;
     size_t languages = 9;
-    script.Then([&](QWidget* modal) {
-        text9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
-        Shot(modal);
-        ModalDriver::WhenModal([&](QWidget* editor) {
-            title = FromUi(editor->windowTitle());
-            corresponding = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
-            languages = Column(editor, AuxSTRINGIDlg::kListId, AuxSTRINGIDlg::kCodeColumn).size();
-            Type(editor, AuxSTRINGIDlg::kLanguageId, "deu");
-            Type(editor, AuxSTRINGIDlg::kStringId, "Hilfe eins");
-            Click(editor, AuxSTRINGIDlg::kAddId);
-            Click(editor, IDOK);
+    const std::string before = frame->GetDocument()->BuildSaveBytes();
+    // The member help string 1 gets a language and the unit string 2 a comment; end is the
+    // button that ends the dialog then.
+    auto editAndEnd = [&](int end) {
+        script.Then([&, end](QWidget* modal) {
+            text9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
+            Shot(modal);
+            // The windows opened from this one are answered by the driver: the script is busy
+            // answering this one.
+            ModalDriver::WhenModal([&](QWidget* editor) {
+                title = FromUi(editor->windowTitle());
+                corresponding = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
+                languages = Column(editor, AuxSTRINGIDlg::kListId, AuxSTRINGIDlg::kCodeColumn).size();
+                Type(editor, AuxSTRINGIDlg::kLanguageId, "deu");
+                Type(editor, AuxSTRINGIDlg::kStringId, "Hilfe eins");
+                Click(editor, AuxSTRINGIDlg::kAddId);
+                Click(editor, IDOK);
+            });
+            Click(modal, InternationalAdditionalConstructedParam1::kFields[5].edit);
+            edited9 = Text(modal, InternationalAdditionalConstructedParam1::kFields[5].text);
+            ModalDriver::WhenModal([](QWidget* comment) {
+                Find<QPlainTextEdit>(comment, CommentDlg::kBeforeId)->setPlainText("unit two");
+                Click(comment, IDOK);
+            });
+            Click(modal, InternationalAdditionalConstructedParam1::kFields[1].comment);
+            Click(modal, end);
         });
-        Click(modal, InternationalAdditionalConstructedParam1::kFields[5].edit);
-        // Cancel keeps what was edited.
-        Click(modal, IDCANCEL);
-    });
-    Click(form, E::kAdditionalFieldsId);
+        Click(form, E::kAdditionalFieldsId);
+    };
+
+    // Cancel leaves the translation as it was, and the document unmodified.
+    editAndEnd(IDCANCEL);
     EXPECT_EQ(text9, "");
     EXPECT_EQ(title, "Edit International Member Help String 1");
     EXPECT_EQ(corresponding, "h1");
     EXPECT_EQ(languages, 0u);
+    EXPECT_NE(edited9, "");
+    EXPECT_EQ(constructed->Field(9)->GetLanguageCount(), 0);
+    EXPECT_EQ(constructed->m_FieldCommentsBefore[4], "");
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(frame->GetDocument()->BuildSaveBytes(), before);
+
+    // OK keeps the edits.
+    editAndEnd(IDOK);
     EXPECT_EQ(constructed->Field(9)->GetLangField13(1), "Hilfe eins");
+    EXPECT_EQ(constructed->m_FieldCommentsBefore[4], "unit two");
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 }
 

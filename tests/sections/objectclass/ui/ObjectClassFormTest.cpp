@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 using namespace FormDriver;
@@ -303,10 +304,19 @@ TEST_F(ObjectClassFormTest, AdditionalEntryOpensTheDialogOfItsSection)
                                                   "        Maintain_Existing_Connection = 0;\n\n");
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
+    // Only the classes with keywords of their own offer the button; the others say why not. The
+    // one form shows the classes in turn.
+    for (int kind : {27, 84, 93, 115, 27}) {
+        auto* shown = ShowClass(frame, kind);
+        ASSERT_NE(shown, nullptr);
+        auto* button = Find<QPushButton>(shown, ObjectClassForm::kAdditionalEntryId);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), kind != 27) << kind;
+        EXPECT_EQ(button->toolTip(), kind == 27 ? QStringLiteral("No Addtional Entry Required.") : QString()) << kind;
+    }
     auto* form = ShowClass(frame, 27);
-    ASSERT_NE(form, nullptr);
     Click(form, ObjectClassForm::kAdditionalEntryId);
-    EXPECT_EQ(script.seen, (std::vector<std::string>{"TARNO|No Addtional Entry Required."}));
+    EXPECT_TRUE(script.seen.empty());
     EXPECT_FALSE(doc->IsModified());
 
     // [CIP Security Class]: the dialog changes the section in place, and Cancel keeps it.

@@ -4,8 +4,13 @@
 
 #include "sections/params/ui/ParamFormFixture.h"
 
+#include "editors/ui/AuxAddEntryDlg.h"
+#include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/params/ui/ParamSectionForm.h"
+
+#include <QListWidget>
 
 using namespace FormDriver;
 using C = ConstructedParamEntryForm;
@@ -153,4 +158,26 @@ TEST_F(ConstructedParamEntryFormTest, TheLinkPathEditorAndTheDescriptorsModuleBo
     EXPECT_EQ(Text(form, C::kDescriptorTextId), "0b0000000000000000");
     EXPECT_TRUE(Enabled(form, C::kBitIds[1]));
     EXPECT_TRUE(Enabled(form, C::kInsertMId));
+}
+
+TEST_F(ConstructedParamEntryFormTest, ANewEntryIsWrittenAsItsFormKeepsIt)
+{
+    // Made with Add in the [Params] form and saved unseen, or seen and edited in one field: the
+    // other lines of the keyword are the same either way.
+    ASSERT_NE(OpenParams(kParams), nullptr);
+    for (const int row : {3, 5}) {
+        auto* section = ShowItem<ParamSectionForm>(Params());
+        ASSERT_NE(section, nullptr);
+        script.ThenEdit([row](QWidget* modal) { Find<QListWidget>(modal, AuxAddEntryDlg::kTypeListId)->setCurrentRow(row); });
+        Click(section, ParamSectionForm::kAddId);
+        const int kind = row == 3 ? kConstructedN : EntryKindValue(EK_ProxiedConstructedParam);
+        ConstructedParamEntry* made = Constructed(kind, row == 3 ? 2 : 1);
+        ASSERT_NE(made, nullptr) << row;
+        const std::string keyword = made->GetKeyword();
+        const std::string unseen = Written(keyword);
+        EXPECT_NE(unseen.find("|\"\",|0x0000,|1,10,|"), std::string::npos) << unseen;
+        C* form = ShowItem<C>(made);
+        Type(form, C::kNameId, "Trip");
+        EXPECT_EQ(Written(keyword), ReplaceAll(unseen, "\"New Contructed Parameter\"", "\"Trip\"")) << keyword;
+    }
 }

@@ -301,3 +301,107 @@ TEST(ParamDialogsTest, AnLwordHasTwoPagesOfBits)
     // The pair of no bit stays after the bits.
     EXPECT_EQ(fixed, Pairs({{"40", "1"}, {"64", "1"}}));
 }
+
+namespace {
+
+// Enter pressed where the focus is.
+void PressEnter(QWidget* target)
+{
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+}
+
+}  // namespace
+
+TEST(ParamDialogsTest, EnterStoresThePairTypedAndNeverClosesOverIt)
+{
+    // Ranges: Enter in either edit inserts the pair once both values are typed, and so does Enter
+    // on OK while a pair is typed; only then does Enter on OK close the dialog.
+    RecordingHost host;
+    ParamPairList ranges;
+    RangesDlg rangesDialog(host);
+    rangesDialog.m_strLabel = "[Param] Entry - Ranges1";
+    rangesDialog.m_pRangesList = &ranges;
+    rangesDialog.m_strDataType = "8";
+    Strings afterFirst, afterHalf, afterOk;
+    bool openAfterHalf = false, openAfterOk = false, closedByEnter = false;
+    EXPECT_EQ(RunDialog(rangesDialog,
+                        [&](QWidget* modal) {
+                            Type(modal, RangesDlg::kMinimumId, "1");
+                            Type(modal, RangesDlg::kMaximumId, "5");
+                            PressEnter(Find(modal, RangesDlg::kMaximumId));
+                            afterFirst = Column(modal, RangesDlg::kListId, 1);
+                            Type(modal, RangesDlg::kMinimumId, "7");
+                            PressEnter(Find(modal, RangesDlg::kMinimumId));
+                            PressEnter(Find(modal, IDOK));
+                            afterHalf = Column(modal, RangesDlg::kListId, 0);
+                            openAfterHalf = modal->isVisible();
+                            Type(modal, RangesDlg::kMaximumId, "9");
+                            PressEnter(Find(modal, IDOK));
+                            afterOk = Column(modal, RangesDlg::kListId, 0);
+                            openAfterOk = modal->isVisible();
+                            PressEnter(Find(modal, IDOK));
+                            closedByEnter = !modal->isVisible();
+                        }),
+              IDOK);
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_EQ(afterFirst, Strings{"5"});
+    EXPECT_EQ(afterHalf, Strings{"1"});
+    EXPECT_TRUE(openAfterHalf);
+    EXPECT_EQ(afterOk, (Strings{"1", "7"}));
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(ranges, (ParamPairList{"", "", "", "1", "5", "", "", "7", "9", ""}));
+    EXPECT_TRUE(host.BoxTexts().empty());
+
+    // Enumeration: Enter inserts the pair as Insert does; Enter in a row being edited leaves it
+    // (what was typed there is stored already), and the edits take the next pair.
+    ParamPairList enums;
+    EnumDlg enumDialog;
+    enumDialog.m_pEnumList = &enums;
+    enumDialog.m_strDataType = "7";
+    enumDialog.m_strCaption = "[Param] Entry - Enum1";
+    Strings values;
+    int selectedAfterEnter = 0;
+    bool open = false;
+    RunDialog(enumDialog, [&](QWidget* modal) {
+        Type(modal, EnumDlg::kValueId, "2");
+        Type(modal, EnumDlg::kStringId, "two");
+        PressEnter(Find(modal, EnumDlg::kStringId));
+        Type(modal, EnumDlg::kValueId, "1");
+        Type(modal, EnumDlg::kStringId, "one");
+        PressEnter(Find(modal, IDOK));
+        SelectRow(modal, EnumDlg::kListId, 1);
+        Type(modal, EnumDlg::kStringId, "Two");
+        PressEnter(Find(modal, EnumDlg::kStringId));
+        selectedAfterEnter = enumDialog.SelectedRow();
+        values = Column(modal, EnumDlg::kListId, 1);
+        open = modal->isVisible();
+    });
+    EXPECT_EQ(values, (Strings{"one", "Two"}));
+    EXPECT_EQ(selectedAfterEnter, -1);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(enums, Pairs({{"1", "one"}, {"2", "Two"}}));
+}
+
+TEST(ParamDialogsTest, TheRangesRowButtonsWaitForASelectedRow)
+{
+    RecordingHost host;
+    ParamPairList list = Pairs({{"1", "5"}, {"7", "9"}});
+    RangesDlg dialog(host);
+    dialog.m_pRangesList = &list;
+    dialog.m_strDataType = "8";
+    std::vector<bool> states;
+    auto note = [&](QWidget* modal) {
+        states.push_back(Enabled(modal, RangesDlg::kDeleteId));
+        states.push_back(Enabled(modal, RangesDlg::kPairCommentId));
+    };
+    RunDialog(dialog, [&](QWidget* modal) {
+        note(modal);
+        SelectRow(modal, RangesDlg::kListId, 1);
+        note(modal);
+        Click(modal, RangesDlg::kDeleteId);
+        note(modal);
+    });
+    EXPECT_EQ(states, (std::vector<bool>{false, false, true, true, false, false}));
+    EXPECT_EQ(list, Pairs({{"1", "5"}}));
+}

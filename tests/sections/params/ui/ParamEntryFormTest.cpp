@@ -4,8 +4,12 @@
 
 #include "sections/params/ui/ParamFormFixture.h"
 
+#include "app/CBrowseView.h"
+#include "app/CommandIds.h"
 #include "app/FormFactory.h"
 #include "model/EDSSTRINGIData.h"
+#include "model/TextUtil.h"
+#include "sections/identity/ui/DeviceForm.h"
 #include "sections/intl/ui/AuxSTRINGIDlg.h"
 #include "sections/params/ui/ConstructedParamEntryForm.h"
 #include "sections/params/ui/ParamEntryForm.h"
@@ -142,6 +146,53 @@ TEST_F(ParamEntryFormTest, ADataTypeChangeAsksAndNoRestoresEverything)
     Choose(form, F::kDataTypeId, "STRINGN");
     EXPECT_EQ(Text(form, F::kDataSizeId), "");
     EXPECT_TRUE(Enabled(form, F::kDataSizeId));
+}
+
+TEST_F(ParamEntryFormTest, ADataTypeChangeKeepsTheRangesTheNewTypeHolds)
+{
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        Param21 = 0,,,0x0000,0xC2,1,\"Small\",\"\",\"\",-100,100,0,,,,,,,,,0;\n"
+                         "        Enum21 = 1,\"One\";\n"
+                         "        Ranges21 = -5,5,90,100;\n"),
+              nullptr);
+    ParamEntry* param = Param(kParamN, 21);
+    F* form = ShowItem<F>(param);
+    const std::string ranges = Written("Ranges21");
+    ASSERT_NE(ranges, "<absent>");
+
+    // SINT to DINT: every range is a DINT value; nothing is asked, nothing goes.
+    script.seen.clear();
+    Choose(form, F::kDataTypeId, "DINT");
+    EXPECT_TRUE(script.seen.empty());
+    EXPECT_EQ(Written("Ranges21"), ranges);
+    EXPECT_TRUE(Enabled(form, F::kRangesId));
+
+    // DINT to USINT: -5 is none; asked first, No changes nothing.
+    const std::string question = "TARNO|WARNING: The selected Data Type cannot hold every current range.\nThe ranges "
+                                 "it cannot hold will be deleted.\n\nDo you want to continue?";
+    script.ThenBox(QMessageBox::No);
+    Choose(form, F::kDataTypeId, "USINT");
+    EXPECT_EQ(script.seen, Strings{question});
+    EXPECT_EQ(Text(form, F::kDataTypeId), "DINT");
+    EXPECT_EQ(Written("Ranges21"), ranges);
+    // Yes keeps the ranges it holds.
+    script.seen.clear();
+    script.ThenBox(QMessageBox::Yes);
+    Choose(form, F::kDataTypeId, "USINT");
+    EXPECT_EQ(script.seen, Strings{question});
+    EXPECT_EQ(Written("Ranges21"), "Ranges21 =|90,100;");
+
+    // A type without ranges asks before it takes them all.
+    script.seen.clear();
+    script.ThenBox(QMessageBox::Yes);
+    script.ThenBox(QMessageBox::Yes);
+    Choose(form, F::kDataTypeId, "DATE");
+    EXPECT_EQ(script.seen,
+              (Strings{"TARNO|WARNING: The selected Data Type does not allow enumerated strings.\nThe current "
+                       "enumeration will be deleted.\n\nDo you want to continue?",
+                       "TARNO|WARNING: The selected Data Type does not allow ranges.\nThe current ranges will be "
+                       "deleted.\n\nDo you want to continue?"}));
+    EXPECT_EQ(Written("Ranges21"), "<absent>");
 }
 
 TEST_F(ParamEntryFormTest, NarrowingTheBitStringKeepsTheBitsThatFit)
@@ -345,18 +396,11 @@ TEST_F(ParamEntryFormTest, TheListDialogsWorkOnTheParametersListsAndTheirCaption
     ParamEntry* param = Param(kProxiedParamN, 7);
     F* form = ShowItem<F>(param);
     std::string caption;
-    // Ranges without an enumeration are not kept.
-    script.seen.clear();
-    script.ThenEdit([&](QWidget* modal) {
-        caption = Text(modal, 2335);
-        Type(modal, 2336, "1");
-        Type(modal, 2337, "5");
-        Click(modal, 2338);
-    });
-    Click(form, F::kRangesId);
-    EXPECT_EQ(caption, "[Param] Entry - ProxiedRanges7");
-    EXPECT_EQ(script.seen, (Strings{"Edit Ranges", "TARNO|Associated EnumN does not exist, RangeN will not be added."}));
-    EXPECT_TRUE(param->m_rangesList.empty());
+    // Ranges belong to an enumeration: without one the button says why it is disabled, rather
+    // than taking ranges it would drop.
+    EXPECT_FALSE(Enabled(form, F::kRangesId));
+    EXPECT_EQ(FromUi(Find(form, F::kRangesId)->toolTip()),
+              "Ranges belong to an enumeration: enumerate the parameter first.");
 
     // Cancel leaves the enumeration; OK writes it and marks the document modified.
     Doc()->SetModifiedFlag(false);
@@ -379,6 +423,21 @@ TEST_F(ParamEntryFormTest, TheListDialogsWorkOnTheParametersListsAndTheirCaption
     Click(form, F::kEnumerateId);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Written("ProxiedEnum7"), "ProxiedEnum7 =|1,\"One\";");
+
+    // With the enumeration the ranges are taken and kept.
+    EXPECT_TRUE(Enabled(form, F::kRangesId));
+    EXPECT_EQ(FromUi(Find(form, F::kRangesId)->toolTip()), "");
+    script.seen.clear();
+    script.ThenEdit([&](QWidget* modal) {
+        caption = Text(modal, 2335);
+        Type(modal, 2336, "1");
+        Type(modal, 2337, "5");
+        Click(modal, 2338);
+    });
+    Click(form, F::kRangesId);
+    EXPECT_EQ(caption, "[Param] Entry - ProxiedRanges7");
+    EXPECT_EQ(script.seen, Strings{"Edit Ranges"});
+    EXPECT_EQ(Written("ProxiedRanges7"), "ProxiedRanges7 =|1,5;");
 
     // A bit string: the fixed bits.
     Choose(form, F::kDataTypeId, "BYTE");
@@ -623,4 +682,64 @@ TEST_F(ParamEntryFormTest, TheEnumParStateIsTheFormsOwnDocuments)
     m_frame = current;
     form = ShowItem<F>(Param(kParamN, 1));
     EXPECT_FALSE(Shown(form, F::kEnumParCommentId));
+}
+
+TEST_F(ParamEntryFormTest, AfterTheShownEntryIsDeletedTheFormsOfOthersAreWhole)
+{
+    // Copy a parameter, paste it, delete the copy as the Delete key does: the form let go of the
+    // deleted entry, and the next parameter it shows has every control enabled again.
+    ASSERT_NE(OpenParams(kParams), nullptr);
+    auto select = [&](EDSItem* item) { m_frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*item)); };
+    select(Param(kParamN, 1));
+    app.OnCommand(CommandId::CopyItem);
+    app.OnCommand(CommandId::PasteItem);
+    ParamEntry* copy = Param(kParamN, 3);
+    ASSERT_NE(copy, nullptr);
+    select(copy);
+    ASSERT_EQ(m_frame->GetFormItem(), copy);
+    app.OnCommand(CommandId::DeleteItem);
+    ASSERT_EQ(Param(kParamN, 3), nullptr);
+    Settle();
+    for (ParamEntry* other : {Param(kParamN, 1), Param(kParamN, 2)}) {
+        F* form = ShowItem<F>(other);
+        ASSERT_NE(form, nullptr);
+        for (int id : {F::kCaptionId, F::kReservedId, F::kKeywordCommentId, F::kNameId, F::kDataTypeId})
+            EXPECT_TRUE(Enabled(form, id)) << other->GetKeyword() << " control " << id;
+    }
+}
+
+TEST_F(ParamEntryFormTest, StringsShowAsTypedAndTheFileKeepsItsEscapes)
+{
+    // Typed as 5" and saved as 5\": reopened, the form shows 5" again.
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        Param1 = 0,,,0x0000,0xC7,2,\"5\\\"\",\"in \\\"\",\"say \\\"hi\\\"\",0,10,0,,,,,,,,,0;\n"),
+              nullptr);
+    const std::string written = Written("Param1");
+    F* form = ShowItem<F>(Param(kParamN, 1));
+    EXPECT_EQ(Text(form, F::kNameId), "5\"");
+    EXPECT_EQ(Text(form, F::kUnitsId), "in \"");
+    EXPECT_EQ(Text(form, F::kHelpId), "say \"hi\"");
+    // Another field edited: the strings are written as they were.
+    Type(form, F::kDefaultId, "1");
+    EXPECT_EQ(Written("Param1"), ReplaceAll(written, "10,0,", "10,1,"));
+    // The name typed anew is written with its escape.
+    Type(form, F::kNameId, "6\"");
+    EXPECT_NE(Written("Param1").find("\"6\\\"\""), std::string::npos) << Written("Param1");
+
+    // The other forms show their strings the same way.
+    CChildFrame* frame = OpenText(kTestFile + "[Device]\n"
+                                              "        VendCode = 1;\n"
+                                              "        VendName = \"A \\\"B\\\" C\";\n"
+                                              "        ProdType = 12;\n"
+                                              "        ProdTypeStr = \"Communications Adapter\";\n"
+                                              "        ProdCode = 2;\n"
+                                              "        MajRev = 1;\n"
+                                              "        MinRev = 3;\n"
+                                              "        ProdName = \"5\\\"\";\n",
+                                  "device.eds");
+    ASSERT_NE(frame, nullptr);
+    QWidget* device = FormDriver::Show(frame, frame->GetDocument()->FindSection(kSectionKindDevice, 0));
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(Text(device, DeviceForm::kVendNameId), "A \"B\" C");
+    EXPECT_EQ(Text(device, DeviceForm::kProdNameId), "5\"");
 }

@@ -150,10 +150,7 @@ TEST_F(ParamFormsCorpusTest, AConstructedParameterAddedToARealFileKeepsItsNameEd
     Type(form, ConstructedParamEntryForm::kNameId, "Trip Counter");
     EXPECT_TRUE(Doc()->IsModified());
     const Change change = ChangeBetween(before, Save());
-    // The first edit also gives the new Descriptor its settable bits, as every edit of a
-    // constructed parameter does.
-    EXPECT_EQ(change.removed, (Strings{"                ,", "                1,10,",
-                                       "                \"New Contructed Parameter\","}));
-    EXPECT_EQ(change.added,
-              (Strings{"                0x0000,", "                1,10,", "                \"Trip Counter\","}));
+    // The new entry was made with its Descriptor: only the name's line changes.
+    EXPECT_EQ(change.removed, (Strings{"                \"New Contructed Parameter\","}));
+    EXPECT_EQ(change.added, (Strings{"                \"Trip Counter\","}));
 }

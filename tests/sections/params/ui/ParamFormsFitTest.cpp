@@ -4,6 +4,7 @@
 
 #include "sections/params/ui/ParamFormFixture.h"
 
+#include "sections/params/ui/ParamEntryForm.h"
 #include "support/ScreenFit.h"
 
 namespace {
@@ -30,4 +31,29 @@ TEST_F(ParamFormsFitTest, EveryParamsFormFitsAMaximizedWindow)
                      Item(kProxyConstructedN, 4)};
         return frame;
     });
+}
+
+// The international strings of a parameter are read whole: each box stands on a line of its own
+// and takes at least half the width of the pane, as on a screen of scale 2 where a box beside
+// its label was left a few characters.
+TEST_F(ParamFormsFitTest, TheInternationalBoxesTakeTheWidthOfTheirGroup)
+{
+    CChildFrame* frame = OpenParams(kKinds);
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    for (EDSItem* item : {Item(kParamN, 1), Item(kProxyParamN, 2)}) {
+        frame->ShowItemForm(item, true);
+        ScreenFit::Settle();
+        QWidget* form = frame->GetRightPane();
+        ASSERT_NE(form, nullptr);
+        const int pane = frame->findChild<QScrollArea*>(QStringLiteral("formScroll"))->viewport()->width();
+        for (int id : {ParamEntryForm::kIntlNameId, ParamEntryForm::kIntlUnitsId, ParamEntryForm::kIntlHelpId}) {
+            const QWidget* box = FormDriver::Find<QWidget>(form, id);
+            ASSERT_NE(box, nullptr) << id;
+            EXPECT_GE(2 * box->width(), pane) << id << " on " << ScreenFit::ScreenName();
+        }
+    }
+    Doc()->SetModifiedFlag(false);
+    frame->parentWidget()->close();
+    ScreenFit::Settle();
 }

@@ -10,8 +10,13 @@
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
 
+#include "app/CBrowseView.h"
+#include "app/CommandIds.h"
+
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace FormDriver;
 using S = ParamSectionForm;
@@ -167,4 +172,54 @@ TEST_F(ParamSectionFormTest, AddPutsTheNewEntryInItsPlaceAndTheHeaderHasItsComme
     EXPECT_EQ(label, "[Params]");
     EXPECT_EQ(Params()->m_headerComments.before, "parameters");
     EXPECT_NE(Doc()->BuildSaveBytes().find("$ parameters\r\n[Params]"), std::string::npos);
+}
+
+TEST_F(ParamSectionFormTest, TheReferencesListTheEntriesThatNameAParameterInTheirTexts)
+{
+    // BitStringVariantN, VariantN and ArrayN name parameters in text fields; deleting a parameter
+    // they name shows them, from the section form and from Delete Item alike.
+    S* form = OpenSection("[Params]\n"
+                          "        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",,,1,,,,,,,,,0;\n"
+                          "        Param2 = 0,,,0x0000,0xC7,2,\"Two\",\"\",\"\",,,1,,,,,,,,,0;\n"
+                          "        Param3 = 0,,,0x0000,0xC7,2,\"Three\",\"\",\"\",,,1,,,,,,,,,0;\n"
+                          "\n"
+                          "[Assembly]\n"
+                          "        Variant1 = \"V\", \"\", , , , Param3, 1, Param02, 2, Param1;\n"
+                          "        Array1 = \"A\", \"\", 0, \"\", , , , 16, Param2, 1, 4;\n"
+                          "        BitStringVariant1 = \"B\", \"\", , , , Param2, 0, Param1, ;\n");
+    ASSERT_NE(form, nullptr);
+    Strings rows;
+    std::string keyword;
+    auto readAndCancel = [&](QWidget* modal) {
+        rows.clear();
+        auto* list = Find<QTreeWidget>(modal, CLinkListDlg::kListId);
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            rows.push_back(FromUi(list->topLevelItem(i)->text(0)));
+        keyword = Text(modal, CLinkListDlg::kKeywordId);
+        Click(modal, IDCANCEL);
+    };
+    script.seen.clear();
+    script.Then(readAndCancel);
+    SelectRow(form, S::kListId, 1);
+    Click(form, S::kDeleteId);
+    EXPECT_EQ(script.seen, Strings{"Notice - Current References"});
+    EXPECT_EQ(keyword, "Param2");
+    EXPECT_EQ(rows, (Strings{"[Assembly] - Variant1 - V", "[Assembly] - Array1 - A", "[Assembly] - BitStringVariant1 - B"}));
+    EXPECT_NE(Param(kParamN, 2), nullptr);
+
+    // Delete Item of Param3, the selector of Variant1; Continue deletes it, and the check then
+    // names the text that names nothing.
+    m_frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*Param(kParamN, 3)));
+    script.Then(readAndCancel);
+    app.OnCommand(CommandId::DeleteItem);
+    EXPECT_EQ(rows, Strings{"[Assembly] - Variant1 - V"});
+    EXPECT_NE(Param(kParamN, 3), nullptr);
+    app.OnCommand(CommandId::DeleteItem);
+    EXPECT_EQ(Param(kParamN, 3), nullptr);
+    CErrorLog log;
+    Doc()->FindSection(kSectionKindAssembly, 0)->Validate(&log, Doc());
+    Strings findings;
+    for (int i = 0; log.GetAt(i); ++i)
+        findings.push_back(log.GetAt(i)->m_strText);
+    EXPECT_EQ(findings, Strings{"[Assembly] - Variant1 - Switch Selector: Param3 cannot be referenced."});
 }

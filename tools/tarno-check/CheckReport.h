@@ -1,0 +1,39 @@
+#pragma once
+// The output of tarno-check in one of its formats: files are handed over in the order they are
+// checked, then the totals.
+
+#include "CheckOptions.h"
+#include "FileReport.h"
+
+#include <memory>
+#include <ostream>
+
+struct CheckTotals {
+    int files = 0;
+    int errors = 0;
+    int warnings = 0;
+    int notes = 0;
+    // Files that could not be read, files whose normalised bytes differ, files written.
+    int unread = 0;
+    int changed = 0;
+    int written = 0;
+
+    void Add(const FileReport& file);
+};
+
+class CheckReport {
+public:
+    virtual ~CheckReport() = default;
+    virtual void AddFile(const FileReport& file) = 0;
+    virtual void Finish(const CheckTotals& totals) = 0;
+};
+
+// text: a line per finding as compilers write them ("FILE:LINE: error: TEXT"), "FILE: written"
+// for a file written, and a summary line. json: one document with the files and their findings.
+// sarif: a SARIF 2.1.0 log with one run.
+std::unique_ptr<CheckReport> MakeTextReport(std::ostream& out, const CheckOptions& options);
+std::unique_ptr<CheckReport> MakeJsonReport(std::ostream& out, const CheckOptions& options);
+std::unique_ptr<CheckReport> MakeSarifReport(std::ostream& out);
+
+// The version the reports name.
+inline constexpr const char* kCheckVersion = "3.40.20261008";

@@ -1,0 +1,213 @@
+#include "FileCheck.h"
+
+#include "LoadAsOpened.h"
+#include "ReportingHost.h"
+#include "UnifiedDiff.h"
+
+#include "document/NewEDSParser.h"
+#include "model/CErrorLog.h"
+#include "model/FileReplacer.h"
+#include "model/ReadRegularFile.h"
+#include "model/TextUtil.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+
+namespace {
+
+// Every box of a load as a finding: a stop box is an error, a box with the exclamation mark a
+// warning, any other a note.
+class FindingHost : public ReportingHost {
+public:
+    explicit FindingHost(const std::filesystem::path& logFolder) { logDirectory = logFolder.string(); }
+
+    std::vector<Finding> boxes;
+
+protected:
+    void Report(unsigned icon, const std::string& text) override
+    {
+        Finding& box = boxes.emplace_back();
+        box.severity = icon == MB_ICONSTOP          ? FindingSeverity::Error
+                       : icon == MB_ICONEXCLAMATION ? FindingSeverity::Warning
+                                                    : FindingSeverity::Note;
+        box.source = FindingSource::Load;
+        box.text = text;
+    }
+};
+
+// A load that ended: its last box is the message that ended it, an error whatever its icon
+// (the reader's own messages have none). line is where the reader stopped, if it did.
+void EndLoad(std::vector<Finding>& findings, uint32_t line)
+{
+    if (findings.empty()) {
+        Finding& ended = findings.emplace_back();
+        ended.source = FindingSource::Load;
+        ended.text = "Could not open EDS";
+    }
+    findings.back().severity = FindingSeverity::Error;
+    findings.back().line = line;
+}
+
+// The keywords of a section as the file has them, by their upper-case form: the first entry of
+// each, with its line.
+class FileKeywords {
+public:
+    explicit FileKeywords(const NewEDSParser& parser) : m_parser(parser) {}
+
+    const NewEDSParser::KeywordLine* Find(const std::string& section, std::string_view keyword)
+    {
+        auto [known, added] = m_sections.try_emplace(section);
+        if (added)
+            for (const NewEDSParser::KeywordLine& row : m_parser.GetKeywordLines(section))
+                known->second.try_emplace(ToUpper(row.keyword), row);
+        auto found = known->second.find(ToUpper(keyword));
+        return found == known->second.end() ? nullptr : &found->second;
+    }
+
+private:
+    const NewEDSParser& m_parser;
+    std::unordered_map<std::string, std::unordered_map<std::string, NewEDSParser::KeywordLine>> m_sections;
+};
+
+// A message the check gave a section names the keyword it is about at its start, as every
+// message of the check does ("[File] - ModDate - ..."): a keyword that the section holds in its
+// own keyword entry, or an entry the section judged as a whole. Where the file has that keyword
+// in the section, the finding takes it and its line.
+void NameSectionKeyword(Finding& finding, FileKeywords& keywords)
+{
+    if (finding.section.empty() || !finding.keyword.empty())
+        return;
+    const std::string head = "[" + finding.section + "] - ";
+    if (!finding.text.starts_with(head))
+        return;
+    std::string_view rest = std::string_view(finding.text).substr(head.size());
+    size_t end = rest.find(" - ");
+    if (end == std::string_view::npos || end == 0)
+        return;
+    if (const NewEDSParser::KeywordLine* row = keywords.Find(finding.section, rest.substr(0, end))) {
+        finding.keyword = row->keyword;
+        finding.line = row->line;
+    }
+}
+
+void AddCheckFindings(const CErrorLog& log, const NewEDSParser& parser, std::vector<Finding>& findings)
+{
+    FileKeywords keywords(parser);
+    for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i) {
+        Finding& finding = findings.emplace_back();
+        finding.severity = message->m_nSeverity == ES_Error     ? FindingSeverity::Error
+                           : message->m_nSeverity == ES_Warning ? FindingSeverity::Warning
+                                                                : FindingSeverity::Note;
+        finding.source = FindingSource::Check;
+        finding.text = message->m_strText;
+        finding.section = message->m_location.section;
+        finding.keyword = message->m_location.keyword;
+        finding.line = message->m_location.line;
+        NameSectionKeyword(finding, keywords);
+    }
+}
+
+// The log files of the checks are of no use here: the folder is emptied after every file.
+void EmptyFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        std::filesystem::remove_all(entry.path(), error);
+}
+
+void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const std::string& bytes, const InputFile& input,
+                 const CheckOptions& options, FindingHost& host, FileReport& report)
+{
+    doc.NoteReadLines(parser);
+    CErrorLog log(host.Settings().optionExpertMode);
+    doc.Verify(&log, false);
+    AddCheckFindings(log, parser, report.findings);
+    // A box of the check itself (a log file that could not be written).
+    for (Finding& box : host.boxes)
+        report.findings.push_back(std::move(box));
+    host.boxes.clear();
+    if (!(options.write || options.diff) || report.Fails(options.werror))
+        return;
+    const std::string normalised = doc.BuildSaveBytes();
+    report.changed = normalised != bytes;
+    if (!report.changed)
+        return;
+    if (options.diff) {
+        report.diff = UnifiedDiff(bytes, normalised, report.name, report.name);
+        return;
+    }
+    // As the save writes a file: through a temporary file beside it, a link followed, owner
+    // and permissions kept.
+    std::string reason;
+    if (FileReplacer::Replace(input.path, normalised, &reason)) {
+        report.written = true;
+        return;
+    }
+    Finding& failure = report.findings.emplace_back();
+    failure.source = FindingSource::Write;
+    failure.text = "Error opening file for write: " + reason;
+}
+
+void Check(const InputFile& input, const std::string* given, const CheckOptions& options,
+           const std::filesystem::path& logFolder, FileReport& report)
+{
+    std::string read;
+    std::string reason = input.problem;
+    if (!given && reason.empty() && !ReadRegularFile(input.path, read, reason) && reason.empty())
+        reason = "unknown failure";
+    if (!reason.empty()) {
+        // The open command's own words.
+        Finding& failure = report.findings.emplace_back();
+        failure.source = FindingSource::Read;
+        failure.text = fmt::format("The file {} could not be read:\n{}.", input.path, reason);
+        return;
+    }
+    report.read = true;
+    const std::string& bytes = given ? *given : read;
+    if (bytes.empty()) {
+        // The reader would end on it with a message about a field list left open.
+        Finding& empty = report.findings.emplace_back();
+        empty.source = FindingSource::Load;
+        empty.text = "The file is empty.";
+        return;
+    }
+
+    FindingHost host(logFolder);
+    NewEDSParser parser(host);
+    std::unique_ptr<CTARNODoc> doc;
+    if (parser.ReadText(bytes))
+        doc = LoadAsOpened(parser, report.name, host, logFolder);
+    report.findings = std::move(host.boxes);
+    host.boxes.clear();
+    if (!doc) {
+        EndLoad(report.findings, parser.GetFailedLine());
+        return;
+    }
+    report.loaded = true;
+    CheckLoaded(*doc, parser, bytes, input, options, host, report);
+}
+
+}  // namespace
+
+FileReport CheckFile(const InputFile& input, const std::string* bytes, const CheckOptions& options,
+                     const std::filesystem::path& logFolder)
+{
+    FileReport report;
+    report.name = input.ShownName();
+    report.path = input.path;
+    try {
+        Check(input, bytes, options, logFolder, report);
+    } catch (const std::exception& failure) {
+        Finding& internal = report.findings.emplace_back();
+        internal.text = std::string("internal error: ") + failure.what();
+    } catch (...) {
+        Finding& internal = report.findings.emplace_back();
+        internal.text = "internal error";
+    }
+    EmptyFolder(logFolder);
+    return report;
+}

@@ -1,0 +1,176 @@
+#include "TarnoCheck.h"
+
+#include "CheckOptions.h"
+#include "CheckReport.h"
+#include "FileCheck.h"
+#include "InputFiles.h"
+#include "ScratchFolder.h"
+
+#include "model/ReadRegularFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+// The standard input, at most as much as a file may hold. False when it is larger.
+bool ReadStandardInput(std::istream& in, std::string& bytes)
+{
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > kLargestReadableFile)
+            return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CheckReport> MakeReport(const CheckOptions& options, std::ostream& out)
+{
+    switch (options.format) {
+    case ReportFormat::Json:
+        return MakeJsonReport(out, options);
+    case ReportFormat::Sarif:
+        return MakeSarifReport(out);
+    case ReportFormat::Text:
+        break;
+    }
+    return MakeTextReport(out, options);
+}
+
+// The files are checked by workers, each taking the next file not yet taken; the reports are
+// handed on in the order of the files as they become ready. A worker keeps its own folder for
+// the log files; nothing else is shared but the options and the list of files.
+class CheckRun {
+public:
+    CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options)
+        : m_files(files), m_standardInput(standardInput), m_options(options), m_reports(files.size())
+    {
+    }
+
+    // False when a worker found no folder for its log files.
+    template <class Take>
+    bool Run(unsigned jobs, Take take)
+    {
+        std::vector<std::thread> workers;
+        for (unsigned i = 0; i < jobs; ++i)
+            workers.emplace_back([this] { Work(); });
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            std::unique_lock lock(m_mutex);
+            m_ready.wait(lock, [&] { return m_reports[i].has_value() || m_failed; });
+            if (m_failed)
+                break;
+            FileReport report = std::move(*m_reports[i]);
+            m_reports[i].reset();
+            lock.unlock();
+            take(report);
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        for (std::thread& worker : workers)
+            worker.join();
+        return !m_failed;
+    }
+
+private:
+    void Work()
+    {
+        ScratchFolder logFolder("tarno-check");
+        if (logFolder.Path().empty()) {
+            std::lock_guard lock(m_mutex);
+            m_failed = true;
+            m_ready.notify_all();
+            return;
+        }
+        for (;;) {
+            size_t i = m_next++;
+            if (i >= m_files.size())
+                return;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_stop)
+                    return;
+            }
+            const InputFile& file = m_files[i];
+            FileReport report = CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options,
+                                          logFolder.Path());
+            std::lock_guard lock(m_mutex);
+            m_reports[i] = std::move(report);
+            m_ready.notify_all();
+        }
+    }
+
+    const std::vector<InputFile>& m_files;
+    const std::string* m_standardInput;
+    const CheckOptions& m_options;
+    std::atomic<size_t> m_next{0};
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<std::optional<FileReport>> m_reports;
+    bool m_failed = false;
+    bool m_stop = false;
+};
+
+}  // namespace
+
+int RunTarnoCheck(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    CheckOptions options;
+    std::string error;
+    if (!ParseCheckOptions(args, options, error)) {
+        err << "tarno-check: " << error << "\nTry 'tarno-check --help'.\n";
+        return kCheckUnusable;
+    }
+    if (options.help) {
+        out << kCheckUsage;
+        return kCheckPassed;
+    }
+    if (options.version) {
+        out << "tarno-check (TARNO) " << kCheckVersion << '\n';
+        return kCheckPassed;
+    }
+
+    const std::vector<InputFile> files = ListInputFiles(options.paths);
+    std::string standardInput;
+    bool standardInputRead = true;
+    if (std::any_of(files.begin(), files.end(), [](const InputFile& file) { return file.IsStandardInput(); }))
+        standardInputRead = ReadStandardInput(in, standardInput);
+    if (!standardInputRead) {
+        err << "tarno-check: the standard input is larger than 1 GiB\n";
+        return kCheckUnusable;
+    }
+
+    // With --diff the diff is the output; the report goes beside it.
+    std::ostream& reportOut = options.diff ? err : out;
+    std::unique_ptr<CheckReport> report = MakeReport(options, reportOut);
+    CheckTotals totals;
+    bool failed = false;
+    unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    jobs = static_cast<unsigned>(std::min<size_t>(jobs, std::max<size_t>(files.size(), 1)));
+    CheckRun run(files, &standardInput, options);
+    bool ran = run.Run(jobs, [&](const FileReport& file) {
+        totals.Add(file);
+        failed = failed || file.Fails(options.werror);
+        report->AddFile(file);
+        if (options.diff && !file.diff.empty()) {
+            out << file.diff;
+            out.flush();
+        }
+    });
+    if (!ran) {
+        err << "tarno-check: no temporary folder for the log files of the check\n";
+        return kCheckUnusable;
+    }
+    report->Finish(totals);
+    if (totals.unread > 0)
+        return kCheckUnusable;
+    return failed ? kCheckFailed : kCheckPassed;
+}

@@ -1,0 +1,77 @@
+#include "CheckReport.h"
+
+#include "ReportingHost.h"
+
+#include "model/Windows1252.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+void CheckTotals::Add(const FileReport& file)
+{
+    ++files;
+    errors += file.Count(FindingSeverity::Error);
+    warnings += file.Count(FindingSeverity::Warning);
+    notes += file.Count(FindingSeverity::Note);
+    unread += file.read ? 0 : 1;
+    changed += file.changed ? 1 : 0;
+    written += file.written ? 1 : 0;
+}
+
+namespace {
+
+std::string Counted(int count, const char* singular, const char* plural)
+{
+    return fmt::format("{} {}", count, count == 1 ? singular : plural);
+}
+
+class TextReport : public CheckReport {
+public:
+    TextReport(std::ostream& out, const CheckOptions& options) : m_out(out), m_options(options) {}
+
+    void AddFile(const FileReport& file) override
+    {
+        std::string lines;
+        for (const Finding& finding : file.findings) {
+            lines += file.name;
+            if (finding.line != 0)
+                lines += fmt::format(":{}", finding.line);
+            lines += fmt::format(": {}: ", SeverityName(finding.severity));
+            // Texts of the file are 8-bit: they are shown as the editor shows them, in UTF-8.
+            lines += Windows1252ToUtf8(ReportingHost::OneLine(finding.text));
+            lines += '\n';
+        }
+        if (file.written)
+            lines += file.name + ": written\n";
+        m_out << lines;
+        m_out.flush();
+    }
+
+    void Finish(const CheckTotals& totals) override
+    {
+        std::string line = fmt::format("{} checked: {}, {}, {}", Counted(totals.files, "file", "files"),
+                                       Counted(totals.errors, "error", "errors"),
+                                       Counted(totals.warnings, "warning", "warnings"),
+                                       Counted(totals.notes, "note", "notes"));
+        if (totals.unread > 0)
+            line += fmt::format("; {} not read", totals.unread);
+        if (m_options.write)
+            line += fmt::format("; {} written", totals.written);
+        if (m_options.diff)
+            line += fmt::format("; {} would change", totals.changed);
+        m_out << line << '\n';
+        m_out.flush();
+    }
+
+private:
+    std::ostream& m_out;
+    const CheckOptions& m_options;
+};
+
+}  // namespace
+
+std::unique_ptr<CheckReport> MakeTextReport(std::ostream& out, const CheckOptions& options)
+{
+    return std::make_unique<TextReport>(out, options);
+}
