@@ -62,10 +62,35 @@ int AppDocumentHost::AskInternationalization(CTARNODoc& doc, std::vector<std::st
     return answer;
 }
 
+namespace {
+
+// The save dialog, which asks whether to replace an existing file only when the save will take
+// the name: a name the save refuses goes back at once, to be refused with its own message.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget* parent, const DocumentHost::NameTest& refused)
+        : QFileDialog(parent, QStringLiteral("Save As")), m_refused(refused)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const bool refused = m_refused && !chosen.isEmpty() && m_refused(FileNameOfPath(PathFromUi(chosen.first())));
+        setOption(QFileDialog::DontConfirmOverwrite, refused);
+        QFileDialog::accept();
+    }
+
+private:
+    const DocumentHost::NameTest& m_refused;
+};
+
+}  // namespace
+
 bool AppDocumentHost::AskSavePath(const std::string& folder, const std::string& proposedName,
-                                  std::string& chosenPath)
+                                  const NameTest& refused, std::string& chosenPath)
 {
-    QFileDialog dialog(Owner(), QStringLiteral("Save As"));
+    SaveFileDialog dialog(Owner(), refused);
     // The platform's own dialog would escape the program's modal handling (and its tests).
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -145,6 +170,16 @@ void AppDocumentHost::SetTitle(CTARNODoc& doc, const std::string& title)
 {
     if (CChildFrame* frame = m_documents.FrameOf(&doc))
         frame->SetTitle(title);
+}
+
+void AppDocumentHost::OnModifiedChanged(CTARNODoc& doc)
+{
+    if (CChildFrame* frame = m_documents.FrameOf(&doc))
+        frame->ShowModified();
+    // What the status bar reported last ("Save Complete") no longer holds after an edit.
+    if (doc.IsModified())
+        if (CMainFrame* main = m_app.GetMainFrame())
+            main->SetStatusText(CMainFrame::kIdleMessage);
 }
 
 void AppDocumentHost::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)

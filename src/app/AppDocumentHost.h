@@ -21,7 +21,8 @@ public:
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
     int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings) override;
-    bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
+    bool AskSavePath(const std::string& folder, const std::string& proposedName, const NameTest& refused,
+                     std::string& chosenPath) override;
     // CAuxMessageBox.
     int AskScaling(ScalingQuestion& question) override;
     // The dialog the [Params] family registered with the form factory.
@@ -36,6 +37,7 @@ public:
     void CommitForm(CTARNODoc& doc) override;
     void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override;
     void SetTitle(CTARNODoc& doc, const std::string& title) override;
+    void OnModifiedChanged(CTARNODoc& doc) override;
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
     void OnDocumentDestroyed(CTARNODoc& doc) override;
 

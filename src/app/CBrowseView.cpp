@@ -11,10 +11,12 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -80,8 +82,12 @@ CBrowseView::CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setExpandsOnDoubleClick(true);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    // The labels take the pane's width and end in "..." when it is too narrow for them: the
+    // pane is made as wide as they need (CChildFrame), and no scroll bar runs along it.
+    header()->setSectionResizeMode(QHeaderView::Stretch);
+    header()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnSelChanged(current); });
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) { OnClick(node); });
@@ -363,14 +369,27 @@ void CBrowseView::AskForForm(QTreeWidgetItem* node, const char* operation)
     });
 }
 
-int CBrowseView::TopLevelLabelsWidth() const
+int CBrowseView::LabelsWidth() const
 {
-    int widest = 0;
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        widest = std::max(widest, sizeHintForIndex(model()->index(row, 0)).width());
-    // The branch of a root node, the frame on both sides, and room for the vertical scroll bar
-    // that a long tree shows.
-    return indentation() + widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The widest label with its branches (the view measures a bounded number of rows around
+    // those on screen, so a long tree costs no more than a short one), the frame on both sides,
+    // and room for the vertical scroll bar that a long tree shows.
+    const int widest = std::max(0, sizeHintForColumn(0));
+    return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+bool CBrowseView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect shown = visualRect(index);
+    if (index.isValid() && shown.width() < sizeHintForIndex(index).width())
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), shown);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CBrowseView::keyPressEvent(QKeyEvent* event)

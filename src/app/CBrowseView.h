@@ -55,11 +55,13 @@ public:
     // The icon of image index (0 to 10).
     static QIcon Image(int index);
 
-    // The width the pane needs to show every section's label whole, frame and scroll bar
-    // included.
-    int TopLevelLabelsWidth() const;
+    // The width the pane needs to show the labels of the nodes shown now (the sections, and the
+    // entries of the sections open) whole, frame and scroll bar included.
+    int LabelsWidth() const;
 
 protected:
+    // A label cut short by the pane's width shows whole as the node's tool tip.
+    bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Delete runs Delete Item on the selected node, as in file managers and editors.
     void keyPressEvent(QKeyEvent* event) override;

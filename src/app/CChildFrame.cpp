@@ -26,10 +26,13 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -60,6 +63,10 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
         m_bDividerMoved = true;
         m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
     });
+    // New and relabelled nodes, and the entries of a section opened, may need a wider pane.
+    connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueFit);
+    connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::QueueFit);
+    connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueFit);
     // The tool bar and the menus show what the commands can do with the new selection.
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
         if (CMainFrame* main = GetApp().GetMainFrame())
@@ -111,6 +118,18 @@ void CChildFrame::ActivateFrame()
     m_pTree->FillTree();
     FitTreePane();
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
+    // The window grows to show its tree and the [File] form whole, where the area has room.
+    if (CMainFrame* main = GetApp().GetMainFrame())
+        main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), PreferredSize());
+}
+
+int CChildFrame::TreeFitWidth()
+{
+    // Wider as the labels shown grow wider, never narrower, so that the divider stays put
+    // while the user opens and closes sections.
+    if (m_pTree)
+        m_nLabelsWidth = std::max(m_nLabelsWidth, m_pTree->LabelsWidth());
+    return m_nLabelsWidth;
 }
 
 void CChildFrame::FitTreePane()
@@ -119,11 +138,63 @@ void CChildFrame::FitTreePane()
     if (m_bDividerMoved || !m_pTree || total <= 0)
         return;
     int tree = m_documents.m_nTreePaneWidth;
-    if (tree <= 0)
-        tree = std::min(m_pTree->TopLevelLabelsWidth(), total / 3);
+    if (tree <= 0) {
+        tree = std::min(TreeFitWidth(), total / 3);
+        // Wider labels widen the pane only into room the form does not need: a form that fitted
+        // beside the tree does not start to scroll sideways because a section was opened.
+        const int shown = m_pSplitter->sizes().value(0);
+        if (tree > shown)
+            tree = std::max(shown, std::min(tree, total - FormPaneWidth()));
+    }
     // The form keeps at least a third of a window too narrow for the width the user set.
     tree = std::max(1, std::min(tree, total * 2 / 3));
-    m_pSplitter->setSizes({tree, total - tree});
+    if (m_pSplitter->sizes().value(0) != tree)
+        m_pSplitter->setSizes({tree, total - tree});
+}
+
+int CChildFrame::FormPaneWidth() const
+{
+    if (!m_pRightPane)
+        return 0;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The pane scrolls a form narrower than it needs; a form that scrolls its own page needs
+    // the page's width.
+    int need = m_pRightPane->minimumSizeHint().width() + bar;
+    for (const QScrollArea* page : m_pRightPane->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        if (page->widget())
+            need = std::max(need, page->widget()->minimumSizeHint().width() + 2 * page->frameWidth() + bar);
+    return need;
+}
+
+void CChildFrame::QueueFit()
+{
+    if (m_bFitQueued)
+        return;
+    m_bFitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bFitQueued = false;
+        FitWindowToForm();
+        FitTreePane();
+    });
+}
+
+void CChildFrame::FitWindowToForm()
+{
+    const int missing = FormPaneWidth() - m_pFormScroll->width();
+    if (missing <= 0)
+        return;
+    if (CMainFrame* main = GetApp().GetMainFrame())
+        main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), QSize(width() + missing, 0));
+}
+
+QSize CChildFrame::PreferredSize()
+{
+    int tree = m_documents.m_nTreePaneWidth > 0 ? m_documents.m_nTreePaneWidth : TreeFitWidth();
+    QSize form = m_pRightPane ? m_pRightPane->sizeHint() : QSize();
+    // The form pane scrolls: room for its vertical scroll bar.
+    form.rwidth() = std::max(form.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
+                             FormPaneWidth());
+    return QSize(tree + m_pSplitter->handleWidth() + form.width(), std::max(form.height(), m_pTree->sizeHint().height()));
 }
 
 void CChildFrame::resizeEvent(QResizeEvent* event)
@@ -171,6 +242,8 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
         GetDocumentHost().ShowError("That form does not exist", 0);
         return false;
     }
+    // A form (or an item of its form) wider than the one before may need a wider window.
+    QueueFit();
     if (!m_pRightPane || formClass != m_strFormClass)
         return ReplaceView(formClass, item);
     // The form in place shows the item, whichever it showed before; showing changes nothing
@@ -229,11 +302,28 @@ void CChildFrame::UpdateAllViews(EDSItem* hint)
 
 void CChildFrame::SetTitle(const std::string& title)
 {
-    setWindowTitle(ToUi(title));
+    // The usual mark of unsaved changes (Qt's placeholder, shown as "*") follows the file name.
+    QString shown = ToUi(title);
+    if (m_pDocument && title.starts_with(m_pDocument->m_strEDSName))
+        shown.insert(static_cast<qsizetype>(m_pDocument->m_strEDSName.size()), QStringLiteral("[*]"));
+    else
+        shown += QStringLiteral("[*]");
+    setWindowTitle(shown);
     if (parentWidget())
-        parentWidget()->setWindowTitle(ToUi(title));
+        parentWidget()->setWindowTitle(shown);
+    ShowModified();
     if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
         main->UpdateMenus();
+}
+
+void CChildFrame::ShowModified()
+{
+    const bool modified = m_pDocument && m_pDocument->IsModified();
+    setWindowModified(modified);
+    if (parentWidget())
+        parentWidget()->setWindowModified(modified);
+    if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
+        main->UpdateTitle();
 }
 
 void CChildFrame::OnItemDestroyed(EDSItem* item)

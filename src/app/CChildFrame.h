@@ -41,13 +41,15 @@ public:
     // The right pane itself (a form or the empty view), and the form class it shows.
     QWidget* GetRightPane() const { return m_pRightPane; }
     const std::string& GetFormClass() const { return m_strFormClass; }
+    // The size that shows the tree's labels and the form without scrolling.
+    QSize PreferredSize();
     EDSItem* GetSelectedItem() const;
     EDSItem* GetFormItem() const;
     ItemCommands& GetItemCommands() { return *m_pCommands; }
     // The application the window belongs to.
     CTARNOApp& GetApp() const;
 
-    // Fills the tree and shows the [File] form: every window opens so.
+    // Fills the tree and shows the [File] form: every window opens so, as large as they need.
     void ActivateFrame();
     // Selects item in the tree and shows it in its form (made anew when the form class
     // changes), after storing (and with ErrorCheck checking) the form being left when
@@ -61,7 +63,11 @@ public:
     void CommitForm();
     // The document's view update: the tree and the form learn that hint changed.
     void UpdateAllViews(EDSItem* hint);
+    // The title, with the mark that shows while the document has unsaved changes.
     void SetTitle(const std::string& title);
+    // Shows whether the document has unsaved changes (in the title of this window and of the
+    // main window while this one is in front).
+    void ShowModified();
     // An item of the document is about to be destroyed: tree and form let go of it. A form
     // left without item shows the tree's selection once the command that destroyed it ends.
     void OnItemDestroyed(EDSItem* item);
@@ -113,8 +119,17 @@ private:
     // Puts made into the form pane and answers the pane it replaces.
     QWidget* TakeRightPane(QWidget* made);
     // Until the user moves this window's divider: the tree pane as wide as the user set it in
-    // another window, or else as wide as its section labels need, up to a third of the window.
+    // another window, or else as wide as its labels need, up to a third of the window (wider
+    // labels widen it only into room its form does not need).
     void FitTreePane();
+    // Once the events in hand are handled: a window that is not maximised widens for a form
+    // wider than its pane (as far as the area allows), and the tree pane fits its labels.
+    void QueueFit();
+    void FitWindowToForm();
+    // The widest the tree's labels have needed in this window.
+    int TreeFitWidth();
+    // The width the form pane needs to show its form without a horizontal scroll bar.
+    int FormPaneWidth() const;
     DocumentHost& GetDocumentHost() const;
 
     DocumentIntegration& m_documents;
@@ -130,4 +145,6 @@ private:
     bool m_bShowingForm = false;
     bool m_bFollowQueued = false;
     bool m_bDividerMoved = false;
+    bool m_bFitQueued = false;
+    int m_nLabelsWidth = 0;
 };

@@ -29,8 +29,6 @@ using namespace CommandId;
 
 namespace {
 
-inline constexpr const char* kIdleMessage = "For Help, press F1";
-
 // The status text and the tool tip of a command, as "status\ntip".
 struct CommandText {
     int id;
@@ -136,7 +134,10 @@ void CMainFrame::CreateActions()
     QStyle* look = style();
     MakeAction(FileNew, "&New\tCtrl+N", "Ctrl+N")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
     MakeAction(FileOpen, "&Open...\tCtrl+O", "Ctrl+O")->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    MakeAction(FileClose, "&Close");
+    // Ctrl+F4 closes a document window as everywhere on the desktop; Ctrl+W as in most
+    // programs of its desktops.
+    MakeAction(FileClose, "&Close\tCtrl+F4")
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
     MakeAction(FileSave, "&Save\tCtrl+S", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     MakeAction(FileSaveAs, "Save &As...");
     MakeAction(Options, "O&ptions\tCtrl+p", "Ctrl+P");
@@ -244,7 +245,7 @@ void CMainFrame::FillWindowList(QMenu* menu)
     menu->addSeparator();
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows[i];
-        QString title = window->windowTitle().remove(QStringLiteral("[*]"));
+        QString title = ShownTitle(*window);
         auto* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         item->setObjectName(QString::number(kFirstWindowId + i));
         item->setCheckable(true);
@@ -356,16 +357,28 @@ QRect CMainFrame::CascadedGeometry(const QSize& area, int index) const
 QMdiSubWindow* CMainFrame::AddDocumentWindow(QWidget* window)
 {
     QMdiSubWindow* front = m_mdiArea->currentSubWindow();
-    const bool maximised = front && front->isMaximized();
+    const bool maximised = front ? front->isMaximized() : m_bDocumentsMaximized;
     const int index = static_cast<int>(m_mdiArea->subWindowList().size());
     // The area has its size once the main window is laid out; before that, the window's.
     const QSize area = m_mdiArea->isVisible() ? m_mdiArea->viewport()->size() : size();
 
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu names the keys of its Close; the File menu's Close answers them
+    // (with its question) wherever the user works, so the two do not compete for the keys.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* action : own->actions())
+            if (!action->shortcuts().isEmpty())
+                action->setShortcutContext(Qt::WidgetShortcut);
     // The menus change after the window is gone from the area's list.
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateMenus); });
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::QueueTitleUpdate);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates, Qt::WindowStates now) {
+        // The window in front says how the next one opens (a window that gives way to another
+        // one maximised in front of it says nothing).
+        if (sub == m_mdiArea->currentSubWindow() && !now.testFlag(Qt::WindowMinimized))
+            m_bDocumentsMaximized = now.testFlag(Qt::WindowMaximized);
+        QueueTitleUpdate();
+    });
     connect(sub, &QWidget::windowTitleChanged, this, &CMainFrame::QueueTitleUpdate);
     // Restored, a window opened maximised comes back at the size it would have opened at.
     sub->setGeometry(CascadedGeometry(area, index));
@@ -375,6 +388,19 @@ QMdiSubWindow* CMainFrame::AddDocumentWindow(QWidget* window)
         sub->show();
     UpdateMenus();
     return sub;
+}
+
+void CMainFrame::FitDocumentWindow(QMdiSubWindow* window, const QSize& content)
+{
+    if (!window || !window->widget() || window->isMaximized() || window->isMinimized())
+        return;
+    const QSize area = m_mdiArea->isVisible() ? m_mdiArea->viewport()->size() : size();
+    // The title bar and the borders around the widget.
+    const QSize frame = window->size() - window->widget()->size();
+    const QSize size = (content + frame).expandedTo(window->size()).boundedTo(area);
+    const QPoint at(std::clamp(window->x(), 0, area.width() - size.width()),
+                    std::clamp(window->y(), 0, area.height() - size.height()));
+    window->setGeometry(QRect(at, size));
 }
 
 QAction* CMainFrame::GetAction(int commandId) const
@@ -411,11 +437,23 @@ void CMainFrame::UpdateMenus()
 void CMainFrame::UpdateTitle()
 {
     QString title = QString::fromLatin1(kAppTitle);
+    bool modified = false;
     if (QMdiSubWindow* active = m_mdiArea->currentSubWindow()) {
-        QString document = active->windowTitle().remove(QStringLiteral("[*]"));
+        // The document's title as it stands, with its mark of unsaved changes, which this window
+        // shows as the document window does (the area, which names a maximised window in the
+        // same way, then finds it named already).
+        QString document = active->windowTitle();
         title += active->isMaximized() ? QStringLiteral(" - [%1]").arg(document) : QStringLiteral(" - ") + document;
+        modified = active->isWindowModified() && document.contains(QStringLiteral("[*]"));
     }
     setWindowTitle(title);
+    setWindowModified(modified);
+}
+
+QString CMainFrame::ShownTitle(const QWidget& window)
+{
+    return window.windowTitle().replace(QStringLiteral("[*]"),
+                                        window.isWindowModified() ? QStringLiteral("*") : QString());
 }
 
 void CMainFrame::QueueTitleUpdate()
@@ -464,8 +502,10 @@ void CMainFrame::UpdateRecentFileItems()
     UpdateCommandStates();
 }
 
-void CMainFrame::OnSubWindowActivated(QMdiSubWindow*)
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 {
+    if (window)
+        m_bDocumentsMaximized = window->isMaximized();
     UpdateMenus();
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr int kFirstWindowId = 0xFF00;
     // The network-type pane is at least this wide.
     static constexpr int kEDSTypePaneWidth = 100;
+    // What the message pane says while nothing runs.
+    static constexpr const char* kIdleMessage = "For Help, press F1";
 
     explicit CMainFrame(CTARNOApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -42,10 +44,18 @@ public:
     static std::string EDSTypeIndicatorText(int edsType, bool safety);
 
     // The area that holds the document windows, and how the integration adds one: maximised
-    // when the window in front is, else at three quarters of the area, each new window a
-    // title bar lower and further right than the one before.
+    // when the window in front is (or, with none open, when the last one in front was), else
+    // at three quarters of the area, each new window a title bar lower and further right than
+    // the one before.
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
     QMdiSubWindow* AddDocumentWindow(QWidget* window);
+    // A document window that is not maximised grows to show content (the size its widget
+    // wants) as far as the area allows, moving up and left where it must.
+    void FitDocumentWindow(QMdiSubWindow* window, const QSize& content);
+    // Whether the document window in front was maximised when it was in front last; kept
+    // between runs.
+    bool DocumentsMaximized() const { return m_bDocumentsMaximized; }
+    void SetDocumentsMaximized(bool maximized) { m_bDocumentsMaximized = maximized; }
     // Where the main window opens on a screen whose free area is available: most of it,
     // centred, never more than it.
     static QRect DefaultGeometry(const QRect& available);
@@ -59,9 +69,12 @@ public:
     // Shows the menu of the document state and greys out what cannot be used now, and names
     // the document in front in the title; the integration calls it when its state changes.
     void UpdateMenus();
-    // The title: "TARNO", then " - " and the title of the document window in front, which is
-    // put in brackets while that window is maximised (it then has no title bar of its own).
+    // The title: "TARNO", then " - " and the title of the document window in front (with its
+    // mark of unsaved changes), which is put in brackets while that window is maximised (it
+    // then has no title bar of its own).
     void UpdateTitle();
+    // The title a window shows: its title with the mark of unsaved changes as "*" or nothing.
+    static QString ShownTitle(const QWidget& window);
     void UpdateCommandStates();
     // Renews the recent-file items of both File menus from the application's list.
     void UpdateRecentFileItems();
@@ -104,4 +117,5 @@ private:
     QMenu* m_fileMenus[2] = {nullptr, nullptr};
     int m_nMenuId = 0;
     bool m_bTitleQueued = false;
+    bool m_bDocumentsMaximized = false;
 };

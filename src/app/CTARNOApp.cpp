@@ -30,6 +30,7 @@ namespace {
 constexpr const char* kSettingsGroup = "Settings";
 constexpr const char* kStatisticsGroup = "Statistics";
 constexpr const char* kRecentFileGroup = "Recent File List";
+constexpr const char* kWindowGroup = "Window";
 
 int ReadInt(QSettings& settings, const char* name, int defaultValue)
 {
@@ -85,6 +86,8 @@ bool CTARNOApp::InitInstance(const QStringList& arguments)
     }
 
     CMainFrame* frame = CreateMainFrame();
+    if (std::unique_ptr<QSettings> settings = OpenSettings())
+        LoadWindowSettings(*settings);
     if (m_bShowSplash)
         frame->ShowSplash();
 
@@ -101,6 +104,7 @@ int CTARNOApp::ExitInstance(int exitCode)
     if (std::unique_ptr<QSettings> settings = OpenSettings()) {
         SaveSettings(*settings);
         SaveRecentFileList(*settings);
+        SaveWindowSettings(*settings);
         settings->sync();
     }
     return exitCode;
@@ -147,6 +151,29 @@ void CTARNOApp::SaveSettings(QSettings& settings) const
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     settings.setValue(QStringLiteral("SaveError"), m_nSaveErrorCount);
+    settings.endGroup();
+}
+
+void CTARNOApp::LoadWindowSettings(QSettings& settings)
+{
+    if (!m_pMainFrame)
+        return;
+    settings.beginGroup(QString::fromLatin1(kWindowGroup));
+    // A place no screen shows any more is brought back onto a screen.
+    const QByteArray geometry = settings.value(QStringLiteral("MainWindow")).toByteArray();
+    if (!geometry.isEmpty())
+        m_pMainFrame->restoreGeometry(geometry);
+    m_pMainFrame->SetDocumentsMaximized(ReadFlag(settings, "DocumentMaximized", 0) != 0);
+    settings.endGroup();
+}
+
+void CTARNOApp::SaveWindowSettings(QSettings& settings) const
+{
+    if (!m_pMainFrame)
+        return;
+    settings.beginGroup(QString::fromLatin1(kWindowGroup));
+    settings.setValue(QStringLiteral("MainWindow"), m_pMainFrame->saveGeometry());
+    settings.setValue(QStringLiteral("DocumentMaximized"), m_pMainFrame->DocumentsMaximized() ? 1 : 0);
     settings.endGroup();
 }
 

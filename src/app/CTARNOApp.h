@@ -45,6 +45,10 @@ public:
     void SaveSettings(QSettings& settings) const;
     void LoadRecentFileList(QSettings& settings);
     void SaveRecentFileList(QSettings& settings) const;
+    // The main window's place, size and maximised state, and whether document windows open
+    // maximised: read when the main window is made, written at exit.
+    void LoadWindowSettings(QSettings& settings);
+    void SaveWindowSettings(QSettings& settings) const;
     QString m_settingsFile;
 
     // ErrorCheck, ExpertMode, ToolTips, Option_ExpertMode, Option_DispDescNames, as the

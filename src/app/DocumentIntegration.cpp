@@ -248,9 +248,15 @@ void DocumentIntegration::OnDisplayNamesChanged()
 bool DocumentIntegration::CanCloseMainWindow()
 {
     std::vector<CChildFrame*> frames = m_frames;
+    CMainFrame* main = m_app.GetMainFrame();
     for (CChildFrame* frame : frames) {
         CTARNODoc* doc = frame->GetDocument();
-        if (doc && !doc->PromptSaveChanges())
+        if (!doc || !doc->IsModified())
+            continue;
+        // The question names the document; its window is the one in front while it is asked.
+        if (auto* window = qobject_cast<QMdiSubWindow*>(frame->parentWidget()); window && main)
+            main->GetMdiArea()->setActiveSubWindow(window);
+        if (!doc->PromptSaveChanges())
             return false;
     }
     return true;

@@ -48,6 +48,11 @@ void CTARNODoc::OnItemDestroyed(EDSItem* item)
     m_pDocumentHost->OnItemDestroyed(*this, item);
 }
 
+void CTARNODoc::OnModifiedChanged()
+{
+    m_pDocumentHost->OnModifiedChanged(*this);
+}
+
 bool CTARNODoc::HasSection(int kind) const
 {
     kind &= static_cast<int>(kSectionKindMask);

@@ -126,6 +126,7 @@ public:
     Section* SetEDSType(int type);
 
     void OnItemDestroyed(EDSItem* item) override;
+    void OnModifiedChanged() override;
 
     // ---- Data ----
 

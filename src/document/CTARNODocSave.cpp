@@ -272,10 +272,14 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
         // The dialog starts where the document is: the folder of its file, or for a new EDS
         // the folder that was current when it was made.
         std::string folder = m_strEDSPath.empty() ? m_strDirectory : GetDirectoryOfPath(m_strEDSPath);
-        if (!host.AskSavePath(folder, GetDefaultFileName(1), path) || path.empty())
+        // Another open document has that name.
+        auto taken = [this, &host](const std::string& chosen) {
+            return chosen != m_strEDSName && host.IsDocumentOpen(chosen);
+        };
+        if (!host.AskSavePath(folder, GetDefaultFileName(1), taken, path) || path.empty())
             return false;
         name = GetFileNameOfPath(path);
-        if (name != m_strEDSName && host.IsDocumentOpen(name)) {
+        if (taken(name)) {
             host.ShowMessage("The EDS cannot be saved as " + name + ". A file with that name is already opened.");
             return false;
         }

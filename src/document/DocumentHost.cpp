@@ -25,7 +25,7 @@ int DocumentHost::AskInternationalization(CTARNODoc& /*doc*/, std::vector<std::s
 }
 
 bool DocumentHost::AskSavePath(const std::string& /*folder*/, const std::string& /*proposedName*/,
-                               std::string& /*chosenPath*/)
+                               const NameTest& /*refused*/, std::string& /*chosenPath*/)
 {
     return false;
 }

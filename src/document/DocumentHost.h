@@ -10,6 +10,7 @@
 #include "model/Host.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,12 @@ public:
     // Default: IDOK without settings.
     virtual int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings);
     // The save file dialog, starting in folder (the current one when empty) and proposing
-    // proposedName: false when cancelled, else the chosen full path. Default: cancelled.
-    virtual bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath);
+    // proposedName: false when cancelled, else the chosen full path. A name (without folder)
+    // for which refused is true is handed back at once: the save refuses it, so the dialog
+    // must not first ask whether to replace a file of that name. Default: cancelled.
+    using NameTest = std::function<bool(const std::string& name)>;
+    virtual bool AskSavePath(const std::string& folder, const std::string& proposedName, const NameTest& refused,
+                             std::string& chosenPath);
     // The scaling question: IDSETDESCRIPTORBIT, IDOK (delete the fields) or IDCANCEL (closed,
     // which sets the bit too). Default: the default button, not for all.
     virtual int AskScaling(ScalingQuestion& question);
@@ -91,6 +96,8 @@ public:
     // Tells the views of doc that hint (an item, or null for everything) has changed.
     virtual void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) {}
     virtual void SetTitle(CTARNODoc& doc, const std::string& title) {}
+    // The modified flag of doc changed (CTARNODoc::IsModified tells which way).
+    virtual void OnModifiedChanged(CTARNODoc& doc) {}
     // An item of doc is about to be destroyed: whatever remembers it must drop it.
     virtual void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) {}
     // doc is being destroyed (after its sections): the lists that hold it must drop it.

@@ -47,8 +47,11 @@ public:
     // the sections' entry lookups index their lists anew (an edit may have renumbered entries).
     void SetModifiedFlag(bool modified = true)
     {
-        m_bModified = modified;
         ++m_nEditCount;
+        if (m_bModified == modified)
+            return;
+        m_bModified = modified;
+        OnModifiedChanged();
     }
     bool IsModified() const { return m_bModified; }
     uint64_t GetEditCount() const { return m_nEditCount; }
@@ -61,6 +64,8 @@ public:
     // Called just before a section or entry of this document is destroyed, so that whatever
     // remembers it (a form, the copy buffer, a list row) can drop it.
     virtual void OnItemDestroyed(EDSItem* item) {}
+    // Called when the modified flag changes, so that the window can show it.
+    virtual void OnModifiedChanged() {}
 
     // Sorted by section kind, then instance number.
     std::vector<std::unique_ptr<Section>> m_sections;

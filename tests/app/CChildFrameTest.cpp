@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <fstream>
 
@@ -105,7 +108,7 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
 
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->m_strDescription, "This is an EDS file for the E1 Plus EtherNet/IP Side Mount Module.");
-    EXPECT_EQ(FromUi(frame->windowTitle()), std::string(kSerafin) + " - " + doc->m_strDescription);
+    EXPECT_EQ(FromUi(CMainFrame::ShownTitle(*frame->parentWidget())), std::string(kSerafin) + " - " + doc->m_strDescription);
     EXPECT_EQ(app.GetRecentFiles().front(), path);
     EXPECT_TRUE(app.IsDocumentOpen(kSerafin));
 
@@ -377,4 +380,118 @@ TEST_F(CChildFrameTest, TheTreePaneShowsItsSectionsWholeAndKeepsTheWidthTheUserS
     first->parentWidget()->resize(first->parentWidget()->size() + QSize(100, 0));
     Settle();
     EXPECT_EQ(first->GetTreePane()->width(), set);
+}
+
+namespace {
+
+// The labels of the nodes the tree shows that end beyond its pane, with the room they need.
+std::vector<std::string> CutLabels(CBrowseView& tree)
+{
+    std::vector<std::string> cut;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        QTreeWidgetItem* node = *it;
+        bool shown = true;
+        for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
+            shown = shown && parent->isExpanded();
+        if (!shown)
+            continue;
+        const int end = tree.visualItemRect(node).x() + tree.sizeHintForIndex(tree.indexFromItem(node)).width();
+        if (end > tree.viewport()->width())
+            cut.push_back(FromUi(node->text(0)) + " needs " + std::to_string(end));
+    }
+    return cut;
+}
+
+}  // namespace
+
+TEST_F(CChildFrameTest, TheTreePaneGrowsForLabelsAddedOrOpenedUntilTheUserMovesTheDivider)
+{
+    app.GetMainFrame()->resize(1900, 1000);
+    ShowMainWindow();
+    CChildFrame* frame = Open(CorpusFile(kManySections));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    CBrowseView& tree = *frame->GetTreePane();
+    Settle();
+    EXPECT_EQ(CutLabels(tree), std::vector<std::string>{});
+
+    // A section of a longer name than any before, and a section opened: the pane makes room.
+    Section* added = doc->CreateSection(kSectionKindVendorSpecific);
+    ASSERT_NE(added, nullptr);
+    doc->RenameSection(*added, "A_Vendor_Section_Of_A_Longer_Name");
+    frame->UpdateAllViews(added);
+    Settle();
+    EXPECT_EQ(CutLabels(tree), std::vector<std::string>{});
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        tree.expandItem(tree.topLevelItem(i));
+    Settle();
+    EXPECT_EQ(CutLabels(tree), std::vector<std::string>{});
+    EXPECT_LE(tree.width(), frame->width() / 3);
+    // Closed again, the sections leave the pane as wide as it is.
+    const int opened = tree.width();
+    tree.collapseAll();
+    Settle();
+    EXPECT_EQ(tree.width(), opened);
+
+    // A label longer than a third of the window ends in "..." within the pane: no label runs
+    // under a scroll bar.
+    doc->RenameSection(*added, std::string(300, 'X'));
+    frame->UpdateAllViews(added);
+    Settle();
+    EXPECT_NEAR(tree.width(), frame->width() / 3, 8);
+    EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+
+    // Once the user has moved the divider, the pane keeps the width the user gave it.
+    auto* splitter = frame->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    QWidget* handle = splitter->handle(1);
+    QPoint at(handle->width() / 2, handle->height() / 2);
+    auto send = [handle](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(local), QPointF(handle->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at - QPoint(150, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at - QPoint(150, 0), Qt::LeftButton, Qt::NoButton);
+    const int set = tree.width();
+    Section* another = doc->CreateSection(kSectionKindVendorSpecific);
+    ASSERT_NE(another, nullptr);
+    doc->RenameSection(*another, std::string(200, 'Y'));
+    frame->UpdateAllViews(another);
+    Settle();
+    EXPECT_EQ(tree.width(), set);
+    EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+}
+
+// A document window opens as large as its tree and its [File] form need, within the area of
+// the main window: in a small main window (as on a screen at twice the scale) it takes the
+// whole area.
+TEST_F(CChildFrameTest, ADocumentWindowOpensLargeEnoughForItsTreeAndForm)
+{
+    for (const QSize main : {QSize(1366, 740), QSize(800, 480)}) {
+        app.GetMainFrame()->resize(main);
+        ShowMainWindow();
+        CChildFrame* frame = Open(CorpusFile(kSerafin));
+        ASSERT_NE(frame, nullptr);
+        Settle();
+        QWidget* window = frame->parentWidget();
+        const QSize area = app.GetMainFrame()->GetMdiArea()->viewport()->size();
+        const QSize wanted = frame->PreferredSize();
+        const std::string name = std::to_string(main.width());
+        EXPECT_FALSE(window->isMaximized()) << name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(window->geometry())) << name;
+        EXPECT_GE(frame->width(), std::min(wanted.width(), area.width() - (window->width() - frame->width()))) << name;
+        EXPECT_GE(frame->height(), std::min(wanted.height(), area.height() - (window->height() - frame->height())))
+            << name;
+        if (wanted.width() + window->width() - frame->width() <= area.width()) {
+            auto* scroll = frame->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << name;
+        } else {
+            EXPECT_EQ(window->width(), area.width()) << name;
+        }
+        frame->GetDocument()->SetModifiedFlag(false);
+        window->close();
+        Settle();
+    }
 }

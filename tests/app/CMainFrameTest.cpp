@@ -99,7 +99,7 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
                                          QStringLiteral("&View"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
     const auto& menus = frame->GetMenus(CMainFrame::kMenuDocument);
     EXPECT_EQ(Items(menus[0]).mid(0, 5),
-              (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close"),
+              (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close\tCtrl+F4"),
                            QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
                                             QStringLiteral("-"), QStringLiteral("Delete Item"),

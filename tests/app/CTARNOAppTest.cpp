@@ -12,9 +12,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -244,4 +247,51 @@ TEST_F(CTARNOAppTest, StartsWithTheFilesOfTheCommandLine)
     EXPECT_EQ(documents.opened[1].path, "/data/Drive.eds");
     EXPECT_EQ(shownWhenOpened, (std::vector<bool>{true, true}));
     EXPECT_EQ(app.GetMainFrame()->GetMenuId(), CMainFrame::kMenuNoDocument);
+}
+
+// The main window opens where the user left it, at its size or maximised; document windows open
+// maximised when the one in front was maximised at exit.
+TEST_F(CTARNOAppTest, WindowsOpenAsTheyWereLeft)
+{
+    const QRect placed(40, 50, 500, 350);
+    {
+        CTARNOApp first;
+        first.m_settingsFile = SettingsPath();
+        first.m_bShowSplash = false;
+        ASSERT_TRUE(first.InitInstance({QStringLiteral("tarno")}));
+        first.GetMainFrame()->setGeometry(placed);
+        QMdiSubWindow* window = first.GetMainFrame()->AddDocumentWindow(new QTextEdit);
+        window->showMaximized();
+        QCoreApplication::processEvents();
+        window->close();
+        first.GetMainFrame()->close();
+        first.ExitInstance();
+    }
+    {
+        CTARNOApp second;
+        second.m_settingsFile = SettingsPath();
+        second.m_bShowSplash = false;
+        ASSERT_TRUE(second.InitInstance({QStringLiteral("tarno")}));
+        CMainFrame* frame = second.GetMainFrame();
+        EXPECT_EQ(frame->geometry(), placed);
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_TRUE(frame->AddDocumentWindow(new QTextEdit)->isMaximized());
+        // Restored, the next one opens at its own size; at exit the main window is maximised.
+        frame->GetMdiArea()->currentSubWindow()->showNormal();
+        QCoreApplication::processEvents();
+        frame->showMaximized();
+        QCoreApplication::processEvents();
+        frame->close();
+        second.ExitInstance();
+    }
+    CTARNOApp third;
+    third.m_settingsFile = SettingsPath();
+    third.m_bShowSplash = false;
+    ASSERT_TRUE(third.InitInstance({QStringLiteral("tarno")}));
+    CMainFrame* frame = third.GetMainFrame();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_FALSE(frame->AddDocumentWindow(new QTextEdit)->isMaximized());
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->geometry(), placed);
 }

@@ -12,6 +12,7 @@
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextWriter.h"
+#include "sections/identity/ui/FileForm.h"
 #include "support/ModelFixtures.h"
 #include "sections/placeholder/PlaceholderSection.h"
 
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <fstream>
@@ -204,15 +206,16 @@ TEST_F(DocumentIntegrationTest, TheTitleOfANewDocumentKeepsItsDescriptionThrough
     CChildFrame* frame = NewDocument(3);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
-    const std::string title = doc->m_strEDSName + " - New Description";
-    EXPECT_EQ(FromUi(frame->parentWidget()->windowTitle()), title);
+    // Modified from the start: the mark follows the name.
+    const std::string title = doc->m_strEDSName + "* - New Description";
+    EXPECT_EQ(FromUi(CMainFrame::ShownTitle(*frame->parentWidget())), title);
     int chosen = 0;
     ChooseNewSection(doc, &chosen);
     Run(AddSection);
     ASSERT_NE(doc->FindSection(chosen, 0), nullptr);
     Run(AddVendorEntry);
-    EXPECT_EQ(FromUi(frame->windowTitle()), title);
-    EXPECT_EQ(FromUi(frame->parentWidget()->windowTitle()), title);
+    EXPECT_EQ(FromUi(CMainFrame::ShownTitle(*frame)), title);
+    EXPECT_EQ(FromUi(CMainFrame::ShownTitle(*frame->parentWidget())), title);
 }
 
 TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
@@ -544,7 +547,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_EQ(doc->m_strEDSName, "saved.eds");
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(FromUi(frame->windowTitle()), "saved.eds - " + doc->m_strDescription);
+    EXPECT_EQ(FromUi(CMainFrame::ShownTitle(*frame->parentWidget())), "saved.eds - " + doc->m_strDescription);
     EXPECT_TRUE(app.IsDocumentOpen("saved.eds"));
     EXPECT_FALSE(app.IsDocumentOpen(kWarningsOnly));
 }
@@ -608,12 +611,129 @@ TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUnti
     first->GetDocument()->SetModifiedFlag(true);
     second->GetDocument()->SetModifiedFlag(true);
 
+    // Each question is asked over the window of its document.
+    std::vector<CChildFrame*> inFront;
+    auto answer = [&](QMessageBox::StandardButton button) {
+        script.Then([&, button](QWidget* modal) {
+            inFront.push_back(documents.ActiveFrame());
+            static_cast<QMessageBox*>(modal)->button(button)->click();
+        });
+    };
     script.seen.clear();
-    script.ThenBox(QMessageBox::No);
-    script.ThenBox(QMessageBox::Cancel);
+    answer(QMessageBox::No);
+    answer(QMessageBox::Cancel);
     EXPECT_FALSE(documents.CanCloseMainWindow());
     EXPECT_EQ(script.seen, (std::vector<std::string>{std::string("TARNO|Save changes to ") + kSerafin + " ?",
                                                      std::string("TARNO|Save changes to ") + kOtherEds + " ?"}));
+    EXPECT_EQ(inFront, (std::vector<CChildFrame*>{first, second}));
+}
+
+TEST_F(DocumentIntegrationTest, CtrlF4AndCtrlWCloseTheDocumentWindowAfterTheQuestion)
+{
+    ShowMainWindow();
+    QWidget* main = app.GetMainFrame();
+    // The keys act in the window the user works in, which the screenless platform of the tests
+    // does not give back when a dialog closes.
+    auto press = [main](QWidget* where, QKeyCombination key) {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(where, key.key(), key.keyboardModifiers());
+    };
+    for (const QKeyCombination key : {QKeyCombination(Qt::CTRL, Qt::Key_F4), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+        CChildFrame* frame = Open(CorpusFile(kSerafin));
+        ASSERT_NE(frame, nullptr);
+        frame->GetDocument()->SetModifiedFlag(true);
+        // Pressed where the user works: in the tree, and in an edit of the form.
+        QWidget* edit = frame->GetRightPane()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        script.seen.clear();
+        script.ThenBox(QMessageBox::Cancel);
+        press(frame->GetTreePane(), key);
+        EXPECT_EQ(script.seen, (std::vector<std::string>{std::string("TARNO|Save changes to ") + kSerafin + " ?"}));
+        EXPECT_EQ(documents.GetFrames().size(), 1u);
+        script.ThenBox(QMessageBox::No);
+        press(edit, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(documents.GetFrames().empty()) << key.toCombined();
+        EXPECT_EQ(script.seen.size(), 2u);
+    }
+    EXPECT_EQ(app.GetMainFrame()->GetAction(FileClose)->text(), QStringLiteral("&Close\tCtrl+F4"));
+}
+
+TEST_F(DocumentIntegrationTest, TheTitleMarksUnsavedChangesAndTheStatusBarForgetsTheSave)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CorpusFile(kWarningsOnly));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    CMainFrame* main = app.GetMainFrame();
+    QWidget* window = frame->parentWidget();
+    const QString name = ToUi(doc->m_strEDSName);
+    const QString rest = ToUi(" - " + doc->m_strDescription);
+    // The document window's title and the main window's.
+    auto titles = [&] {
+        Settle();
+        return std::pair{CMainFrame::ShownTitle(*window), CMainFrame::ShownTitle(*main)};
+    };
+    auto typeURL = [frame](const char* url) { FormDriver::Type(frame->GetRightPane(), FileForm::kHomeURLId, url); };
+
+    EXPECT_EQ(titles(), std::pair(name + rest, QStringLiteral("TARNO - ") + name + rest));
+    typeURL("http://example.com/first.eds");
+    EXPECT_EQ(titles(), std::pair(name + QStringLiteral("*") + rest, QStringLiteral("TARNO - ") + name + "*" + rest));
+
+    // Saved (past the check's warnings): the mark goes and the status bar says so, until the
+    // next edit.
+    Run(FileSave);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(titles().first, name + rest);
+    EXPECT_EQ(main->GetStatusText(), "Save Complete");
+    typeURL("http://example.com/second.eds");
+    EXPECT_EQ(titles().first, name + QStringLiteral("*") + rest);
+    EXPECT_EQ(main->GetStatusText(), CMainFrame::kIdleMessage);
+
+    // Maximised, the main window names the document with its mark.
+    window->showMaximized();
+    EXPECT_EQ(titles().second, QStringLiteral("TARNO - [") + name + "*" + rest + "]");
+    EXPECT_EQ(ReadFile(QString::fromStdString(doc->m_strEDSPath)).find("second.eds"), std::string::npos);
+}
+
+TEST_F(DocumentIntegrationTest, SaveAsOntoAnOpenDocumentsNameIsRefusedBeforeAnyQuestionToReplace)
+{
+    CChildFrame* other = Open(CorpusFile(kSerafin));
+    CChildFrame* frame = Open(CorpusFile(kWarningsOnly));
+    ASSERT_TRUE(other && frame);
+    const QString taken = QDir(dir.path()).filePath(QString::fromLatin1(kSerafin));
+    const std::string takenBytes = ReadFile(taken);
+    auto choose = [this](const QString& path) {
+        script.Then(&ModalScript::AnswerAsUsual);  // the check's warnings
+        script.Then([path](QWidget* modal) {
+            auto* save = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(save, nullptr);
+            save->selectFile(path);
+            // Once this answer has returned, so that the script answers a question the dialog asks.
+            QMetaObject::invokeMethod(save, "accept", Qt::QueuedConnection);
+        });
+    };
+    script.seen.clear();
+    choose(taken);
+    Run(FileSaveAs);
+    EXPECT_EQ(script.seen, (std::vector<std::string>{"Found Errors and Warnings:", "Save As",
+                                                     std::string("TARNO|The EDS cannot be saved as ") + kSerafin +
+                                                         ". A file with that name is already opened."}));
+    EXPECT_EQ(ReadFile(taken), takenBytes);
+    EXPECT_EQ(frame->GetDocument()->m_strEDSName, kWarningsOnly);
+
+    // A file of a name no document has is replaced after the usual question.
+    const QString old = QDir(dir.path()).filePath(QStringLiteral("old.eds"));
+    WriteFile(QStringLiteral("old.eds"), "old");
+    script.seen.clear();
+    choose(old);
+    script.ThenBox(QMessageBox::Yes);
+    Run(FileSaveAs);
+    ASSERT_EQ(script.seen.size(), 3u);
+    EXPECT_EQ(script.seen[2].rfind("Save As|old.eds already exists.", 0), 0u) << script.seen[2];
+    EXPECT_EQ(frame->GetDocument()->m_strEDSName, "old.eds");
+    EXPECT_NE(ReadFile(old), "old");
 }
 
 TEST_F(DocumentIntegrationTest, TheScalingQuestionOfAFileIsAskedInItsDialog)

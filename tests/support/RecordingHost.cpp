@@ -41,7 +41,8 @@ int RecordingHost::AskInternationalization(CTARNODoc& /*doc*/, std::vector<std::
     return internationalizationAnswer;
 }
 
-bool RecordingHost::AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath)
+bool RecordingHost::AskSavePath(const std::string& folder, const std::string& proposedName,
+                                const NameTest& /*refused*/, std::string& chosenPath)
 {
     saveFolders.push_back(folder);
     proposedNames.push_back(proposedName);

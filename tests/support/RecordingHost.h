@@ -26,7 +26,8 @@ public:
     int AskEDSType(EDSTypeChoice& choice) override;
     int AskConnectionManagerN(const Section& port, int& n) override;
     int AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings) override;
-    bool AskSavePath(const std::string& folder, const std::string& proposedName, std::string& chosenPath) override;
+    bool AskSavePath(const std::string& folder, const std::string& proposedName, const NameTest& refused,
+                     std::string& chosenPath) override;
     int AskScaling(ScalingQuestion& question) override;
     void AskEnumCollision(EnumCollision& collision) override;
     bool IsDocumentOpen(const std::string& name) const override;

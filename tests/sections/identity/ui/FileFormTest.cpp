@@ -3,6 +3,7 @@
 
 #include "sections/identity/ui/IdentityFormFixture.h"
 
+#include "app/CMainFrame.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/identity/FileSection.h"
 
@@ -68,7 +69,7 @@ TEST_F(FileFormTest, EditsStoreAndMarkModified)
     Type(form, FileForm::kDescTextId, "Changed");
     EXPECT_EQ(entry->m_strDescText, "Changed");
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(FromUi(frame->windowTitle()), "forms.eds - Changed");
+    EXPECT_EQ(FromUi(CMainFrame::ShownTitle(*frame)), "forms.eds* - Changed");
 
     // An empty modification date is no keyword: its comments go, its button is off.
     Type(form, FileForm::kModDateId, "");
