@@ -117,6 +117,7 @@ void CChildFrame::ActivateFrame()
         return;
     m_pTree->FillTree();
     FitTreePane();
+    // The one kind named here: a document opens on its [File] form.
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
     // The window grows to show its tree and the [File] form whole, where the area has room.
     if (CMainFrame* main = GetApp().GetMainFrame())
@@ -401,6 +402,7 @@ std::vector<int> CChildFrame::ContextMenuCommands() const
     EDSItem* selected = GetSelectedItem();
     if (!selected)
         return {C::AddSection, C::AddEntry, C::AddVendorEntry};
+    // The End Comment is text behind the last section, no item: no command acts on it.
     if (selected->GetSectionKind() == kSectionKindEndComment)
         return {};
     std::vector<int> ids = {C::AddSection, C::AddEntry, C::AddVendorEntry, 0};

@@ -291,34 +291,36 @@ void CGenericForm::UpdateItemInTree()
     auto* entry = dynamic_cast<Entry*>(m_pItem);
     if (!entry)
         return;
-    Section* intl = m_pDocument->FindSection(kSectionKindInternationalization, 0);
     CommitForm();
     bool descriptive = GetHost().Settings().optionDispDescNames == 1;
     if (descriptive)
         Services().RelabelEntry(*entry);
+    // The first linked entry that translates an item (it answers the item's kind) takes the name.
     for (Entry* linked : entry->m_links) {
-        if (!linked || linked->GetSectionKind() != kSectionKindInternationalization || linked->IsSection())
+        if (!linked || linked->IsSection() || linked->GetTranslatedKind() == 0)
             continue;
         linked->m_strName = entry->m_strName;
-        if (descriptive && intl)
-            Services().RelabelSection(*intl, true);
+        if (descriptive)
+            for (const auto& section : m_pDocument->m_sections)
+                if (section && section->IndexOfEntry(linked) >= 0)
+                    Services().RelabelSection(*section, true);
         break;
     }
 }
 
 void CGenericForm::SyncInternationalizationSection(Entry* selection)
 {
-    Section* intl = m_pDocument->FindSection(kSectionKindInternationalization, 0);
-    if (!intl)
-        return;
-    // The block of the selection learns of each translation that goes with the removed entry.
+    // The block of the selection learns of each translation that goes with the removed entry:
+    // only translations answer a selection number.
     if (selection) {
-        for (const auto& entry : intl->m_entries) {
-            if (entry->IsVendorSpecific() || EntryKindValueOf(entry->GetTranslatedKind()) == EntryKindValue(1))
-                continue;
-            if (entry->m_links.empty() && entry->GetSelectionNumber() != 0 &&
-                entry->GetSelectionNumber() == selection->m_nNumber)
-                selection->ReleaseIntlEntry();
+        for (const auto& section : m_pDocument->m_sections) {
+            for (int i = 0; const Entry* entry = section ? section->GetEntry(i) : nullptr; ++i) {
+                if (entry->IsVendorSpecific() || EntryKindValueOf(entry->GetTranslatedKind()) == EntryKindValue(1))
+                    continue;
+                if (entry->m_links.empty() && entry->GetSelectionNumber() != 0 &&
+                    entry->GetSelectionNumber() == selection->m_nNumber)
+                    selection->ReleaseIntlEntry();
+            }
         }
     }
     Services().SyncInternationalization();

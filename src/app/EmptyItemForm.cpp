@@ -23,6 +23,7 @@ EmptyItemForm::EmptyItemForm(CTARNODoc& doc, FormServices* services, std::string
 
 std::string EmptyItemForm::ItemName(const EDSItem& item)
 {
+    // The End Comment is no bracketed section and is named as the tree names it.
     if (const auto* section = dynamic_cast<const Section*>(&item))
         return section->GetSectionKind() == kSectionKindEndComment ? std::string("End Comment")
                                                                     : "[" + section->m_strSectionKeyword + "]";

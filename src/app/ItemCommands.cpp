@@ -4,7 +4,6 @@
 #include "app/EntryPropRules.h"
 #include "app/ItemCommandUi.h"
 #include "document/CTARNODoc.h"
-#include "model/IntlEntryOrder.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 

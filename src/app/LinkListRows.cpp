@@ -10,7 +10,10 @@
 
 namespace {
 
-// The section named in front of a referring entry.
+// The section named in front of a referring entry. The rows are built from the entries alone
+// (also without their document), so the referrer's kind word names its section here: the
+// connection manager sections by their N, a selection block of [Variant_IO_Info] by the stem of
+// its translation, the vendor's sections by one name.
 std::string Prefix(const Entry& item, const Entry& referrer)
 {
     int kind = referrer.GetSectionKind();
@@ -42,6 +45,7 @@ std::string LinkListRow(const Entry& item, const Entry& referrer)
     std::string prefix = Prefix(item, referrer);
     if (referrer.m_nNumber != 0)
         return prefix + referrer.GetDisplayName();
+    // [Device] refers by its status assembly field, which has no number.
     if (referrer.GetSectionKind() == kSectionKindDevice && prefix == "[Device] - ")
         return prefix + "DeviceStatusAssembly(2)";
     return prefix + "...";

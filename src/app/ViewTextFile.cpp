@@ -55,6 +55,8 @@ std::string ViewTextFile::Write(CTARNODoc& doc, const std::string& directory)
         host.ShowError("Error opening temporary file for write", 0);
         return {};
     }
+    // Writing a Safety document stored the file's CRC in [File] (the one section that keeps it):
+    // its form shows the new value.
     if (doc.m_bSafety)
         if (Section* fileSection = doc.FindSection(kSectionKindFile, 0))
             host.UpdateAllViews(doc, fileSection);

@@ -470,6 +470,23 @@ TEST_F(ParamEntryFormTest, TheNameRenamesTheEntryAndAnAddressableParameterKeepsA
     EXPECT_NE(Written("Param1").find("|,,|0x0800,|"), std::string::npos) << Written("Param1");
 }
 
+TEST_F(ParamEntryFormTest, TheNameGoesToItsTranslationAndItsTreeLabel)
+{
+    const std::string text = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
+    ASSERT_NE(OpenParams(kParams + "[Internationalization]\n        Param1 = " + text + ", " + text + ", " + text + ";\n"),
+              nullptr);
+    Section* intl = Doc()->FindSection(kSectionKindInternationalization);
+    ASSERT_NE(intl, nullptr);
+    Entry* translation = intl->FindEntryByKeyword("Param1");
+    ASSERT_NE(translation, nullptr);
+    F* form = ShowItem<F>(Param(kParamN, 1));
+    Type(form, F::kNameId, "Velocity");
+    EXPECT_EQ(translation->m_strName, "Velocity");
+    QTreeWidgetItem* node = Root(*m_frame->GetTreePane(), "[Internationalization]");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(ChildLabels(node), Strings{"Param1 - Velocity"});
+}
+
 TEST_F(ParamEntryFormTest, TheConversionOutOfEnumParIsAllOrNone)
 {
     ASSERT_NE(OpenParams("[Params]\n"
