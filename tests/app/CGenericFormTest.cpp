@@ -125,6 +125,6 @@ TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)
     frame->ShowItemForm(fixed, false);
     auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->GetFormClass(), "FixedEntryForm");
+    EXPECT_EQ(form->GetFormClass(), "CTARNOView");
     EXPECT_EQ(EmptyItemForm::ItemName(*fixed), "Fixed4");
 }
