@@ -29,8 +29,8 @@ bool EDSRows::NoCaseEqual::operator()(std::string_view a, std::string_view b) co
 
 void EDSRows::Clear()
 {
-    m_read.clear();
-    m_pool.clear();
+    // A document may keep the texts of the last reading: these rows start texts of their own.
+    m_texts = std::make_shared<ReadTexts>();
     m_entries.clear();
     m_fields.clear();
     m_comments.clear();
@@ -43,24 +43,25 @@ void EDSRows::Clear()
 void EDSRows::Begin(std::string text)
 {
     Clear();
-    m_read = std::move(text);
+    const std::string& read = m_texts->read = std::move(text);
     // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
     // and a comment line every 40, joined comments an eighth of the text at most); the rows of
     // a denser file grow.
-    m_pool.reserve(m_read.size() / 8);
+    m_texts->pool.reserve(read.size() / 8);
     m_sections.reserve(kUsualSections);
     m_sectionsByName.reserve(kUsualSections);
-    m_fields.reserve(m_read.size() / 12);
-    m_entries.reserve(m_read.size() / 64);
-    m_comments.reserve(m_read.size() / 40);
+    m_fields.reserve(read.size() / 12);
+    m_entries.reserve(read.size() / 64);
+    m_comments.reserve(read.size() / 40);
 }
 
 EDSRows::TextRef EDSRows::Store(std::string_view text)
 {
     if (text.empty())
         return {};
-    TextRef ref{static_cast<Index>(m_read.size() + m_pool.size()), static_cast<Index>(text.size())};
-    m_pool.append(text);
+    std::string& pool = m_texts->pool;
+    TextRef ref{static_cast<Index>(m_texts->read.size() + pool.size()), static_cast<Index>(text.size())};
+    pool.append(text);
     return ref;
 }
 

@@ -13,6 +13,9 @@
 // The index of a section's keywords is made when the section is first looked up by keyword:
 // most sections are only walked row by row.
 //
+// The text read and the pool are held together apart from the rows, so that a document whose
+// items keep places in them can keep them when the rows go (see Texts()).
+//
 // Places and row numbers take 32 bits, so that the rows of a large file stay small: the text
 // read is at most 1 GiB, and the pool at most twice as large (a line feed becomes CR LF in a
 // comment). A place in the pool counts on from the end of the text read.
@@ -21,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,7 +104,11 @@ public:
     // file is not copied around while it is read.
     void Begin(std::string text);
     // The text given to Begin, as the rows keep it.
-    std::string_view TextRead() const { return m_read; }
+    std::string_view TextRead() const { return m_texts->read; }
+    // The text read and the pool, which every Text() answer is a place in, for whoever keeps
+    // such places beyond the rows. They stay as they are once reading is over; reading again
+    // starts new ones.
+    std::shared_ptr<const void> Texts() const { return m_texts; }
 
     // The piece [offset, offset + length) of the text given to Begin.
     static TextRef Place(size_t offset, size_t length)
@@ -157,9 +165,10 @@ public:
 
     std::string_view Text(TextRef ref) const
     {
-        if (ref.offset < m_read.size())
-            return std::string_view(m_read).substr(ref.offset, ref.length);
-        return std::string_view(m_pool).substr(ref.offset - m_read.size(), ref.length);
+        const std::string& read = m_texts->read;
+        if (ref.offset < read.size())
+            return std::string_view(read).substr(ref.offset, ref.length);
+        return std::string_view(m_texts->pool).substr(ref.offset - read.size(), ref.length);
     }
     std::string String(TextRef ref) const { return std::string(Text(ref)); }
     std::string EndComment() const { return String(m_endComment); }
@@ -171,8 +180,11 @@ private:
     Comments& CommentsFor(Index& index);
 
     // The text read, and the texts made apart from it.
-    std::string m_read;
-    std::string m_pool;
+    struct ReadTexts {
+        std::string read;
+        std::string pool;
+    };
+    std::shared_ptr<ReadTexts> m_texts;
     std::vector<SectionRow> m_sections;
     std::vector<EntryRow> m_entries;
     std::vector<FieldRow> m_fields;

@@ -356,6 +356,11 @@ size_t NewEDSParser::GetTextSize() const
     return m_impl->textSize;
 }
 
+std::shared_ptr<const void> NewEDSParser::GetReadTexts() const
+{
+    return m_impl->rows.Texts();
+}
+
 uint32_t NewEDSParser::GetSectionLine(std::string_view section) const
 {
     const SectionRow* row = m_impl->rows.FindSection(section);

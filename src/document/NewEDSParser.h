@@ -73,6 +73,9 @@ public:
     std::string GetEndComment() const;
     // The size in bytes of the text read.
     size_t GetTextSize() const;
+    // The text read, which every text a lookup answers is a place in, for a document whose items
+    // keep such places (EDSDocument::KeepText). It stays when the parser reads again or goes.
+    std::shared_ptr<const void> GetReadTexts() const;
 
     // Where things stand in the file, by line (from 1). The line of the section's header, 0
     // when the file has no such section.

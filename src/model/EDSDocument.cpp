@@ -50,6 +50,12 @@ EDSDocument::EDSDocument(Host& host) : m_pHost(&host)
 {
 }
 
+void EDSDocument::KeepText(std::shared_ptr<const void> text)
+{
+    if (text && std::find(m_keptTexts.begin(), m_keptTexts.end(), text) == m_keptTexts.end())
+        m_keptTexts.push_back(std::move(text));
+}
+
 EDSDocument::~EDSDocument()
 {
     // Sections go first, while the document they tell about their items is still whole.

@@ -67,6 +67,11 @@ public:
     // Called when the modified flag changes, so that the window can show it.
     virtual void OnModifiedChanged() {}
 
+    // Keeps a text that a reader read into the items of this document (their fields are places
+    // in it, see FieldString) for as long as the document lives; a text kept already is kept
+    // once. Null keeps nothing.
+    void KeepText(std::shared_ptr<const void> text);
+
     // Sorted by section kind, then instance number.
     std::vector<std::unique_ptr<Section>> m_sections;
     // -1 not set, 0 CompoNet, 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
@@ -88,4 +93,5 @@ private:
     std::unordered_multimap<std::string, Section*> m_sectionsByName;
     std::unordered_map<const Section*, std::string> m_nameKeys;
     uint64_t m_nEditCount = 0;
+    std::vector<std::shared_ptr<const void>> m_keptTexts;
 };

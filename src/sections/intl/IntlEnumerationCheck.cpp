@@ -165,14 +165,14 @@ private:
     bool RunRule(const TypeRule& rule)
     {
         std::string message;
-        const std::string& minText = m_param.GetField(PF_MinimumValue);
-        const std::string& maxText = m_param.GetField(PF_MaximumValue);
+        const std::string_view minText = m_param.GetField(PF_MinimumValue);
+        const std::string_view maxText = m_param.GetField(PF_MaximumValue);
         if (CheckFieldValue(minText, rule.boundType, message) != -1 ||
             CheckFieldValue(maxText, rule.boundType, message) != -1)
             return false;
-        auto bound = [&](const std::string& text, const char* empty) {
-            std::string trimmed = Trim(text);
-            return Read(trimmed.empty() ? std::string_view(empty) : std::string_view(trimmed), rule.reading).value_or(0);
+        auto bound = [&](std::string_view text, const char* empty) {
+            const std::string_view trimmed = TrimView(text);
+            return Read(trimmed.empty() ? std::string_view(empty) : trimmed, rule.reading).value_or(0);
         };
         Wide min = bound(minText, rule.emptyMin);
         Wide max = bound(maxText, rule.emptyMax);

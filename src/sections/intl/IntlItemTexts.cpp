@@ -36,7 +36,7 @@ std::string ParamText(const Entry& item, int field)
     if (const auto* param = dynamic_cast<const ParamEntry*>(&item)) {
         if (field < 1 || field > 3)
             return {};
-        return param->GetField(PF_ParameterName + field - 1);
+        return std::string(param->GetField(PF_ParameterName + field - 1));
     }
     const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(&item);
     if (!constructed || item.GetEntryKindValue() != EntryKindValue(EK_ConstructedParam))

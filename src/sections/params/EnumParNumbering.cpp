@@ -55,7 +55,7 @@ std::optional<int64_t> SmallSignedStart(int code, const std::string& text, bool 
 }
 
 // Both tables: strict is the conversion's, which refuses what the dialog reads as 0.
-std::optional<EnumParNumbering> Numbering(int code, const std::string& minimum, bool strict)
+std::optional<EnumParNumbering> Numbering(int code, std::string_view minimum, bool strict)
 {
     const std::string text = Trim(minimum);
     bool ok = true;
@@ -118,12 +118,12 @@ std::string EnumParNumbering::ValueText(uint64_t index) const
     return unsigned64 ? fmt::format("{}", sum) : fmt::format("{}", static_cast<int64_t>(sum));
 }
 
-EnumParNumbering EnumParDialogNumbering(int code, const std::string& minimum)
+EnumParNumbering EnumParDialogNumbering(int code, std::string_view minimum)
 {
     return *Numbering(code, minimum, false);
 }
 
-std::optional<EnumParNumbering> EnumParConversionNumbering(int code, const std::string& minimum)
+std::optional<EnumParNumbering> EnumParConversionNumbering(int code, std::string_view minimum)
 {
     return Numbering(code, minimum, true);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Section;
 
@@ -24,10 +25,10 @@ struct EnumParNumbering {
 
 // The numbering the enumeration dialog shows for a parameter of type code whose Minimum Value
 // is minimum. Every text gives a numbering (an unreadable one counts as 0).
-EnumParNumbering EnumParDialogNumbering(int code, const std::string& minimum);
+EnumParNumbering EnumParDialogNumbering(int code, std::string_view minimum);
 // The numbering of the conversion into EnumN lists; none when the Minimum Value is no usable
 // start for the type.
-std::optional<EnumParNumbering> EnumParConversionNumbering(int code, const std::string& minimum);
+std::optional<EnumParNumbering> EnumParConversionNumbering(int code, std::string_view minimum);
 
 // Converts the enumeration of every parameter of the [Params] section params from the
 // [EnumPar] form into values, all or none: when one parameter's Minimum is unusable nothing

@@ -53,7 +53,7 @@ bool IsLWord(const BitStringType& type)
 
 // A value of the type: 32 bits read unsigned for BYTE, WORD and DWORD, 64 bits for LWORD. A
 // text that does not read is 0.
-uint64_t ReadBits(const BitStringType& type, const std::string& text)
+uint64_t ReadBits(const BitStringType& type, std::string_view text)
 {
     bool ok = true;
     if (IsLWord(type))
@@ -109,9 +109,9 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         spanUsable = lowest >= 0 && highest >= 0 && lowest <= highest;
     }
 
-    std::string& defaultValue = m_fields[PF_DefaultValue];
+    FieldString& defaultValue = m_fields[PF_DefaultValue];
     if (check.strict)
-        defaultValue = Trim(defaultValue);
+        defaultValue.Trim();
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
     if (spanUsable && judgeDefault &&
         (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)

@@ -61,14 +61,14 @@ int ParamCheck::CheckField(std::string_view value, int type, std::string_view su
     return CheckValue(value, type, {"[Params] - ", keyword, suffix}, number);
 }
 
-bool ParamCheck::CheckBoundFields(const std::string& minimum, const std::string& maximum, int type)
+bool ParamCheck::CheckBoundFields(std::string_view minimum, std::string_view maximum, int type)
 {
     minimumVerdict = CheckField(minimum, type, " - Minimum Value: ", &minimumNumber);
     maximumVerdict = CheckField(maximum, type, " - Maximum Value: ", &maximumNumber);
     return minimumVerdict == kValid && maximumVerdict == kValid;
 }
 
-bool ParamCheck::CheckDefaultField(const std::string& value, int type, uint64_t* number) const
+bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* number) const
 {
     if (Requires(PF_DefaultValue) && value.empty())
         Error(" - Default Value: This required field is empty.");

@@ -81,12 +81,12 @@ struct ParamCheck {
 
     // The field checks of the Minimum and Maximum Value against type, whose verdicts are
     // kept; true when both passed.
-    bool CheckBoundFields(const std::string& minimum, const std::string& maximum, int type);
+    bool CheckBoundFields(std::string_view minimum, std::string_view maximum, int type);
     // The Default Value, trimmed or not as its type wants: an empty one is reported where it is
     // required, then the field check against type. True when the Default is to be compared
     // with the bounds: it passed, it is not Module, and it is given or the check is strict.
     // When number is given, the number an integer type's check read is written into it.
-    bool CheckDefaultField(const std::string& value, int type, uint64_t* number = nullptr) const;
+    bool CheckDefaultField(std::string_view value, int type, uint64_t* number = nullptr) const;
 
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.

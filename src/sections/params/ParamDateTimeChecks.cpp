@@ -51,7 +51,7 @@ int64_t PairKey(uint32_t date, uint32_t timeOfDay)
 
 // A text that passed the field check of the type, as its number: the integer reader first,
 // then the notation reader. An empty text is 0.
-int64_t ReadDateTime(int code, const std::string& text)
+int64_t ReadDateTime(int code, std::string_view text)
 {
     bool ok = true;
     std::string message;
@@ -91,7 +91,7 @@ int64_t ReadDateTime(int code, const std::string& text)
     }
 }
 
-int64_t ReadBound(int code, const std::string& text, const char* whenEmpty)
+int64_t ReadBound(int code, std::string_view text, const char* whenEmpty)
 {
     std::string trimmed = Trim(text);
     return ReadDateTime(code, trimmed.empty() ? std::string(whenEmpty) : trimmed);
@@ -114,8 +114,8 @@ void ParamEntry::CheckDateTimeValues(ParamCheck& check, int code)
             check.Error(" - Minimum Value > Maximum Value.");
     }
 
-    std::string& defaultValue = m_fields[PF_DefaultValue];
-    defaultValue = Trim(defaultValue);
+    FieldString& defaultValue = m_fields[PF_DefaultValue];
+    defaultValue.Trim();
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
     // After an order error every Default is out of range.
     if (boundsValid && judgeDefault) {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-uint32_t DescriptorValue(const std::string& field)
+uint32_t DescriptorValue(std::string_view field)
 {
     bool ok = true;
     const uint32_t value = NumberParsing::ParseUInt32(field, ok);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The captions of the sixteen descriptor bits, bit 0 first.
 inline constexpr std::array<const char*, 16> kDescriptorBitNames = {
@@ -28,7 +29,7 @@ inline constexpr std::array<const char*, 16> kDescriptorBitNames = {
 
 // The low 16 bits of the Descriptor field read as a number (decimal, "0x" or "0b"); 0 when it
 // does not read.
-uint32_t DescriptorValue(const std::string& field);
+uint32_t DescriptorValue(std::string_view field);
 // "0b" + 16 digits of value, most significant first, with 'M' at each bit of mask.
 std::string DescriptorBitsText(uint32_t value, uint32_t mask);
 // "0x%04X" of value: the Descriptor field as the form stores it.

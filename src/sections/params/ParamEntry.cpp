@@ -96,13 +96,12 @@ std::unique_ptr<ParamEntry> ParamEntry::MakeEmpty(int kind, uint32_t n)
     return entry;
 }
 
-const std::string& ParamEntry::GetField(int field) const
+std::string_view ParamEntry::GetField(int field) const
 {
-    static const std::string kEmpty;
-    return IsField(field) ? m_fields[static_cast<size_t>(field)] : kEmpty;
+    return IsField(field) ? m_fields[static_cast<size_t>(field)].View() : std::string_view();
 }
 
-void ParamEntry::SetField(int field, const std::string& text)
+void ParamEntry::SetField(int field, std::string_view text)
 {
     if (IsField(field))
         m_fields[static_cast<size_t>(field)] = text;
@@ -167,10 +166,21 @@ void ParamEntry::JoinFieldComments(int first, int last)
 {
     if (!IsSlot(first) || !IsSlot(last) || first >= last)
         return;
-    std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
-    for (int slot = first + 1; slot <= last; ++slot)
-        AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
-    std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
-    for (int slot = last - 1; slot >= first; --slot)
-        AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+    // A slot's comments are made only when a comment is moved into them.
+    auto commented = [&](int from, int to, std::string CommentPair::*side) {
+        for (int slot = from; slot <= to; ++slot)
+            if (!(m_fieldComments[static_cast<size_t>(slot)].*side).empty())
+                return true;
+        return false;
+    };
+    if (commented(first + 1, last, &CommentPair::before)) {
+        std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
+        for (int slot = first + 1; slot <= last; ++slot)
+            AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
+    }
+    if (commented(first, last - 1, &CommentPair::behind)) {
+        std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
+        for (int slot = last - 1; slot >= first; --slot)
+            AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+    }
 }

@@ -17,6 +17,7 @@
 
 #include "model/EDSSTRINGIData.h"
 #include "model/Entry.h"
+#include "model/FieldString.h"
 #include "model/KeywordLines.h"
 #include "sections/params/ParamEntryFields.h"
 #include "sections/params/ParamFieldComments.h"
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CErrorLog;
 class CTARNODoc;
@@ -33,8 +35,9 @@ struct ParamCheck;
 
 // The values of a parameter entry, copied whole by one assignment.
 struct ParamEntryValues {
-    // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty.
-    std::array<std::string, kParamFieldCount + 1> m_fields;
+    // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty. A field
+    // as read is a place in the text the document keeps.
+    std::array<FieldString, kParamFieldCount + 1> m_fields;
     // The parsed values of fields 22, 23 and 24. They always exist (an empty value at first),
     // and are kept in step with the field texts by whoever sets those.
     EDSSTRINGIData m_intlParameterName;
@@ -78,15 +81,15 @@ public:
     void Validate(CErrorLog* log, CTARNODoc* doc) override;
     // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
     bool IsEqual(const Entry* other) const override;
-    std::string GetDataTypeText() const override { return m_fields[PF_DataType]; }
-    std::string GetDataSizeText() const override { return m_fields[PF_DataSize]; }
-    std::string GetMaxValueText() const override { return m_fields[PF_MaximumValue]; }
+    std::string GetDataTypeText() const override { return m_fields[PF_DataType].Str(); }
+    std::string GetDataSizeText() const override { return m_fields[PF_DataSize].Str(); }
+    std::string GetMaxValueText() const override { return m_fields[PF_MaximumValue].Str(); }
     uint32_t GetModuleFieldMask() const override { return m_dwModuleFieldMask; }
 
     // The text of field 1 to 24; empty for the reserved field and any other number.
-    const std::string& GetField(int field) const;
+    std::string_view GetField(int field) const;
     // Sets field 2 to 24; the reserved field and any other number are ignored.
-    void SetField(int field, const std::string& text);
+    void SetField(int field, std::string_view text);
     // The parsed value of field 22, 23 or 24 (the Parameter Name's for any other number).
     EDSSTRINGIData& IntlValue(int field);
     const EDSSTRINGIData& IntlValue(int field) const;

@@ -89,7 +89,7 @@ constexpr UnspecifiedValue kUnspecifiedValues[] = {
 // The text of a STRINGI value that holds no language at all, as the value writer gives it.
 constexpr const char* kNoLanguageText = "{\r\n0,\r\n}";
 
-uint32_t ReadDescriptor(const std::string& text)
+uint32_t ReadDescriptor(std::string_view text)
 {
     bool ok = true;
     uint32_t value = NumberParsing::ParseUInt32(text, ok);
@@ -180,16 +180,16 @@ void ParamEntry::CheckFields(ParamCheck& check)
     check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
     const std::string_view dataType = m_fields[PF_DataType];
 
-    std::string& linkPathSize = m_fields[PF_LinkPathSize];
-    const std::string& linkPath = m_fields[PF_LinkPath];
-    TrimInPlace(linkPathSize);
+    FieldString& linkPathSize = m_fields[PF_LinkPathSize];
+    const std::string_view linkPath = m_fields[PF_LinkPath];
+    linkPathSize.Trim();
     // A Link Path of two quote characters is present but empty.
     if (check.Requires(PF_LinkPathSize) && linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2)
         check.Error(" - Link Path Size: This required field is empty.");
     check.CheckField(linkPathSize, kUSINT, " - Link Path Size: ");
 
     const std::string_view unquoted =
-        KeywordLines::IsQuoted(linkPath) ? std::string_view(linkPath).substr(1, linkPath.size() - 2) : linkPath;
+        KeywordLines::IsQuoted(linkPath) ? linkPath.substr(1, linkPath.size() - 2) : linkPath;
     check.CheckField(unquoted, kSTRING, " - Link Path: ");
     // A bit given as M is the module's to set.
     const bool notAddressable = (check.descriptor & ~check.moduleBits & kNotAddressable) != 0;
@@ -208,8 +208,8 @@ void ParamEntry::CheckFields(ParamCheck& check)
     if (check.strict && dataType == "0")
         check.Error(" - Data Type is not specified.");
 
-    std::string& dataSize = m_fields[PF_DataSize];
-    TrimInPlace(dataSize);
+    FieldString& dataSize = m_fields[PF_DataSize];
+    dataSize.Trim();
     if (check.Requires(PF_DataSize) && dataSize.empty() && dataType != "28" && dataType != "30")
         check.Error(" - Data Size: This required field is empty.");
     check.CheckField(dataSize, kUSINT, " - Data Size: ");
@@ -240,8 +240,8 @@ void ParamEntry::CheckFields(ParamCheck& check)
         if (check.strict)
             break;
         for (const UnspecifiedValue& value : kUnspecifiedValues) {
-            std::string& text = m_fields[static_cast<size_t>(value.field)];
-            TrimInPlace(text);
+            FieldString& text = m_fields[static_cast<size_t>(value.field)];
+            text.Trim();
             if (!text.empty())
                 check.Warning(value.warning);
         }
@@ -255,7 +255,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
 
     bool scaling = (check.descriptor & kScalingBits) != 0;
     for (const ScalingField& factor : kScalingFields) {
-        const std::string& text = m_fields[static_cast<size_t>(factor.field)];
+        const std::string_view text = m_fields[static_cast<size_t>(factor.field)];
         int type = factor.missing ? kUINT : kDINT;
         int verdict = check.CheckField(text, type, factor.suffix);
         bool ok = true;
@@ -267,15 +267,17 @@ void ParamEntry::CheckFields(ParamCheck& check)
         check.CheckField(m_fields[static_cast<size_t>(link.field)], link.type, link.suffix);
 
     for (const IntlField& intl : kIntlFields) {
-        std::string& text = m_fields[static_cast<size_t>(intl.field)];
+        FieldString& text = m_fields[static_cast<size_t>(intl.field)];
         if (text.empty())
             continue;
         EDSSTRINGIData& value = IntlValue(intl.field);
         ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.Prefix() + intl.label);
         // The value is written with line feeds; the field holds CR LF line ends.
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(value, 0), "\r\n", "\n");
-        text = ReplaceAll(written, "\n", "\r\n");
-        if (text == kNoLanguageText)
+        written = ReplaceAll(written, "\n", "\r\n");
+        if (written == kNoLanguageText)
             text.clear();
+        else if (text != written)
+            text = written;
     }
 }

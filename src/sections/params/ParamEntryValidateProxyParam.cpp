@@ -34,15 +34,15 @@ void ParamEntry::CheckModuleValues(ParamCheck& check)
 {
     // Nothing can be judged against a type the module defines.
     for (int field : {PF_MinimumValue, PF_MaximumValue}) {
-        std::string& text = m_fields[static_cast<size_t>(field)];
-        text = Trim(text);
+        FieldString& text = m_fields[static_cast<size_t>(field)];
+        text.Trim();
         if (!text.empty())
             check.Warning(field == PF_MinimumValue
                               ? " - Minimum Value: Field value cannot be checked as Data Type is 'Module'."
                               : " - Maximum Value: Field value cannot be checked as Data Type is 'Module'.");
     }
-    std::string& defaultValue = m_fields[PF_DefaultValue];
-    defaultValue = Trim(defaultValue);
+    FieldString& defaultValue = m_fields[PF_DefaultValue];
+    defaultValue.Trim();
     if (defaultValue.empty() && check.Requires(PF_DefaultValue))
         check.Error(" - Default Value: This required field is empty.");
     else if (!defaultValue.empty())

@@ -1,32 +1,73 @@
 #include "sections/params/ParamFieldComments.h"
 
-#include <algorithm>
+#include <utility>
+
+static_assert(ParamFieldComments::kPairRoom >= kParamCommentSlots);
 
 const CommentPair ParamFieldComments::kNone;
 
 ParamFieldComments::ParamFieldComments(const ParamFieldComments& other)
-    : m_slots(other.m_slots ? std::make_unique<Slots>(*other.m_slots) : nullptr)
 {
+    CopyFrom(other);
 }
 
 ParamFieldComments& ParamFieldComments::operator=(const ParamFieldComments& other)
 {
-    if (this != &other)
-        m_slots = other.m_slots ? std::make_unique<Slots>(*other.m_slots) : nullptr;
+    if (this != &other) {
+        m_at = {};
+        m_count = 0;
+        for (auto& block : m_blocks)
+            block.reset();
+        CopyFrom(other);
+    }
     return *this;
+}
+
+ParamFieldComments::ParamFieldComments(ParamFieldComments&& other) noexcept
+    : m_at(other.m_at), m_count(other.m_count), m_blocks(std::move(other.m_blocks))
+{
+    other.m_at = {};
+    other.m_count = 0;
+}
+
+ParamFieldComments& ParamFieldComments::operator=(ParamFieldComments&& other) noexcept
+{
+    if (this != &other) {
+        m_at = other.m_at;
+        m_count = other.m_count;
+        m_blocks = std::move(other.m_blocks);
+        other.m_at = {};
+        other.m_count = 0;
+    }
+    return *this;
+}
+
+void ParamFieldComments::CopyFrom(const ParamFieldComments& other)
+{
+    // The copy makes the slots that hold a comment, in slot order.
+    for (size_t slot = 0; slot < kParamCommentSlots; ++slot) {
+        const CommentPair& pair = other[slot];
+        if (!pair.before.empty() || !pair.behind.empty())
+            Edit(slot) = pair;
+    }
 }
 
 CommentPair& ParamFieldComments::Edit(size_t slot)
 {
-    if (!m_slots)
-        m_slots = std::make_unique<Slots>();
-    return (*m_slots)[slot];
+    if (m_at[slot] != 0)
+        return Pair(m_at[slot] - 1u);
+    const size_t n = m_count++;
+    const size_t block = BlockOf(n);
+    if (!m_blocks[block])
+        m_blocks[block] = std::make_unique<CommentPair[]>(size_t{4} << block);
+    m_at[slot] = static_cast<uint8_t>(n + 1);
+    return Pair(n);
 }
 
 bool ParamFieldComments::operator==(const ParamFieldComments& other) const
 {
-    if (m_slots && other.m_slots)
-        return *m_slots == *other.m_slots;
-    const Slots* made = m_slots ? m_slots.get() : other.m_slots.get();
-    return !made || std::all_of(made->begin(), made->end(), [](const CommentPair& pair) { return pair == kNone; });
+    for (size_t slot = 0; slot < kParamCommentSlots; ++slot)
+        if ((*this)[slot] != other[slot])
+            return false;
+    return true;
 }

@@ -1,13 +1,19 @@
 #pragma once
 // The comments of a parameter's comment slots (see ParamEntryFields.h). Most parameters have
-// none, so the slots are made when a comment is first set: reading a slot never makes them,
-// and a parameter without them reads as one whose every comment is empty.
+// none, and a commented one mostly has a comment on each of its dozen lines, not on every
+// slot: a slot's comments are made when a comment is first set there, reading a slot never
+// makes them, and a slot without them reads as empty comments.
+//
+// The comments made stay where they are until the parameter goes (the forms hold two of them
+// at once while others are made): they are kept in blocks of 4, 8 and 16 pairs, which are
+// never moved.
 
 #include "model/KeywordLines.h"
 #include "sections/params/ParamEntryFields.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class ParamFieldComments {
@@ -15,21 +21,42 @@ public:
     ParamFieldComments() = default;
     ParamFieldComments(const ParamFieldComments& other);
     ParamFieldComments& operator=(const ParamFieldComments& other);
-    ParamFieldComments(ParamFieldComments&&) noexcept = default;
-    ParamFieldComments& operator=(ParamFieldComments&&) noexcept = default;
+    // What is moved from reads as a parameter without comments.
+    ParamFieldComments(ParamFieldComments&& other) noexcept;
+    ParamFieldComments& operator=(ParamFieldComments&& other) noexcept;
     ~ParamFieldComments() = default;
 
-    // The comments of slot 0 to kParamCommentSlots - 1; empty ones while no slot was set.
-    const CommentPair& operator[](size_t slot) const { return m_slots ? (*m_slots)[slot] : kNone; }
-    // The comments of a slot, to be changed; the slots are made on first use.
+    // The comments of slot 0 to kParamCommentSlots - 1; empty ones while the slot was not set.
+    const CommentPair& operator[](size_t slot) const
+    {
+        const uint8_t at = m_at[slot];
+        return at == 0 ? kNone : Pair(at - 1u);
+    }
+    // The comments of a slot, to be changed; they are made on first use.
     CommentPair& Edit(size_t slot);
 
-    // Equal when every slot holds the same comments, whether or not the slots were made.
+    // Equal when every slot holds the same comments, whether or not they were made.
     bool operator==(const ParamFieldComments& other) const;
 
+    // The pairs the blocks hold: one for every slot.
+    static constexpr size_t kPairRoom = 4 + 8 + 16;
+
 private:
-    using Slots = std::array<CommentPair, kParamCommentSlots>;
+    static constexpr size_t kBlocks = 3;
+    // Block b holds 4 << b pairs and starts at pair 4 * (2^b - 1): 28 pairs in all.
+    static constexpr size_t BlockOf(size_t n) { return n < 4 ? 0 : n < 12 ? 1 : 2; }
+    static constexpr size_t BlockStart(size_t block) { return 4 * ((size_t{1} << block) - 1); }
+
+    CommentPair& Pair(size_t n) const
+    {
+        const size_t block = BlockOf(n);
+        return m_blocks[block][n - BlockStart(block)];
+    }
+    void CopyFrom(const ParamFieldComments& other);
 
     static const CommentPair kNone;
-    std::unique_ptr<Slots> m_slots;
+    // For each slot 0, or 1 + the number of its pair in the order the pairs were made.
+    std::array<uint8_t, kParamCommentSlots> m_at{};
+    uint8_t m_count = 0;
+    std::array<std::unique_ptr<CommentPair[]>, kBlocks> m_blocks;
 };

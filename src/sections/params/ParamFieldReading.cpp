@@ -1,5 +1,5 @@
 // Reading the 24 fields of one ParamN, ProxyParamN or ProxiedParamN keyword. Each field is
-// taken over as text with its two comments (the reader's row gives them up) and brought into
+// kept as the place of its text in the text read (which the document keeps), or brought into
 // the form the parameter stores it in;
 // some are repaired with a box (a few boxes offer to stay silent for the rest of the file,
 // which the section remembers), and a field that cannot be stored ends the load.
@@ -28,6 +28,9 @@
 namespace {
 
 constexpr const char* kAgain = "\n\nDisplay message for such parameters again?";
+
+// The Descriptor of a parameter that gives none.
+constexpr std::string_view kNoDescriptor = "0x0000";
 
 // Descriptor bits that announce scaling factors and links.
 constexpr uint32_t kScalingBit = 0x0004;
@@ -79,6 +82,25 @@ int HexPairToByte(char high, char low)
     int h = NumberParsing::HexDigitValue(high);
     int l = NumberParsing::HexDigitValue(low);
     return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+// The decimal text of a data type code or a fixed data size: a literal, which a field may be a
+// place in.
+constexpr std::string_view kSmallNumbers[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
+                                              "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21",
+                                              "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32"};
+
+FieldString NumberField(int number)
+{
+    if (number >= 0 && number < static_cast<int>(std::size(kSmallNumbers)))
+        return FieldString::Viewing(kSmallNumbers[number]);
+    return FieldString(std::to_string(number));
+}
+
+// A field as read: its place in the text read, which the document keeps.
+FieldString Kept(std::string_view text)
+{
+    return FieldString::Viewing(text);
 }
 
 // The type of an obsolete code (1 to 26): the row whose obsolete text is that number.
@@ -141,12 +163,11 @@ public:
                 comments.behind = behind;
                 commented = true;
             }
-            std::string text = fields.TakeText(n);
-            if (!ReadField(n, text))
+            if (!ReadField(n, fields.GetText(n)))
                 return false;
         }
         // The entry's name is its Parameter Name.
-        m_entry.m_strName = m_entry.m_fields[PF_ParameterName];
+        m_entry.m_strName = m_entry.m_fields[PF_ParameterName].View();
         // The groups that the file writes on one line each keep their comments at its ends.
         if (commented) {
             m_entry.JoinFieldComments(PF_LinkPathSize - 1, PF_LinkPath - 1);
@@ -172,7 +193,7 @@ private:
             hidden = true;
     }
 
-    std::string& Field(int n) { return m_entry.m_fields[static_cast<size_t>(n)]; }
+    FieldString& Field(int n) { return m_entry.m_fields[static_cast<size_t>(n)]; }
 
     // What every box about this keyword starts with.
     std::string Prefix() const { return "[Params] - " + m_keyword; }
@@ -182,26 +203,26 @@ private:
     void SetMissingFieldDefaults()
     {
         if (m_fieldCount < PF_Descriptor)
-            Field(PF_Descriptor) = "0x0000";
+            Field(PF_Descriptor) = FieldString::Viewing(kNoDescriptor);
         if (m_fieldCount < PF_DataType)
-            Field(PF_DataType) = "0";
+            Field(PF_DataType) = NumberField(0);
     }
 
     // The keyword Module, which only a ProxyParamN may give in place of a value.
-    bool IsModule(const std::string& text) const { return m_proxy && EqualsNoCase(text, "MODULE"); }
+    bool IsModule(std::string_view text) const { return m_proxy && EqualsNoCase(text, "MODULE"); }
 
     // The keyword Module of a ProxyParamN: the field is stored empty with its bit.
-    bool TakeModule(int n, const std::string& text)
+    bool TakeModule(int n, std::string_view text)
     {
         if (!IsModule(text))
             return false;
-        Field(n) = n == PF_Descriptor ? "0x0000" : std::string();
+        Field(n) = n == PF_Descriptor ? FieldString::Viewing(kNoDescriptor) : FieldString();
         m_entry.m_dwModuleFieldMask |= 1u << (n - 1);
         return true;
     }
 
-    // Fields stored as written take text over.
-    bool ReadField(int n, std::string& text)
+    // Fields stored as written keep the place of text.
+    bool ReadField(int n, std::string_view text)
     {
         switch (n) {
         case PF_Reserved: {
@@ -230,7 +251,7 @@ private:
         switch (n) {
         case PF_LinkPathSize:
         case PF_DecimalPrecision:
-            Field(n) = std::move(text);
+            Field(n) = Kept(text);
             return true;
         case PF_LinkPath:
             return ReadLinkPath(text);
@@ -250,27 +271,27 @@ private:
         case PF_IntlHelpString:
             return ReadInternational(kIntlFieldRows[n - PF_IntlParameterName], text);
         default:
-            Field(n) = std::move(text);
+            Field(n) = Kept(text);
             return CheckScaling(n);
         }
     }
 
     // A quoted text without its quotes, or an empty one; anything else ends the load.
-    bool ReadQuoted(int n, std::string& text, const char* label)
+    bool ReadQuoted(int n, std::string_view text, const char* label)
     {
-        if (KeywordLines::UnquoteInPlace(text)) {
-            Field(n) = std::move(text);
+        if (text.empty() || KeywordLines::IsQuoted(text)) {
+            Field(n) = Kept(text.empty() ? text : text.substr(1, text.size() - 2));
             return true;
         }
         return Fail(Prefix() + label + "Field value has wrong data type (enclosing double quotes are missing).");
     }
 
-    bool ReadLinkPath(std::string& text)
+    bool ReadLinkPath(std::string_view text)
     {
         if (!text.empty() && !KeywordLines::IsQuoted(text))
             return Fail(Prefix() + " - Link Path: Field value has wrong data type (enclosing double quotes are missing).");
         // Stored with its quotes.
-        Field(PF_LinkPath) = std::move(text);
+        Field(PF_LinkPath) = Kept(text);
         if (Field(PF_LinkPath).empty() && !Field(PF_LinkPathSize).empty()) {
             Field(PF_LinkPathSize).clear();
             bool hidden = !m_answers.showLinkPathSizeMessage;
@@ -283,26 +304,28 @@ private:
         return true;
     }
 
-    void ReadDescriptor(std::string& text)
+    void ReadDescriptor(std::string_view text)
     {
-        std::string& descriptor = Field(PF_Descriptor);
+        FieldString& descriptor = Field(PF_Descriptor);
         bool ok = true;
         if (m_proxy) {
-            ok = Section::ParseBinaryMask(text, 16, &descriptor, &m_entry.m_dwDescriptorModuleMask);
+            std::string parsed;
+            ok = Section::ParseBinaryMask(std::string(text), 16, &parsed, &m_entry.m_dwDescriptorModuleMask);
+            descriptor = parsed;
         } else if (IsStoredDescriptor(text)) {
-            descriptor = std::move(text);
+            descriptor = Kept(text);
         } else {
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
             char written[8];
             char* end = fmt::format_to(written, FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
-            descriptor.assign(written, end);
+            descriptor = std::string_view(written, static_cast<size_t>(end - written));
         }
         if (!ok)
             Box("WARNING: " + Prefix() + " - Descriptor: Field Value has wrong data type! It has been set to 0x0000.");
     }
 
-    bool ReadDataType(const std::string& text)
+    bool ReadDataType(std::string_view text)
     {
         int code = DT_NotSpecified;
         if (text.empty()) {
@@ -335,17 +358,17 @@ private:
             }
         }
         m_type = code;
-        Field(PF_DataType) = std::to_string(code);
+        Field(PF_DataType) = NumberField(code);
         return true;
     }
 
-    void ReadDataSize(std::string& text)
+    void ReadDataSize(std::string_view text)
     {
         const int t = m_type;
         const int size = kDataTypes[static_cast<size_t>(t)].fixedSize;
         const char* name = kDataTypes[static_cast<size_t>(t)].name;
-        const std::string fixedSize = size != 0 ? std::to_string(size) : std::string();
-        std::string& field = Field(PF_DataSize);
+        const FieldString fixedSize = size != 0 ? NumberField(size) : FieldString();
+        FieldString& field = Field(PF_DataSize);
         if (IsModule(text)) {
             if (t == DT_NotSpecified || t == DT_STRINGN || t == DT_Module) {
                 field.clear();
@@ -362,7 +385,7 @@ private:
             bool ok = true;
             uint32_t value = NumberParsing::ParseUInt32(text, ok);
             if ((!ok || value != static_cast<uint32_t>(size)))
-                BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size (" + text + " bytes) for data type " +
+                BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size (" + std::string(text) + " bytes) for data type " +
                                     name + ". It will be corrected!" + kAgain,
                                 m_answers.hideDataSizeMessage);
             field = fixedSize;
@@ -375,25 +398,26 @@ private:
             field.clear();
             return;
         }
-        field = std::move(text);
+        field = Kept(text);
     }
 
-    // Field n takes text over; REAL and LREAL values are stored in their normal notation (a
-    // change is told).
-    void StoreNormalised(int n, std::string& text, const char* label)
+    // Field n keeps the place of text; REAL and LREAL values are stored in their normal
+    // notation (a change is told).
+    void StoreNormalised(int n, std::string_view text, const char* label)
     {
         if ((m_type == DT_REAL || m_type == DT_LREAL) && !text.empty()) {
             bool ok = true;
             std::string normal = NumberParsing::FormatReal(text, ok);
             if (ok && normal != text) {
-                Box(Prefix() + label + "Value has been corrected from '" + text + "' to '" + normal + "'.");
-                text = std::move(normal);
+                Box(Prefix() + label + "Value has been corrected from '" + std::string(text) + "' to '" + normal + "'.");
+                Field(n) = normal;
+                return;
             }
         }
-        Field(n) = std::move(text);
+        Field(n) = Kept(text);
     }
 
-    void ReadBound(int n, std::string& text)
+    void ReadBound(int n, std::string_view text)
     {
         const bool minimum = n == PF_MinimumValue;
         if (m_type == DT_ENGUNIT && !text.empty()) {
@@ -412,7 +436,7 @@ private:
         StoreNormalised(n, text, minimum ? " - Minimum Value: " : " - Maximum Value: ");
     }
 
-    bool ReadDefault(std::string& text)
+    bool ReadDefault(std::string_view text)
     {
         switch (m_type) {
         case DT_STRING:
@@ -427,8 +451,9 @@ private:
         }
     }
 
-    bool ReadInternational(const IntlFieldRow& row, const std::string& text)
+    bool ReadInternational(const IntlFieldRow& row, std::string_view view)
     {
+        const std::string text(view);
         std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, Prefix() + row.prefix);
         if (!value)
             return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");

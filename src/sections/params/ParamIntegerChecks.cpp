@@ -160,8 +160,8 @@ bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, 
 void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
 {
     const IntegerType& type = IntegerTypeOf(code);
-    const std::string& minimumText = m_fields[PF_MinimumValue];
-    const std::string& maximumText = m_fields[PF_MaximumValue];
+    const std::string_view minimumText = m_fields[PF_MinimumValue];
+    const std::string_view maximumText = m_fields[PF_MaximumValue];
     const bool boundsValid = check.CheckBoundFields(minimumText, maximumText, type.checkType);
 
     const uint64_t minimum = CheckedBound(type, minimumText, check.minimumNumber, type.lowest);
@@ -169,10 +169,10 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     if (boundsValid && Less(type, maximum, minimum))
         check.Error(" - Minimum Value > Maximum Value.");
 
-    std::string& defaultValue = m_fields[PF_DefaultValue];
+    FieldString& defaultValue = m_fields[PF_DefaultValue];
     const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
     if (trimDefault)
-        TrimInPlace(defaultValue);
+        defaultValue.Trim();
     uint64_t defaultNumber = 0;
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, &defaultNumber);
     if (boundsValid && judgeDefault && Outside(type, Narrowed(type, defaultNumber), minimum, maximum))

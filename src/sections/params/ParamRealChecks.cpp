@@ -55,9 +55,9 @@ bool IsNaNWord(const std::string& word)
 }
 
 // A field text stripped and in upper case, as the word rules compare it.
-std::string WordOf(const std::string& text)
+std::string WordOf(std::string_view text)
 {
-    return ToUpper(Trim(text));
+    return ToUpper(TrimView(text));
 }
 
 // The readers give 0 for a word and for a text they do not read.
@@ -160,7 +160,7 @@ void CheckOrder(const ParamCheck& check, const RealBounds& bounds)
     }
 }
 
-bool DefaultOutside(const ParamCheck& check, const RealBounds& bounds, const std::string& defaultValue)
+bool DefaultOutside(const ParamCheck& check, const RealBounds& bounds, std::string_view defaultValue)
 {
     const std::string word = WordOf(defaultValue);
     const std::string& minimum = bounds.minimumWord;
@@ -194,8 +194,8 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
     if (boundsValid)
         CheckOrder(check, bounds);
 
-    std::string& defaultValue = m_fields[PF_DefaultValue];
-    defaultValue = Trim(defaultValue);
+    FieldString& defaultValue = m_fields[PF_DefaultValue];
+    defaultValue.Trim();
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
     if (boundsValid && judgeDefault && DefaultOutside(check, bounds, defaultValue))
         check.Error(" - Default Value is out of range.");

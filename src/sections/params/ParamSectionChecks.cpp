@@ -260,12 +260,13 @@ void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
             const std::string keyword = param->GetKeyword();
             if (rows[i].repeatedName && log)
                 log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
-            std::string& linkPath = param->m_fields[PF_LinkPath];
+            FieldString& linkPath = param->m_fields[PF_LinkPath];
             if (!linkPath.empty()) {
                 // The path is kept in upper case, as the assembly check compares it.
-                std::ranges::transform(linkPath, linkPath.begin(), ToUpperAscii);
+                if (std::ranges::any_of(linkPath.View(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                    linkPath = ToUpper(linkPath);
                 if (doc) {
-                    doc->m_paramPaths.push_back(linkPath);
+                    doc->m_paramPaths.emplace_back(linkPath);
                     doc->m_paramPathOwners.push_back("[Params] - " + keyword);
                 }
             }

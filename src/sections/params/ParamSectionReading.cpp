@@ -48,7 +48,7 @@ constexpr const char* kRemovedTail = "\nThis entry (with its comments) has been 
 // The value of string j (from 0) of an [EnumPar] keyword converted into an EnumN value: the
 // owner's Minimum (or the lowest value of its type when the Minimum is empty) plus j, in the
 // arithmetic of the type. Nothing when the Minimum does not read.
-std::optional<std::string> ConvertedEnumValue(int code, const std::string& minimum, uint32_t j)
+std::optional<std::string> ConvertedEnumValue(int code, std::string_view minimum, uint32_t j)
 {
     const std::string text = Trim(minimum);
     bool ok = true;
@@ -177,6 +177,9 @@ public:
         m_section.GetKeywordComments(m_parser, kParams, &m_section.m_headerComments.before,
                                      &m_section.m_headerComments.behind);
         m_rows = ReadKeywordRows(m_parser, kParams);
+        // The parameters' fields are places in the text read.
+        if (m_parser)
+            m_section.GetDocument().KeepText(m_parser->GetReadTexts());
         return FirstPass() && SizeAdderPass() && FixedPass() && RangesPass() && EnumPass() && ReadEnumPar();
     }
 
@@ -370,7 +373,7 @@ private:
                 ReportMissingOwner(keyword, "ProxyParam" + keyword.substr(list.form->prefix.size()));
                 continue;
             }
-            const std::string& type = owner->m_fields[PF_DataType];
+            const std::string_view type = owner->m_fields[PF_DataType];
             if (type != "7" && type != "31") {
                 Repair("WARNING: [Params] - " + keyword +
                        " - Just data types UINT and 'Module' allow ProxyParamSizeAdderN entries." + kRemovedTail);

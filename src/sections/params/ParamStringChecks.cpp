@@ -59,12 +59,12 @@ uint32_t ReadBound(const std::string& trimmed, const char* whenEmpty)
 
 void ParamEntry::CheckStringValues(ParamCheck& check, int code)
 {
-    std::string& defaultValue = m_fields[PF_DefaultValue];
+    FieldString& defaultValue = m_fields[PF_DefaultValue];
     const StringType* type = StringTypeOf(code);
     if (!type) {
         // ENGUNIT: only its Default Value, required in a ParamN and a ProxyParamN.
         if (check.strict) {
-            defaultValue = Trim(defaultValue);
+            defaultValue.Trim();
             if (check.Requires(PF_DefaultValue) && defaultValue.empty())
                 check.Error(" - Default Value: This required field is empty.");
             if (!check.IsModule(PF_DefaultValue))
@@ -102,7 +102,7 @@ void ParamEntry::CheckStringValues(ParamCheck& check, int code)
     }
 
     if (code == DT_STRINGI && check.strict) {
-        defaultValue = Trim(defaultValue);
+        defaultValue.Trim();
         if (check.Requires(PF_DefaultValue) && defaultValue.empty())
             check.Error(" - Default Value: This required field is empty.");
     }

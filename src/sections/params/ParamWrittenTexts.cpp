@@ -25,13 +25,13 @@ bool IsModuleField(const ParamEntry& entry, int field)
 
 // The stored text of field 1 to 24. Every field of every parameter is written: read in place,
 // without a call per field.
-const std::string& StoredField(const ParamEntry& entry, int field)
+std::string_view StoredField(const ParamEntry& entry, int field)
 {
     return entry.m_fields[static_cast<size_t>(field)];
 }
 
 // A date or time value in the notation of its type when it reads as one, else as stored.
-std::string DateTimeText(int code, const std::string& stored)
+std::string DateTimeText(int code, std::string_view stored)
 {
     bool ok = true;
     std::string message;
@@ -39,50 +39,50 @@ std::string DateTimeText(int code, const std::string& stored)
     case DT_DATE: {
         uint32_t day = DateTimeValues::CheckDate(stored, ok, message);
         std::string text = ok ? DateTimeValues::FormatDate(day, ok) : std::string();
-        return ok ? text : stored;
+        return ok ? text : std::string(stored);
     }
     case DT_TIME_OF_DAY: {
         uint32_t milliseconds = DateTimeValues::CheckTimeOfDay(stored, ok, message);
         std::string text = ok ? DateTimeValues::FormatTimeOfDay(milliseconds, ok) : std::string();
-        return ok ? text : stored;
+        return ok ? text : std::string(stored);
     }
     case DT_DATE_AND_TIME: {
         uint32_t day = 0;
         uint32_t milliseconds = 0;
         DateTimeValues::CheckDateAndTime(stored, ok, message, day, milliseconds);
         if (!ok)
-            return stored;
+            return std::string(stored);
         bool dateOk = true;
         bool timeOk = true;
         std::string date = DateTimeValues::FormatDate(day, dateOk);
         std::string time = DateTimeValues::FormatTimeOfDay(milliseconds, timeOk);
-        return dateOk && timeOk ? date + "-" + time : stored;
+        return dateOk && timeOk ? date + "-" + time : std::string(stored);
     }
     case DT_FTIME: {
         int32_t value = DateTimeValues::CheckFTIME(stored, ok, message);
-        return ok ? DateTimeValues::FormatFTIME(value) : stored;
+        return ok ? DateTimeValues::FormatFTIME(value) : std::string(stored);
     }
     case DT_LTIME: {
         int64_t value = DateTimeValues::CheckLTIME(stored, ok, message);
-        return ok ? DateTimeValues::FormatLTIME(value) : stored;
+        return ok ? DateTimeValues::FormatLTIME(value) : std::string(stored);
     }
     case DT_ITIME: {
         int32_t value = DateTimeValues::CheckITIME(stored, ok, message);
-        return ok ? DateTimeValues::FormatITIME(value) : stored;
+        return ok ? DateTimeValues::FormatITIME(value) : std::string(stored);
     }
     case DT_TIME: {
         int32_t value = DateTimeValues::CheckTIME(stored, ok, message);
-        return ok ? DateTimeValues::FormatTIME(value) : stored;
+        return ok ? DateTimeValues::FormatTIME(value) : std::string(stored);
     }
     default:
-        return stored;
+        return std::string(stored);
     }
 }
 
 // Minimum, Maximum and Default by the data type, appended to out.
 void AppendValueText(std::string& out, const ParamEntry& entry, int field, int code)
 {
-    const std::string& stored = StoredField(entry, field);
+    const std::string_view stored = StoredField(entry, field);
     switch (code) {
     case DT_REAL:
     case DT_LREAL: {
@@ -172,13 +172,13 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
         out += kModule;
         return;
     }
-    const std::string& stored = StoredField(entry, field);
+    const std::string_view stored = StoredField(entry, field);
     switch (field) {
     case PF_LinkPath: {
         if (stored.empty())
             return;
-        std::string inner;
-        ComplexValues::AppendQuotedForWrite(out, KeywordLines::Unquote(stored, inner) ? inner : stored, kFieldColumn);
+        const std::string_view inner = KeywordLines::IsQuoted(stored) ? stored.substr(1, stored.size() - 2) : stored;
+        ComplexValues::AppendQuotedForWrite(out, inner, kFieldColumn);
         return;
     }
     case PF_Descriptor: {

@@ -400,3 +400,23 @@ TEST(ParamEntryTest, EnumParStateIsTheGivenDocuments)
     EXPECT_FALSE(AccessEnumParFlag(nullptr, true, true));
     EXPECT_EQ(AccessEnumParCommentBehind(nullptr, "x", true), "");
 }
+
+// Every slot commented, in an order of its own: each reads back its own comments, in a copy
+// too; what a parameter is moved from has none.
+TEST(ParamEntryTest, FieldCommentsOfEverySlot)
+{
+    ParamFieldComments comments;
+    for (size_t k = 0; k < kParamCommentSlots; ++k) {
+        const size_t slot = (k * 10) % kParamCommentSlots;
+        comments.Edit(slot).behind = fmt::format("behind {}", slot);
+    }
+    const ParamFieldComments copy = comments;
+    ParamFieldComments moved = std::move(comments);
+    for (size_t slot = 0; slot < kParamCommentSlots; ++slot) {
+        EXPECT_EQ(copy[slot], (CommentPair{"", fmt::format("behind {}", slot)}));
+        EXPECT_EQ(moved[slot], copy[slot]);
+        EXPECT_EQ(comments[slot], CommentPair{});
+    }
+    EXPECT_EQ(moved, copy);
+    EXPECT_EQ(comments, ParamFieldComments{});
+}

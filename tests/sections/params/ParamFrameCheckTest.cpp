@@ -202,7 +202,7 @@ TEST(ParamFrameCheckTest, ChecksTidyOnlyTheirOwnFields)
         check.Check(*param);
         for (int field = PF_LinkPathSize; field <= kParamFieldCount; ++field) {
             bool trimmedHere = std::find(c.trimmed.begin(), c.trimmed.end(), field) != c.trimmed.end();
-            std::string expected = trimmedHere ? "1" : before[static_cast<size_t>(field)];
+            std::string expected = trimmedHere ? "1" : before[static_cast<size_t>(field)].Str();
             EXPECT_EQ(param->GetField(field), expected)
                 << "kind " << c.kind << " type " << c.dataType << " field " << field;
         }

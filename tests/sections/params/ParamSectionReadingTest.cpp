@@ -670,3 +670,35 @@ TEST(ParamSectionReadingTest, ConstructedParametersAreCopiedAsWritten)
     EXPECT_EQ(bits->m_bDescriptorBits, (std::array<int, 5>{1, 1, 0, 1, 1}));
     EXPECT_EQ(bits->m_bDescriptorBitsM, (std::array<int, 5>{0, 1, 0, 1, 0}));
 }
+
+// The fields of a parameter are read as places in the text read, which the document keeps:
+// they stay when the reader goes. An edit, the check's trimming and a copy into another
+// document store texts of their own, and the copy outlives the document it came from.
+TEST(ParamSectionReadingTest, FieldsReadOutliveTheReaderAndEditsOwnTheirText)
+{
+    const std::string text = ParamsText(ParamLine("Param1", {{5, "0xC7"}, {6, " 2 "}, {7, "\"Speed\""}, {8, "\"rpm\""},
+                                                             {10, " 0 "}, {11, "100"}, {12, "7"}}));
+    auto source = std::make_unique<ParamsDoc>();
+    ASSERT_TRUE(source->Read(text));
+    source->parser.reset();
+    const std::string written = source->Write();
+    EXPECT_NE(written.find("\"Speed\""), std::string::npos) << written;
+
+    ParamEntry* param = source->Param(kParamN, 1);
+    ASSERT_NE(param, nullptr);
+    source->Check();
+    EXPECT_EQ(param->GetField(PF_DataSize), "2");
+    EXPECT_EQ(param->GetField(PF_MinimumValue), "0");
+    param->SetField(PF_HelpString, "Turns per minute");
+    const std::string edited = source->Write();
+    EXPECT_NE(edited.find("\"Turns per minute\""), std::string::npos) << edited;
+
+    ParamsDoc target;
+    ASSERT_TRUE(target.Read(ParamsText(ParamLine("Param1"))));
+    ParamEntry* copy = target.Param(kParamN, 1);
+    ASSERT_NE(copy, nullptr);
+    copy->Copy(param, &target.doc);
+    source.reset();
+    target.parser.reset();
+    EXPECT_EQ(target.Write(), edited);
+}

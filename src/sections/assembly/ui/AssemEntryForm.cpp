@@ -375,7 +375,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     memberGrid->addWidget(m_members, 4, 0, 1, 2);
     auto* memberButtons = new QVBoxLayout;
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), members), kDeleteMemberId);
-    auto* comment = Named(new QPushButton(QStringLiteral("Comment"), members), kMemberCommentId);
+    auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), members), kMemberCommentId);
     memberButtons->addWidget(remove);
     memberButtons->addWidget(comment);
     memberButtons->addStretch();
@@ -396,7 +396,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     nestedGrid->addWidget(m_nestedList, 1, 0, 1, 2);
     auto* nestedButtons = new QVBoxLayout;
     auto* nestedDelete = Named(new QPushButton(QStringLiteral("Delete"), m_nested), kNestedDeleteId);
-    auto* nestedComment = Named(new QPushButton(QStringLiteral("Comment"), m_nested), kNestedCommentId);
+    auto* nestedComment = Named(new QPushButton(FieldRowSet::CommentCaption(), m_nested), kNestedCommentId);
     nestedButtons->addWidget(nestedDelete);
     nestedButtons->addWidget(nestedComment);
     nestedButtons->addStretch();

@@ -178,7 +178,7 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
     grid->addWidget(group.table, 4, 0, 4, 2);
     grid->addWidget(Named(new QPushButton(QStringLiteral("Delete"), box), ids.remove), 4, 2);
     grid->addWidget(Named(new QPushButton(QStringLiteral("Insert"), box), ids.insert), 5, 2);
-    grid->addWidget(Named(new QPushButton(QStringLiteral("Comment"), box), ids.rowComment), 6, 2);
+    grid->addWidget(Named(new QPushButton(FieldRowSet::CommentCaption(), box), ids.rowComment), 6, 2);
     grid->setRowStretch(7, 1);
 
     connect(group.table, &QTableWidget::itemSelectionChanged, this,
@@ -377,7 +377,7 @@ void ConnConfigSectionForm::ShowImageSelection(ImageGroup& group)
         group.size->setText(ToUi(images[at + IE_Size]));
         group.path->setText(ToUi(images[at + IE_Path]));
     } else {
-        comment->setText(QStringLiteral("Comment"));
+        comment->setText(FieldRowSet::CommentCaption());
         if (row >= 0 || !allowed) {
             group.size->clear();
             group.path->clear();

@@ -1,6 +1,7 @@
 #include "sections/objectclass/ui/FieldList.h"
 
 #include "app/EntryTable.h"
+#include "app/forms/FieldRowSet.h"
 #include "app/TarnoDialog.h"
 
 #include <QPushButton>
@@ -13,16 +14,11 @@ FieldList::FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int va
     remove = Named(new QPushButton(QStringLiteral("Delete"), parent), ids.remove);
     insert = Named(new QPushButton(QStringLiteral("Insert"), parent), ids.insert);
     if (ids.comment != 0) {
-        comment = Named(new QPushButton(CommentCaption(-1), parent), ids.comment);
+        comment = Named(new QPushButton(FieldRowSet::CommentCaption(), parent), ids.comment);
         // Two lines while a field is selected: room for them from the start.
         comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
     }
     ShowSelection();
-}
-
-QString FieldList::CommentCaption(int fieldNumber)
-{
-    return fieldNumber < 0 ? QStringLiteral("Comment") : QStringLiteral("Comment\n(%1)").arg(fieldNumber);
 }
 
 void FieldList::Fill(const std::vector<QString>& texts, int firstNumber)
@@ -67,7 +63,7 @@ void FieldList::ShowSelection(bool rowEdits)
 {
     const int row = list->isEnabled() ? SelectedRow() : -1;
     if (comment) {
-        comment->setText(CommentCaption(row < 0 ? -1 : FieldNumber(row)));
+        comment->setText(row < 0 ? FieldRowSet::CommentCaption() : FieldRowSet::CommentCaption(FieldNumber(row)));
         comment->setEnabled(row >= 0);
     }
     remove->setEnabled(row >= 0 && rowEdits);

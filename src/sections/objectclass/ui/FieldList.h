@@ -25,10 +25,6 @@ public:
     // The table and its three buttons, made under parent; valueTitle heads the value column.
     FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int valueWidth);
 
-    // The caption of the row comment button: "Comment\n(n)" while field n is selected,
-    // "Comment" while none is.
-    static QString CommentCaption(int fieldNumber);
-
     // One row per text, numbered from firstNumber, in one batch; no row is selected after.
     void Fill(const std::vector<QString>& texts, int firstNumber = 1);
     void Clear();

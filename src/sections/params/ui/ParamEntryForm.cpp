@@ -109,14 +109,13 @@ bool Addressable(const ParamEntry& entry)
 // The Link Path without its enclosing quotes.
 std::string LinkPathText(const ParamEntry& entry)
 {
-    const std::string& stored = entry.GetField(PF_LinkPath);
-    std::string inner;
-    return KeywordLines::Unquote(stored, inner) ? inner : stored;
+    const std::string_view stored = entry.GetField(PF_LinkPath);
+    return std::string(KeywordLines::IsQuoted(stored) ? stored.substr(1, stored.size() - 2) : stored);
 }
 
 TextBinding<ParamEntry> FieldText(int field)
 {
-    return {[field](const ParamEntry& entry) { return entry.GetField(field); },
+    return {[field](const ParamEntry& entry) { return std::string(entry.GetField(field)); },
             [field](ParamEntry& entry, const std::string& text) { entry.SetField(field, text); }};
 }
 
@@ -206,7 +205,7 @@ std::vector<Row> LinkPathRows()
     Row size = MarkedRow("Link Path Size", ParamEntryForm::kLinkPathSizeId, PF_LinkPathSize, kM, FieldKind::Number);
     // Without a Link Path the size is shown empty: the next edit stores it so.
     size.text.get = [](const ParamEntry& entry) {
-        return Addressable(entry) || IsModuleField(entry, PF_LinkPath) ? entry.GetField(PF_LinkPathSize)
+        return Addressable(entry) || IsModuleField(entry, PF_LinkPath) ? std::string(entry.GetField(PF_LinkPathSize))
                                                                        : std::string();
     };
     size.enabled = pathOffered;
@@ -536,7 +535,7 @@ void ParamEntryForm::LoadControls()
                 ->setChecked(entry && IsModuleField(*entry, field));
         }
         radios->setExclusive(true);
-        const std::string text = entry && choice >= 0 ? entry->GetField(FirstField(links) + choice) : std::string();
+        const std::string_view text = entry && choice >= 0 ? entry->GetField(FirstField(links) + choice) : std::string_view();
         Control<QLineEdit>(links ? kLinkId : kScalingId)->setText(ToUi(text));
     }
 
@@ -794,7 +793,7 @@ void ParamEntryForm::OnCreateDecodePath()
     if (!entry)
         return;
     std::string path = LinkPathText(*entry);
-    std::string size = entry->GetField(PF_LinkPathSize);
+    std::string size(entry->GetField(PF_LinkPathSize));
     if (!AuxPathDlg::EditPathField(GetHost(), "Link Path", EPathOptions::kLogical | EPathOptions::kAttribute,
                                    GetDocument()->FindSection(kSectionKindParams, 0), path, &size, false, this) ||
         EditedItem() != entry)
@@ -815,7 +814,7 @@ void ParamEntryForm::OnEditValue(int field)
         GetHost().ShowMessage(kNoValueEditor);
         return;
     }
-    const std::string& text = entry->GetField(field);
+    const std::string text(entry->GetField(field));
     const ValueEditorStart start = ValueEditorStartOf(code, text);
     if (!start.accepted) {
         GetHost().ShowMessage(ValueRefusal(field));
@@ -862,7 +861,7 @@ void ParamEntryForm::OnEditInternationalString(int field)
     for (const IntlRow& row : kIntlRows)
         if (row.field == field)
             intl = &row;
-    if (!intl || !EditSTRINGI(&entry->IntlValue(field), intl->name, entry->GetField(intl->plainField), 1))
+    if (!intl || !EditSTRINGI(&entry->IntlValue(field), intl->name, std::string(entry->GetField(intl->plainField)), 1))
         return;
     // The editor marked the document modified; the field shows the value's text.
     if (EditedItem() == entry)

@@ -60,14 +60,14 @@ bool ParamSectionForm::Lists(const Entry& entry) const
 std::string ParamSectionForm::DataText(const Entry& entry) const
 {
     if (const auto* param = dynamic_cast<const ParamEntry*>(&entry))
-        return param->GetField(PF_ParameterName);
+        return std::string(param->GetField(PF_ParameterName));
     return entry.GetKeyword();
 }
 
 std::vector<std::string> ParamSectionForm::MoreTexts(const Entry& entry) const
 {
     const auto* param = dynamic_cast<const ParamEntry*>(&entry);
-    return {param ? param->GetField(PF_DefaultValue) : std::string()};
+    return {param ? std::string(param->GetField(PF_DefaultValue)) : std::string()};
 }
 
 bool ParamSectionForm::ListedBefore(const Entry& a, const Entry& b) const

@@ -86,7 +86,7 @@ void CNetPLForm::LoadControls()
             continue;
         const auto* param = dynamic_cast<const ParamEntry*>(parameter.get());
         EntryTable::Append(m_units, *parameter,
-                           std::vector<std::string>{param ? param->GetField(PF_ParameterName) : std::string(),
+                           std::vector<std::string>{param ? std::string(param->GetField(PF_ParameterName)) : std::string(),
                                                     CNetPLEntry::UnitsTypeName(*parameter)});
         if (parameter.get() == entry->m_pUnitsParam)
             m_units->selectRow(m_units->rowCount() - 1);
