@@ -10,6 +10,32 @@ constexpr const char* kSemicolonNote = "Warning: Sets in a Complex Data Field sh
 constexpr const char* kCommentsRemovedNote = "Some Comments have been removed from the Complex Data.";
 constexpr const char* kUnicodeNote = "UNICODE in complex data will be converted into a normal String.";
 
+// Characters that a field takes one at a time: those that end or change what is read, and
+// those that move the column by other than one.
+bool EndsQuotedRun(char c)
+{
+    return c == '"' || c == '\\' || c == '\n' || c == '\t' || c == '\r';
+}
+
+bool EndsBraceRun(char c)
+{
+    return EndsQuotedRun(c) || c == '{' || c == '}';
+}
+
+bool EndsPlainRun(char c)
+{
+    return EndsQuotedRun(c) || c == ',' || c == ';' || c == ' ' || c == '$';
+}
+
+// Where the run of characters from pos on that ends() lets pass ends.
+template <class Ends>
+size_t RunEnd(std::string_view text, size_t pos, Ends ends)
+{
+    while (pos < text.size() && !ends(text[pos]))
+        ++pos;
+    return pos;
+}
+
 } // namespace
 
 ComplexDataScanner::ComplexDataScanner(std::string_view text, bool unicodeNoteOff, Host& host)
@@ -192,6 +218,9 @@ bool ComplexDataScanner::ReadQuotedChar(char c, bool topLevel)
             m_textDone = true;
         else
             m_fieldText += c;
+    } else if (!EndsQuotedRun(c)) {
+        TakeRun(RunEnd(m_text, m_pos, EndsQuotedRun));
+        return true;
     } else {
         m_fieldText += c;
     }
@@ -200,11 +229,23 @@ bool ComplexDataScanner::ReadQuotedChar(char c, bool topLevel)
     return true;
 }
 
+void ComplexDataScanner::TakeRun(size_t end)
+{
+    // Every character of a run moves the column by one.
+    m_fieldText.append(m_text, m_pos, end - m_pos);
+    m_column += static_cast<int>(end - m_pos);
+    m_pos = end;
+}
+
 bool ComplexDataScanner::ReadBraceChar(char c)
 {
     if (c == '\\')
         return false;
     // A nested group is kept as written, its line breaks and comments included.
+    if (!EndsBraceRun(c)) {
+        TakeRun(RunEnd(m_text, m_pos, EndsBraceRun));
+        return true;
+    }
     m_fieldText += c;
     if (c == '"') {
         m_quoteOpen = true;
@@ -276,9 +317,7 @@ bool ComplexDataScanner::ReadAfterTextChar(char c)
     default:
         if (m_kind != FieldKind::Plain || m_textDone)
             return false;
-        m_fieldText += c;
-        Advance(c);
-        ++m_pos;
+        TakeRun(RunEnd(m_text, m_pos, EndsPlainRun));
         return true;
     }
 }

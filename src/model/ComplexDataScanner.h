@@ -32,6 +32,8 @@ private:
     bool BeginField(char c);
     bool ReadFieldChar(char c);
     bool ReadQuotedChar(char c, bool topLevel);
+    // Takes the characters from m_pos to end into the field's text.
+    void TakeRun(size_t end);
     bool ReadBraceChar(char c);
     bool ReadAfterTextChar(char c);
     bool EndField();

@@ -28,6 +28,12 @@ std::string WithoutCarriageReturns(std::string line)
     return line;
 }
 
+// Removes the carriage returns of text from start on.
+void DropCarriageReturns(std::string& text, size_t start)
+{
+    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\r'), text.end());
+}
+
 // The text of one field as written: a quoted string with its inside escaped, else as is.
 std::string FieldForWrite(const std::string& stored)
 {
@@ -227,44 +233,94 @@ void ComplexValues::AppendQuotedForWrite(std::string& out, std::string_view text
 
 std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)
 {
-    std::string out = kFieldPrefix + "{";
-    WriteValueComments(kFieldIndent, kFieldIndent, value.GetHeader0(), out);
-    int languages = value.GetLanguageCount();
-    AppendLine(out, kFieldPrefix + fmt::sprintf("%u,", languages), value.GetHeader1());
+    // The strings are read where they are kept, and every line is composed where it is
+    // written: a value costs a few allocations of out, whatever its number of languages.
+    const std::vector<std::string>& strings = value.Strings();
+    auto stored = [&strings](int index) -> std::string_view {
+        return static_cast<size_t>(index) < strings.size() ? std::string_view(strings[static_cast<size_t>(index)])
+                                                            : std::string_view();
+    };
+    auto field = [&stored](int k, int n) { return stored(14 * n - 13 + k); };
+    // The line composed from start on loses its carriage returns, and the comment behind it
+    // starts at the column it ends in.
+    auto endLine = [](std::string& text, size_t start, std::string_view commentBehind) {
+        DropCarriageReturns(text, start);
+        WriteValueComments(static_cast<int>(text.size() - start), 40, commentBehind, text);
+    };
+
+    std::string out;
+    out.reserve(64 + 96 * strings.size());
+    out += kFieldPrefix;
+    out += '{';
+    WriteValueComments(kFieldIndent, kFieldIndent, stored(0), out);
+    const int languages = value.GetLanguageCount();
+    size_t start = out.size();
+    out += kFieldPrefix;
+    out += std::to_string(languages);
+    out += ',';
+    endLine(out, start, stored(1));
 
     for (int n = 1; n <= languages; ++n) {
-        WriteValueComments(0, kFieldIndent, value.GetLangField1(n), out);
-        out += kFieldPrefix + "{";
+        WriteValueComments(0, kFieldIndent, field(1, n), out);
+        out += kFieldPrefix;
+        out += '{';
         bool ok = false;
-        bool wide = NumberParsing::ParseUInt32(value.GetLangField7(n), ok) == 0xD5 && ok;
+        bool wide = NumberParsing::ParseUInt32(field(7, n), ok) == 0xD5 && ok;
         const char* quote = wide ? "L\"" : "\"";
-        bool compact = value.GetLangField3(n).empty() && value.GetLangField5(n).empty() &&
-                       value.GetLangField6(n).empty() && value.GetLangField8(n).empty() &&
-                       value.GetLangField9(n).empty() && value.GetLangField11(n).empty() &&
-                       value.GetLangField12(n).empty() && value.GetLangField14(n).empty();
+        bool compact = field(3, n).empty() && field(5, n).empty() && field(6, n).empty() && field(8, n).empty() &&
+                       field(9, n).empty() && field(11, n).empty() && field(12, n).empty() &&
+                       field(14, n).empty();
         if (compact) {
             // The string starts at column 30 of the group's one line.
-            out += WithoutCarriageReturns("\"" + value.GetLangField4(n) + "\"," + value.GetLangField7(n) + "," +
-                                          value.GetLangField10(n) + "," + quote +
-                                          EscapeForWrite(value.GetLangField13(n), 30) + "\"}");
+            start = out.size();
+            out += '"';
+            out += field(4, n);
+            out += "\",";
+            out += field(7, n);
+            out += ',';
+            out += field(10, n);
+            out += ',';
+            out += quote;
+            AppendEscaped(out, field(13, n), 30);
+            out += "\"}";
+            DropCarriageReturns(out, start);
         } else {
-            WriteValueComments(kFieldIndent, kFieldIndent, value.GetLangField3(n), out);
-            AppendLine(out, kFieldPrefix + "\"" + value.GetLangField4(n) + "\",", value.GetLangField5(n));
-            WriteValueComments(0, kFieldIndent, value.GetLangField6(n), out);
-            AppendLine(out, kFieldPrefix + value.GetLangField7(n) + ",", value.GetLangField8(n));
-            WriteValueComments(0, kFieldIndent, value.GetLangField9(n), out);
-            AppendLine(out, kFieldPrefix + value.GetLangField10(n) + ",", value.GetLangField11(n));
-            WriteValueComments(0, kFieldIndent, value.GetLangField12(n), out);
-            AppendLine(out, kFieldPrefix + quote + EscapeForWrite(value.GetLangField13(n), kFieldIndent) + "\"",
-                       value.GetLangField14(n));
-            out += kFieldPrefix + "}";
+            WriteValueComments(kFieldIndent, kFieldIndent, field(3, n), out);
+            start = out.size();
+            out += kFieldPrefix;
+            out += '"';
+            out += field(4, n);
+            out += "\",";
+            endLine(out, start, field(5, n));
+            WriteValueComments(0, kFieldIndent, field(6, n), out);
+            start = out.size();
+            out += kFieldPrefix;
+            out += field(7, n);
+            out += ',';
+            endLine(out, start, field(8, n));
+            WriteValueComments(0, kFieldIndent, field(9, n), out);
+            start = out.size();
+            out += kFieldPrefix;
+            out += field(10, n);
+            out += ',';
+            endLine(out, start, field(11, n));
+            WriteValueComments(0, kFieldIndent, field(12, n), out);
+            start = out.size();
+            out += kFieldPrefix;
+            out += quote;
+            AppendEscaped(out, field(13, n), kFieldIndent);
+            out += '"';
+            endLine(out, start, field(14, n));
+            out += kFieldPrefix;
+            out += '}';
         }
         if (n < languages)
-            out += ",";
+            out += ',';
         // Start column 41 puts the "$" four blanks behind the group's last character.
-        WriteValueComments(41, 40, value.GetLangField2(n), out);
+        WriteValueComments(41, 40, field(2, n), out);
     }
-    out += kFieldPrefix + "}";
+    out += kFieldPrefix;
+    out += '}';
 
     indent = std::max(indent, 0);
     if (indent == kFieldIndent)
@@ -313,7 +369,7 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGID
         } else {
             bool ok = false;
             uint32_t number = NumberParsing::ParseUInt32(structure, ok);
-            std::string formatted = fmt::sprintf("0x%02X", number);
+            std::string formatted = fmt::format("0x{:02X}", number);
             if (ok)
                 value.SetLangField7(n, formatted);
             if (formatted == "0xD9")
@@ -331,7 +387,7 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGID
             uint32_t number = NumberParsing::ParseUInt32(charset, ok);
             // Unsigned, so that a value out of range keeps its number when it is stored.
             if (ok)
-                value.SetLangField10(n, fmt::sprintf("%u", number));
+                value.SetLangField10(n, std::to_string(number));
             bool known = (number >= 4 && number <= 12) || number == 1000 || number == 1001;
             if (!known)
                 report(ES_Error, "Character Set values are limited to 4-12 and 1000.");

@@ -27,15 +27,15 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
         strings.reserve(2 + 14 * static_cast<size_t>(items->GetCount() - 1));
     bool failed = false;
     for (int n = 1; n <= items->GetCount(); ++n) {
-        std::string item = items->GetText(n);
+        const std::string& item = items->GetText(n);
         // A value without language is written as its count and a comma: the empty item behind
         // that comma is no language.
         bool trailingComma = n == 2 && n == items->GetCount() && Trim(item).empty() &&
                              items->GetCommentBefore(n).empty() && items->GetCommentAfter(n).empty();
         if (trailingComma)
             break;
-        strings.push_back(items->GetCommentBefore(n));
-        strings.push_back(items->GetCommentAfter(n));
+        strings.push_back(items->TakeCommentBefore(n));
+        strings.push_back(items->TakeCommentAfter(n));
         if (n == 1) {
             // The count follows from the languages when the value is written.
             bool ok = true;
@@ -56,10 +56,11 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
             count = kFieldsPerLanguage;
         }
         for (int k = 1; k <= kFieldsPerLanguage; ++k) {
-            std::string field = k <= count ? fields->GetText(k) : std::string();
+            std::string field = k <= count ? fields->TakeText(k) : std::string();
             if (k <= count && (k == 1 || k == 4)) {
                 if (KeywordLines::IsQuoted(field)) {
-                    field = field.substr(1, field.size() - 2);
+                    field.pop_back();
+                    field.erase(0, 1);
                 } else {
                     const char* what = k == 1 ? "language code (" : "internationalized string (";
                     host.ShowMessage(prefix + "Field value has wrong data type (" + what + field +
@@ -67,9 +68,9 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
                     failed = true;
                 }
             }
-            strings.push_back(k <= count ? fields->GetCommentBefore(k) : std::string());
-            strings.push_back(field);
-            strings.push_back(k <= count ? fields->GetCommentAfter(k) : std::string());
+            strings.push_back(k <= count ? fields->TakeCommentBefore(k) : std::string());
+            strings.push_back(std::move(field));
+            strings.push_back(k <= count ? fields->TakeCommentAfter(k) : std::string());
         }
     }
     if (failed)

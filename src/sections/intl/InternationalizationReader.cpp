@@ -351,7 +351,7 @@ private:
             Tell(ReadError(keyword, text));
             return false;
         }
-        if (ComplexValues::STRINGIDisplayText(*value).empty() && IsNoStringi(text))
+        if (IsNoStringi(text) && ComplexValues::STRINGIDisplayText(*value).empty())
             Tell(Named(selection, keyword) + " - Field value (" + text + ") was not of data type STRINGI. It has been deleted.");
         entry.m_Fields.push_back(std::move(value));
         return true;
@@ -607,7 +607,7 @@ private:
             pair.m_pString = m_section.ReadStringI(text, kPrefix + keyword + " - ");
             if (!pair.m_pString)
                 return Stop(ReadError(keyword, text));
-            if (ComplexValues::STRINGIDisplayText(*pair.m_pString).empty() && IsNoStringi(text))
+            if (IsNoStringi(text) && ComplexValues::STRINGIDisplayText(*pair.m_pString).empty())
                 Tell(kPrefix + keyword + " - International Enumeration associated with value " + pair.m_strValue +
                      " was not of data type STRINGI. It has been deleted.");
             pair.m_strCommentBefore =
