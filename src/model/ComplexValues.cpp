@@ -260,6 +260,16 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
 
     std::string out;
     out.reserve(64 + 96 * value.Strings().size());
+    // Field k of language n (the structure or the character set) on a line of its own, with
+    // the comments before and behind it.
+    auto numberLine = [&](int k, int n) {
+        WriteValueComments(0, kFieldIndent, field(k - 1, n), out);
+        const size_t lineStart = out.size();
+        out += kFieldPrefix;
+        out += field(k, n);
+        out += ',';
+        endLine(out, lineStart, field(k + 1, n));
+    };
     out += kFieldPrefix;
     out += '{';
     WriteValueComments(kFieldIndent, kFieldIndent, stored(0), out);
@@ -302,18 +312,8 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
             out += field(4, n);
             out += "\",";
             endLine(out, start, field(5, n));
-            WriteValueComments(0, kFieldIndent, field(6, n), out);
-            start = out.size();
-            out += kFieldPrefix;
-            out += field(7, n);
-            out += ',';
-            endLine(out, start, field(8, n));
-            WriteValueComments(0, kFieldIndent, field(9, n), out);
-            start = out.size();
-            out += kFieldPrefix;
-            out += field(10, n);
-            out += ',';
-            endLine(out, start, field(11, n));
+            numberLine(7, n);
+            numberLine(10, n);
             WriteValueComments(0, kFieldIndent, field(12, n), out);
             start = out.size();
             out += kFieldPrefix;
