@@ -55,6 +55,13 @@ void EnumDlg::OnInitDialog()
     Control<QPushButton>(kKeywordCommentId)->setEnabled(m_rows->Count() > 0);
     ShowRows();
     EnterMode(-1);
+    FocusPairEdit();
+}
+
+void EnumDlg::FocusPairEdit()
+{
+    // In the [EnumPar] form the value is the dialog's own: the pair starts at its string.
+    (m_bEnumPar ? m_string : m_value)->setFocus();
 }
 
 void EnumDlg::ShowRows(int select)
@@ -99,7 +106,7 @@ void EnumDlg::OnInsert()
     m_value->clear();
     m_string->clear();
     Control<QPushButton>(kKeywordCommentId)->setEnabled(true);
-    (m_bEnumPar ? m_string : m_value)->setFocus();
+    FocusPairEdit();
 }
 
 void EnumDlg::OnEnter()
@@ -108,7 +115,7 @@ void EnumDlg::OnEnter()
     if (m_nSelected >= 0) {
         m_list->clearSelection();
         EnterMode(-1);
-        (m_bEnumPar ? m_string : m_value)->setFocus();
+        FocusPairEdit();
         return;
     }
     // A pair of one text waits for the other.
@@ -127,6 +134,8 @@ void EnumDlg::OnDelete()
     ShowRows();
     Control<QPushButton>(kKeywordCommentId)->setEnabled(m_rows->Count() > 0);
     EnterMode(-1);
+    // Delete is disabled now: the focus would fall to Clear all.
+    FocusPairEdit();
 }
 
 void EnumDlg::OnClearAll()

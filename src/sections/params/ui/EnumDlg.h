@@ -53,6 +53,8 @@ private:
     void ShowRows(int select = -1);
     // Insert mode, or edit mode for row.
     void EnterMode(int row);
+    // The focus goes to the edit where a new pair starts.
+    void FocusPairEdit();
     void OnSelectionChanged();
     void OnInsert();
     // Enter in an edit: a new pair is inserted once both texts are typed; a row edited is left.

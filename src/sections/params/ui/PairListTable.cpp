@@ -22,6 +22,8 @@ QTableWidget* MakePairList(QWidget* parent, int id, const QStringList& headings)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control; the arrow keys move between its rows.
+    list->setTabKeyNavigation(false);
     list->setShowGrid(true);
     list->setColumnWidth(0, 70);
     list->setColumnWidth(1, 200);

@@ -42,6 +42,7 @@ void RangesDlg::OnInitDialog()
     m_minimum->clear();
     m_maximum->clear();
     ShowRows();
+    m_minimum->setFocus();
 }
 
 void RangesDlg::ShowRows()
@@ -96,6 +97,8 @@ void RangesDlg::OnDelete()
     m_minimum->clear();
     m_maximum->clear();
     ShowRows();
+    // Delete is disabled now: the focus would fall to Clear all.
+    m_minimum->setFocus();
 }
 
 void RangesDlg::OnClearAll()

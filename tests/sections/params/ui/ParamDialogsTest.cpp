@@ -4,6 +4,7 @@
 #include "sections/params/ui/EnumCollisionDlg.h"
 #include "sections/params/ui/EnumDlg.h"
 #include "sections/params/ui/FixedDlg.h"
+#include "sections/params/ui/PairListTable.h"
 #include "sections/params/ui/RangesDlg.h"
 
 #include "document/DocumentHost.h"
@@ -404,4 +405,73 @@ TEST(ParamDialogsTest, TheRangesRowButtonsWaitForASelectedRow)
     });
     EXPECT_EQ(states, (std::vector<bool>{false, false, true, true, false, false}));
     EXPECT_EQ(list, Pairs({{"1", "5"}}));
+}
+
+TEST(ParamDialogsTest, TheKeyboardStaysWhereThePairsAreTyped)
+{
+    // Each pair dialog opens with the focus in the edit where a pair is typed (the String of an
+    // [EnumPar] form, whose values number themselves). Tab leaves the list in one step, the
+    // selection as it was. A Delete pressed by the keyboard gives the focus back to the edits,
+    // so that the next Enter cannot press Clear all.
+    struct Case {
+        const char* name;
+        int firstEdit, listId, deleteId;
+        std::function<int(const std::function<void(QWidget*)>&)> run;
+    };
+    RecordingHost host;
+    const std::vector<Case> cases = {
+        {"ranges", RangesDlg::kMinimumId, RangesDlg::kListId, RangesDlg::kDeleteId,
+         [&](const std::function<void(QWidget*)>& work) {
+             ParamPairList list = Pairs({{"1", "5"}, {"7", "9"}});
+             RangesDlg dialog(host);
+             dialog.m_pRangesList = &list;
+             dialog.m_strDataType = "8";
+             return RunDialog(dialog, work, IDCANCEL);
+         }},
+        {"enumeration", EnumDlg::kValueId, EnumDlg::kListId, EnumDlg::kDeleteId,
+         [](const std::function<void(QWidget*)>& work) {
+             ParamPairList list = Pairs({{"1", "one"}, {"2", "two"}});
+             EnumDlg dialog;
+             dialog.m_pEnumList = &list;
+             dialog.m_strDataType = "7";
+             dialog.m_strCaption = "[Param] Entry - Enum1";
+             return RunDialog(dialog, work, IDCANCEL);
+         }},
+        {"[EnumPar]", EnumDlg::kStringId, EnumDlg::kListId, EnumDlg::kDeleteId,
+         [](const std::function<void(QWidget*)>& work) {
+             ParamPairList list = Pairs({{"1", "one"}, {"2", "two"}});
+             EnumDlg dialog;
+             dialog.m_pEnumList = &list;
+             dialog.m_strDataType = "7";
+             dialog.m_strCaption = "[EnumPar] Entry - Param3";
+             dialog.m_bEnumPar = true;
+             dialog.m_numbering = EnumParDialogNumbering(DT_UINT, "1");
+             return RunDialog(dialog, work, IDCANCEL);
+         }},
+    };
+    for (const Case& c : cases) {
+        bool openedInEdit = false, tabLeftList = false, deletedToEdit = false;
+        int selectedAfterTab = -2;
+        size_t rowsLeft = 0;
+        c.run([&](QWidget* modal) {
+            openedInEdit = modal->focusWidget() == Find(modal, c.firstEdit);
+            auto* list = Find<QTableWidget>(modal, c.listId);
+            SelectRow(modal, c.listId, 0);
+            list->setFocus();
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &tab);
+            tabLeftList = modal->focusWidget() != list;
+            selectedAfterTab = SelectedPairRow(list);
+            Find(modal, c.deleteId)->setFocus();
+            PressEnter(Find(modal, c.deleteId));
+            deletedToEdit = modal->focusWidget() == Find(modal, c.firstEdit);
+            PressEnter(modal->focusWidget());
+            rowsLeft = Column(modal, c.listId, 0).size();
+        });
+        EXPECT_TRUE(openedInEdit) << c.name;
+        EXPECT_TRUE(tabLeftList) << c.name;
+        EXPECT_EQ(selectedAfterTab, 0) << c.name;
+        EXPECT_TRUE(deletedToEdit) << c.name;
+        EXPECT_EQ(rowsLeft, 1u) << c.name;
+    }
 }
