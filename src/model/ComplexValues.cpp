@@ -259,7 +259,10 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     };
 
     std::string out;
-    out.reserve(64 + 96 * value.Strings().size());
+    size_t room = 64;
+    for (const std::string& text : value.Strings())
+        room += text.size() + 24;
+    out.reserve(room);
     // Field k of language n (the structure or the character set) on a line of its own, with
     // the comments before and behind it.
     auto numberLine = [&](int k, int n) {
