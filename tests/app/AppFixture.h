@@ -85,6 +85,16 @@ protected:
         return copy.toStdString();
     }
 
+    // A copy of a file of the project's test data (tests/data) in the test's folder, for the
+    // same reason.
+    std::string DataFile(const char* name) const
+    {
+        const QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(copy))
+            QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
+        return copy.toStdString();
+    }
+
     // A copy of a corpus file (under the name "vendor-" + name) whose [File] holds two
     // vendor-specific keywords after its own ones: 1_Alpha with one field and 1_Beta with two.
     // [File] keeps them as entries of their own beside its keyword entry.

@@ -67,14 +67,6 @@ namespace {
 
 class DialogsFitTest : public AppFixture {
 protected:
-    std::string DataFile(const char* name) const
-    {
-        const QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
-        if (!QFileInfo::exists(copy))
-            QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
-        return copy.toStdString();
-    }
-
     // Opens the file in a maximized window; the dialogs open over it.
     CChildFrame* OpenMaximized(const char* name)
     {

@@ -84,17 +84,10 @@ protected:
                 dialog->reject();
         });
     }
-    // A copy of the example file in the test's folder: the load writes its log beside it.
-    std::string Example(const char* name) const
-    {
-        QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
-        QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
-        return copy.toStdString();
-    }
     // The document window in front, filling the main window.
     CChildFrame* OpenMaximised(const char* name)
     {
-        CChildFrame* frame = Open(Example(name));
+        CChildFrame* frame = Open(DataFile(name));
         if (frame)
             frame->parentWidget()->showMaximized();
         Settle();

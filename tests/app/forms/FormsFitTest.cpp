@@ -14,16 +14,6 @@ namespace {
 
 class FormsFitTest : public AppFixture {
 protected:
-    // A copy of a file of the project's test data in the test's folder: a load writes its log
-    // file beside the EDS.
-    std::string DataFile(const char* name) const
-    {
-        const QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
-        if (!QFileInfo::exists(copy))
-            QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
-        return copy.toStdString();
-    }
-
     // Writes text into the test's folder as name; answers its path.
     std::string Saved(const std::string& text, const char* name) const
     {

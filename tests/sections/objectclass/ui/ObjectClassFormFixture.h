@@ -51,16 +51,6 @@ protected:
         });
     }
 
-    // A copy of a file of the project's test data in the test's folder: a load writes its log
-    // file beside the EDS.
-    std::string DataFile(const char* name) const
-    {
-        const QString copy = QDir(dir.path()).filePath(QString::fromLatin1(name));
-        if (!QFileInfo::exists(copy))
-            QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
-        return copy.toStdString();
-    }
-
     static Section* SectionOf(CChildFrame* frame, int kind)
     {
         return frame ? frame->GetDocument()->FindSection(kind, 0) : nullptr;
