@@ -157,6 +157,17 @@ bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, 
 
 }  // namespace
 
+std::string_view ParamEntry::IntegerDefaultValue(int code) const
+{
+    const std::string_view text = m_fields[PF_DefaultValue];
+    // Only a ProxiedParamN is checked leniently (see Validate).
+    const int kind = GetEntryKindValue();
+    const bool lenient = kind != EntryKindValue(EK_Normal) && kind != EntryKindValue(EK_Proxy);
+    if (lenient && code != DT_SINT && code != DT_INT && code != DT_DINT && code != DT_STIME)
+        return text;
+    return TrimView(text);
+}
+
 void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
 {
     const IntegerType& type = IntegerTypeOf(code);
@@ -169,10 +180,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     if (boundsValid && Less(type, maximum, minimum))
         check.Error(" - Minimum Value > Maximum Value.");
 
-    FieldString& defaultValue = m_fields[PF_DefaultValue];
-    const bool trimDefault = check.strict || code == DT_SINT || code == DT_INT || code == DT_DINT || code == DT_STIME;
-    if (trimDefault)
-        defaultValue.Trim();
+    const std::string_view defaultValue = IntegerDefaultValue(code);
     uint64_t defaultNumber = 0;
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, &defaultNumber);
     if (boundsValid && judgeDefault && Outside(type, Narrowed(type, defaultNumber), minimum, maximum))

@@ -12,7 +12,6 @@
 
 #include "document/CTARNODoc.h"
 #include "model/NewVendSpecEntry.h"
-#include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "model/HeldBackVendorEntries.h"
 #include "sections/params/ConstructedParamEntry.h"
@@ -78,14 +77,9 @@ class ParamsWriter {
 public:
     explicit ParamsWriter(TextWriter* file) : m_file(file) {}
 
-    void Param(ParamEntry& param, bool obsoleteCodes, bool enumPar)
+    void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar)
     {
         const int code = ReadDataTypeCode(param.GetField(PF_DataType));
-        // The writer leaves REAL and LREAL values in upper case.
-        if (code == DT_REAL || code == DT_LREAL)
-            for (int field : {PF_MinimumValue, PF_MaximumValue, PF_DefaultValue})
-                param.SetField(field, ToUpper(param.GetField(field)));
-
         WriteKeywordLine(m_file, param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
         const bool international = HasInternationalLines(param);
         for (const FieldLine& line : kFieldLines) {
@@ -220,7 +214,7 @@ void ParamSection::DumpEDS(TextWriter* file)
     ParamsWriter writer(file);
     HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
-        if (auto* param = dynamic_cast<ParamEntry*>(entry)) {
+        if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
             writer.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
         } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
             writer.ConstructedParam(*constructed);

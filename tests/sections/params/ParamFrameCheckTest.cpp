@@ -182,9 +182,10 @@ TEST(ParamFrameCheckTest, ChecksTidyOnlyTheirOwnFields)
         {kParamN, "0", {PF_LinkPathSize, PF_DataSize}},
         {kProxiedParamN, "0", {PF_LinkPathSize, PF_DataSize, PF_MinimumValue, PF_MaximumValue, PF_DefaultValue}},
         {kProxiedParamN, "31", {PF_LinkPathSize, PF_DataSize, PF_MinimumValue, PF_MaximumValue, PF_DefaultValue}},
-        {kParamN, "7", {PF_LinkPathSize, PF_DataSize, PF_DefaultValue}},
+        // The Default Value of an integer type is judged trimmed and left as it stands.
+        {kParamN, "7", {PF_LinkPathSize, PF_DataSize}},
         {kProxiedParamN, "7", {PF_LinkPathSize, PF_DataSize}},
-        {kProxiedParamN, "3", {PF_LinkPathSize, PF_DataSize, PF_DefaultValue}},
+        {kProxiedParamN, "3", {PF_LinkPathSize, PF_DataSize}},
         {kParamN, "16", {PF_LinkPathSize, PF_DataSize}},
         {kParamN, "17", {PF_LinkPathSize, PF_DataSize, PF_DefaultValue}},
         {kProxiedParamN, "17", {PF_LinkPathSize, PF_DataSize}},

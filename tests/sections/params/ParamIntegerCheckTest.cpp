@@ -251,7 +251,7 @@ TEST(ParamIntegerCheckTest, DefaultIsTrimmedByTheStrictCheckAndForSignedTypesByT
     struct TrimCase {
         int kind;
         int code;
-        std::string stored;
+        std::string judged;
     };
     const std::vector<TrimCase> cases = {
         {kParamN, DT_UINT, "5"},          {kParamN, DT_ULINT, "5"},        {kProxiedParamN, DT_UINT, " 5 "},
@@ -262,7 +262,9 @@ TEST(ParamIntegerCheckTest, DefaultIsTrimmedByTheStrictCheckAndForSignedTypesByT
         ParamCheckDoc check;
         auto param = MakeTypedParam(c.kind, c.code, "", "", " 5 ");
         check.Check(*param);
-        EXPECT_EQ(param->GetField(PF_DefaultValue), c.stored) << c.kind << " " << c.code;
+        // The value is judged and written so; the entry keeps it as it was typed.
+        EXPECT_EQ(param->IntegerDefaultValue(c.code), c.judged) << c.kind << " " << c.code;
+        EXPECT_EQ(param->GetField(PF_DefaultValue), " 5 ") << c.kind << " " << c.code;
     }
 
     // An untrimmed text of blanks in a lenient check is not empty and reads as 0.

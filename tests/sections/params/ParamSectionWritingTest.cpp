@@ -303,12 +303,43 @@ TEST(ParamSectionWritingTest, ValuesAreWrittenInTheFormOfTheirType)
         ASSERT_TRUE(d.Read("[Params]\n        Param1 = 0,,,0x0000," + c.fields + ";\n")) << c.name;
         EXPECT_NE(d.Write().find("\r\n                " + c.line + "\r\n"), std::string::npos) << c.name << d.Write();
     }
+}
 
-    // The writer leaves a REAL value in upper case in the entry too.
-    ParamsDoc real;
-    ASSERT_TRUE(real.Read("[Params]\n        Param1 = 0,,,0x0000,0xCA,4,\"\",\"\",\"\",0,1,inFINITY;\n"));
-    real.Write();
-    EXPECT_EQ(real.Param(kParamN, 1)->GetField(PF_DefaultValue), "INFINITY");
+TEST(ParamSectionWritingTest, ASaveAndACheckLeaveTheEntriesAsTheyWere)
+{
+    // Values that are written or judged otherwise than they stand: REAL in lower case, and a
+    // Default Value with white space around it, as the user may type it into the form.
+    ParamsDoc d;
+    ASSERT_TRUE(d.Read("[Params]\n"
+                       "        Param1 = 0,,,0x0000,0xCA,4,\"\",\"\",\"\",-inFINITY,1.5e3,-1.5e+3;\n"
+                       "        Param2 = 0,,,0x0000,0xC7,2,\"\",\"\",\"\",0,10,7;\n"
+                       "        ProxiedParam3 = 0,,,0x0000,0xC3,2,\"\",\"\",\"\",0,10,7;\n"
+                       "        ProxiedParam4 = 0,,,0x0000,0xC7,2,\"\",\"\",\"\",0,10,7;\n"));
+    d.Param(kParamN, 2)->SetField(PF_DefaultValue, " 7 ");
+    d.Param(kProxiedParamN, 3)->SetField(PF_DefaultValue, "\t7 ");
+    d.Param(kProxiedParamN, 4)->SetField(PF_DefaultValue, " 7");
+    auto fields = [&d] {
+        std::vector<std::string> texts;
+        for (const auto& [kind, n] : {std::pair{kParamN, 1}, {kParamN, 2}, {kProxiedParamN, 3}, {kProxiedParamN, 4}})
+            for (int field = PF_LinkPathSize; field <= PF_DecimalPrecision; ++field)
+                texts.emplace_back(d.Param(kind, n)->GetField(field));
+        return texts;
+    };
+    const std::vector<std::string> before = fields();
+
+    const Lines findings = d.Check();
+    EXPECT_EQ(fields(), before);
+    const std::string written = d.Write();
+    EXPECT_EQ(fields(), before);
+
+    // Written and found as ever: REAL in upper case; the Default Value without its white space
+    // in a ParamN and, of a signed type, in a ProxiedParamN, while a ProxiedParamN of an
+    // unsigned type keeps it.
+    EXPECT_EQ(findings, Lines{});
+    for (const char* line : {"-INFINITY,1.5E+3,-1.5E+3,", "0,10,7,", "0,10,7,", "0,10, 7,"})
+        EXPECT_NE(written.find(std::string("\r\n                ") + line + "\r\n"), std::string::npos) << line << written;
+    EXPECT_EQ(d.Check(), findings);
+    EXPECT_EQ(d.Write(), written);
 }
 
 TEST(ParamSectionWritingTest, EnumParHoldsOnlyTheStringsOfParamN)
