@@ -25,6 +25,11 @@ constexpr const char* kDeletePortCaption = "Delete Port Entry";
 
 }  // namespace
 
+const ObjectClassRow& PortSection::ClassRow()
+{
+    return kRow;
+}
+
 PortSection::PortSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
     m_dwKind = kSectionWord;

@@ -90,6 +90,21 @@ TEST_F(ParamFormsCorpusTest, AValueEditedInTheFormIsTheOnlyChangeOfTheSavedFile)
     EXPECT_EQ(change.added, Strings{"                0,504,64,"});
 }
 
+TEST_F(ParamFormsCorpusTest, AValueTypedWithBlanksIsSavedWithoutThemAndStaysAsTyped)
+{
+    const std::string before = OpenCorpus(kHilscher);
+    ASSERT_NE(m_frame, nullptr);
+    auto* form = ShowItem<ParamEntryForm>(Param(kParamN, 2));
+    ASSERT_NE(form, nullptr);
+    Type(form, ParamEntryForm::kDefaultId, " 64 ");
+    const Change change = ChangeBetween(before, Save());
+    EXPECT_EQ(change.removed, Strings{"                0,504,32,"});
+    EXPECT_EQ(change.added, Strings{"                0,504,64,"});
+    // The save's check and writer leave the entry as the user typed it.
+    EXPECT_EQ(Param(kParamN, 2)->GetField(PF_DefaultValue), " 64 ");
+    EXPECT_EQ(Text(form, ParamEntryForm::kDefaultId), " 64 ");
+}
+
 TEST_F(ParamFormsCorpusTest, AnEnumeratedStringEditedInItsDialogIsTheOnlyChange)
 {
     const std::string before = OpenCorpus(kSerafin);
