@@ -49,6 +49,7 @@ constexpr int kClosedSectionImage = 2;
 
 bool IsEntryShownInTree(const Entry& entry, const CTARNODoc& doc)
 {
+    // Every section's own keyword entry is shown by the section's node.
     if (entry.GetEntryKindValue() == EntryKindValue(EK_KeywordEntry))
         return false;
     if (doc.HasSection(entry.GetSectionKind()))
