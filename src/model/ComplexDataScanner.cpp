@@ -4,6 +4,8 @@
 #include "model/Host.h"
 #include "model/TextUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kSemicolonNote = "Warning: Sets in a Complex Data Field shall be separated by ',' not by ';'";
@@ -54,6 +56,13 @@ ComplexDataScanner::ComplexDataScanner(std::string_view text, bool unicodeNoteOf
 std::unique_ptr<EDSComplexDataFieldSets> ComplexDataScanner::Run()
 {
     m_result = std::make_unique<EDSComplexDataFieldSets>();
+    // Room for the fields the separators promise, up to a few: growing the list string by
+    // string would move every field read so far.
+    constexpr size_t kItemsAtOnce = 8;
+    size_t separators = 0;
+    for (size_t at = 0; at < m_text.size() && separators < kItemsAtOnce; ++at)
+        separators += m_text[at] == ',' || m_text[at] == ';';
+    m_result->Reserve(std::max<size_t>(separators, 1));
     while (m_pos < m_text.size()) {
         char c = m_text[m_pos];
         if (m_inField) {

@@ -28,6 +28,20 @@ std::string WithoutCarriageReturns(std::string line)
     return line;
 }
 
+// String index of a STRINGI value as it is kept, or empty text for one the value does not hold.
+std::string_view Stored(const EDSSTRINGIData& value, int index)
+{
+    const std::vector<std::string>& strings = value.Strings();
+    return index >= 0 && static_cast<size_t>(index) < strings.size() ? std::string_view(strings[static_cast<size_t>(index)])
+                                                                     : std::string_view();
+}
+
+// Field k (1 to 14) of language n of a STRINGI value as it is kept.
+std::string_view LangField(const EDSSTRINGIData& value, int k, int n)
+{
+    return Stored(value, 14 * n - 13 + k);
+}
+
 // Removes the carriage returns of text from start on.
 void DropCarriageReturns(std::string& text, size_t start)
 {
@@ -235,12 +249,8 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
 {
     // The strings are read where they are kept, and every line is composed where it is
     // written: a value costs a few allocations of out, whatever its number of languages.
-    const std::vector<std::string>& strings = value.Strings();
-    auto stored = [&strings](int index) -> std::string_view {
-        return static_cast<size_t>(index) < strings.size() ? std::string_view(strings[static_cast<size_t>(index)])
-                                                            : std::string_view();
-    };
-    auto field = [&stored](int k, int n) { return stored(14 * n - 13 + k); };
+    auto stored = [&value](int index) { return Stored(value, index); };
+    auto field = [&value](int k, int n) { return LangField(value, k, n); };
     // The line composed from start on loses its carriage returns, and the comment behind it
     // starts at the column it ends in.
     auto endLine = [](std::string& text, size_t start, std::string_view commentBehind) {
@@ -249,7 +259,20 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     };
 
     std::string out;
-    out.reserve(64 + 96 * strings.size());
+    size_t room = 64;
+    for (const std::string& text : value.Strings())
+        room += text.size() + 24;
+    out.reserve(room);
+    // Field k of language n (the structure or the character set) on a line of its own, with
+    // the comments before and behind it.
+    auto numberLine = [&](int k, int n) {
+        WriteValueComments(0, kFieldIndent, field(k - 1, n), out);
+        const size_t lineStart = out.size();
+        out += kFieldPrefix;
+        out += field(k, n);
+        out += ',';
+        endLine(out, lineStart, field(k + 1, n));
+    };
     out += kFieldPrefix;
     out += '{';
     WriteValueComments(kFieldIndent, kFieldIndent, stored(0), out);
@@ -292,18 +315,8 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
             out += field(4, n);
             out += "\",";
             endLine(out, start, field(5, n));
-            WriteValueComments(0, kFieldIndent, field(6, n), out);
-            start = out.size();
-            out += kFieldPrefix;
-            out += field(7, n);
-            out += ',';
-            endLine(out, start, field(8, n));
-            WriteValueComments(0, kFieldIndent, field(9, n), out);
-            start = out.size();
-            out += kFieldPrefix;
-            out += field(10, n);
-            out += ',';
-            endLine(out, start, field(11, n));
+            numberLine(7, n);
+            numberLine(10, n);
             WriteValueComments(0, kFieldIndent, field(12, n), out);
             start = out.size();
             out += kFieldPrefix;
@@ -363,14 +376,15 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGID
                                           "from ISO 639-2/T).",
                                           code));
 
-        std::string structure = value.GetLangField7(n);
+        const std::string_view structure = LangField(value, 7, n);
         if (structure.empty()) {
             report(ES_Error, "Structure of Character String is missing.");
         } else {
             bool ok = false;
             uint32_t number = NumberParsing::ParseUInt32(structure, ok);
             std::string formatted = fmt::format("0x{:02X}", number);
-            if (ok)
+            // Stored in the form written, unless it already stands so.
+            if (ok && structure != formatted)
                 value.SetLangField7(n, formatted);
             if (formatted == "0xD9")
                 report(ES_Warning, "STRINGN (0xD9) is not supported as Structure of Character String by this "
@@ -379,15 +393,18 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGID
                 report(ES_Error, "Structure of Character String is limited to the values 0xD0, 0xD5 and 0xDA.");
         }
 
-        std::string charset = value.GetLangField10(n);
+        const std::string_view charset = LangField(value, 10, n);
         if (charset.empty()) {
             report(ES_Error, "Character Set is not selected.");
         } else {
             bool ok = false;
             uint32_t number = NumberParsing::ParseUInt32(charset, ok);
             // Unsigned, so that a value out of range keeps its number when it is stored.
-            if (ok)
-                value.SetLangField10(n, std::to_string(number));
+            if (ok) {
+                std::string digits = std::to_string(number);
+                if (charset != digits)
+                    value.SetLangField10(n, digits);
+            }
             bool known = (number >= 4 && number <= 12) || number == 1000 || number == 1001;
             if (!known)
                 report(ES_Error, "Character Set values are limited to 4-12 and 1000.");
@@ -397,7 +414,7 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGID
         }
 
         std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(value.GetLangField13(n), 0xD0, message);
+        int severity = FieldValueChecker::CheckFieldValue(LangField(value, 13, n), 0xD0, message);
         if (severity >= 0)
             report(severity, message);
     }

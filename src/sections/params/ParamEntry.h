@@ -93,9 +93,9 @@ public:
     // The parsed value of field 22, 23 or 24 (the Parameter Name's for any other number).
     EDSSTRINGIData& IntlValue(int field);
     const EDSSTRINGIData& IntlValue(int field) const;
-    // The Default Value of a parameter of the integer type code as its check judges it and
-    // the writer writes it: without the white space around it (the user may type some), except
-    // in a ProxiedParamN of a type other than SINT, INT, DINT and STIME, where it stands as it is.
+    // The Default Value as the check of the integer type code judges it and the writer writes
+    // it: without the white space around it (the user may type some), except in a ProxiedParamN
+    // of a type other than SINT, INT, DINT and STIME. Of any other type code: as it stands.
     std::string_view IntegerDefaultValue(int code) const;
 
     // Gathers the comments of a group of fields that the file writes on one line: the comment

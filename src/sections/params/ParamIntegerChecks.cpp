@@ -57,12 +57,18 @@ constexpr IntegerType kIntegerTypes[] = {
      std::numeric_limits<int32_t>::max()},
 };
 
-const IntegerType& IntegerTypeOf(int code)
+const IntegerType* FindIntegerType(int code)
 {
     for (const IntegerType& type : kIntegerTypes)
         if (type.code == code)
-            return type;
-    return kIntegerTypes[0];
+            return &type;
+    return nullptr;
+}
+
+const IntegerType& IntegerTypeOf(int code)
+{
+    const IntegerType* type = FindIntegerType(code);
+    return type ? *type : kIntegerTypes[0];
 }
 
 // SINT and INT are read as 32-bit numbers and narrowed, so that a hexadecimal text gives the
@@ -160,6 +166,8 @@ bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, 
 std::string_view ParamEntry::IntegerDefaultValue(int code) const
 {
     const std::string_view text = m_fields[PF_DefaultValue];
+    if (!FindIntegerType(code))
+        return text;
     // Only a ProxiedParamN is checked leniently (see Validate).
     const int kind = GetEntryKindValue();
     const bool lenient = kind != EntryKindValue(EK_Normal) && kind != EntryKindValue(EK_Proxy);

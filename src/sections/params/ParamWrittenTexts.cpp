@@ -116,20 +116,8 @@ void AppendValueText(std::string& out, const ParamEntry& entry, int field, int c
             out += stored;
         }
         return;
-    case DT_BOOL:
-    case DT_SINT:
-    case DT_INT:
-    case DT_DINT:
-    case DT_LINT:
-    case DT_USINT:
-    case DT_UINT:
-    case DT_UDINT:
-    case DT_ULINT:
-    case DT_STIME:
-        out += field == PF_DefaultValue ? entry.IntegerDefaultValue(code) : stored;
-        return;
     default:
-        out += stored;
+        out += field == PF_DefaultValue ? entry.IntegerDefaultValue(code) : stored;
         return;
     }
 }

@@ -1,6 +1,6 @@
 // Writing [Params]: the normalised layout, read back byte for byte; the data type codes of
 // both numberings; the lists, the size adder, the international lines, the constructed
-// parameters and [EnumPar]; and what the writer changes in the model.
+// parameters and [EnumPar]; and that neither a save nor a check changes an entry.
 
 #include "ParamSectionFixtures.h"
 
