@@ -6,66 +6,49 @@
 
 namespace {
 
-std::string SectionRefusal(const Section& section)
+// text with its "%s" replaced by what.
+std::string Refusal(std::string_view text, const std::string& what)
 {
-    int kind = section.GetSectionKind();
-    const std::string& name = section.m_strSectionKeyword;
-    if (kind == kSectionKindFile || kind == kSectionKindDevice || kind == kSectionKindGroups)
-        return "[" + name + "] section cannot be copied.";
-    bool tooComplex = (kind >= 3 && kind <= 9) || kind == kSectionKindAssembly || (kind >= 15 && kind <= 92) ||
-                      (kind == kSectionKindConnectionManager && section.m_nInstance != 0);
-    if (tooComplex)
-        return "Cannot copy/paste [" + name + "]. It can't be handled by this version of TARNO.";
-    if (kind == kSectionKindEndComment)
-        return "Cannot copy/paste End Comments.";
-    return {};
+    std::string refusal(text);
+    if (size_t at = refusal.find("%s"); at != std::string::npos)
+        refusal.replace(at, 2, what);
+    return refusal;
 }
 
-std::string EntryRefusal(const Entry& entry, const Section* owner)
+std::string SectionRefusal(const Section& section, const SectionKindRegistry& kinds)
+{
+    const SectionKindInfo* info = kinds.Find(section.GetSectionKind());
+    if (!info)
+        return {};
+    std::string_view text = section.m_nInstance != 0 && !info->copy.numberedSection.empty()
+                                ? info->copy.numberedSection
+                                : info->copy.section;
+    return Refusal(text, section.m_strSectionKeyword);
+}
+
+std::string EntryRefusal(const Entry& entry, const Section* owner, const SectionKindRegistry& kinds)
 {
     if (entry.IsVendorSpecific())
         return {};
-    int kind = entry.GetSectionKind();
+    const SectionKindInfo* info = kinds.Find(entry.GetSectionKind());
+    if (!info)
+        return {};
     int instance = owner ? owner->m_nInstance : entry.m_nInstance;
-    const std::string& stem = entry.m_strKeywordStem;
-    switch (kind) {
-    case kSectionKindDeviceClassification:
-    case kSectionKindIOInfo:
-    case kSectionKindVariantIOInfo:
-    case kSectionKindSymbolicTranslation:
-    case kSectionKindAssembly:
-    case kSectionKindPort:
-    case kSectionKindCapacity:
-    case kSectionKindEventEnum:
-    case kSectionKindConnectionConfiguration:
-    case kSectionKindTCPIPInterface:
-    case kSectionKindEthernetLink:
-        return "Cannot copy/paste " + stem + "N entries. It can't be handled by this version of TARNO.";
-    case kSectionKindGroups:
-        return stem + "N entries cannot be copied.";
-    case kSectionKindConnectionManager:
-        if (instance != 0)
-            return "Cannot copy/paste " + stem +
-                   "N entries from [Connection ManagerN] sections. It can't be handled by this version of TARNO.";
-        return {};
-    case kSectionKindInternationalization:
-        return "Cannot copy/paste public entries from the [Internationalization] section. It can't be handled by "
-               "this version of TARNO.";
-    default:
-        return {};
-    }
+    std::string_view text =
+        instance != 0 && !info->copy.numberedEntries.empty() ? info->copy.numberedEntries : info->copy.entries;
+    return Refusal(text, entry.m_strKeywordStem);
 }
 
 }  // namespace
 
-std::string CopyBuffer::CopyRefusal(const EDSItem& item, const Section* owner)
+std::string CopyBuffer::CopyRefusal(const EDSItem& item, const Section* owner, const SectionKindRegistry& kinds)
 {
     if (item.IsSection()) {
         const auto* section = dynamic_cast<const Section*>(&item);
-        return section ? SectionRefusal(*section) : std::string();
+        return section ? SectionRefusal(*section, kinds) : std::string();
     }
     const auto* entry = dynamic_cast<const Entry*>(&item);
-    return entry ? EntryRefusal(*entry, owner) : std::string();
+    return entry ? EntryRefusal(*entry, owner, kinds) : std::string();
 }
 
 bool CopyBuffer::CopyItem(CTARNODoc* doc, EDSItem* selected, Host& host)

@@ -5,6 +5,8 @@
 // and DocumentHost::OnDocumentDestroyed to it, and it forgets the copy when the copied item,
 // the section of a copied entry, or their document is destroyed.
 
+#include "model/SectionKinds.h"
+
 #include <string>
 
 class CTARNODoc;
@@ -20,8 +22,10 @@ public:
     bool CopyItem(CTARNODoc* doc, EDSItem* selected, Host& host);
 
     // Why item, standing in section owner (the section itself for a section), cannot be
-    // copied; empty when it can.
-    static std::string CopyRefusal(const EDSItem& item, const Section* owner);
+    // copied; empty when it can. The refusals of each section kind are in its record
+    // (SectionKindInfo::copy).
+    static std::string CopyRefusal(const EDSItem& item, const Section* owner,
+                                   const SectionKindRegistry& kinds = SectionKindRegistry::Standard());
 
     void Clear();
     bool IsEmpty() const { return m_pItem == nullptr; }

@@ -1,7 +1,10 @@
 #pragma once
 // The rows of the Add Section dialog: which sections may be added to a document of a network
-// type, under each of the dialog's three filters. Pure logic, so the lists can be checked
-// without a window.
+// type, under each of the dialog's three filters. Each section kind names its group of rows
+// in its record (SectionKindInfo::addGroup); the groups' filters and network types are here.
+// Pure logic, so the lists can be checked without a window.
+
+#include "model/SectionKinds.h"
 
 #include <string>
 #include <vector>
@@ -19,5 +22,9 @@ struct NewSectionRow {
 };
 
 // The rows for a filter, a network type (-1 not set, 0 CompoNet ... 4 Generic) and the
-// Safety flag, sorted by their text without regard to case (ties keep table order).
-std::vector<NewSectionRow> BuildNewSectionRows(int filter, int edsType, bool safety);
+// Safety flag, sorted by their text without regard to case (ties keep the order of kinds).
+std::vector<NewSectionRow> BuildNewSectionRows(int filter, int edsType, bool safety,
+                                               const SectionKindRegistry& kinds = SectionKindRegistry::Standard());
+
+// The row text of a kind: "[AC/DC Drive Class] (0x2A)".
+std::string NewSectionRowText(const SectionKindInfo& info);

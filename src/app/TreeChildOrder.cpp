@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <span>
 
 namespace {
 
 // Where a kind stands in a list of kinds; kinds not in the list follow it by kind value.
-long long RankOf(int entryKind, std::initializer_list<int> order)
+long long RankOf(int entryKind, std::span<const int> order)
 {
     long long rank = 0;
     for (int kind : order) {
@@ -24,41 +24,11 @@ using Key = std::array<long long, 3>;
 
 }  // namespace
 
-TreeChildOrder::TreeChildOrder(int sectionKind)
+TreeChildOrder::TreeChildOrder(int sectionKind, const SectionKindRegistry& kinds)
 {
-    switch (sectionKind) {
-    case kSectionKindDeviceClassification:
-    case kSectionKindVariantIOInfo:
-    case kSectionKindSymbolicTranslation:
-    case kSectionKindGroups:
-    case kSectionKindPort:
-    case kSectionKindCapacity:
-    case kSectionKindEventEnum:
-    case kSectionKindConnectionConfiguration:
-        m_mode = Mode::Number;
-        break;
-    case kSectionKindIOInfo:
-        m_mode = Mode::IOInfo;
-        break;
-    case kSectionKindParams:
-    case kSectionKindConnectionManager:
-        m_mode = Mode::ParamsOrConnections;
-        break;
-    case kSectionKindAssembly:
-        m_mode = Mode::Assembly;
-        break;
-    case kSectionKindTCPIPInterface:
-        m_mode = Mode::KindThenNumber;
-        break;
-    case kSectionKindEthernetLink:
-        m_mode = Mode::EthernetLink;
-        break;
-    case kSectionKindInternationalization:
-        m_mode = Mode::Position;
-        break;
-    default:
-        m_mode = Mode::Insertion;
-        break;
+    if (const SectionKindInfo* info = kinds.Find(sectionKind)) {
+        m_order = info->treeOrder;
+        m_ranks = info->rankList;
     }
 }
 
@@ -73,26 +43,18 @@ bool TreeChildOrder::operator()(const Entry* a, const Entry* b) const
     auto key = [this](const Entry* e) -> Key {
         int kind = e->GetEntryKindValue() >> 8;
         long long n = e->m_nNumber;
-        switch (m_mode) {
-        case Mode::Number:
+        switch (m_order) {
+        case TreeOrder::Number:
             return {n, 0, 0};
-        case Mode::IOInfo:
-            return {RankOf(kind, {EK_Input, EK_Output, EK_InputExa, EK_OutputExa}), n, 0};
-        case Mode::ParamsOrConnections:
-            // A FixedN entry goes after Normal and before Proxied: behind the Proxy entries.
-            return {RankOf(kind, {EK_Normal, EK_Proxy, EK_Fixed, EK_Proxied, EK_Test, EK_ConstructedParam,
-                                  EK_ProxyConstructedParam, EK_ProxiedConstructedParam}),
-                    n, 0};
-        case Mode::Assembly:
-            return {RankOf(kind, {EK_Normal, EK_Proxy, EK_Proxied, EK_Variant, EK_Array, EK_BitStringVariant}), n,
-                    0};
-        case Mode::KindThenNumber:
+        case TreeOrder::RankThenNumber:
+            return {RankOf(kind, m_ranks), n, 0};
+        case TreeOrder::KindThenNumber:
             return {kind, n, 0};
-        case Mode::EthernetLink:
-            return {n, RankOf(kind, {EK_InterfaceLabel, EK_InterfaceType}), 0};
-        case Mode::Position:
+        case TreeOrder::NumberThenRank:
+            return {n, RankOf(kind, m_ranks), 0};
+        case TreeOrder::ListPosition:
             return {e->m_nTreePosition, 0, 0};
-        case Mode::Insertion:
+        case TreeOrder::Insertion:
             break;
         }
         return {0, 0, 0};
@@ -100,12 +62,12 @@ bool TreeChildOrder::operator()(const Entry* a, const Entry* b) const
     return key(a) < key(b);
 }
 
-void TreeChildOrder::Sort(const Section& section, std::vector<Entry*>& children)
+void TreeChildOrder::Sort(const Section& section, std::vector<Entry*>& children, const SectionKindRegistry& kinds)
 {
-    TreeChildOrder order(section.GetSectionKind());
+    TreeChildOrder order(section.GetSectionKind(), kinds);
     if (!order.Sorts())
         return;
-    if (order.m_mode == Mode::Position)
+    if (order.m_order == TreeOrder::ListPosition)
         for (int i = 0; i < section.GetEntryListSize(); ++i)
             if (Entry* entry = section.GetEntry(i))
                 entry->m_nTreePosition = i + 1;
@@ -120,6 +82,7 @@ bool ListEntryLess(const Entry* a, const Entry* b)
         return !a->IsVendorSpecific() && b->IsVendorSpecific();
     auto key = [](const Entry* e) -> Key {
         int kind = e->GetEntryKindValue() >> 8;
+        // Shared by every section: Normal entries first, Proxied last.
         long long rank = kind == EK_Normal ? 0 : kind == EK_Proxied ? 2 : 1;
         return {rank, kind, e->m_nNumber};
     };

@@ -2,9 +2,9 @@
 
 #include "document/CTARNODoc.h"
 
-#include "document/SectionFactory.h"
 #include "document/SectionNameMap.h"
 #include "model/Section.h"
+#include "model/SectionKinds.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -86,17 +86,17 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
     kind &= static_cast<int>(kSectionKindMask);
     if (n == 0 && HasSection(kind))
         return nullptr;
-    if (kind < 1 || kind > SectionFactory::kMaxKind) {
+    if (kind < 1 || kind > SectionKindRegistry::kMaxKind) {
         GetHost().ShowError("Unrecognized Section", 0);
         return nullptr;
     }
 
-    const SectionFactory& factory = SectionFactory::Standard();
+    const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
     std::unique_ptr<Section> section;
     if (kind == kSectionKindConnectionManager) {
         if (n != 0 && FindSection(kSectionKindConnectionManager, n))
             return nullptr;
-        section = factory.Create(kSectionKindConnectionManager, *this, n);
+        section = kinds.Create(kSectionKindConnectionManager, *this, n);
     } else if (kind == kSectionKindAdditionalConnectionManager) {
         const Section* port = FindSection(kSectionKindPort, 0);
         if (!port || !FirstPortEntry(*port)) {
@@ -108,16 +108,16 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
             return cancel();
         if (FindSection(kSectionKindConnectionManager, chosen))
             return nullptr;
-        section = factory.Create(kSectionKindConnectionManager, *this, chosen);
+        section = kinds.Create(kSectionKindConnectionManager, *this, chosen);
     } else if (kind == kSectionKindInternationalization && askOptions) {
         std::vector<std::string> settings;
         if (m_pDocumentHost->AskInternationalization(*this, settings) != IDOK)
             return cancel();
-        section = factory.Create(kind, *this, 0);
+        section = kinds.Create(kind, *this, 0);
         if (section)
             section->SetLanguageSettings(settings);
     } else {
-        section = factory.Create(kind, *this, 0);
+        section = kinds.Create(kind, *this, 0);
     }
     if (!section) {
         GetHost().ShowError("Unrecognized Section", 0);

@@ -1,8 +1,9 @@
 #pragma once
 // The section names the document knows, one per section kind, as the program writes them
-// between the brackets. The loader looks names up here (without regard to case) to choose
-// the class of a section; kind 14 (the key of an additional [Connection ManagerN]) and 119
-// (vendor-specific sections) have no fixed name.
+// between the brackets: the names of the records of the section kinds (SectionKindRegistry).
+// The loader looks names up here (without regard to case) to choose the class of a section;
+// kind 14 (the key of an additional [Connection ManagerN]) and 119 (vendor-specific sections)
+// have no fixed name.
 
 #include <string_view>
 

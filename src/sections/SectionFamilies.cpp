@@ -1,6 +1,6 @@
-// The one place where every section family registers its classes with the section factory.
+// The one place where every section family registers its section kinds.
 
-#include "document/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "sections/assembly/AssemblySections.h"
 #include "sections/connection/ConnectionSections.h"
 #include "sections/dnet_io/DeviceNetIOSections.h"
@@ -13,17 +13,17 @@
 #include "sections/ports/PortSections.h"
 #include "sections/vendor/VendorSections.h"
 
-void RegisterSectionFamilies(SectionFactory& factory)
+void RegisterSectionFamilies(SectionKindRegistry& registry)
 {
-    RegisterIdentitySections(factory);
-    RegisterVendorSections(factory);
-    RegisterMiscSections(factory);
-    RegisterDeviceNetIOSections(factory);
-    RegisterObjectClassSections(factory);
-    RegisterEtherNetIPSections(factory);
-    RegisterParamsSections(factory);
-    RegisterPortSections(factory);
-    RegisterAssemblySections(factory);
-    RegisterConnectionSections(factory);
-    RegisterIntlSections(factory);
+    RegisterIdentitySections(registry);
+    RegisterVendorSections(registry);
+    RegisterMiscSections(registry);
+    RegisterDeviceNetIOSections(registry);
+    RegisterObjectClassSections(registry);
+    RegisterEtherNetIPSections(registry);
+    RegisterParamsSections(registry);
+    RegisterPortSections(registry);
+    RegisterAssemblySections(registry);
+    RegisterConnectionSections(registry);
+    RegisterIntlSections(registry);
 }

@@ -4,7 +4,9 @@
 #include "AppFixture.h"
 
 #include "app/CGenericForm.h"
+#include "app/CTARNOView.h"
 #include "app/EmptyItemForm.h"
+#include "app/FormFactory.h"
 #include "app/GuardedCall.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
@@ -117,14 +119,17 @@ TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)
 {
     CChildFrame* frame = Open(CorpusFile(kSerafin));
     ASSERT_NE(frame, nullptr);
-    // A FixedN is no entry of [Params] (its bits live in their parameter), so nothing makes its
-    // form: an entry of that kind shows the empty form.
+    // A FixedN is no entry of [Params] (its bits live in their parameter), so no form is named
+    // for it: an entry of that kind shows the empty placeholder.
     CheckedEntry* fixed =
         AddNumberedEntry(*frame->GetDocument()->FindSection(kSectionKindParams, 0), "Fixed", 4, 0x1C00);
     ASSERT_NE(fixed, nullptr);
     frame->ShowItemForm(fixed, false);
-    auto* form = qobject_cast<EmptyItemForm*>(frame->GetRightPane());
+    EXPECT_NE(qobject_cast<CTARNOView*>(frame->GetRightPane()), nullptr);
+    // A form name nobody registers makes the empty form, which names its item.
+    std::unique_ptr<QWidget> made(FormFactory::Standard().Create("NoSuchForm", *frame->GetDocument(), nullptr));
+    auto* form = qobject_cast<EmptyItemForm*>(made.get());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->GetFormClass(), "FixedEntryForm");
+    EXPECT_EQ(form->GetFormClass(), "NoSuchForm");
     EXPECT_EQ(EmptyItemForm::ItemName(*fixed), "Fixed4");
 }

@@ -13,7 +13,7 @@ TEST(FormClassTableTest, FormsBySectionAndEntryKind)
         {0x010E0001, 0, "FileForm"},
         {0x0101000A, 0, "ParamSectionForm"},
         {0x0000020A, 0, "ParamEntryForm"},
-        {0x00001C0A, 0, "FixedEntryForm"},
+        {0x00001C0A, 0, "CTARNOView"},  // no FixedN entry exists: its bits live in their parameter
         {0x00001E0A, 0, "ConstructedParamEntryForm"},
         {0x0105000D, 0, "ConnSectionForm"},
         {0x0105000D, 2, "ConnNSectionForm"},

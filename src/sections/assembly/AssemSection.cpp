@@ -46,6 +46,11 @@ constexpr NumberedKind kNumberedKinds[] = {
 
 }  // namespace
 
+const ObjectClassRow& AssemSection::ClassRow()
+{
+    return kRow;
+}
+
 AssemSection::AssemSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
     m_dwKind = kSectionWord;

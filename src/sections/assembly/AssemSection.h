@@ -30,6 +30,8 @@ enum class AssemblyEntryClass { Assem, Variant, Array, Bitstring };
 class AssemSection : public ObjectClassSection {
 public:
     explicit AssemSection(EDSDocument& document);
+    // The object class row of the section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
     ~AssemSection() override;
 
     // The Revision and its comments, the header comments and every entry; entries whose

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the class of [Assembly] with the section factory.
+// Registers the kind of [Assembly] with the registry of section kinds.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterAssemblySections(SectionFactory& factory);
+void RegisterAssemblySections(SectionKindRegistry& registry);

@@ -18,6 +18,11 @@ constexpr ItemKind kSectionWord = 0x01040016;
 
 }  // namespace
 
+const ObjectClassRow& ConnConfigSection::ClassRow()
+{
+    return kRow;
+}
+
 ConnConfigSection::ConnConfigSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
     m_dwKind = kSectionWord;

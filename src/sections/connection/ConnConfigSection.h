@@ -12,6 +12,8 @@ class ConnConfigEntry;
 class ConnConfigSection : public ObjectClassSection {
 public:
     explicit ConnConfigSection(EDSDocument& document);
+    // The object class row of the section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
 
     // Before the keyword entry exists: no entry (or a keyword entry) makes it the keyword entry,
     // any other entry is added as it is. After: an entry given is added as it is; no entry and an

@@ -73,6 +73,11 @@ std::string NumberText(uint32_t n)
 
 }  // namespace
 
+const ObjectClassRow& ConnSection::ClassRow()
+{
+    return kMainRow;
+}
+
 ConnSection::ConnSection(EDSDocument& document, int n) : ObjectClassSection(document, n == 0 ? kMainRow : kNumberedRow)
 {
     m_dwKind = kSectionWord;

@@ -52,6 +52,8 @@ class ConnSection : public ObjectClassSection {
 public:
     // [Connection Manager] for n 0, [Connection ManagerN] else.
     ConnSection(EDSDocument& document, int n);
+    // The object class row of the main section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
 
     // Before the keyword entry exists: no entry (or a keyword entry) makes it the keyword entry,
     // a connection entry is added as it is. After: an entry given is added as it is; no entry and

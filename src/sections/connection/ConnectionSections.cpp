@@ -1,15 +1,88 @@
 #include "sections/connection/ConnectionSections.h"
 
 #include "document/CTARNODoc.h"
-#include "document/SectionFactory.h"
-#include "model/ItemKind.h"
+#include "model/SectionKinds.h"
 #include "sections/connection/ConnConfigSection.h"
 #include "sections/connection/ConnSection.h"
 
-void RegisterConnectionSections(SectionFactory& factory)
+namespace {
+
+constexpr EntryFormRow kConnEntryForms[] = {{kAnyEntryKind, "ConnEntryForm2"}};
+
+constexpr int kConnRanks[] = {EK_Normal, EK_Proxy, EK_Fixed, EK_Proxied, EK_Test, EK_ConstructedParam,
+                              EK_ProxyConstructedParam, EK_ProxiedConstructedParam};
+
+constexpr EntryPropChoice kConnProps[] = {
+    {"Normal", EK_Normal}, {"Proxy", EK_Proxy}, {"Proxied", EK_Proxied}, {"Test", EK_Test}};
+constexpr EntryKindStem kConnKindStems[] = {{EK_Test, "ConnectivityTestConnect"}};
+constexpr EntryKindStem kConnOwnStems[] = {{EK_Normal, "Connection"}, {EK_Test, "ConnectivityTestConnect"}};
+
+// The number of a ConnectivityTestConnectN, and of a ConnectionN of the main section, stays;
+// every kind but Normal, Proxy and Test selects Proxied.
+void TailorEntryProps(const Entry& entry, EntryPropLayout& layout)
 {
-    factory.Register(kSectionKindConnectionManager,
-                     [](CTARNODoc& doc, int n) { return std::make_unique<ConnSection>(doc, n); });
-    factory.Register(kSectionKindConnectionConfiguration,
-                     [](CTARNODoc& doc, int) { return std::make_unique<ConnConfigSection>(doc); });
+    const int kind = layout.kind;
+    const int normal = EntryKindValue(EK_Normal);
+    const int test = EntryKindValue(EK_Test);
+    layout.numberEnabled = !((kind == normal && entry.m_nInstance == 0) || kind == test);
+    layout.selectedRow = kind == normal ? 0 : kind == EntryKindValue(EK_Proxy) ? 1 : kind == test ? 3 : 2;
+}
+
+// [Connection Manager] and every [Connection ManagerN]; the class code comes from the main
+// section's object class row.
+constexpr SectionKindInfo kConnectionManager = {
+    .kind = kSectionKindConnectionManager,
+    .name = "Connection Manager",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::AnyNetworkClass,
+    .sectionForm = "ConnSectionForm",
+    .numberedSectionForm = "ConnNSectionForm",
+    .entryForms = kConnEntryForms,
+    .treeOrder = TreeOrder::RankThenNumber,
+    .rankList = kConnRanks,
+    .entryProps = {.rows = kConnProps,
+                   .kindStems = kConnKindStems,
+                   .stemBehindPrefix = "Connect",
+                   .ownStems = kConnOwnStems,
+                   .tailor = TailorEntryProps},
+    .copy = {.numberedSection = CopyRefusals::kSectionTooComplex,
+             .numberedEntries = "Cannot copy/paste %sN entries from [Connection ManagerN] sections. It can't be "
+                                "handled by this version of TARNO."},
+};
+
+// The Add Section row of a further [Connection ManagerN]; the section it adds is of kind 13.
+constexpr SectionKindInfo kAdditionalConnectionManager = {
+    .kind = kSectionKindAdditionalConnectionManager,
+    .addGroup = AddSectionGroup::Section,
+    .addText = "[Connection ManagerN]",
+};
+
+constexpr EntryFormRow kConfigEntryForms[] = {{kAnyEntryKind, "ConnTargetEntryForm"}};
+constexpr EntryPropChoice kConfigProps[] = {{"ConnectionTarget", EK_ConnectionTarget}};
+constexpr EntryKindStem kConfigStems[] = {{EK_ConnectionTarget, "ConnectionTarget"}};
+
+// The class code comes from the section's object class row.
+constexpr SectionKindInfo kConnectionConfiguration = {
+    .kind = kSectionKindConnectionConfiguration,
+    .name = "Connection Configuration",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::AnyNetworkClass,
+    .sectionForm = "ConnConfigSectionForm",
+    .entryForms = kConfigEntryForms,
+    .treeOrder = TreeOrder::Number,
+    .entryProps = {.rows = kConfigProps, .kindStems = kConfigStems},
+    .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+};
+
+}  // namespace
+
+void RegisterConnectionSections(SectionKindRegistry& registry)
+{
+    SectionKindInfo manager = kConnectionManager;
+    manager.classCode = ConnSection::ClassRow().classCode;
+    registry.Register(manager, [](CTARNODoc& doc, int n) { return std::make_unique<ConnSection>(doc, n); });
+    registry.Register(kAdditionalConnectionManager);
+    SectionKindInfo configuration = kConnectionConfiguration;
+    configuration.classCode = ConnConfigSection::ClassRow().classCode;
+    registry.Register(configuration, [](CTARNODoc& doc, int) { return std::make_unique<ConnConfigSection>(doc); });
 }

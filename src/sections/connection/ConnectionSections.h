@@ -1,7 +1,7 @@
 #pragma once
 
-class SectionFactory;
+class SectionKindRegistry;
 
 // [Connection Manager] and every [Connection ManagerN] (kind 13), [Connection Configuration]
 // (kind 22).
-void RegisterConnectionSections(SectionFactory& factory);
+void RegisterConnectionSections(SectionKindRegistry& registry);

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the classes of [IO_Info] and [Variant_IO_Info] with the section factory.
+// Registers the kinds of [IO_Info] and [Variant_IO_Info] with the registry of section kinds.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterDeviceNetIOSections(SectionFactory& factory);
+void RegisterDeviceNetIOSections(SectionKindRegistry& registry);

@@ -24,6 +24,11 @@ auto& Capability(TEntry& entry, size_t index)
 
 }  // namespace
 
+const ObjectClassRow& DLRClassSection::ClassRow()
+{
+    return kRow;
+}
+
 DLRClassSection::DLRClassSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
 }

@@ -8,6 +8,8 @@
 class DLRClassSection : public ObjectClassSection {
 public:
     explicit DLRClassSection(EDSDocument& document);
+    // The object class row of the section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
 
 protected:
     std::unique_ptr<ObjectClassEntry> MakeEntry() override;

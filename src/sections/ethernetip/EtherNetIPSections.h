@@ -1,7 +1,7 @@
 #pragma once
-// Registers the EtherNet/IP object sections with the section factory: [DLR Class], [Ethernet
+// Registers the EtherNet/IP object sections with the registry of section kinds: [DLR Class], [Ethernet
 // Link Class], [TCP/IP Interface Class], [PRP Class] and [Time Sync Class].
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterEtherNetIPSections(SectionFactory& factory);
+void RegisterEtherNetIPSections(SectionKindRegistry& registry);

@@ -20,6 +20,11 @@ constexpr uint32_t kMaxType = 255;
 
 }  // namespace
 
+const ObjectClassRow& EthernetLinkSection::ClassRow()
+{
+    return kRow;
+}
+
 EthernetLinkSection::EthernetLinkSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
     m_dwKind = kSectionWord;

@@ -10,6 +10,8 @@
 class EthernetLinkSection : public ObjectClassSection {
 public:
     explicit EthernetLinkSection(EDSDocument& document);
+    // The object class row of the section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
 
     // Before the keyword entry exists: no entry (or the keyword entry) makes it the keyword
     // entry, any other entry is added as it is (reading adds the interface entries first).

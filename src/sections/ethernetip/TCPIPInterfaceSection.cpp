@@ -21,6 +21,11 @@ constexpr uint32_t kNumberedEntriesRevision = 2;
 
 }  // namespace
 
+const ObjectClassRow& TCPIPInterfaceSection::ClassRow()
+{
+    return kRow;
+}
+
 TCPIPInterfaceSection::TCPIPInterfaceSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
     m_dwKind = kSectionWord;

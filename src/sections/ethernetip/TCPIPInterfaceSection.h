@@ -10,6 +10,8 @@
 class TCPIPInterfaceSection : public ObjectClassSection {
 public:
     explicit TCPIPInterfaceSection(EDSDocument& document);
+    // The object class row of the section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
 
     // As EthernetLinkSection::AddEntry, with the kinds 0x13 (ENetQCTN), 0x14 (ENetQCON) and any
     // other (IANA_Port_AdminN).

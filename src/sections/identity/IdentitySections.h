@@ -1,7 +1,7 @@
 #pragma once
-// Registers the classes of [File], [Device] and [Device Classification] with the section
-// factory.
+// Registers the kinds of [File], [Device] and [Device Classification] with the registry of
+// section kinds.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterIdentitySections(SectionFactory& factory);
+void RegisterIdentitySections(SectionKindRegistry& registry);

@@ -1,6 +1,6 @@
 #pragma once
-// Registers [Internationalization] with the section factory.
+// Registers [Internationalization] with the registry of section kinds.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterIntlSections(SectionFactory& factory);
+void RegisterIntlSections(SectionKindRegistry& registry);

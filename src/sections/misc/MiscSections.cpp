@@ -1,7 +1,7 @@
 #include "sections/misc/MiscSections.h"
 
 #include "document/CTARNODoc.h"
-#include "document/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "sections/misc/CapacitySection.h"
 #include "sections/misc/EndComment.h"
 #include "sections/misc/EventEnumSection.h"
@@ -12,21 +12,109 @@
 
 namespace {
 
+constexpr SectionKindInfo kEndComment = {
+    .kind = kSectionKindEndComment,
+    .name = "End Comment",
+    .sectionForm = "EndCommentForm",
+    .copy = {.section = "Cannot copy/paste End Comments."},
+};
+
+constexpr EntryFormRow kSymbolicEntryForms[] = {{kAnyEntryKind, "SymbolicEntryForm"}};
+constexpr EntryPropChoice kSymbolicProps[] = {{"Symbolic", EK_Symbolic}};
+constexpr EntryKindStem kSymbolicStems[] = {{EK_Symbolic, "Symbolic"}};
+
+constexpr SectionKindInfo kSymbolicTranslation = {
+    .kind = kSectionKindSymbolicTranslation,
+    .name = "SymbolicTranslation",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::Section,
+    .sectionForm = "SymbolicTransSecForm",
+    .entryForms = kSymbolicEntryForms,
+    .treeOrder = TreeOrder::Number,
+    .entryProps = {.rows = kSymbolicProps, .kindStems = kSymbolicStems},
+    .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+};
+
+constexpr EntryFormRow kGroupEntryForms[] = {{kAnyEntryKind, "GroupEntryForm"}};
+constexpr EntryPropChoice kGroupProps[] = {{"Group", EK_Normal}};
+
+constexpr SectionKindInfo kGroups = {
+    .kind = kSectionKindGroups,
+    .name = "Groups",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::Section,
+    .sectionForm = "GroupSecForm",
+    .entryForms = kGroupEntryForms,
+    .treeOrder = TreeOrder::Number,
+    .entryProps = {.rows = kGroupProps, .numberFixed = true},
+    .copy = {.section = CopyRefusals::kSectionNotCopied, .entries = CopyRefusals::kEntriesNotCopied},
+};
+
+constexpr SectionKindInfo kModular = {
+    .kind = kSectionKindModular,
+    .name = "Modular",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::Section,
+    .sectionForm = "ModForm",
+    .copy = {.section = CopyRefusals::kSectionTooComplex},
+};
+
+constexpr EntryFormRow kCapacityEntryForms[] = {{kAnyEntryKind, "TSpecEntryForm"}};
+constexpr EntryPropChoice kCapacityProps[] = {{"TSpec", EK_TSpec}};
+
+constexpr SectionKindInfo kCapacity = {
+    .kind = kSectionKindCapacity,
+    .name = "Capacity",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::Section,
+    .sectionForm = "CapacityForm",
+    .entryForms = kCapacityEntryForms,
+    .treeOrder = TreeOrder::Number,
+    .entryProps = {.rows = kCapacityProps, .numberFixed = true},
+    .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+};
+
+constexpr EntryFormRow kEventEntryForms[] = {{kAnyEntryKind, "EventEnumEntryForm"}};
+constexpr EntryPropChoice kEventProps[] = {{"Event", EK_Event}};
+constexpr EntryKindStem kEventStems[] = {{EK_Event, "Event"}};
+
+constexpr SectionKindInfo kEventEnum = {
+    .kind = kSectionKindEventEnum,
+    .name = "EventEnum",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::Section,
+    .sectionForm = "EventEnumSecForm",
+    .entryForms = kEventEntryForms,
+    .treeOrder = TreeOrder::Number,
+    .entryProps = {.rows = kEventProps, .kindStems = kEventStems},
+    .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+};
+
+constexpr EntryFormRow kModMapperEntryForms[] = {{kAnyEntryKind, "ModMapperEntryForm"}};
+
+constexpr SectionKindInfo kModbusMapper = {
+    .kind = kSectionKindModbusMapper,
+    .name = "Modbus Mapper",
+    .addGroup = AddSectionGroup::GenericSection,
+    .sectionForm = "ModMapperClassForm",
+    .entryForms = kModMapperEntryForms,
+};
+
 template <class TSection>
-void Register(SectionFactory& factory, int kind)
+void Register(SectionKindRegistry& registry, const SectionKindInfo& info)
 {
-    factory.Register(kind, [](CTARNODoc& doc, int) { return std::make_unique<TSection>(doc); });
+    registry.Register(info, [](CTARNODoc& doc, int) { return std::make_unique<TSection>(doc); });
 }
 
 }  // namespace
 
-void RegisterMiscSections(SectionFactory& factory)
+void RegisterMiscSections(SectionKindRegistry& registry)
 {
-    Register<EndComment>(factory, kSectionKindEndComment);
-    Register<SymbolicTransSection>(factory, kSectionKindSymbolicTranslation);
-    Register<GroupSection>(factory, kSectionKindGroups);
-    Register<ModSection>(factory, kSectionKindModular);
-    Register<CapacitySection>(factory, kSectionKindCapacity);
-    Register<EventEnumSection>(factory, kSectionKindEventEnum);
-    Register<ModMapperSection>(factory, kSectionKindModbusMapper);
+    Register<EndComment>(registry, kEndComment);
+    Register<SymbolicTransSection>(registry, kSymbolicTranslation);
+    Register<GroupSection>(registry, kGroups);
+    Register<ModSection>(registry, kModular);
+    Register<CapacitySection>(registry, kCapacity);
+    Register<EventEnumSection>(registry, kEventEnum);
+    Register<ModMapperSection>(registry, kModbusMapper);
 }

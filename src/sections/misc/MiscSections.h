@@ -1,6 +1,6 @@
 #pragma once
-// Registers the section classes of the further sections.
+// Registers the section kinds of the further sections.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterMiscSections(SectionFactory& factory);
+void RegisterMiscSections(SectionKindRegistry& registry);

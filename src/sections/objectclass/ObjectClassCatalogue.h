@@ -1,13 +1,16 @@
 #pragma once
 // The object class sections as data: one row per section kind (19, 20 and 27 to 118 but 102)
-// with the object name and class code the section writes and the rules in which the rows
-// differ. The section keyword of a row is its name in SectionNameMap. Every row is one
-// ObjectClassSection; only the rows with keywords of their own ([Time Sync Class], [CIP Security
-// Class], [PRP Class], [Ingress Egress Class]) have classes of their own.
+// with its name, its group in the Add Section dialog, the object name and class code the
+// section writes and the rules in which the rows differ. The family registers the section kind
+// of every row from these rows (ObjectClassSections.cpp). Every row is one ObjectClassSection;
+// only the rows with keywords of their own ([Time Sync Class], [CIP Security Class], [PRP
+// Class], [Ingress Egress Class]) have classes of their own.
 //
 // The same row type describes the sections that are object classes with numbered entries or
 // keywords of their own beside the catalogue ([DLR Class], [Ethernet Link Class], [TCP/IP
 // Interface Class]); they hold their rows themselves.
+
+#include "model/SectionKinds.h"
 
 #include <span>
 #include <string>
@@ -32,6 +35,10 @@ enum ObjectClassRule : unsigned {
     // An empty Revision, MaxInst or instance count is dropped with its comments while reading,
     // with the warning on one line ([Connection Manager]).
     OCR_DropEmptyValues = 1u << 6,
+    // Copy Item refuses the section: it can't be handled by this version.
+    OCR_NotCopied = 1u << 7,
+    // Messages about vendor-specific entries name the section by its kind.
+    OCR_NamedInVendorMessages = 1u << 8,
 };
 
 struct ObjectClassRow {
@@ -42,8 +49,19 @@ struct ObjectClassRow {
     // The section's keywords of its own, as written, separated by blanks; all of them are
     // public keywords of the section.
     std::string_view ownKeywords;
+    // The catalogue's rows only: the section's name as written between the brackets, its group
+    // in the Add Section dialog, and its row text there when that is not "[name] (classCode)".
+    std::string_view name;
+    AddSectionGroup addGroup = AddSectionGroup::None;
+    std::string_view listedAs;
 
-    bool Has(ObjectClassRule rule) const { return (rules & rule) != 0; }
+    constexpr bool Has(ObjectClassRule rule) const { return (rules & rule) != 0; }
+    constexpr ObjectClassRow ListedAs(std::string_view text) const
+    {
+        ObjectClassRow row = *this;
+        row.listedAs = text;
+        return row;
+    }
 };
 
 // What the object class checks require of an entry, by the kind of its section. Kinds outside

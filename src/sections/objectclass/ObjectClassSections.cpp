@@ -1,23 +1,45 @@
 #include "sections/objectclass/ObjectClassSections.h"
 
 #include "document/CTARNODoc.h"
-#include "document/SectionFactory.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/IngressEgressSection.h"
 #include "sections/objectclass/ObjectClassCatalogue.h"
 #include "sections/objectclass/ObjectClassSection.h"
 #include "sections/objectclass/ParamClassSection.h"
 
-void RegisterObjectClassSections(SectionFactory& factory)
+SectionKindInfo ObjectClassKindInfo(const ObjectClassRow& row)
+{
+    return {
+        .kind = row.kind,
+        .name = row.name,
+        .classCode = row.classCode,
+        .namedInVendorMessages = row.Has(OCR_NamedInVendorMessages),
+        .addGroup = row.addGroup,
+        .addText = row.listedAs,
+        .sectionForm = "ObjectClassForm",
+        .copy = {.section = row.Has(OCR_NotCopied) ? CopyRefusals::kSectionTooComplex : std::string_view()},
+    };
+}
+
+void RegisterObjectClassSections(SectionKindRegistry& registry)
 {
     for (const ObjectClassRow& row : ObjectClassCatalogue::Rows())
-        factory.Register(row.kind, [&row](CTARNODoc& doc, int) { return std::make_unique<ObjectClassSection>(doc, row); });
+        registry.Register(ObjectClassKindInfo(row),
+                          [&row](CTARNODoc& doc, int) { return std::make_unique<ObjectClassSection>(doc, row); });
     // The rows with keywords of their own.
-    factory.Register(kSectionKindCIPSecurity, [](CTARNODoc& doc, int) {
-        return std::make_unique<CIPSecurityClassSection>(doc);
-    });
-    factory.Register(kSectionKindIngressEgress, [](CTARNODoc& doc, int) {
-        return std::make_unique<IngressEgressSection>(doc);
-    });
-    factory.Register(kSectionKindParamClass, [](CTARNODoc& doc, int) { return std::make_unique<ParamClassSection>(doc); });
+    registry.Register(ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindCIPSecurity)),
+                      [](CTARNODoc& doc, int) { return std::make_unique<CIPSecurityClassSection>(doc); });
+    registry.Register(ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindIngressEgress)),
+                      [](CTARNODoc& doc, int) { return std::make_unique<IngressEgressSection>(doc); });
+
+    static constexpr SectionKindInfo kParamClass = {
+        .kind = kSectionKindParamClass,
+        .name = "ParamClass",
+        .classCode = ParamClassSection::kClassCode,
+        .namedInVendorMessages = true,
+        .addGroup = AddSectionGroup::AnyNetworkClass,
+        .sectionForm = "ParamClassEntryForm",
+        .copy = {.section = CopyRefusals::kSectionTooComplex},
+    };
+    registry.Register(kParamClass, [](CTARNODoc& doc, int) { return std::make_unique<ParamClassSection>(doc); });
 }

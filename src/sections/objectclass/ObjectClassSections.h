@@ -1,7 +1,13 @@
 #pragma once
-// Registers the object class sections with the section factory: every row of the catalogue,
-// [CIP Security Class], [Ingress Egress Class] and [ParamClass].
+// Registers the object class sections with the registry of section kinds: every row of the
+// catalogue, [CIP Security Class], [Ingress Egress Class] and [ParamClass].
 
-class SectionFactory;
+#include "model/SectionKinds.h"
 
-void RegisterObjectClassSections(SectionFactory& factory);
+struct ObjectClassRow;
+
+void RegisterObjectClassSections(SectionKindRegistry& registry);
+
+// The record of the section kind of a catalogue row: an object class section with the object
+// class form. The families whose catalogue rows have classes of their own start from it.
+SectionKindInfo ObjectClassKindInfo(const ObjectClassRow& row);

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the class of [Params] with the section factory.
+// Registers the kind of [Params] with the registry of section kinds.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterParamsSections(SectionFactory& factory);
+void RegisterParamsSections(SectionKindRegistry& registry);

@@ -21,6 +21,11 @@ constexpr const char* kPortStem = "Port";
 
 }  // namespace
 
+const ObjectClassRow& PortSection::ClassRow()
+{
+    return kRow;
+}
+
 PortSection::PortSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
     m_dwKind = kSectionWord;

@@ -15,6 +15,8 @@ class PortEntry;
 class PortSection : public ObjectClassSection {
 public:
     explicit PortSection(EDSDocument& document);
+    // The object class row of the section (its object name, class code and rules).
+    static const ObjectClassRow& ClassRow();
 
     // Before the keyword entry exists: no entry (or the keyword entry) makes it the keyword
     // entry, any other entry is added as it is (reading adds the ports first). After: an entry

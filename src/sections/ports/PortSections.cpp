@@ -1,20 +1,64 @@
 #include "sections/ports/PortSections.h"
 
 #include "document/CTARNODoc.h"
-#include "document/SectionFactory.h"
-#include "model/ItemKind.h"
+#include "model/SectionKinds.h"
 #include "sections/ports/CNetPLSection.h"
 #include "sections/ports/CompoNetDevSection.h"
 #include "sections/ports/CompoNetIOSection.h"
 #include "sections/ports/PortSection.h"
 
-void RegisterPortSections(SectionFactory& factory)
+namespace {
+
+constexpr EntryFormRow kPortEntryForms[] = {{kAnyEntryKind, "PortEntryForm"}};
+
+// The class code comes from the section's object class row.
+constexpr SectionKindInfo kPort = {
+    .kind = kSectionKindPort,
+    .name = "Port",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::AnyNetworkClass,
+    .sectionForm = "PortSecForm",
+    .entryForms = kPortEntryForms,
+    .treeOrder = TreeOrder::Number,
+    .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+};
+
+constexpr SectionKindInfo kCompoNetDevice = {
+    .kind = kSectionKindCompoNetDevice,
+    .name = "CompoNet_Device",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::CompoNetSection,
+    .sectionForm = "CompoNetDevSectionForm",
+    .copy = {.section = CopyRefusals::kSectionTooComplex},
+};
+
+constexpr SectionKindInfo kCompoNetIO = {
+    .kind = kSectionKindCompoNetIO,
+    .name = "CompoNet_IO",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::CompoNetSection,
+    .sectionForm = "CompoNetDevSectionForm",
+    .copy = {.section = CopyRefusals::kSectionTooComplex},
+};
+
+constexpr SectionKindInfo kControlNetPhysicalLayer = {
+    .kind = kSectionKindControlNetPhysicalLayer,
+    .name = "ControlNet Physical Layer",
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::ControlNetSection,
+    .sectionForm = "CNetPLForm",
+    .copy = {.section = CopyRefusals::kSectionTooComplex},
+};
+
+}  // namespace
+
+void RegisterPortSections(SectionKindRegistry& registry)
 {
-    factory.Register(kSectionKindPort, [](CTARNODoc& doc, int) { return std::make_unique<PortSection>(doc); });
-    factory.Register(kSectionKindCompoNetDevice,
-                     [](CTARNODoc& doc, int) { return std::make_unique<CompoNetDevSection>(doc); });
-    factory.Register(kSectionKindCompoNetIO,
-                     [](CTARNODoc& doc, int) { return std::make_unique<CompoNetIOSection>(doc); });
-    factory.Register(kSectionKindControlNetPhysicalLayer,
-                     [](CTARNODoc& doc, int) { return std::make_unique<CNetPLSection>(doc); });
+    SectionKindInfo port = kPort;
+    port.classCode = PortSection::ClassRow().classCode;
+    registry.Register(port, [](CTARNODoc& doc, int) { return std::make_unique<PortSection>(doc); });
+    registry.Register(kCompoNetDevice, [](CTARNODoc& doc, int) { return std::make_unique<CompoNetDevSection>(doc); });
+    registry.Register(kCompoNetIO, [](CTARNODoc& doc, int) { return std::make_unique<CompoNetIOSection>(doc); });
+    registry.Register(kControlNetPhysicalLayer,
+                      [](CTARNODoc& doc, int) { return std::make_unique<CNetPLSection>(doc); });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the classes of [Port], [CompoNet_Device], [CompoNet_IO] and [ControlNet Physical
-// Layer] with the section factory.
+// Registers the kinds of [Port], [CompoNet_Device], [CompoNet_IO] and [ControlNet Physical
+// Layer] with the registry of section kinds.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterPortSections(SectionFactory& factory);
+void RegisterPortSections(SectionKindRegistry& registry);

@@ -1,11 +1,28 @@
 #include "sections/vendor/VendorSections.h"
 
 #include "document/CTARNODoc.h"
-#include "document/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "sections/vendor/VendSpecSection.h"
 
-void RegisterVendorSections(SectionFactory& factory)
+namespace {
+
+// A vendor-specific section holds vendor-specific entries only, and they have one form.
+constexpr EntryFormRow kEntryForms[] = {{kAnyEntryKind, "NewVendSpecEntryForm"}};
+
+// A vendor-specific section has no fixed name: the name is the section's own. Its entries are
+// reported with the name the section gives.
+constexpr SectionKindInfo kVendorSpecific = {
+    .kind = kSectionKindVendorSpecific,
+    .namedInVendorMessages = true,
+    .addGroup = AddSectionGroup::Section,
+    .addText = "[Vendor Specific]",
+    .sectionForm = "VendSpecSecForm",
+    .entryForms = kEntryForms,
+};
+
+}  // namespace
+
+void RegisterVendorSections(SectionKindRegistry& registry)
 {
-    factory.Register(kSectionKindVendorSpecific,
-                     [](CTARNODoc& doc, int) { return std::make_unique<VendSpecSection>(doc); });
+    registry.Register(kVendorSpecific, [](CTARNODoc& doc, int) { return std::make_unique<VendSpecSection>(doc); });
 }

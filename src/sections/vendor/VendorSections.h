@@ -1,6 +1,6 @@
 #pragma once
-// Registers the vendor-specific section class.
+// Registers the vendor-specific section kind.
 
-class SectionFactory;
+class SectionKindRegistry;
 
-void RegisterVendorSections(SectionFactory& factory);
+void RegisterVendorSections(SectionKindRegistry& registry);

@@ -1,6 +1,5 @@
-// Every form the window can ask for is registered in the one form registration, or is still to
-// come from its family's issue: a form name nobody registers would show the empty form without
-// a sign.
+// Every form the window can ask for is registered in the one form registration: a form name
+// nobody registers would show the empty form without a sign.
 
 #include "app/FormClassTable.h"
 #include "app/FormFactory.h"
@@ -16,12 +15,6 @@
 #include <string>
 
 namespace {
-
-// The forms whose families have not built them yet, one a line. A family's form issue takes
-// its names off this list when it registers them; the list is empty at the end.
-const std::set<std::string> kStillToCome = {
-    "FixedEntryForm",
-};
 
 // Every form name the table gives: each section kind (both instances of the connection
 // managers) and each entry kind of each section kind.
@@ -40,18 +33,13 @@ std::set<std::string> FormNamesOfTheTable()
 
 }  // namespace
 
-TEST(FormRegistrationTest, EveryFormOfTheTableIsRegisteredOrStillToCome)
+TEST(FormRegistrationTest, EveryFormOfTheTableIsRegistered)
 {
     const FormFactory& factory = FormFactory::Standard();
     const std::set<std::string> names = FormNamesOfTheTable();
+    // No form is still to come: every name the table gives is registered.
     for (const std::string& name : names)
-        EXPECT_TRUE(factory.Knows(name) || kStillToCome.count(name) != 0)
-            << name << " is neither registered nor still to come";
-    // The list only shrinks: a registered form leaves it, and it names no form the table lacks.
-    for (const std::string& name : kStillToCome) {
-        EXPECT_FALSE(factory.Knows(name)) << name << " is registered: take it off the list";
-        EXPECT_TRUE(names.count(name) != 0) << name << " is no form of the table";
-    }
+        EXPECT_TRUE(factory.Knows(name)) << name << " is not registered";
     for (const char* built : {"FileForm", "DeviceForm", "DevClassForm", "DevClassEntryForm", "NewVendSpecEntryForm",
                               "VendSpecSecForm"})
         EXPECT_TRUE(factory.Knows(built)) << built;

@@ -1,0 +1,87 @@
+#include "model/SectionKinds.h"
+
+#include "model/Section.h"
+#include "model/TextUtil.h"
+
+#include <algorithm>
+
+bool SectionKindRegistry::LessNoCase::operator()(std::string_view a, std::string_view b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(ToLowerAscii(x)) < static_cast<unsigned char>(ToLowerAscii(y));
+    });
+}
+
+void SectionKindRegistry::Register(const SectionKindInfo& info, Creator creator)
+{
+    if (info.kind < 1 || info.kind > kMaxKind)
+        return;
+    Record& record = m_records[static_cast<size_t>(info.kind)];
+    if (record.info.kind != 0 && !record.info.name.empty())
+        m_kindsByName.erase(record.info.name);
+    record.info = info;
+    record.creator = std::move(creator);
+    if (!info.name.empty())
+        m_kindsByName[info.name] = info.kind;
+    for (const EntryKindStem& row : info.entryProps.kindStems)
+        if (row.entryKind >= 0 && row.entryKind < static_cast<int>(m_entryStems.size()))
+            m_entryStems[static_cast<size_t>(row.entryKind)] = row.stem;
+}
+
+const SectionKindInfo* SectionKindRegistry::Find(int kind) const
+{
+    if (kind < 1 || kind > kMaxKind)
+        return nullptr;
+    const Record& record = m_records[static_cast<size_t>(kind)];
+    return record.info.kind != 0 ? &record.info : nullptr;
+}
+
+int SectionKindRegistry::FindByName(std::string_view name) const
+{
+    auto found = m_kindsByName.find(name);
+    return found != m_kindsByName.end() ? found->second : -1;
+}
+
+std::string_view SectionKindRegistry::NameOf(int kind) const
+{
+    const SectionKindInfo* info = Find(kind);
+    return info ? info->name : std::string_view();
+}
+
+bool SectionKindRegistry::Creates(int kind) const
+{
+    return Find(kind) && m_records[static_cast<size_t>(kind)].creator;
+}
+
+std::unique_ptr<Section> SectionKindRegistry::Create(int kind, CTARNODoc& doc, int n) const
+{
+    if (!Creates(kind))
+        return nullptr;
+    return m_records[static_cast<size_t>(kind)].creator(doc, n);
+}
+
+std::string_view SectionKindRegistry::StemOfEntryKind(int entryKind) const
+{
+    if (entryKind < 0 || entryKind >= static_cast<int>(m_entryStems.size()))
+        return {};
+    return m_entryStems[static_cast<size_t>(entryKind)];
+}
+
+std::vector<const SectionKindInfo*> SectionKindRegistry::Records() const
+{
+    std::vector<const SectionKindInfo*> records;
+    for (const Record& record : m_records)
+        if (record.info.kind != 0)
+            records.push_back(&record.info);
+    return records;
+}
+
+const SectionKindRegistry& SectionKindRegistry::Standard()
+{
+    static const SectionKindRegistry registry = [] {
+        SectionKindRegistry built;
+        RegisterSectionFamilies(built);
+        return built;
+    }();
+    return registry;
+}

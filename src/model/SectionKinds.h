@@ -1,0 +1,244 @@
+#pragma once
+// The one registry of section kinds. Every section family registers, from its own folder, one
+// record per section kind (RegisterSectionFamilies, defined with the families): its name and
+// class code, its row in the Add Section dialog, the forms of the section and of its entries,
+// the order of its entries in the tree, its Entry Properties rows and keyword stems, its copy
+// refusals, and the function that makes the section. The document, the checks and the window
+// read these records and never name a family; adding a kind is a record in its family's folder.
+//
+// A record is a constexpr row where it can be (everything but the function that makes the
+// section). Lookups are by kind number (an array) and by name without regard to case (a tree).
+
+#include "model/ItemKind.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CTARNODoc;
+class Entry;
+class Section;
+
+// The groups of the Add Section dialog: under which of its filters (All, Only Object Class,
+// Without Common Object Class) and for which network types a kind is listed. The dialog
+// holds the table of the groups; a kind only names its group.
+enum class AddSectionGroup : uint8_t {
+    None,                     // never offered (the fixed sections, End Comment)
+    Section,                  // every type; All and Without Common
+    AnyNetworkClass,          // every type; every filter
+    CompoNetSection,          // CompoNet and Generic; All and Without Common
+    CompoNetCommonClass,      // CompoNet and Generic; All and Only Object Class
+    ControlNetSection,        // ControlNet and Generic; All and Without Common
+    ControlNetClass,          // ControlNet and Generic; every filter
+    ControlNetCommonClass,    // ControlNet and Generic; All and Only Object Class
+    DeviceNetSection,         // DeviceNet and Generic; All and Without Common
+    DeviceNetCommonClass,     // DeviceNet and Generic; All and Only Object Class
+    DeviceNetOrEtherNetIPClass,  // DeviceNet, EtherNet/IP and Generic; every filter
+    EtherNetIPClass,          // EtherNet/IP and Generic; every filter
+    EtherNetIPCommonClass,    // EtherNet/IP and Generic; All and Only Object Class
+    GenericCommonClass,       // Generic (and no type); All and Only Object Class
+    GenericSafetyCommonClass,  // the Generic type itself with Safety; All and Only Object Class
+    GenericSection,           // All for Generic (and no type); Without Common for every type
+    SafetyCommonClass,        // every type with Safety; All and Only Object Class
+    CommonClass,              // every type; All and Only Object Class
+};
+
+// Any entry kind, in the rows of a record that are chosen by entry kind.
+inline constexpr int kAnyEntryKind = -1;
+
+// The form of a section's entries of one entry kind (EK_...), or of any kind.
+struct EntryFormRow {
+    int entryKind;
+    std::string_view form;
+};
+
+// How the tree (and the forms' entry lists that follow it) orders a section's entry nodes.
+// Vendor-specific entries always come last; a rank is the place of the entry kind in the
+// record's rank list, kinds the list lacks following it by kind value. Every order is meant
+// for a stable sort, so entries that compare equal keep their insertion order.
+enum class TreeOrder : uint8_t {
+    Insertion,       // as inserted
+    Number,          // by N
+    RankThenNumber,  // by rank, then N
+    KindThenNumber,  // by entry kind value, then N
+    NumberThenRank,  // by N, then rank
+    ListPosition,    // by the place in the section's entry list (Entry::m_nTreePosition)
+};
+
+// A row of the Entry Properties dialog: its text and the entry kind (EK_...) it stands for.
+struct EntryPropChoice {
+    std::string_view text;
+    int entryKind;
+};
+
+// The keyword stem an entry kind (EK_...) sets.
+struct EntryKindStem {
+    int entryKind;
+    std::string_view stem;
+};
+
+// The one row of the Entry Properties dialog of a section kind that names no rows.
+inline constexpr EntryPropChoice kDefaultEntryPropChoice = {"Normal", EK_Normal};
+
+// The entry kinds that Entry Properties handles in every section, with the prefix each puts
+// before the stem of a section that writes its stem behind a prefix (stemBehindPrefix). They
+// keep the entry's stem in the other sections.
+inline constexpr EntryKindStem kEntryKindPrefixes[] = {
+    {EK_Normal, ""}, {EK_Variant, ""}, {EK_Proxy, "Proxy"}, {EK_Proxied, "Proxied"}};
+
+// The entry kinds Entry Properties refuses in every section: a section's own keyword entry and
+// vendor-specific entries.
+inline constexpr int kEntryPropRefusedKinds[] = {EK_KeywordEntry, EK_VendorSpecific};
+
+// Which row of the Entry Properties dialog is selected.
+enum class EntryPropSelect : uint8_t {
+    FirstRow,          // the first, whatever the entry's kind
+    RowOfKind,         // the row of the entry's kind, or none
+    RowOfKindElseLast,  // the row of the entry's kind, or the last row
+};
+
+struct EntryPropRow {
+    std::string text;  // "Proxy"
+    int kind = 0;      // the entry kind shifted left by 8
+};
+
+// What the Entry Properties dialog shows for an entry.
+struct EntryPropLayout {
+    std::string groupText;  // "Entry: ProxyParam4"
+    std::vector<EntryPropRow> rows;
+    int selectedRow = -1;   // -1: none
+    bool numberEnabled = true;
+    // In: the entry's N and kind; out: what the user confirmed.
+    uint32_t number = 0;
+    int kind = 0;
+};
+
+// The Entry Properties dialog of the entries of a section kind.
+struct EntryPropsOfKind {
+    // The rows; none: the one row "Normal".
+    std::span<const EntryPropChoice> rows;
+    bool numberFixed = false;
+    EntryPropSelect select = EntryPropSelect::FirstRow;
+    // The stems that the entry kinds of this section set when chosen (in any section).
+    std::span<const EntryKindStem> kindStems;
+    // The stem this section writes behind "Proxy" or "Proxied" (or alone) whatever the kind
+    // chosen; empty: the stem stays.
+    std::string_view stemBehindPrefix;
+    // Stems that replace stemBehindPrefix for single kinds.
+    std::span<const EntryKindStem> ownStems;
+    // Shown instead of the dialog for the section's entries of refusedEntryKind (EK_..., or
+    // kAnyEntryKind); empty: the dialog is shown.
+    std::string_view refusal;
+    int refusedEntryKind = kAnyEntryKind;
+    // Tailors the layout where it depends on more than the entry's kind; may be null.
+    void (*tailor)(const Entry& entry, EntryPropLayout& layout) = nullptr;
+};
+
+// Why Copy Item refuses a section of a kind or its entries (vendor-specific entries are always
+// copied). "%s" in a text stands for the section's name (in the section's refusals) or for the
+// entry's keyword stem (in the entries' refusals); an empty text: copied. The numbered texts
+// hold for a numbered section (instance other than 0) and its entries.
+struct CopyRules {
+    std::string_view section;
+    std::string_view entries;
+    std::string_view numberedSection;
+    std::string_view numberedEntries;
+};
+
+// The refusal texts that many kinds share.
+namespace CopyRefusals {
+inline constexpr std::string_view kSectionNotCopied = "[%s] section cannot be copied.";
+inline constexpr std::string_view kSectionTooComplex =
+    "Cannot copy/paste [%s]. It can't be handled by this version of TARNO.";
+inline constexpr std::string_view kEntriesNotCopied = "%sN entries cannot be copied.";
+inline constexpr std::string_view kEntriesTooComplex =
+    "Cannot copy/paste %sN entries. It can't be handled by this version of TARNO.";
+}  // namespace CopyRefusals
+
+// Everything the program asks about one section kind but the function that makes the section.
+struct SectionKindInfo {
+    int kind = 0;
+    // The name as written between the brackets; empty for a kind without a fixed name.
+    std::string_view name;
+    // The class code the Add Section row shows ("0x04"), for the kinds that show one.
+    std::string_view classCode;
+    // Whether messages about vendor-specific entries name the section by its kind.
+    bool namedInVendorMessages = false;
+
+    AddSectionGroup addGroup = AddSectionGroup::None;
+    // The row text of the Add Section dialog when it is not "[name] (classCode)" ("[name]"
+    // without a class code).
+    std::string_view addText;
+
+    // The form of the section; empty: the empty placeholder view.
+    std::string_view sectionForm;
+    // The form of a numbered section (instance other than 0); empty: sectionForm.
+    std::string_view numberedSectionForm;
+    // The forms of the entries, the first row that matches winning; a kind without a row shows
+    // the placeholder. Vendor-specific entries have one form in every section.
+    std::span<const EntryFormRow> entryForms;
+
+    TreeOrder treeOrder = TreeOrder::Insertion;
+    std::span<const int> rankList;  // entry kinds (EK_...)
+
+    EntryPropsOfKind entryProps;
+    CopyRules copy;
+};
+
+// The records of the section kinds, with the function that makes each kind's section.
+class SectionKindRegistry {
+public:
+    // Makes a new section of one kind for doc; n is the N of a [Connection ManagerN] and 0 for
+    // every other section.
+    using Creator = std::function<std::unique_ptr<Section>(CTARNODoc& doc, int n)>;
+
+    // The kind byte of the kind word.
+    static constexpr int kMaxKind = 0xFF;
+
+    // Registers the record of info.kind (1 to kMaxKind), replacing an earlier one of that kind.
+    void Register(const SectionKindInfo& info, Creator creator = {});
+
+    // The record of a kind, or null for a kind nobody registered.
+    const SectionKindInfo* Find(int kind) const;
+    // The kind of a section name compared without regard to case, or -1.
+    int FindByName(std::string_view name) const;
+    // The name of a kind as written, or an empty text.
+    std::string_view NameOf(int kind) const;
+
+    // Whether a section of that kind can be made.
+    bool Creates(int kind) const;
+    // A new section of that kind, or null for a kind without a creator.
+    std::unique_ptr<Section> Create(int kind, CTARNODoc& doc, int n) const;
+
+    // The keyword stem that choosing an entry kind (EK_...) sets in Entry Properties, from the
+    // kindStems of every record; empty when the kind sets none.
+    std::string_view StemOfEntryKind(int entryKind) const;
+
+    // The registered records by kind.
+    std::vector<const SectionKindInfo*> Records() const;
+
+    // The registry with every family registered; built on first use and never changed after.
+    static const SectionKindRegistry& Standard();
+
+private:
+    struct Record {
+        SectionKindInfo info;
+        Creator creator;
+    };
+    struct LessNoCase {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::array<Record, kMaxKind + 1> m_records;
+    std::map<std::string_view, int, LessNoCase> m_kindsByName;
+    std::array<std::string_view, 0x100> m_entryStems;
+};
+
+// Registers the section kinds of every family. Defined beside the families.
+void RegisterSectionFamilies(SectionKindRegistry& registry);
