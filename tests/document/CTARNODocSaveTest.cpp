@@ -2,6 +2,7 @@
 // questions and refusals of the save command.
 
 #include "document/DocumentFixtures.h"
+#include "document/NoLogFileHost.h"
 
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
@@ -364,6 +365,26 @@ TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
         EXPECT_EQ(text->m_strLogPath, dir / "logs/TARNO.log");
     }
     std::filesystem::current_path(previous);
+}
+
+// A host that reports the messages itself (the command-line checker) gets no log file: none
+// in its log folder, none beside the file, and the log still holds every message.
+TEST(CTARNODocSaveTest, AHostWithoutLogFileGetsNoneFromLoadOrCheck)
+{
+    struct QuietHost : RecordingHost, NoLogFileHost {};
+    TempDir dir;
+    QuietHost host;
+    host.logDirectory = dir / "logs";
+    std::filesystem::create_directory(host.logDirectory);
+    WriteBytes(dir / "device.eds", std::string(kMinimalEds) + "[Unknown Section]\n");
+    auto doc = OpenEDS(dir / "device.eds", host);
+    ASSERT_NE(doc, nullptr);
+    CErrorLog log;
+    doc->Verify(&log, false);
+    EXPECT_GT(log.GetCount(3), 0);
+    EXPECT_TRUE(doc->m_strLogPath.empty());
+    EXPECT_TRUE(FilesIn(dir / "logs").empty());
+    EXPECT_EQ(FilesIn(dir), (Strings{"device.eds", "logs"}));
 }
 
 TEST(CTARNODocSaveTest, CloseQuestion)

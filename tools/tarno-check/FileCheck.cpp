@@ -5,6 +5,7 @@
 #include "UnifiedDiff.h"
 
 #include "document/NewEDSParser.h"
+#include "document/NoLogFileHost.h"
 #include "model/CErrorLog.h"
 #include "model/FileReplacer.h"
 #include "model/ReadRegularFile.h"
@@ -14,17 +15,14 @@
 
 #include <exception>
 #include <string_view>
-#include <system_error>
 #include <unordered_map>
 
 namespace {
 
 // Every box of a load as a finding: a stop box is an error, a box with the exclamation mark a
-// warning, any other a note.
-class FindingHost : public ReportingHost {
+// warning, any other a note. The findings are the report: no log file is written beside them.
+class FindingHost : public ReportingHost, public NoLogFileHost {
 public:
-    explicit FindingHost(const std::filesystem::path& logFolder) { logDirectory = logFolder.string(); }
-
     std::vector<Finding> boxes;
 
 protected:
@@ -111,14 +109,6 @@ void AddCheckFindings(const CErrorLog& log, const NewEDSParser& parser, std::vec
     }
 }
 
-// The log files of the checks are of no use here: the folder is emptied after every file.
-void EmptyFolder(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        std::filesystem::remove_all(entry.path(), error);
-}
-
 void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const std::string& bytes, const InputFile& input,
                  const CheckOptions& options, FindingHost& host, FileReport& report)
 {
@@ -126,7 +116,7 @@ void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const std::string& 
     CErrorLog log(host.Settings().optionExpertMode);
     doc.Verify(&log, false);
     AddCheckFindings(log, parser, report.findings);
-    // A box of the check itself (a log file that could not be written).
+    // A box that the check itself showed.
     for (Finding& box : host.boxes)
         report.findings.push_back(std::move(box));
     host.boxes.clear();
@@ -152,8 +142,7 @@ void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const std::string& 
     failure.text = "Error opening file for write: " + reason;
 }
 
-void Check(const InputFile& input, const std::string* given, const CheckOptions& options,
-           const std::filesystem::path& logFolder, FileReport& report)
+void Check(const InputFile& input, const std::string* given, const CheckOptions& options, FileReport& report)
 {
     std::string read;
     std::string reason = input.problem;
@@ -176,11 +165,11 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
         return;
     }
 
-    FindingHost host(logFolder);
+    FindingHost host;
     NewEDSParser parser(host);
     std::unique_ptr<CTARNODoc> doc;
     if (parser.ReadText(bytes))
-        doc = LoadAsOpened(parser, report.name, host, logFolder);
+        doc = LoadAsOpened(parser, report.name, host, {});
     report.findings = std::move(host.boxes);
     host.boxes.clear();
     if (!doc) {
@@ -193,14 +182,13 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
 
 }  // namespace
 
-FileReport CheckFile(const InputFile& input, const std::string* bytes, const CheckOptions& options,
-                     const std::filesystem::path& logFolder)
+FileReport CheckFile(const InputFile& input, const std::string* bytes, const CheckOptions& options)
 {
     FileReport report;
     report.name = input.ShownName();
     report.path = input.path;
     try {
-        Check(input, bytes, options, logFolder, report);
+        Check(input, bytes, options, report);
     } catch (const std::exception& failure) {
         Finding& internal = report.findings.emplace_back();
         internal.text = std::string("internal error: ") + failure.what();
@@ -208,6 +196,5 @@ FileReport CheckFile(const InputFile& input, const std::string* bytes, const Che
         Finding& internal = report.findings.emplace_back();
         internal.text = "internal error";
     }
-    EmptyFolder(logFolder);
     return report;
 }

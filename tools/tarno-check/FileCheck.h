@@ -10,10 +10,8 @@
 #include "FileReport.h"
 #include "InputFiles.h"
 
-#include <filesystem>
 #include <string>
 
 // bytes are the file's content when it was read already (the standard input); otherwise the
-// file is read here. The log files that the checks write go into logFolder, which must exist.
-FileReport CheckFile(const InputFile& input, const std::string* bytes, const CheckOptions& options,
-                     const std::filesystem::path& logFolder);
+// file is read here. The findings are the report: no log file is written.
+FileReport CheckFile(const InputFile& input, const std::string* bytes, const CheckOptions& options);

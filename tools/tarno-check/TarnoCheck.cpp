@@ -4,7 +4,6 @@
 #include "CheckReport.h"
 #include "FileCheck.h"
 #include "InputFiles.h"
-#include "ScratchFolder.h"
 
 #include "model/ReadRegularFile.h"
 
@@ -45,8 +44,8 @@ std::unique_ptr<CheckReport> MakeReport(const CheckOptions& options, std::ostrea
 }
 
 // The files are checked by workers, each taking the next file not yet taken; the reports are
-// handed on in the order of the files as they become ready. A worker keeps its own folder for
-// the log files; nothing else is shared but the options and the list of files.
+// handed on in the order of the files as they become ready. Nothing is shared but the options
+// and the list of files.
 class CheckRun {
 public:
     CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options)
@@ -54,54 +53,33 @@ public:
     {
     }
 
-    // False when a worker found no folder for its log files.
     template <class Take>
-    bool Run(unsigned jobs, Take take)
+    void Run(unsigned jobs, Take take)
     {
         std::vector<std::thread> workers;
         for (unsigned i = 0; i < jobs; ++i)
             workers.emplace_back([this] { Work(); });
         for (size_t i = 0; i < m_files.size(); ++i) {
             std::unique_lock lock(m_mutex);
-            m_ready.wait(lock, [&] { return m_reports[i].has_value() || m_failed; });
-            if (m_failed)
-                break;
+            m_ready.wait(lock, [&] { return m_reports[i].has_value(); });
             FileReport report = std::move(*m_reports[i]);
             m_reports[i].reset();
             lock.unlock();
             take(report);
         }
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
         for (std::thread& worker : workers)
             worker.join();
-        return !m_failed;
     }
 
 private:
     void Work()
     {
-        ScratchFolder logFolder("tarno-check");
-        if (logFolder.Path().empty()) {
-            std::lock_guard lock(m_mutex);
-            m_failed = true;
-            m_ready.notify_all();
-            return;
-        }
         for (;;) {
             size_t i = m_next++;
             if (i >= m_files.size())
                 return;
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_stop)
-                    return;
-            }
             const InputFile& file = m_files[i];
-            FileReport report = CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options,
-                                          logFolder.Path());
+            FileReport report = CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
             std::lock_guard lock(m_mutex);
             m_reports[i] = std::move(report);
             m_ready.notify_all();
@@ -115,8 +93,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::vector<std::optional<FileReport>> m_reports;
-    bool m_failed = false;
-    bool m_stop = false;
 };
 
 }  // namespace
@@ -156,7 +132,7 @@ int RunTarnoCheck(const std::vector<std::string>& args, std::istream& in, std::o
     unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     jobs = static_cast<unsigned>(std::min<size_t>(jobs, std::max<size_t>(files.size(), 1)));
     CheckRun run(files, &standardInput, options);
-    bool ran = run.Run(jobs, [&](const FileReport& file) {
+    run.Run(jobs, [&](const FileReport& file) {
         totals.Add(file);
         failed = failed || file.Fails(options.werror);
         report->AddFile(file);
@@ -165,10 +141,6 @@ int RunTarnoCheck(const std::vector<std::string>& args, std::istream& in, std::o
             out.flush();
         }
     });
-    if (!ran) {
-        err << "tarno-check: no temporary folder for the log files of the check\n";
-        return kCheckUnusable;
-    }
     report->Finish(totals);
     if (totals.unread > 0)
         return kCheckUnusable;

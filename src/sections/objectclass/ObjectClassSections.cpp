@@ -35,7 +35,7 @@ void RegisterObjectClassSections(SectionKindRegistry& registry)
     static constexpr SectionKindInfo kParamClass = {
         .kind = kSectionKindParamClass,
         .name = "ParamClass",
-        .classCode = "0x0F",
+        .classCode = ParamClassSection::kClassCode,
         .namedInVendorMessages = true,
         .addGroup = AddSectionGroup::AnyNetworkClass,
         .sectionForm = "ParamClassEntryForm",

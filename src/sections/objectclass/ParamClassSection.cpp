@@ -226,7 +226,7 @@ ParamClassSection::ParamClassSection(EDSDocument& document) : Section(document)
     m_dwKind = 0x01060000 | static_cast<ItemKind>(kSectionKindParamClass);
     m_strSectionKeyword = kSection;
     m_strObjectName = "Parameter Object";
-    m_strObjectClassCode = "0x0F";
+    m_strObjectClassCode = std::string(kClassCode);
 }
 
 Entry* ParamClassSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/)

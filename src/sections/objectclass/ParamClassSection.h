@@ -10,9 +10,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class ParamClassSection : public Section {
 public:
+    // The class code the section writes.
+    static constexpr std::string_view kClassCode = "0x0F";
+
     explicit ParamClassSection(EDSDocument& document);
 
     // The section's entry: the one given, or a new one. Null when it has its entry already.
