@@ -3,6 +3,7 @@
 // integration, settings in a file of its own, and the current directory (where the log file
 // and the text view files go) in a temporary folder.
 
+#include "app/BrowseTreeRules.h"
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
@@ -93,6 +94,19 @@ protected:
         if (!QFileInfo::exists(copy))
             QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/") + QString::fromLatin1(name), copy);
         return copy.toStdString();
+    }
+
+    // Every item the tree shows, in its order: each section, then the entries it shows of it.
+    static std::vector<EDSItem*> ItemsInTree(const CTARNODoc& doc)
+    {
+        std::vector<EDSItem*> items;
+        for (const auto& section : doc.m_sections) {
+            items.push_back(section.get());
+            for (const auto& entry : section->m_entries)
+                if (IsEntryShownInTree(*entry, doc))
+                    items.push_back(entry.get());
+        }
+        return items;
     }
 
     // A copy of a corpus file (under the name "vendor-" + name) whose [File] holds two

@@ -77,14 +77,7 @@ TEST_F(FormsFitTest, EveryFormFitsAMaximizedWindow)
         ScreenFit::Maximize(frame);
         CTARNODoc* doc = frame->GetDocument();
         const std::string before = doc->BuildSaveBytes();
-        std::vector<EDSItem*> items;
-        for (const auto& section : doc->m_sections) {
-            items.push_back(section.get());
-            for (const auto& entry : section->m_entries)
-                if (IsEntryShownInTree(*entry, *doc))
-                    items.push_back(entry.get());
-        }
-        for (EDSItem* item : items) {
+        for (EDSItem* item : ItemsInTree(*doc)) {
             frame->ShowItemForm(item, true);
             ScreenFit::ExpectFormFits(frame, NameOf(*item));
             seen.insert(frame->GetRightPane()->objectName().toStdString());

@@ -71,15 +71,8 @@ protected:
             ScreenFit::Maximize(frame);
             CTARNODoc* doc = frame->GetDocument();
             const std::string before = doc->BuildSaveBytes();
-            std::vector<EDSItem*> items;
-            for (const auto& section : doc->m_sections) {
-                items.push_back(section.get());
-                for (const auto& entry : section->m_entries)
-                    if (IsEntryShownInTree(*entry, *doc))
-                        items.push_back(entry.get());
-            }
             int shown = 0;
-            for (EDSItem* item : items) {
+            for (EDSItem* item : ItemsInTree(*doc)) {
                 const int instance = item->IsSection() ? item->m_nInstance : 0;
                 if (!forms.count(std::string(FormClassTable::FormFor(item->m_dwKind, instance))))
                     continue;
