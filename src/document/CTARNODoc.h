@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 class CErrorLog;
@@ -48,7 +47,7 @@ public:
     // nothing shown, when the kind is present already (n 0) or that [Connection ManagerN]
     // exists; null with *cancelled set when a dialog was cancelled or the request cannot be met.
     // askOptions lets [Internationalization] ask the user; n is the N of a [Connection ManagerN].
-    Section* CreateSection(int kind, bool askOptions = false, bool* cancelled = nullptr, int n = 0);
+    Section* CreateSection(int kind, bool askOptions = false, bool* cancelled = nullptr, int n = 0) override;
     // A new section of the source's kind with the source's contents (paste); null when refused.
     Section* CreateSectionCopy(const Section& source);
     // Removes and destroys a section of the table; false for an entry or a stranger.
@@ -139,27 +138,12 @@ public:
     std::string m_strEDSPath;
     // The document's file name as the open-documents list compares it.
     std::string m_strEDSName = "<No Name>";
-    // The [File] DescText, shown in the window title.
-    std::string m_strDescription;
-    // Filled by each verification: the Link Path of each parameter (upper case) and
-    // "[section] - keyword" of its parameter at the same index.
-    std::vector<std::string> m_paramPaths;
-    std::vector<std::string> m_paramPathOwners;
-    // Names of connections collected by the connection checks of one verification.
-    std::unordered_set<std::string> m_connectionNames;
     // Full path of the log file the last verification wrote; empty when none was written.
     std::string m_strLogPath;
     // File name of the EDS as last opened or saved; names the moved log file.
     std::string m_strDiskName;
-    // The connection keywords read so far from the connection manager sections, each as its
-    // upper-cased stem, a blank and its N ("CONNECTION 1"): Connection1 and Connection01 are one.
-    std::unordered_set<std::string> m_strConnectionKeywords;
     // Set when the user left the error dialog of a verification with Cancel.
     bool m_bSaveCancelled = false;
-    // The obsolete [EnumPar] section of a loaded file, with its header comments.
-    bool m_bEnumPar = false;
-    std::string m_strEnumParCommentBehind;
-    std::string m_strEnumParCommentBefore;
 
 private:
     // Writes bytes to path (a link followed to its file) through a temporary file in the

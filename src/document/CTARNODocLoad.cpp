@@ -180,7 +180,7 @@ bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::
     bool renamed = !EqualsNoCase(section->m_strSectionKeyword, name);
     if (renamed)
         keyword = std::exchange(section->m_strSectionKeyword, name);
-    bool parsed = section->Parse(parser, this);
+    bool parsed = section->Parse(parser);
     // A reader may have renumbered the entries it added.
     section->EntriesChanged();
     if (renamed)
@@ -242,7 +242,7 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
         if (!section)
             continue;
         RenameSection(*section, name);
-        section->Parse(parser, this);
+        section->Parse(parser);
     }
     return true;
 }
@@ -290,7 +290,7 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
         endComment = FindSection(kSectionKindEndComment, 0);
     if (endComment) {
         GetHost().SetStatusText("Loading End Comment...");
-        if (!endComment->Parse(parser, this))
+        if (!endComment->Parse(parser))
             return EndLoad("The End Comment returned with a parse error.\n\nLoad terminated.");
     }
 

@@ -29,9 +29,3 @@ bool DocumentHost::AskSavePath(const std::string& /*folder*/, const std::string&
 {
     return false;
 }
-
-int DocumentHost::AskScaling(ScalingQuestion& question)
-{
-    question.forAll = false;
-    return IDSETDESCRIPTORBIT;
-}

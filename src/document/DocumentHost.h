@@ -1,11 +1,10 @@
 #pragma once
-// What the document needs of the application beyond the model's boxes: its dialogs (EDS
-// type, [Connection ManagerN], [Internationalization], save file, and the scaling and
-// enumeration collision questions of the [Params] reader), the open-documents and
-// recent-file lists, the SaveError counter, the status-bar type indicator, the form that
-// must be stored before a save, view updates and the window title. Every operation has a
-// default (the dialog's preset answer, or nothing at all), so a tool that only reads, checks
-// and writes files implements none of them.
+// What the document needs of the application beyond the model's boxes and questions: its
+// dialogs (EDS type, [Connection ManagerN], [Internationalization], save file), the
+// open-documents and recent-file lists, the SaveError counter, the status-bar type indicator,
+// the form that must be stored before a save, view updates and the window title. Every
+// operation has a default (the dialog's preset answer, or nothing at all), so a tool that
+// only reads, checks and writes files implements none of them.
 
 #include "model/Host.h"
 
@@ -34,30 +33,6 @@ struct EDSTypeChoice {
     int initialType = -1;
 };
 
-// The question of the [Params] reader about a parameter whose scaling factors or links lack the
-// Descriptor bit that announces them: set the bit, or delete the fields ("for all such
-// parameters" makes the answer hold for the rest of the file).
-struct ScalingQuestion {
-    std::string message;
-    // The caption of the delete answer (IDOK): "Delete Scaling Factors!" or "Delete Scaling Links!".
-    std::string deleteCaption;
-    // Out: "for all such parameters" was ticked when an answer button was pressed.
-    bool forAll = false;
-};
-// The default answer of the scaling question: set the associated Descriptor bit.
-inline constexpr int IDSETDESCRIPTORBIT = 1589;
-
-// A parameter enumerated both by an EnumN of [Params] and by its ParamN of [EnumPar]: which one
-// stays. Each text lists the pairs of one enumeration, one `value, "string"` per line.
-struct EnumCollision {
-    std::string keyword;
-    uint32_t number = 0;
-    std::string enumText;
-    std::string enumParText;
-    // In: the preset, 0 (the EnumN); out: 0 keeps the EnumN, 1 the ParamN of [EnumPar].
-    int choice = 0;
-};
-
 class DocumentHost : public Host {
 public:
     // The EDS type dialog: IDOK or IDCANCEL, with the choice in choice.type (and, when
@@ -76,11 +51,6 @@ public:
     using NameTest = std::function<bool(const std::string& name)>;
     virtual bool AskSavePath(const std::string& folder, const std::string& proposedName, const NameTest& refused,
                              std::string& chosenPath);
-    // The scaling question: IDSETDESCRIPTORBIT, IDOK (delete the fields) or IDCANCEL (closed,
-    // which sets the bit too). Default: the default button, not for all.
-    virtual int AskScaling(ScalingQuestion& question);
-    // The enumeration collision: the choice is left in collision.choice. Default: the preset.
-    virtual void AskEnumCollision(EnumCollision& collision) {}
 
     // The open-documents list: documents whose file name is taken, compared byte for byte.
     virtual bool IsDocumentOpen(const std::string& name) const { return false; }

@@ -351,7 +351,7 @@ std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
     return text == "{\r\n0,\r\n}" ? std::string() : text;
 }
 
-void ComplexValues::CheckSTRINGI(CErrorLog* log, CTARNODoc* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
+void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
 {
     auto report = [&](int severity, const std::string& text) {
         if (log)

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class CErrorLog;
-class CTARNODoc;
+class EDSDocument;
 class EDSComplexDataFieldSets;
 class EDSSTRINGIData;
 class Host;
@@ -47,5 +47,5 @@ struct ComplexValues {
     // was: EscapeQuotes(UnescapeQuotes(t)) == EscapeQuotes(t).
     static std::string UnescapeQuotes(std::string_view text);
     // Checks a STRINGI value; normalises its structure and character set texts in place.
-    static void CheckSTRINGI(CErrorLog* log, CTARNODoc* doc, EDSSTRINGIData& value, const std::string& prefix);
+    static void CheckSTRINGI(CErrorLog* log, EDSDocument* doc, EDSSTRINGIData& value, const std::string& prefix);
 };

@@ -1,7 +1,9 @@
 #pragma once
 // What the model knows of the document it works in: the section table, the network type and
-// Safety flag, the vendor id for default names, the modified flag and the host. The document
-// of the application (CTARNODoc) builds on it with loading, checking and saving.
+// Safety flag, the vendor id for default names, the modified flag, the host, and what the
+// sections of one document hand on to each other (the description, the [EnumPar] form, the
+// connection keywords read, the lists of one verification). The document layer builds on it
+// with loading, checking and saving, the host's dialogs and the file names.
 
 #include "model/Host.h"
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class EDSItem;
@@ -39,6 +42,16 @@ public:
     Section* InsertSection(std::unique_ptr<Section> section);
     // Removes and destroys a section of the table; false when it is not there.
     bool RemoveSection(Section* section);
+    // Creates a section of kind (its low byte counts) and puts it into the table, as Add Section
+    // does: null when the kind is present already (n 0) or that [Connection ManagerN] exists,
+    // null with *cancelled set when a dialog was cancelled or the request cannot be met.
+    // askOptions lets a section ask for its options; n is the N of a [Connection ManagerN].
+    // The model's own document makes none; the document layer's makes them through the section
+    // kinds and asks through its host.
+    virtual Section* CreateSection(int kind, bool askOptions = false, bool* cancelled = nullptr, int n = 0)
+    {
+        return nullptr;
+    }
     // Gives a section a new name. Once a section is in the table its name changes only
     // through here, so that the lookup by name follows it.
     void RenameSection(Section& section, std::string name);
@@ -81,6 +94,25 @@ public:
     // The vendor id of default keywords and section names: the VendCode of [Device] as it is
     // now, 0 without one.
     int GetVendorID() const;
+
+    // ---- What the sections of the document hand on to each other ----
+
+    // The [File] DescText, shown in the window title.
+    std::string m_strDescription;
+    // The obsolete [EnumPar] section of a loaded file, with its header comments (the [Params]
+    // family reads and sets them through EnumParAccess).
+    bool m_bEnumPar = false;
+    std::string m_strEnumParCommentBehind;
+    std::string m_strEnumParCommentBefore;
+    // The connection keywords read so far from the connection manager sections, each as its
+    // upper-cased stem, a blank and its N ("CONNECTION 1"): Connection1 and Connection01 are one.
+    std::unordered_set<std::string> m_strConnectionKeywords;
+    // Filled by each verification, emptied when it begins: the Link Path of each parameter
+    // (upper case) and "[section] - keyword" of its parameter at the same index, for the
+    // assembly checks; the names of connections collected by the connection checks.
+    std::vector<std::string> m_paramPaths;
+    std::vector<std::string> m_paramPathOwners;
+    std::unordered_set<std::string> m_connectionNames;
 
 private:
     void AddToNameIndex(Section& section);

@@ -1,6 +1,6 @@
 #include "model/EDSItem.h"
 
-void EDSItem::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
+void EDSItem::Copy(const EDSItem* source, EDSDocument* /*doc*/)
 {
     if (!source)
         return;
@@ -8,6 +8,6 @@ void EDSItem::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
     m_nInstance = source->m_nInstance;
 }
 
-void EDSItem::Validate(CErrorLog* /*log*/, CTARNODoc* /*doc*/)
+void EDSItem::Validate(CErrorLog* /*log*/, EDSDocument* /*doc*/)
 {
 }

@@ -13,7 +13,7 @@
 #include "model/NumberParsing.h"
 
 class CErrorLog;
-class CTARNODoc;
+class EDSDocument;
 
 class EDSItem : public NumberParsing, public FieldValueChecker, public DateTimeValues, public ComplexValues {
 public:
@@ -23,10 +23,12 @@ public:
     EDSItem& operator=(const EDSItem&) = delete;
 
     // Copies kind word and instance number of source (an item of the same class). The tree
-    // handle is not copied: the copy gets its own node.
-    virtual void Copy(const EDSItem* source, CTARNODoc* doc);
-    // Checks the item and adds its findings to log. The base checks nothing.
-    virtual void Validate(CErrorLog* log, CTARNODoc* doc);
+    // handle is not copied: the copy gets its own node. doc is the document the copy goes
+    // into (an entry does not know its document; a section's is its own).
+    virtual void Copy(const EDSItem* source, EDSDocument* doc);
+    // Checks the item and adds its findings to log; doc is the document checked, whose other
+    // sections a check may consult. The base checks nothing.
+    virtual void Validate(CErrorLog* log, EDSDocument* doc);
 
     int GetSectionKind() const { return SectionKindOf(m_dwKind); }
     int GetEntryKindValue() const { return EntryKindValueOf(m_dwKind); }
@@ -39,8 +41,7 @@ public:
     // of its connection manager section; 0 otherwise.
     int m_nInstance = 0;
     // The line of the file (from 1) where the item begins: a section's header, an entry's
-    // keyword. 0 for an item not read from a file, and until the lines are noted (see
-    // CTARNODoc::NoteReadLines).
+    // keyword. 0 for an item not read from a file, and until the loader notes the lines.
     uint32_t m_nLine = 0;
     // The navigation tree's node of this item, null until the tree inserts it. Opaque here.
     void* m_hTreeItem = nullptr;

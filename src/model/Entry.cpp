@@ -78,7 +78,7 @@ Entry::~Entry()
     m_linkedFrom.clear();
 }
 
-void Entry::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
+void Entry::Copy(const EDSItem* source, EDSDocument* /*doc*/)
 {
     const auto* entry = dynamic_cast<const Entry*>(source);
     if (!entry)

@@ -21,7 +21,7 @@ public:
 
     // Copies name and kind word. Number, stem, links and service descriptions are set by the
     // receiving section; each entry class copies its own fields.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
 
     virtual bool IsEqual(const Entry* other) const;
     // "Param3 - Speed", "Param3 - <No Name>", or the keyword alone for kinds without names.

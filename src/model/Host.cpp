@@ -19,3 +19,9 @@ void Host::ShowError(const std::string& text, int code)
     std::string shown = code != 0 ? fmt::sprintf("%s - %d", text, code) : text;
     ShowBox(shown, kAppTitle, MB_OK | MB_ICONEXCLAMATION);
 }
+
+int Host::AskScaling(ScalingQuestion& question)
+{
+    question.forAll = false;
+    return IDSETDESCRIPTORBIT;
+}

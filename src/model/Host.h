@@ -4,6 +4,7 @@
 // that answers from a script. Nothing in the model shows a window or reads a setting in
 // any other way.
 
+#include <cstdint>
 #include <string>
 
 class CErrorLog;
@@ -42,6 +43,30 @@ struct HostSettings {
     int optionDispDescNames = 1;  // Option_DispDescNames: descriptive names in the tree
 };
 
+// The question of the [Params] reader about a parameter whose scaling factors or links lack the
+// Descriptor bit that announces them: set the bit, or delete the fields ("for all such
+// parameters" makes the answer hold for the rest of the file).
+struct ScalingQuestion {
+    std::string message;
+    // The caption of the delete answer (IDOK): "Delete Scaling Factors!" or "Delete Scaling Links!".
+    std::string deleteCaption;
+    // Out: "for all such parameters" was ticked when an answer button was pressed.
+    bool forAll = false;
+};
+// The default answer of the scaling question: set the associated Descriptor bit.
+inline constexpr int IDSETDESCRIPTORBIT = 1589;
+
+// A parameter enumerated both by an EnumN of [Params] and by its ParamN of [EnumPar]: which one
+// stays. Each text lists the pairs of one enumeration, one `value, "string"` per line.
+struct EnumCollision {
+    std::string keyword;
+    uint32_t number = 0;
+    std::string enumText;
+    std::string enumParText;
+    // In: the preset, 0 (the EnumN); out: 0 keeps the EnumN, 1 the ParamN of [EnumPar].
+    int choice = 0;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -63,6 +88,13 @@ public:
 
     // The error dialog of a log: IDCONTINUE_ERRORS for Continue, IDCANCEL for Cancel.
     virtual int ShowErrorDialog(const CErrorLog& log) = 0;
+
+    // The questions of the [Params] reader.
+    // The scaling question: IDSETDESCRIPTORBIT, IDOK (delete the fields) or IDCANCEL (closed,
+    // which sets the bit too). Default: the default button, not for all.
+    virtual int AskScaling(ScalingQuestion& question);
+    // The enumeration collision: the choice is left in collision.choice. Default: the preset.
+    virtual void AskEnumCollision(EnumCollision& collision) {}
 
 protected:
     // Shows one message box and answers the button pressed.

@@ -26,7 +26,7 @@ NewVendSpecEntry::NewVendSpecEntry(const std::string& keyword)
     m_strKeywordStem = keyword;
 }
 
-void NewVendSpecEntry::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
+void NewVendSpecEntry::Copy(const EDSItem* source, EDSDocument* /*doc*/)
 {
     const auto* entry = dynamic_cast<const NewVendSpecEntry*>(source);
     if (!entry)
@@ -49,7 +49,7 @@ std::string NewVendSpecEntry::GetFieldValue(int k) const
     return m_fields[3 + 3 * static_cast<size_t>(k)];
 }
 
-void NewVendSpecEntry::ReportUnknownKeyword(CErrorLog* log, CTARNODoc* /*doc*/,
+void NewVendSpecEntry::ReportUnknownKeyword(CErrorLog* log, EDSDocument* /*doc*/,
                                             const std::string& sectionName) const
 {
     if (!log)

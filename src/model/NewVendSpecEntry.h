@@ -16,14 +16,14 @@ public:
     explicit NewVendSpecEntry(const std::string& keyword);
 
     // Copies the keyword and the whole field array.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     std::string GetDisplayName() const override { return m_strKeywordStem; }
     std::string GetKeyword() const override { return m_strKeywordStem; }
     const std::vector<std::string>* FieldArray() const override { return &m_fields; }
 
     // Logs an invalid keyword and an entry without field, behind sectionName (the section's
     // name in brackets; derived from the section kind when empty).
-    void ReportUnknownKeyword(CErrorLog* log, CTARNODoc* doc, const std::string& sectionName) const;
+    void ReportUnknownKeyword(CErrorLog* log, EDSDocument* doc, const std::string& sectionName) const;
 
     // The number of fields: (size - 2) / 3.
     int GetFieldCount() const;

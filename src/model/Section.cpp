@@ -282,7 +282,7 @@ bool Section::DeleteAllEntries()
     return true;
 }
 
-void Section::Copy(const EDSItem* source, CTARNODoc* doc)
+void Section::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* section = dynamic_cast<const Section*>(source);
     if (!section)
@@ -316,7 +316,7 @@ void Section::DumpEDS(TextWriter* /*file*/)
     GetHost().ShowError("Section::DumpEDS", 0);
 }
 
-bool Section::Parse(NewEDSParser* /*parser*/, CTARNODoc* /*doc*/)
+bool Section::Parse(NewEDSParser* /*parser*/)
 {
     return false;
 }

@@ -35,16 +35,16 @@ public:
 
     // Copies kind word, instance number, keyword and stem and recreates every entry of
     // source through this section's AddEntry and the entries' own Copy.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The base check: entries check themselves, vendor-specific entries are judged against
     // the section's public keywords, and [Device Classification] gets its requirements.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Appends a vendor-specific entry (a new empty one when entry is null).
     virtual Entry* AddVendSpecEntry(std::unique_ptr<Entry> entry);
     // Writes the section in the shared layout. The base has no writer and says so.
     virtual void DumpEDS(TextWriter* file);
     // Reads the section from the reader's rows; false ends the load. The base reads nothing.
-    virtual bool Parse(NewEDSParser* parser, CTARNODoc* doc);
+    virtual bool Parse(NewEDSParser* parser);
     // Removes and destroys entry; false when it is not in this section.
     virtual bool RemoveEntry(Entry* entry);
     // The sorted insertion with refusal of duplicate numbers. Concrete sections override it
@@ -86,7 +86,7 @@ public:
     // [Internationalization] added with standard-language settings fills itself with entries
     // for the document's public texts; false when it has no such settings (and for every
     // other section), and nothing is added.
-    virtual bool AddPublicEntries(CTARNODoc& doc) { return false; }
+    virtual bool AddPublicEntries(EDSDocument& doc) { return false; }
     // A Service_DescriptionN record of classEntry was added at index (added) or the one at
     // index deleted: [Internationalization] lets the translations of the records follow them
     // (the translation of a deleted record loses its link, so that the shell's upkeep removes
@@ -165,7 +165,7 @@ public:
     virtual bool SharesEntryNumbers() const { return false; }
     // Why an item of this section (the section itself or one of its entries), copied from
     // source, cannot be pasted into target; empty when it can.
-    virtual std::string PasteRefusal(const CTARNODoc& source, const CTARNODoc& target) const { return {}; }
+    virtual std::string PasteRefusal(const EDSDocument& source, const EDSDocument& target) const { return {}; }
     // False for a section that holds no entries at all (End Comment): neither Add Vendor Entry
     // nor Paste Item puts one there.
     virtual bool HoldsEntries() const { return true; }

@@ -53,7 +53,7 @@ bool SectionKindRegistry::Creates(int kind) const
     return Find(kind) && m_records[static_cast<size_t>(kind)].creator;
 }
 
-std::unique_ptr<Section> SectionKindRegistry::Create(int kind, CTARNODoc& doc, int n) const
+std::unique_ptr<Section> SectionKindRegistry::Create(int kind, EDSDocument& doc, int n) const
 {
     if (!Creates(kind))
         return nullptr;

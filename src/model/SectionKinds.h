@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-class CTARNODoc;
+class EDSDocument;
 class Entry;
 class Section;
 
@@ -196,7 +196,7 @@ class SectionKindRegistry {
 public:
     // Makes a new section of one kind for doc; n is the N of a [Connection ManagerN] and 0 for
     // every other section.
-    using Creator = std::function<std::unique_ptr<Section>(CTARNODoc& doc, int n)>;
+    using Creator = std::function<std::unique_ptr<Section>(EDSDocument& doc, int n)>;
 
     // The kind byte of the kind word.
     static constexpr int kMaxKind = 0xFF;
@@ -214,7 +214,7 @@ public:
     // Whether a section of that kind can be made.
     bool Creates(int kind) const;
     // A new section of that kind, or null for a kind without a creator.
-    std::unique_ptr<Section> Create(int kind, CTARNODoc& doc, int n) const;
+    std::unique_ptr<Section> Create(int kind, EDSDocument& doc, int n) const;
 
     // The keyword stem that choosing an entry kind (EK_...) sets in Entry Properties, from the
     // kindStems of every record; empty when the kind sets none.

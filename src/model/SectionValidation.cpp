@@ -135,7 +135,7 @@ std::string Section::GetPublicKeywords() const
     return PublicKeywordList(GetSectionKind());
 }
 
-void Section::Validate(CErrorLog* log, CTARNODoc* doc)
+void Section::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -41,7 +41,7 @@
 // its check counts its calls and logs one error when it is told to.
 class CheckedEntry : public Entry {
 public:
-    void Validate(CErrorLog* log, CTARNODoc*) override
+    void Validate(CErrorLog* log, EDSDocument*) override
     {
         ++validations;
         if (logError && log)

@@ -40,7 +40,7 @@ constexpr SectionKindInfo kExample = {
 SectionKindRegistry KindsWithExample()
 {
     SectionKindRegistry kinds = SectionKindRegistry::Standard();
-    kinds.Register(kExample, [](CTARNODoc& doc, int) {
+    kinds.Register(kExample, [](EDSDocument& doc, int) {
         return std::make_unique<ShellSection>(doc, kExampleWord, "Example Class", "Example");
     });
     return kinds;

@@ -44,7 +44,7 @@ public:
     ItemKind GetTranslatedKind() const override { return m_nTranslated; }
     uint32_t GetSelectionNumber() const override { return m_nSelection; }
     void ReleaseIntlEntry() override { ++m_nReleased; }
-    void Copy(const EDSItem* source, CTARNODoc* doc) override
+    void Copy(const EDSItem* source, EDSDocument* doc) override
     {
         TestEntry::Copy(source, doc);
         if (const auto* from = dynamic_cast<const ShellEntry*>(source))

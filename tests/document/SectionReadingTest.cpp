@@ -46,7 +46,7 @@ constexpr const char* kRepeatedKeyword = "[Class1_Vendor1]\n"
 TEST(SectionReadingTest, RepeatedKeywordKeepsEachValueAndComments)
 {
     ReadSection read(kRepeatedKeyword, "Class1_Vendor1");
-    ASSERT_TRUE(read.section->Parse(&read.parser, &read.doc));
+    ASSERT_TRUE(read.section->Parse(&read.parser));
     ASSERT_EQ(read.section->GetEntryListSize(), 3);
     EXPECT_EQ(read.Entry(0).GetKeyword(), "A");
     EXPECT_EQ(read.Entry(0).m_fields, (Strings{"first A", "", "", "1", ""}));
@@ -78,7 +78,7 @@ TEST(SectionReadingTest, UnknownKeywordKeepsEveryCommentAndIsWrittenWithThem)
                      "                1,\n"
                      "                2;                      $ behind two\n",
                      "Class1_Vendor1");
-    read.section->Parse(&read.parser, &read.doc);
+    read.section->Parse(&read.parser);
     ASSERT_EQ(read.section->GetEntryListSize(), 1);
     EXPECT_EQ(read.Entry(0).m_fields, (Strings{"before", "behind keyword", "", "1", "", "", "2", "behind two"}));
 

@@ -30,7 +30,7 @@ public:
         m_dwKind = word;
     }
     const std::vector<std::string>* FieldArray() const override { return m_bHasFields ? &m_fields : nullptr; }
-    void Validate(CErrorLog* log, CTARNODoc* doc) override { ++m_nValidated; }
+    void Validate(CErrorLog* log, EDSDocument* doc) override { ++m_nValidated; }
     // Sets the field array: the two keyword comments, then each value with empty comments.
     void SetFieldValues(const std::vector<std::string>& values)
     {

@@ -1,6 +1,6 @@
 #include "sections/assembly/ArrayEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
 #include "sections/assembly/AssemblyChecks.h"
@@ -11,7 +11,7 @@ ArrayEntry::ArrayEntry()
     m_dwKind = kSectionKindAssembly;
 }
 
-void ArrayEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ArrayEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ArrayEntry*>(source);
     if (!from || from == this)
@@ -21,7 +21,7 @@ void ArrayEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ArrayEntryValues::operator=(*from);
 }
 
-void ArrayEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ArrayEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

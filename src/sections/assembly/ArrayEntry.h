@@ -55,8 +55,8 @@ public:
     ArrayEntry();
 
     // The whole entry: every field, dimension and comment, and the source's stem.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // Descriptor bits that may be set: 4 Not Addressable, 8 and 9 of Write Allowed.
     static constexpr uint32_t kReservedDescriptorBits = 0xFCEF;

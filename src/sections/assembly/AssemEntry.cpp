@@ -1,6 +1,6 @@
 #include "sections/assembly/AssemEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/DropPlace.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
@@ -36,7 +36,7 @@ void AssemEntry::LinkMember(AssemMember& member, Entry* entry)
         entry->AddLink(this);
 }
 
-Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
+Entry* AssemEntry::FindParameter(const std::string& reference, EDSDocument* doc)
 {
     const std::string_view text = TrimView(reference);
     if (!AssemblyReferences::NamesParameter(text))
@@ -45,7 +45,7 @@ Entry* AssemEntry::FindParameter(const std::string& reference, CTARNODoc* doc)
 }
 
 AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
-                                   std::string commentBefore, std::string commentBehind, CTARNODoc* doc)
+                                   std::string commentBefore, std::string commentBehind, EDSDocument* doc)
 {
     auto member = std::make_unique<AssemMember>();
     member->m_strReference = std::move(reference);
@@ -55,7 +55,7 @@ AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std:
     return AddMember(std::move(member), entry, doc);
 }
 
-AssemMember* AssemEntry::AddMember(std::unique_ptr<AssemMember> member, Entry* entry, CTARNODoc* doc)
+AssemMember* AssemEntry::AddMember(std::unique_ptr<AssemMember> member, Entry* entry, EDSDocument* doc)
 {
     LinkMember(*member, entry ? entry : FindParameter(member->m_strReference, doc));
     bool ok = true;
@@ -67,7 +67,7 @@ AssemMember* AssemEntry::AddMember(std::unique_ptr<AssemMember> member, Entry* e
 }
 
 AssemMember* AssemEntry::AppendMember(const std::string& reference, const std::string& size, Entry* entry,
-                                      CTARNODoc* doc)
+                                      EDSDocument* doc)
 {
     return AddMember(reference, size, std::string(), entry, std::string(), std::string(), doc);
 }
@@ -87,7 +87,7 @@ bool AssemEntry::RemoveMember(AssemMember* member)
 }
 
 void AssemEntry::UpdateMember(AssemMember& member, const std::string& keyword, const std::string& size,
-                              Entry* candidate, CTARNODoc* doc)
+                              Entry* candidate, EDSDocument* doc)
 {
     Entry* target = candidate ? candidate : FindParameter(keyword, doc);
     if (target != member.m_pEntry) {
@@ -178,7 +178,7 @@ void AssemEntry::DecodeDescriptor()
     m_wReservedBits = static_cast<uint16_t>(word & 0xF000);
 }
 
-void AssemEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void AssemEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const AssemEntry*>(source);
     if (!from || from == this)

@@ -80,8 +80,8 @@ public:
     // The whole entry: every field, mark, comment, member and nested reference, and the stem of
     // the source (an AssemExaN copies as an AssemExaN). Members re-resolve their references in
     // doc: an entry of the same section kind, instance and keyword there, else a literal.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // With count -1 (entry goes away): every member naming entry keeps its size and gets an
     // empty reference. Then the link list.
     void RemoveLink(Entry* entry, int count) override;
@@ -90,11 +90,11 @@ public:
     // case) is looked up in doc's [Params] (the part before its first ':'); an entry found is
     // linked. The size adds to m_nMemberBits.
     AssemMember* AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
-                           std::string commentBefore, std::string commentBehind, CTARNODoc* doc);
+                           std::string commentBefore, std::string commentBehind, EDSDocument* doc);
     // The same for a member whose texts the caller filled in (it names no entry yet).
-    AssemMember* AddMember(std::unique_ptr<AssemMember> member, Entry* entry, CTARNODoc* doc);
+    AssemMember* AddMember(std::unique_ptr<AssemMember> member, Entry* entry, EDSDocument* doc);
     // The same without bit offset and comments.
-    AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, CTARNODoc* doc);
+    AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, EDSDocument* doc);
     // Unlinks the member's entry (one link), takes the member out and destroys it; false when it
     // is not a member of this entry. m_nMemberBits stays.
     bool RemoveMember(AssemMember* member);
@@ -102,7 +102,7 @@ public:
     // parameter that keyword names (looked up as AddMember does); it stands once in the link
     // list of the entry it names, and an entry it named before lets go of this one.
     void UpdateMember(AssemMember& member, const std::string& keyword, const std::string& size, Entry* candidate,
-                      CTARNODoc* doc);
+                      EDSDocument* doc);
     // Moves the member at dragged before the one at hit (no member there: behind the last), as
     // DropPlace tells. False, with nothing changed, when there is no member at dragged.
     bool MoveMember(int dragged, int hit);
@@ -138,5 +138,5 @@ private:
     void LinkMember(AssemMember& member, Entry* entry);
     // The parameter of doc that a member reference names: a text beginning with PARAM or
     // PROXYPARAM (any case), up to its first ':'.
-    static Entry* FindParameter(const std::string& reference, CTARNODoc* doc);
+    static Entry* FindParameter(const std::string& reference, EDSDocument* doc);
 };

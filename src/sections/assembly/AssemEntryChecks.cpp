@@ -3,7 +3,7 @@
 
 #include "sections/assembly/AssemEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
@@ -43,7 +43,7 @@ constexpr uint32_t kModuleMaxValue = 1u << 10;
 struct AssemCheck {
     AssemEntry& entry;
     CErrorLog* log;
-    CTARNODoc* doc;
+    EDSDocument* doc;
     std::string keyword;
     std::string prefix;
     // Where members name entries: [Params] through the lookups the whole check shares, and
@@ -279,7 +279,7 @@ void AssemCheck::Member(AssemMember& member, bool last)
 
 }  // namespace
 
-void AssemEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void AssemEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -1,6 +1,6 @@
 #include "sections/assembly/AssemSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
@@ -108,7 +108,7 @@ void AssemSection::DecodeAssemDescriptor(AssemEntry& entry)
     entry.DecodeDescriptor();
 }
 
-void AssemSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void AssemSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const AssemSection*>(source);
     if (!from || from == this)
@@ -158,7 +158,7 @@ void AssemSection::AddTextReferrers(const Entry& target, std::vector<const Entry
     }
 }
 
-void AssemSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -36,11 +36,11 @@ public:
 
     // The Revision and its comments, the header comments and every entry; entries whose
     // members name entries of [Assembly] are linked to the copies in this section.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The Revision, then the entries in list order and the vendor-specific keywords.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // Before the keyword entry exists: no entry (whatever the id) or the keyword entry makes it
     // the keyword entry; any other entry is added as it is. After: an entry given is added as it
     // is; no entry and an id make the entry of the id's kind (the Exa requests 0x15 to 0x18 give

@@ -3,7 +3,7 @@
 
 #include "sections/assembly/AssemSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
@@ -112,9 +112,9 @@ bool TakeUnquoted(const RowFields& f, int field, std::string& text)
 // One reading of [Assembly].
 class AssemReader {
 public:
-    AssemReader(AssemSection& section, NewEDSParser* parser, CTARNODoc* doc)
-        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost()),
-          m_params(doc ? doc->FindSection(kSectionKindParams, 0) : nullptr), m_paramTargets(m_params)
+    AssemReader(AssemSection& section, NewEDSParser* parser)
+        : m_section(section), m_parser(parser), m_doc(&section.GetDocument()), m_host(section.GetHost()),
+          m_params(m_doc->FindSection(kSectionKindParams, 0)), m_paramTargets(m_params)
     {
     }
 
@@ -146,7 +146,7 @@ private:
 
     AssemSection& m_section;
     NewEDSParser* m_parser;
-    CTARNODoc* m_doc;
+    EDSDocument* m_doc;
     Host& m_host;
     // [Params], where members and sizes name parameters.
     Section* m_params;
@@ -517,14 +517,13 @@ bool AssemReader::ReadSelector(SelectorEntry& entry, KeywordRow& row, bool bitst
 
 }  // namespace
 
-bool AssemSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool AssemSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
-    CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument());
     auto classEntry = std::make_unique<AssemblyClassEntry>();
     ObjectClassReader classReader(*this, *classEntry, m_row.rules);
-    AssemReader reader(*this, parser, target);
+    AssemReader reader(*this, parser);
     bool objectHeaderRead = false;
     bool read = ObjectClassReader::ReadRows(parser, *this, m_headerComments, [&](KeywordRow& row) {
         if (EqualsNoCase(row.keyword, "Revision"))

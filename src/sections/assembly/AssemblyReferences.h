@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-class CTARNODoc;
 class EDSDocument;
 class Entry;
 class Section;

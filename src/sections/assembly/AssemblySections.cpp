@@ -1,6 +1,6 @@
 #include "sections/assembly/AssemblySections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/assembly/AssemSection.h"
 
@@ -52,5 +52,5 @@ void RegisterAssemblySections(SectionKindRegistry& registry)
 {
     SectionKindInfo assembly = kAssembly;
     assembly.classCode = AssemSection::ClassRow().classCode;
-    registry.Register(assembly, [](CTARNODoc& doc, int) { return std::make_unique<AssemSection>(doc); });
+    registry.Register(assembly, [](EDSDocument& doc, int) { return std::make_unique<AssemSection>(doc); });
 }

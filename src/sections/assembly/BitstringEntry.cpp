@@ -1,13 +1,13 @@
 #include "sections/assembly/BitstringEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "sections/assembly/AssemblyChecks.h"
 
 BitstringEntry::BitstringEntry() : SelectorEntry(kWidth)
 {
 }
 
-void BitstringEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void BitstringEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -14,5 +14,5 @@ public:
 
     // Name and Help String; the selector and the selection entries must name entries of
     // [Params] or [Assembly], and be written as read.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 };

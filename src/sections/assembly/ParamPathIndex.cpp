@@ -1,8 +1,8 @@
 #include "sections/assembly/ParamPathIndex.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 
-ParamPathIndex::ParamPathIndex(const CTARNODoc& doc) : m_doc(doc)
+ParamPathIndex::ParamPathIndex(const EDSDocument& doc) : m_doc(doc)
 {
     for (size_t i = 0; i < doc.m_paramPaths.size(); ++i)
         m_byPath[doc.m_paramPaths[i]].push_back(i);

@@ -1,6 +1,6 @@
 #pragma once
 // The Link Paths that the [Params] check of a verification recorded in the document
-// (CTARNODoc::m_paramPaths, upper case, with their owners in m_paramPathOwners), by path: the
+// (EDSDocument::m_paramPaths, upper case, with their owners in m_paramPathOwners), by path: the
 // duplicate path check of an Assem entry finds the parameters of its path without a walk of
 // the list.
 
@@ -9,18 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
-class CTARNODoc;
+class EDSDocument;
 
 class ParamPathIndex {
 public:
     // Indexes the paths doc holds now; doc must outlive the index and keep its lists.
-    explicit ParamPathIndex(const CTARNODoc& doc);
+    explicit ParamPathIndex(const EDSDocument& doc);
 
     // The owners ("[Params] - Param3") of the recorded paths equal to upperPath, in the order
     // they were recorded.
     std::vector<std::string> OwnersOf(const std::string& upperPath) const;
 
 private:
-    const CTARNODoc& m_doc;
+    const EDSDocument& m_doc;
     std::unordered_map<std::string_view, std::vector<size_t>> m_byPath;
 };

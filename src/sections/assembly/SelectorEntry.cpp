@@ -31,7 +31,7 @@ std::vector<std::string> SelectorEntry::NamedKeywords() const
     return keywords;
 }
 
-void SelectorEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void SelectorEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const SelectorEntry*>(source);
     if (!from || from == this || from->m_nWidth != m_nWidth)

@@ -45,7 +45,7 @@ public:
     explicit SelectorEntry(size_t width);
 
     // The whole entry: every field, selection and comment, and the source's stem.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
 
     size_t SelectionWidth() const { return m_nWidth; }
     // Whole selections only.

@@ -1,6 +1,6 @@
 #include "sections/assembly/VariantEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyChecks.h"
@@ -16,7 +16,7 @@ VariantEntry::VariantEntry() : SelectorEntry(kWidth)
 {
 }
 
-void VariantEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void VariantEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;
@@ -26,7 +26,7 @@ void VariantEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     CheckWritable(log, false);
 }
 
-void VariantEntry::ValidateSelector(CErrorLog* log, CTARNODoc* doc)
+void VariantEntry::ValidateSelector(CErrorLog* log, EDSDocument* doc)
 {
     // A nested member reference is not judged here.
     if (m_strSwitchSelector == kNested)
@@ -63,7 +63,7 @@ void VariantEntry::ValidateSelector(CErrorLog* log, CTARNODoc* doc)
         error(wrongNumbers);
 }
 
-void VariantEntry::ValidatePairs(CErrorLog* log, CTARNODoc* doc) const
+void VariantEntry::ValidatePairs(CErrorLog* log, EDSDocument* doc) const
 {
     const std::string keyword = GetKeyword();
     const std::string prefix = AssemblyChecks::Prefix(keyword);

@@ -13,11 +13,11 @@ public:
     VariantEntry();
 
     // Name, Help String, the switch selector (trimmed in place) and the pairs.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     bool IsExa() const { return m_strKeywordStem == "VariantExa"; }
 
 private:
-    void ValidateSelector(CErrorLog* log, CTARNODoc* doc);
-    void ValidatePairs(CErrorLog* log, CTARNODoc* doc) const;
+    void ValidateSelector(CErrorLog* log, EDSDocument* doc);
+    void ValidatePairs(CErrorLog* log, EDSDocument* doc) const;
 };

@@ -6,7 +6,7 @@
 #include "model/TextUtil.h"
 
 void CheckVendorKeyword(const NewVendSpecEntry& entry, SeenKeywords& seen, const VendorKeywordRules& rules,
-                        CErrorLog* log, CTARNODoc* doc)
+                        CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 class CErrorLog;
-class CTARNODoc;
+class EDSDocument;
 class NewVendSpecEntry;
 class SeenKeywords;
 
@@ -25,4 +25,4 @@ struct VendorKeywordRules {
 };
 
 void CheckVendorKeyword(const NewVendSpecEntry& entry, SeenKeywords& seen, const VendorKeywordRules& rules,
-                        CErrorLog* log, CTARNODoc* doc);
+                        CErrorLog* log, EDSDocument* doc);

@@ -5,7 +5,7 @@
 
 #include <fmt/printf.h>
 
-void ConnClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ConnClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ConnClassEntry*>(source);
     if (!from)
@@ -14,7 +14,7 @@ void ConnClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ConnClassValues::operator=(*from);
 }
 
-void ConnClassEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void ConnClassEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     m_strMaxConnEstTime = Trim(m_strMaxConnEstTime);
     const std::string section =

@@ -30,7 +30,7 @@ struct ConnClassValues {
 class ConnClassEntry : public ObjectClassEntry, public ConnClassValues {
 public:
     // Copies the entry whole, its own keywords and their comments included.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // MaxConnEstTime, trimmed in place, judged as UINT; the message names the entry's section.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 };

@@ -13,7 +13,7 @@ constexpr uint32_t kImagesRevision = 3;
 
 }  // namespace
 
-void ConnConfigEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ConnConfigEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ConnConfigEntry*>(source);
     if (!from)
@@ -50,7 +50,7 @@ void ConnConfigEntry::ClearImages(int list)
     m_reservedComments[k] = {};
 }
 
-void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, CTARNODoc* /*doc*/)
+void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, EDSDocument* /*doc*/)
 {
     auto add = [&](int severity, const std::string& text) {
         if (log)

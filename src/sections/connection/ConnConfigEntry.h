@@ -46,9 +46,9 @@ struct ConnConfigValues {
 class ConnConfigEntry : public ObjectClassEntry, public ConnConfigValues {
 public:
     // Copies the entry whole, its own keywords and their comments included.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // MappingFormat (trimmed in place) and the images, after the object class checks.
-    void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) override;
+    void ValidateClassSpecific(CErrorLog* log, EDSDocument* doc) override;
 
     // Whether an object of this Revision text has MappingFormat, O2TImages and T2OImages: from
     // Revision 3 on (a text that is no number counts as 0).

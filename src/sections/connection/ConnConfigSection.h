@@ -20,7 +20,7 @@ public:
     // id make a ConnectionTargetN numbered by the id (refused when the number is taken) with an
     // empty international name; no entry and no id add nothing.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
 
     ConnConfigEntry* GetConnConfigEntry() const;
 

@@ -239,7 +239,7 @@ private:
     std::array<bool, 2> m_images = {false, false};
 };
 
-bool ConnConfigSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool ConnConfigSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

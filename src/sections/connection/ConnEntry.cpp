@@ -1,6 +1,6 @@
 #include "sections/connection/ConnEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/ComplexValues.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
@@ -163,7 +163,7 @@ void ConnEntry::RemoveLink(Entry* entry, int count)
     Entry::RemoveLink(entry, count);
 }
 
-void ConnEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ConnEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ConnEntry*>(source);
     if (!from)

@@ -133,8 +133,8 @@ public:
     // Copies the entry whole into doc: the references name the entries of doc that have the
     // keywords of the source's (a reference without one there stays the literal text). A copy is
     // never a default safety connection until its section says so.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // A referenced entry goes: every slot that named it is emptied, text and reference.
     void RemoveLink(Entry* entry, int count) override;
     bool IsDefaultSafetyConnection() const override { return m_bDefaultSafety != 0; }

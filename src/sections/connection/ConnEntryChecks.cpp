@@ -4,7 +4,7 @@
 
 #include "sections/connection/ConnEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
@@ -147,7 +147,7 @@ bool OneOf(uint32_t word, const std::array<uint32_t, N>& words)
 
 }  // namespace
 
-void ConnEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ConnEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     // Every finding starts "[Connection Manager] - ConnectionN - ", joined only when one is written.
     const std::string numberedSection =

@@ -1,6 +1,6 @@
 #include "sections/connection/ConnEntryEditing.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "editors/ConnPathModel.h"
 #include "editors/EPathValues.h"
 #include "model/Section.h"
@@ -364,14 +364,14 @@ void ApplyConnectionParametersMarks(ConnEntry& entry, uint32_t marks, int otByte
     entry.DecodeConnectionParameters();
 }
 
-Section* StoreEdit(CTARNODoc& doc, ConnEntry& entry)
+Section* StoreEdit(EDSDocument& doc, ConnEntry& entry)
 {
     entry.m_dwTriggerAndTransport = entry.EncodeTriggerAndTransport();
     entry.m_dwConnectionParameters = entry.EncodeConnectionParameters();
     return RebuildDefaultSafetyConnections(doc, entry);
 }
 
-Section* RebuildDefaultSafetyConnections(CTARNODoc& doc, const ConnEntry& entry)
+Section* RebuildDefaultSafetyConnections(EDSDocument& doc, const ConnEntry& entry)
 {
     auto* main = dynamic_cast<ConnSection*>(doc.FindSection(kSectionKindConnectionManager, 0));
     Section* made = nullptr;

@@ -9,7 +9,6 @@
 #include <string>
 
 class ConnEntry;
-class CTARNODoc;
 class EDSDocument;
 class Section;
 
@@ -74,13 +73,13 @@ void ApplyConnectionParametersMarks(ConnEntry& entry, uint32_t marks, int otByte
 // What storing an edit of the form normalises: both words as read become the words the
 // sub-fields encode, so that the checks judge what the user set; then DefaultSafetyConnections
 // is rebuilt. Returns the [Connection Manager] made for it (to be shown in the tree), or null.
-Section* StoreEdit(CTARNODoc& doc, ConnEntry& entry);
+Section* StoreEdit(EDSDocument& doc, ConnEntry& entry);
 
 // DefaultSafetyConnections of a Safety EDS anew: the numbers of the default safety ConnectionN
 // of [Connection Manager], then of each [Connection ManagerN] by N, in list order; its comments
 // go with the last number. A ConnectionN made default safety in a Safety EDS without
 // [Connection Manager] makes that section with its keyword entry; it is returned, else null.
-Section* RebuildDefaultSafetyConnections(CTARNODoc& doc, const ConnEntry& entry);
+Section* RebuildDefaultSafetyConnections(EDSDocument& doc, const ConnEntry& entry);
 
 // ---- The connection path editor ----
 

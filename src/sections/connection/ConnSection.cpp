@@ -1,6 +1,6 @@
 #include "sections/connection/ConnSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/DropPlace.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
@@ -182,7 +182,7 @@ void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)
         main->RenumberDefaultSafetyConnection(oldNumber, connection->m_nNumber);
 }
 
-void ConnSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void ConnSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ConnSection*>(source);
     if (!from)

@@ -25,7 +25,7 @@
 
 class ConnClassEntry;
 class ConnEntry;
-class CTARNODoc;
+class EDSDocument;
 struct VendorKeywordRules;
 
 // The index of the safety keys' comments.
@@ -64,9 +64,9 @@ public:
     bool RemoveEntry(Entry* entry) override;
     // The section whole; DefaultSafetyConnections keeps the numbers of the connections pasted
     // with it and they become default safety connections again.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    bool Parse(NewEDSParser* parser) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     bool HasDefaultSafetyConnections() const override;
     // Only a ConnectionN is a safety connection: before one that holds the safety fields becomes
     // a ProxyConnectN or ProxiedConnectN, the user learns that they go.
@@ -161,12 +161,12 @@ private:
     // Gives every ConnectionN the Exclude_AggregationN value of its number.
     void MatchExcludeAggregation();
 
-    void ValidateConnectionManager(CErrorLog* log, CTARNODoc* doc);
-    void ValidateConnectionManagerN(CErrorLog* log, CTARNODoc* doc);
+    void ValidateConnectionManager(CErrorLog* log, EDSDocument* doc);
+    void ValidateConnectionManagerN(CErrorLog* log, EDSDocument* doc);
     // Every entry in list order: a keyword the section does not know is judged against known
     // and the keywords met before it, a connection's name against each set of taken (a name
     // found in two is reported twice) and then kept in names, and every entry checks itself.
-    void ValidateEntries(CErrorLog* log, CTARNODoc* doc, std::span<const std::string_view> known,
+    void ValidateEntries(CErrorLog* log, EDSDocument* doc, std::span<const std::string_view> known,
                          const VendorKeywordRules& rules,
                          std::initializer_list<const std::unordered_set<std::string>*> taken,
                          std::unordered_set<std::string>& names);

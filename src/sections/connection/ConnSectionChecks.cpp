@@ -3,7 +3,7 @@
 
 #include "sections/connection/ConnSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/NumberParsing.h"
@@ -68,7 +68,7 @@ std::string ConnSection::GetPublicKeywords() const
     return m_nInstance == 0 ? KeywordList(kMainKeywords) : KeywordList(kNumberedKeywords);
 }
 
-void ConnSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void ConnSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (m_nInstance == 0)
         ValidateConnectionManager(log, doc);
@@ -76,7 +76,7 @@ void ConnSection::Validate(CErrorLog* log, CTARNODoc* doc)
         ValidateConnectionManagerN(log, doc);
 }
 
-void ConnSection::ValidateConnectionManager(CErrorLog* log, CTARNODoc* doc)
+void ConnSection::ValidateConnectionManager(CErrorLog* log, EDSDocument* doc)
 {
     const std::string sec = "[" + m_strSectionKeyword + "]";
     auto maximum = [&](const std::string& text, const char* keyword) {
@@ -100,7 +100,7 @@ void ConnSection::ValidateConnectionManager(CErrorLog* log, CTARNODoc* doc)
     CheckRenumberingCollisions(log);
 }
 
-void ConnSection::ValidateConnectionManagerN(CErrorLog* log, CTARNODoc* doc)
+void ConnSection::ValidateConnectionManagerN(CErrorLog* log, EDSDocument* doc)
 {
     const std::string sec = "[" + m_strSectionKeyword + "]";
     // The names of [Connection Manager], checked before, then those of this section.
@@ -110,7 +110,7 @@ void ConnSection::ValidateConnectionManagerN(CErrorLog* log, CTARNODoc* doc)
                     {doc ? &doc->m_connectionNames : &kNone, &local}, local);
 }
 
-void ConnSection::ValidateEntries(CErrorLog* log, CTARNODoc* doc, std::span<const std::string_view> known,
+void ConnSection::ValidateEntries(CErrorLog* log, EDSDocument* doc, std::span<const std::string_view> known,
                                   const VendorKeywordRules& rules,
                                   std::initializer_list<const std::unordered_set<std::string>*> taken,
                                   std::unordered_set<std::string>& names)

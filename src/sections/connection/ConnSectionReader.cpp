@@ -5,7 +5,7 @@
 
 #include "sections/connection/ConnSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/Host.h"
 #include "model/NumberParsing.h"
@@ -118,8 +118,8 @@ bool IsUnsigned(const std::string& text, uint32_t value)
 // Reads one connection manager section into a ConnSection.
 class ConnSectionReader {
 public:
-    ConnSectionReader(ConnSection& section, NewEDSParser* parser, CTARNODoc* doc)
-        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost()),
+    ConnSectionReader(ConnSection& section, NewEDSParser* parser)
+        : m_section(section), m_parser(parser), m_doc(section.GetDocument()), m_host(section.GetHost()),
           m_sec(section.m_strSectionKeyword), m_entry(MakeClassEntry(section)),
           m_classReader(section, *m_entry, section.GetRow().rules)
     {
@@ -161,7 +161,7 @@ private:
     // A numbered section belongs to the PortN of its N.
     bool PortIsThere()
     {
-        Section* port = m_doc ? m_doc->FindSection(kSectionKindPort, 0) : nullptr;
+        Section* port = m_doc.FindSection(kSectionKindPort, 0);
         if (!port) {
             Box("[" + m_sec + "] - [Port] section is missing.");
             return false;
@@ -372,7 +372,7 @@ private:
             return RowResult::EndLoad;
         }
         // Connection keywords are unique over every connection manager section of the document.
-        if (m_doc && !m_doc->m_strConnectionKeywords.insert(fmt::format("{} {}", form.upperStem, n)).second) {
+        if (!m_doc.m_strConnectionKeywords.insert(fmt::format("{} {}", form.upperStem, n)).second) {
             Box(Prefix(m_sec, row.keyword) +
                 " - Duplicate connection entry keyword in [Connection Manager(N)] sections.");
             return RowResult::EndLoad;
@@ -394,7 +394,7 @@ private:
         const RowFields& fields = row.fields;
         if (fields.GetCount() == 0)
             return true;
-        const bool safetyConnection = m_doc && m_doc->m_bSafety && entry.GetEntryKindValue() == EntryKindValue(EK_Normal);
+        const bool safetyConnection = m_doc.m_bSafety && entry.GetEntryKindValue() == EntryKindValue(EK_Normal);
         const int limit = safetyConnection ? CEF_MaxConsumerNumber + 1 : CEF_Path + 1;
         if (fields.GetCount() > limit)
             Box(ObjectClassTexts::TooManyFields(m_sec, row.keyword));
@@ -461,7 +461,7 @@ private:
             }
         }
 
-        if (m_doc && m_doc->m_bSafety)
+        if (m_doc.m_bSafety)
             CorrectSafetyFields(entry, row.keyword);
         CorrectPingAndConfigureOnly(entry, row.keyword);
         CorrectConnectivityTestConnect(entry, row.keyword);
@@ -654,11 +654,10 @@ private:
         // Every old keyword leaves the register before the new ones join it: only a keyword of
         // another section can collide.
         auto key = [](uint32_t n) { return fmt::sprintf("CONNECTION %u", n); };
-        if (m_doc)
-            for (const auto& change : changes)
-                m_doc->m_strConnectionKeywords.erase(key(change.first));
+        for (const auto& change : changes)
+            m_doc.m_strConnectionKeywords.erase(key(change.first));
         for (const auto& change : changes) {
-            if (m_doc && !m_doc->m_strConnectionKeywords.insert(key(change.second)).second) {
+            if (!m_doc.m_strConnectionKeywords.insert(key(change.second)).second) {
                 Box(Prefix(m_sec, fmt::sprintf("Connection%u", change.second)) +
                     " - Duplicate connection entry keyword in [Connection Manager(N)] sections after renumbering "
                     "ConnectionNs.");
@@ -678,7 +677,7 @@ private:
 
     ConnSection& m_section;
     NewEDSParser* m_parser;
-    CTARNODoc* m_doc;
+    EDSDocument& m_doc;
     Host& m_host;
     const std::string m_sec;
     std::unique_ptr<ConnClassEntry> m_entry;
@@ -689,10 +688,10 @@ private:
     std::unordered_set<uint32_t> m_excludeNumbers;
 };
 
-bool ConnSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool ConnSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
-    ConnSectionReader reader(*this, parser, doc);
+    ConnSectionReader reader(*this, parser);
     return reader.Read();
 }

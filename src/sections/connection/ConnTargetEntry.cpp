@@ -1,6 +1,6 @@
 #include "sections/connection/ConnTargetEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/Section.h"
@@ -23,7 +23,7 @@ ConnTargetEntry::ConnTargetEntry()
     m_strKeywordStem = "ConnectionTarget";
 }
 
-void ConnTargetEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ConnTargetEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ConnTargetEntry*>(source);
     if (!from)
@@ -32,7 +32,7 @@ void ConnTargetEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ConnTargetValues::operator=(*from);
 }
 
-void ConnTargetEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ConnTargetEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     const std::string keyword = GetKeyword();
     const std::string prefix = kSection + keyword;

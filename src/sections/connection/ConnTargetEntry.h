@@ -29,10 +29,10 @@ public:
     ConnTargetEntry();
 
     // Copies the entry whole: name, international name and every comment.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The name, the international name (whose text is made anew from its value) and the
     // ConnectionN of its number.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Writes the entry: on one line when it has only its name and the comment above it.
     void Write(TextWriter* file) const;
 };

@@ -1,6 +1,6 @@
 #include "sections/connection/ConnectionSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/connection/ConnConfigSection.h"
 #include "sections/connection/ConnSection.h"
@@ -80,9 +80,9 @@ void RegisterConnectionSections(SectionKindRegistry& registry)
 {
     SectionKindInfo manager = kConnectionManager;
     manager.classCode = ConnSection::ClassRow().classCode;
-    registry.Register(manager, [](CTARNODoc& doc, int n) { return std::make_unique<ConnSection>(doc, n); });
+    registry.Register(manager, [](EDSDocument& doc, int n) { return std::make_unique<ConnSection>(doc, n); });
     registry.Register(kAdditionalConnectionManager);
     SectionKindInfo configuration = kConnectionConfiguration;
     configuration.classCode = ConnConfigSection::ClassRow().classCode;
-    registry.Register(configuration, [](CTARNODoc& doc, int) { return std::make_unique<ConnConfigSection>(doc); });
+    registry.Register(configuration, [](EDSDocument& doc, int) { return std::make_unique<ConnConfigSection>(doc); });
 }

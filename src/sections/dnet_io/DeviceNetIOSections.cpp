@@ -1,6 +1,6 @@
 #include "sections/dnet_io/DeviceNetIOSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoSection.h"
@@ -47,6 +47,6 @@ constexpr SectionKindInfo kVariantIOInfo = {
 
 void RegisterDeviceNetIOSections(SectionKindRegistry& registry)
 {
-    registry.Register(kIOInfo, [](CTARNODoc& doc, int) { return std::make_unique<IOInfoSection>(doc); });
-    registry.Register(kVariantIOInfo, [](CTARNODoc& doc, int) { return std::make_unique<VariantIOInfoSection>(doc); });
+    registry.Register(kIOInfo, [](EDSDocument& doc, int) { return std::make_unique<IOInfoSection>(doc); });
+    registry.Register(kVariantIOInfo, [](EDSDocument& doc, int) { return std::make_unique<VariantIOInfoSection>(doc); });
 }

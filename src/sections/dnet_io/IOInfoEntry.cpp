@@ -57,7 +57,7 @@ bool IOInfoEntry::IsReferencePath(std::string_view path)
     return StartsWith(upper, "PARAM") || StartsWith(upper, "ASSEM") || StartsWith(upper, "VARIANT");
 }
 
-void IOInfoEntry::Copy(const EDSItem* source, CTARNODoc* /*doc*/)
+void IOInfoEntry::Copy(const EDSItem* source, EDSDocument* /*doc*/)
 {
     const auto* entry = dynamic_cast<const IOInfoEntry*>(source);
     if (!entry)
@@ -75,7 +75,7 @@ bool IOInfoEntry::IsEqual(const Entry* other) const
            m_wMask == entry->m_wMask;
 }
 
-void IOInfoEntry::ValidateIOEntry(CErrorLog* log, CTARNODoc* doc, const std::string& label)
+void IOInfoEntry::ValidateIOEntry(CErrorLog* log, EDSDocument* doc, const std::string& label)
 {
     if (!log)
         return;

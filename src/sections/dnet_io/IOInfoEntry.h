@@ -43,14 +43,14 @@ public:
 
     // Copies the seven fields, the mask and every comment of another entry of this class. Kind
     // and N are the receiving section's; references stay text.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Same field texts (exact) and mask; comments, stem and N do not count.
     bool IsEqual(const Entry* other) const override;
 
     // Checks the fields and adds the findings to log, each opened by label, " - " and the
     // keyword. References are looked up in doc. Size, Significant Bits and Connection Path Size
     // are left trimmed, and so is Connection Path whenever it is looked up.
-    void ValidateIOEntry(CErrorLog* log, CTARNODoc* doc, const std::string& label);
+    void ValidateIOEntry(CErrorLog* log, EDSDocument* doc, const std::string& label);
 
     // Writes the keyword line and the seven field lines, comments behind them at column 40.
     void WriteEDS(TextWriter* file) const;

@@ -1,11 +1,11 @@
 #include "sections/dnet_io/IOInfoReferences.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/Section.h"
 
 namespace IOInfoReferences {
 
-Target Find(CTARNODoc* doc, int sectionKind, const std::string& keyword)
+Target Find(EDSDocument* doc, int sectionKind, const std::string& keyword)
 {
     Target target;
     Section* section = doc ? doc->FindSection(sectionKind, 0) : nullptr;

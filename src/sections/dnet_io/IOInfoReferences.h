@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class CTARNODoc;
+class EDSDocument;
 class Entry;
 
 namespace IOInfoReferences {
@@ -20,7 +20,7 @@ struct Target {
 
 // The entry of the section of that kind (instance 0) whose keyword is keyword, compared
 // without regard to case.
-Target Find(CTARNODoc* doc, int sectionKind, const std::string& keyword);
+Target Find(EDSDocument* doc, int sectionKind, const std::string& keyword);
 
 // Whether value, written without quotes between "= " or 16 blanks and a separator, reads back
 // as the same one value: it holds no blank, separator, comment sign, quote, backslash or brace.

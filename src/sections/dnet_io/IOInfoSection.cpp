@@ -201,7 +201,7 @@ bool IOInfoSection::MoveEntry(int dragRow, int dropRow, bool exaSet)
 
 // ---- Copy ----
 
-void IOInfoSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void IOInfoSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* section = dynamic_cast<const IOInfoSection*>(source);
     if (!section)
@@ -264,7 +264,7 @@ void IOInfoSection::DumpEDS(TextWriter* file)
 
 // ---- Checks ----
 
-void IOInfoSection::ValidateBody(CErrorLog* log, CTARNODoc* doc, const std::string& label, bool inBlock)
+void IOInfoSection::ValidateBody(CErrorLog* log, EDSDocument* doc, const std::string& label, bool inBlock)
 {
     if (!log)
         return;
@@ -303,14 +303,14 @@ void IOInfoSection::ValidateBody(CErrorLog* log, CTARNODoc* doc, const std::stri
     }
 }
 
-void IOInfoSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void IOInfoSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     ValidateBody(log, doc, kLabel, false);
 }
 
 // ---- Reading ----
 
-bool IOInfoSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool IOInfoSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

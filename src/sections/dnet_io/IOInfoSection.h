@@ -42,11 +42,11 @@ public:
     // Makes this (new, empty) section a copy of source: every entry with its fields and
     // comments, the masks, the comments, and connections that name this section's own copies
     // of the entries the source's name.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
     // Reads the section; false, after its box, when the load must end.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // Clears every connection that names entry, then removes and destroys it.
     bool RemoveEntry(Entry* entry) override;
     // With an entry: inserts it in list order as it is (the readers). Without: a new empty
@@ -69,7 +69,7 @@ public:
     // The mask rules, then every entry; label opens each message ("[IO_Info]", or
     // "[Variant_IO_Info] - Selection2" in a block, where SELECTION and ENDSELECTION keywords
     // count as public too).
-    void ValidateBody(CErrorLog* log, CTARNODoc* doc, const std::string& label, bool inBlock);
+    void ValidateBody(CErrorLog* log, EDSDocument* doc, const std::string& label, bool inBlock);
     // Gives each of the four kinds the numbers 1, 2, 3 ... in list order. The answer tells, per
     // kind of kEntryKinds, whether a number changed; with markRenumbered the entries whose
     // number changed carry the renumbered-on-load mark.

@@ -24,7 +24,7 @@ VariantIOInfoEntry::VariantIOInfoEntry(EDSDocument& document) : m_pBody(std::mak
 
 VariantIOInfoEntry::~VariantIOInfoEntry() = default;
 
-void VariantIOInfoEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void VariantIOInfoEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* block = dynamic_cast<const VariantIOInfoEntry*>(source);
     if (!block)
@@ -39,7 +39,7 @@ std::string VariantIOInfoEntry::Label() const
     return "[Variant_IO_Info] - " + GetKeyword();
 }
 
-void VariantIOInfoEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void VariantIOInfoEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

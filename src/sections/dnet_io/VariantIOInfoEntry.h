@@ -34,9 +34,9 @@ public:
 
     // Copies a whole block: selection value, comments and body. The [Internationalization]
     // count and comments belong to the source's document and start empty.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The block check: the selection value, then the body under the block's label.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // One translation of an item of this block is gone; with the last one the comments kept
     // for [Internationalization] go too.
     void ReleaseIntlEntry() override;

@@ -210,7 +210,7 @@ Entry* VariantIOInfoSection::AddEntry(std::unique_ptr<Entry> entry, const EntryI
     return Section::AddEntry(std::make_unique<VariantIOInfoEntry>(GetDocument()), &wanted);
 }
 
-void VariantIOInfoSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void VariantIOInfoSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* section = dynamic_cast<const VariantIOInfoSection*>(source);
     if (!section)
@@ -236,7 +236,7 @@ void VariantIOInfoSection::DumpEDS(TextWriter* file)
     file->Write("\n");
 }
 
-void VariantIOInfoSection::ValidateSelector(CErrorLog* log, CTARNODoc* doc) const
+void VariantIOInfoSection::ValidateSelector(CErrorLog* log, EDSDocument* doc) const
 {
     const std::string prefix = kPrefix + "Selector - ";
     auto report = [&](const std::string& text) { log->AddMessage(ES_Error, prefix + text, 0); };
@@ -261,7 +261,7 @@ void VariantIOInfoSection::ValidateSelector(CErrorLog* log, CTARNODoc* doc) cons
         report("Invalid Field Value. It cannot be written as read.");
 }
 
-void VariantIOInfoSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void VariantIOInfoSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;
@@ -288,7 +288,7 @@ void VariantIOInfoSection::Validate(CErrorLog* log, CTARNODoc* doc)
     }
 }
 
-bool VariantIOInfoSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool VariantIOInfoSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

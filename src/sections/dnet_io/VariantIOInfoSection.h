@@ -15,12 +15,12 @@ public:
 
     // Makes this (new, empty) section a copy of source: Selector, every comment, every block
     // whole and every vendor-specific entry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The Selector, then every block and every vendor-specific keyword.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
     // Reads the section; false, after its box, when the load must end.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // With an entry: inserts it in list order as it is (the reader). Without: a new empty block
     // with id's number and kind (without id: number 1, kind Selection). A number that a block
     // has already, whatever its kind, is refused with its box.
@@ -32,5 +32,5 @@ public:
     CommentPair m_headerComments;
 
 private:
-    void ValidateSelector(CErrorLog* log, CTARNODoc* doc) const;
+    void ValidateSelector(CErrorLog* log, EDSDocument* doc) const;
 };

@@ -1,6 +1,6 @@
 #include "sections/ethernetip/DLRClassEntry.h"
 
-void DLRClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void DLRClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     ObjectClassEntry::Copy(source, doc);
     if (const auto* entry = dynamic_cast<const DLRClassEntry*>(source))

@@ -20,5 +20,5 @@ struct DLRClassValues {
 class DLRClassEntry : public ObjectClassEntry, public DLRClassValues {
 public:
     // The object class values and both capabilities with their comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
 };

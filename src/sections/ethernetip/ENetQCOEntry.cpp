@@ -7,7 +7,7 @@ ENetQCOEntry::ENetQCOEntry() : QuickConnectEntry(EK_ENetQCO, "ENetQCO")
     m_timeComments.behind = "Accumulated Connection Origination Time";
 }
 
-void ENetQCOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ENetQCOEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const ENetQCOEntry*>(source);
     if (!entry)

@@ -18,7 +18,7 @@ public:
     ENetQCOEntry();
 
     // The name, the time and every comment.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     void Write(TextWriter* file) const override;
 
 protected:

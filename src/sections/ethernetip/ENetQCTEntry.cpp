@@ -10,7 +10,7 @@ ENetQCTEntry::ENetQCTEntry() : QuickConnectEntry(EK_ENetQCT, "ENetQCT")
     m_timeComments[1].behind = "Accumulated CIP Connection Time";
 }
 
-void ENetQCTEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ENetQCTEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const ENetQCTEntry*>(source);
     if (!entry)

@@ -21,7 +21,7 @@ public:
     ENetQCTEntry();
 
     // The name, both times and every comment.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     void Write(TextWriter* file) const override;
 
 protected:

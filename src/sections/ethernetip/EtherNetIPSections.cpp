@@ -1,6 +1,6 @@
 #include "sections/ethernetip/EtherNetIPSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/ethernetip/DLRClassSection.h"
 #include "sections/ethernetip/EthernetLinkSection.h"
@@ -75,16 +75,16 @@ SectionKindInfo WithClassCode(SectionKindInfo info, const ObjectClassRow& row)
 void RegisterEtherNetIPSections(SectionKindRegistry& registry)
 {
     registry.Register(WithClassCode(kDLR, DLRClassSection::ClassRow()),
-                      [](CTARNODoc& doc, int) { return std::make_unique<DLRClassSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<DLRClassSection>(doc); });
     registry.Register(WithClassCode(kTCPIPInterface, TCPIPInterfaceSection::ClassRow()),
-                      [](CTARNODoc& doc, int) { return std::make_unique<TCPIPInterfaceSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<TCPIPInterfaceSection>(doc); });
     registry.Register(WithClassCode(kEthernetLink, EthernetLinkSection::ClassRow()),
-                      [](CTARNODoc& doc, int) { return std::make_unique<EthernetLinkSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<EthernetLinkSection>(doc); });
     // [PRP Class] and [Time Sync Class] are rows of the object class catalogue with classes of
     // their own.
     SectionKindInfo prp = ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindPRP));
     prp.sectionForm = "PRPClassForm";
-    registry.Register(prp, [](CTARNODoc& doc, int) { return std::make_unique<PRPClassSection>(doc); });
+    registry.Register(prp, [](EDSDocument& doc, int) { return std::make_unique<PRPClassSection>(doc); });
     registry.Register(ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindTimeSync)),
-                      [](CTARNODoc& doc, int) { return std::make_unique<TimeSyncClassSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<TimeSyncClassSection>(doc); });
 }

@@ -42,7 +42,7 @@ IANAPORTADMIN::IANAPORTADMIN()
     m_strKeywordStem = "IANA_Port_Admin";
 }
 
-void IANAPORTADMIN::Copy(const EDSItem* source, CTARNODoc* doc)
+void IANAPORTADMIN::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const IANAPORTADMIN*>(source);
     if (!entry)
@@ -61,7 +61,7 @@ bool IANAPORTADMIN::IsValidAdminCapability(const std::string& text)
     return IsByteInBase(t, 10);
 }
 
-void IANAPORTADMIN::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void IANAPORTADMIN::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     const std::string prefix = "[TCP/IP Interface Class] - " + GetKeyword();
     auto add = [&](const std::string& text) {

@@ -45,11 +45,11 @@ public:
     static constexpr const char* kSetLabel = "Port Name, Number, Protocol, AdminState, AdminCapability";
 
     // The name, the keyword comments and every set with its comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Per set: every value is required; Admin State must be 0 or 1 and Admin Capability a
     // number from 0 to 255 (both normalised in place); a value that would not read back as one
     // field cannot be written.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // One line per set; an entry without sets as "KEY = ;".
     void Write(TextWriter* file) const;
 

@@ -8,7 +8,7 @@ InterfaceEntry::InterfaceEntry(int entryKind, const char* stem)
     m_strKeywordStem = stem;
 }
 
-void InterfaceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void InterfaceEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const InterfaceEntry*>(source);
     if (!entry)

@@ -21,7 +21,7 @@ struct InterfaceValues {
 class InterfaceEntry : public Entry, public InterfaceValues {
 public:
     // The name and the four comments; each class copies its value.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
 
     // Takes the comments of the keyword line and of the first field of row.
     void ReadComments(const KeywordRow& row);

@@ -8,14 +8,14 @@ InterfaceLabelEntry::InterfaceLabelEntry() : InterfaceEntry(EK_InterfaceLabel, "
 {
 }
 
-void InterfaceLabelEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void InterfaceLabelEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     InterfaceEntry::Copy(source, doc);
     if (const auto* entry = dynamic_cast<const InterfaceLabelEntry*>(source))
         InterfaceLabelValues::operator=(*entry);
 }
 
-void InterfaceLabelEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void InterfaceLabelEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

@@ -21,9 +21,9 @@ public:
     static constexpr size_t kMaxLength = 64;
 
     // The name, the label and the comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // A label is required and must be a valid STRING.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void Write(TextWriter* file) const;
 
     // The first kMaxLength characters of label, or fewer where the cut would split an escape

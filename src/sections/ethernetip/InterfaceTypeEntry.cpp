@@ -14,14 +14,14 @@ InterfaceTypeEntry::InterfaceTypeEntry() : InterfaceEntry(EK_InterfaceType, "Int
 {
 }
 
-void InterfaceTypeEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void InterfaceTypeEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     InterfaceEntry::Copy(source, doc);
     if (const auto* entry = dynamic_cast<const InterfaceTypeEntry*>(source))
         InterfaceTypeValues::operator=(*entry);
 }
 
-void InterfaceTypeEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void InterfaceTypeEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (log && m_nType > kLastDefinedType)
         log->AddMessage(ES_Warning,

@@ -17,8 +17,8 @@ public:
     InterfaceTypeEntry();
 
     // The name, the type and the comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // A type above 4 is reserved (a warning).
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void Write(TextWriter* file) const;
 };

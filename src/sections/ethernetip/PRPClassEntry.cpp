@@ -2,14 +2,14 @@
 
 #include "sections/objectclass/ValueCheck.h"
 
-void PRPClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void PRPClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     ObjectClassEntry::Copy(source, doc);
     if (const auto* entry = dynamic_cast<const PRPClassEntry*>(source))
         PRPClassValues::operator=(*entry);
 }
 
-void PRPClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void PRPClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     const std::pair<const char*, const std::string*> sizes[] = {
         {"Max Proxy Table Size", &m_strMaxProxyTableSize},

@@ -23,7 +23,7 @@ struct PRPClassValues {
 class PRPClassEntry : public ObjectClassEntry, public PRPClassValues {
 public:
     // The object class values, both tables and their comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The two sizes as UDINT values, then the object class checks.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 };

@@ -10,7 +10,7 @@ QuickConnectEntry::QuickConnectEntry(int entryKind, const char* stem)
     m_strKeywordStem = stem;
 }
 
-void QuickConnectEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void QuickConnectEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const QuickConnectEntry*>(source);
     if (!entry)
@@ -19,7 +19,7 @@ void QuickConnectEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     m_keywordComments = entry->m_keywordComments;
 }
 
-void QuickConnectEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void QuickConnectEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

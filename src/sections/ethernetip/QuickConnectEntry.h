@@ -15,10 +15,10 @@ struct KeywordRow;
 class QuickConnectEntry : public Entry {
 public:
     // The name and the comments of the keyword line; each class copies its times.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Every time is a required UINT value: a finding is logged as
     // "[TCP/IP Interface Class] - <keyword> - <name>: " and what is wrong with it.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Takes the comments of the keyword line of row and, per time, the text and the comments of
     // its field; a field the row does not have leaves its time empty and its comments as made.
     void Read(const KeywordRow& row);

@@ -20,7 +20,7 @@ TimeSyncClassSection::TimeSyncClassSection(EDSDocument& document)
 {
 }
 
-void TimeSyncClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void TimeSyncClassSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     ObjectClassSection::Copy(source, doc);
     const auto* section = dynamic_cast<const TimeSyncClassSection*>(source);

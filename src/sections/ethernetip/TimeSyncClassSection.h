@@ -13,7 +13,7 @@ public:
     explicit TimeSyncClassSection(EDSDocument& document);
 
     // The section and its entries, the paths and the keyword's comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
 
     // The paths in order (for example 20 F6 24 01).
     std::vector<std::string> m_associatedInterfaceObjects;

@@ -1,6 +1,6 @@
 #include "sections/identity/DevClassEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -43,7 +43,7 @@ void DevClassEntry::SetSingleField(const std::string& value)
     m_fields.insert(m_fields.end(), {std::string(), value, std::string()});
 }
 
-void DevClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void DevClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const DevClassEntry*>(source);
     if (!entry)
@@ -52,7 +52,7 @@ void DevClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     DevClassEntryValues::operator=(*entry);
 }
 
-void DevClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void DevClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -29,8 +29,8 @@ public:
     // its entry kind (the section gives kind and N).
     DevClassEntry();
 
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     const std::vector<std::string>* FieldArray() const override { return &m_fields; }
 
     // The number of fields of m_fields.

@@ -1,6 +1,6 @@
 #include "sections/identity/DevClassSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
@@ -94,7 +94,7 @@ DevClassSection::DevClassSection(EDSDocument& document) : Section(document)
     m_strKeywordStem = "Class";
 }
 
-void DevClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void DevClassSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     Section::Copy(source, doc);
     if (const auto* section = dynamic_cast<const DevClassSection*>(source))
@@ -160,12 +160,12 @@ bool DevClassSection::RenumberEntries()
     return true;
 }
 
-bool DevClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool DevClassSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
     Host& host = GetHost();
-    const bool safety = doc ? doc->m_bSafety : GetDocument().m_bSafety;
+    const bool safety = GetDocument().m_bSafety;
     GetKeywordComments(parser, kSection, &m_headerComments.before, &m_headerComments.behind);
 
     auto stop = [&](const std::string& text) {

@@ -12,9 +12,9 @@ public:
     explicit DevClassSection(EDSDocument& document);
 
     // Copies the header comments too.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Reads the section; false, after its message, when the file cannot be taken as it is.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     void DumpEDS(TextWriter* file) override;
     // With an entry, inserts it by its N (id is not used). Without, makes a ClassN with the
     // number and kind of id (Class1 without one) whose field 1 is preset from the document's

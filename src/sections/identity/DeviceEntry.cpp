@@ -1,6 +1,6 @@
 #include "sections/identity/DeviceEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -72,7 +72,7 @@ bool OutOfRange(uint32_t value, uint32_t low, uint32_t high)
 }
 
 // The HomeURL of the [File] of doc; false when the document has no [File] entry to ask.
-bool FileHomeURL(const CTARNODoc* doc, std::string& homeURL)
+bool FileHomeURL(const EDSDocument* doc, std::string& homeURL)
 {
     const Section* file = doc ? doc->FindSection(kSectionKindFile, 0) : nullptr;
     for (int i = 0; file && file->GetEntry(i); ++i) {
@@ -139,7 +139,7 @@ void DeviceEntry::RemoveLink(Entry* entry, int count)
     Entry::RemoveLink(entry, count);
 }
 
-void DeviceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void DeviceEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const DeviceEntry*>(source);
     if (!entry)
@@ -151,7 +151,7 @@ void DeviceEntry::Copy(const EDSItem* source, CTARNODoc* doc)
         SetStatusAssemblyPresent(which, entry->GetStatusAssembly(which).present);
 }
 
-void DeviceEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void DeviceEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -100,8 +100,8 @@ public:
     ~DeviceEntry() override;
 
     // Every value and comment; the status assembly flags, not their references.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // A status assembly that is entry becomes none; then the link list.
     void RemoveLink(Entry* entry, int count) override;
 

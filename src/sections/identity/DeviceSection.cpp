@@ -1,6 +1,6 @@
 #include "sections/identity/DeviceSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -276,12 +276,11 @@ Entry* DeviceSection::FindStatusAssembly(Section* assembly, uint32_t n)
     return nullptr;
 }
 
-bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool DeviceSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
     Host& host = GetHost();
-    CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument());
     auto entry = std::make_unique<DeviceEntry>();
     // A keyword the file lacks leaves 0 or an empty text; the check asks for it.
     entry->m_nVendCode = 0;
@@ -291,7 +290,7 @@ bool DeviceSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
     entry->m_nMinRev = 0;
     entry->m_strProdTypeStr.clear();
     entry->m_strProdName.clear();
-    Section* assembly = target ? target->FindSection(kSectionKindAssembly, 0) : nullptr;
+    Section* assembly = GetDocument().FindSection(kSectionKindAssembly, 0);
     GetKeywordComments(parser, kSection, &entry->m_headerComments.before, &entry->m_headerComments.behind);
 
     auto stop = [&](const std::string& text) {

@@ -11,7 +11,7 @@ public:
     explicit DeviceSection(EDSDocument& document);
 
     // Reads [Device]; false, after its message, when the file cannot be taken as it is.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
 
     DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
     std::string GetDefaultFileName() const override;

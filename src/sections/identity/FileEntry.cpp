@@ -78,7 +78,7 @@ const char* FileEntry::KeywordName(FileKeyword keyword)
     return keyword >= 0 && keyword < FK_Count ? kKeywordNames[keyword] : "";
 }
 
-void FileEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void FileEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const FileEntry*>(source);
     if (!entry)
@@ -87,7 +87,7 @@ void FileEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     FileEntryValues::operator=(*entry);
 }
 
-void FileEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void FileEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

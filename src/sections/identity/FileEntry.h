@@ -48,8 +48,8 @@ public:
     // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
     FileEntry();
 
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // The name of a keyword as written.
     static const char* KeywordName(FileKeyword keyword);

@@ -1,6 +1,6 @@
 #include "sections/identity/FileSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -43,8 +43,7 @@ std::unique_ptr<FileEntry> FileSection::MakeKeywordEntry()
 {
     // The entry of a new file: its description is the document's, as a read one's is.
     auto entry = std::make_unique<FileEntry>();
-    if (auto* doc = dynamic_cast<CTARNODoc*>(&GetDocument()))
-        doc->m_strDescription = entry->m_strDescText;
+    GetDocument().m_strDescription = entry->m_strDescText;
     return entry;
 }
 
@@ -57,7 +56,7 @@ bool FileSection::SetEDSFileCRC(const std::string& crc)
     return true;
 }
 
-bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool FileSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
@@ -134,8 +133,7 @@ bool FileSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
 
     std::string description = entry->m_strDescText;
     AddEntry(std::move(entry), nullptr);
-    if (CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument()))
-        target->m_strDescription = description;
+    GetDocument().m_strDescription = description;
     return true;
 }
 

@@ -12,7 +12,7 @@ public:
 
     // Reads [File]; false, after its message, when the file cannot be taken as it is. Sets the
     // description of the document being read.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // The header comment, then the section.
     void DumpEDS(TextWriter* file) override;
     bool SetEDSFileCRC(const std::string& crc) override;

@@ -1,6 +1,6 @@
 #include "sections/identity/IdentitySections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/identity/DevClassSection.h"
 #include "sections/identity/DeviceSection.h"
@@ -43,8 +43,8 @@ constexpr SectionKindInfo kDeviceClassification = {
 
 void RegisterIdentitySections(SectionKindRegistry& registry)
 {
-    registry.Register(kFile, [](CTARNODoc& doc, int) { return std::make_unique<FileSection>(doc); });
-    registry.Register(kDevice, [](CTARNODoc& doc, int) { return std::make_unique<DeviceSection>(doc); });
+    registry.Register(kFile, [](EDSDocument& doc, int) { return std::make_unique<FileSection>(doc); });
+    registry.Register(kDevice, [](EDSDocument& doc, int) { return std::make_unique<DeviceSection>(doc); });
     registry.Register(kDeviceClassification,
-                      [](CTARNODoc& doc, int) { return std::make_unique<DevClassSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<DevClassSection>(doc); });
 }

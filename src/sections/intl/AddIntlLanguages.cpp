@@ -1,6 +1,6 @@
 #include "sections/intl/AddIntlLanguages.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/Section.h"
@@ -23,7 +23,7 @@ auto Key(const LanguageTriple& t)
 
 }  // namespace
 
-bool ParamsStringsAreSound(CTARNODoc& doc)
+bool ParamsStringsAreSound(EDSDocument& doc)
 {
     Section* params = doc.FindSection(kSectionKindParams);
     for (int i = 0; params && params->GetEntry(i); ++i) {
@@ -53,7 +53,7 @@ void InsertLanguageTriple(std::vector<LanguageTriple>& rows, const LanguageTripl
     rows.insert(at, triple);
 }
 
-std::vector<LanguageTriple> ParamsLanguageTriples(const CTARNODoc& doc)
+std::vector<LanguageTriple> ParamsLanguageTriples(const EDSDocument& doc)
 {
     std::vector<LanguageTriple> rows;
     const Section* params = doc.FindSection(kSectionKindParams);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CTARNODoc;
+class EDSDocument;
 
 struct LanguageTriple {
     std::string code;
@@ -21,12 +21,12 @@ struct LanguageTriple {
 // ProxiedParamN and constructed parameter of [Params] whose text is not empty, and writes its
 // text anew from the value (the check normalises structure and character set); false at the
 // first error. True without [Params].
-bool ParamsStringsAreSound(CTARNODoc& doc);
+bool ParamsStringsAreSound(EDSDocument& doc);
 
 // The triples of language code, structure and character set that the international fields of
 // the ParamN and ConstructedParamN entries of [Params] use, each once (compared upper-cased),
 // sorted by code, then structure, then character set.
-std::vector<LanguageTriple> ParamsLanguageTriples(const CTARNODoc& doc);
+std::vector<LanguageTriple> ParamsLanguageTriples(const EDSDocument& doc);
 // Puts triple into rows, kept sorted and unique as ParamsLanguageTriples gives them.
 void InsertLanguageTriple(std::vector<LanguageTriple>& rows, const LanguageTriple& triple);
 

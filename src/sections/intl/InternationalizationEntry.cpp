@@ -1,6 +1,6 @@
 #include "sections/intl/InternationalizationEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "model/Section.h"
@@ -83,7 +83,7 @@ void InternationalizationEntry::MakeEmptyFields(int count)
     }
 }
 
-void InternationalizationEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     // The copies of the block's comments, which the writer puts around the block.
     if (m_nSelection != 0 && doc) {

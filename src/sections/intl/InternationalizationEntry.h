@@ -25,7 +25,7 @@
 #include <vector>
 
 class CErrorLog;
-class CTARNODoc;
+class EDSDocument;
 
 class InternationalizationEntry : public Entry {
 public:
@@ -38,7 +38,7 @@ public:
     // The entry check: strings in the first three fields, every STRINGI value, then the
     // enumeration. Refreshes the copies of the selection comments; CheckSTRINGI normalises
     // structure and character set texts.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     ItemKind GetTranslatedKind() const override { return m_dwTargetKind; }
     uint32_t GetSelectionNumber() const override { return m_nSelection; }
     // The translated enumeration of a parameter, which a change of the parameter's data type
@@ -53,7 +53,7 @@ public:
     // comments are empty: a parameter's translation that only carries its enumeration.
     bool HasNoStrings() const;
     // The check of the enumeration against the translated parameter.
-    void ValidateEnumeration(CErrorLog* log, CTARNODoc* doc);
+    void ValidateEnumeration(CErrorLog* log, EDSDocument* doc);
 
     // The translated item (the first link), or null.
     Entry* TranslatedItem() const { return m_links.empty() ? nullptr : m_links.front(); }

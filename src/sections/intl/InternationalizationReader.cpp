@@ -12,7 +12,7 @@
 
 #include "sections/intl/InternationalizationSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/NewEDSParser.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
@@ -173,8 +173,8 @@ enum class Step { Go, Stop };
 
 class IntlReader {
 public:
-    IntlReader(InternationalizationSection& section, NewEDSParser& parser, CTARNODoc* doc)
-        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost())
+    IntlReader(InternationalizationSection& section, NewEDSParser& parser)
+        : m_section(section), m_parser(parser), m_doc(&section.GetDocument()), m_host(section.GetHost())
     {
         EDSDocument& owner = section.GetDocument();
         m_params = owner.FindSection(kSectionKindParams);
@@ -686,7 +686,7 @@ private:
 
     InternationalizationSection& m_section;
     NewEDSParser& m_parser;
-    CTARNODoc* m_doc;
+    EDSDocument* m_doc;
     Host& m_host;
     std::unique_ptr<NewEDSFields> m_rows;
     // What the rows read at the top level named (RowKey), and the SelectionN rows.
@@ -705,9 +705,9 @@ private:
 
 }  // namespace
 
-bool InternationalizationSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool InternationalizationSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
-    return IntlReader(*this, *parser, doc).Read();
+    return IntlReader(*this, *parser).Read();
 }

@@ -1,6 +1,6 @@
 #include "sections/intl/InternationalizationSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "model/IntlEntryOrder.h"
@@ -202,7 +202,7 @@ std::unique_ptr<EDSSTRINGIData> InternationalizationSection::StandardValue(const
     return value;
 }
 
-InternationalizationEntry* InternationalizationSection::AddEntryForItem(CTARNODoc& doc, int sectionKind, Entry* item,
+InternationalizationEntry* InternationalizationSection::AddEntryForItem(EDSDocument& doc, int sectionKind, Entry* item,
                                                                         Entry* selection, const std::string& textStem)
 {
     InternationalizationTarget target;
@@ -260,7 +260,7 @@ void InternationalizationSection::MergeSTRINGI(EDSSTRINGIData& target, const EDS
     }
 }
 
-bool InternationalizationSection::AddPublicEntries(CTARNODoc& doc)
+bool InternationalizationSection::AddPublicEntries(EDSDocument& doc)
 {
     GetHost().SetStatusText("Add [Internationalization]...");
     bool added = FillPublicEntries(doc);
@@ -268,7 +268,7 @@ bool InternationalizationSection::AddPublicEntries(CTARNODoc& doc)
     return added;
 }
 
-bool InternationalizationSection::FillPublicEntries(CTARNODoc& doc)
+bool InternationalizationSection::FillPublicEntries(EDSDocument& doc)
 {
     if (m_StandardLanguages.empty())
         return false;
@@ -427,7 +427,7 @@ bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
 
 // ---- The check ----
 
-void InternationalizationSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void InternationalizationSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
         if (entry->IsVendorSpecific())
@@ -438,7 +438,7 @@ void InternationalizationSection::Validate(CErrorLog* log, CTARNODoc* doc)
     CheckVendorKeywords(log, doc);
 }
 
-void InternationalizationSection::CheckVendorKeywords(CErrorLog* log, CTARNODoc* doc)
+void InternationalizationSection::CheckVendorKeywords(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -29,16 +29,16 @@ public:
 
     // The section check: every translation, then the vendor-specific keywords against the
     // keywords the section writes itself.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
     // Reads the section; false, after its box, when the load must end.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // A translation goes to its place by the one order, a vendor-specific entry to the end;
     // nothing is made without an entry (translations come from the section form and the fill).
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     bool SetLanguageSettings(const std::vector<std::string>& settings) override;
     // The fill, with its words in the status bar.
-    bool AddPublicEntries(CTARNODoc& doc) override;
+    bool AddPublicEntries(EDSDocument& doc) override;
     // A translation of a service description takes its keyword off the list of those translated.
     bool RemoveEntry(Entry* entry) override;
     bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
@@ -63,7 +63,7 @@ public:
     // language, the first holding the item's current text. A text of [File] or [Device] has no
     // item and is named by textStem (DescText, ProdTypeStr, ProdName). Null for another section
     // kind without an item.
-    InternationalizationEntry* AddEntryForItem(CTARNODoc& doc, int sectionKind, Entry* item, Entry* selection,
+    InternationalizationEntry* AddEntryForItem(EDSDocument& doc, int sectionKind, Entry* item, Entry* selection,
                                                const std::string& textStem = {});
     // Every item of the document without a translation, in the order of the section form's
     // offer: DescText, ProdTypeStr and ProdName, the entries of [IO_Info] and of the blocks of
@@ -94,10 +94,10 @@ public:
 
 private:
     // Adds the translations of AddPublicEntries; false without standard-language settings.
-    bool FillPublicEntries(CTARNODoc& doc);
+    bool FillPublicEntries(EDSDocument& doc);
     // A new value with one language group per standard language, the first one's string text.
     std::unique_ptr<EDSSTRINGIData> StandardValue(const std::string& text) const;
     // Takes entry out of the list and places it anew by the one order.
     void Replace(InternationalizationEntry& entry);
-    void CheckVendorKeywords(CErrorLog* log, CTARNODoc* doc);
+    void CheckVendorKeywords(CErrorLog* log, EDSDocument* doc);
 };

@@ -19,7 +19,7 @@ bool EnumerationAllowed(int code, int entryKind)
            (code == DT_Module && entryKind == EntryKindValue(EK_Proxy));
 }
 
-EnumerateState IntlEnumerateState(const InternationalizationEntry& entry, CTARNODoc* doc)
+EnumerateState IntlEnumerateState(const InternationalizationEntry& entry, EDSDocument* doc)
 {
     const ParamEntry* param = TranslatedParameter(entry);
     if (!param || AccessEnumParFlag(doc, false, false))

@@ -4,7 +4,7 @@
 // and there only for the data types that allow an enumeration (the integer and bit string
 // types; Module for a ProxyParamN; no data type for a ProxiedParamN).
 
-class CTARNODoc;
+class EDSDocument;
 class InternationalizationEntry;
 class ParamEntry;
 
@@ -17,6 +17,6 @@ struct EnumerateState {
 // enumeration.
 bool EnumerationAllowed(int code, int entryKind);
 
-EnumerateState IntlEnumerateState(const InternationalizationEntry& entry, CTARNODoc* doc);
+EnumerateState IntlEnumerateState(const InternationalizationEntry& entry, EDSDocument* doc);
 // The parameter a translation's enumeration belongs to, or null.
 ParamEntry* TranslatedParameter(const InternationalizationEntry& entry);

@@ -129,7 +129,7 @@ Reading ValueReading(const TypeRule& rule)
 
 class EnumerationCheck {
 public:
-    EnumerationCheck(InternationalizationEntry& entry, const ParamEntry& param, CErrorLog& log, CTARNODoc* doc)
+    EnumerationCheck(InternationalizationEntry& entry, const ParamEntry& param, CErrorLog& log, EDSDocument* doc)
         : m_entry(entry), m_param(param), m_log(log), m_doc(doc), m_keyword(entry.EnumerationKeyword())
     {
     }
@@ -296,7 +296,7 @@ private:
     InternationalizationEntry& m_entry;
     const ParamEntry& m_param;
     CErrorLog& m_log;
-    CTARNODoc* m_doc;
+    EDSDocument* m_doc;
     const std::string m_keyword;
     bool m_ok = true;
     bool m_paramHasEnum = false;
@@ -307,7 +307,7 @@ private:
 
 }  // namespace
 
-void InternationalizationEntry::ValidateEnumeration(CErrorLog* log, CTARNODoc* doc)
+void InternationalizationEntry::ValidateEnumeration(CErrorLog* log, EDSDocument* doc)
 {
     const auto* param = dynamic_cast<const ParamEntry*>(TranslatedItem());
     if (!log || !param || m_Enumeration.Empty())

@@ -1,6 +1,6 @@
 #include "sections/intl/IntlSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/intl/InternationalizationSection.h"
 
@@ -28,5 +28,5 @@ constexpr SectionKindInfo kInternationalization = {
 void RegisterIntlSections(SectionKindRegistry& registry)
 {
     registry.Register(kInternationalization,
-                      [](CTARNODoc& doc, int) { return std::make_unique<InternationalizationSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<InternationalizationSection>(doc); });
 }

@@ -150,7 +150,7 @@ std::string CapacityEntry::PercentToFraction(std::string text)
     return text == "." ? ".0" : text;
 }
 
-void CapacityEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void CapacityEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const CapacityEntry*>(source);
     if (!entry)
@@ -159,7 +159,7 @@ void CapacityEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     CapacityEntryValues::operator=(*entry);
 }
 
-void CapacityEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void CapacityEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

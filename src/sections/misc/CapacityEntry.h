@@ -86,8 +86,8 @@ public:
     CapacityEntry();
 
     // Every value, list and comment of another CapacityEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // The name of a keyword as written.
     static const char* KeywordName(CapacityKeyword keyword);

@@ -260,7 +260,7 @@ bool CapacitySection::RenumberEntries()
     return true;
 }
 
-bool CapacitySection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool CapacitySection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

@@ -15,7 +15,7 @@ public:
     // first free number. A given entry is inserted as it is.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // Reads the section; false, after its box, when the load must end.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
 
     CapacityEntry* GetCapacityEntry() const { return GetKeywordEntry(); }
 

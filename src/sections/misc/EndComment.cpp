@@ -19,7 +19,7 @@ void EndComment::DumpEDS(TextWriter* file)
     WriteComment(0, 0, m_strComment, file);
 }
 
-bool EndComment::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool EndComment::Parse(NewEDSParser* parser)
 {
     if (parser)
         m_strComment = parser->GetEndComment();

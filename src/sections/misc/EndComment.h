@@ -12,7 +12,7 @@ public:
 
     void DumpEDS(TextWriter* file) override;
     // Takes the reader's end comment; cannot fail.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // The end comment is no place for entries.
     bool HoldsEntries() const override { return false; }
 

@@ -49,7 +49,7 @@ EventEntry::EventEntry()
     m_strKeywordStem = "Event";
 }
 
-void EventEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void EventEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const EventEntry*>(source);
     if (!entry)
@@ -58,7 +58,7 @@ void EventEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     EventEntryValues::operator=(*entry);
 }
 
-void EventEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void EventEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

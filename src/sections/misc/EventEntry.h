@@ -54,9 +54,9 @@ public:
 
     // The Object Reference, every row with its STRINGI value, and every comment of another
     // EventEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Also brings the text of every Associated String in line with its value.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // The keyword line, the Object Reference, the reserved field and the rows; an entry without
     // rows ends after its reserved field.

@@ -1,6 +1,6 @@
 #include "sections/misc/GroupEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
 #include "model/Section.h"
@@ -95,7 +95,7 @@ std::string GroupEntry::MemberText(const Entry& member)
     return named ? member.GetKeyword() : std::string();
 }
 
-void GroupEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void GroupEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const GroupEntry*>(source);
     if (!entry)
@@ -109,7 +109,7 @@ void GroupEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     m_nMemberCount = static_cast<uint32_t>(CountMembers());
 }
 
-void GroupEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void GroupEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

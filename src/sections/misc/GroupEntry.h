@@ -39,8 +39,8 @@ public:
 
     // The name, comments and nested member references of another GroupEntry, and as members
     // the entries of doc that stand where the source's members stand in theirs.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The link list without entry; the member count follows.
     void RemoveLink(Entry* entry, int count) override;
 

@@ -61,7 +61,7 @@ const char* GroupSection::ClassKeywordName(ClassKeyword keyword)
     return keyword >= 0 && keyword < kClassKeywordCount ? kClassKeywordNames[static_cast<size_t>(keyword)] : "";
 }
 
-void GroupSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void GroupSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* section = dynamic_cast<const GroupSection*>(source);
     if (!section)
@@ -75,11 +75,11 @@ void GroupSection::Copy(const EDSItem* source, CTARNODoc* doc)
 
 // ---- Reading ----
 
-bool GroupSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool GroupSection::Parse(NewEDSParser* parser)
 {
     m_pParams = GetDocument().FindSection(kSectionKindParams, 0);
     m_pAssembly = GetDocument().FindSection(kSectionKindAssembly, 0);
-    bool read = NumberedEntrySection::Parse(parser, doc);
+    bool read = NumberedEntrySection::Parse(parser);
     m_pParams = m_pAssembly = nullptr;
     if (!read)
         return false;
@@ -212,7 +212,7 @@ bool GroupSection::RenumberGroups()
 
 // ---- Checks and writing ----
 
-void GroupSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void GroupSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (log && m_bObjectHeader) {
         const std::string prefix = "[" + m_strSectionKeyword + "] - ";

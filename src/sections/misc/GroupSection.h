@@ -19,13 +19,13 @@ public:
 
     // The groups with their members resolved in doc, and the class keywords, comments and
     // flags of the section.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The Object_Name and Object_Class_Code when the section has them, then every entry.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Reads the section; false, after its box, when the load must end. A member that cannot be
     // resolved is dropped after a Yes/No box; No silences the next ones. The groups are then
     // numbered 1, 2, 3 ..., and a renumbering is announced and marked on each entry.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // The groups are numbered 1, 2, 3 ... in list order (after a delete or a move).
     bool RenumberEntries() override
     {

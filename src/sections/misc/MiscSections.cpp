@@ -1,6 +1,6 @@
 #include "sections/misc/MiscSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/misc/CapacitySection.h"
 #include "sections/misc/EndComment.h"
@@ -103,7 +103,7 @@ constexpr SectionKindInfo kModbusMapper = {
 template <class TSection>
 void Register(SectionKindRegistry& registry, const SectionKindInfo& info)
 {
-    registry.Register(info, [](CTARNODoc& doc, int) { return std::make_unique<TSection>(doc); });
+    registry.Register(info, [](EDSDocument& doc, int) { return std::make_unique<TSection>(doc); });
 }
 
 }  // namespace

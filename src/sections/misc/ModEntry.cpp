@@ -1,6 +1,6 @@
 #include "sections/misc/ModEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/TextUtil.h"
 #include "sections/misc/EntryReference.h"
@@ -193,7 +193,7 @@ void ModEntry::RemoveLink(Entry* entry, int count)
     Entry::RemoveLink(entry, count);
 }
 
-void ModEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ModEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const ModEntry*>(source);
     if (!entry)
@@ -204,7 +204,7 @@ void ModEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     SetSlotDisplayRule(rule ? EntryReference::Counterpart(doc, *rule) : nullptr);
 }
 
-void ModEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ModEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

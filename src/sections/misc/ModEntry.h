@@ -84,8 +84,8 @@ public:
 
     // Every value, rack record and comment of another ModEntry. Its SlotDisplayRule names the
     // entry of the same keyword in doc's [Params], or none when doc has none.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Clears the SlotDisplayRule when it is entry, then the link list.
     void RemoveLink(Entry* entry, int count) override;
 

@@ -24,7 +24,7 @@ ModMapperEntry::ModMapperEntry()
     m_strKeywordStem = "ModbusMapper";
 }
 
-void ModMapperEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ModMapperEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const ModMapperEntry*>(source);
     if (!entry)
@@ -33,7 +33,7 @@ void ModMapperEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ModMapperEntryValues::operator=(*entry);
 }
 
-void ModMapperEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void ModMapperEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

@@ -36,8 +36,8 @@ public:
     ModMapperEntry();
 
     // Every field and comment of another ModMapperEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // Whether entry is offered as a Reference: an entry of [Assembly] whose keyword holds
     // "Assem", or of [Params] whose keyword holds "Param"; never a section's own keyword entry

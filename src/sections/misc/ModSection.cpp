@@ -378,7 +378,7 @@ std::unique_ptr<ModEntry> ModSection::MakeKeywordEntry()
     return std::make_unique<ModEntry>();
 }
 
-bool ModSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool ModSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

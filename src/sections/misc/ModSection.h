@@ -11,7 +11,7 @@ public:
 
     // Reads the section; false, after its box, when the load must end. The SlotDisplayRule is
     // looked up in the [Params] of the section's document.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
 
     ModEntry* GetModEntry() const { return GetKeywordEntry(); }
 

@@ -24,7 +24,7 @@ public:
     }
 
     // The entries with everything they hold, and the comments of the section header.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override
+    void Copy(const EDSItem* source, EDSDocument* doc) override
     {
         const auto* section = dynamic_cast<const NumberedEntrySection*>(source);
         if (!section)
@@ -45,7 +45,7 @@ public:
     }
 
     // Reads the section; false, after its box, when the load must end.
-    bool Parse(NewEDSParser* parser, CTARNODoc* /*doc*/) override
+    bool Parse(NewEDSParser* parser) override
     {
         if (!parser)
             return false;

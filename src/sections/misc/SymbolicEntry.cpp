@@ -1,6 +1,6 @@
 #include "sections/misc/SymbolicEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
 #include "model/TextUtil.h"
@@ -40,7 +40,7 @@ SymbolicEntry::SymbolicEntry()
     m_strKeywordStem = "Symbolic";
 }
 
-void SymbolicEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void SymbolicEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const SymbolicEntry*>(source);
     if (!entry)
@@ -49,7 +49,7 @@ void SymbolicEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     SymbolicEntryValues::operator=(*entry);
 }
 
-void SymbolicEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void SymbolicEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

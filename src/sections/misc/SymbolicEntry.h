@@ -27,9 +27,9 @@ public:
     SymbolicEntry();
 
     // Both fields and every comment of another SymbolicEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The Translation is looked up in doc.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // The keyword line and the two field lines. The Translation is quoted unless it is one
     // plain token.

@@ -22,7 +22,7 @@ TSpecEntry::TSpecEntry()
     m_strKeywordStem = "TSpec";
 }
 
-void TSpecEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void TSpecEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const TSpecEntry*>(source);
     if (!entry)
@@ -31,7 +31,7 @@ void TSpecEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     TSpecEntryValues::operator=(*entry);
 }
 
-void TSpecEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void TSpecEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

@@ -29,8 +29,8 @@ public:
     TSpecEntry();
 
     // The three fields and every comment of another TSpecEntry.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // One line "TSpecN = TxRx, ConnSize, PacketsPerSecond;" when no comment needs a line of its
     // own, else the keyword line and one line per field.

@@ -22,7 +22,7 @@ CIPSecurityClassSection::CIPSecurityClassSection(EDSDocument& document)
 {
 }
 
-void CIPSecurityClassSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void CIPSecurityClassSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     ObjectClassSection::Copy(source, doc);
     const auto* section = dynamic_cast<const CIPSecurityClassSection*>(source);

@@ -24,7 +24,7 @@ public:
     explicit CIPSecurityClassSection(EDSDocument& document);
 
     // The section and its entries, and the rules with their comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
 
     std::vector<ObjectAuthorization> m_objectAuthorizations;
     // The comments before and behind the keyword line.

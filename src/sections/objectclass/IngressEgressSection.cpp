@@ -21,7 +21,7 @@ IngressEgressSection::IngressEgressSection(EDSDocument& document)
 {
 }
 
-void IngressEgressSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void IngressEgressSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     ObjectClassSection::Copy(source, doc);
     const auto* section = dynamic_cast<const IngressEgressSection*>(source);
@@ -32,7 +32,7 @@ void IngressEgressSection::Copy(const EDSItem* source, CTARNODoc* doc)
     m_keywordComments = section->m_keywordComments;
 }
 
-void IngressEgressSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void IngressEgressSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (log && m_strMaintainExistingConnection.empty())
         log->AddMessage(ES_Warning,

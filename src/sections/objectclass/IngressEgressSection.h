@@ -12,9 +12,9 @@ public:
     explicit IngressEgressSection(EDSDocument& document);
 
     // The section and its entries, the flag, the text read and the keyword's comments.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The warning while the value read is empty, then the base check.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // An empty value takes the one written (1 or 0 by the flag); then the base's.
     void TakeValuesAddedOnSave() override;
 

@@ -1,6 +1,6 @@
 #include "sections/objectclass/ObjectClassEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/Section.h"
@@ -50,7 +50,7 @@ std::string* ObjectClassEntry::Value(ClassKeywordSlot slot)
     }
 }
 
-void ObjectClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ObjectClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const ObjectClassEntry*>(source);
     if (!entry)
@@ -70,7 +70,7 @@ void ObjectClassEntry::TakeObjectHeader(const Section& section)
         m_strObjectClassCode = section.m_strObjectClassCode;
 }
 
-void ObjectClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ObjectClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     const ObjectClassCheckRules rules = ObjectClassCatalogue::CheckRules(GetSectionKind());
     const std::string& sec = m_strKeywordStem;

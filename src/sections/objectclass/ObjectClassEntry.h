@@ -80,13 +80,13 @@ public:
     // Copies the entry whole: its values (every list, field set, flag and comment slot, the
     // section header comments) and the service description records. Derived entries copy
     // their own values after calling this.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The object class checks (trimming the single values and the service descriptions, and
     // rebuilding the service fields, in place), then ValidateClassSpecific. What an entry must
     // have depends on its section kind (ObjectClassCatalogue::CheckRules).
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The checks of keywords that only one section kind has; the base has none.
-    virtual void ValidateClassSpecific(CErrorLog* log, CTARNODoc* doc) {}
+    virtual void ValidateClassSpecific(CErrorLog* log, EDSDocument* doc) {}
     // While the checks judge them, an empty Object_Name and Object_Class_Code take the object
     // name and class code of section, which its writer writes for them.
     void TakeObjectHeader(const Section& section);

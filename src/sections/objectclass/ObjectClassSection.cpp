@@ -69,7 +69,7 @@ Entry* ObjectClassSection::AddKeywordOrNumberedEntry(
     return Section::AddEntry(std::move(made), &numbered);
 }
 
-bool ObjectClassSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool ObjectClassSection::Parse(NewEDSParser* parser)
 {
     std::unique_ptr<ObjectClassEntry> entry = MakeEntry();
     ObjectClassReader reader(*this, *entry, m_row.rules);

@@ -33,7 +33,7 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // Reads the section's rows into a new entry; false, after its box, when the load must end
     // (the entry is then dropped; vendor-specific entries read before stay).
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // Header, object class values (with WriteOwnValues after the instance counts), lists and
     // service descriptions, WriteOwnEntries, the vendor-specific entries (those beginning with a
     // digit last) and WriteClassSpecific.

@@ -1,6 +1,6 @@
 #include "sections/objectclass/ObjectClassSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/IngressEgressSection.h"
 #include "sections/objectclass/ObjectClassCatalogue.h"
@@ -25,12 +25,12 @@ void RegisterObjectClassSections(SectionKindRegistry& registry)
 {
     for (const ObjectClassRow& row : ObjectClassCatalogue::Rows())
         registry.Register(ObjectClassKindInfo(row),
-                          [&row](CTARNODoc& doc, int) { return std::make_unique<ObjectClassSection>(doc, row); });
+                          [&row](EDSDocument& doc, int) { return std::make_unique<ObjectClassSection>(doc, row); });
     // The rows with keywords of their own.
     registry.Register(ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindCIPSecurity)),
-                      [](CTARNODoc& doc, int) { return std::make_unique<CIPSecurityClassSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<CIPSecurityClassSection>(doc); });
     registry.Register(ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindIngressEgress)),
-                      [](CTARNODoc& doc, int) { return std::make_unique<IngressEgressSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<IngressEgressSection>(doc); });
 
     static constexpr SectionKindInfo kParamClass = {
         .kind = kSectionKindParamClass,
@@ -41,5 +41,5 @@ void RegisterObjectClassSections(SectionKindRegistry& registry)
         .sectionForm = "ParamClassEntryForm",
         .copy = {.section = CopyRefusals::kSectionTooComplex},
     };
-    registry.Register(kParamClass, [](CTARNODoc& doc, int) { return std::make_unique<ParamClassSection>(doc); });
+    registry.Register(kParamClass, [](EDSDocument& doc, int) { return std::make_unique<ParamClassSection>(doc); });
 }

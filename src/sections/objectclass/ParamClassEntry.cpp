@@ -1,6 +1,6 @@
 #include "sections/objectclass/ParamClassEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/NumberParsing.h"
@@ -29,14 +29,14 @@ ClassList ParamClassEntry::List(ClassListKind kind)
     return ListOf(*this, kind, m_classComments[k]);
 }
 
-Entry* ParamClassEntry::FindAssembly(CTARNODoc* doc, const std::string& keyword)
+Entry* ParamClassEntry::FindAssembly(EDSDocument* doc, const std::string& keyword)
 {
     Section* assembly = doc ? doc->FindSection(kSectionKindAssembly, 0) : nullptr;
     // While [Assembly] is kept whole, its keywords stand in for its entries.
     return assembly ? assembly->FindReferencedEntry(keyword) : nullptr;
 }
 
-void ParamClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ParamClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const ParamClassEntry*>(source);
     if (!entry)
@@ -45,7 +45,7 @@ void ParamClassEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     ParamClassValues::operator=(*entry);
 }
 
-void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ParamClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     auto add = [&](int severity, const std::string& keyword, const std::string& text) {
         if (log)
@@ -81,7 +81,7 @@ void ParamClassEntry::Validate(CErrorLog* log, CTARNODoc* doc)
     ValidateLists(log, doc);
 }
 
-void ParamClassEntry::ValidateLists(CErrorLog* log, CTARNODoc* doc)
+void ParamClassEntry::ValidateLists(CErrorLog* log, EDSDocument* doc)
 {
     Host* host = doc ? &doc->GetHost() : nullptr;
     for (int k = 0; k < CLK_Count; ++k)

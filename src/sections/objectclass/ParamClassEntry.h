@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class CTARNODoc;
+class EDSDocument;
 class Section;
 
 // The comment slots of the keywords of [ParamClass] in m_classComments: the comment before the
@@ -77,15 +77,15 @@ public:
 
     // Copies the entry whole: values, lists, field sets, flags, comments and service
     // descriptions.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The checks of the values, then ValidateLists.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The four lists (with the [ParamClass] wording) and the service description data.
-    void ValidateLists(CErrorLog* log, CTARNODoc* doc);
+    void ValidateLists(CErrorLog* log, EDSDocument* doc);
 
     ClassList List(ClassListKind kind);
     ClassList List(ClassListKind kind) const { return const_cast<ParamClassEntry*>(this)->List(kind); }
 
     // The [Assembly] entry named keyword in the [Assembly] of doc (kept whole or not), or null.
-    static Entry* FindAssembly(CTARNODoc* doc, const std::string& keyword);
+    static Entry* FindAssembly(EDSDocument* doc, const std::string& keyword);
 };

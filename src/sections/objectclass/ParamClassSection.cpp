@@ -1,6 +1,6 @@
 #include "sections/objectclass/ParamClassSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
@@ -72,8 +72,8 @@ std::string* ValueOf(ParamClassEntry& entry, ParamClassSlot slot)
 // Reads one row of [ParamClass] into the entry, with the section's repairs.
 class ParamClassReader {
 public:
-    ParamClassReader(Section& section, ParamClassEntry& entry, CTARNODoc* doc)
-        : m_section(section), m_entry(entry), m_doc(doc), m_host(section.GetHost())
+    ParamClassReader(Section& section, ParamClassEntry& entry)
+        : m_section(section), m_entry(entry), m_doc(&section.GetDocument()), m_host(section.GetHost())
     {
     }
 
@@ -215,7 +215,7 @@ private:
 
     Section& m_section;
     ParamClassEntry& m_entry;
-    CTARNODoc* m_doc;
+    EDSDocument* m_doc;
     Host& m_host;
 };
 
@@ -241,12 +241,11 @@ Entry* ParamClassSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* 
     return m_pClassEntry;
 }
 
-bool ParamClassSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool ParamClassSection::Parse(NewEDSParser* parser)
 {
-    CTARNODoc* target = doc ? doc : dynamic_cast<CTARNODoc*>(&GetDocument());
     auto entry = std::make_unique<ParamClassEntry>();
     entry->m_strDescriptor.clear();
-    ParamClassReader reader(*this, *entry, target);
+    ParamClassReader reader(*this, *entry);
     if (!ObjectClassReader::ReadRows(parser, *this, entry->m_sectionComments,
                                      [&](const KeywordRow& row) { return reader.Read(row); }))
         return false;

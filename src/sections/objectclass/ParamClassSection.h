@@ -23,7 +23,7 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // Reads the rows with their repairs and the [Assembly] lookups; false, after its box, when
     // the load must end.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     void DumpEDS(TextWriter* file) override;
     std::string GetPublicKeywords() const override;
     // While the Parameter Object is present, an empty Object_Name and Object_Class_Code take the

@@ -129,7 +129,7 @@ private:
 
 }  // namespace
 
-void ConstructedParamEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void ConstructedParamEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     const std::string keyword = GetKeyword();
     const std::string prefix = "[Params] - " + keyword;

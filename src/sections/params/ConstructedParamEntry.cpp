@@ -81,7 +81,7 @@ void ConstructedParamEntry::ParseDescriptorModuleBits()
     }
 }
 
-void ConstructedParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ConstructedParamEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ConstructedParamEntry*>(source);
     if (!from || from == this)

@@ -88,10 +88,10 @@ public:
 
     // Everything: fields, members, descriptor bits and marks, Module flags, comments and the
     // three international values. N and the stem stay: the receiving section gives them.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Judges Name, Help String, data type, Data Size and the members; trims the texts it
     // judges and fills empty member values with the defaults of the data type.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The Data Size in bytes, as an Assem member that names the entry reads it; empty when it is
     // written as Module.
     std::string GetDataSizeText() const override { return IsModule(CF_DataSize) ? std::string() : m_strDataSize; }

@@ -1,10 +1,10 @@
 #include "sections/params/EnumParAccess.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 
 namespace {
 
-std::string AccessText(CTARNODoc* doc, std::string CTARNODoc::*member, const std::string& text, bool set)
+std::string AccessText(EDSDocument* doc, std::string EDSDocument::*member, const std::string& text, bool set)
 {
     if (!doc)
         return {};
@@ -15,7 +15,7 @@ std::string AccessText(CTARNODoc* doc, std::string CTARNODoc::*member, const std
 
 }  // namespace
 
-bool AccessEnumParFlag(CTARNODoc* doc, bool value, bool set)
+bool AccessEnumParFlag(EDSDocument* doc, bool value, bool set)
 {
     if (!doc)
         return false;
@@ -24,12 +24,12 @@ bool AccessEnumParFlag(CTARNODoc* doc, bool value, bool set)
     return doc->m_bEnumPar;
 }
 
-std::string AccessEnumParCommentBefore(CTARNODoc* doc, const std::string& text, bool set)
+std::string AccessEnumParCommentBefore(EDSDocument* doc, const std::string& text, bool set)
 {
-    return AccessText(doc, &CTARNODoc::m_strEnumParCommentBefore, text, set);
+    return AccessText(doc, &EDSDocument::m_strEnumParCommentBefore, text, set);
 }
 
-std::string AccessEnumParCommentBehind(CTARNODoc* doc, const std::string& text, bool set)
+std::string AccessEnumParCommentBehind(EDSDocument* doc, const std::string& text, bool set)
 {
-    return AccessText(doc, &CTARNODoc::m_strEnumParCommentBehind, text, set);
+    return AccessText(doc, &EDSDocument::m_strEnumParCommentBehind, text, set);
 }

@@ -7,10 +7,10 @@
 
 #include <string>
 
-class CTARNODoc;
+class EDSDocument;
 
 // Stores value as the flag when set is true; answers the flag.
-bool AccessEnumParFlag(CTARNODoc* doc, bool value, bool set);
+bool AccessEnumParFlag(EDSDocument* doc, bool value, bool set);
 // Store text as the comment when set is true; answer a copy of the comment.
-std::string AccessEnumParCommentBefore(CTARNODoc* doc, const std::string& text, bool set);
-std::string AccessEnumParCommentBehind(CTARNODoc* doc, const std::string& text, bool set);
+std::string AccessEnumParCommentBefore(EDSDocument* doc, const std::string& text, bool set);
+std::string AccessEnumParCommentBehind(EDSDocument* doc, const std::string& text, bool set);

@@ -17,7 +17,7 @@
 #include <vector>
 
 class CErrorLog;
-class CTARNODoc;
+class EDSDocument;
 
 // The keyword of a list of a parameter: the list stem of the parameter's kind, the list's
 // name and N ("ProxyEnum12", "Ranges3").
@@ -25,7 +25,7 @@ std::string ListKeyword(std::string_view stem, std::string_view name, uint32_t n
 
 struct ParamCheck {
     CErrorLog* log = nullptr;
-    CTARNODoc* doc = nullptr;
+    EDSDocument* doc = nullptr;
     // ParamN and ProxyParamN: required fields are reported.
     bool strict = true;
     // ProxyParamN: a field may be the keyword Module (stored empty, never reported as missing

@@ -1,6 +1,6 @@
 #include "sections/params/ParamEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/ItemKind.h"
 #include "model/Section.h"
 #include "sections/params/DataTypeCode.h"
@@ -121,7 +121,7 @@ const EDSSTRINGIData& ParamEntry::IntlValue(int field) const
     return m_intlParameterName;
 }
 
-void ParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void ParamEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const ParamEntry*>(source);
     if (!from || from == this)
@@ -136,7 +136,7 @@ void ParamEntry::Copy(const EDSItem* source, CTARNODoc* doc)
         doc->GetHost().ShowMessage(kNewCodesWarning, MB_OK);
 }
 
-void ParamEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void ParamEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     switch (GetEntryKindValue()) {
     case EntryKindValue(EK_Normal):

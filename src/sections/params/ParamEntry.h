@@ -30,7 +30,7 @@
 #include <string_view>
 
 class CErrorLog;
-class CTARNODoc;
+class EDSDocument;
 struct ParamCheck;
 
 // The values of a parameter entry, copied whole by one assignment.
@@ -76,9 +76,9 @@ public:
     // comment and the EnumN, FixedN and RangesN lists, which replace this entry's). N and the
     // stem stay: the receiving section gives them. A pasted type that only the new type codes
     // express makes the section drop the obsolete codes, and the user is told once.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // ParamN: the strict check; ProxyParamN: its own check; any other kind: the lenient check.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
     bool IsEqual(const Entry* other) const override;
     std::string GetDataTypeText() const override { return m_fields[PF_DataType].Str(); }
@@ -106,16 +106,16 @@ public:
     void JoinFieldComments(int first, int last);
 
     // The checks of the three kinds, into log, reading the [EnumPar] flag of doc.
-    void ValidateParam(CErrorLog* log, CTARNODoc* doc);
-    void ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc);
-    void ValidateProxyParam(CErrorLog* log, CTARNODoc* doc);
+    void ValidateParam(CErrorLog* log, EDSDocument* doc);
+    void ValidateProxiedParam(CErrorLog* log, EDSDocument* doc);
+    void ValidateProxyParam(CErrorLog* log, EDSDocument* doc);
     // The ranges list (ProxyRangesN and ProxiedRangesN; a ParamN checks its own), given the
     // verdicts (-1 valid, else the severity) of the checks of the Minimum and Maximum Value.
-    void ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, CTARNODoc* doc);
+    void ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, EDSDocument* doc);
     // The enumeration values of a REAL or LREAL parameter against the effective Minimum and
     // Maximum, given the verdicts of the checks of the Minimum and Maximum Value.
     void ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,
-                                double effectiveMaximum, CErrorLog* log, CTARNODoc* doc);
+                                double effectiveMaximum, CErrorLog* log, EDSDocument* doc);
 
     // ---- Data ----
 
@@ -124,7 +124,7 @@ private:
     explicit ParamEntry(Empty);
 
     // A check of this entry into log with doc, its list keywords named after its kind.
-    ParamCheck StartCheck(CErrorLog* log, CTARNODoc* doc) const;
+    ParamCheck StartCheck(CErrorLog* log, EDSDocument* doc) const;
     // The steps the strict and the lenient check share, with the value checks of the type.
     void CheckFields(ParamCheck& check);
     void CheckRealValues(ParamCheck& check, int code);

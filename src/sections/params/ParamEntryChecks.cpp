@@ -143,7 +143,7 @@ TypeFamily FamilyOf(int code)
 
 }  // namespace
 
-ParamCheck ParamEntry::StartCheck(CErrorLog* log, CTARNODoc* doc) const
+ParamCheck ParamEntry::StartCheck(CErrorLog* log, EDSDocument* doc) const
 {
     ParamCheck check;
     check.log = log;
@@ -157,7 +157,7 @@ ParamCheck ParamEntry::StartCheck(CErrorLog* log, CTARNODoc* doc) const
     return check;
 }
 
-void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
+void ParamEntry::ValidateParam(CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
@@ -166,7 +166,7 @@ void ParamEntry::ValidateParam(CErrorLog* log, CTARNODoc* doc)
     CheckFields(check);
 }
 
-void ParamEntry::ValidateProxiedParam(CErrorLog* log, CTARNODoc* doc)
+void ParamEntry::ValidateProxiedParam(CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(log, doc);
     check.strict = false;

@@ -21,7 +21,7 @@ constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Va
 
 }  // namespace
 
-void ParamEntry::ValidateProxyParam(CErrorLog* log, CTARNODoc* doc)
+void ParamEntry::ValidateProxyParam(CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(log, doc);
     check.proxy = true;

@@ -11,7 +11,7 @@
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
 
-void ParamEntry::ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, CTARNODoc* doc)
+void ParamEntry::ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check;
     check.log = log;

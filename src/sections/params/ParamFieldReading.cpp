@@ -9,7 +9,7 @@
 
 #include "sections/params/ParamSection.h"
 
-#include "document/DocumentHost.h"
+#include "model/Host.h"
 #include "document/KeywordRows.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
@@ -132,13 +132,12 @@ bool IsStoredDescriptor(std::string_view text)
 
 class FieldReader {
 public:
-    FieldReader(ParamSection& section, ParamEntry& entry, const std::string& keyword, DocumentHost* host)
+    FieldReader(ParamSection& section, ParamEntry& entry, const std::string& keyword)
         : m_section(section),
           m_answers(section.m_reading),
           m_entry(entry),
           m_keyword(keyword),
           m_host(section.GetHost()),
-          m_documentHost(host),
           m_proxy(entry.GetEntryKindValue() == EntryKindValue(EK_Proxy))
     {
     }
@@ -510,7 +509,7 @@ private:
             question.message += std::string("\n\t\t\t") + group.labels[k] + Field(group.first + k);
         question.message += ")";
         question.deleteCaption = group.deleteCaption;
-        int answer = m_documentHost ? m_documentHost->AskScaling(question) : IDSETDESCRIPTORBIT;
+        int answer = m_host.AskScaling(question);
         if (answer == IDOK) {
             for (int f = group.first; f <= n; ++f)
                 Field(f).clear();
@@ -551,7 +550,6 @@ private:
     ParamEntry& m_entry;
     const std::string& m_keyword;
     Host& m_host;
-    DocumentHost* m_documentHost;
     const bool m_proxy;
     // The data type read so far (0 until field 5).
     int m_type = DT_NotSpecified;
@@ -560,8 +558,7 @@ private:
 
 }  // namespace
 
-bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields,
-                                    DocumentHost* host)
+bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields)
 {
-    return FieldReader(*this, entry, keyword, host).Read(fields);
+    return FieldReader(*this, entry, keyword).Read(fields);
 }

@@ -233,7 +233,7 @@ void ParamEntry::CheckRealRanges(ParamCheck& check, int code, bool boundsValid)
 }
 
 void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,
-                                        double effectiveMaximum, CErrorLog* log, CTARNODoc* doc)
+                                        double effectiveMaximum, CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check;
     check.log = log;

@@ -1,6 +1,6 @@
 #include "sections/params/ParamSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/EnumParAccess.h"
@@ -149,7 +149,7 @@ void ParamSection::EntryRemoving(const Entry& entry)
         LowerNewCodeOnlyParamCount();
 }
 
-std::string ParamSection::PasteRefusal(const CTARNODoc& source, const CTARNODoc& target) const
+std::string ParamSection::PasteRefusal(const EDSDocument& source, const EDSDocument& target) const
 {
     if (source.m_bEnumPar == target.m_bEnumPar)
         return {};
@@ -166,7 +166,7 @@ bool ParamSection::RaiseNewCodeOnlyParamCount()
 
 // ---- Paste ----
 
-void ParamSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void ParamSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* section = dynamic_cast<const ParamSection*>(source);
     if (!section)
@@ -176,7 +176,7 @@ void ParamSection::Copy(const EDSItem* source, CTARNODoc* doc)
     m_bSaveWithObsoleteCodes = section->m_bSaveWithObsoleteCodes;
     // The paste is refused between documents of different [EnumPar] states; when both keep
     // that form, the comments of its header go along with the enumerations.
-    auto* from = dynamic_cast<CTARNODoc*>(&section->GetDocument());
+    EDSDocument* from = &section->GetDocument();
     if (doc && from && from != doc && AccessEnumParFlag(from, false, false) && AccessEnumParFlag(doc, false, false)) {
         AccessEnumParCommentBefore(doc, AccessEnumParCommentBefore(from, {}, false), true);
         AccessEnumParCommentBehind(doc, AccessEnumParCommentBehind(from, {}, false), true);

@@ -17,7 +17,7 @@
 #include <vector>
 
 class ConstructedParamEntry;
-class DocumentHost;
+class Host;
 class ParamEntry;
 class RowFields;
 
@@ -42,13 +42,13 @@ public:
     // and the obsolete-codes choice; the [EnumPar] comments go along while the source's
     // document keeps that form. The remembered answers and the count of new-code-only types
     // are not copied: the pasted parameters count themselves.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The section's own findings, the link paths registered in doc, and every entry's check.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // [Params] in the normalised layout, and [EnumPar] after it while the document keeps it.
     void DumpEDS(TextWriter* file) override;
     // Reads [Params] and [EnumPar]; false after the box that ends the load.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // With an entry: inserts it as it is. Without: a new ParamN, ProxyParamN, ProxiedParamN or
     // constructed parameter of id's kind and number (a number in use is refused with its box);
     // null for any other kind or without id.
@@ -61,13 +61,12 @@ public:
     // Other entries may name a parameter by its keyword.
     bool KeywordsNamedInTexts() const override { return true; }
     // Parameters go only between documents that number their enumerations alike.
-    std::string PasteRefusal(const CTARNODoc& source, const CTARNODoc& target) const override;
+    std::string PasteRefusal(const EDSDocument& source, const EDSDocument& target) const override;
 
     // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
-    // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told through host.
-    // False after the box that ends the load.
-    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields,
-                          DocumentHost* host);
+    // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told, and the scaling
+    // question asked, through the host. False after the box that ends the load.
+    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields);
     // The fields of one constructed parameter keyword; never refuses one.
     void ParseConstructedParam(ConstructedParamEntry& entry, const RowFields& fields);
 

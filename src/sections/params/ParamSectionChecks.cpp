@@ -5,7 +5,7 @@
 
 #include "sections/params/ParamSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "model/MessageHead.h"
@@ -239,7 +239,7 @@ std::vector<ParamRow> ParamRows(const ParamSection& section)
 
 }  // namespace
 
-void ParamSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (log && m_bSaveWithObsoleteCodes)
         log->AddMessage(ES_Warning, "[Params] - Parameters will be saved with obsolete data type codes.", 0);

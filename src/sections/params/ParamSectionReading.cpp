@@ -12,7 +12,7 @@
 
 #include "sections/params/ParamSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "document/NewEDSParser.h"
 #include "model/FieldValueChecker.h"
@@ -167,8 +167,8 @@ struct KeywordForm {
 
 class ParamsReader {
 public:
-    ParamsReader(ParamSection& section, NewEDSParser* parser, CTARNODoc* doc)
-        : m_section(section), m_parser(parser), m_doc(doc), m_host(section.GetHost())
+    ParamsReader(ParamSection& section, NewEDSParser* parser)
+        : m_section(section), m_parser(parser), m_doc(&section.GetDocument()), m_host(section.GetHost())
     {
     }
 
@@ -279,8 +279,7 @@ private:
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
                 param->m_keywordComments[0] = std::move(row.comments);
-                if (!m_section.ParseParamFields(*param, keyword, row.fields,
-                                                m_doc ? &m_doc->GetDocumentHost() : nullptr))
+                if (!m_section.ParseParamFields(*param, keyword, row.fields))
                     return false;
                 m_params.emplace_back(IndexKey(form->kind, n), param.get());
                 made.push_back(std::move(param));
@@ -635,8 +634,7 @@ private:
         collision.enumText = EnumerationText(list, 1, inParams);
         collision.enumParText = EnumerationText(fromEnumPar, 1, PairCount(fromEnumPar));
         collision.choice = 0;
-        if (m_doc)
-            m_doc->GetDocumentHost().AskEnumCollision(collision);
+        m_host.AskEnumCollision(collision);
         if (collision.choice == 1)
             list = std::move(fromEnumPar);
         return true;
@@ -644,7 +642,7 @@ private:
 
     ParamSection& m_section;
     NewEDSParser* m_parser;
-    CTARNODoc* m_doc;
+    EDSDocument* m_doc;
     Host& m_host;
     std::vector<KeywordRow> m_rows;
     std::vector<ListRow> m_sizeAdders;
@@ -659,9 +657,9 @@ private:
 
 }  // namespace
 
-bool ParamSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool ParamSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
-    return ParamsReader(*this, parser, doc).Read();
+    return ParamsReader(*this, parser).Read();
 }

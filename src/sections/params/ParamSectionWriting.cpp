@@ -10,7 +10,7 @@
 
 #include "sections/params/ParamSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextWriter.h"
 #include "model/HeldBackVendorEntries.h"
@@ -208,7 +208,7 @@ void ParamSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
-    auto* doc = dynamic_cast<CTARNODoc*>(&GetDocument());
+    EDSDocument* doc = &GetDocument();
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
     ParamsWriter writer(file);

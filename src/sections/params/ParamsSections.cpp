@@ -1,6 +1,6 @@
 #include "sections/params/ParamsSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/params/ParamSection.h"
 
@@ -38,5 +38,5 @@ constexpr SectionKindInfo kParams = {
 
 void RegisterParamsSections(SectionKindRegistry& registry)
 {
-    registry.Register(kParams, [](CTARNODoc& doc, int) { return std::make_unique<ParamSection>(doc); });
+    registry.Register(kParams, [](EDSDocument& doc, int) { return std::make_unique<ParamSection>(doc); });
 }

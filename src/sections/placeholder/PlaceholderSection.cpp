@@ -1,6 +1,6 @@
 #include "sections/placeholder/PlaceholderSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "document/NewEDSParser.h"
 #include "document/SectionNameMap.h"
 #include "model/NewVendSpecEntry.h"
@@ -49,7 +49,7 @@ PlaceholderSection::PlaceholderSection(EDSDocument& document, int kind) : Sectio
     m_strSectionKeyword = std::string(SectionNameMap::NameOf(kind));
 }
 
-void PlaceholderSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void PlaceholderSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     Section::Copy(source, doc);
     const auto* section = dynamic_cast<const PlaceholderSection*>(source);
@@ -68,7 +68,7 @@ void PlaceholderSection::DumpEDS(TextWriter* file)
     file->Write("\n");
 }
 
-bool PlaceholderSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool PlaceholderSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

@@ -18,12 +18,12 @@ public:
     // document's type.
     PlaceholderSection(EDSDocument& document, int kind);
 
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Nothing is checked until the family's own class exists.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override {}
+    void Validate(CErrorLog* log, EDSDocument* doc) override {}
     bool KeepsEntriesWhole() const override { return true; }
     void DumpEDS(TextWriter* file) override;
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // Only vendor-specific entries can be kept; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
 

@@ -1,6 +1,6 @@
 #include "sections/ports/CNetPLEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
@@ -63,7 +63,7 @@ void CNetPLEntry::RemoveLink(Entry* entry, int count)
     Entry::RemoveLink(entry, count);
 }
 
-void CNetPLEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void CNetPLEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = CopyKeywordEntry(*this, source, doc);
     if (!entry)
@@ -77,7 +77,7 @@ void CNetPLEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     SetUnitsParam(parameter);
 }
 
-void CNetPLEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void CNetPLEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

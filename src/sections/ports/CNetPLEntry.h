@@ -41,9 +41,9 @@ public:
 
     // Copies the delays, every comment, the stem and the number; the units parameter is the
     // one of the same keyword in doc's [Params], linked as in reading, or none.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The [Device] Product Type, the units parameter and the delays.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The units parameter going away clears the reference.
     void RemoveLink(Entry* entry, int count) override;
 

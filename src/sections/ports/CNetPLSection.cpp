@@ -1,6 +1,6 @@
 #include "sections/ports/CNetPLSection.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
 
 #include <fmt/printf.h>
@@ -24,12 +24,12 @@ std::unique_ptr<CNetPLEntry> CNetPLSection::MakeKeywordEntry()
     return std::make_unique<CNetPLEntry>();
 }
 
-bool CNetPLSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool CNetPLSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
     const std::string& sec = m_strSectionKeyword;
-    Section* params = doc ? doc->FindSection(kSectionKindParams, 0) : nullptr;
+    Section* params = GetDocument().FindSection(kSectionKindParams, 0);
     if (!params) {
         GetHost().ShowMessage("[" + sec + "] - [Params] section is missing.");
         return false;

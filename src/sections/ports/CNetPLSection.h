@@ -13,7 +13,7 @@ public:
 
     // Reads Delay1 and links its units. False, after its box, without [Params] in doc and for a
     // keyword written twice.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // Nothing without a units parameter; else as every keyword entry section.
     void DumpEDS(TextWriter* file) override;
 

@@ -1,6 +1,6 @@
 #include "sections/ports/CompoNetDevEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "sections/ports/DeviceProductType.h"
 #include "sections/ports/KeywordEntryCopy.h"
@@ -23,13 +23,13 @@ const char* CompoNetDevEntry::KeywordName(CompoNetDevKeyword /*keyword*/)
     return "Device_Category";
 }
 
-void CompoNetDevEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void CompoNetDevEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     if (const auto* entry = CopyKeywordEntry(*this, source, doc))
         CompoNetDevValues::operator=(*entry);
 }
 
-void CompoNetDevEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void CompoNetDevEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

@@ -55,10 +55,10 @@ public:
     CompoNetDevEntry();
 
     // Copies the category and every comment.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Category not specified, a slave without [CompoNet_IO], a repeater whose [Device] is no
     // repeater.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     static const char* KeywordName(CompoNetDevKeyword keyword);
 };

@@ -26,14 +26,14 @@ std::unique_ptr<CompoNetDevEntry> CompoNetDevSection::MakeKeywordEntry()
     return std::make_unique<CompoNetDevEntry>();
 }
 
-void CompoNetDevSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void CompoNetDevSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const ItemKind word = m_dwKind;
     KeywordEntrySection::Copy(source, doc);
     m_dwKind = word;
 }
 
-bool CompoNetDevSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool CompoNetDevSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

@@ -11,10 +11,10 @@ public:
     explicit CompoNetDevSection(EDSDocument& document);
 
     // Copies the section whole; its kind word stays the one made for this document.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // Reads Device_Category (a number 0 to 7; anything else is deleted with a box). False, after
     // its box, for a keyword written twice.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // The section stays while [CompoNet_IO] is there.
     std::string DeleteRefusal() const override;
 

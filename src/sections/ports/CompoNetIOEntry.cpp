@@ -1,6 +1,6 @@
 #include "sections/ports/CompoNetIOEntry.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "sections/ports/CompoNetDevEntry.h"
 #include "sections/ports/CompoNetDevSection.h"
@@ -35,13 +35,13 @@ CompoNetIOEntry::Info CompoNetIOEntry::InfoOf(CompoNetIOKeyword keyword)
             m_fieldComments[2 * k + 1]};
 }
 
-void CompoNetIOEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void CompoNetIOEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     if (const auto* entry = CopyKeywordEntry(*this, source, doc))
         CompoNetIOValues::operator=(*entry);
 }
 
-void CompoNetIOEntry::Validate(CErrorLog* log, CTARNODoc* doc)
+void CompoNetIOEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;

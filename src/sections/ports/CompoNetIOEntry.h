@@ -55,9 +55,9 @@ public:
     CompoNetIOEntry();
 
     // Copies both infos and every comment.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The infos the device category of [CompoNet_Device] needs, and their units.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     static const char* KeywordName(CompoNetIOKeyword keyword);
     Info InfoOf(CompoNetIOKeyword keyword);

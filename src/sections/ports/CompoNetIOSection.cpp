@@ -97,7 +97,7 @@ std::unique_ptr<CompoNetIOEntry> CompoNetIOSection::MakeKeywordEntry()
     return std::make_unique<CompoNetIOEntry>();
 }
 
-bool CompoNetIOSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool CompoNetIOSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;

@@ -15,7 +15,7 @@ public:
     explicit CompoNetIOSection(EDSDocument& document);
 
     // Reads both infos with their repairs. False, after its box, for a keyword written twice.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
 
     // The length text an info keeps for a device of category whose unit is unit: the text as
     // written when it is legal, else the replacement the rules give, with a box when the text

@@ -1,9 +1,9 @@
 #include "sections/ports/DeviceProductType.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "sections/identity/DeviceSection.h"
 
-std::optional<int32_t> DeviceProductType(const CTARNODoc* doc)
+std::optional<int32_t> DeviceProductType(const EDSDocument* doc)
 {
     const auto* section = doc ? dynamic_cast<const DeviceSection*>(doc->FindSection(kSectionKindDevice, 0)) : nullptr;
     const DeviceEntry* entry = section ? section->GetDeviceEntry() : nullptr;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-class CTARNODoc;
+class EDSDocument;
 
 // None when the document has no [Device] entry.
-std::optional<int32_t> DeviceProductType(const CTARNODoc* doc);
+std::optional<int32_t> DeviceProductType(const EDSDocument* doc);

@@ -8,7 +8,7 @@
 // The source as an entry of class TEntry, after its name, kind word, keyword stem and number
 // were copied to to; null, and nothing copied, for an entry of another class.
 template <class TEntry>
-const TEntry* CopyKeywordEntry(TEntry& to, const EDSItem* source, CTARNODoc* doc)
+const TEntry* CopyKeywordEntry(TEntry& to, const EDSItem* source, EDSDocument* doc)
 {
     const auto* from = dynamic_cast<const TEntry*>(source);
     if (!from)

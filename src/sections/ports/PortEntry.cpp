@@ -64,7 +64,7 @@ PortEntry::PortEntry()
     m_strPortNumber = "0";
 }
 
-void PortEntry::Copy(const EDSItem* source, CTARNODoc* doc)
+void PortEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
     const auto* entry = dynamic_cast<const PortEntry*>(source);
     if (!entry)
@@ -73,7 +73,7 @@ void PortEntry::Copy(const EDSItem* source, CTARNODoc* doc)
     PortEntryValues::operator=(*entry);
 }
 
-void PortEntry::Validate(CErrorLog* log, CTARNODoc* /*doc*/)
+void PortEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 {
     if (!log)
         return;

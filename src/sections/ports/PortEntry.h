@@ -75,10 +75,10 @@ public:
     PortEntry();
 
     // Copies every field, comment and list, and the shared-port-type flag.
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The checks of a port, in the order of its fields; also what the writer could not write
     // back as it stands.
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
 
     // Writes the port, one field per line, fields 1 to 6 always.
     void Write(TextWriter* file) const;

@@ -58,9 +58,9 @@ Entry* PortSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
     });
 }
 
-bool PortSection::Parse(NewEDSParser* parser, CTARNODoc* doc)
+bool PortSection::Parse(NewEDSParser* parser)
 {
-    if (!ObjectClassSection::Parse(parser, doc))
+    if (!ObjectClassSection::Parse(parser))
         return false;
     MarkSharedPortTypes();
     return true;

@@ -25,7 +25,7 @@ public:
     // is taken), or by the lowest N no PortN has.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // Reads the section, then marks the ports that share a port type.
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
 
     // Sets the shared-port-type flag of every PortN whose Port Type text (compared exactly)
     // another PortN has too, and clears it on the others. Only reading calls it: an edited

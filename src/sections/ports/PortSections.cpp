@@ -1,6 +1,6 @@
 #include "sections/ports/PortSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/ports/CNetPLSection.h"
 #include "sections/ports/CompoNetDevSection.h"
@@ -56,9 +56,9 @@ void RegisterPortSections(SectionKindRegistry& registry)
 {
     SectionKindInfo port = kPort;
     port.classCode = PortSection::ClassRow().classCode;
-    registry.Register(port, [](CTARNODoc& doc, int) { return std::make_unique<PortSection>(doc); });
-    registry.Register(kCompoNetDevice, [](CTARNODoc& doc, int) { return std::make_unique<CompoNetDevSection>(doc); });
-    registry.Register(kCompoNetIO, [](CTARNODoc& doc, int) { return std::make_unique<CompoNetIOSection>(doc); });
+    registry.Register(port, [](EDSDocument& doc, int) { return std::make_unique<PortSection>(doc); });
+    registry.Register(kCompoNetDevice, [](EDSDocument& doc, int) { return std::make_unique<CompoNetDevSection>(doc); });
+    registry.Register(kCompoNetIO, [](EDSDocument& doc, int) { return std::make_unique<CompoNetIOSection>(doc); });
     registry.Register(kControlNetPhysicalLayer,
-                      [](CTARNODoc& doc, int) { return std::make_unique<CNetPLSection>(doc); });
+                      [](EDSDocument& doc, int) { return std::make_unique<CNetPLSection>(doc); });
 }

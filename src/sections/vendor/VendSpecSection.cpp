@@ -23,7 +23,7 @@ VendSpecSection::VendSpecSection(EDSDocument& document) : Section(document)
     m_strSectionKeyword = fmt::sprintf("%d_Vendor_Section", document.GetVendorID());
 }
 
-void VendSpecSection::Copy(const EDSItem* source, CTARNODoc* doc)
+void VendSpecSection::Copy(const EDSItem* source, EDSDocument* doc)
 {
     Section::Copy(source, doc);
     if (const auto* section = dynamic_cast<const VendSpecSection*>(source)) {
@@ -32,7 +32,7 @@ void VendSpecSection::Copy(const EDSItem* source, CTARNODoc* doc)
     }
 }
 
-void VendSpecSection::Validate(CErrorLog* log, CTARNODoc* doc)
+void VendSpecSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;
@@ -69,7 +69,7 @@ void VendSpecSection::DumpEDS(TextWriter* file)
     file->Write("\n");
 }
 
-bool VendSpecSection::Parse(NewEDSParser* parser, CTARNODoc* /*doc*/)
+bool VendSpecSection::Parse(NewEDSParser* parser)
 {
     KeepAllKeywordsFromParser(parser, &m_headerComments.before, &m_headerComments.behind);
     return true;

@@ -12,10 +12,10 @@ public:
     // A new section named "%d_Vendor_Section" with the document's vendor id.
     explicit VendSpecSection(EDSDocument& document);
 
-    void Copy(const EDSItem* source, CTARNODoc* doc) override;
-    void Validate(CErrorLog* log, CTARNODoc* doc) override;
+    void Copy(const EDSItem* source, EDSDocument* doc) override;
+    void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
-    bool Parse(NewEDSParser* parser, CTARNODoc* doc) override;
+    bool Parse(NewEDSParser* parser) override;
     // Every entry added here is a vendor-specific entry appended at the end; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // Its name is the vendor's: a document holds any number of them, each under its own name.

@@ -1,6 +1,6 @@
 #include "sections/vendor/VendorSections.h"
 
-#include "document/CTARNODoc.h"
+#include "model/EDSDocument.h"
 #include "model/SectionKinds.h"
 #include "sections/vendor/VendSpecSection.h"
 
@@ -24,5 +24,5 @@ constexpr SectionKindInfo kVendorSpecific = {
 
 void RegisterVendorSections(SectionKindRegistry& registry)
 {
-    registry.Register(kVendorSpecific, [](CTARNODoc& doc, int) { return std::make_unique<VendSpecSection>(doc); });
+    registry.Register(kVendorSpecific, [](EDSDocument& doc, int) { return std::make_unique<VendSpecSection>(doc); });
 }

@@ -403,7 +403,7 @@ TEST(AssemChecksTest, ParametersKeptWholeCountAsPresent)
     NewEDSParser parser(d.host);
     ASSERT_TRUE(parser.ReadText("[Params]\n        Param1 = 0,,,0,16,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n"));
     Section* params = d.doc.InsertSection(std::make_unique<PlaceholderSection>(d.doc, kSectionKindParams));
-    ASSERT_TRUE(params->Parse(&parser, &d.doc));
+    ASSERT_TRUE(params->Parse(&parser));
     ASSERT_TRUE(params->KeepsEntriesWhole());
     ASSERT_TRUE(d.Read(Assem("AssemExa1", "", "Param1", "0", "8, Param1, 8, Param9") +
                        "Variant1 = \"V\", \"\", , , , Param1, 1, Param1, 2, Param9;\n"

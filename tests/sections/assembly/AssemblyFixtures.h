@@ -97,7 +97,7 @@ struct AssemblyDoc {
         if (Section* old = doc.FindSection(kSectionKindAssembly, 0))
             doc.RemoveSection(old);
         Section* section = doc.CreateSection(kSectionKindAssembly);
-        return section && section->Parse(parser.get(), &doc);
+        return section && section->Parse(parser.get());
     }
 
     AssemSection* Assembly() const { return dynamic_cast<AssemSection*>(doc.FindSection(kSectionKindAssembly, 0)); }

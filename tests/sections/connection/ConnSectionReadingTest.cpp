@@ -352,7 +352,7 @@ TEST(ConnSectionReadingTest, EntriesKeptWholeStandInForTheEntriesOfTheirFamily)
     CTARNODoc doc(host);
     auto read = [&](Section* section, const std::string& text) {
         NewEDSParser parser(host);
-        return section && parser.ReadText(text) && section->Parse(&parser, &doc);
+        return section && parser.ReadText(text) && section->Parse(&parser);
     };
     Section* params = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kSectionKindParams));
     Section* assembly = doc.InsertSection(std::make_unique<PlaceholderSection>(doc, kSectionKindAssembly));

@@ -147,7 +147,7 @@ struct KeptWholeDoc {
     bool Parse(Section* section, const std::string& text)
     {
         NewEDSParser parser(host);
-        return section && parser.ReadText(text) && section->Parse(&parser, &doc);
+        return section && parser.ReadText(text) && section->Parse(&parser);
     }
 
     RecordingHost host;

@@ -34,7 +34,7 @@ struct IdentityDoc {
         Section* section = doc.FindSection(kind, 0);
         if (!section)
             section = doc.CreateSection(kind);
-        return section && section->Parse(parser.get(), &doc);
+        return section && section->Parse(parser.get());
     }
 
     Section* Get(int kind) const { return doc.FindSection(kind, 0); }

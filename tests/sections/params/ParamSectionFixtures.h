@@ -34,7 +34,7 @@ struct ParamsDoc {
         parser = std::make_unique<NewEDSParser>(host);
         EXPECT_TRUE(parser->ReadText(text)) << text;
         Section* section = doc.CreateSection(kSectionKindParams);
-        return section && section->Parse(parser.get(), &doc);
+        return section && section->Parse(parser.get());
     }
 
     ParamSection* Params() const { return dynamic_cast<ParamSection*>(doc.FindSection(kSectionKindParams, 0)); }

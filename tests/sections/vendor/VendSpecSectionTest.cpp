@@ -37,7 +37,7 @@ TEST_F(VendSpecSectionTest, NewSectionTakesTheVendorIdAndOnlyVendorEntries)
     VendSpecSection section(doc);
     EXPECT_EQ(section.m_strSectionKeyword, "1234_Vendor_Section");
     EXPECT_EQ(section.m_dwKind, 0x01000077u);
-    EXPECT_TRUE(section.Parse(nullptr, nullptr));
+    EXPECT_TRUE(section.Parse(nullptr));
 
     EntryId id{3, 0x200};
     Entry* entry = section.AddEntry(nullptr, &id);
