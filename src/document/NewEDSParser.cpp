@@ -159,26 +159,35 @@ bool NewEDSParser::ReadFile(const std::string& path)
         m_pHost->ShowMessage(fmt::format("The file {} could not be read:\n{}.", path, reason));
         return false;
     }
-    // The rows keep the bytes read rather than a copy of them. A file is never larger than
-    // the rows take.
-    m_impl->textSize = bytes.size();
-    EDSTextReader reader(*m_pHost, m_impl->rows);
-    if (reader.Read(std::move(bytes)))
-        return true;
-    m_impl->failedLine = reader.LineNumber();
-    return false;
+    // A file is never larger than the rows take.
+    return ReadKept(std::move(bytes));
 }
 
 bool NewEDSParser::ReadText(std::string_view text)
 {
+    return !RefusedAsTooLarge(text.size()) && ReadKept(std::string(text));
+}
+
+bool NewEDSParser::ReadBytes(std::string bytes)
+{
+    return !RefusedAsTooLarge(bytes.size()) && ReadKept(std::move(bytes));
+}
+
+bool NewEDSParser::RefusedAsTooLarge(size_t size) const
+{
     // A file that large is refused when it is read; only a text given in memory gets here.
-    if (text.size() > EDSRows::kLargestText) {
-        m_pHost->ShowMessage("The text could not be read:\nlarger than 1 GiB.");
+    if (size <= EDSRows::kLargestText)
         return false;
-    }
-    m_impl->textSize = text.size();
+    m_pHost->ShowMessage("The text could not be read:\nlarger than 1 GiB.");
+    return true;
+}
+
+bool NewEDSParser::ReadKept(std::string bytes)
+{
+    // The rows keep the bytes read rather than a copy of them.
+    m_impl->textSize = bytes.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    if (reader.Read(std::string(text)))
+    if (reader.Read(std::move(bytes)))
         return true;
     m_impl->failedLine = reader.LineNumber();
     return false;
@@ -354,6 +363,11 @@ std::string NewEDSParser::GetEndComment() const
 size_t NewEDSParser::GetTextSize() const
 {
     return m_impl->textSize;
+}
+
+std::string_view NewEDSParser::GetTextRead() const
+{
+    return m_impl->rows.TextRead();
 }
 
 std::shared_ptr<const void> NewEDSParser::GetReadTexts() const

@@ -32,6 +32,8 @@ public:
     bool ReadFile(const std::string& path);
     // Reads the bytes of a file already in memory, with the same rules and messages.
     bool ReadText(std::string_view text);
+    // The same for bytes handed over: the parser keeps them rather than a copy.
+    bool ReadBytes(std::string bytes);
 
     // One item per section in file order: the name without its brackets, the comment before
     // the header and the comment after it.
@@ -73,6 +75,8 @@ public:
     std::string GetEndComment() const;
     // The size in bytes of the text read.
     size_t GetTextSize() const;
+    // The bytes read, as the parser keeps them: valid until it reads again or goes.
+    std::string_view GetTextRead() const;
     // The text read, which every text a lookup answers is a place in, for a document whose items
     // keep such places (EDSDocument::KeepText). It stays when the parser reads again or goes.
     std::shared_ptr<const void> GetReadTexts() const;
@@ -103,6 +107,11 @@ public:
     bool VariantIOSelectionKeywordExists(const std::string& selection, const std::string& keyword) const;
 
 private:
+    // Tells the user about a text in memory larger than the rows take.
+    bool RefusedAsTooLarge(size_t size) const;
+    // Reads bytes of at most the largest size the rows take.
+    bool ReadKept(std::string bytes);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     Host* m_pHost;

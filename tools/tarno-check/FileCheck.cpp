@@ -109,8 +109,8 @@ void AddCheckFindings(const CErrorLog& log, const NewEDSParser& parser, std::vec
     }
 }
 
-void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const std::string& bytes, const InputFile& input,
-                 const CheckOptions& options, FindingHost& host, FileReport& report)
+void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const InputFile& input, const CheckOptions& options,
+                 FindingHost& host, FileReport& report)
 {
     doc.NoteReadLines(parser);
     CErrorLog log(host.Settings().optionExpertMode);
@@ -123,6 +123,7 @@ void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const std::string& 
     if (!(options.write || options.diff) || report.Fails(options.werror))
         return;
     const std::string normalised = doc.BuildSaveBytes();
+    const std::string_view bytes = parser.GetTextRead();
     report.changed = normalised != bytes;
     if (!report.changed)
         return;
@@ -168,7 +169,8 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
     FindingHost host;
     NewEDSParser parser(host);
     std::unique_ptr<CTARNODoc> doc;
-    if (parser.ReadText(bytes))
+    // A file read is handed over: the parser keeps it rather than a copy.
+    if (given ? parser.ReadText(*given) : parser.ReadBytes(std::move(read)))
         doc = LoadAsOpened(parser, report.name, host, {});
     report.findings = std::move(host.boxes);
     host.boxes.clear();
@@ -177,7 +179,7 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
         return;
     }
     report.loaded = true;
-    CheckLoaded(*doc, parser, bytes, input, options, host, report);
+    CheckLoaded(*doc, parser, input, options, host, report);
 }
 
 }  // namespace
