@@ -288,7 +288,7 @@ TEST_F(SectionTest, BaseOperations)
     params.Section::DumpEDS(&out);
     EXPECT_EQ(out.Data(), "");
     EXPECT_EQ(host.BoxTexts(), (std::vector<std::string>{"Section::DumpEDS"}));
-    EXPECT_FALSE(params.Section::Parse(nullptr, nullptr));
+    EXPECT_FALSE(params.Section::Parse(nullptr));
 
     params.Add(kNormal, 1);
     params.m_pClassEntry = params.GetEntry(0);

@@ -1,6 +1,7 @@
 #include "sections/intl/ui/AuxAddInternationalizationDlg.h"
 
 #include "app/Cp1252Text.h"
+#include "document/CTARNODoc.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"
 #include "sections/intl/StringiChoices.h"
