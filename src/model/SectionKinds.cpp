@@ -1,5 +1,6 @@
 #include "model/SectionKinds.h"
 
+#include "model/Entry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
@@ -74,6 +75,22 @@ std::vector<const SectionKindInfo*> SectionKindRegistry::Records() const
         if (record.info.kind != 0)
             records.push_back(&record.info);
     return records;
+}
+
+std::string SectionKindRegistry::ReferencesRow(const Entry& target, const Entry& referrer) const
+{
+    const SectionKindInfo* info = Find(referrer.GetSectionKind());
+    std::string row;
+    if (info && info->references.prefix)
+        row = info->references.prefix(target, referrer);
+    if (row.empty())
+        row = info && info->namedInVendorMessages && !info->references.unnamed ? "[" + std::string(info->name) + "] - "
+                                                                                  : "Unknown Section - ";
+    if (referrer.m_nNumber != 0)
+        return row + referrer.GetDisplayName();
+    if (info && !info->references.unnumbered.empty())
+        return row + std::string(info->references.unnumbered);
+    return row + "...";
 }
 
 const SectionKindRegistry& SectionKindRegistry::Standard()

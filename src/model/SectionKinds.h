@@ -3,8 +3,9 @@
 // record per section kind (RegisterSectionFamilies, defined with the families): its name and
 // class code, its row in the Add Section dialog, the forms of the section and of its entries,
 // the order of its entries in the tree, its Entry Properties rows and keyword stems, its copy
-// refusals, and the function that makes the section. The document, the checks and the window
-// read these records and never name a family; adding a kind is a record in its family's folder.
+// refusals, how the references list names its sections, and the function that makes the
+// section. The document, the checks and the window read these records and never name a family;
+// adding a kind is a record in its family's folder.
 //
 // A record is a constexpr row where it can be (everything but the function that makes the
 // section). Lookups are by kind number (an array) and by name without regard to case (a tree).
@@ -161,6 +162,20 @@ inline constexpr std::string_view kEntriesTooComplex =
     "Cannot copy/paste %sN entries. It can't be handled by this version of TARNO.";
 }  // namespace CopyRefusals
 
+// How the references list (the rows shown before an entry is deleted or renumbered) names a
+// referring entry of a kind's sections: its section, " - ", then the entry ("[Assembly] -
+// Assem100 - Input"). The section is named "[name]" when messages about vendor-specific entries
+// name it so, else "Unknown Section".
+struct ReferencesRule {
+    // The kind's sections are "Unknown Section" in the list although the messages name them.
+    bool unnamed = false;
+    // The text in front of the entry, " - " included, where it depends on more than the kind
+    // ("[Connection Manager2] - "); an empty answer keeps the kind's own.
+    std::string (*prefix)(const Entry& target, const Entry& referrer) = nullptr;
+    // The entry's text when it has no number; empty: "...".
+    std::string_view unnumbered;
+};
+
 // Everything the program asks about one section kind but the function that makes the section.
 struct SectionKindInfo {
     int kind = 0;
@@ -189,6 +204,7 @@ struct SectionKindInfo {
 
     EntryPropsOfKind entryProps;
     CopyRules copy;
+    ReferencesRule references;
 };
 
 // The records of the section kinds, with the function that makes each kind's section.
@@ -222,6 +238,10 @@ public:
 
     // The registered records by kind.
     std::vector<const SectionKindInfo*> Records() const;
+
+    // The row of the references list for referrer while target is the entry referred to
+    // (ReferencesRule).
+    std::string ReferencesRow(const Entry& target, const Entry& referrer) const;
 
     // The registry with every family registered; built on first use and never changed after.
     static const SectionKindRegistry& Standard();

@@ -1,6 +1,6 @@
 // A section kind is one record in its family's folder: a kind of the test's own, registered
 // beside the standard kinds, is served by the tree, the Add Section dialog, Entry Properties,
-// Copy Item and the form lookup, with nothing in the window or the document written for it.
+// Copy Item, the references list and the form lookup, with nothing in the window or the document written for it.
 
 #include "app/CopyBuffer.h"
 #include "app/EntryPropRules.h"
@@ -28,6 +28,7 @@ constexpr SectionKindInfo kExample = {
     .kind = kExampleKind,
     .name = "Example Class",
     .classCode = "0x3FF",
+    .namedInVendorMessages = true,
     .addGroup = AddSectionGroup::EtherNetIPCommonClass,
     .sectionForm = "ExampleSecForm",
     .entryForms = kExampleEntryForms,
@@ -107,6 +108,11 @@ TEST(ExampleSectionKindTest, EveryPartOfTheWindowServesAKindOfItsOwn)
     EXPECT_EQ(CopyBuffer::CopyRefusal(*example, example, kinds), "");
     EXPECT_EQ(CopyBuffer::CopyRefusal(*normal2, example, kinds), "ExampleN entries cannot be copied.");
     EXPECT_EQ(CopyBuffer::CopyRefusal(*vendor, example, kinds), "");
+
+    // The references list names the section of a referring entry.
+    EXPECT_EQ(kinds.ReferencesRow(*proxy5, *normal2).rfind("[Example Class] - Example2", 0), 0u)
+        << kinds.ReferencesRow(*proxy5, *normal2);
+    EXPECT_EQ(SectionKindRegistry::Standard().ReferencesRow(*proxy5, *normal2).rfind("Unknown Section - ", 0), 0u);
 
     // The forms of the section and of its entries.
     EXPECT_EQ(FormClassTable::FormFor(example->m_dwKind, 0, kinds), "ExampleSecForm");

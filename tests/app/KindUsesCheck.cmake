@@ -17,6 +17,8 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src/app ${SOURCE_DIR}/src/app/*
 set(failures "")
 foreach(source IN LISTS sources)
   file(STRINGS ${SOURCE_DIR}/src/app/${source} uses REGEX "${pattern}")
+  # A comment line names a kind in an example, not in code.
+  list(FILTER uses EXCLUDE REGEX "^[ \t]*//")
   list(LENGTH uses count)
   if(DEFINED allowed_${source})
     set(allowed ${allowed_${source}})

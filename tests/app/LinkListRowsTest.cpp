@@ -16,8 +16,11 @@ TEST(LinkListRowsTest, ReferringEntriesWithTheirSections)
     auto vendor = MakeEntry(kVendorSectionWord, kVendor, 0, "1_Keyword");
     auto unknown = MakeEntry(0x01060060, kNormal, 0, "X");
     auto groupless = MakeEntry(kGroupsWord, kNormal, 0, "Group");
+    // An older object class is named; [I/O Aggregation Class] never was.
+    auto identity = MakeEntry(0x0100001B, kNormal, 0, "X");
+    auto aggregation = MakeEntry(0x01000069, kNormal, 0, "X");
     for (Entry* referrer : {connection.get(), assembly.get(), managerN.get(), device.get(), vendor.get(),
-                            unknown.get(), groupless.get()})
+                            unknown.get(), groupless.get(), identity.get(), aggregation.get()})
         param->AddLink(referrer);
 
     LinkListContent content = BuildLinkListRows(param.get());
@@ -30,6 +33,8 @@ TEST(LinkListRowsTest, ReferringEntriesWithTheirSections)
                                 "Vendor Specific Section - ...",
                                 "Unknown Section - ...",
                                 "[Groups] - ...",
+                                "[Identity Class] - ...",
+                                "Unknown Section - ...",
                             }));
     EXPECT_EQ(BuildLinkListRows(nullptr).rows.size(), 0u);
 }

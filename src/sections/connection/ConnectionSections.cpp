@@ -5,6 +5,8 @@
 #include "sections/connection/ConnConfigSection.h"
 #include "sections/connection/ConnSection.h"
 
+#include <fmt/printf.h>
+
 namespace {
 
 constexpr EntryFormRow kConnEntryForms[] = {{kAnyEntryKind, "ConnEntryForm2"}};
@@ -28,6 +30,14 @@ void TailorEntryProps(const Entry& entry, EntryPropLayout& layout)
     layout.selectedRow = kind == normal ? 0 : kind == EntryKindValue(EK_Proxy) ? 1 : kind == test ? 3 : 2;
 }
 
+// The references list names each connection manager section by its N.
+std::string ReferencesPrefix(const Entry& /*target*/, const Entry& referrer)
+{
+    if (referrer.m_nInstance == 0)
+        return "[Connection Manager] - ";
+    return fmt::sprintf("[Connection Manager%u] - ", static_cast<unsigned>(referrer.m_nInstance));
+}
+
 // [Connection Manager] and every [Connection ManagerN]; the class code comes from the main
 // section's object class row.
 constexpr SectionKindInfo kConnectionManager = {
@@ -48,6 +58,7 @@ constexpr SectionKindInfo kConnectionManager = {
     .copy = {.numberedSection = CopyRefusals::kSectionTooComplex,
              .numberedEntries = "Cannot copy/paste %sN entries from [Connection ManagerN] sections. It can't be "
                                 "handled by this version of TARNO."},
+    .references = {.prefix = ReferencesPrefix},
 };
 
 // The Add Section row of a further [Connection ManagerN]; the section it adds is of kind 13.

@@ -14,6 +14,18 @@ constexpr EntryPropChoice kIOInfoProps[] = {
 constexpr EntryKindStem kIOInfoStems[] = {
     {EK_Input, "Input"}, {EK_Output, "Output"}, {EK_InputExa, "InputExa"}, {EK_OutputExa, "OutputExa"}};
 
+// An entry of a selection block of [Variant_IO_Info] that refers to a translation of the block
+// is listed under the block, named by the stem of the translation ("Selection2 - Input").
+std::string ReferencesPrefix(const Entry& target, const Entry& /*referrer*/)
+{
+    const std::string& stem = target.m_strKeywordStem;
+    if (target.GetSectionKind() != kSectionKindInternationalization || stem.find("Selection") == std::string::npos)
+        return {};
+    size_t dash = stem.find('-');
+    std::string block = dash == std::string::npos ? std::string() : stem.substr(0, dash);
+    return "[Variant_IO_Info] - " + block + "- ";
+}
+
 constexpr SectionKindInfo kIOInfo = {
     .kind = kSectionKindIOInfo,
     .name = "IO_Info",
@@ -28,6 +40,7 @@ constexpr SectionKindInfo kIOInfo = {
                    .select = EntryPropSelect::RowOfKind,
                    .kindStems = kIOInfoStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .references = {.prefix = ReferencesPrefix},
 };
 
 constexpr EntryFormRow kVariantEntryForms[] = {{kAnyEntryKind, "VariantIOInfoEntryForm"}};

@@ -22,6 +22,8 @@ constexpr SectionKindInfo kDevice = {
     .namedInVendorMessages = true,
     .sectionForm = "DeviceForm",
     .copy = {.section = CopyRefusals::kSectionNotCopied},
+    // [Device] refers by its status assembly field, which has no number.
+    .references = {.unnumbered = "DeviceStatusAssembly(2)"},
 };
 
 constexpr EntryFormRow kDevClassEntryForms[] = {{kAnyEntryKind, "DevClassEntryForm"}};

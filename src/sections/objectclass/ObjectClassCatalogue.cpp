@@ -99,7 +99,7 @@ constexpr std::array<ObjectClassRow, 93> kRows = {
     Row(101, "Power Management Class", G::CommonClass, "Power Management Object", "0x53"),
     Row(103, "HART Master Port Class", G::CommonClass, "HART Master Port Object", "0xF9"),
     Row(104, "HART Process Device Class", G::CommonClass, "HART Process Device Object", "0x107"),
-    Row(105, "I/O Aggregation Class", G::DeviceNetOrEtherNetIPClass, "I/O Aggregation Object", "0xFA", OCR_NamedInVendorMessages),
+    Row(105, "I/O Aggregation Class", G::DeviceNetOrEtherNetIPClass, "I/O Aggregation Object", "0xFA", OCR_NamedInVendorMessages | OCR_UnnamedInReferences),
     Row(106, "SELECT LINE LINK Class", G::EtherNetIPCommonClass, "Select Line Link Object", "0x10F").ListedAs("[Select Line Link Class] (0x10F)"),
     Row(107, "In-Cabinet Actual Topology Class", G::EtherNetIPCommonClass, "In-Cabinet Actual Topology Object", "0x110"),
     Row(108, "In-Cabinet Commissioning Class", G::EtherNetIPCommonClass, "In-Cabinet Commissioning Object", "0x111").ListedAs("[In-Cabinet Commissioning Class] (0x101)"),

@@ -39,6 +39,8 @@ enum ObjectClassRule : unsigned {
     OCR_NotCopied = 1u << 7,
     // Messages about vendor-specific entries name the section by its kind.
     OCR_NamedInVendorMessages = 1u << 8,
+    // The references list names the section "Unknown Section" all the same.
+    OCR_UnnamedInReferences = 1u << 9,
 };
 
 struct ObjectClassRow {

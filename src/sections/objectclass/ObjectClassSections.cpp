@@ -18,6 +18,7 @@ SectionKindInfo ObjectClassKindInfo(const ObjectClassRow& row)
         .addText = row.listedAs,
         .sectionForm = "ObjectClassForm",
         .copy = {.section = row.Has(OCR_NotCopied) ? CopyRefusals::kSectionTooComplex : std::string_view()},
+        .references = {.unnamed = row.Has(OCR_UnnamedInReferences)},
     };
 }
 

@@ -18,6 +18,7 @@ constexpr SectionKindInfo kVendorSpecific = {
     .addText = "[Vendor Specific]",
     .sectionForm = "VendSpecSecForm",
     .entryForms = kEntryForms,
+    .references = {.prefix = [](const Entry&, const Entry&) { return std::string("Vendor Specific Section - "); }},
 };
 
 }  // namespace
