@@ -14,6 +14,7 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -157,9 +158,12 @@ uint32_t CTARNODoc::ComputeEDSFileCRCOfFile(const std::string& path)
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
     TextWriter file;
-    // The normalised layout may well be longer than the text read; room never written costs
-    // nothing.
-    file.Reserve(2 * m_writtenSizeHint);
+    // The normalised layout may well be longer than the text read: room for twice the text,
+    // which costs nothing where it is never written. For a large text a few megabytes more at
+    // most, so that the room fits in the memory its reading freed (the rows) rather than taking
+    // fresh pages.
+    constexpr size_t kMostRoomBeyondText = size_t{4} << 20;
+    file.Reserve(m_writtenSizeHint + std::min(m_writtenSizeHint, kMostRoomBeyondText));
     WriteEDS(file, statusPrefix);
     m_writtenSizeHint = file.Data().size();
     if (!m_bSafety)

@@ -2,7 +2,6 @@
 // vendor-specific sections and requires [Device Classification] where the type needs it.
 
 #include "document/CTARNODoc.h"
-#include "document/NoLogFileHost.h"
 
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
@@ -112,7 +111,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
 
     // A log of an earlier verification must never pass for this one.
     m_strLogPath.clear();
-    if (!dynamic_cast<const NoLogFileHost*>(m_pDocumentHost))
+    if (m_pDocumentHost->WritesLogFile())
         log->WriteLogFile(m_strDiskName, m_strLogPath, host, m_pDocumentHost->LogDirectory());
 
     if (showDialog && log->GetCount(3) > 0)

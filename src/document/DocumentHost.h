@@ -73,6 +73,9 @@ public:
     // doc is being destroyed (after its sections): the lists that hold it must drop it.
     virtual void OnDocumentDestroyed(CTARNODoc& doc) {}
 
+    // Whether verification writes a log file: false for a host that reports the messages
+    // itself (the command-line checker), which then gets no log file for its documents.
+    virtual bool WritesLogFile() const { return true; }
     // The folder in which verification writes the log file; empty for the current directory.
     virtual std::string LogDirectory() const { return {}; }
 

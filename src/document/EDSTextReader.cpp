@@ -6,6 +6,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +33,21 @@ constexpr CharSet kHeaderStops(std::string_view("]$\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
+
+// The end of the run of spaces at pos, looked at eight bytes at a time.
+size_t SpacesEnd(std::string_view text, size_t pos)
+{
+    constexpr uint64_t kSpaces = 0x2020202020202020;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, text.data() + pos, 8);
+        if (uint64_t other = bytes ^ kSpaces)
+            return pos + (std::endian::native == std::endian::little ? std::countr_zero(other) : std::countl_zero(other)) / 8;
+    }
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    return pos;
+}
 
 // How much of the text read so far a message repeats.
 constexpr size_t kShownBytes = 60;
@@ -192,9 +208,7 @@ inline void EDSTextReader::SkipBlanks()
         char c = text[pos];
         if (c == ' ') {
             // Indents and the room before a comment are often long runs of spaces.
-            size_t end = pos + 1;
-            while (end < text.size() && text[end] == ' ')
-                ++end;
+            size_t end = SpacesEnd(text, pos + 1);
             width += end - pos;
             pos = end;
             continue;

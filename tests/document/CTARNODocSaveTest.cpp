@@ -2,7 +2,6 @@
 // questions and refusals of the save command.
 
 #include "document/DocumentFixtures.h"
-#include "document/NoLogFileHost.h"
 
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
@@ -371,7 +370,9 @@ TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
 // in its log folder, none beside the file, and the log still holds every message.
 TEST(CTARNODocSaveTest, AHostWithoutLogFileGetsNoneFromLoadOrCheck)
 {
-    struct QuietHost : RecordingHost, NoLogFileHost {};
+    struct QuietHost : RecordingHost {
+        bool WritesLogFile() const override { return false; }
+    };
     TempDir dir;
     QuietHost host;
     host.logDirectory = dir / "logs";

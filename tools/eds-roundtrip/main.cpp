@@ -49,13 +49,17 @@ int RoundTrip(const std::string& in, const std::string& out)
     }
     ConsoleHost host(stdout);
     host.logDirectory = logFolder.String();
-    // The open command: a file the reader refuses ends with "Could not open EDS".
-    NewEDSParser parser(host);
-    if (!parser.ReadFile(in)) {
-        host.ShowMessage("Could not open EDS", MB_OK | MB_ICONSTOP);
-        return kExitFailed;
+    // The open command: a file the reader refuses ends with "Could not open EDS". The rows read
+    // go with the parser once the document is loaded, as they go when the editor opens a file.
+    std::unique_ptr<CTARNODoc> doc;
+    {
+        NewEDSParser parser(host);
+        if (!parser.ReadFile(in)) {
+            host.ShowMessage("Could not open EDS", MB_OK | MB_ICONSTOP);
+            return kExitFailed;
+        }
+        doc = LoadAsOpened(parser, in, host, logFolder.Path());
     }
-    auto doc = LoadAsOpened(parser, in, host, logFolder.Path());
     if (!doc)
         return kExitFailed;
     // Whatever the check found: the writer must cope with every document it can load. OUT is

@@ -5,7 +5,6 @@
 #include "UnifiedDiff.h"
 
 #include "document/NewEDSParser.h"
-#include "document/NoLogFileHost.h"
 #include "model/CErrorLog.h"
 #include "model/FileReplacer.h"
 #include "model/ReadRegularFile.h"
@@ -21,9 +20,11 @@ namespace {
 
 // Every box of a load as a finding: a stop box is an error, a box with the exclamation mark a
 // warning, any other a note. The findings are the report: no log file is written beside them.
-class FindingHost : public ReportingHost, public NoLogFileHost {
+class FindingHost : public ReportingHost {
 public:
     std::vector<Finding> boxes;
+
+    bool WritesLogFile() const override { return false; }
 
 protected:
     void Report(unsigned icon, const std::string& text) override

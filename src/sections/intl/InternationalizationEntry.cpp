@@ -77,8 +77,8 @@ void InternationalizationEntry::MakeEmptyFields(int count)
 {
     m_Fields.clear();
     for (int i = 0; i < count && i < kMaxFields; ++i) {
-        m_FieldCommentsBefore[static_cast<size_t>(i)].clear();
-        m_FieldCommentsBehind[static_cast<size_t>(i)].clear();
+        m_FieldCommentsBefore.Set(static_cast<size_t>(i), {});
+        m_FieldCommentsBehind.Set(static_cast<size_t>(i), {});
         m_Fields.push_back(std::make_unique<EDSSTRINGIData>());
     }
 }

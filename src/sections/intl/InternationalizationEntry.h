@@ -17,6 +17,7 @@
 #include "model/Entry.h"
 #include "model/KeywordLines.h"
 #include "sections/intl/IntlEnumeration.h"
+#include "sections/intl/IntlFieldComments.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@ class InternationalizationEntry : public Entry {
 public:
     // A constructed parameter has thirteen fields; no other translation more than three.
     static constexpr int kMaxFields = 13;
+    static constexpr int kUsualFields = 3;
 
     // An empty translation: kind word 0x021A, no field, no target.
     InternationalizationEntry();
@@ -83,8 +85,9 @@ public:
     IntlEnumeration m_Enumeration;
     // One value per field, in field order; never null.
     std::vector<std::unique_ptr<EDSSTRINGIData>> m_Fields;
-    std::array<std::string, kMaxFields> m_FieldCommentsBehind;
-    std::array<std::string, kMaxFields> m_FieldCommentsBefore;
+    using FieldComments = IntlFieldComments<kMaxFields, kUsualFields>;
+    FieldComments m_FieldCommentsBehind;
+    FieldComments m_FieldCommentsBefore;
     std::string m_KeywordCommentBehind;
     std::string m_KeywordCommentBefore;
     // A constructed parameter writes the member unit strings and the member help strings each

@@ -377,8 +377,8 @@ private:
             Tell(Named(selection, keyword) + " - Too many fields. They will be removed.");
         for (int i = 1; i <= count; ++i) {
             const auto slot = static_cast<size_t>(i - 1);
-            entry.m_FieldCommentsBefore[slot] = fields->GetCommentBefore(i);
-            entry.m_FieldCommentsBehind[slot] = fields->GetCommentAfter(i);
+            entry.m_FieldCommentsBefore.Set(slot, fields->GetCommentBefore(i));
+            entry.m_FieldCommentsBehind.Set(slot, fields->GetCommentAfter(i));
             if (!ReadValue(entry, fields->GetText(i), keyword, selection))
                 return Step::Stop;
         }
@@ -430,8 +430,8 @@ private:
         // Name, units string and help string are fields 1 to 3 (help from line field 4).
         for (int line : {1, 2, 4}) {
             const size_t slot = line == 4 ? 2 : static_cast<size_t>(line - 1);
-            e.m_FieldCommentsBefore[slot] = fields->GetCommentBefore(line);
-            e.m_FieldCommentsBehind[slot] = fields->GetCommentAfter(line);
+            e.m_FieldCommentsBefore.Set(slot, fields->GetCommentBefore(line));
+            e.m_FieldCommentsBehind.Set(slot, fields->GetCommentAfter(line));
             ReadLenient(e, fields->GetText(line), keyword);
         }
         for (int group = 0; group < 2; ++group) {
@@ -449,8 +449,8 @@ private:
                 Tell(Named(nullptr, keyword) + " - Too many fields. They will be removed.");
             for (int m = 1; m <= kMembers; ++m) {
                 const auto slot = static_cast<size_t>(3 + group * kMembers + m - 1);
-                e.m_FieldCommentsBefore[slot] = members ? WithoutOuterLineBreaks(members->GetCommentBefore(m)) : std::string();
-                e.m_FieldCommentsBehind[slot] = members ? WithoutOuterLineBreaks(members->GetCommentAfter(m)) : std::string();
+                e.m_FieldCommentsBefore.Set(slot, members ? WithoutOuterLineBreaks(members->GetCommentBefore(m)) : std::string());
+                e.m_FieldCommentsBehind.Set(slot, members ? WithoutOuterLineBreaks(members->GetCommentAfter(m)) : std::string());
                 ReadLenient(e, members ? members->GetText(m) : std::string(), keyword);
             }
         }

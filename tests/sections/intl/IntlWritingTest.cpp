@@ -125,6 +125,38 @@ TEST(IntlWritingTest, TheNormalisedLayoutIsWrittenBackByteForByte)
     EXPECT_EQ(reopened->Written(), eds.eds.Written());
 }
 
+// The forms keep the places of the comment slots they show while they make others: a
+// translation read without comments takes room for them only then, and every place stays.
+TEST(IntlWritingTest, CommentsWrittenThroughTheirPlacesAreSaved)
+{
+    IntlEds eds(kSections + kNormalised);
+    ASSERT_NE(eds.Doc(), nullptr);
+    InternationalizationEntry* param = nullptr;
+    for (int i = 0; eds.At(i); ++i)
+        if (eds.At(i)->GetKeyword() == "Param1")
+            param = eds.At(i);
+    ASSERT_NE(param, nullptr);
+    const InternationalizationEntry& shown = *param;
+    EXPECT_EQ(shown.m_FieldCommentsBefore[0], "");
+    std::string* before = &param->m_FieldCommentsBefore[0];
+    std::string* behind = &param->m_FieldCommentsBehind[2];
+    // A constructed parameter's slots are made apart from the usual three.
+    param->m_FieldCommentsBefore[InternationalizationEntry::kMaxFields - 1] = "unused";
+    param->m_FieldCommentsBefore[1].clear();
+    *before = "typed before";
+    *behind = "typed behind";
+    EXPECT_EQ(shown.m_FieldCommentsBefore[0], "typed before");
+    EXPECT_EQ(shown.m_FieldCommentsBehind[2], "typed behind");
+    const std::string written = eds.Write();
+    EXPECT_NE(written.find("                $ typed before\r\n"
+                           "                {\r\n"
+                           "                1,\r\n"
+                           "                {\"eng\",0xD0,4,\"Name\"}\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("$ typed behind\r\n"), std::string::npos) << written;
+}
+
 TEST(IntlWritingTest, WhatIsLeftOutAndWhatComesLast)
 {
     const std::string string = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
