@@ -334,11 +334,10 @@ bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldNa
     const FormFactory::STRINGIEditor& editor = FormFactory::Standard().GetSTRINGIEditor();
     if (!editor)
         return false;
-    EDSSTRINGIData working;
-    working.Strings() = value->Strings();
+    EDSSTRINGIData working = *value;
     if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0))
         return false;
-    value->Strings() = working.Strings();
+    *value = std::move(working);
     SetDocumentModified();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/FormTextHelpers.h"
 
 #include "model/ComplexValues.h"
+#include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
@@ -45,22 +46,26 @@ bool Unquote(int index, std::string& text, Host& host)
 std::unique_ptr<EDSSTRINGIData> ParseSTRINGIText(std::string_view text, Host& host)
 {
     auto out = std::make_unique<EDSSTRINGIData>();
-    auto& strings = out->Strings();
     std::unique_ptr<EDSComplexDataFieldSets> fields = ComplexValues::ParseComplexData(text, false, host);
     if (!fields)
         return nullptr;
 
     bool ok = true;
     for (int i = 1; i <= fields->GetCount(); ++i) {
-        strings.push_back(fields->GetCommentBefore(i));
-        strings.push_back(fields->GetCommentAfter(i));
-        if (i == 1)
-            continue;  // the count of strings follows from the layout
-        std::string group = fields->GetText(i);
-        if (group.empty()) {
-            strings.resize(strings.size() - 2);
-            break;
+        if (i == 1) {
+            // The count of strings follows from the layout.
+            out->AddCount();
+            out->SetHeader0(fields->GetCommentBefore(i));
+            out->SetHeader1(fields->GetCommentAfter(i));
+            continue;
         }
+        std::string group = fields->GetText(i);
+        if (group.empty())
+            break;
+        out->AddLanguage();
+        const int language = out->GetLanguageCount();
+        out->SetLangField(1, language, fields->GetCommentBefore(i));
+        out->SetLangField(2, language, fields->GetCommentAfter(i));
         std::unique_ptr<EDSComplexDataFieldSets> values = ComplexValues::ParseComplexData(group, true, host);
         if (!values) {
             ok = false;
@@ -75,12 +80,10 @@ std::unique_ptr<EDSSTRINGIData> ParseSTRINGIText(std::string_view text, Host& ho
             std::string value = values->GetText(j + 1);
             if (!Unquote(j, value, host))
                 ok = false;
-            strings.push_back(values->GetCommentBefore(j + 1));
-            strings.push_back(value);
-            strings.push_back(values->GetCommentAfter(j + 1));
+            out->SetLangField(3 * j + 3, language, values->GetCommentBefore(j + 1));
+            out->SetLangField(3 * j + 4, language, std::move(value));
+            out->SetLangField(3 * j + 5, language, values->GetCommentAfter(j + 1));
         }
-        for (int j = count; j < kValuesPerLanguage; ++j)
-            strings.insert(strings.end(), 3, std::string());
     }
     if (!ok)
         return nullptr;

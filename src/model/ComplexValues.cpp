@@ -31,9 +31,7 @@ std::string WithoutCarriageReturns(std::string line)
 // String index of a STRINGI value as it is kept, or empty text for one the value does not hold.
 std::string_view Stored(const EDSSTRINGIData& value, int index)
 {
-    const std::vector<std::string>& strings = value.Strings();
-    return index >= 0 && static_cast<size_t>(index) < strings.size() ? std::string_view(strings[static_cast<size_t>(index)])
-                                                                     : std::string_view();
+    return value.Field(index);
 }
 
 // Field k (1 to 14) of language n of a STRINGI value as it is kept.
@@ -260,8 +258,8 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
 
     std::string out;
     size_t room = 64;
-    for (const std::string& text : value.Strings())
-        room += text.size() + 24;
+    for (size_t index = 0; index < value.GetStringCount(); ++index)
+        room += value.Field(static_cast<int>(index)).size() + 24;
     out.reserve(room);
     // Field k of language n (the structure or the character set) on a line of its own, with
     // the comments before and behind it.

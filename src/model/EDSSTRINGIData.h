@@ -1,26 +1,48 @@
 #pragma once
-// A STRINGI value: [0] and [1] the comments of the number of strings, then fourteen strings
-// per language n (from 1): comment before and behind the language group, then for language
-// code, string structure, character set and string each the comment before, the text and
-// the comment behind. Language code and string are kept without their quotes.
+// A STRINGI value, addressed as a list of strings: [0] and [1] the comments of the number of
+// strings, then fourteen strings per language n (from 1): comment before and behind the
+// language group, then for language code, string structure, character set and string each the
+// comment before, the text and the comment behind. Language code and string are kept without
+// their quotes.
+//
+// A value without its count (read from empty text) holds no strings at all. Nearly every
+// comment is empty and a large file holds many values, so the comments of the count and the
+// ten of a language take room only once one of them is set.
 
-#include "model/EDSComplexDataFieldSets.h"
-
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
-class EDSSTRINGIData : public EDSComplexDataFieldSets {
+class EDSSTRINGIData {
 public:
-    ~EDSSTRINGIData() override = default;
+    EDSSTRINGIData() = default;
+    EDSSTRINGIData(const EDSSTRINGIData& other) { *this = other; }
+    EDSSTRINGIData(EDSSTRINGIData&&) noexcept = default;
+    EDSSTRINGIData& operator=(const EDSSTRINGIData& other)
+    {
+        if (this != &other) {
+            m_count.reset(other.m_count.get() == NoComments() ? NoComments() : Copied(other.m_count));
+            m_languages.clear();
+            m_languages.reserve(other.m_languages.size());
+            for (const Language& language : other.m_languages)
+                m_languages.push_back({language.texts, std::unique_ptr<LanguageComments>(Copied(language.comments))});
+        }
+        return *this;
+    }
+    EDSSTRINGIData& operator=(EDSSTRINGIData&&) noexcept = default;
+    ~EDSSTRINGIData() = default;
 
     std::string GetHeader0() const { return Get(0); }
     std::string GetHeader1() const { return Get(1); }
-    void SetHeader0(const std::string& text) { Set(0, text); }
-    void SetHeader1(const std::string& text) { Set(1, text); }
+    void SetHeader0(std::string text) { Set(0, std::move(text)); }
+    void SetHeader1(std::string text) { Set(1, std::move(text)); }
 
     // Field k (1 to 14) of language n is element 14n - 13 + k. An element outside the value
     // reads as empty text and is not written.
     std::string GetLangField(int k, int n) const { return Get(14 * n - 13 + k); }
-    void SetLangField(int k, int n, const std::string& text) { Set(14 * n - 13 + k, text); }
+    void SetLangField(int k, int n, std::string text) { Set(14 * n - 13 + k, std::move(text)); }
 
     std::string GetLangField1(int n) const { return GetLangField(1, n); }
     std::string GetLangField2(int n) const { return GetLangField(2, n); }
@@ -51,39 +73,134 @@ public:
     void SetLangField13(int n, const std::string& t) { SetLangField(13, n, t); }
     void SetLangField14(int n, const std::string& t) { SetLangField(14, n, t); }
 
-    int GetLanguageCount() const
+    int GetLanguageCount() const { return static_cast<int>(m_languages.size()); }
+
+    // Number of strings: none, or the two of the count and fourteen per language.
+    size_t GetStringCount() const { return m_count ? 2 + 14 * m_languages.size() : 0; }
+    // String index as it is kept, or empty text for one the value does not hold; valid while the
+    // value is neither changed nor gone.
+    const std::string& Field(int index) const
     {
-        int size = static_cast<int>(Strings().size());
-        return size < 2 ? 0 : (size - 2) / 14;
+        static const std::string none;
+        if (index < 0 || static_cast<size_t>(index) >= GetStringCount())
+            return none;
+        if (index < 2)
+            return (*m_count)[static_cast<size_t>(index)];
+        const Language& language = m_languages[static_cast<size_t>(index - 2) / 14];
+        const int k = (index - 2) % 14 + 1;
+        if (IsText(k))
+            return language.texts[static_cast<size_t>(k - 4) / 3];
+        return language.comments ? (*language.comments)[CommentSlot(k)] : none;
     }
+
+    // Gives the value its count (the two empty comments of it) if it has none yet.
+    void AddCount()
+    {
+        if (!m_count)
+            m_count.reset(NoComments());
+    }
+    // Adds a language of fourteen empty strings behind the others, and the count if missing.
+    void AddLanguage()
+    {
+        AddCount();
+        m_languages.emplace_back();
+    }
+    void ReserveLanguages(size_t count) { m_languages.reserve(count); }
 
     // Removes the fourteen strings of language n; later languages move down.
     void RemoveLanguage(int n)
     {
         if (n < 1 || n > GetLanguageCount())
             return;
-        auto first = Strings().begin() + (14 * n - 12);
-        Strings().erase(first, first + 14);
+        m_languages.erase(m_languages.begin() + (n - 1));
     }
 
-    // Removes every string from element 2 on; a value of fewer than 2 strings stays.
-    void RemoveAllLanguages()
+    // Removes every language; the count stays.
+    void RemoveAllLanguages() { m_languages.clear(); }
+
+    // The value as its list of strings, and the value made from such a list (the count's two,
+    // then fourteen per language; strings of an incomplete language behind are dropped).
+    std::vector<std::string> GetStrings() const
     {
-        if (Strings().size() >= 2)
-            Strings().resize(2);
+        std::vector<std::string> strings;
+        strings.reserve(GetStringCount());
+        for (int i = 0; static_cast<size_t>(i) < GetStringCount(); ++i)
+            strings.push_back(Field(i));
+        return strings;
+    }
+    void SetStrings(const std::vector<std::string>& strings)
+    {
+        *this = EDSSTRINGIData();
+        if (strings.size() < 2)
+            return;
+        AddCount();
+        m_languages.resize((strings.size() - 2) / 14);
+        for (int i = 0; static_cast<size_t>(i) < GetStringCount(); ++i)
+            Set(i, strings[static_cast<size_t>(i)]);
     }
 
 private:
-    std::string Get(int index) const
+    using LanguageComments = std::array<std::string, 10>;
+    // The four texts (fields 4, 7, 10 and 13) and the ten comments of a language.
+    struct Language {
+        std::array<std::string, 4> texts;
+        std::unique_ptr<LanguageComments> comments;
+    };
+
+    static bool IsText(int k) { return k == 4 || k == 7 || k == 10 || k == 13; }
+    // Slot of comment field k among the ten comments of a language.
+    static size_t CommentSlot(int k) { return static_cast<size_t>(k - 1 - (k > 4) - (k > 7) - (k > 10) - (k > 13)); }
+
+    // A new copy of the block, or none.
+    template <typename Block, typename Deleter>
+    static Block* Copied(const std::unique_ptr<Block, Deleter>& block)
     {
-        if (index < 0 || index >= static_cast<int>(Strings().size()))
-            return {};
-        return Strings()[static_cast<size_t>(index)];
+        return block ? new Block(*block) : nullptr;
     }
-    void Set(int index, const std::string& text)
+
+    // The count's two comments. A value with its count but without comments points at the one
+    // shared block of empty comments, which is never freed nor written.
+    using CountComments = std::array<std::string, 2>;
+    static CountComments* NoComments()
     {
-        if (index < 0 || index >= static_cast<int>(Strings().size()))
+        static CountComments none;
+        return &none;
+    }
+    struct CountDeleter {
+        void operator()(CountComments* block) const
+        {
+            if (block != NoComments())
+                delete block;
+        }
+    };
+
+    std::string Get(int index) const { return Field(index); }
+    void Set(int index, std::string text)
+    {
+        if (index < 0 || static_cast<size_t>(index) >= GetStringCount())
             return;
-        Strings()[static_cast<size_t>(index)] = text;
+        if (index < 2) {
+            if (m_count.get() == NoComments()) {
+                if (text.empty())
+                    return;
+                m_count.reset(new CountComments());
+            }
+            (*m_count)[static_cast<size_t>(index)] = std::move(text);
+            return;
+        }
+        Language& language = m_languages[static_cast<size_t>(index - 2) / 14];
+        const int k = (index - 2) % 14 + 1;
+        if (IsText(k)) {
+            language.texts[static_cast<size_t>(k - 4) / 3] = std::move(text);
+            return;
+        }
+        if (!text.empty() && !language.comments)
+            language.comments = std::make_unique<LanguageComments>();
+        if (language.comments)
+            (*language.comments)[CommentSlot(k)] = std::move(text);
     }
+
+    // None for a value without its count.
+    std::unique_ptr<CountComments, CountDeleter> m_count;
+    std::vector<Language> m_languages;
 };

@@ -21,10 +21,9 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
         return nullptr;
 
     auto value = std::make_unique<EDSSTRINGIData>();
-    std::vector<std::string>& strings = value->Strings();
     // The two comments of the count, and fourteen strings per language.
-    if (items->GetCount() > 0)
-        strings.reserve(2 + 14 * static_cast<size_t>(items->GetCount() - 1));
+    if (items->GetCount() > 1)
+        value->ReserveLanguages(static_cast<size_t>(items->GetCount() - 1));
     bool failed = false;
     for (int n = 1; n <= items->GetCount(); ++n) {
         const std::string& item = items->GetText(n);
@@ -34,9 +33,10 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
                              items->GetCommentBefore(n).empty() && items->GetCommentAfter(n).empty();
         if (trailingComma)
             break;
-        strings.push_back(items->TakeCommentBefore(n));
-        strings.push_back(items->TakeCommentAfter(n));
         if (n == 1) {
+            value->AddCount();
+            value->SetHeader0(items->TakeCommentBefore(n));
+            value->SetHeader1(items->TakeCommentAfter(n));
             // The count follows from the languages when the value is written.
             bool ok = true;
             ParseUInt32(item, ok);
@@ -45,6 +45,10 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
                                  ") has wrong data type. It will be corrected.");
             continue;
         }
+        value->AddLanguage();
+        const int language = value->GetLanguageCount();
+        value->SetLangField(1, language, items->TakeCommentBefore(n));
+        value->SetLangField(2, language, items->TakeCommentAfter(n));
         auto fields = ParseComplexData(item, true, host);
         if (!fields) {
             failed = true;
@@ -68,9 +72,11 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
                     failed = true;
                 }
             }
-            strings.push_back(k <= count ? fields->TakeCommentBefore(k) : std::string());
-            strings.push_back(std::move(field));
-            strings.push_back(k <= count ? fields->TakeCommentAfter(k) : std::string());
+            if (k > count)
+                continue;
+            value->SetLangField(3 * k, language, fields->TakeCommentBefore(k));
+            value->SetLangField(3 * k + 1, language, std::move(field));
+            value->SetLangField(3 * k + 2, language, fields->TakeCommentAfter(k));
         }
     }
     if (failed)

@@ -114,10 +114,10 @@ protected:
 EDSSTRINGIData LongStrings()
 {
     EDSSTRINGIData value;
-    value.Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "",
+    value.SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "",
                        "\"A rather long English text of a parameter that users write into their files\"", "",
                        "", "", "", "deu", "", "", "0xD0", "", "", "4", "", "",
-                       "\"Ein recht langer deutscher Text eines Parameters, wie ihn Anwender schreiben\"", ""};
+                       "\"Ein recht langer deutscher Text eines Parameters, wie ihn Anwender schreiben\"", ""});
     return value;
 }
 

@@ -62,7 +62,7 @@ TEST(FormTextHelpersTest, ParseSTRINGITextPadsShortGroupsAndStopsAtAnEmptyField)
     auto value = ParseSTRINGIText("1, {\"eng\", 0xDA},", host);
     ASSERT_TRUE(value);
     EXPECT_TRUE(host.boxes.empty());
-    EXPECT_EQ(value->Strings().size(), 16u);
+    EXPECT_EQ(value->GetStrings().size(), 16u);
     EXPECT_EQ(value->GetLangField(4, 1), "eng");
     EXPECT_EQ(value->GetLangField(13, 1), "");
 }

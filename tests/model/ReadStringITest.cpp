@@ -46,7 +46,7 @@ TEST(ReadStringITest, Vectors)
         RecordingDocument doc(host);
         TestSection section(doc, kParamsWord, "Params", "Param");
         auto value = section.ReadStringI(c.text, prefix);
-        std::vector<std::string> strings = value ? value->Strings() : std::vector<std::string>();
+        std::vector<std::string> strings = value ? value->GetStrings() : std::vector<std::string>();
         EXPECT_EQ(strings, c.strings) << c.text;
         EXPECT_EQ(host.BoxTexts(), c.boxes) << c.text;
     }

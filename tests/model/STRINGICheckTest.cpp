@@ -22,12 +22,13 @@ struct Language {
 EDSSTRINGIData MakeValue(const std::vector<Language>& languages)
 {
     EDSSTRINGIData value;
-    value.Strings() = {"", ""};
+    std::vector<std::string> strings = {"", ""};
     for (const auto& l : languages)
         for (const std::string& s : {std::string(), std::string(), std::string(), l.code, std::string(), std::string(),
                                      l.structure, std::string(), std::string(), l.charset, std::string(),
                                      std::string(), l.text, std::string()})
-            value.Strings().push_back(s);
+            strings.push_back(s);
+    value.SetStrings(strings);
     return value;
 }
 

@@ -20,9 +20,10 @@ EDSSTRINGIData Value(const std::string& before, const std::string& behind,
                      const std::vector<std::vector<std::string>>& languages)
 {
     EDSSTRINGIData value;
-    value.Strings() = {before, behind};
+    std::vector<std::string> strings = {before, behind};
     for (const auto& language : languages)
-        value.Strings().insert(value.Strings().end(), language.begin(), language.end());
+        strings.insert(strings.end(), language.begin(), language.end());
+    value.SetStrings(strings);
     return value;
 }
 
@@ -62,7 +63,7 @@ TEST(STRINGIRoundTripTest, TheReaderTakesWhatTheWriterWrites)
             EXPECT_EQ(EDSItem::WriteSTRINGIValue(*read, indent), written);
             auto again = section.ReadStringI(written, "[Params] - Param1 - ");
             ASSERT_NE(again, nullptr);
-            EXPECT_EQ(again->Strings(), read->Strings());
+            EXPECT_EQ(again->GetStrings(), read->GetStrings());
         }
     }
 }

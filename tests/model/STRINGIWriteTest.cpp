@@ -11,16 +11,18 @@ namespace {
 void AddLanguage(EDSSTRINGIData& value, const std::string& code, const std::string& structure,
                  const std::string& charset, const std::string& text)
 {
+    std::vector<std::string> strings = value.GetStrings();
     for (const std::string& s : {std::string(), std::string(), std::string(), code, std::string(), std::string(),
                                  structure, std::string(), std::string(), charset, std::string(), std::string(), text,
                                  std::string()})
-        value.Strings().push_back(s);
+        strings.push_back(s);
+    value.SetStrings(strings);
 }
 
 EDSSTRINGIData MakeValue()
 {
     EDSSTRINGIData value;
-    value.Strings() = {"", ""};
+    value.AddCount();
     return value;
 }
 

@@ -12,6 +12,7 @@
 
 #include "sections/intl/InternationalizationSection.h"
 
+#include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSDocument.h"
 #include "document/NewEDSParser.h"
 #include "model/Host.h"

@@ -185,18 +185,16 @@ bool InternationalizationSection::SetLanguageSettings(const std::vector<std::str
 std::unique_ptr<EDSSTRINGIData> InternationalizationSection::StandardValue(const std::string& text) const
 {
     auto value = std::make_unique<EDSSTRINGIData>();
-    std::vector<std::string>& strings = value->Strings();
-    strings.assign(2, std::string());
+    value->AddCount();
     for (size_t t = 0; t + 3 <= m_StandardLanguages.size(); t += 3) {
         // The group comments, then code, structure, character set and string, each between
         // its two comments.
         const std::string parts[4] = {m_StandardLanguages[t], m_StandardLanguages[t + 1], m_StandardLanguages[t + 2],
                                       t == 0 ? text : std::string()};
-        strings.insert(strings.end(), 2, std::string());
-        for (const std::string& part : parts) {
-            strings.emplace_back();
-            strings.push_back(part);
-            strings.emplace_back();
+        value->AddLanguage();
+        for (int k = 4; const std::string& part : parts) {
+            value->SetLangField(k, value->GetLanguageCount(), part);
+            k += 3;
         }
     }
     return value;

@@ -22,10 +22,7 @@ constexpr int kReservedCommentStart = 17;
 
 std::unique_ptr<EDSSTRINGIData> CopyValue(const EDSSTRINGIData* value)
 {
-    auto copy = std::make_unique<EDSSTRINGIData>();
-    if (value)
-        copy->Strings() = value->Strings();
-    return copy;
+    return value ? std::make_unique<EDSSTRINGIData>(*value) : std::make_unique<EDSSTRINGIData>();
 }
 
 }  // namespace

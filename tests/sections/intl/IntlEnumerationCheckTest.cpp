@@ -33,10 +33,10 @@ struct Case {
 std::unique_ptr<EDSSTRINGIData> StringOf(const std::string& code)
 {
     auto value = std::make_unique<EDSSTRINGIData>();
-    value->Strings() = {"", ""};
+    std::vector<std::string> strings = {"", ""};
     if (!code.empty())
-        value->Strings().insert(value->Strings().end(),
-                                {"", "", "", code, "", "", "0xD0", "", "", "4", "", "", "text", ""});
+        strings.insert(strings.end(), {"", "", "", code, "", "", "0xD0", "", "", "4", "", "", "text", ""});
+    value->SetStrings(strings);
     return value;
 }
 

@@ -133,11 +133,11 @@ TEST(IntlSectionModelTest, ANewSectionIsFilledInItsStandardLanguages)
 TEST(IntlSectionModelTest, MergeTakesOverLanguagesOfTheSameCode)
 {
     EDSSTRINGIData target;
-    target.Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", "new", "",
-                        "", "", "", "fra", "", "", "0xD0", "", "", "4", "", "", "", ""};
+    target.SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", "new", "",
+                        "", "", "", "fra", "", "", "0xD0", "", "", "4", "", "", "", ""});
     EDSSTRINGIData source;
-    source.Strings() = {"", "", "g", "", "", "ENG", "", "", "0xDA", "", "", "5", "", "", "old", "",
-                        "", "", "", "ita", "", "", "0xD0", "", "", "4", "", "", "x", ""};
+    source.SetStrings({"", "", "g", "", "", "ENG", "", "", "0xDA", "", "", "5", "", "", "old", "",
+                        "", "", "", "ita", "", "", "0xD0", "", "", "4", "", "", "x", ""});
     InternationalizationSection::MergeSTRINGI(target, source);
     EXPECT_EQ(Languages(&target), (Strings{"ENG:old", "fra:"}));
     EXPECT_EQ(target.GetLangField1(1), "g");

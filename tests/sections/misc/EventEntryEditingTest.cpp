@@ -41,7 +41,7 @@ TEST(EventEntryEditingTest, RowsAreOrderedByCodeThenAdditionalCodeWithTheirStrin
         EventCodeRow& row = entry.m_rows.emplace_back();
         row.code = code;
         row.additionalCode = additional;
-        row.value->Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", code, ""};
+        row.value->SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", code, ""});
     }
     EXPECT_TRUE(SortCodeRows(entry));
     std::vector<std::string> order;
@@ -52,7 +52,7 @@ TEST(EventEntryEditingTest, RowsAreOrderedByCodeThenAdditionalCodeWithTheirStrin
     EXPECT_FALSE(SortCodeRows(entry));
 
     auto value = std::make_unique<EDSSTRINGIData>();
-    value->Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", "Hot", ""};
+    value->SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", "Hot", ""});
     SetRowString(entry.m_rows[0], std::move(value));
     EXPECT_EQ(entry.m_rows[0].stringText, "{\r\n1,\r\n{\"eng\",0xD0,4,\"Hot\"}\r\n}");
     EXPECT_EQ(entry.m_rows[0].value->GetLangField(13, 1), "Hot");

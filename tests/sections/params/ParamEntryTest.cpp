@@ -323,9 +323,9 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     target->Copy(source.get(), &doc);
 
     EXPECT_EQ(target->m_fields, source->m_fields);
-    EXPECT_EQ(target->m_intlParameterName.Strings(), source->m_intlParameterName.Strings());
-    EXPECT_EQ(target->m_intlEngineeringUnits.Strings(), source->m_intlEngineeringUnits.Strings());
-    EXPECT_EQ(target->m_intlHelpString.Strings(), source->m_intlHelpString.Strings());
+    EXPECT_EQ(target->m_intlParameterName.GetStrings(), source->m_intlParameterName.GetStrings());
+    EXPECT_EQ(target->m_intlEngineeringUnits.GetStrings(), source->m_intlEngineeringUnits.GetStrings());
+    EXPECT_EQ(target->m_intlHelpString.GetStrings(), source->m_intlHelpString.GetStrings());
     EXPECT_EQ(target->m_dwDescriptorModuleMask, 0x0005u);
     EXPECT_EQ(target->m_dwModuleFieldMask, 0x0020u);
     EXPECT_EQ(target->m_sizeAdder, source->m_sizeAdder);

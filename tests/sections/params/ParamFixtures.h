@@ -101,12 +101,14 @@ inline std::unique_ptr<ParamEntry> MakeTypedParam(int kind, int code, const std:
 // comments when empty.
 inline void AddLanguage(EDSSTRINGIData& value, const std::string& code, const std::string& text)
 {
-    if (value.Strings().empty())
-        value.Strings() = {"", ""};
+    std::vector<std::string> strings = value.GetStrings();
+    if (strings.empty())
+        strings = {"", ""};
     for (const std::string& s :
          {std::string(), std::string(), std::string(), code, std::string(), std::string(), std::string("0xD0"),
           std::string(), std::string(), std::string("4"), std::string(), std::string(), text, std::string()})
-        value.Strings().push_back(s);
+        strings.push_back(s);
+    value.SetStrings(strings);
 }
 
 // A document for the checks: its [EnumPar] flag is what they read.

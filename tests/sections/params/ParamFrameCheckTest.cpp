@@ -230,7 +230,7 @@ TEST(ParamFrameCheckTest, InternationalTextsAreRewrittenFromTheirValues)
     // As read: a value without any language, one with a language written loosely, and an
     // empty field, which is not looked at.
     param->SetField(PF_IntlParameterName, "{ 0 }");
-    param->m_intlParameterName.Strings() = {"", ""};
+    param->m_intlParameterName.SetStrings({"", ""});
     param->SetField(PF_IntlEngineeringUnits, "{1,{\"eng\", 0xD0, 4, \"rpm\"}}");
     AddLanguage(param->m_intlEngineeringUnits, "eng", "rpm");
     AddLanguage(param->m_intlHelpString, "eng", "not looked at");

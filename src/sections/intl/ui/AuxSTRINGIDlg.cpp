@@ -108,8 +108,7 @@ bool AuxSTRINGIDlg::Edit(Host& host, QWidget* parent, EDSSTRINGIData& working, c
                          const std::string& corresponding, bool showCorresponding)
 {
     // The dialog works on a copy, which working takes over on OK only.
-    EDSSTRINGIData copy;
-    copy.Strings() = working.Strings();
+    EDSSTRINGIData copy = working;
     AuxSTRINGIDlg dialog(host, parent);
     dialog.m_pValue = &copy;
     dialog.m_strCaption = caption;
@@ -117,7 +116,7 @@ bool AuxSTRINGIDlg::Edit(Host& host, QWidget* parent, EDSSTRINGIData& working, c
     dialog.m_bShowCorresponding = showCorresponding;
     if (dialog.DoModal() != IDOK)
         return false;
-    working.Strings() = copy.Strings();
+    working = std::move(copy);
     return true;
 }
 
@@ -212,13 +211,17 @@ void AuxSTRINGIDlg::OnAdd()
     const std::string structure = StringiChoices::StoredStructure(m_structure->currentIndex());
     const std::string charSet = StringiChoices::StoredCharSet(m_charSet->currentIndex());
     const std::string string = FromUi(m_string->text());
-    std::vector<std::string>& strings = m_pValue->Strings();
-    if (strings.size() < 2)
-        strings.resize(2);
     const auto& p = m_pending;
-    strings.insert(strings.end(), {{}, {}, p[kLanguage].before, code, p[kLanguage].behind, p[kStructure].before,
-                                   structure, p[kStructure].behind, p[kCharSet].before, charSet, p[kCharSet].behind,
-                                   p[kString].before, string, p[kString].behind});
+    m_pValue->AddLanguage();
+    const int n = m_pValue->GetLanguageCount();
+    // The group comments stay empty; each field between its two comments.
+    const std::string texts[] = {code, structure, charSet, string};
+    for (int part = kLanguage; part <= kString; ++part) {
+        const CommentPair& comments = p[static_cast<size_t>(part)];
+        m_pValue->SetLangField(3 * part, n, comments.before);
+        m_pValue->SetLangField(3 * part + 1, n, texts[part - kLanguage]);
+        m_pValue->SetLangField(3 * part + 2, n, comments.behind);
+    }
     {
         const QSignalBlocker blocker(m_list);
         AppendRow({}, {}, code, structure, charSet, string);
@@ -338,9 +341,7 @@ void AuxSTRINGIDlg::EditCountComments()
     dialog.m_strCommentAfter = m_pValue->GetHeader1();
     if (dialog.DoModal() != IDOK)
         return;
-    std::vector<std::string>& strings = m_pValue->Strings();
-    if (strings.size() < 2)
-        strings.resize(2);
+    m_pValue->AddCount();
     m_pValue->SetHeader0(dialog.m_strCommentBefore);
     m_pValue->SetHeader1(dialog.m_strCommentAfter);
 }

@@ -27,9 +27,10 @@ namespace {
 EDSSTRINGIData Value(const std::vector<std::array<const char*, 4>>& languages)
 {
     EDSSTRINGIData value;
-    value.Strings() = {"", ""};
+    std::vector<std::string> strings = {"", ""};
     for (const auto& l : languages)
-        value.Strings().insert(value.Strings().end(), {"", "", "", l[0], "", "", l[1], "", "", l[2], "", "", l[3], ""});
+        strings.insert(strings.end(), {"", "", "", l[0], "", "", l[1], "", "", l[2], "", "", l[3], ""});
+    value.SetStrings(strings);
     return value;
 }
 
@@ -108,7 +109,7 @@ TEST(AuxSTRINGIDlgTest, ASelectedRowIsEditedAtOnceAndCancelKeepsTheValue)
 {
     RecordingHost host;
     EDSSTRINGIData value = Value({{"xyz", "0xD9", "3", "a"}, {"eng", "0xd0", "1000", "b"}, {"deu", "", "", ""}});
-    const std::vector<std::string> original = value.Strings();
+    const std::vector<std::string> original = value.GetStrings();
     Inputs first, second, afterTyping;
     std::string corresponding, groupComment;
     Strings rows;
@@ -143,7 +144,7 @@ TEST(AuxSTRINGIDlgTest, ASelectedRowIsEditedAtOnceAndCancelKeepsTheValue)
     EXPECT_EQ(afterTyping, (Inputs{"fra", "SHORT_STRING", "1000 - ISO-10646-UCS-2", "changed"}));
     EXPECT_EQ(rows, (Strings{"xyz|0xD9|3|a", "fra|0xDA|1000|changed", "deu|||"}));
     // Cancel: the opener keeps its value, whatever was done.
-    EXPECT_EQ(value.Strings(), original);
+    EXPECT_EQ(value.GetStrings(), original);
 }
 
 TEST(AuxSTRINGIDlgTest, CommentsGoWithTheLanguageAndDeleteRemovesIt)

@@ -29,7 +29,7 @@ namespace {
 std::unique_ptr<EDSSTRINGIData> English(const std::string& text)
 {
     auto value = std::make_unique<EDSSTRINGIData>();
-    value->Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", text, ""};
+    value->SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", text, ""});
     return value;
 }
 
@@ -241,9 +241,9 @@ TEST(IntlDialogsTest, TheEnumerationEditorListsEachStringOnOneLine)
     IntlEnumPair pair;
     pair.m_strValue = "0";
     pair.m_pString = std::make_unique<EDSSTRINGIData>();
-    pair.m_pString->Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "",
+    pair.m_pString->SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "",
                                  "Default configuration", "", "", "", "", "deu", "", "", "0xD0", "", "",
-                                 "4", "", "", "Standard", ""};
+                                 "4", "", "", "Standard", ""});
     enumeration.m_pairs.push_back(std::move(pair));
     const ParamPairList params = {"", "", "", "0", "Default", ""};
     D dialog(host);

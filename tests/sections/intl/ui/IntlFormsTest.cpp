@@ -146,7 +146,7 @@ TEST_F(IntlFormsTest, TheSectionFormListsAddsAndDeletes)
     Click(form, S::kAddId);
     auto* described = Translation(frame, "Identity_Class_Service_Description10");
     ASSERT_NE(described, nullptr);
-    described->m_Fields[0]->Strings() = {"", "", "", "", "", "deu", "", "", "0xD0", "", "", "4", "", "", "Blitz", ""};
+    described->m_Fields[0]->SetStrings({"", "", "", "", "", "deu", "", "", "0xD0", "", "", "4", "", "", "Blitz", ""});
     const std::string written = doc->BuildSaveBytes();
     EXPECT_NE(written.find("        Identity_Class_Service_Description1 =\r\n"), std::string::npos);
     CChildFrame* again = OpenText(written, "again.eds");

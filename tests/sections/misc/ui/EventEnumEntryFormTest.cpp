@@ -27,7 +27,7 @@ public:
                                               const std::string&, bool) {
             captions.push_back(caption);
             if (ok)
-                working.Strings() = {"", "", "", "", "", "\"eng\"", "", "", "0xD0", "", "", "4", "", "", "\"Edited\"", ""};
+                working.SetStrings({"", "", "", "", "", "\"eng\"", "", "", "0xD0", "", "", "4", "", "", "\"Edited\"", ""});
             return ok;
         });
     }

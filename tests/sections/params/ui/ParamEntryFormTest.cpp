@@ -330,7 +330,7 @@ public:
             captions.push_back(caption + "|" + corresponding);
             if (!ok)
                 return false;
-            working.Strings() = {"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", "Speed", ""};
+            working.SetStrings({"", "", "", "", "", "eng", "", "", "0xD0", "", "", "4", "", "", "Speed", ""});
             return true;
         });
     }
