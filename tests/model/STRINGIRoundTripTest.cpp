@@ -67,3 +67,39 @@ TEST(STRINGIRoundTripTest, TheReaderTakesWhatTheWriterWrites)
         }
     }
 }
+
+// A value read without comments takes its comments when they are set (as the editor does), and
+// they are written and read back where they were set; an empty comment set changes nothing.
+TEST(STRINGIRoundTripTest, CommentsSetOnAValueReadWithoutThemAreWrittenAndReadBack)
+{
+    RecordingHost host;
+    RecordingDocument doc(host);
+    TestSection section(doc, kParamsWord, "Params", "Param");
+    auto value = section.ReadStringI("{2, {\"eng\", 0xDA, 4, \"Hello\"}, {\"deu\", 0xDA, 4, \"Hallo\"}}", "");
+    ASSERT_NE(value, nullptr);
+    const std::string plain = EDSItem::WriteSTRINGIValue(*value, 16);
+    value->SetLangField(5, 1, "");
+    value->SetHeader0("");
+    EXPECT_EQ(EDSItem::WriteSTRINGIValue(*value, 16), plain);
+
+    value->SetHeader1("count");
+    value->SetLangField(2, 2, "group");
+    value->SetLangField(14, 2, "string");
+    value->SetLangField(8, 1, "structure");
+    std::vector<std::string> expected = value->GetStrings();
+    ASSERT_EQ(expected.size(), 30u);
+    EXPECT_EQ(expected[1], "count");
+    EXPECT_EQ(expected[14 * 2 - 13 + 2], "group");
+    EXPECT_EQ(expected[14 * 2 - 13 + 14], "string");
+    EXPECT_EQ(expected[14 - 13 + 8], "structure");
+
+    const std::string written = EDSItem::WriteSTRINGIValue(*value, 16);
+    auto again = section.ReadStringI(written, "");
+    ASSERT_NE(again, nullptr) << written;
+    ASSERT_EQ(again->GetLanguageCount(), 2) << written;
+    EXPECT_EQ(again->GetHeader1(), "count") << written;
+    EXPECT_EQ(again->GetLangField13(2), "Hallo") << written;
+    for (auto [k, n, text] : {std::tuple{2, 2, "group"}, {14, 2, "string"}, {8, 1, "structure"}})
+        EXPECT_NE(again->GetLangField(k, n).find(text), std::string::npos) << k << " " << n << "\n" << written;
+    EXPECT_TRUE(host.BoxTexts().empty());
+}
