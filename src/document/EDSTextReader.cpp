@@ -453,14 +453,11 @@ bool EDSTextReader::ReadField()
         PassTo(m_pos + 1);
         end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
     } else {
-        // It belongs to the text, whatever it is.
-        TakeRunTo(m_pos + 1, text);
-        if (c == '"')
-            end = ReadQuoted(text);
-        else if (c == '{')
-            end = ReadBraceGroup(text);
-        else
-            end = ReadPlain(text);
+        // A plain value that runs straight to its "," or ";" (nearly every one) is taken in
+        // one step; any other is read by the kind its first byte opens.
+        end = c == '"' || c == '{' ? FieldEnd::Failed : TakePlainToEnd(text);
+        if (end == FieldEnd::Failed)
+            end = ReadValue(text);
     }
     if (end == FieldEnd::Failed)
         return false;
@@ -476,6 +473,34 @@ bool EDSTextReader::ReadField()
         ++m_fieldNumber;
     }
     return true;
+}
+
+// The first byte belongs to the text, whatever it is; the run after it ends at a stop. When
+// that stop is the "," or ";" that ends the field, the value and its end are taken in one step;
+// otherwise nothing is taken and the answer is Failed, so that ReadPlain reads the value.
+inline EDSTextReader::FieldEnd EDSTextReader::TakePlainToEnd(TakenText& text)
+{
+    const std::string_view file = m_text;
+    size_t end = m_pos + 1;
+    while (end < file.size() && !kPlainStops.contains[static_cast<unsigned char>(file[end])])
+        ++end;
+    if (end == file.size() || (file[end] != ',' && file[end] != ';'))
+        return FieldEnd::Failed;
+    text.Append(m_pos, end - m_pos);
+    PassTo(end + 1);
+    return file[end] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+}
+
+EDSTextReader::FieldEnd EDSTextReader::ReadValue(TakenText& text)
+{
+    // The first byte belongs to the text, whatever it is.
+    const char c = Peek();
+    TakeRunTo(m_pos + 1, text);
+    if (c == '"')
+        return ReadQuoted(text);
+    if (c == '{')
+        return ReadBraceGroup(text);
+    return ReadPlain(text);
 }
 
 EDSTextReader::FieldEnd EDSTextReader::ReadPlain(TakenText& text)

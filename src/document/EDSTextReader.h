@@ -125,6 +125,9 @@ private:
     bool ReadHeader();
     bool ReadKeyword();
     bool ReadField();
+    FieldEnd TakePlainToEnd(TakenText& text);
+    // Reads a value from its first byte on (the field's text is empty before it).
+    FieldEnd ReadValue(TakenText& text);
     FieldEnd ReadPlain(TakenText& text);
     FieldEnd ReadQuoted(TakenText& text);
     FieldEnd ReadBraceGroup(TakenText& text);

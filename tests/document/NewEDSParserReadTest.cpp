@@ -41,6 +41,8 @@ TEST(NewEDSParserReadTest, FieldForms)
         {"Key = {1,\r\n  {2};$ no } counted here\r\n  \"}\"};", {"{1,\r\n  {2};$ no } counted here\r\n  \"}\"}"}},
         {"Key = {\"$\" }\n};", {"{\"$\" }\n}"}},
         {"Key = x}{, a=b;", {"x}{", "a=b"}},
+        // The first byte of a value belongs to it, whatever it is.
+        {"Key = \\x,[y, ]\t;", {"\\x", "[y", "]"}},
         {"Key = \"\xE4\0\xFF\", \x80\x01;"s, {"\"\xE4\0\xFF\""s, "\x80\x01"}},
     };
     for (const auto& c : cases) {
