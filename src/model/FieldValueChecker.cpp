@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kValid = -1;
+constexpr int kValid = FieldValueChecker::kValid;
 
 // Writes the one message of a check and hands back its severity.
 int Report(std::string& message, const char* text, int severity = ES_Error)

@@ -10,6 +10,9 @@
 using CheckTypeCode = int;
 
 struct FieldValueChecker {
+    // The answer of a check that finds the text valid.
+    static constexpr int kValid = -1;
+
     // -1 when the text is valid (message empty), else the severity (0 error, 1 warning) of
     // the one message written into message.
     // When number is given, the number an integer type's check read is written into it: the

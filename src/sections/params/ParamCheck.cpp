@@ -51,14 +51,14 @@ int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& 
     return verdict;
 }
 
-int ParamCheck::CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const
+int ParamCheck::CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const
 {
-    if (value.empty() && FieldValueChecker::TakesEmptyText(type)) {
-        if (number)
-            *number = 0;
-        return kValid;
-    }
-    return CheckValue(value, type, {"[Params] - ", keyword, suffix}, number);
+    // The head is joined only for a message: nearly every value passes.
+    std::string message;
+    const int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);
+    if (verdict != kValid)
+        Add(verdict, MessageHead("[Params] - ", keyword, suffix) + message);
+    return verdict;
 }
 
 bool ParamCheck::CheckBoundFields(std::string_view minimum, std::string_view maximum, int type)

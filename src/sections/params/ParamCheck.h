@@ -7,6 +7,7 @@
 //
 // Messages are joined from texts: a value of the entry never serves as a format.
 
+#include "model/FieldValueChecker.h"
 #include "model/MessageHead.h"
 #include "sections/params/ParamPairList.h"
 
@@ -77,7 +78,16 @@ struct ParamCheck {
     // an integer type's check read is written into it.
     int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const;
     // The same behind the prefix and suffix.
-    int CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number = nullptr) const;
+    int CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number = nullptr) const
+    {
+        // Most fields are left empty, and an empty text passes every type that takes one.
+        if (value.empty() && FieldValueChecker::TakesEmptyText(type)) {
+            if (number)
+                *number = 0;
+            return FieldValueChecker::kValid;
+        }
+        return CheckGivenField(value, type, suffix, number);
+    }
 
     // The field checks of the Minimum and Maximum Value against type, whose verdicts are
     // kept; true when both passed.
@@ -114,6 +124,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
+    int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
     bool CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const;
     bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
