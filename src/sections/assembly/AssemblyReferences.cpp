@@ -2,7 +2,6 @@
 
 #include "model/EDSDocument.h"
 #include "model/Section.h"
-#include "model/TextUtil.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,13 +10,14 @@ namespace AssemblyReferences {
 
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes)
 {
-    // Asked for every member a check or a reading meets: only text is upper-cased, and only as
-    // far as a prefix holds.
+    // Asked for every member a check or a reading meets. The prefixes are letters: a byte with
+    // its lower-case bit cleared equals an upper-case letter only when it is that letter in
+    // either case, so that a byte costs one mask and one comparison.
     for (std::string_view prefix : prefixes) {
         if (text.size() < prefix.size())
             continue;
         size_t same = 0;
-        while (same < prefix.size() && ToUpperAscii(text[same]) == prefix[same])
+        while (same < prefix.size() && (static_cast<unsigned char>(text[same]) & 0xDF) == static_cast<unsigned char>(prefix[same]))
             ++same;
         if (same == prefix.size())
             return true;

@@ -15,7 +15,7 @@ class Section;
 
 namespace AssemblyReferences {
 
-// Whether text begins with one of the prefixes (written in upper case), without regard to the
+// Whether text begins with one of the prefixes (upper-case letters only), without regard to the
 // case of text: a reference names an entry of the family its prefix says.
 bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes);
 // A reference that names a parameter: it begins with PARAM or PROXYPARAM (any case).
