@@ -221,12 +221,12 @@ TEST_F(ParamEntryFormTest, AProxyParameterLosesItsSizeAdderAndMarksDescriptorBit
 {
     ASSERT_NE(OpenParams(kParams), nullptr);
     ParamEntry* proxy = Param(kProxyParamN, 3);
-    proxy->m_keywordComments[1].before = "adder";
+    proxy->m_fieldComments.Edit(kSizeAdderKeywordSlot).before = "adder";
     F* form = ShowItem<F>(proxy);
     Choose(form, F::kDataTypeId, "DINT");
     EXPECT_FALSE(Enabled(form, F::kSizeAdderMinimumId));
     EXPECT_EQ(Text(form, F::kSizeAdderMaximumId), "");
-    EXPECT_EQ(proxy->m_keywordComments[1].before, "");
+    EXPECT_EQ(proxy->m_fieldComments[kSizeAdderKeywordSlot].before, "");
     EXPECT_EQ(Written("ProxyParamSizeAdder3"), "<absent>");
     Choose(form, F::kDataTypeId, "UINT");
     EXPECT_TRUE(Enabled(form, F::kSizeAdderMinimumId));
@@ -603,7 +603,7 @@ TEST_F(ParamEntryFormTest, AProxyParametersModuleFieldsAndItsSizeAdderComments)
                          "        ProxyParamSizeAdder12 = 1,2,1;\n"),
               nullptr);
     ParamEntry* proxy = Param(kProxyParamN, 12);
-    proxy->m_keywordComments[1].before = "adder";
+    proxy->m_fieldComments.Edit(kSizeAdderKeywordSlot).before = "adder";
     F* form = ShowItem<F>(proxy);
     // A Module Link Path keeps its size editable; four Module factors leave no factor chosen.
     EXPECT_TRUE(Enabled(form, F::kLinkPathSizeId));
@@ -627,7 +627,7 @@ TEST_F(ParamEntryFormTest, AProxyParametersModuleFieldsAndItsSizeAdderComments)
     EXPECT_TRUE(Enabled(form, F::kSizeAdderCommentId));
     Type(form, F::kSizeAdderDefaultId, "");
     EXPECT_FALSE(Enabled(form, F::kSizeAdderCommentId));
-    EXPECT_EQ(proxy->m_keywordComments[1].before, "");
+    EXPECT_EQ(proxy->m_fieldComments[kSizeAdderKeywordSlot].before, "");
     EXPECT_EQ(Written("ProxyParamSizeAdder12"), "<absent>");
     EXPECT_TRUE(Doc()->IsModified());
 }
