@@ -388,6 +388,45 @@ TEST_F(ParamEntryFormTest, TheInternationalFieldsGoThroughTheSTRINGIEditor)
     EXPECT_EQ(speed->GetField(PF_IntlParameterName), "{\r\n1,\r\n{\"eng\",0xD0,4,\"Speed\"}\r\n}");
 }
 
+// A parameter read without a size adder, keyword comments or international values takes them
+// through the form; the file written keeps them, and reading it back gives them again.
+TEST_F(ParamEntryFormTest, PartsAParameterWasReadWithoutAreEditedSavedAndReadBack)
+{
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        ProxyParam5 = 0,,,0x0000,0xC7,2,\"P\",\"\",\"\",0,10,0,,,,,,,,,0;\n"),
+              nullptr);
+    ParamEntry* proxy = Param(kProxyParamN, 5);
+    EXPECT_EQ(Written("ProxyParamSizeAdder5"), "<absent>");
+    F* form = ShowItem<F>(proxy);
+    Type(form, F::kSizeAdderMinimumId, "1");
+    Type(form, F::kSizeAdderMaximumId, "8");
+    Type(form, F::kSizeAdderDefaultId, "2");
+    AnswerComment(script, nullptr, "before keyword", "behind keyword");
+    Click(form, F::kKeywordCommentId);
+    AnswerComment(script, nullptr, "before adder", "behind adder");
+    Click(form, F::kSizeAdderCommentId);
+    {
+        StandInSTRINGIEditor editor(true);
+        Click(form, F::kFirstIntlEditId + 1);
+    }
+    EXPECT_EQ(Written("ProxyParamSizeAdder5"), "ProxyParamSizeAdder5 = 1,8,2;           $ behind adder|");
+    const std::string bytes = Doc()->BuildSaveBytes();
+    const ParamEntryValues edited = *proxy;
+
+    m_frame = OpenText(bytes, "reread.eds");
+    ASSERT_NE(m_frame, nullptr);
+    ParamEntry* reread = Param(kProxyParamN, 5);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->SizeAdder(), (SizeAdderValues{"1", "8", "2"}));
+    EXPECT_EQ(reread->m_fieldComments[kParamKeywordSlot], (CommentPair{"before keyword", "behind keyword"}));
+    EXPECT_EQ(reread->m_fieldComments[kSizeAdderKeywordSlot].before, "before adder");
+    EXPECT_EQ(reread->m_fieldComments, edited.m_fieldComments);
+    const EDSSTRINGIData& units = reread->IntlValue(PF_IntlEngineeringUnits);
+    EXPECT_EQ(units.GetLanguageCount(), 1);
+    EXPECT_EQ(units.GetLangField4(1) + "|" + units.GetLangField13(1), "eng|Speed");
+    EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
+}
+
 TEST_F(ParamEntryFormTest, TheListDialogsWorkOnTheParametersListsAndTheirCaptionsNameThem)
 {
     ASSERT_NE(OpenParams("[Params]\n"
