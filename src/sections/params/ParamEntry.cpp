@@ -37,6 +37,13 @@ bool IsField(int field)
     return field > PF_Reserved && field <= kParamFieldCount;
 }
 
+// The place of the value of field 22, 23 or 24 among the three; the Parameter Name's for any
+// other field.
+size_t IntlSlot(int field)
+{
+    return field == PF_IntlEngineeringUnits ? 1 : field == PF_IntlHelpString ? 2 : 0;
+}
+
 bool IsSlot(int slot)
 {
     return slot >= 0 && slot < kParamCommentSlots;
@@ -107,18 +114,36 @@ void ParamEntry::SetField(int field, std::string_view text)
         m_fields[static_cast<size_t>(field)] = text;
 }
 
-EDSSTRINGIData& ParamEntry::IntlValue(int field)
-{
-    return const_cast<EDSSTRINGIData&>(std::as_const(*this).IntlValue(field));
-}
-
 const EDSSTRINGIData& ParamEntry::IntlValue(int field) const
 {
-    if (field == PF_IntlEngineeringUnits)
-        return m_intlEngineeringUnits;
-    if (field == PF_IntlHelpString)
-        return m_intlHelpString;
-    return m_intlParameterName;
+    static const EDSSTRINGIData none;
+    return m_intlValues ? (*m_intlValues)[IntlSlot(field)] : none;
+}
+
+EDSSTRINGIData& ParamEntry::EditIntlValue(int field)
+{
+    if (!m_intlValues)
+        m_intlValues = std::make_unique<std::array<EDSSTRINGIData, 3>>();
+    return (*m_intlValues)[IntlSlot(field)];
+}
+
+const SizeAdderValues& ParamEntry::SizeAdder() const
+{
+    static const SizeAdderValues none;
+    return m_sizeAdder ? *m_sizeAdder : none;
+}
+
+SizeAdderValues& ParamEntry::EditSizeAdder()
+{
+    if (!m_sizeAdder)
+        m_sizeAdder = std::make_unique<SizeAdderValues>();
+    return *m_sizeAdder;
+}
+
+void ParamEntry::SetSizeAdderValue(size_t k, std::string text)
+{
+    if (k < 3 && (m_sizeAdder || !text.empty()))
+        EditSizeAdder()[k] = std::move(text);
 }
 
 void ParamEntry::Copy(const EDSItem* source, EDSDocument* doc)

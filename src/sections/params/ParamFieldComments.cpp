@@ -2,8 +2,6 @@
 
 #include <utility>
 
-static_assert(ParamFieldComments::kPairRoom >= kParamCommentSlots);
-
 const CommentPair ParamFieldComments::kNone;
 
 ParamFieldComments::ParamFieldComments(const ParamFieldComments& other)
@@ -45,7 +43,7 @@ ParamFieldComments& ParamFieldComments::operator=(ParamFieldComments&& other) no
 void ParamFieldComments::CopyFrom(const ParamFieldComments& other)
 {
     // The copy makes the slots that hold a comment, in slot order.
-    for (size_t slot = 0; slot < kParamCommentSlots; ++slot) {
+    for (size_t slot = 0; slot < kSlots; ++slot) {
         const CommentPair& pair = other[slot];
         if (!pair.before.empty() || !pair.behind.empty())
             Edit(slot) = pair;
@@ -59,14 +57,14 @@ CommentPair& ParamFieldComments::Edit(size_t slot)
     const size_t n = m_count++;
     const size_t block = BlockOf(n);
     if (!m_blocks[block])
-        m_blocks[block] = std::make_unique<CommentPair[]>(size_t{4} << block);
+        m_blocks[block] = std::make_unique<CommentPair[]>(BlockSize(block));
     m_at[slot] = static_cast<uint8_t>(n + 1);
     return Pair(n);
 }
 
 bool ParamFieldComments::operator==(const ParamFieldComments& other) const
 {
-    for (size_t slot = 0; slot < kParamCommentSlots; ++slot)
+    for (size_t slot = 0; slot < kSlots; ++slot)
         if ((*this)[slot] != other[slot])
             return false;
     return true;

@@ -458,7 +458,9 @@ private:
             return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(*value, 0), "\r\n", "\n");
         written = ReplaceAll(written, "\n", "\r\n");
-        m_entry.IntlValue(row.field) = std::move(*value);
+        // A value read from empty text is what a parameter without the values reads as.
+        if (value->GetStringCount() != 0 || m_entry.m_intlValues)
+            m_entry.EditIntlValue(row.field) = std::move(*value);
         if (written == "{\r\n0,\r\n}") {
             Field(row.field).clear();
             if (!text.empty())
