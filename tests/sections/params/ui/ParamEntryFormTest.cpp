@@ -418,7 +418,7 @@ TEST_F(ParamEntryFormTest, PartsAParameterWasReadWithoutAreEditedSavedAndReadBac
     ParamEntry* reread = Param(kProxyParamN, 5);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->SizeAdder(), (SizeAdderValues{"1", "8", "2"}));
-    EXPECT_EQ(reread->m_fieldComments[kParamKeywordSlot], (CommentPair{"before keyword", "behind keyword"}));
+    EXPECT_EQ(reread->m_fieldComments[kParamKeywordSlot], (ParamFieldComments::Views{"before keyword", "behind keyword"}));
     EXPECT_EQ(reread->m_fieldComments[kSizeAdderKeywordSlot].before, "before adder");
     EXPECT_EQ(reread->m_fieldComments, edited.m_fieldComments);
     const EDSSTRINGIData& units = reread->IntlValue(PF_IntlEngineeringUnits);
