@@ -51,7 +51,7 @@ bool IsSlot(int slot)
 
 // A comment part added behind or before a comment, joined by a line end when both hold
 // something.
-void AddBehind(std::string& comment, const std::string& part)
+void AddBehind(std::string& comment, std::string_view part)
 {
     if (part.empty())
         return;
@@ -60,14 +60,14 @@ void AddBehind(std::string& comment, const std::string& part)
     comment += part;
 }
 
-void AddBefore(const std::string& part, std::string& comment)
+void AddBefore(std::string_view part, std::string& comment)
 {
     if (part.empty())
         return;
     if (comment.empty())
         comment = part;
     else
-        comment.insert(0, part + "\r\n");
+        comment.insert(0, std::string(part) + "\r\n");
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ ParamEntry::ParamEntry() : ParamEntry(Empty{})
     m_fields[PF_HelpString] = "New Help String";
     m_fields[PF_DefaultValue] = "0";
     for (const auto& [slot, comment] : kDefaultCommentsBehind)
-        m_fieldComments.Edit(static_cast<size_t>(slot)).behind = comment;
+        m_fieldComments.Keep(static_cast<size_t>(slot), {}, comment);
 }
 
 ParamEntry::ParamEntry(Empty)
@@ -192,20 +192,23 @@ void ParamEntry::JoinFieldComments(int first, int last)
     if (!IsSlot(first) || !IsSlot(last) || first >= last)
         return;
     // A slot's comments are made only when a comment is moved into them.
-    auto commented = [&](int from, int to, std::string CommentPair::*side) {
+    using Views = ParamFieldComments::Views;
+    auto commented = [&](int from, int to, std::string_view Views::*side) {
         for (int slot = from; slot <= to; ++slot)
             if (!(m_fieldComments[static_cast<size_t>(slot)].*side).empty())
                 return true;
         return false;
     };
-    if (commented(first + 1, last, &CommentPair::before)) {
-        std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
+    if (commented(first + 1, last, &Views::before)) {
+        std::string before(m_fieldComments[static_cast<size_t>(first)].before);
         for (int slot = first + 1; slot <= last; ++slot)
             AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
+        m_fieldComments.SetBefore(static_cast<size_t>(first), before);
     }
-    if (commented(first, last - 1, &CommentPair::behind)) {
-        std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
+    if (commented(first, last - 1, &Views::behind)) {
+        std::string behind(m_fieldComments[static_cast<size_t>(last)].behind);
         for (int slot = last - 1; slot >= first; --slot)
             AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+        m_fieldComments.SetBehind(static_cast<size_t>(last), behind);
     }
 }

@@ -157,9 +157,7 @@ public:
             const std::string_view before = fields.GetCommentBefore(n);
             const std::string_view behind = fields.GetCommentAfter(n);
             if (!before.empty() || !behind.empty()) {
-                CommentPair& comments = m_entry.m_fieldComments.Edit(static_cast<size_t>(n - 1));
-                comments.before = before;
-                comments.behind = behind;
+                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), before, behind);
                 commented = true;
             }
             if (!ReadField(n, fields.GetText(n)))

@@ -278,8 +278,8 @@ private:
                                 " is missing or has wrong Data Type.");
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
-                if (!row.comments.before.empty() || !row.comments.behind.empty())
-                    param->m_fieldComments.Edit(kParamKeywordSlot) = std::move(row.comments);
+                param->m_fieldComments.SetBefore(kParamKeywordSlot, row.comments.before);
+                param->m_fieldComments.SetBehind(kParamKeywordSlot, row.comments.behind);
                 if (!m_section.ParseParamFields(*param, keyword, row.fields))
                     return false;
                 m_params.emplace_back(IndexKey(form->kind, n), param.get());
@@ -396,14 +396,11 @@ private:
                 values[k] = fields.GetText(static_cast<int>(k) + 1);
             // The one written line keeps the keyword's comments before it and all comments of
             // the three values, in their order, behind it.
-            std::string before = JoinComments(row.comments.before, row.comments.behind);
-            if (!before.empty())
-                owner->m_fieldComments.Edit(kSizeAdderKeywordSlot).before = std::move(before);
+            owner->m_fieldComments.SetBefore(kSizeAdderKeywordSlot, JoinComments(row.comments.before, row.comments.behind));
             std::string behind;
             for (int k = 1; k <= 3; ++k)
                 behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
-            if (!behind.empty())
-                owner->m_fieldComments.Edit(kSizeAdderFirstSlot + 2).behind = std::move(behind);
+            owner->m_fieldComments.SetBehind(kSizeAdderFirstSlot + 2, behind);
         }
         return true;
     }

@@ -13,6 +13,8 @@
 
 namespace {
 
+using Views = ParamFieldComments::Views;
+
 constexpr const char* kNewCodesWarning =
     "WARNING: The parameters will be saved with new data type codes, as the pasted parameter \n"
     "is of a data type, that can solely be assigned a new data type code.";
@@ -207,8 +209,8 @@ TEST(ParamEntryTest, JoinFieldComments)
 TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
 {
     const ParamFieldComments none;
-    EXPECT_EQ(none[0], CommentPair{});
-    EXPECT_EQ(none[kParamAllCommentSlots - 1], CommentPair{});
+    EXPECT_EQ(none[0], Views{});
+    EXPECT_EQ(none[kParamAllCommentSlots - 1], Views{});
 
     ParamFieldComments made;
     made.Edit(3);
@@ -226,7 +228,7 @@ TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
     EXPECT_EQ(copy, none);
     copy = made;
     copy = none;
-    EXPECT_EQ(copy[3], CommentPair{});
+    EXPECT_EQ(copy[3], Views{});
     EXPECT_EQ(copy, none);
 
     // The forms edit the comments of two slots side by side: making a slot leaves the others
@@ -235,7 +237,7 @@ TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
     for (size_t slot = 0; slot < kParamAllCommentSlots; ++slot)
         made.Edit(slot).behind += "+";
     before = "earlier";
-    EXPECT_EQ(made[5], (CommentPair{"earlier", "+"}));
+    EXPECT_EQ(made[5], (Views{"earlier", "+"}));
     EXPECT_EQ(made[3].behind, "type+");
 }
 
@@ -334,7 +336,7 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     EXPECT_EQ(target->m_dwModuleFieldMask, 0x0020u);
     EXPECT_EQ(target->SizeAdder(), source->SizeAdder());
     EXPECT_EQ(target->m_fieldComments, source->m_fieldComments);
-    EXPECT_EQ(target->m_fieldComments[kSizeAdderKeywordSlot], (CommentPair{"kb1", "kh1"}));
+    EXPECT_EQ(target->m_fieldComments[kSizeAdderKeywordSlot], (Views{"kb1", "kh1"}));
     EXPECT_EQ(target->m_enumList, source->m_enumList);
     EXPECT_EQ(target->m_fixedList, source->m_fixedList);
     EXPECT_EQ(target->m_rangesList, source->m_rangesList);
@@ -417,9 +419,10 @@ TEST(ParamEntryTest, FieldCommentsOfEverySlot)
     const ParamFieldComments copy = comments;
     ParamFieldComments moved = std::move(comments);
     for (size_t slot = 0; slot < kParamAllCommentSlots; ++slot) {
-        EXPECT_EQ(copy[slot], (CommentPair{"", fmt::format("behind {}", slot)}));
+        const std::string behind = fmt::format("behind {}", slot);
+        EXPECT_EQ(copy[slot], (Views{"", behind}));
         EXPECT_EQ(moved[slot], copy[slot]);
-        EXPECT_EQ(comments[slot], CommentPair{});
+        EXPECT_EQ(comments[slot], Views{});
     }
     EXPECT_EQ(moved, copy);
     EXPECT_EQ(comments, ParamFieldComments{});

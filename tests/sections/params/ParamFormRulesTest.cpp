@@ -242,11 +242,8 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
     EXPECT_EQ(param->m_fields[PF_DataSize], "2");
     EXPECT_EQ(param->m_dwModuleFieldMask, 0u);
     EXPECT_EQ(param->SizeAdder(), (SizeAdderValues{}));
-    EXPECT_EQ(param->m_fieldComments[kSizeAdderKeywordSlot], CommentPair{});
-    for (int slot = 24; slot < 27; ++slot)
-        EXPECT_EQ(param->m_fieldComments[static_cast<size_t>(slot)].before +
-                      param->m_fieldComments[static_cast<size_t>(slot)].behind,
-                  "");
+    for (int slot : {24, 25, 26, kSizeAdderKeywordSlot})
+        EXPECT_EQ(param->m_fieldComments[static_cast<size_t>(slot)], ParamFieldComments::Views{}) << slot;
 }
 
 TEST(ParamFormRulesTest, NewCodeOnlyTypesDropTheObsoleteCodesOnce)

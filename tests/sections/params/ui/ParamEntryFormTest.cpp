@@ -389,11 +389,15 @@ TEST_F(ParamEntryFormTest, TheInternationalFieldsGoThroughTheSTRINGIEditor)
 }
 
 // A parameter read without a size adder, keyword comments or international values takes them
-// through the form; the file written keeps them, and reading it back gives them again.
+// through the form, and a comment read with it is edited there; the file written keeps them,
+// and reading it back gives them again.
 TEST_F(ParamEntryFormTest, PartsAParameterWasReadWithoutAreEditedSavedAndReadBack)
 {
     ASSERT_NE(OpenParams("[Params]\n"
-                         "        ProxyParam5 = 0,,,0x0000,0xC7,2,\"P\",\"\",\"\",0,10,0,,,,,,,,,0;\n"),
+                         "        ProxyParam5 =\n"
+                         "                0,,,0x0000,\n"
+                         "                0xC7,                   $ type as read\n"
+                         "                2,\"P\",\"\",\"\",0,10,0,,,,,,,,,0; $ precision as read\n"),
               nullptr);
     ParamEntry* proxy = Param(kProxyParamN, 5);
     EXPECT_EQ(Written("ProxyParamSizeAdder5"), "<absent>");
@@ -405,6 +409,9 @@ TEST_F(ParamEntryFormTest, PartsAParameterWasReadWithoutAreEditedSavedAndReadBac
     Click(form, F::kKeywordCommentId);
     AnswerComment(script, nullptr, "before adder", "behind adder");
     Click(form, F::kSizeAdderCommentId);
+    // The comment behind the type stays as read.
+    AnswerComment(script, nullptr, "before type", nullptr);
+    Click(form, 1109);
     {
         StandInSTRINGIEditor editor(true);
         Click(form, F::kFirstIntlEditId + 1);
@@ -418,8 +425,10 @@ TEST_F(ParamEntryFormTest, PartsAParameterWasReadWithoutAreEditedSavedAndReadBac
     ParamEntry* reread = Param(kProxyParamN, 5);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->SizeAdder(), (SizeAdderValues{"1", "8", "2"}));
-    EXPECT_EQ(reread->m_fieldComments[kParamKeywordSlot], (CommentPair{"before keyword", "behind keyword"}));
+    EXPECT_EQ(reread->m_fieldComments[kParamKeywordSlot], (ParamFieldComments::Views{"before keyword", "behind keyword"}));
     EXPECT_EQ(reread->m_fieldComments[kSizeAdderKeywordSlot].before, "before adder");
+    EXPECT_EQ(reread->m_fieldComments[PF_DataType - 1], (ParamFieldComments::Views{"before type", "type as read"}));
+    EXPECT_EQ(reread->m_fieldComments[PF_DecimalPrecision - 1].behind, "precision as read");
     EXPECT_EQ(reread->m_fieldComments, edited.m_fieldComments);
     const EDSSTRINGIData& units = reread->IntlValue(PF_IntlEngineeringUnits);
     EXPECT_EQ(units.GetLanguageCount(), 1);
