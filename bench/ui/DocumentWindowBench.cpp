@@ -87,8 +87,9 @@ private:
 // What the user waits for: from the open command to the window painted with its tree and
 // form. The counters split it: load_ms (read, load, verify, with the program's own host),
 // window_ms (the window made, its tree filled and the form shown), paint_ms (the events that
-// follow until the window is painted) and dialog_ms (the EDS type question, up as briefly
-// as the program allows; part of load_ms).
+// follow until the window is painted) and dialog_ms (how long the dialogs of the load were
+// up, answered at once: the EDS type question, and the error list when the check found
+// errors, as it does in this file; part of load_ms).
 static void BM_OpenLargeEdsAsUserMeetsIt(benchmark::State& state)
 {
     CTARNOApp app;
