@@ -1,6 +1,7 @@
-// Opening a large EDS into a document window: the tree filled in one batch and the [File] form
-// shown. The load itself (read, parse, verify) is measured apart, with a host that shows
-// nothing; the window is the figure this benchmark adds.
+// Opening a large EDS as the user meets it: the open command takes the path, the file is read,
+// loaded and verified, and the document window shows its tree filled and the [File] form,
+// painted. Its parts are measured apart too: the load alone with a host that shows nothing,
+// and the window alone for a document loaded before.
 
 #include "../LargeEds.h"
 #include "../SilentHost.h"
@@ -12,9 +13,13 @@
 #include "app/DocumentIntegration.h"
 #include "document/CTARNODoc.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +48,96 @@ LargeEdsFile& File()
     return file;
 }
 
+// Answers the dialogs of an open at once, as a user who takes what they propose (the EDS type
+// the load found; Continue of a log's error dialog) would, and keeps how long they were up.
+class AnswerDialogs : public QObject {
+public:
+    AnswerDialogs() { qApp->installEventFilter(this); }
+    ~AnswerDialogs() override { qApp->removeEventFilter(this); }
+
+    qint64 upNanoseconds = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isModal())
+            return false;
+        if (event->type() == QEvent::Show) {
+            m_up.start();
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto* go = dialog->findChild<QAbstractButton*>(QStringLiteral("11")))
+                    go->click();
+                else
+                    dialog->accept();
+            });
+        } else if (event->type() == QEvent::Hide && m_up.isValid()) {
+            upNanoseconds += m_up.nsecsElapsed();
+            m_up.invalidate();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_up;
+};
+
 }  // namespace
+
+// What the user waits for: from the open command to the window painted with its tree and
+// form. The counters split it: load_ms (read, load, verify, with the program's own host),
+// window_ms (the window made, its tree filled and the form shown), paint_ms (the events that
+// follow until the window is painted) and dialog_ms (the EDS type question, up as briefly
+// as the program allows; part of load_ms).
+static void BM_OpenLargeEdsAsUserMeetsIt(benchmark::State& state)
+{
+    CTARNOApp app;
+    app.m_settingsFile = QDir(File().folder.path()).filePath(QStringLiteral("settings.ini"));
+    app.m_bShowSplash = false;
+    app.CreateMainFrame();
+    DocumentIntegration documents(app);
+    app.SetDocumentCommands(&documents);
+    app.GetMainFrame()->resize(1366, 768);
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    AnswerDialogs dialogs;
+    double loadSeconds = 0;
+    double windowSeconds = 0;
+    qint64 paintNanoseconds = 0;
+    int nodes = 0;
+    for (auto _ : state) {
+        app.OpenEDS(File().path);
+        QElapsedTimer paint;
+        paint.start();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        paintNanoseconds += paint.nsecsElapsed();
+        state.PauseTiming();
+        CChildFrame* frame = documents.ActiveFrame();
+        if (!frame) {
+            state.SkipWithError("the large EDS did not open");
+            return;
+        }
+        loadSeconds += documents.m_dLastLoadSeconds;
+        windowSeconds += documents.m_dLastWindowSeconds;
+        nodes = 0;
+        for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
+            nodes += 1 + frame->GetTreePane()->topLevelItem(i)->childCount();
+        frame->GetDocument()->SetModifiedFlag(false);
+        delete frame->parentWidget();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    auto average = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["load_ms"] = average(loadSeconds * 1e3);
+    state.counters["window_ms"] = average(windowSeconds * 1e3);
+    state.counters["paint_ms"] = average(static_cast<double>(paintNanoseconds) / 1e6);
+    state.counters["dialog_ms"] = average(static_cast<double>(dialogs.upNanoseconds) / 1e6);
+    state.counters["tree_nodes"] = nodes;
+    state.counters["file_MB"] = File().megabytes;
+}
+BENCHMARK(BM_OpenLargeEdsAsUserMeetsIt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_LoadLargeEds(benchmark::State& state)
 {

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <iterator>
+#include <numeric>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,9 +45,27 @@ std::unique_ptr<CheckReport> MakeReport(const CheckOptions& options, std::ostrea
     return MakeTextReport(out, options);
 }
 
-// The files are checked by workers, each taking the next file not yet taken; the reports are
-// handed on in the order of the files as they become ready. Nothing is shared but the options
-// and the list of files.
+// The order in which several workers take the files: the largest first, so that no large file
+// is left to the end while the other workers stand idle. Files of one size keep their order; a
+// file whose size cannot be read counts as empty (its report says why).
+std::vector<size_t> LargestFirst(const std::vector<InputFile>& files, const std::string& standardInput)
+{
+    std::vector<uintmax_t> sizes(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        uintmax_t size = files[i].IsStandardInput() ? standardInput.size()
+                                                    : std::filesystem::file_size(files[i].path, error);
+        sizes[i] = error ? 0 : size;
+    }
+    std::vector<size_t> order(files.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+    return order;
+}
+
+// The files are checked by workers, each taking the next file not yet taken (the largest first
+// when there are several workers); the reports are handed on in the order of the files as they
+// become ready. Nothing is shared but the options and the list of files.
 class CheckRun {
 public:
     CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options)
@@ -56,6 +76,8 @@ public:
     template <class Take>
     void Run(unsigned jobs, Take take)
     {
+        if (jobs > 1)
+            m_order = LargestFirst(m_files, *m_standardInput);
         std::vector<std::thread> workers;
         for (unsigned i = 0; i < jobs; ++i)
             workers.emplace_back([this] { Work(); });
@@ -75,9 +97,10 @@ private:
     void Work()
     {
         for (;;) {
-            size_t i = m_next++;
-            if (i >= m_files.size())
+            size_t next = m_next++;
+            if (next >= m_files.size())
                 return;
+            size_t i = m_order.empty() ? next : m_order[next];
             const InputFile& file = m_files[i];
             FileReport report = CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
             std::lock_guard lock(m_mutex);
@@ -89,6 +112,7 @@ private:
     const std::vector<InputFile>& m_files;
     const std::string* m_standardInput;
     const CheckOptions& m_options;
+    std::vector<size_t> m_order;  // empty: the files' own order
     std::atomic<size_t> m_next{0};
     std::mutex m_mutex;
     std::condition_variable m_ready;

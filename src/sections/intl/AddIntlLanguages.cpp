@@ -35,7 +35,7 @@ bool ParamsStringsAreSound(EDSDocument& doc)
             if (param->GetField(field).empty())
                 continue;
             CErrorLog log;
-            ComplexValues::CheckSTRINGI(&log, &doc, param->IntlValue(field), std::string());
+            ComplexValues::CheckSTRINGI(&log, &doc, param->EditIntlValue(field), std::string());
             param->SetField(field, ComplexValues::STRINGIDisplayText(param->IntlValue(field)));
             if (log.GetCount(0) > 0)
                 return false;

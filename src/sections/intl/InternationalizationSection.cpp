@@ -298,7 +298,8 @@ bool InternationalizationSection::FillPublicEntries(EDSDocument& doc)
     ForEachItem(doc.FindSection(kSectionKindParams), [&](Entry& item) {
         std::array<const EDSSTRINGIData*, 3> own{};
         if (auto* param = dynamic_cast<ParamEntry*>(&item))
-            own = {&param->m_intlParameterName, &param->m_intlEngineeringUnits, &param->m_intlHelpString};
+            own = {&param->IntlValue(PF_IntlParameterName), &param->IntlValue(PF_IntlEngineeringUnits),
+                   &param->IntlValue(PF_IntlHelpString)};
         else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(&item))
             own = {&constructed->m_intlName, &constructed->m_intlUnits, &constructed->m_intlHelp};
         else

@@ -37,6 +37,13 @@ bool IsField(int field)
     return field > PF_Reserved && field <= kParamFieldCount;
 }
 
+// The place of the value of field 22, 23 or 24 among the three; the Parameter Name's for any
+// other field.
+size_t IntlSlot(int field)
+{
+    return field == PF_IntlEngineeringUnits ? 1 : field == PF_IntlHelpString ? 2 : 0;
+}
+
 bool IsSlot(int slot)
 {
     return slot >= 0 && slot < kParamCommentSlots;
@@ -44,7 +51,7 @@ bool IsSlot(int slot)
 
 // A comment part added behind or before a comment, joined by a line end when both hold
 // something.
-void AddBehind(std::string& comment, const std::string& part)
+void AddBehind(std::string& comment, std::string_view part)
 {
     if (part.empty())
         return;
@@ -53,14 +60,14 @@ void AddBehind(std::string& comment, const std::string& part)
     comment += part;
 }
 
-void AddBefore(const std::string& part, std::string& comment)
+void AddBefore(std::string_view part, std::string& comment)
 {
     if (part.empty())
         return;
     if (comment.empty())
         comment = part;
     else
-        comment.insert(0, part + "\r\n");
+        comment.insert(0, std::string(part) + "\r\n");
 }
 
 }  // namespace
@@ -74,7 +81,7 @@ ParamEntry::ParamEntry() : ParamEntry(Empty{})
     m_fields[PF_HelpString] = "New Help String";
     m_fields[PF_DefaultValue] = "0";
     for (const auto& [slot, comment] : kDefaultCommentsBehind)
-        m_fieldComments.Edit(static_cast<size_t>(slot)).behind = comment;
+        m_fieldComments.Keep(static_cast<size_t>(slot), {}, comment);
 }
 
 ParamEntry::ParamEntry(Empty)
@@ -107,18 +114,36 @@ void ParamEntry::SetField(int field, std::string_view text)
         m_fields[static_cast<size_t>(field)] = text;
 }
 
-EDSSTRINGIData& ParamEntry::IntlValue(int field)
-{
-    return const_cast<EDSSTRINGIData&>(std::as_const(*this).IntlValue(field));
-}
-
 const EDSSTRINGIData& ParamEntry::IntlValue(int field) const
 {
-    if (field == PF_IntlEngineeringUnits)
-        return m_intlEngineeringUnits;
-    if (field == PF_IntlHelpString)
-        return m_intlHelpString;
-    return m_intlParameterName;
+    static const EDSSTRINGIData none;
+    return m_intlValues ? (*m_intlValues)[IntlSlot(field)] : none;
+}
+
+EDSSTRINGIData& ParamEntry::EditIntlValue(int field)
+{
+    if (!m_intlValues)
+        m_intlValues = std::make_unique<std::array<EDSSTRINGIData, 3>>();
+    return (*m_intlValues)[IntlSlot(field)];
+}
+
+const SizeAdderValues& ParamEntry::SizeAdder() const
+{
+    static const SizeAdderValues none;
+    return m_sizeAdder ? *m_sizeAdder : none;
+}
+
+SizeAdderValues& ParamEntry::EditSizeAdder()
+{
+    if (!m_sizeAdder)
+        m_sizeAdder = std::make_unique<SizeAdderValues>();
+    return *m_sizeAdder;
+}
+
+void ParamEntry::SetSizeAdderValue(size_t k, std::string text)
+{
+    if (k < 3 && (m_sizeAdder || !text.empty()))
+        EditSizeAdder()[k] = std::move(text);
 }
 
 void ParamEntry::Copy(const EDSItem* source, EDSDocument* doc)
@@ -167,20 +192,23 @@ void ParamEntry::JoinFieldComments(int first, int last)
     if (!IsSlot(first) || !IsSlot(last) || first >= last)
         return;
     // A slot's comments are made only when a comment is moved into them.
-    auto commented = [&](int from, int to, std::string CommentPair::*side) {
+    using Views = ParamFieldComments::Views;
+    auto commented = [&](int from, int to, std::string_view Views::*side) {
         for (int slot = from; slot <= to; ++slot)
             if (!(m_fieldComments[static_cast<size_t>(slot)].*side).empty())
                 return true;
         return false;
     };
-    if (commented(first + 1, last, &CommentPair::before)) {
-        std::string& before = m_fieldComments.Edit(static_cast<size_t>(first)).before;
+    if (commented(first + 1, last, &Views::before)) {
+        std::string before(m_fieldComments[static_cast<size_t>(first)].before);
         for (int slot = first + 1; slot <= last; ++slot)
             AddBehind(before, m_fieldComments[static_cast<size_t>(slot)].before);
+        m_fieldComments.SetBefore(static_cast<size_t>(first), before);
     }
-    if (commented(first, last - 1, &CommentPair::behind)) {
-        std::string& behind = m_fieldComments.Edit(static_cast<size_t>(last)).behind;
+    if (commented(first, last - 1, &Views::behind)) {
+        std::string behind(m_fieldComments[static_cast<size_t>(last)].behind);
         for (int slot = last - 1; slot >= first; --slot)
             AddBefore(m_fieldComments[static_cast<size_t>(slot)].behind, behind);
+        m_fieldComments.SetBehind(static_cast<size_t>(last), behind);
     }
 }

@@ -6,6 +6,9 @@
 // fields, and the masks that mark fields and descriptor bits of a ProxyParamN as defined by
 // the module.
 //
+// A large file holds thousands of parameters, and most of them have no STRINGI values, no
+// ProxyParamSizeAdderN and few comments: those take room only once one of them is set.
+//
 // The checks judge a ParamN strictly, a ProxyParamN as strictly except where a field is the
 // keyword Module, and a ProxiedParamN leniently, field by field and then by data type (one
 // source file per family of types). Besides their messages they tidy the entry
@@ -19,6 +22,7 @@
 #include "model/Entry.h"
 #include "model/FieldString.h"
 #include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 #include "sections/params/ParamEntryFields.h"
 #include "sections/params/ParamFieldComments.h"
 #include "sections/params/ParamPairList.h"
@@ -33,29 +37,29 @@ class CErrorLog;
 class EDSDocument;
 struct ParamCheck;
 
+// The values of a ProxyParamSizeAdderN.
+using SizeAdderValues = std::array<std::string, 3>;
+
 // The values of a parameter entry, copied whole by one assignment.
 struct ParamEntryValues {
     // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty. A field
     // as read is a place in the text the document keeps.
     std::array<FieldString, kParamFieldCount + 1> m_fields;
-    // The parsed values of fields 22, 23 and 24. They always exist (an empty value at first),
-    // and are kept in step with the field texts by whoever sets those.
-    EDSSTRINGIData m_intlParameterName;
-    EDSSTRINGIData m_intlEngineeringUnits;
-    EDSSTRINGIData m_intlHelpString;
     // ProxyParamN only: bit i set when descriptor bit i is module-defined (written as M).
     uint32_t m_dwDescriptorModuleMask = 0;
     // ProxyParamN only: bit n-1 set when field n is the keyword Module.
     uint32_t m_dwModuleFieldMask = 0;
-    // Per comment slot (see ParamEntryFields.h); set through Edit.
+    // Per comment slot, the two keywords' included (see ParamEntryFields.h); set through Edit.
     ParamFieldComments m_fieldComments;
-    // [0] the parameter's keyword, [1] the ProxyParamSizeAdderN keyword.
-    std::array<CommentPair, 2> m_keywordComments;
     ParamPairList m_enumList;
     ParamPairList m_fixedList;
     ParamPairList m_rangesList;
-    // ProxyParamSizeAdderN: Min Value, Max Value, Default, in the order the file writes them.
-    std::array<std::string, 3> m_sizeAdder;
+    // The parsed values of fields 22, 23 and 24, in that order: none until one is set (see
+    // ParamEntry::IntlValue). They are kept in step with the field texts by whoever sets those.
+    OwnedValue<std::array<EDSSTRINGIData, 3>> m_intlValues;
+    // ProxyParamSizeAdderN: Min Value, Max Value, Default, in the order the file writes them;
+    // none until one is set (see ParamEntry::SizeAdder).
+    OwnedValue<SizeAdderValues> m_sizeAdder;
 };
 
 class ParamEntry : public Entry, public ParamEntryValues {
@@ -90,9 +94,17 @@ public:
     std::string_view GetField(int field) const;
     // Sets field 2 to 24; the reserved field and any other number are ignored.
     void SetField(int field, std::string_view text);
-    // The parsed value of field 22, 23 or 24 (the Parameter Name's for any other number).
-    EDSSTRINGIData& IntlValue(int field);
+    // The parsed value of field 22, 23 or 24 (the Parameter Name's for any other number); an
+    // empty value while none of the three was set.
     const EDSSTRINGIData& IntlValue(int field) const;
+    // The same, to be changed: the three values are made (empty) on first use.
+    EDSSTRINGIData& EditIntlValue(int field);
+    // The ProxyParamSizeAdderN values; three empty texts while none was set.
+    const SizeAdderValues& SizeAdder() const;
+    // The same, to be changed: made on first use.
+    SizeAdderValues& EditSizeAdder();
+    // Sets value k (0 to 2); an empty text makes no values.
+    void SetSizeAdderValue(size_t k, std::string text);
     // The Default Value as the check of the integer type code judges it and the writer writes
     // it: without the white space around it (the user may type some), except in a ProxiedParamN
     // of a type other than SINT, INT, DINT and STIME. Of any other type code: as it stands.

@@ -270,7 +270,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
         FieldString& text = m_fields[static_cast<size_t>(intl.field)];
         if (text.empty())
             continue;
-        EDSSTRINGIData& value = IntlValue(intl.field);
+        EDSSTRINGIData& value = EditIntlValue(intl.field);
         ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.Prefix() + intl.label);
         // The value is written with line feeds; the field holds CR LF line ends.
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(value, 0), "\r\n", "\n");

@@ -1,7 +1,8 @@
 #pragma once
 // The 24 fields of a ParamN, ProxyParamN or ProxiedParamN in the order of the file. Field 1 is
 // reserved: it is not stored and always written as 0. A field's comment slot is its number
-// less one; slots 24 to 26 belong to the three values of ProxyParamSizeAdderN.
+// less one; slots 24 to 26 belong to the three values of ProxyParamSizeAdderN, slot 27 to the
+// parameter's keyword and slot 28 to the ProxyParamSizeAdderN keyword.
 
 enum ParamEntryFields : int {
     PF_Reserved = 1,
@@ -31,6 +32,10 @@ enum ParamEntryFields : int {
 };
 
 inline constexpr int kParamFieldCount = 24;
-// Comment slots: one per field, then the three ProxyParamSizeAdderN values.
+// Comment slots of the fields: one per field, then the three ProxyParamSizeAdderN values.
 inline constexpr int kParamCommentSlots = 27;
 inline constexpr int kSizeAdderFirstSlot = 24;
+// The slots of the two keywords behind them.
+inline constexpr int kParamKeywordSlot = 27;
+inline constexpr int kSizeAdderKeywordSlot = 28;
+inline constexpr int kParamAllCommentSlots = 29;

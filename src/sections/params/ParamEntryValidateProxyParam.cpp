@@ -58,15 +58,18 @@ void ParamEntry::CheckModuleValues(ParamCheck& check)
 
 void ParamEntry::CheckSizeAdder(ParamCheck& check, int minimumType, int maximumType, int defaultType)
 {
-    for (std::string& value : m_sizeAdder)
+    if (!m_sizeAdder)
+        return;
+    SizeAdderValues& values = *m_sizeAdder;
+    for (std::string& value : values)
         value = Trim(value);
-    if (std::all_of(m_sizeAdder.begin(), m_sizeAdder.end(), [](const std::string& v) { return v.empty(); }))
+    if (std::all_of(values.begin(), values.end(), [](const std::string& v) { return v.empty(); }))
         return;
     const std::string prefix = fmt::format("[Params] - ProxyParamSizeAdder{}", m_nNumber);
     const int types[] = {minimumType, maximumType, defaultType};
-    for (size_t k = 0; k < m_sizeAdder.size(); ++k) {
-        if (m_sizeAdder[k].empty())
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (values[k].empty())
             check.Add(ES_Error, prefix + kSizeAdderLabels[k] + "This required field is empty.");
-        check.CheckValue(m_sizeAdder[k], types[k], {prefix, kSizeAdderLabels[k]});
+        check.CheckValue(values[k], types[k], {prefix, kSizeAdderLabels[k]});
     }
 }

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-static_assert(ParamFieldComments::kPairRoom >= kParamCommentSlots);
-
-const CommentPair ParamFieldComments::kNone;
-
 ParamFieldComments::ParamFieldComments(const ParamFieldComments& other)
 {
     CopyFrom(other);
@@ -18,13 +14,14 @@ ParamFieldComments& ParamFieldComments::operator=(const ParamFieldComments& othe
         m_count = 0;
         for (auto& block : m_blocks)
             block.reset();
+        m_edited.reset();
         CopyFrom(other);
     }
     return *this;
 }
 
 ParamFieldComments::ParamFieldComments(ParamFieldComments&& other) noexcept
-    : m_at(other.m_at), m_count(other.m_count), m_blocks(std::move(other.m_blocks))
+    : m_at(other.m_at), m_count(other.m_count), m_blocks(std::move(other.m_blocks)), m_edited(std::move(other.m_edited))
 {
     other.m_at = {};
     other.m_count = 0;
@@ -36,6 +33,7 @@ ParamFieldComments& ParamFieldComments::operator=(ParamFieldComments&& other) no
         m_at = other.m_at;
         m_count = other.m_count;
         m_blocks = std::move(other.m_blocks);
+        m_edited = std::move(other.m_edited);
         other.m_at = {};
         other.m_count = 0;
     }
@@ -45,28 +43,73 @@ ParamFieldComments& ParamFieldComments::operator=(ParamFieldComments&& other) no
 void ParamFieldComments::CopyFrom(const ParamFieldComments& other)
 {
     // The copy makes the slots that hold a comment, in slot order.
-    for (size_t slot = 0; slot < kParamCommentSlots; ++slot) {
-        const CommentPair& pair = other[slot];
-        if (!pair.before.empty() || !pair.behind.empty())
-            Edit(slot) = pair;
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        const Views views = other[slot];
+        SetBefore(slot, views.before);
+        SetBehind(slot, views.behind);
     }
+}
+
+ParamFieldComments::Pair& ParamFieldComments::Made(size_t slot)
+{
+    if (m_at[slot] != 0)
+        return const_cast<Pair&>(PairAt(m_at[slot] - 1u));
+    const size_t n = m_count++;
+    const size_t block = BlockOf(n);
+    if (!m_blocks[block])
+        m_blocks[block] = std::make_unique<Pair[]>(BlockSize(block));
+    m_at[slot] = static_cast<uint8_t>(n + 1);
+    return const_cast<Pair&>(PairAt(n));
+}
+
+void ParamFieldComments::Keep(size_t slot, std::string_view before, std::string_view behind)
+{
+    if (m_at[slot] == kEdited) {
+        (*m_edited)[slot] = {std::string(before), std::string(behind)};
+        return;
+    }
+    if (before.empty() && behind.empty() && m_at[slot] == 0)
+        return;
+    Pair& pair = Made(slot);
+    pair.before = FieldString::Viewing(before);
+    pair.behind = FieldString::Viewing(behind);
+}
+
+void ParamFieldComments::Set(size_t slot, FieldString Pair::*side, std::string CommentPair::*editedSide,
+                             std::string_view text)
+{
+    if (m_at[slot] == kEdited)
+        (*m_edited)[slot].*editedSide = text;
+    else if (!text.empty() || m_at[slot] != 0)
+        Made(slot).*side = text;
 }
 
 CommentPair& ParamFieldComments::Edit(size_t slot)
 {
-    if (m_at[slot] != 0)
-        return Pair(m_at[slot] - 1u);
-    const size_t n = m_count++;
-    const size_t block = BlockOf(n);
-    if (!m_blocks[block])
-        m_blocks[block] = std::make_unique<CommentPair[]>(size_t{4} << block);
-    m_at[slot] = static_cast<uint8_t>(n + 1);
-    return Pair(n);
+    if (!m_edited)
+        m_edited = std::make_unique<std::array<CommentPair, kSlots>>();
+    CommentPair& edited = (*m_edited)[slot];
+    if (m_at[slot] != kEdited) {
+        const Views views = (*this)[slot];
+        edited = {std::string(views.before), std::string(views.behind)};
+        if (m_at[slot] != 0)
+            Made(slot) = {};
+        m_at[slot] = kEdited;
+    }
+    return edited;
+}
+
+void ParamFieldComments::Clear(size_t slot)
+{
+    if (m_at[slot] == kEdited)
+        (*m_edited)[slot] = {};
+    else if (m_at[slot] != 0)
+        Made(slot) = {};
 }
 
 bool ParamFieldComments::operator==(const ParamFieldComments& other) const
 {
-    for (size_t slot = 0; slot < kParamCommentSlots; ++slot)
+    for (size_t slot = 0; slot < kSlots; ++slot)
         if ((*this)[slot] != other[slot])
             return false;
     return true;

@@ -1,13 +1,16 @@
 #pragma once
-// The comments of a parameter's comment slots (see ParamEntryFields.h). Most parameters have
-// none, and a commented one mostly has a comment on each of its dozen lines, not on every
-// slot: a slot's comments are made when a comment is first set there, reading a slot never
-// makes them, and a slot without them reads as empty comments.
+// The comments of a parameter's comment slots, its fields' and its keywords' (see
+// ParamEntryFields.h). Most parameters have none, and a commented one mostly has a comment on
+// each of its dozen lines, not on every slot: a slot's comments are made when a comment is
+// first set there, reading a slot never makes them, and a slot without them reads as empty
+// comments. A comment as read is a place in the text its document keeps, like the fields.
 //
-// The comments made stay where they are until the parameter goes (the forms hold two of them
-// at once while others are made): they are kept in blocks of 4, 8 and 16 pairs, which are
-// never moved.
+// The forms change comments in place, as strings of their own (Edit): the first such change
+// makes those strings for every slot at once, the slot's comments move into them, and they
+// stay where they are until the parameter goes (the forms hold two of them at once while
+// others are edited). A copy holds every comment as a text of its own, and none edited.
 
+#include "model/FieldString.h"
 #include "model/KeywordLines.h"
 #include "sections/params/ParamEntryFields.h"
 
@@ -15,9 +18,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class ParamFieldComments {
 public:
+    // The two comments of a slot as they read; valid until the slot changes.
+    struct Views {
+        std::string_view before;
+        std::string_view behind;
+
+        bool operator==(const Views&) const = default;
+    };
+
     ParamFieldComments() = default;
     ParamFieldComments(const ParamFieldComments& other);
     ParamFieldComments& operator=(const ParamFieldComments& other);
@@ -26,37 +38,62 @@ public:
     ParamFieldComments& operator=(ParamFieldComments&& other) noexcept;
     ~ParamFieldComments() = default;
 
-    // The comments of slot 0 to kParamCommentSlots - 1; empty ones while the slot was not set.
-    const CommentPair& operator[](size_t slot) const
+    // The comments of slot 0 to kParamAllCommentSlots - 1; empty ones while the slot was not set.
+    Views operator[](size_t slot) const
     {
         const uint8_t at = m_at[slot];
-        return at == 0 ? kNone : Pair(at - 1u);
+        if (at == kEdited) {
+            const CommentPair& pair = (*m_edited)[slot];
+            return {pair.before, pair.behind};
+        }
+        if (at == 0)
+            return {};
+        const Pair& pair = PairAt(at - 1u);
+        return {pair.before.View(), pair.behind.View()};
     }
-    // The comments of a slot, to be changed; they are made on first use.
+    // Sets the comments of a slot as places in a text that stays where it is for as long as
+    // the parameter lives (the text its document keeps, or a literal); empty ones make nothing.
+    void Keep(size_t slot, std::string_view before, std::string_view behind);
+    // Sets one comment of a slot to a copy of text; an empty text makes nothing.
+    void SetBefore(size_t slot, std::string_view text) { Set(slot, &Pair::before, &CommentPair::before, text); }
+    void SetBehind(size_t slot, std::string_view text) { Set(slot, &Pair::behind, &CommentPair::behind, text); }
+    // Both comments of a slot, to be changed in place.
     CommentPair& Edit(size_t slot);
+    // Empties the comments of a slot; a slot without them stays so.
+    void Clear(size_t slot);
 
     // Equal when every slot holds the same comments, whether or not they were made.
     bool operator==(const ParamFieldComments& other) const;
 
-    // The pairs the blocks hold: one for every slot.
-    static constexpr size_t kPairRoom = 4 + 8 + 16;
-
 private:
+    struct Pair {
+        FieldString before;
+        FieldString behind;
+    };
+    static constexpr size_t kSlots = kParamAllCommentSlots;
     static constexpr size_t kBlocks = 3;
-    // Block b holds 4 << b pairs and starts at pair 4 * (2^b - 1): 28 pairs in all.
+    // m_at of a slot whose comments are in m_edited.
+    static constexpr uint8_t kEdited = 0xFF;
+    // Block b starts at pair 4 * (2^b - 1); the first two hold 4 << b pairs, the last the rest:
+    // one pair for every slot.
     static constexpr size_t BlockOf(size_t n) { return n < 4 ? 0 : n < 12 ? 1 : 2; }
     static constexpr size_t BlockStart(size_t block) { return 4 * ((size_t{1} << block) - 1); }
+    static constexpr size_t BlockSize(size_t block) { return block < 2 ? size_t{4} << block : kSlots - 12; }
 
-    CommentPair& Pair(size_t n) const
+    const Pair& PairAt(size_t n) const
     {
         const size_t block = BlockOf(n);
         return m_blocks[block][n - BlockStart(block)];
     }
+    // The pair of a slot that is not edited, made when it has none.
+    Pair& Made(size_t slot);
+    void Set(size_t slot, FieldString Pair::*side, std::string CommentPair::*editedSide, std::string_view text);
     void CopyFrom(const ParamFieldComments& other);
 
-    static const CommentPair kNone;
-    // For each slot 0, or 1 + the number of its pair in the order the pairs were made.
-    std::array<uint8_t, kParamCommentSlots> m_at{};
+    // For each slot 0, 1 + the number of its pair in the order the pairs were made, or kEdited.
+    std::array<uint8_t, kSlots> m_at{};
     uint8_t m_count = 0;
-    std::array<std::unique_ptr<CommentPair[]>, kBlocks> m_blocks;
+    std::array<std::unique_ptr<Pair[]>, kBlocks> m_blocks;
+    // Made by the first Edit.
+    std::unique_ptr<std::array<CommentPair, kSlots>> m_edited;
 };

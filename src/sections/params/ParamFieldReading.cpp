@@ -157,9 +157,7 @@ public:
             const std::string_view before = fields.GetCommentBefore(n);
             const std::string_view behind = fields.GetCommentAfter(n);
             if (!before.empty() || !behind.empty()) {
-                CommentPair& comments = m_entry.m_fieldComments.Edit(static_cast<size_t>(n - 1));
-                comments.before = before;
-                comments.behind = behind;
+                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), before, behind);
                 commented = true;
             }
             if (!ReadField(n, fields.GetText(n)))
@@ -458,7 +456,9 @@ private:
             return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(*value, 0), "\r\n", "\n");
         written = ReplaceAll(written, "\n", "\r\n");
-        m_entry.IntlValue(row.field) = std::move(*value);
+        // A value read from empty text is what a parameter without the values reads as.
+        if (value->GetStringCount() != 0 || m_entry.m_intlValues)
+            m_entry.EditIntlValue(row.field) = std::move(*value);
         if (written == "{\r\n0,\r\n}") {
             Field(row.field).clear();
             if (!text.empty())

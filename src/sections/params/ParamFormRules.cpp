@@ -249,10 +249,10 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
         ClearModuleField(entry, PF_DataSize);
     entry.m_fields[PF_DataSize] = plan.dataSize;
     if (!plan.sizeAdder) {
-        entry.m_sizeAdder = {};
-        entry.m_keywordComments[1] = {};
+        entry.m_sizeAdder = nullptr;
         for (int slot = kSizeAdderFirstSlot; slot < kParamCommentSlots; ++slot)
-            entry.m_fieldComments.Edit(static_cast<size_t>(slot)) = {};
+            entry.m_fieldComments.Clear(static_cast<size_t>(slot));
+        entry.m_fieldComments.Clear(kSizeAdderKeywordSlot);
     }
     if (plan.emptyEnumeration) {
         entry.m_enumList.clear();

@@ -278,7 +278,8 @@ private:
                                 " is missing or has wrong Data Type.");
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
-                param->m_keywordComments[0] = std::move(row.comments);
+                param->m_fieldComments.SetBefore(kParamKeywordSlot, row.comments.before);
+                param->m_fieldComments.SetBehind(kParamKeywordSlot, row.comments.behind);
                 if (!m_section.ParseParamFields(*param, keyword, row.fields))
                     return false;
                 m_params.emplace_back(IndexKey(form->kind, n), param.get());
@@ -382,24 +383,24 @@ private:
             if (fields.GetCount() > 3)
                 Repair("[Params] - " + keyword + " - Too many fields. They will be removed.");
             bool allEmpty = true;
-            for (int k = 0; k < 3; ++k) {
-                owner->m_sizeAdder[static_cast<size_t>(k)] = fields.GetText(k + 1);
-                allEmpty = allEmpty && fields.GetText(k + 1).empty();
-            }
+            for (int k = 1; k <= 3; ++k)
+                allEmpty = allEmpty && fields.GetText(k).empty();
             if (allEmpty) {
                 Repair("WARNING: [Params] - " + keyword +
                        " - This entry (with its comments) has been removed from the EDS, as it only consists of "
                        "empty fields.");
                 continue;
             }
+            SizeAdderValues& values = owner->EditSizeAdder();
+            for (size_t k = 0; k < values.size(); ++k)
+                values[k] = fields.GetText(static_cast<int>(k) + 1);
             // The one written line keeps the keyword's comments before it and all comments of
             // the three values, in their order, behind it.
-            owner->m_keywordComments[1].before = JoinComments(row.comments.before, row.comments.behind);
+            owner->m_fieldComments.SetBefore(kSizeAdderKeywordSlot, JoinComments(row.comments.before, row.comments.behind));
             std::string behind;
             for (int k = 1; k <= 3; ++k)
                 behind = JoinComments(behind, JoinComments(fields.GetCommentBefore(k), fields.GetCommentAfter(k)));
-            if (!behind.empty())
-                owner->m_fieldComments.Edit(kSizeAdderFirstSlot + 2).behind = std::move(behind);
+            owner->m_fieldComments.SetBehind(kSizeAdderFirstSlot + 2, behind);
         }
         return true;
     }

@@ -80,7 +80,8 @@ public:
     void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar)
     {
         const int code = ReadDataTypeCode(param.GetField(PF_DataType));
-        WriteKeywordLine(m_file, param.m_keywordComments[0].before, param.GetKeyword(), param.m_keywordComments[0].behind);
+        WriteKeywordLine(m_file, param.m_fieldComments[kParamKeywordSlot].before, param.GetKeyword(),
+                         param.m_fieldComments[kParamKeywordSlot].behind);
         const bool international = HasInternationalLines(param);
         for (const FieldLine& line : kFieldLines) {
             const bool last = line.first == PF_DecimalPrecision && !international;
@@ -110,9 +111,10 @@ public:
 
         const int kind = param.GetEntryKindValue();
         const std::string number = std::to_string(param.m_nNumber);
+        const SizeAdderValues& adder = param.SizeAdder();
         if (kind == EntryKindValue(EK_Proxy) &&
-            std::any_of(param.m_sizeAdder.begin(), param.m_sizeAdder.end(), [](const auto& v) { return !v.empty(); })) {
-            WriteLine(m_file, param.m_keywordComments[1].before,
+            std::any_of(adder.begin(), adder.end(), [](const auto& v) { return !v.empty(); })) {
+            WriteLine(m_file, param.m_fieldComments[kSizeAdderKeywordSlot].before,
                       "        ProxyParamSizeAdder" + number + " = " + Written::SizeAdderValue(param, 0) + "," +
                           Written::SizeAdderValue(param, 1) + "," + Written::SizeAdderValue(param, 2) + ";",
                       param.m_fieldComments[kSizeAdderFirstSlot + 2].behind, kKeywordCommentIndent,

@@ -230,7 +230,7 @@ std::string InternationalLine(const ParamEntry& entry, int field)
 
 std::string SizeAdderValue(const ParamEntry& entry, int k)
 {
-    const std::string& stored = entry.m_sizeAdder[static_cast<size_t>(k)];
+    const std::string& stored = entry.SizeAdder()[static_cast<size_t>(k)];
     if (k == 2 && IsStringDefaultType(ReadDataTypeCode(entry.GetField(PF_DataType))))
         return Quoted(stored, 32);
     return stored;

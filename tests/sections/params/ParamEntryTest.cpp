@@ -13,6 +13,8 @@
 
 namespace {
 
+using Views = ParamFieldComments::Views;
+
 constexpr const char* kNewCodesWarning =
     "WARNING: The parameters will be saved with new data type codes, as the pasted parameter \n"
     "is of a data type, that can solely be assigned a new data type code.";
@@ -41,17 +43,18 @@ std::unique_ptr<ParamEntry> FullParam()
         param->SetField(field, fmt::format("text {}", field));
     param->SetField(PF_DataType, "30");
     param->m_strName = "Speed";
-    AddLanguage(param->m_intlParameterName, "eng", "Speed");
-    AddLanguage(param->m_intlEngineeringUnits, "eng", "rpm");
-    AddLanguage(param->m_intlHelpString, "deu", "Drehzahl");
+    AddLanguage(param->EditIntlValue(PF_IntlParameterName), "eng", "Speed");
+    AddLanguage(param->EditIntlValue(PF_IntlEngineeringUnits), "eng", "rpm");
+    AddLanguage(param->EditIntlValue(PF_IntlHelpString), "deu", "Drehzahl");
     param->m_dwDescriptorModuleMask = 0x0005;
     param->m_dwModuleFieldMask = 0x0020;
-    param->m_sizeAdder = {"1", "8", "2"};
+    param->EditSizeAdder() = {"1", "8", "2"};
     for (int slot = 0; slot < kParamCommentSlots; ++slot) {
         param->m_fieldComments.Edit(static_cast<size_t>(slot)).before = fmt::format("before {}", slot);
         param->m_fieldComments.Edit(static_cast<size_t>(slot)).behind = fmt::format("behind {}", slot);
     }
-    param->m_keywordComments = {{{"kb0", "kh0"}, {"kb1", "kh1"}}};
+    param->m_fieldComments.Edit(kParamKeywordSlot) = {"kb0", "kh0"};
+    param->m_fieldComments.Edit(kSizeAdderKeywordSlot) = {"kb1", "kh1"};
     param->m_enumList[4] = "enum comment behind";
     return param;
 }
@@ -101,7 +104,7 @@ TEST(ParamEntryTest, NewParameterHoldsTheDefaultLayout)
     EXPECT_EQ(param.m_dwDescriptorModuleMask, 0u);
     EXPECT_EQ(param.m_dwModuleFieldMask, 0u);
     EXPECT_TRUE(param.m_enumList.empty() && param.m_fixedList.empty() && param.m_rangesList.empty());
-    EXPECT_EQ(param.m_intlParameterName.GetLanguageCount(), 0);
+    EXPECT_EQ(param.IntlValue(PF_IntlParameterName).GetLanguageCount(), 0);
 
     ParamEntry unnumbered;
     EXPECT_EQ(unnumbered.m_dwKind, 0x000Au);
@@ -206,8 +209,8 @@ TEST(ParamEntryTest, JoinFieldComments)
 TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
 {
     const ParamFieldComments none;
-    EXPECT_EQ(none[0], CommentPair{});
-    EXPECT_EQ(none[kParamCommentSlots - 1], CommentPair{});
+    EXPECT_EQ(none[0], Views{});
+    EXPECT_EQ(none[kParamAllCommentSlots - 1], Views{});
 
     ParamFieldComments made;
     made.Edit(3);
@@ -220,17 +223,21 @@ TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
     ParamFieldComments copy = made;
     copy.Edit(3).behind = "changed";
     EXPECT_EQ(made[3].behind, "type");
+    copy.Clear(3);
+    copy.Clear(4);
+    EXPECT_EQ(copy, none);
+    copy = made;
     copy = none;
-    EXPECT_EQ(copy[3], CommentPair{});
+    EXPECT_EQ(copy[3], Views{});
     EXPECT_EQ(copy, none);
 
     // The forms edit the comments of two slots side by side: making a slot leaves the others
     // where they are.
     std::string& before = made.Edit(5).before;
-    for (size_t slot = 0; slot < kParamCommentSlots; ++slot)
+    for (size_t slot = 0; slot < kParamAllCommentSlots; ++slot)
         made.Edit(slot).behind += "+";
     before = "earlier";
-    EXPECT_EQ(made[5], (CommentPair{"earlier", "+"}));
+    EXPECT_EQ(made[5], (Views{"earlier", "+"}));
     EXPECT_EQ(made[3].behind, "type+");
 }
 
@@ -285,12 +292,12 @@ TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
     same->m_strName = "Other";
     same->m_nNumber = 9;
     same->SetField(PF_IntlParameterName, "{}");
-    same->m_intlParameterName = EDSSTRINGIData();
+    same->EditIntlValue(PF_IntlParameterName) = EDSSTRINGIData();
     same->m_dwModuleFieldMask = 0;
     same->m_dwDescriptorModuleMask = 0;
-    same->m_sizeAdder = {};
+    same->m_sizeAdder = nullptr;
     same->m_fieldComments.Edit(3).before = "changed";
-    same->m_keywordComments[0].behind = "changed";
+    same->m_fieldComments.Edit(kParamKeywordSlot).behind = "changed";
     same->m_fixedList.clear();
     same->m_rangesList.clear();
     EXPECT_TRUE(base->IsEqual(same.get()));
@@ -323,14 +330,13 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     target->Copy(source.get(), &doc);
 
     EXPECT_EQ(target->m_fields, source->m_fields);
-    EXPECT_EQ(target->m_intlParameterName.GetStrings(), source->m_intlParameterName.GetStrings());
-    EXPECT_EQ(target->m_intlEngineeringUnits.GetStrings(), source->m_intlEngineeringUnits.GetStrings());
-    EXPECT_EQ(target->m_intlHelpString.GetStrings(), source->m_intlHelpString.GetStrings());
+    for (int field : {PF_IntlParameterName, PF_IntlEngineeringUnits, PF_IntlHelpString})
+        EXPECT_EQ(target->IntlValue(field).GetStrings(), source->IntlValue(field).GetStrings()) << "field " << field;
     EXPECT_EQ(target->m_dwDescriptorModuleMask, 0x0005u);
     EXPECT_EQ(target->m_dwModuleFieldMask, 0x0020u);
-    EXPECT_EQ(target->m_sizeAdder, source->m_sizeAdder);
+    EXPECT_EQ(target->SizeAdder(), source->SizeAdder());
     EXPECT_EQ(target->m_fieldComments, source->m_fieldComments);
-    EXPECT_EQ(target->m_keywordComments, source->m_keywordComments);
+    EXPECT_EQ(target->m_fieldComments[kSizeAdderKeywordSlot], (Views{"kb1", "kh1"}));
     EXPECT_EQ(target->m_enumList, source->m_enumList);
     EXPECT_EQ(target->m_fixedList, source->m_fixedList);
     EXPECT_EQ(target->m_rangesList, source->m_rangesList);
@@ -406,16 +412,17 @@ TEST(ParamEntryTest, EnumParStateIsTheGivenDocuments)
 TEST(ParamEntryTest, FieldCommentsOfEverySlot)
 {
     ParamFieldComments comments;
-    for (size_t k = 0; k < kParamCommentSlots; ++k) {
-        const size_t slot = (k * 10) % kParamCommentSlots;
+    for (size_t k = 0; k < kParamAllCommentSlots; ++k) {
+        const size_t slot = (k * 10) % kParamAllCommentSlots;
         comments.Edit(slot).behind = fmt::format("behind {}", slot);
     }
     const ParamFieldComments copy = comments;
     ParamFieldComments moved = std::move(comments);
-    for (size_t slot = 0; slot < kParamCommentSlots; ++slot) {
-        EXPECT_EQ(copy[slot], (CommentPair{"", fmt::format("behind {}", slot)}));
+    for (size_t slot = 0; slot < kParamAllCommentSlots; ++slot) {
+        const std::string behind = fmt::format("behind {}", slot);
+        EXPECT_EQ(copy[slot], (Views{"", behind}));
         EXPECT_EQ(moved[slot], copy[slot]);
-        EXPECT_EQ(comments[slot], CommentPair{});
+        EXPECT_EQ(comments[slot], Views{});
     }
     EXPECT_EQ(moved, copy);
     EXPECT_EQ(comments, ParamFieldComments{});

@@ -227,9 +227,8 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
 {
     auto param = MakeParam(kProxyParamN, 1, {{PF_DataType, "7"}, {PF_DataSize, ""}});
     param->m_dwModuleFieldMask = 1u << (PF_DataSize - 1);
-    param->m_sizeAdder = {"1", "2", "3"};
-    param->m_keywordComments[1].before = "adder before";
-    param->m_keywordComments[1].behind = "adder behind";
+    param->EditSizeAdder() = {"1", "2", "3"};
+    param->m_fieldComments.Edit(kSizeAdderKeywordSlot) = {"adder before", "adder behind"};
     for (int slot = 24; slot < 27; ++slot) {
         param->m_fieldComments.Edit(static_cast<size_t>(slot)).before = "b";
         param->m_fieldComments.Edit(static_cast<size_t>(slot)).behind = "a";
@@ -242,12 +241,9 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
     ApplyTypeChange(*param, PlanTypeChange(*param, DT_STRINGN, DT_WORD, false), nullptr);
     EXPECT_EQ(param->m_fields[PF_DataSize], "2");
     EXPECT_EQ(param->m_dwModuleFieldMask, 0u);
-    EXPECT_EQ(param->m_sizeAdder, (std::array<std::string, 3>{}));
-    EXPECT_EQ(param->m_keywordComments[1].before + param->m_keywordComments[1].behind, "");
-    for (int slot = 24; slot < 27; ++slot)
-        EXPECT_EQ(param->m_fieldComments[static_cast<size_t>(slot)].before +
-                      param->m_fieldComments[static_cast<size_t>(slot)].behind,
-                  "");
+    EXPECT_EQ(param->SizeAdder(), (SizeAdderValues{}));
+    for (int slot : {24, 25, 26, kSizeAdderKeywordSlot})
+        EXPECT_EQ(param->m_fieldComments[static_cast<size_t>(slot)], ParamFieldComments::Views{}) << slot;
 }
 
 TEST(ParamFormRulesTest, NewCodeOnlyTypesDropTheObsoleteCodesOnce)

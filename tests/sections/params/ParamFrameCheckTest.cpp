@@ -230,10 +230,10 @@ TEST(ParamFrameCheckTest, InternationalTextsAreRewrittenFromTheirValues)
     // As read: a value without any language, one with a language written loosely, and an
     // empty field, which is not looked at.
     param->SetField(PF_IntlParameterName, "{ 0 }");
-    param->m_intlParameterName.SetStrings({"", ""});
+    param->EditIntlValue(PF_IntlParameterName).SetStrings({"", ""});
     param->SetField(PF_IntlEngineeringUnits, "{1,{\"eng\", 0xD0, 4, \"rpm\"}}");
-    AddLanguage(param->m_intlEngineeringUnits, "eng", "rpm");
-    AddLanguage(param->m_intlHelpString, "eng", "not looked at");
+    AddLanguage(param->EditIntlValue(PF_IntlEngineeringUnits), "eng", "rpm");
+    AddLanguage(param->EditIntlValue(PF_IntlHelpString), "eng", "not looked at");
 
     EXPECT_EQ(check.Check(*param),
               Lines{Err(kP + " - International Parameter Name: It does not contain any internationalized Strings. "

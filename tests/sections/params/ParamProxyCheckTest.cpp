@@ -154,7 +154,7 @@ TEST(ParamProxyCheckTest, ModuleFieldsBitsAndTypes)
             param->SetField(field, text);
         param->m_dwModuleFieldMask = c.moduleFields;
         param->m_dwDescriptorModuleMask = c.moduleBits;
-        param->m_sizeAdder = c.sizeAdder;
+        param->EditSizeAdder() = c.sizeAdder;
         EXPECT_EQ(check.Check(*param), c.expected) << c.name;
     }
 }
@@ -168,13 +168,13 @@ TEST(ParamProxyCheckTest, TheCheckTidiesTheValuesItTrims)
                              {PF_MinimumValue, " 1 "},
                              {PF_MaximumValue, " "},
                              {PF_DefaultValue, " 3 "}});
-    module->m_sizeAdder = {" 1 ", " 2 ", " 3 "};
+    module->EditSizeAdder() = {" 1 ", " 2 ", " 3 "};
     check.Check(*module);
     EXPECT_EQ(module->GetField(PF_LinkPathSize), "2");
     EXPECT_EQ(module->GetField(PF_MinimumValue), "1");
     EXPECT_EQ(module->GetField(PF_MaximumValue), "");
     EXPECT_EQ(module->GetField(PF_DefaultValue), "3");
-    EXPECT_EQ(module->m_sizeAdder, (std::array<std::string, 3>{"1", "2", "3"}));
+    EXPECT_EQ(module->SizeAdder(), (SizeAdderValues{"1", "2", "3"}));
 
     // A STRING keeps the blanks of its Default, which belong to the value.
     auto text = MakeTypedParam(kProxyParamN, DT_STRING, "0", "9", " a ");

@@ -105,7 +105,7 @@ TEST(ParamSectionCheckTest, AValueThatWouldNotReadBackIsAnError)
          [](ParamsDoc& d) { AppendPair(d.Param(kParamN, 1)->m_rangesList, "0;", "1"); },
          {Err("[Params] - Ranges1 = ... 0;,1 ...; : " + guard)}},
         {"a size adder with a blank",
-         [](ParamsDoc& d) { d.Param(kProxyParamN, 2)->m_sizeAdder = {"1", "2 3", "4"}; },
+         [](ParamsDoc& d) { d.Param(kProxyParamN, 2)->EditSizeAdder() = {"1", "2 3", "4"}; },
          {Err("[Params] - ProxyParamSizeAdder2 - Maximum Value: " + guard)}},
         {"a member with a comma",
          [](ParamsDoc& d) { d.Constructed(EntryKindValue(EK_ConstructedParam), 1)->Members(MS_Min)[1] = "1,2"; },

@@ -222,8 +222,8 @@ TEST(ParamSectionReadingTest, ListsKeepTheirItemsAndComments)
     // The size adder's comments go behind its one written line, in field order.
     ParamEntry* proxy = d.Param(kProxyParamN, 7);
     ASSERT_NE(proxy, nullptr);
-    EXPECT_EQ(proxy->m_sizeAdder, (std::array<std::string, 3>{"0", "10", ""}));
-    EXPECT_EQ(proxy->m_keywordComments[1].before, "kw");
+    EXPECT_EQ(proxy->SizeAdder(), (SizeAdderValues{"0", "10", ""}));
+    EXPECT_EQ(proxy->m_fieldComments[kSizeAdderKeywordSlot].before, "kw");
     EXPECT_EQ(proxy->m_fieldComments[kSizeAdderFirstSlot + 2].behind, "min\r\nmax\r\ndefault");
     EXPECT_FALSE(d.doc.m_bEnumPar);
 }

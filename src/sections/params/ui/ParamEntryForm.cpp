@@ -265,8 +265,8 @@ std::vector<Row> SizeAdderRows()
         const size_t index = value.index;
         rows.push_back(
             {.label = value.label, .id = value.id,
-             .text = {[index](const ParamEntry& entry) { return entry.m_sizeAdder[index]; },
-                      [index](ParamEntry& entry, const std::string& text) { entry.m_sizeAdder[index] = Trim(text); }},
+             .text = {[index](const ParamEntry& entry) { return entry.SizeAdder()[index]; },
+                      [index](ParamEntry& entry, const std::string& text) { entry.SetSizeAdderValue(index, Trim(text)); }},
              .enabled = [](const ParamEntry& entry, const CTARNODoc&) {
                  return HasSizeAdder(entry.GetEntryKindValue(), DataTypeCodeOf(entry));
              }});
@@ -335,8 +335,8 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     header->addWidget(Named(new QLabel(QStringLiteral("[Param] Entry -"), page), kCaptionId), 1);
     header->addWidget(CommentButton(page, kKeywordCommentId,
                                     {[](ParamEntry& entry) {
-                                         return CommentRef{&entry.m_keywordComments[0].before,
-                                                           &entry.m_keywordComments[0].behind};
+                                         CommentPair& comments = entry.m_fieldComments.Edit(kParamKeywordSlot);
+                                         return CommentRef{&comments.before, &comments.behind};
                                      },
                                      [](const ParamEntry& entry) { return entry.GetKeyword() + " ="; }}));
     column->addLayout(header);
@@ -415,7 +415,7 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     adderGrid->addWidget(
         CommentButton(adderGrid->parentWidget(), kSizeAdderCommentId,
                       {[](ParamEntry& entry) {
-                           return CommentRef{&entry.m_keywordComments[1].before,
+                           return CommentRef{&entry.m_fieldComments.Edit(kSizeAdderKeywordSlot).before,
                                              &entry.m_fieldComments.Edit(kParamCommentSlots - 1).behind};
                        },
                        [](const ParamEntry& entry) {
@@ -577,7 +577,7 @@ void ParamEntryForm::ApplyFormRules()
     SetToolTipReason(Control<QWidget>(kRangesId), buttons.ranges && !ranges ? kRangesNeedEnumeration : nullptr);
     SetEnabled(Control<QWidget>(kFixedValuesId), buttons.fixedValues);
     SetShown(Control<QWidget>(kEnumParCommentId), AccessEnumParFlag(GetDocument(), false, false));
-    const auto& adder = entry->m_sizeAdder;
+    const SizeAdderValues& adder = entry->SizeAdder();
     SetEnabled(Control<QWidget>(kSizeAdderCommentId),
                !adder[0].empty() || !adder[1].empty() || !adder[2].empty());
 
@@ -648,10 +648,10 @@ void ParamEntryForm::OnRowEdited(int id)
     case kSizeAdderMinimumId:
     case kSizeAdderMaximumId:
     case kSizeAdderDefaultId: {
-        const auto& adder = entry->m_sizeAdder;
+        const SizeAdderValues& adder = entry->SizeAdder();
         if (adder[0].empty() && adder[1].empty() && adder[2].empty()) {
-            entry->m_keywordComments[1].before.clear();
-            entry->m_fieldComments.Edit(kParamCommentSlots - 1).behind.clear();
+            entry->m_fieldComments.Clear(kSizeAdderKeywordSlot);
+            entry->m_fieldComments.Clear(kParamCommentSlots - 1);
         }
         break;
     }
@@ -691,7 +691,7 @@ void ParamEntryForm::OnMarked(int field, bool on)
     case PF_IntlEngineeringUnits:
     case PF_IntlHelpString:
         if (on) {
-            EDSSTRINGIData& value = entry.IntlValue(field);
+            EDSSTRINGIData& value = entry.EditIntlValue(field);
             value.RemoveAllLanguages();
             value.SetHeader0("");
             value.SetHeader1("");
@@ -861,7 +861,7 @@ void ParamEntryForm::OnEditInternationalString(int field)
     for (const IntlRow& row : kIntlRows)
         if (row.field == field)
             intl = &row;
-    if (!intl || !EditSTRINGI(&entry->IntlValue(field), intl->name, std::string(entry->GetField(intl->plainField)), 1))
+    if (!intl || !EditSTRINGI(&entry->EditIntlValue(field), intl->name, std::string(entry->GetField(intl->plainField)), 1))
         return;
     // The editor marked the document modified; the field shows the value's text.
     if (EditedItem() == entry)

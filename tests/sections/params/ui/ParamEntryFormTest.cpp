@@ -221,12 +221,12 @@ TEST_F(ParamEntryFormTest, AProxyParameterLosesItsSizeAdderAndMarksDescriptorBit
 {
     ASSERT_NE(OpenParams(kParams), nullptr);
     ParamEntry* proxy = Param(kProxyParamN, 3);
-    proxy->m_keywordComments[1].before = "adder";
+    proxy->m_fieldComments.Edit(kSizeAdderKeywordSlot).before = "adder";
     F* form = ShowItem<F>(proxy);
     Choose(form, F::kDataTypeId, "DINT");
     EXPECT_FALSE(Enabled(form, F::kSizeAdderMinimumId));
     EXPECT_EQ(Text(form, F::kSizeAdderMaximumId), "");
-    EXPECT_EQ(proxy->m_keywordComments[1].before, "");
+    EXPECT_EQ(proxy->m_fieldComments[kSizeAdderKeywordSlot].before, "");
     EXPECT_EQ(Written("ProxyParamSizeAdder3"), "<absent>");
     Choose(form, F::kDataTypeId, "UINT");
     EXPECT_TRUE(Enabled(form, F::kSizeAdderMinimumId));
@@ -386,6 +386,54 @@ TEST_F(ParamEntryFormTest, TheInternationalFieldsGoThroughTheSTRINGIEditor)
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Text(form, F::kIntlNameId), "{\n1,\n{\"eng\",0xD0,4,\"Speed\"}\n}");
     EXPECT_EQ(speed->GetField(PF_IntlParameterName), "{\r\n1,\r\n{\"eng\",0xD0,4,\"Speed\"}\r\n}");
+}
+
+// A parameter read without a size adder, keyword comments or international values takes them
+// through the form, and a comment read with it is edited there; the file written keeps them,
+// and reading it back gives them again.
+TEST_F(ParamEntryFormTest, PartsAParameterWasReadWithoutAreEditedSavedAndReadBack)
+{
+    ASSERT_NE(OpenParams("[Params]\n"
+                         "        ProxyParam5 =\n"
+                         "                0,,,0x0000,\n"
+                         "                0xC7,                   $ type as read\n"
+                         "                2,\"P\",\"\",\"\",0,10,0,,,,,,,,,0; $ precision as read\n"),
+              nullptr);
+    ParamEntry* proxy = Param(kProxyParamN, 5);
+    EXPECT_EQ(Written("ProxyParamSizeAdder5"), "<absent>");
+    F* form = ShowItem<F>(proxy);
+    Type(form, F::kSizeAdderMinimumId, "1");
+    Type(form, F::kSizeAdderMaximumId, "8");
+    Type(form, F::kSizeAdderDefaultId, "2");
+    AnswerComment(script, nullptr, "before keyword", "behind keyword");
+    Click(form, F::kKeywordCommentId);
+    AnswerComment(script, nullptr, "before adder", "behind adder");
+    Click(form, F::kSizeAdderCommentId);
+    // The comment behind the type stays as read.
+    AnswerComment(script, nullptr, "before type", nullptr);
+    Click(form, 1109);
+    {
+        StandInSTRINGIEditor editor(true);
+        Click(form, F::kFirstIntlEditId + 1);
+    }
+    EXPECT_EQ(Written("ProxyParamSizeAdder5"), "ProxyParamSizeAdder5 = 1,8,2;           $ behind adder|");
+    const std::string bytes = Doc()->BuildSaveBytes();
+    const ParamEntryValues edited = *proxy;
+
+    m_frame = OpenText(bytes, "reread.eds");
+    ASSERT_NE(m_frame, nullptr);
+    ParamEntry* reread = Param(kProxyParamN, 5);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->SizeAdder(), (SizeAdderValues{"1", "8", "2"}));
+    EXPECT_EQ(reread->m_fieldComments[kParamKeywordSlot], (ParamFieldComments::Views{"before keyword", "behind keyword"}));
+    EXPECT_EQ(reread->m_fieldComments[kSizeAdderKeywordSlot].before, "before adder");
+    EXPECT_EQ(reread->m_fieldComments[PF_DataType - 1], (ParamFieldComments::Views{"before type", "type as read"}));
+    EXPECT_EQ(reread->m_fieldComments[PF_DecimalPrecision - 1].behind, "precision as read");
+    EXPECT_EQ(reread->m_fieldComments, edited.m_fieldComments);
+    const EDSSTRINGIData& units = reread->IntlValue(PF_IntlEngineeringUnits);
+    EXPECT_EQ(units.GetLanguageCount(), 1);
+    EXPECT_EQ(units.GetLangField4(1) + "|" + units.GetLangField13(1), "eng|Speed");
+    EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
 }
 
 TEST_F(ParamEntryFormTest, TheListDialogsWorkOnTheParametersListsAndTheirCaptionsNameThem)
@@ -603,7 +651,7 @@ TEST_F(ParamEntryFormTest, AProxyParametersModuleFieldsAndItsSizeAdderComments)
                          "        ProxyParamSizeAdder12 = 1,2,1;\n"),
               nullptr);
     ParamEntry* proxy = Param(kProxyParamN, 12);
-    proxy->m_keywordComments[1].before = "adder";
+    proxy->m_fieldComments.Edit(kSizeAdderKeywordSlot).before = "adder";
     F* form = ShowItem<F>(proxy);
     // A Module Link Path keeps its size editable; four Module factors leave no factor chosen.
     EXPECT_TRUE(Enabled(form, F::kLinkPathSizeId));
@@ -627,7 +675,7 @@ TEST_F(ParamEntryFormTest, AProxyParametersModuleFieldsAndItsSizeAdderComments)
     EXPECT_TRUE(Enabled(form, F::kSizeAdderCommentId));
     Type(form, F::kSizeAdderDefaultId, "");
     EXPECT_FALSE(Enabled(form, F::kSizeAdderCommentId));
-    EXPECT_EQ(proxy->m_keywordComments[1].before, "");
+    EXPECT_EQ(proxy->m_fieldComments[kSizeAdderKeywordSlot].before, "");
     EXPECT_EQ(Written("ProxyParamSizeAdder12"), "<absent>");
     EXPECT_TRUE(Doc()->IsModified());
 }
