@@ -68,6 +68,62 @@ QIcon PaintImage(const ImageLook& look)
     return QIcon(pixmap);
 }
 
+// An entry's node. Most entries sit in sections the user has not opened, so the node makes its
+// label when the view first asks for it (painting the row, measuring it, a tool tip), not when
+// the tree is filled; a relabel of the tree sets the text as it would on any node. The item and
+// the image are kept as members and answered as the node's data.
+class EntryNode final : public QTreeWidgetItem {
+public:
+    EntryNode(Entry& entry, int image, bool descriptiveNames)
+        : m_entry(entry), m_image(image), m_descriptiveNames(descriptiveNames)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0) {
+            switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                if (m_textSet)
+                    break;
+                if (!m_labelMade) {
+                    m_label = ToUi(TreeEntryLabel(m_entry, m_descriptiveNames));
+                    m_labelMade = true;
+                }
+                return m_label;
+            case Qt::DecorationRole:
+                if (m_iconSet)
+                    break;
+                return CBrowseView::Image(m_image);
+            case Qt::UserRole:
+                return QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<EDSItem*>(&m_entry)));
+            default:
+                break;
+            }
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column == 0) {
+            m_textSet = m_textSet || role == Qt::DisplayRole || role == Qt::EditRole;
+            m_iconSet = m_iconSet || role == Qt::DecorationRole;
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    Entry& m_entry;
+    int m_image;
+    bool m_descriptiveNames;
+    bool m_textSet = false;
+    bool m_iconSet = false;
+    mutable bool m_labelMade = false;
+    mutable QString m_label;
+};
+
 }  // namespace
 
 CBrowseView::CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
@@ -133,10 +189,7 @@ QTreeWidgetItem* CBrowseView::MakeSectionNode(Section& section)
 
 QTreeWidgetItem* CBrowseView::MakeEntryNode(Entry& entry)
 {
-    auto* node = new QTreeWidgetItem;
-    node->setText(0, ToUi(TreeEntryLabel(entry, DescriptiveNames())));
-    node->setIcon(0, Image(TreeImageIndex(entry)));
-    node->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<EDSItem*>(&entry))));
+    auto* node = new EntryNode(entry, TreeImageIndex(entry), DescriptiveNames());
     entry.m_hTreeItem = node;
     return node;
 }

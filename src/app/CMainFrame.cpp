@@ -299,7 +299,15 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::SetStatusText(const std::string& text)
 {
     m_messagePane->setText(ToUi(text));
-    m_messagePane->repaint();
+    // Work that runs without returning to the event loop names each of its steps; the pane is
+    // painted at once so that the user sees the work go on, but not for every step of a
+    // quick succession (a load names two for each section), which would slow the work down.
+    // A text not painted at once is painted with the next events.
+    constexpr qint64 kPaintEveryMs = 40;
+    if (!m_messagePainted.isValid() || m_messagePainted.hasExpired(kPaintEveryMs)) {
+        m_messagePane->repaint();
+        m_messagePainted.start();
+    }
     // A text of work under way ("Loading [Params]...", "Opening EDS Text View... (40 %)")
     // lasts until the program is idle again; then the pane says what it says when nothing
     // runs. What the work ended with ("Save Complete") stays.

@@ -5,6 +5,7 @@
 // dropped on it are opened. Every action carries its command id as objectName and reports
 // to the application object, which handles it or hands it to the document integration.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRect>
 
@@ -110,6 +111,8 @@ private:
     CTARNOApp& m_app;
     QMdiArea* m_mdiArea = nullptr;
     QLabel* m_messagePane = nullptr;
+    // When the message pane was last painted at once (SetStatusText).
+    QElapsedTimer m_messagePainted;
     QLabel* m_edsTypePane = nullptr;
     std::map<int, QAction*> m_actions;
     std::vector<QAction*> m_recentActions;

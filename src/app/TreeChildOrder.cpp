@@ -71,7 +71,9 @@ void TreeChildOrder::Sort(const Section& section, std::vector<Entry*>& children,
         for (int i = 0; i < section.GetEntryListSize(); ++i)
             if (Entry* entry = section.GetEntry(i))
                 entry->m_nTreePosition = i + 1;
-    std::stable_sort(children.begin(), children.end(), order);
+    // Entries mostly stand in the file in their tree order already.
+    if (!std::is_sorted(children.begin(), children.end(), order))
+        std::stable_sort(children.begin(), children.end(), order);
 }
 
 bool ListEntryLess(const Entry* a, const Entry* b)

@@ -131,6 +131,39 @@ TEST_F(CChildFrameTest, AFileThatCannotBeReadLeavesNoWindow)
     EXPECT_TRUE(app.GetRecentFiles().empty());
 }
 
+// An entry's node makes its label when it is first shown, which for most is long after the
+// tree was filled: it shows the names the tree was filled with until the window relabels it.
+TEST_F(CChildFrameTest, EntryNodesShowTheirItemsWithTheNamesTheTreeWasFilledWith)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    const CBrowseView& tree = *frame->GetTreePane();
+    const CTARNODoc& doc = *frame->GetDocument();
+    auto expectNodes = [&](bool descriptive) {
+        int differing = 0;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* root = tree.topLevelItem(i);
+            for (int j = 0; j < root->childCount(); ++j) {
+                const QTreeWidgetItem* node = root->child(j);
+                auto* entry = dynamic_cast<Entry*>(CBrowseView::ItemOf(node));
+                ASSERT_NE(entry, nullptr) << FromUi(node->text(0));
+                EXPECT_EQ(CBrowseView::NodeOf(*entry), node);
+                EXPECT_TRUE(IsEntryShownInTree(*entry, doc));
+                EXPECT_EQ(FromUi(node->text(0)), TreeEntryLabel(*entry, descriptive));
+                EXPECT_EQ(node->icon(0).cacheKey(), CBrowseView::Image(TreeImageIndex(*entry)).cacheKey());
+                differing += TreeEntryLabel(*entry, true) != TreeEntryLabel(*entry, false);
+            }
+        }
+        // The file has parameters with names, so the two kinds of label tell apart.
+        EXPECT_GT(differing, 0);
+    };
+    ASSERT_EQ(app.m_settings.optionDispDescNames, 1);
+    app.m_settings.optionDispDescNames = 0;
+    expectNodes(true);
+    documents.OnDisplayNamesChanged();
+    expectNodes(false);
+}
+
 TEST_F(CChildFrameTest, SelectingItemsShowsTheirFormsWithoutChangingTheDocument)
 {
     CChildFrame* frame = Open(CorpusFileWithVendorKeywords(kSerafin));

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
@@ -301,6 +302,33 @@ TEST_F(CMainFrameTest, TheTitleNamesTheDocumentInFrontOnce)
     window->close();
     Settle();
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("TARNO"));
+}
+
+// Work that runs without returning to the event loop (a load) names its steps in the message
+// pane: the screen shows the step at once, unless the pane was painted a moment ago.
+TEST_F(CMainFrameTest, TheFirstStepOfWorkIsOnTheScreenAtOnce)
+{
+    frame->show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    auto* message = frame->findChild<QLabel*>(QStringLiteral("messagePane"));
+    ASSERT_NE(message, nullptr);
+    auto onScreen = [&] {
+        const QPoint at = message->mapTo(frame, QPoint(0, 0));
+        return frame->screen()->grabWindow(frame->winId(), at.x(), at.y(), message->width(), message->height()).toImage();
+    };
+    const QImage idle = onScreen();
+    QThread::msleep(100);
+    frame->SetStatusText("Loading [Params]...");
+    const QImage loading = onScreen();
+    EXPECT_NE(loading, idle);
+    // The text that ends the work is on the screen once the program is idle, painted at once
+    // or not.
+    frame->SetStatusText("Load Complete");
+    QCoreApplication::processEvents();
+    const QImage complete = onScreen();
+    EXPECT_NE(complete, loading);
+    EXPECT_NE(complete, idle);
 }
 
 TEST_F(CMainFrameTest, TextsOfWorkUnderWayLastUntilTheProgramIsIdle)
