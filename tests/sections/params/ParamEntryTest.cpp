@@ -103,7 +103,7 @@ TEST(ParamEntryTest, NewParameterHoldsTheDefaultLayout)
     }
     EXPECT_EQ(param.m_dwDescriptorModuleMask, 0u);
     EXPECT_EQ(param.m_dwModuleFieldMask, 0u);
-    EXPECT_TRUE(param.m_enumList.empty() && param.m_fixedList.empty() && param.m_rangesList.empty());
+    EXPECT_TRUE(param.m_enumList.empty() && param.FixedList().empty() && param.RangesList().empty());
     EXPECT_EQ(param.IntlValue(PF_IntlParameterName).GetLanguageCount(), 0);
 
     ParamEntry unnumbered;
@@ -298,8 +298,8 @@ TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
     same->m_sizeAdder = nullptr;
     same->m_fieldComments.Edit(3).before = "changed";
     same->m_fieldComments.Edit(kParamKeywordSlot).behind = "changed";
-    same->m_fixedList.clear();
-    same->m_rangesList.clear();
+    same->m_fixedList = nullptr;
+    same->m_rangesList = nullptr;
     EXPECT_TRUE(base->IsEqual(same.get()));
 
     for (int field = PF_LinkPathSize; field <= PF_DecimalPrecision; ++field) {
@@ -338,8 +338,8 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     EXPECT_EQ(target->m_fieldComments, source->m_fieldComments);
     EXPECT_EQ(target->m_fieldComments[kSizeAdderKeywordSlot], (Views{"kb1", "kh1"}));
     EXPECT_EQ(target->m_enumList, source->m_enumList);
-    EXPECT_EQ(target->m_fixedList, source->m_fixedList);
-    EXPECT_EQ(target->m_rangesList, source->m_rangesList);
+    EXPECT_EQ(target->FixedList(), source->FixedList());
+    EXPECT_EQ(target->RangesList(), source->RangesList());
     EXPECT_EQ(target->m_strName, "Speed");
     EXPECT_EQ(target->m_dwKind, source->m_dwKind);
     // The receiving section numbers the entry.
