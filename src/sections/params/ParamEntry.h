@@ -7,7 +7,8 @@
 // the module.
 //
 // A large file holds thousands of parameters, and most of them have no STRINGI values, no
-// ProxyParamSizeAdderN and few comments: those take room only once one of them is set.
+// ProxyParamSizeAdderN, no FixedN or RangesN list and few comments: those take room only once
+// one of them is set.
 //
 // The checks judge a ParamN strictly, a ProxyParamN as strictly except where a field is the
 // keyword Module, and a ProxiedParamN leniently, field by field and then by data type (one
@@ -60,7 +61,8 @@ struct ParamEntryValues {
     uint32_t m_dwDescriptorModuleMask = 0;
     // ProxyParamN only: bit n-1 set when field n is the keyword Module.
     uint32_t m_dwModuleFieldMask = 0;
-    // Per comment slot, the two keywords' included (see ParamEntryFields.h); set through Edit.
+    // Per comment slot, the two keywords' included (see ParamEntryFields.h and
+    // ParamFieldComments.h).
     ParamFieldComments m_fieldComments;
     ParamPairList m_enumList;
     // The FixedN and RangesN lists: none until one is set (see ParamEntry::FixedList).

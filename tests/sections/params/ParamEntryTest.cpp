@@ -241,6 +241,31 @@ TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
     EXPECT_EQ(made[3].behind, "type+");
 }
 
+// Comments as read are places in a text; a copy, and a slot edited in place, hold texts of
+// their own, which a change of that text leaves as they were.
+TEST(ParamEntryTest, KeptCommentsAreCopiedAndEditedAsTextsOfTheirOwn)
+{
+    std::string text = "before behind";
+    ParamFieldComments kept;
+    kept.Keep(3, std::string_view(text).substr(0, 6), std::string_view(text).substr(7));
+    kept.Keep(4, {}, std::string_view(text).substr(7));
+    kept.Keep(5, {}, {});
+    const ParamFieldComments copy = kept;
+    CommentPair& edited = kept.Edit(3);
+    EXPECT_EQ(edited, (CommentPair{"before", "behind"}));
+    text.replace(0, text.size(), text.size(), 'x');
+    EXPECT_EQ(copy[3], (Views{"before", "behind"}));
+    EXPECT_EQ(copy[4], (Views{"", "behind"}));
+    EXPECT_EQ(kept[3], copy[3]);
+    EXPECT_EQ(kept[4].behind, "xxxxxx");
+    EXPECT_EQ(copy[5], Views{});
+    // What is set on an edited slot goes into its strings.
+    kept.SetBehind(3, "set");
+    EXPECT_EQ(edited.behind, "set");
+    kept.Clear(3);
+    EXPECT_EQ(edited, CommentPair{});
+}
+
 TEST(ParamEntryTest, BitMasks)
 {
     const std::vector<std::tuple<int, int, uint32_t>> masks32 = {
