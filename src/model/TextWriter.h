@@ -49,7 +49,8 @@ private:
     {
         // A huge text gets room for all of it at once (every line feed becomes two bytes),
         // and for as much again of what follows, so that the file is copied seldom while it
-        // grows: room not yet written costs nothing.
+        // grows: room not yet written costs no memory, but for at most one large page (see
+        // LargePages.h).
         if (m_data.capacity() - m_data.size() < text.size()) {
             size_t needed = m_data.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
             Reserve(2 * needed);
