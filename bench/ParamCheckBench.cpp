@@ -75,7 +75,7 @@ std::vector<std::unique_ptr<ParamEntry>> MakeParams(int count)
         param->SetField(PF_DefaultValue, values.defaultValue);
         for (int item = 0; item < 4; ++item)
             AppendPair(param->m_enumList, std::to_string(item), fmt::format("State {}", item));
-        AppendPair(param->m_rangesList, "0", "1");
+        AppendPair(param->EditRangesList(), "0", "1");
         params.push_back(std::move(param));
     }
     return params;

@@ -48,6 +48,19 @@ LargeEdsFile& File()
     return file;
 }
 
+// Closes the document window of frame without the close question; answers how many nodes its
+// tree had.
+int CloseWindow(CChildFrame* frame)
+{
+    int nodes = 0;
+    for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
+        nodes += 1 + frame->GetTreePane()->topLevelItem(i)->childCount();
+    frame->GetDocument()->SetModifiedFlag(false);
+    delete frame->parentWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return nodes;
+}
+
 // Answers the dialogs of an open at once, as a user who takes what they propose (the EDS type
 // the load found; Continue of a log's error dialog) would, and keeps how long they were up.
 class AnswerDialogs : public QObject {
@@ -89,7 +102,8 @@ private:
 // window_ms (the window made, its tree filled and the form shown), paint_ms (the events that
 // follow until the window is painted) and dialog_ms (how long the dialogs of the load were
 // up, answered at once: the EDS type question, and the error list when the check found
-// errors, as it does in this file; part of load_ms).
+// errors, as it does in this file; part of load_ms). first_open_ms is the first open of the
+// process, which the iterations that follow do not show.
 static void BM_OpenLargeEdsAsUserMeetsIt(benchmark::State& state)
 {
     CTARNOApp app;
@@ -106,13 +120,21 @@ static void BM_OpenLargeEdsAsUserMeetsIt(benchmark::State& state)
     double windowSeconds = 0;
     qint64 paintNanoseconds = 0;
     int nodes = 0;
+    // The first open of the process, in memory the process has not used before, as when the
+    // program starts with the file; that holds only when no other benchmark ran before this one
+    // (--benchmark_filter=AsUser).
+    static double firstOpenMs = 0;
     for (auto _ : state) {
+        QElapsedTimer open;
+        open.start();
         app.OpenEDS(File().path);
         QElapsedTimer paint;
         paint.start();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         paintNanoseconds += paint.nsecsElapsed();
+        if (firstOpenMs == 0)
+            firstOpenMs = static_cast<double>(open.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         CChildFrame* frame = documents.ActiveFrame();
         if (!frame) {
@@ -121,12 +143,7 @@ static void BM_OpenLargeEdsAsUserMeetsIt(benchmark::State& state)
         }
         loadSeconds += documents.m_dLastLoadSeconds;
         windowSeconds += documents.m_dLastWindowSeconds;
-        nodes = 0;
-        for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
-            nodes += 1 + frame->GetTreePane()->topLevelItem(i)->childCount();
-        frame->GetDocument()->SetModifiedFlag(false);
-        delete frame->parentWidget();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        nodes = CloseWindow(frame);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -135,6 +152,7 @@ static void BM_OpenLargeEdsAsUserMeetsIt(benchmark::State& state)
     state.counters["window_ms"] = average(windowSeconds * 1e3);
     state.counters["paint_ms"] = average(static_cast<double>(paintNanoseconds) / 1e6);
     state.counters["dialog_ms"] = average(static_cast<double>(dialogs.upNanoseconds) / 1e6);
+    state.counters["first_open_ms"] = firstOpenMs;
     state.counters["tree_nodes"] = nodes;
     state.counters["file_MB"] = File().megabytes;
 }
@@ -177,12 +195,7 @@ static void BM_OpenWindowOfLargeEds(benchmark::State& state)
         frame->ActivateFrame();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        nodes = 0;
-        for (int i = 0; i < frame->GetTreePane()->topLevelItemCount(); ++i)
-            nodes += 1 + frame->GetTreePane()->topLevelItem(i)->childCount();
-        frame->GetDocument()->SetModifiedFlag(false);
-        delete frame->parentWidget();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        nodes = CloseWindow(frame);
         state.ResumeTiming();
     }
     state.counters["tree_nodes"] = nodes;

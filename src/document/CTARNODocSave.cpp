@@ -159,7 +159,8 @@ std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
     TextWriter file;
     // The normalised layout may well be longer than the text read: room for twice the text,
-    // which costs nothing where it is never written. For a large text a few megabytes more at
+    // which costs no memory where it is never written, but for the one large page the room
+    // may end in (see LargePages.h). For a large text a few megabytes more at
     // most, so that the room fits in the memory its reading freed (the rows) rather than taking
     // fresh pages.
     constexpr size_t kMostRoomBeyondText = size_t{4} << 20;

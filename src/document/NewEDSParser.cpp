@@ -3,6 +3,7 @@
 #include "document/EDSRows.h"
 #include "document/EDSTextReader.h"
 #include "model/Host.h"
+#include "model/LargePages.h"
 #include "model/ReadRegularFile.h"
 #include "model/TextUtil.h"
 
@@ -165,7 +166,12 @@ bool NewEDSParser::ReadFile(const std::string& path)
 
 bool NewEDSParser::ReadText(std::string_view text)
 {
-    return !RefusedAsTooLarge(text.size()) && ReadKept(std::string(text));
+    if (RefusedAsTooLarge(text.size()))
+        return false;
+    std::string bytes;
+    ReserveWithLargePages(bytes, text.size());
+    bytes.append(text);
+    return ReadKept(std::move(bytes));
 }
 
 bool NewEDSParser::ReadBytes(std::string bytes)

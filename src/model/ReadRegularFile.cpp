@@ -1,5 +1,7 @@
 #include "model/ReadRegularFile.h"
 
+#include "model/LargePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
@@ -86,7 +88,7 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& r
         return false;
     }
     bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(file.Size()));
+    ReserveWithLargePages(bytes, static_cast<std::size_t>(file.Size()));
     // One byte more than allowed tells a file that grew past the limit while it was read.
     if (!file.Read(bytes, static_cast<std::size_t>(kLargestReadableFile) + 1, reason))
         return false;

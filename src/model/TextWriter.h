@@ -4,6 +4,8 @@
 // format comes from would write it; the writers remove carriage returns of stored texts
 // before they write a line.
 
+#include "model/LargePages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -39,7 +41,7 @@ public:
     std::string Take() { return std::move(m_data); }
     void Clear() { m_data.clear(); }
     // Makes room for a text of that many bytes in all.
-    void Reserve(size_t bytes) { m_data.reserve(bytes); }
+    void Reserve(size_t bytes) { ReserveWithLargePages(m_data, bytes); }
 
 private:
     // Appends text a line at a time, so that a huge text costs a few copies per byte.
@@ -47,10 +49,11 @@ private:
     {
         // A huge text gets room for all of it at once (every line feed becomes two bytes),
         // and for as much again of what follows, so that the file is copied seldom while it
-        // grows: room not yet written costs nothing.
+        // grows: room not yet written costs no memory, but for at most one large page (see
+        // LargePages.h).
         if (m_data.capacity() - m_data.size() < text.size()) {
             size_t needed = m_data.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-            m_data.reserve(2 * needed);
+            Reserve(2 * needed);
         }
         size_t dropped = 0;
         const char* at = text.data();

@@ -143,12 +143,12 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
     // A fixed bit number is read as the C run-time reads a decimal integer ("0x5" is bit 0)
     // and compared unsigned, so that a negative number lies above every bit.
     if (spanUsable) {
-        for (int k = 1; k <= PairCount(m_fixedList); ++k) {
-            const std::string& bitText = PairFirst(m_fixedList, k);
+        for (int k = 1; k <= PairCount(FixedList()); ++k) {
+            const std::string& bitText = PairFirst(FixedList(), k);
             auto bit = static_cast<uint32_t>(ReadLeadingInteger(bitText));
             if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest))
                 check.Add(ES_Error, "[Params] - " + check.fixedKeyword + " = ... " + bitText + "," +
-                                        PairSecond(m_fixedList, k) + " ...; : Fixed Bit Number is out of range (" +
+                                        PairSecond(FixedList(), k) + " ...; : Fixed Bit Number is out of range (" +
                                         SpanText(lowest, highest) + ").");
         }
     }
@@ -160,7 +160,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
 
 void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsValid)
 {
-    if (PairCount(m_rangesList) == 0)
+    if (PairCount(RangesList()) == 0)
         return;
     const BitStringType& type = BitStringTypeOf(code);
     std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
@@ -171,5 +171,5 @@ void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsVa
     // type; both compare them unsigned with the minimum and maximum numbers of the span.
     const int checkType = GetEntryKindValue() == EntryKindValue(EK_Normal) ? kLINT : type.checkType;
     auto read = [&](const std::string& text) { return ReadBits(type, text); };
-    check.CheckRangeItems(m_rangesList, checkType, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
+    check.CheckRangeItems(RangesList(), checkType, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
 }

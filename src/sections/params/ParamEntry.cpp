@@ -44,6 +44,23 @@ size_t IntlSlot(int field)
     return field == PF_IntlEngineeringUnits ? 1 : field == PF_IntlHelpString ? 2 : 0;
 }
 
+// A part of a parameter that is made on first use: as it is, or an empty one while it was not
+// made.
+template <class T>
+const T& ValueOrNone(const OwnedValue<T>& part)
+{
+    static const T none{};
+    return part ? *part : none;
+}
+
+template <class T>
+T& Made(OwnedValue<T>& part)
+{
+    if (!part)
+        part = std::make_unique<T>();
+    return *part;
+}
+
 bool IsSlot(int slot)
 {
     return slot >= 0 && slot < kParamCommentSlots;
@@ -116,28 +133,42 @@ void ParamEntry::SetField(int field, std::string_view text)
 
 const EDSSTRINGIData& ParamEntry::IntlValue(int field) const
 {
-    static const EDSSTRINGIData none;
-    return m_intlValues ? (*m_intlValues)[IntlSlot(field)] : none;
+    return ValueOrNone(m_intlValues)[IntlSlot(field)];
 }
 
 EDSSTRINGIData& ParamEntry::EditIntlValue(int field)
 {
-    if (!m_intlValues)
-        m_intlValues = std::make_unique<std::array<EDSSTRINGIData, 3>>();
-    return (*m_intlValues)[IntlSlot(field)];
+    return Made(m_intlValues)[IntlSlot(field)];
 }
 
 const SizeAdderValues& ParamEntry::SizeAdder() const
 {
-    static const SizeAdderValues none;
-    return m_sizeAdder ? *m_sizeAdder : none;
+    return ValueOrNone(m_sizeAdder);
 }
 
 SizeAdderValues& ParamEntry::EditSizeAdder()
 {
-    if (!m_sizeAdder)
-        m_sizeAdder = std::make_unique<SizeAdderValues>();
-    return *m_sizeAdder;
+    return Made(m_sizeAdder);
+}
+
+const ParamPairList& ParamEntry::FixedList() const
+{
+    return ValueOrNone(m_fixedList);
+}
+
+const ParamPairList& ParamEntry::RangesList() const
+{
+    return ValueOrNone(m_rangesList);
+}
+
+ParamPairList& ParamEntry::EditFixedList()
+{
+    return Made(m_fixedList);
+}
+
+ParamPairList& ParamEntry::EditRangesList()
+{
+    return Made(m_rangesList);
 }
 
 void ParamEntry::SetSizeAdderValue(size_t k, std::string text)

@@ -7,7 +7,8 @@
 // the module.
 //
 // A large file holds thousands of parameters, and most of them have no STRINGI values, no
-// ProxyParamSizeAdderN and few comments: those take room only once one of them is set.
+// ProxyParamSizeAdderN, no FixedN or RangesN list and few comments: those take room only once
+// one of them is set.
 //
 // The checks judge a ParamN strictly, a ProxyParamN as strictly except where a field is the
 // keyword Module, and a ProxiedParamN leniently, field by field and then by data type (one
@@ -40,20 +41,33 @@ struct ParamCheck;
 // The values of a ProxyParamSizeAdderN.
 using SizeAdderValues = std::array<std::string, 3>;
 
+// The texts of fields 2 to 24 of a parameter, by field number (the reserved field is not
+// stored). A field as read is a place in the text the document keeps.
+class ParamFieldTexts {
+public:
+    FieldString& operator[](size_t field) { return m_texts[field - PF_LinkPathSize]; }
+    const FieldString& operator[](size_t field) const { return m_texts[field - PF_LinkPathSize]; }
+    bool operator==(const ParamFieldTexts&) const = default;
+
+private:
+    std::array<FieldString, kParamFieldCount - 1> m_texts;
+};
+
 // The values of a parameter entry, copied whole by one assignment.
 struct ParamEntryValues {
-    // Indexed by field number: [2] to [24] hold fields 2 to 24; [0] and [1] stay empty. A field
-    // as read is a place in the text the document keeps.
-    std::array<FieldString, kParamFieldCount + 1> m_fields;
+    // Indexed by field number, from PF_LinkPathSize on.
+    ParamFieldTexts m_fields;
     // ProxyParamN only: bit i set when descriptor bit i is module-defined (written as M).
     uint32_t m_dwDescriptorModuleMask = 0;
     // ProxyParamN only: bit n-1 set when field n is the keyword Module.
     uint32_t m_dwModuleFieldMask = 0;
-    // Per comment slot, the two keywords' included (see ParamEntryFields.h); set through Edit.
+    // Per comment slot, the two keywords' included (see ParamEntryFields.h and
+    // ParamFieldComments.h).
     ParamFieldComments m_fieldComments;
     ParamPairList m_enumList;
-    ParamPairList m_fixedList;
-    ParamPairList m_rangesList;
+    // The FixedN and RangesN lists: none until one is set (see ParamEntry::FixedList).
+    OwnedValue<ParamPairList> m_fixedList;
+    OwnedValue<ParamPairList> m_rangesList;
     // The parsed values of fields 22, 23 and 24, in that order: none until one is set (see
     // ParamEntry::IntlValue). They are kept in step with the field texts by whoever sets those.
     OwnedValue<std::array<EDSSTRINGIData, 3>> m_intlValues;
@@ -105,6 +119,12 @@ public:
     SizeAdderValues& EditSizeAdder();
     // Sets value k (0 to 2); an empty text makes no values.
     void SetSizeAdderValue(size_t k, std::string text);
+    // The FixedN and RangesN lists; empty ones while none was set.
+    const ParamPairList& FixedList() const;
+    const ParamPairList& RangesList() const;
+    // The same, to be changed: made on first use.
+    ParamPairList& EditFixedList();
+    ParamPairList& EditRangesList();
     // The Default Value as the check of the integer type code judges it and the writer writes
     // it: without the white space around it (the user may type some), except in a ProxiedParamN
     // of a type other than SINT, INT, DINT and STIME. Of any other type code: as it stands.

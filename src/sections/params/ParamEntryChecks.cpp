@@ -152,7 +152,7 @@ ParamCheck ParamEntry::StartCheck(CErrorLog* log, EDSDocument* doc) const
     const std::string_view stem = ListStemOfKind(GetEntryKindValue());
     if (!m_enumList.empty())
         check.enumKeyword = ListKeyword(stem, "Enum", m_nNumber);
-    if (!m_fixedList.empty())
+    if (!FixedList().empty())
         check.fixedKeyword = ListKeyword(stem, "Fixed", m_nNumber);
     return check;
 }
@@ -161,7 +161,7 @@ void ParamEntry::ValidateParam(CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
-    if (!m_rangesList.empty())
+    if (!RangesList().empty())
         check.rangesKeyword = ListKeyword("", "Ranges", m_nNumber);
     CheckFields(check);
 }

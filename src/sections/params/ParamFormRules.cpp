@@ -214,21 +214,21 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
     plan.emptyRanges = !plan.narrowRanges && !KeepsRangesOnChange(newCode);
     if (plan.emptyEnumeration && (PairCount(entry.m_enumList) > 0 || hasIntlEnumeration))
         plan.questions.push_back(TypeChangeQuestion::Enumeration);
-    const bool hasFixedBits = PairCount(entry.m_fixedList) > 0;
+    const bool hasFixedBits = PairCount(entry.FixedList()) > 0;
     if (plan.emptyFixedValues && hasFixedBits)
         plan.questions.push_back(TypeChangeQuestion::FixedValues);
     if (IsBitStringType(newCode)) {
         plan.narrowFixedValues = true;
         plan.highestFixedBit = HighestFixedBit(newCode);
-        std::vector<std::string> narrowed = entry.m_fixedList;
+        std::vector<std::string> narrowed = entry.FixedList();
         const bool losesBits = NarrowFixedBits(narrowed, plan.highestFixedBit);
         if (hasFixedBits && (FixedWidthRank(kind, previousCode) > newCode || losesBits))
             plan.questions.push_back(TypeChangeQuestion::Narrowing);
     }
-    if (plan.emptyRanges && PairCount(entry.m_rangesList) > 0)
+    if (plan.emptyRanges && PairCount(entry.RangesList()) > 0)
         plan.questions.push_back(TypeChangeQuestion::Ranges);
     if (plan.narrowRanges) {
-        std::vector<std::string> narrowed = entry.m_rangesList;
+        std::vector<std::string> narrowed = entry.RangesList();
         if (NarrowRanges(narrowed, newCode))
             plan.questions.push_back(TypeChangeQuestion::RangesBeyondType);
     }
@@ -260,13 +260,13 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
             translation->ClearInternationalEnumeration();
     }
     if (plan.emptyRanges)
-        entry.m_rangesList.clear();
-    else if (plan.narrowRanges)
-        NarrowRanges(entry.m_rangesList, plan.newCode);
+        entry.m_rangesList = nullptr;
+    else if (plan.narrowRanges && entry.m_rangesList)
+        NarrowRanges(*entry.m_rangesList, plan.newCode);
     if (plan.emptyFixedValues)
-        entry.m_fixedList.clear();
-    else if (plan.narrowFixedValues)
-        NarrowFixedBits(entry.m_fixedList, plan.highestFixedBit);
+        entry.m_fixedList = nullptr;
+    else if (plan.narrowFixedValues && entry.m_fixedList)
+        NarrowFixedBits(*entry.m_fixedList, plan.highestFixedBit);
     if (plan.clearMinMax) {
         entry.m_fields[PF_MinimumValue].clear();
         entry.m_fields[PF_MaximumValue].clear();

@@ -235,7 +235,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
 
 void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsValid)
 {
-    if (PairCount(m_rangesList) == 0)
+    if (PairCount(RangesList()) == 0)
         return;
     const IntegerType& type = IntegerTypeOf(code);
     // The range bounds are compared with the effective Minimum and Maximum.
@@ -243,5 +243,5 @@ void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsVali
     const uint64_t maximum = EffectiveBound(type, m_fields[PF_MaximumValue], type.highest);
     auto read = [&](const std::string& text) { return ReadInteger(type, text); };
     auto less = [&](uint64_t a, uint64_t b) { return Less(type, a, b); };
-    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, less, minimum, maximum);
+    check.CheckRangeItems(RangesList(), type.checkType, boundsValid, read, less, minimum, maximum);
 }

@@ -229,7 +229,7 @@ void ParamEntry::CheckRealRanges(ParamCheck& check, int code, bool boundsValid)
     const double minimum = EffectiveMinimum(WordOf(m_fields[PF_MinimumValue]), type);
     const double maximum = EffectiveMaximum(WordOf(m_fields[PF_MaximumValue]), type);
     auto read = type.single ? ReadReal : ReadLReal;
-    check.CheckRangeItems(m_rangesList, type.checkType, boundsValid, read, std::less<double>(), minimum, maximum);
+    check.CheckRangeItems(RangesList(), type.checkType, boundsValid, read, std::less<double>(), minimum, maximum);
 }
 
 void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, double effectiveMinimum,

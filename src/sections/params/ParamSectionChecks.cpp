@@ -165,8 +165,8 @@ public:
                 QuotedItem(head, text);
             }
         }
-        Pairs(param.m_rangesList, stem, "Ranges", number);
-        Pairs(param.m_fixedList, stem, "Fixed", number);
+        Pairs(param.RangesList(), stem, "Ranges", number);
+        Pairs(param.FixedList(), stem, "Fixed", number);
     }
 
     void Constructed(const ConstructedParamEntry& entry) const

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -408,10 +409,11 @@ private:
     // One pass over the keywords of a list: each finds its owner (a keyword whose owner is
     // missing, or whose type does not allow the list, is dropped after its repair), its fields
     // come in pairs, and startItems(row, owner) gives the reader of pair k into first and second
-    // (false after the error that ends the load). A keyword without items leaves no list.
-    template <typename StartItems>
-    bool ListPass(const std::vector<ListRow>& lists, ParamPairList ParamEntry::*target, bool typed,
-                  const char* pairsOf, StartItems startItems)
+    // (false after the error that ends the load). A keyword without items leaves no list; a
+    // list with items goes where target(owner) says.
+    template <typename Target, typename StartItems>
+    bool ListPass(const std::vector<ListRow>& lists, Target target, bool typed, const char* pairsOf,
+                  StartItems startItems)
     {
         for (const ListRow& list : lists) {
             bool failed = false;
@@ -447,7 +449,8 @@ private:
                 item[0] = JoinComments(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
                 item[3] = JoinComments(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
             }
-            owner->*target = std::move(items);
+            if (!items.empty())
+                target(*owner) = std::move(items);
         }
         return true;
     }
@@ -456,7 +459,7 @@ private:
     // decimal numbers.
     bool FixedPass()
     {
-        return ListPass(m_fixed, &ParamEntry::m_fixedList, true, "bit numbers and bit number values",
+        return ListPass(m_fixed, std::mem_fn(&ParamEntry::EditFixedList), true, "bit numbers and bit number values",
                         [this](const KeywordRow& row, const ParamEntry& owner) {
                             const uint32_t highest = HighestFixedBit(ReadDataTypeCode(owner.m_fields[PF_DataType]));
                             return [this, &row, highest, bits = std::unordered_set<uint32_t>()](
@@ -489,7 +492,7 @@ private:
     // Pairs as written: the checks judge them.
     bool RangesPass()
     {
-        return ListPass(m_ranges, &ParamEntry::m_rangesList, false, "numbers", [](const KeywordRow&, const ParamEntry&) {
+        return ListPass(m_ranges, std::mem_fn(&ParamEntry::EditRangesList), false, "numbers", [](const KeywordRow&, const ParamEntry&) {
             return [](const std::string&, const std::string&) { return true; };
         });
     }
@@ -510,7 +513,7 @@ private:
     // ends the [EnumPar] form of the document.
     bool EnumPass()
     {
-        return ListPass(m_enums, &ParamEntry::m_enumList, true, "integers and strings",
+        return ListPass(m_enums, std::mem_fn(&ParamEntry::m_enumList), true, "integers and strings",
                         [this](const KeywordRow& row, const ParamEntry&) {
                             if (!m_enumInParams) {
                                 AccessEnumParFlag(m_doc, false, true);

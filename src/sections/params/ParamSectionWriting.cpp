@@ -136,8 +136,8 @@ public:
                 line += PairSecond(list, k);
             };
         };
-        List(param.m_rangesList, prefix, "Ranges", number, pair(param.m_rangesList));
-        List(param.m_fixedList, prefix, "Fixed", number, pair(param.m_fixedList));
+        List(param.RangesList(), prefix, "Ranges", number, pair(param.RangesList()));
+        List(param.FixedList(), prefix, "Fixed", number, pair(param.FixedList()));
     }
 
     void ConstructedParam(const ConstructedParamEntry& entry)

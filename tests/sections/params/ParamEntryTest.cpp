@@ -103,7 +103,7 @@ TEST(ParamEntryTest, NewParameterHoldsTheDefaultLayout)
     }
     EXPECT_EQ(param.m_dwDescriptorModuleMask, 0u);
     EXPECT_EQ(param.m_dwModuleFieldMask, 0u);
-    EXPECT_TRUE(param.m_enumList.empty() && param.m_fixedList.empty() && param.m_rangesList.empty());
+    EXPECT_TRUE(param.m_enumList.empty() && param.FixedList().empty() && param.RangesList().empty());
     EXPECT_EQ(param.IntlValue(PF_IntlParameterName).GetLanguageCount(), 0);
 
     ParamEntry unnumbered;
@@ -241,6 +241,31 @@ TEST(ParamEntryTest, FieldCommentsMadeWhenFirstSet)
     EXPECT_EQ(made[3].behind, "type+");
 }
 
+// Comments as read are places in a text; a copy, and a slot edited in place, hold texts of
+// their own, which a change of that text leaves as they were.
+TEST(ParamEntryTest, KeptCommentsAreCopiedAndEditedAsTextsOfTheirOwn)
+{
+    std::string text = "before behind";
+    ParamFieldComments kept;
+    kept.Keep(3, std::string_view(text).substr(0, 6), std::string_view(text).substr(7));
+    kept.Keep(4, {}, std::string_view(text).substr(7));
+    kept.Keep(5, {}, {});
+    const ParamFieldComments copy = kept;
+    CommentPair& edited = kept.Edit(3);
+    EXPECT_EQ(edited, (CommentPair{"before", "behind"}));
+    text.replace(0, text.size(), text.size(), 'x');
+    EXPECT_EQ(copy[3], (Views{"before", "behind"}));
+    EXPECT_EQ(copy[4], (Views{"", "behind"}));
+    EXPECT_EQ(kept[3], copy[3]);
+    EXPECT_EQ(kept[4].behind, "xxxxxx");
+    EXPECT_EQ(copy[5], Views{});
+    // What is set on an edited slot goes into its strings.
+    kept.SetBehind(3, "set");
+    EXPECT_EQ(edited.behind, "set");
+    kept.Clear(3);
+    EXPECT_EQ(edited, CommentPair{});
+}
+
 TEST(ParamEntryTest, BitMasks)
 {
     const std::vector<std::tuple<int, int, uint32_t>> masks32 = {
@@ -298,8 +323,8 @@ TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
     same->m_sizeAdder = nullptr;
     same->m_fieldComments.Edit(3).before = "changed";
     same->m_fieldComments.Edit(kParamKeywordSlot).behind = "changed";
-    same->m_fixedList.clear();
-    same->m_rangesList.clear();
+    same->m_fixedList = nullptr;
+    same->m_rangesList = nullptr;
     EXPECT_TRUE(base->IsEqual(same.get()));
 
     for (int field = PF_LinkPathSize; field <= PF_DecimalPrecision; ++field) {
@@ -338,8 +363,8 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     EXPECT_EQ(target->m_fieldComments, source->m_fieldComments);
     EXPECT_EQ(target->m_fieldComments[kSizeAdderKeywordSlot], (Views{"kb1", "kh1"}));
     EXPECT_EQ(target->m_enumList, source->m_enumList);
-    EXPECT_EQ(target->m_fixedList, source->m_fixedList);
-    EXPECT_EQ(target->m_rangesList, source->m_rangesList);
+    EXPECT_EQ(target->FixedList(), source->FixedList());
+    EXPECT_EQ(target->RangesList(), source->RangesList());
     EXPECT_EQ(target->m_strName, "Speed");
     EXPECT_EQ(target->m_dwKind, source->m_dwKind);
     // The receiving section numbers the entry.

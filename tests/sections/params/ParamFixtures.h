@@ -76,8 +76,10 @@ inline std::unique_ptr<ParamEntry> MakeParam(int kind, uint32_t n, const FieldTe
     for (const auto& [field, text] : fields)
         param->SetField(field, text);
     AppendPairs(param->m_enumList, enums);
-    AppendPairs(param->m_rangesList, ranges);
-    AppendPairs(param->m_fixedList, fixed);
+    if (!ranges.empty())
+        AppendPairs(param->EditRangesList(), ranges);
+    if (!fixed.empty())
+        AppendPairs(param->EditFixedList(), fixed);
     return param;
 }
 

@@ -139,23 +139,23 @@ TEST(ParamFormRulesTest, QuestionsOfADataTypeChange)
 TEST(ParamFormRulesTest, ChangingTheDataTypeNarrowsTheFixedBits)
 {
     auto param = MakeParam(kParamN, 1, {{PF_DataType, "19"}}, {}, {}, {{"3", "1"}, {"12", "0"}});
-    param->m_fixedList[0] = "keyword before";
-    param->m_fixedList[2] = "before bit 3";
+    param->EditFixedList()[0] = "keyword before";
+    param->EditFixedList()[2] = "before bit 3";
     ApplyTypeChange(*param, PlanTypeChange(*param, DT_DWORD, DT_BYTE, false), nullptr);
-    EXPECT_EQ(param->m_fixedList, (ParamPairList{"keyword before", "", "before bit 3", "3", "1", ""}));
+    EXPECT_EQ(param->FixedList(), (ParamPairList{"keyword before", "", "before bit 3", "3", "1", ""}));
     EXPECT_EQ(param->m_fields[PF_DataType], "17");
     EXPECT_EQ(param->m_fields[PF_DataSize], "1");
 
     // With only bit 12 nothing is left, not even the keyword comments.
     auto only12 = MakeParam(kParamN, 1, {{PF_DataType, "19"}}, {}, {}, {{"12", "1"}});
-    only12->m_fixedList[0] = "keyword before";
+    only12->EditFixedList()[0] = "keyword before";
     ApplyTypeChange(*only12, PlanTypeChange(*only12, DT_DWORD, DT_BYTE, false), nullptr);
-    EXPECT_TRUE(only12->m_fixedList.empty());
+    EXPECT_TRUE(only12->FixedList().empty());
 
     // Widening keeps every bit.
     auto byte = MakeParam(kParamN, 1, {{PF_DataType, "17"}}, {}, {}, {{"3", "1"}});
     ApplyTypeChange(*byte, PlanTypeChange(*byte, DT_BYTE, DT_WORD, false), nullptr);
-    EXPECT_EQ(PairTexts(byte->m_fixedList), Strings{"3|1"});
+    EXPECT_EQ(PairTexts(byte->FixedList()), Strings{"3|1"});
 }
 
 TEST(ParamFormRulesTest, ChangingToEngUnitEmptiesListsBoundsAndTheTranslation)
@@ -170,7 +170,7 @@ TEST(ParamFormRulesTest, ChangingToEngUnitEmptiesListsBoundsAndTheTranslation)
     EXPECT_EQ(Buttons(plan.buttons), "---");
     ApplyTypeChange(*param, plan, &translation);
     EXPECT_TRUE(param->m_enumList.empty());
-    EXPECT_TRUE(param->m_rangesList.empty());
+    EXPECT_TRUE(param->RangesList().empty());
     EXPECT_TRUE(param->m_fields[PF_MinimumValue].empty());
     EXPECT_EQ(param->m_dwModuleFieldMask, 0u);
     EXPECT_FALSE(translation.pairs);
@@ -204,14 +204,14 @@ TEST(ParamFormRulesTest, RangesFollowTheNewType)
     };
     for (const Case& c : cases) {
         auto param = MakeParam(c.kind, 1, {{PF_DataType, "3"}}, {}, {{"-5", "5"}, {"200", "300"}});
-        param->m_rangesList[0] = "keyword before";
+        param->EditRangesList()[0] = "keyword before";
         TypeChangePlan plan = PlanTypeChange(*param, DT_INT, c.to, false);
         EXPECT_EQ(plan.questions, c.questions) << c.to;
         EXPECT_EQ(Buttons(plan.buttons), c.buttons) << c.to;
         ApplyTypeChange(*param, plan, nullptr);
-        EXPECT_EQ(PairTexts(param->m_rangesList), c.kept) << c.to;
+        EXPECT_EQ(PairTexts(param->RangesList()), c.kept) << c.to;
         // The keyword comments stay with the ranges that stay.
-        EXPECT_EQ(param->m_rangesList.empty() ? std::string() : param->m_rangesList[0],
+        EXPECT_EQ(param->RangesList().empty() ? std::string() : param->RangesList()[0],
                   c.kept.empty() ? "" : "keyword before")
             << c.to;
     }

@@ -102,7 +102,7 @@ TEST(ParamSectionCheckTest, AValueThatWouldNotReadBackIsAnError)
          [](ParamsDoc& d) { AppendPair(d.Param(kParamN, 1)->m_enumList, "0", "a\nb"); },
          {Err("[Params] - Enum1 = ... 0, \"a\nb\" ...; : " + guard)}},
         {"a range value with a semicolon",
-         [](ParamsDoc& d) { AppendPair(d.Param(kParamN, 1)->m_rangesList, "0;", "1"); },
+         [](ParamsDoc& d) { AppendPair(d.Param(kParamN, 1)->EditRangesList(), "0;", "1"); },
          {Err("[Params] - Ranges1 = ... 0;,1 ...; : " + guard)}},
         {"a size adder with a blank",
          [](ParamsDoc& d) { d.Param(kProxyParamN, 2)->EditSizeAdder() = {"1", "2 3", "4"}; },

@@ -78,7 +78,7 @@ TEST(ParamSectionModelTest, APastedSectionKeepsEverythingOfEveryEntry)
     auto* param = dynamic_cast<ParamEntry*>(copy->FindEntry(kParamN, 1));
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(PairTexts(param->m_enumList), (Strings{"0|Off", "1|On"}));
-    EXPECT_EQ(PairTexts(param->m_rangesList), (Strings{"0|1"}));
+    EXPECT_EQ(PairTexts(param->RangesList()), (Strings{"0|1"}));
     auto* constructed = dynamic_cast<ConstructedParamEntry*>(copy->FindEntry(EntryKindValue(EK_ConstructedParam), 1));
     ASSERT_NE(constructed, nullptr);
     EXPECT_EQ(constructed->m_strLinkPath, "20 04");

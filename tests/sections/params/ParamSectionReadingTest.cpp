@@ -216,9 +216,9 @@ TEST(ParamSectionReadingTest, ListsKeepTheirItemsAndComments)
     ASSERT_NE(uint3, nullptr);
     EXPECT_EQ(uint3->m_enumList, (ParamPairList{"before enum", "behind enum", "", "0", "Off", "behind value", "", "1",
                                                 "On", ""}));
-    EXPECT_EQ(PairTexts(uint3->m_rangesList), (Strings{"0|1"}));
+    EXPECT_EQ(PairTexts(uint3->RangesList()), (Strings{"0|1"}));
     // Bit numbers are stored as numbers.
-    EXPECT_EQ(PairTexts(d.Param(kParamN, 2)->m_fixedList), (Strings{"3|1", "4|0"}));
+    EXPECT_EQ(PairTexts(d.Param(kParamN, 2)->FixedList()), (Strings{"3|1", "4|0"}));
     // The size adder's comments go behind its one written line, in field order.
     ParamEntry* proxy = d.Param(kProxyParamN, 7);
     ASSERT_NE(proxy, nullptr);

@@ -985,7 +985,7 @@ void ParamEntryForm::OnFixedValues()
         return;
     FixedDlg dialog(this);
     dialog.m_strCaption = "[Param] Entry - " + ListKeyword("Fixed");
-    dialog.m_pFixedList = &entry->m_fixedList;
+    dialog.m_pFixedList = &entry->EditFixedList();
     dialog.m_pEnumList = &entry->m_enumList;
     dialog.m_strDataType = entry->GetField(PF_DataType);
     dialog.m_bEnumPar = AccessEnumParFlag(GetDocument(), false, false);
@@ -1006,7 +1006,7 @@ void ParamEntryForm::OnRanges()
         return;
     RangesDlg dialog(GetHost(), this);
     dialog.m_strLabel = "[Param] Entry - " + ListKeyword("Ranges");
-    dialog.m_pRangesList = &entry->m_rangesList;
+    dialog.m_pRangesList = &entry->EditRangesList();
     dialog.m_strDataType = entry->GetField(PF_DataType);
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
