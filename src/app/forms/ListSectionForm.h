@@ -19,6 +19,7 @@
 //     };
 
 #include "app/forms/TypedForm.h"
+#include "model/Entry.h"
 
 #include <QObject>
 
