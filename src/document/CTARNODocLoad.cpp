@@ -180,6 +180,8 @@ bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::
     bool renamed = !EqualsNoCase(section->m_strSectionKeyword, name);
     if (renamed)
         keyword = std::exchange(section->m_strSectionKeyword, name);
+    // A section gets about one entry for each keyword line of its rows.
+    section->ReserveEntries(static_cast<size_t>(parser->GetEntryCount(name)));
     bool parsed = section->Parse(parser);
     // A reader may have renumbered the entries it added.
     section->EntriesChanged();

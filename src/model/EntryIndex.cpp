@@ -159,7 +159,7 @@ size_t EntryIndex::Map::CellOf(uint64_t key) const
         return kNowhere;
     const size_t mask = m_cells.size() - 1;
     for (size_t i = Home(key);; i = (i + 1) & mask) {
-        if (!m_cells[i].used)
+        if (!m_cells[i].Used())
             return kNowhere;
         if (m_cells[i].key == key)
             return i;
@@ -172,18 +172,23 @@ EntryIndex::Slot* EntryIndex::Map::Find(uint64_t key)
     return cell == kNowhere ? nullptr : &m_cells[cell].slot;
 }
 
-EntryIndex::Slot& EntryIndex::Map::operator[](uint64_t key)
+EntryIndex::Slot& EntryIndex::Map::Add(uint64_t key, Entry* entry, size_t pos, bool& added)
 {
     // At most half the cells are taken.
     if (2 * (m_used + 1) > m_cells.size())
         Grow(std::max<size_t>(16, 2 * m_cells.size()));
     const size_t mask = m_cells.size() - 1;
     size_t i = Home(key);
-    for (; m_cells[i].used; i = (i + 1) & mask)
-        if (m_cells[i].key == key)
+    for (; m_cells[i].Used(); i = (i + 1) & mask) {
+        if (m_cells[i].key == key) {
+            ++m_cells[i].slot.count;
+            added = false;
             return m_cells[i].slot;
-    m_cells[i] = Cell{key, true, Slot{}};
+        }
+    }
+    m_cells[i] = Cell{key, Slot{entry, static_cast<uint32_t>(pos), 1}};
     ++m_used;
+    added = true;
     return m_cells[i].slot;
 }
 
@@ -194,14 +199,14 @@ void EntryIndex::Map::Erase(uint64_t key)
         return;
     // The keys behind the hole that would no longer be found across it move into it.
     const size_t mask = m_cells.size() - 1;
-    for (size_t i = (hole + 1) & mask; m_cells[i].used; i = (i + 1) & mask) {
+    for (size_t i = (hole + 1) & mask; m_cells[i].Used(); i = (i + 1) & mask) {
         const size_t home = Home(m_cells[i].key);
         if (((i - home) & mask) >= ((i - hole) & mask)) {
             m_cells[hole] = m_cells[i];
             hole = i;
         }
     }
-    m_cells[hole].used = false;
+    m_cells[hole].slot.first = nullptr;
     --m_used;
 }
 
@@ -210,6 +215,18 @@ void EntryIndex::Map::Clear()
     m_cells = {};
     m_used = 0;
     m_shift = 64;
+}
+
+void EntryIndex::Map::Reset(size_t count)
+{
+    const size_t needed = std::bit_ceil(std::max<size_t>(16, 2 * count));
+    if (m_cells.size() < needed || m_cells.size() > 4 * needed) {
+        Clear();
+        Reserve(count);
+        return;
+    }
+    std::fill(m_cells.begin(), m_cells.end(), Cell{});
+    m_used = 0;
 }
 
 void EntryIndex::Map::Reserve(size_t count)
@@ -227,16 +244,26 @@ void EntryIndex::Map::Grow(size_t capacity)
     m_shift = 64 - std::countr_zero(capacity);
     const size_t mask = capacity - 1;
     for (const Cell& cell : old) {
-        if (!cell.used)
+        if (!cell.Used())
             continue;
         size_t i = Home(cell.key);
-        while (m_cells[i].used)
+        while (m_cells[i].Used())
             i = (i + 1) & mask;
         m_cells[i] = cell;
     }
 }
 
 // ---- Keeping the index ----
+
+void EntryIndex::Reserve(size_t count)
+{
+    m_reserved = std::max(m_reserved, count);
+    m_numbers.Reserve(count);
+    if (m_keywordsBuilt) {
+        m_keywords.Reserve(count);
+        m_stems.Reserve(count);
+    }
+}
 
 bool EntryIndex::IsCurrent() const
 {
@@ -252,12 +279,10 @@ void EntryIndex::EnsureCurrent()
 void EntryIndex::Rebuild()
 {
     const List& list = *m_list;
-    m_numbers.Clear();
-    m_keywords.Clear();
-    m_stems.Clear();
+    m_numbers.Reset(std::max(list.size(), m_reserved));
+    // The keyword tables are filled anew, in the room they have, on the next keyword lookup.
     m_keywordsBuilt = false;
     m_positions.clear();
-    m_numbers.Reserve(list.size());
     m_sorted = true;
     uint64_t previous = 0;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -270,11 +295,8 @@ void EntryIndex::Rebuild()
         if (key < previous)
             m_sorted = false;
         previous = key;
-        Slot& slot = m_numbers[key];
-        if (slot.count++ == 0) {
-            slot.first = entry;
-            slot.pos = i;
-        }
+        bool added = false;
+        m_numbers.Add(key, entry, i, added);
     }
     m_size = list.size();
     m_validUpTo = 0;
@@ -285,38 +307,26 @@ void EntryIndex::Rebuild()
 void EntryIndex::BuildKeywords()
 {
     const List& list = *m_list;
-    m_keywords.Clear();
-    m_stems.Clear();
-    m_keywords.Reserve(list.size());
-    m_stems.Reserve(list.size());
+    m_keywords.Reset(std::max(list.size(), m_reserved));
+    m_stems.Reset(std::max(list.size(), m_reserved));
     for (size_t i = 0; i < list.size(); ++i) {
         Entry* entry = list[i].get();
         if (!entry)
             continue;
-        Slot& slot = m_keywords[KeywordKey(*entry)];
-        if (slot.count++ == 0) {
-            slot.first = entry;
-            slot.pos = i;
-        }
-        if (entry->IsVendorSpecific())
-            continue;
-        Slot& stem = m_stems[StemKey(*entry)];
-        if (stem.count++ == 0) {
-            stem.first = entry;
-            stem.pos = i;
-        }
+        bool added = false;
+        m_keywords.Add(KeywordKey(*entry), entry, i, added);
+        if (!entry->IsVendorSpecific())
+            m_stems.Add(StemKey(*entry), entry, i, added);
     }
     m_keywordsBuilt = true;
 }
 
 void EntryIndex::AddAt(Map& map, uint64_t key, Entry* entry, size_t pos)
 {
-    Slot& slot = map[key];
-    if (slot.count++ == 0) {
-        slot.first = entry;
-        slot.pos = pos;
+    bool added = false;
+    Slot& slot = map.Add(key, entry, pos, added);
+    if (added)
         return;
-    }
     // An entry added at the end never goes before the first of its key.
     if (pos + 1 == m_size)
         return;
@@ -324,7 +334,7 @@ void EntryIndex::AddAt(Map& map, uint64_t key, Entry* entry, size_t pos)
         m_current = false;
     } else if (pos < slot.pos) {
         slot.first = entry;
-        slot.pos = pos;
+        slot.pos = static_cast<uint32_t>(pos);
     }
 }
 
@@ -351,7 +361,7 @@ void EntryIndex::RemoveAt(Map& map, uint64_t key, const Entry* entry, size_t pos
     for (size_t i = pos + 1; i < list.size(); ++i) {
         if (list[i] && keyOf(*list[i]) == key) {
             slot.first = list[i].get();
-            slot.pos = i - 1;
+            slot.pos = static_cast<uint32_t>(i - 1);
             return;
         }
     }
@@ -413,6 +423,7 @@ void EntryIndex::Cleared()
     m_keywordsBuilt = false;
     m_sorted = true;
     m_size = 0;
+    m_reserved = 0;
     m_validUpTo = 0;
     m_stamp = m_document->GetEditCount();
     m_current = m_list->empty();
@@ -463,7 +474,7 @@ Entry* EntryIndex::Present(Slot& slot)
     size_t pos = Position(slot.first);
     if (pos == kNowhere)
         return nullptr;
-    slot.pos = pos;
+    slot.pos = static_cast<uint32_t>(pos);
     return slot.first;
 }
 

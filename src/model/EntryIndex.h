@@ -37,6 +37,9 @@ public:
     void Erasing(size_t pos);
     // The list was emptied.
     void Cleared();
+    // Room for count entries without growing the index's tables as the list grows to that
+    // length; tables built before the list is that long take that room too.
+    void Reserve(size_t count);
     // Whether the index describes the list as it is, with no edit of the document since.
     bool IsCurrent() const;
     // The document counted an edit that was the section's own change, which the index has
@@ -61,11 +64,11 @@ public:
 
 private:
     // The first entry (in list order) under a key, where it stood when last seen, and how many
-    // entries the key has.
+    // entries the key has. A slot in a table always has a first entry.
     struct Slot {
         Entry* first = nullptr;
-        size_t pos = 0;
-        size_t count = 0;
+        uint32_t pos = 0;
+        uint32_t count = 0;
     };
     // Keywords are kept by a hash of their upper-cased text: every entry found is checked
     // against the keyword asked for, so two keywords of one hash cost a walk, never a wrong
@@ -75,18 +78,23 @@ private:
     class Map {
     public:
         Slot* Find(uint64_t key);
-        // The slot of key, new and empty (count 0) when the key had none.
-        Slot& operator[](uint64_t key);
+        // Counts entry at pos under key, and makes it the key's first entry when the key had
+        // none (then added is true); the key's slot.
+        Slot& Add(uint64_t key, Entry* entry, size_t pos, bool& added);
         void Erase(uint64_t key);
         void Clear();
+        // Empties the table but keeps its room when it is no more than four times what count
+        // keys need (an index built anew takes the same room again).
+        void Reset(size_t count);
         // Room for count keys without growing.
         void Reserve(size_t count);
 
     private:
+        // A cell is taken while its slot has a first entry.
         struct Cell {
             uint64_t key = 0;
-            bool used = false;
             Slot slot;
+            bool Used() const { return slot.first != nullptr; }
         };
         size_t Home(uint64_t key) const;
         // The cell of key, or npos.
@@ -127,6 +135,8 @@ private:
     uint64_t m_stamp = 0;
     // The length of the list the index describes.
     size_t m_size = 0;
+    // The length the list is expected to reach (Reserve), until it is emptied.
+    size_t m_reserved = 0;
     // Whether the entries stand in order of OrderKey, none of them null: then a new entry's
     // place is found by halving.
     bool m_sorted = true;

@@ -151,6 +151,12 @@ void Section::EntriesChanged()
     m_entryIndex.Invalidate();
 }
 
+void Section::ReserveEntries(size_t count)
+{
+    m_entries.reserve(count);
+    m_entryIndex.Reserve(count);
+}
+
 void Section::SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less)
 {
     std::stable_sort(m_entries.begin(), m_entries.end(), less);

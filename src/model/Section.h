@@ -203,6 +203,9 @@ public:
     // Entries took other numbers, kinds or keywords, or the list another order, outside the
     // operations of this class: the lookups index the list anew before their next answer.
     void EntriesChanged();
+    // Room for count entries in all, in the list and in its index, taken once: a reader that
+    // knows how many entries it will add calls it first, so that neither grows step by step.
+    void ReserveEntries(size_t count);
     // Sorts the list by less; entries that compare equal keep their order.
     void SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less);
     // Moves the entry at position from so that it stands at position to; false when either
