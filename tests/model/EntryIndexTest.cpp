@@ -312,3 +312,38 @@ TEST(EntryIndexTest, NewEntriesTakeThePlaceOfTheirKindAndNumber)
         EXPECT_EQ(keywords, c.keywords) << c.steps.size();
     }
 }
+
+// Room taken ahead for a count of entries (as a reader does from its rows) changes no answer:
+// the list filled short of the count and past it, with keyword lookups while it fills, entries
+// removed, renumbered behind the section's back, and the list emptied and filled again.
+TEST(EntryIndexTest, RoomTakenAheadServesAListShorterOrLongerThanItsCount)
+{
+    RecordingHost host;
+    RecordingDocument doc(host);
+    TestSection section(doc, kParamsWord, "Params", "Param");
+    for (int round = 0; round < 2; ++round) {
+        const std::string name = "round " + std::to_string(round);
+        section.ReserveEntries(24);
+        for (int n = 40; n >= 1; --n) {
+            ASSERT_NE(section.Add(n % 3 == 0 ? kProxy : kNormal, n), nullptr) << name;
+            if (n == 39 || n == 20) {
+                // The keyword tables are built here, before the list has its reserved length.
+                ExpectLookupsLikeAWalk(section, name + ", at " + std::to_string(n));
+                if (HasFatalFailure())
+                    return;
+            }
+            if (n % 7 == 0)
+                section.AddVendSpecEntry(std::make_unique<NewVendSpecEntry>("1_A"));
+        }
+        ExpectLookupsLikeAWalk(section, name + ", filled");
+        for (int i = section.GetEntryListSize() - 1; i >= 0; i -= 3)
+            ASSERT_TRUE(section.RemoveEntry(section.GetEntry(i))) << name;
+        section.GetEntry(2)->m_nNumber = 77;
+        doc.SetModifiedFlag();
+        ExpectLookupsLikeAWalk(section, name + ", thinned");
+        if (HasFatalFailure())
+            return;
+        section.DeleteAllEntries();
+        ExpectLookupsLikeAWalk(section, name + ", emptied");
+    }
+}
