@@ -299,7 +299,7 @@ void CGenericForm::UpdateItemInTree()
     for (Entry* linked : entry->m_links) {
         if (!linked || linked->IsSection() || linked->GetTranslatedKind() == 0)
             continue;
-        linked->m_strName = entry->m_strName;
+        linked->m_strName = entry->GetName();
         if (descriptive)
             for (const auto& section : m_pDocument->m_sections)
                 if (section && section->IndexOfEntry(linked) >= 0)

@@ -96,8 +96,8 @@ bool Entry::IsEqual(const Entry* /*other*/) const
 
 std::string Entry::GetDisplayName() const
 {
-    if (!m_strName.empty())
-        return fmt::sprintf("%s%u - %s", m_strKeywordStem, m_nNumber, m_strName);
+    if (const std::string_view name = GetName(); !name.empty())
+        return fmt::sprintf("%s%u - %s", m_strKeywordStem, m_nNumber, name);
     int entryKind = GetEntryKindValue() >> 8;
     bool unnamedKind = std::find(kUnnamedKinds.begin(), kUnnamedKinds.end(), entryKind) != kUnnamedKinds.end();
     if (unnamedKind || (GetSectionKind() == kSectionKindVariantIOInfo && entryKind != 0))

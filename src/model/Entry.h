@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Host;
@@ -28,6 +29,9 @@ public:
     virtual std::string GetDisplayName() const;
     // Stem and N: "Param12"; also "Param0" for N 0.
     virtual std::string GetKeyword() const;
+    // The entry's name: m_strName, or where an entry class keeps its name among its fields
+    // (a parameter's is its Parameter Name), that field.
+    virtual std::string_view GetName() const { return m_strName; }
     // Appends entry to the link list; a second link to the same entry is added again.
     virtual void AddLink(Entry* entry);
     // Removes at most count occurrences of entry from the link list, front to back; -1 all.
@@ -80,6 +84,7 @@ public:
     // The 1-based position in the section, stored by the tree before it sorts
     // [Internationalization]; nothing else reads it.
     int m_nTreePosition = 0;
+    // The name of the entry classes that keep no name of their own elsewhere (see GetName).
     std::string m_strName;
     // The N of KeywordN; 0 for an unnumbered keyword.
     uint32_t m_nNumber = 0;

@@ -113,7 +113,7 @@ InternationalizationEntry* InternationalizationSection::AddTranslation(const Int
                 selection = BlockNamedBy(GetDocument(), choice.text);
             entry->m_strKeywordStem =
                 selection ? selection->GetKeyword() + " - " + item->m_strKeywordStem : item->m_strKeywordStem;
-            entry->m_strName = item->m_strName;
+            entry->m_strName = item->GetName();
         }
         entry->AddLink(item);
         item->AddLink(entry.get());

@@ -287,7 +287,7 @@ private:
                 return Step::Go;
             }
             entry->m_strKeywordStem = item->m_strKeywordStem;
-            entry->m_strName = item->m_strName;
+            entry->m_strName = item->GetName();
             target = InternationalizationTarget::Of(*item);
             fields = found.row->fields;
             break;
@@ -535,7 +535,7 @@ private:
             InternationalizationTarget target;
             target = InternationalizationTarget::Of(*item);
             entry->m_strKeywordStem = block->GetKeyword() + " - " + item->m_strKeywordStem;
-            entry->m_strName = item->m_strName;
+            entry->m_strName = item->GetName();
             entry->m_KeywordCommentBefore = m_rows->GetCommentBefore(next);
             entry->m_KeywordCommentBehind = m_rows->GetCommentAfter(next);
             if (ReadEntryFields(std::move(entry), target, found.row->fields, keyword, item, block, next) == Step::Stop)
@@ -625,7 +625,7 @@ private:
             auto entry = std::make_unique<InternationalizationEntry>();
             const InternationalizationTarget target = InternationalizationTarget::Of(param);
             entry->m_strKeywordStem = param.m_strKeywordStem;
-            entry->m_strName = param.m_strName;
+            entry->m_strName = param.GetName();
             entry->MakeEmptyFields(3);
             Link(*entry, &param);
             translation = m_section.InsertEntry(std::move(entry), &target, nullptr);

@@ -218,7 +218,7 @@ InternationalizationEntry* InternationalizationSection::AddEntryForItem(EDSDocum
     if (item) {
         entry->m_strKeywordStem =
             selection ? selection->GetKeyword() + " - " + item->m_strKeywordStem : item->m_strKeywordStem;
-        entry->m_strName = item->m_strName;
+        entry->m_strName = item->GetName();
     }
     entry->m_dwTargetKind = target.m_dwKind;
     const int fields = entry->GetFieldCount();

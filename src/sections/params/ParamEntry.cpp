@@ -91,7 +91,6 @@ void AddBefore(std::string_view part, std::string& comment)
 
 ParamEntry::ParamEntry() : ParamEntry(Empty{})
 {
-    m_strName = kNewParameterName;
     m_fields[PF_Descriptor] = "0x0000";
     m_fields[PF_DataType] = "0";
     m_fields[PF_ParameterName] = kNewParameterName;

@@ -99,6 +99,8 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
     bool IsEqual(const Entry* other) const override;
+    // The Parameter Name: a parameter keeps its name there alone.
+    std::string_view GetName() const override { return m_fields[PF_ParameterName].View(); }
     std::string GetDataTypeText() const override { return m_fields[PF_DataType].Str(); }
     std::string GetDataSizeText() const override { return m_fields[PF_DataSize].Str(); }
     std::string GetMaxValueText() const override { return m_fields[PF_MaximumValue].Str(); }
@@ -152,6 +154,9 @@ public:
     // ---- Data ----
 
 private:
+    // Unused: the name is the Parameter Name field (GetName).
+    using Entry::m_strName;
+
     struct Empty {};
     explicit ParamEntry(Empty);
 

@@ -163,8 +163,6 @@ public:
             if (!ReadField(n, fields.GetText(n)))
                 return false;
         }
-        // The entry's name is its Parameter Name.
-        m_entry.m_strName = m_entry.m_fields[PF_ParameterName].View();
         // The groups that the file writes on one line each keep their comments at its ends.
         if (commented) {
             m_entry.JoinFieldComments(PF_LinkPathSize - 1, PF_LinkPath - 1);

@@ -42,7 +42,7 @@ std::unique_ptr<ParamEntry> FullParam()
     for (int field = PF_LinkPathSize; field <= kParamFieldCount; ++field)
         param->SetField(field, fmt::format("text {}", field));
     param->SetField(PF_DataType, "30");
-    param->m_strName = "Speed";
+    param->SetField(PF_ParameterName, "Speed");
     AddLanguage(param->EditIntlValue(PF_IntlParameterName), "eng", "Speed");
     AddLanguage(param->EditIntlValue(PF_IntlEngineeringUnits), "eng", "rpm");
     AddLanguage(param->EditIntlValue(PF_IntlHelpString), "deu", "Drehzahl");
@@ -66,7 +66,7 @@ TEST(ParamEntryTest, NewParameterHoldsTheDefaultLayout)
     ParamEntry param(kParamN, 3);
     EXPECT_EQ(param.m_dwKind, 0x020Au);
     EXPECT_EQ(param.m_nNumber, 3u);
-    EXPECT_EQ(param.m_strName, "New Parameter");
+    EXPECT_EQ(param.GetName(), "New Parameter");
     EXPECT_EQ(param.GetDataTypeText(), "0");
     const std::vector<std::pair<int, std::string>> set = {{PF_Descriptor, "0x0000"},
                                                           {PF_DataType, "0"},
@@ -312,9 +312,8 @@ TEST(ParamEntryTest, IsEqualComparesFieldsTwoToTwentyOneAndTheEnumeration)
 {
     auto base = FullParam();
     auto same = FullParam();
-    // What is not compared: name, N, kind, international texts, masks, size adder, comments,
-    // fixed bits and ranges.
-    same->m_strName = "Other";
+    // What is not compared: N, kind, international texts, masks, size adder, comments, fixed
+    // bits and ranges. (The name is the Parameter Name, field 7.)
     same->m_nNumber = 9;
     same->SetField(PF_IntlParameterName, "{}");
     same->EditIntlValue(PF_IntlParameterName) = EDSSTRINGIData();
@@ -365,7 +364,7 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     EXPECT_EQ(target->m_enumList, source->m_enumList);
     EXPECT_EQ(target->FixedList(), source->FixedList());
     EXPECT_EQ(target->RangesList(), source->RangesList());
-    EXPECT_EQ(target->m_strName, "Speed");
+    EXPECT_EQ(target->GetName(), "Speed");
     EXPECT_EQ(target->m_dwKind, source->m_dwKind);
     // The receiving section numbers the entry.
     EXPECT_EQ(target->m_nNumber, 2u);
@@ -375,7 +374,7 @@ TEST(ParamEntryTest, CopyTakesTheWholeParameterAndReplacesTheLists)
     // Another entry class is no source.
     TestEntry stranger("Param", 0x020A);
     target->Copy(&stranger, &doc);
-    EXPECT_EQ(target->m_strName, "Speed");
+    EXPECT_EQ(target->GetName(), "Speed");
 }
 
 TEST(ParamEntryTest, PastingANewCodeOnlyTypeClearsTheObsoleteCodesOnceAndSaysSo)

@@ -34,7 +34,7 @@ TEST(ParamSectionModelTest, AddEntryMakesEveryKindOfParameter)
         EXPECT_EQ(entry->GetKeyword(), k.keyword);
         EXPECT_EQ(entry->m_dwKind, static_cast<ItemKind>(k.kind | 0x0A));
     }
-    EXPECT_EQ(dynamic_cast<ParamEntry*>(params->FindEntry(0x200, 3))->m_strName, "New Parameter");
+    EXPECT_EQ(dynamic_cast<ParamEntry*>(params->FindEntry(0x200, 3))->GetName(), "New Parameter");
     EXPECT_EQ(d.Constructed(0x1E00, 3)->m_strDescriptor, "0b0000000000000000");
     // The others get the Descriptor their form keeps, so that the first edit in the form changes
     // no other line of the file.

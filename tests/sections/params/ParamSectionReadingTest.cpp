@@ -362,7 +362,7 @@ TEST(ParamSectionReadingTest, FieldsAreStoredAndRepaired)
         ASSERT_NE(param, nullptr) << c.name;
         for (const auto& [field, text] : c.stored)
             EXPECT_EQ(param->GetField(field), text) << c.name << " field " << field;
-        EXPECT_EQ(param->m_strName, param->GetField(PF_ParameterName)) << c.name;
+        EXPECT_EQ(param->GetName(), param->GetField(PF_ParameterName)) << c.name;
     }
 }
 

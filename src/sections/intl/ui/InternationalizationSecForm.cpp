@@ -65,7 +65,7 @@ std::string InternationalizationSecForm::KeywordText(const Entry& entry) const
 std::string InternationalizationSecForm::DataText(const Entry& entry) const
 {
     if (!entry.m_links.empty())
-        return entry.m_links.front() ? entry.m_links.front()->m_strName : std::string();
+        return entry.m_links.front() ? std::string(entry.m_links.front()->GetName()) : std::string();
     return IntlIdentityText(*GetDocument(), entry.m_strKeywordStem);
 }
 

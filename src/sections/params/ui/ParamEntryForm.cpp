@@ -165,13 +165,8 @@ std::vector<Row> IdentityRows()
     rows.push_back({.label = "Reserved", .kind = FieldKind::ReadOnly, .id = ParamEntryForm::kReservedId,
                     .commentId = 1103, .text = {[](const ParamEntry&) { return std::string("0"); }, nullptr},
                     .comments = Slots(PF_Reserved, PF_Reserved, "0,")});
-    Row name = MarkedRow("Parameter Name", ParamEntryForm::kNameId, PF_ParameterName, kModule, FieldKind::Text, 1104);
-    // The entry's name is its Parameter Name.
-    name.text.set = [](ParamEntry& entry, const std::string& text) {
-        entry.SetField(PF_ParameterName, text);
-        entry.m_strName = text;
-    };
-    rows.push_back(name);
+    rows.push_back(
+        MarkedRow("Parameter Name", ParamEntryForm::kNameId, PF_ParameterName, kModule, FieldKind::Text, 1104));
     rows.push_back(MarkedRow("Help String", ParamEntryForm::kHelpId, PF_HelpString, kModule, FieldKind::Lines, 1105));
     rows.push_back(MarkedRow("Units String", ParamEntryForm::kUnitsId, PF_UnitsString, kModule, FieldKind::Text, 1106));
     // The three are strings of the file: shown as typed.
@@ -684,7 +679,6 @@ void ParamEntryForm::OnMarked(int field, bool on)
     case PF_ParameterName:
         if (on) {
             entry.SetField(PF_ParameterName, "");
-            entry.m_strName.clear();
         }
         break;
     case PF_IntlParameterName:

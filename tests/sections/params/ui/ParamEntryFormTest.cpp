@@ -504,7 +504,7 @@ TEST_F(ParamEntryFormTest, TheNameRenamesTheEntryAndAnAddressableParameterKeepsA
     F* form = ShowItem<F>(Param(kParamN, 1));
     Type(form, F::kNameId, "Velocity");
     EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(Param(kParamN, 1)->m_strName, "Velocity");
+    EXPECT_EQ(Param(kParamN, 1)->GetName(), "Velocity");
     QTreeWidgetItem* params = Root(*m_frame->GetTreePane(), "[Params]");
     ASSERT_NE(params, nullptr);
     EXPECT_EQ(ChildLabels(params).front(), "Param1 - Velocity");
