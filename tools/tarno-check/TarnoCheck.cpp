@@ -141,6 +141,8 @@ private:
     const std::vector<InputFile>& m_files;
     const std::string* m_standardInput;
     const CheckOptions& m_options;
+    // With several workers: the order in which they take the files, and the reports not yet
+    // handed on.
     std::vector<size_t> m_order;
     std::atomic<size_t> m_next{0};
     std::mutex m_mutex;
