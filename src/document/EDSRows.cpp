@@ -110,6 +110,28 @@ void EDSRows::SetFieldCommentAfter(size_t field, TextRef after)
         CommentsFor(row.comments).after = after;
 }
 
+void EDSRows::Settle()
+{
+    // Nothing keeps a place in the pool yet: its texts are found by offset.
+    m_texts->pool.shrink_to_fit();
+    m_fields.shrink_to_fit();
+    m_entries.shrink_to_fit();
+    m_comments.shrink_to_fit();
+}
+
+void EDSRows::ReleaseFields()
+{
+    std::vector<FieldRow>().swap(m_fields);
+    std::vector<Comments>().swap(m_comments);
+    for (const SectionRow& section : m_sections)
+        section.keywords.reset();
+    for (EntryRow& entry : m_entries) {
+        entry.comments = kNoComments;
+        entry.firstField = 0;
+        entry.fieldCount = 0;
+    }
+}
+
 const EDSRows::Comments& EDSRows::CommentsAt(Index index) const
 {
     static const Comments none;
