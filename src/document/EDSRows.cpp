@@ -7,6 +7,17 @@ namespace {
 // Files have a few dozen sections at most.
 constexpr size_t kUsualSections = 32;
 
+// Room the rows of a large file reserved and did not use that is worth a copy of them to give
+// back. Below it, the rows keep their room: the copy would take fresh pages for little.
+constexpr size_t kRoomWorthGivingBack = size_t{1} << 20;
+
+template <class Rows>
+void GiveBackUnusedRoom(Rows& rows)
+{
+    if ((rows.capacity() - rows.size()) * sizeof(typename Rows::value_type) >= kRoomWorthGivingBack)
+        rows.shrink_to_fit();
+}
+
 // A header as read always stands in brackets: "[" and the first "]" after it end it.
 std::string_view WithoutBrackets(std::string_view bracketedName)
 {
@@ -113,10 +124,10 @@ void EDSRows::SetFieldCommentAfter(size_t field, TextRef after)
 void EDSRows::Settle()
 {
     // Nothing keeps a place in the pool yet: its texts are found by offset.
-    m_texts->pool.shrink_to_fit();
-    m_fields.shrink_to_fit();
-    m_entries.shrink_to_fit();
-    m_comments.shrink_to_fit();
+    GiveBackUnusedRoom(m_texts->pool);
+    GiveBackUnusedRoom(m_fields);
+    GiveBackUnusedRoom(m_entries);
+    GiveBackUnusedRoom(m_comments);
 }
 
 void EDSRows::ReleaseFields()

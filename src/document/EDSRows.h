@@ -139,8 +139,8 @@ public:
     void SetFieldCommentAfter(size_t field, TextRef after);
     void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
 
-    // Reading is over: the rows and the pool give back the room Begin guessed for them and
-    // they did not take, so that it holds nothing while a document is built from them.
+    // Reading is over: the rows and the pool of a large file give back the room Begin guessed
+    // for them and they did not take, so that it holds nothing while a document is built.
     void Settle();
     // Lets go of what only building the document from the rows needs, memory and all: the
     // fields, the comments of entries and fields, and the keyword indexes. The sections stay,
