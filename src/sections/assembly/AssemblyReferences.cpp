@@ -4,7 +4,7 @@
 #include "model/Section.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 namespace AssemblyReferences {
 
@@ -46,18 +46,62 @@ Target FindIn(Section* section, const std::string& keyword)
     return target;
 }
 
+namespace {
+
+// A hash of a keyword, eight bytes at a time (a keyword's last eight bytes once more): keywords
+// are short, and most are looked up again and again by the members that name them.
+size_t KeywordHash(std::string_view keyword)
+{
+    const char* bytes = keyword.data();
+    const size_t size = keyword.size();
+    uint64_t hash = size;
+    auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 32;
+    };
+    if (size < 8) {
+        uint64_t word = 0;
+        for (size_t i = 0; i < size; ++i)
+            word = word << 8 | static_cast<unsigned char>(bytes[i]);
+        mix(word);
+    } else {
+        uint64_t word;
+        for (size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&word, bytes + i, 8);
+            mix(word);
+        }
+        std::memcpy(&word, bytes + size - 8, 8);
+        mix(word);
+    }
+    // The table takes the low bits.
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(hash ^ (hash >> 31));
+}
+
+}  // namespace
+
 Target Lookups::Find(std::string_view keyword)
 {
-    const size_t hash = std::hash<std::string_view>{}(keyword);
+    const size_t hash = KeywordHash(keyword);
+    if (!m_cells.empty()) {
+        const size_t mask = m_cells.size() - 1;
+        for (size_t cell = hash & mask; m_cells[cell] != 0; cell = (cell + 1) & mask) {
+            const Looked& looked = m_looked[m_cells[cell] - 1];
+            if (looked.hash == hash && looked.keyword == keyword)
+                return looked.target;
+        }
+    }
+    return FindFirst(keyword, hash);
+}
+
+Target Lookups::FindFirst(std::string_view keyword, size_t hash)
+{
     if (2 * (m_looked.size() + 1) > m_cells.size())
         Grow();
     const size_t mask = m_cells.size() - 1;
     size_t cell = hash & mask;
-    for (; m_cells[cell] != 0; cell = (cell + 1) & mask) {
-        const Looked& looked = m_looked[m_cells[cell] - 1];
-        if (looked.hash == hash && looked.keyword == keyword)
-            return looked.target;
-    }
+    while (m_cells[cell] != 0)
+        cell = (cell + 1) & mask;
     std::string text(keyword);
     const Target target = FindIn(m_section, text);
     m_looked.push_back({hash, std::move(text), target});
@@ -76,6 +120,25 @@ void Lookups::Grow()
             cell = (cell + 1) & mask;
         m_cells[cell] = i + 1;
     }
+}
+
+Lookups::State Lookups::StateOf(const Section& section)
+{
+    return {section.GetListChangeCount(), static_cast<size_t>(section.GetEntryListSize()),
+            section.GetDocument().GetEditCount()};
+}
+
+void Lookups::Seal()
+{
+    m_sealed = true;
+    if (m_section)
+        m_sealedState = StateOf(*m_section);
+}
+
+bool Lookups::StillHold(const Section* section) const
+{
+    // Without the section every answer was "no such section", which holds while it is missing.
+    return m_sealed && section == m_section && (!section || StateOf(*section) == m_sealedState);
 }
 
 Entry* Counterpart(const EDSDocument* doc, const Entry* source)
