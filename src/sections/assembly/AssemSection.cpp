@@ -167,6 +167,9 @@ void AssemSection::KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Look
 
 void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
+    // The lookups of the reading serve the next check while [Params] is as they found it, and
+    // only that check.
+    std::unique_ptr<AssemblyReferences::Lookups> paramTargets = std::move(m_readParamTargets);
     if (!log)
         return;
     // The Revision is judged whether it is written or not.
@@ -176,8 +179,6 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
         log->AddMessage(ES_Warning, "[Assembly] - Revision - This field value is 0.", 0);
 
     std::optional<ParamPathIndex> paths;
-    // The lookups of the reading serve while [Params] is as they found it; they serve once.
-    std::unique_ptr<AssemblyReferences::Lookups> paramTargets = std::move(m_readParamTargets);
     if (doc) {
         paths.emplace(*doc);
         Section* params = doc->FindSection(kSectionKindParams, 0);

@@ -25,28 +25,29 @@ bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view
     return false;
 }
 
-bool NamesParameter(std::string_view reference)
-{
-    return BeginsWithAny(reference, {"PARAM", "PROXYPARAM"});
-}
-
-Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
-{
-    return FindIn(doc ? doc->FindSection(sectionKind, 0) : nullptr, keyword);
-}
-
-Target FindIn(Section* section, const std::string& keyword)
-{
-    Target target;
-    if (!section)
-        return target;
-    target.sectionPresent = true;
-    target.entry = section->FindEntryByKeyword(keyword);
-    target.standIn = section->StandsIn(target.entry);
-    return target;
-}
-
 namespace {
+
+// Whether the bytes of text from at on are the letters of upper (upper-case letters, at most
+// eight) in either case; text holds them. The bytes are compared as one word, with the
+// lower-case bit of each cleared, which is exact for letters (see BeginsWithAny).
+template <size_t N>
+bool LettersAt(std::string_view text, size_t at, const char (&upper)[N])
+{
+    constexpr size_t count = N - 1;
+    static_assert(count <= 8);
+    uint64_t bytes = 0;
+    uint64_t letters = 0;
+    uint64_t mask = 0;
+    std::memcpy(&bytes, text.data() + at, count);
+    std::memcpy(&letters, upper, count);
+    std::memcpy(&mask, "\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF", count);
+    return (bytes & mask) == letters;
+}
+
+bool IsLetter(char byte, char upper)
+{
+    return (static_cast<unsigned char>(byte) & 0xDF) == static_cast<unsigned char>(upper);
+}
 
 // A hash of a keyword, eight bytes at a time (a keyword's last eight bytes once more): keywords
 // are short, and most are looked up again and again by the members that name them.
@@ -79,6 +80,33 @@ size_t KeywordHash(std::string_view keyword)
 }
 
 }  // namespace
+
+bool NamesParameter(std::string_view reference)
+{
+    // Asked for every member and size a reading or a check meets: PARAM or PROXYPARAM, told
+    // apart by the byte after their P.
+    if (reference.size() < 5 || !IsLetter(reference[0], 'P'))
+        return false;
+    if (LettersAt(reference, 1, "ARAM"))
+        return true;
+    return reference.size() >= 10 && LettersAt(reference, 1, "ROXYPARA") && IsLetter(reference[9], 'M');
+}
+
+Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
+{
+    return FindIn(doc ? doc->FindSection(sectionKind, 0) : nullptr, keyword);
+}
+
+Target FindIn(Section* section, const std::string& keyword)
+{
+    Target target;
+    if (!section)
+        return target;
+    target.sectionPresent = true;
+    target.entry = section->FindEntryByKeyword(keyword);
+    target.standIn = section->StandsIn(target.entry);
+    return target;
+}
 
 Target Lookups::Find(std::string_view keyword)
 {
