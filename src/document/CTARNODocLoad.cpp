@@ -293,6 +293,9 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
         if (!endComment->Parse(parser))
             return EndLoad("The End Comment returned with a parse error.\n\nLoad terminated.");
     }
+    // The sections are built: the check reuses the memory of the rows they were read from. The
+    // parser keeps the lines of the file for whoever asks for them after the load.
+    parser->ReleaseRows();
 
     Verify(&log, false);
     RenameLogFile(m_strDiskName, path);

@@ -7,6 +7,17 @@ namespace {
 // Files have a few dozen sections at most.
 constexpr size_t kUsualSections = 32;
 
+// Room the rows of a large file reserved and did not use that is worth a copy of them to give
+// back. Below it, the rows keep their room: the copy would take fresh pages for little.
+constexpr size_t kRoomWorthGivingBack = size_t{1} << 20;
+
+template <class Rows>
+void GiveBackUnusedRoom(Rows& rows)
+{
+    if ((rows.capacity() - rows.size()) * sizeof(typename Rows::value_type) >= kRoomWorthGivingBack)
+        rows.shrink_to_fit();
+}
+
 // A header as read always stands in brackets: "[" and the first "]" after it end it.
 std::string_view WithoutBrackets(std::string_view bracketedName)
 {
@@ -108,6 +119,28 @@ void EDSRows::SetFieldCommentAfter(size_t field, TextRef after)
     FieldRow& row = m_fields.at(field);
     if (after.length > 0 || row.comments != kNoComments)
         CommentsFor(row.comments).after = after;
+}
+
+void EDSRows::Settle()
+{
+    // Nothing keeps a place in the pool yet: its texts are found by offset.
+    GiveBackUnusedRoom(m_texts->pool);
+    GiveBackUnusedRoom(m_fields);
+    GiveBackUnusedRoom(m_entries);
+    GiveBackUnusedRoom(m_comments);
+}
+
+void EDSRows::ReleaseFields()
+{
+    std::vector<FieldRow>().swap(m_fields);
+    std::vector<Comments>().swap(m_comments);
+    for (const SectionRow& section : m_sections)
+        section.keywords.reset();
+    for (EntryRow& entry : m_entries) {
+        entry.comments = kNoComments;
+        entry.firstField = 0;
+        entry.fieldCount = 0;
+    }
 }
 
 const EDSRows::Comments& EDSRows::CommentsAt(Index index) const

@@ -139,6 +139,15 @@ public:
     void SetFieldCommentAfter(size_t field, TextRef after);
     void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
 
+    // Reading is over: the rows and the pool of a large file give back the room Begin guessed
+    // for them and they did not take, so that it holds nothing while a document is built.
+    void Settle();
+    // Lets go of what only building the document from the rows needs, memory and all: the
+    // fields, the comments of entries and fields, and the keyword indexes. The sections stay,
+    // and of each entry its keyword and line; every lookup then answers as for entries without
+    // fields or comments. The texts (TextRead(), Texts()) stay as they are.
+    void ReleaseFields();
+
     // The section whose bracketed name equals name without regard to case, or null.
     const SectionRow* FindSectionByName(std::string_view bracketedName) const;
     // The same for a name given without brackets, as the lookups take it.

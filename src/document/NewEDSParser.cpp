@@ -193,8 +193,10 @@ bool NewEDSParser::ReadKept(std::string bytes)
     // The rows keep the bytes read rather than a copy of them.
     m_impl->textSize = bytes.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    if (reader.Read(std::move(bytes)))
+    if (reader.Read(std::move(bytes))) {
+        m_impl->rows.Settle();
         return true;
+    }
     m_impl->failedLine = reader.LineNumber();
     return false;
 }
@@ -405,6 +407,11 @@ std::vector<NewEDSParser::KeywordLine> NewEDSParser::GetKeywordLines(std::string
 uint32_t NewEDSParser::GetFailedLine() const
 {
     return m_impl->failedLine;
+}
+
+void NewEDSParser::ReleaseRows()
+{
+    m_impl->rows.ReleaseFields();
 }
 
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,

@@ -94,6 +94,12 @@ public:
     // After a failed read: the line at which reading stopped.
     uint32_t GetFailedLine() const;
 
+    // Once a document is built from the rows: lets go of their fields and comments (the bulk of
+    // them), so that what follows (the check, the save) reuses that memory. Where things stand
+    // (the lines above), the sections, the keywords of the entries and the texts stay; a lookup
+    // of fields or comments then finds none.
+    void ReleaseRows();
+
     // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
     // "no Selection" (also "Selection") for the entries outside every block.
     std::unique_ptr<NewEDSFields> GetSectionEntriesInSelection(const std::string& section,

@@ -350,6 +350,8 @@ TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)
         host.logDirectory = dir.Path().string();
         NewEDSParser original(host);
         ASSERT_TRUE(original.ReadFile(file.path().string())) << name;
+        // The load lets go of the rows' fields and comments once it has built the document.
+        const FileRows read = ReadRows(original);
         CTARNODoc doc(host);
         doc.OnNewDocument();
         ASSERT_TRUE(doc.LoadFromParser(&original, std::string())) << name;
@@ -360,7 +362,7 @@ TEST(CorpusRoundTripTest, NothingReadIsLostByWriting)
         ASSERT_TRUE(reread.ReadText(written)) << name;
         ++files;
         RoundTripComparison comparison(name, host.BoxTexts(), AnnouncedRepairs());
-        for (const std::string& loss : comparison.Losses(ReadRows(original), ReadRows(reread)))
+        for (const std::string& loss : comparison.Losses(read, ReadRows(reread)))
             ADD_FAILURE() << name << " " << loss;
     }
     EXPECT_EQ(files, 11);

@@ -162,6 +162,40 @@ TEST(ReadLinesTest, LinesOfTheCorpusPointAtTheirItems)
     }
 }
 
+// The load lets go of the rows' fields and comments before its check; what the lines of the
+// findings are taken from stays as it was read: every section's line, the keywords with theirs,
+// and the text read.
+TEST(ReadLinesTest, TheLinesAndTheTextOutlastTheLoad)
+{
+    int files = 0;
+    for (const auto& path : CorpusFiles()) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string bytes = ReadBytes(path.string());
+        TempDir dir;
+        RecordingHost host;
+        host.logDirectory = dir.Path().string();
+        NewEDSParser parser(host);
+        if (!parser.ReadText(bytes))
+            continue;
+        auto lines = [&parser]() {
+            std::vector<std::pair<uint32_t, RowLines>> all;
+            auto sections = parser.GetSectionList();
+            for (int n = 1; sections && n <= sections->GetCount(); ++n)
+                all.emplace_back(parser.GetSectionLine(sections->GetText(n)), LinesOf(parser, sections->GetText(n)));
+            return all;
+        };
+        const auto before = lines();
+        CTARNODoc doc(host);
+        ASSERT_TRUE(doc.OnNewDocument() && doc.LoadFromParser(&parser, std::string()));
+        ++files;
+        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(parser.GetTextRead(), bytes);
+        // The fields went.
+        EXPECT_EQ(parser.GetEntryFieldsAt("File", 1), nullptr);
+    }
+    EXPECT_GT(files, 5);
+}
+
 // After a load every section and entry has the line where it begins; an entry is found as its
 // section finds it (Param02 is Param2), a keyword the file repeats gives each entry its own line.
 TEST(ReadLinesTest, DocumentItemsTakeTheirLines)
