@@ -206,6 +206,10 @@ public:
     // Room for count entries in all, in the list and in its index, taken once: a reader that
     // knows how many entries it will add calls it first, so that neither grows step by step.
     void ReserveEntries(size_t count);
+    // How often the list or what its lookups answer changed: every operation of this class that
+    // changes the list counts, and every EntriesChanged. Whoever keeps answers of the lookups
+    // compares it (with the list's length and the document's edit count) before using them again.
+    uint64_t GetListChangeCount() const { return m_nListChanges; }
     // Sorts the list by less; entries that compare equal keep their order.
     void SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less);
     // Moves the entry at position from so that it stands at position to; false when either
@@ -295,4 +299,5 @@ protected:
 private:
     EDSDocument* m_pDocument;
     mutable EntryIndex m_entryIndex;
+    uint64_t m_nListChanges = 0;
 };
