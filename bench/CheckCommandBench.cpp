@@ -5,6 +5,7 @@
 // one file rather than the rate of a folder.
 
 #include "TarnoCheck.h"
+#include "WorkerMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,9 @@ static void BM_CheckCorpusFolder(benchmark::State& state)
     std::vector<std::string> args = {"--jobs", std::to_string(jobs)};
     for (int i = 0; i < kCorpusTimes; ++i)
         args.push_back(TARNO_CORPUS_DIR);
+    // As the command sets it at its start; every call makes its workers anew, as every run of
+    // the command does.
+    WorkerMemory memory;
     for (auto _ : state) {
         std::istringstream in;
         std::ostringstream out;

@@ -31,8 +31,10 @@ int PartnerKind(int kind)
 
 }  // namespace
 
-CTARNODoc::CTARNODoc(DocumentHost& host)
-    : EDSDocument(host), m_strDirectory(CurrentDirectory()), m_pDocumentHost(&host)
+CTARNODoc::CTARNODoc(DocumentHost& host) : CTARNODoc(host, CurrentDirectory()) {}
+
+CTARNODoc::CTARNODoc(DocumentHost& host, std::string directory)
+    : EDSDocument(host), m_strDirectory(std::move(directory)), m_pDocumentHost(&host)
 {
 }
 

@@ -26,7 +26,11 @@ class TextWriter;
 
 class CTARNODoc : public EDSDocument {
 public:
+    // m_strDirectory is the folder that is current now.
     explicit CTARNODoc(DocumentHost& host);
+    // m_strDirectory is directory: for a document whose folder is known, without asking the
+    // system for the current one.
+    CTARNODoc(DocumentHost& host, std::string directory);
     // Destroys the sections while this class's OnItemDestroyed still runs.
     ~CTARNODoc() override;
 

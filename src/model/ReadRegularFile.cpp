@@ -57,14 +57,23 @@ bool RegularFile::Open(const std::string& path, std::string& reason)
     }
     m_descriptor = descriptor;
     m_size = static_cast<uint64_t>(status.st_size);
+    m_read = 0;
     return true;
 }
 
 bool RegularFile::Read(std::string& bytes, std::size_t most, std::string& reason)
 {
-    char buffer[kPiece];
     while (most > 0) {
-        ssize_t got = read(m_descriptor, buffer, std::min(most, sizeof buffer));
+        // Straight into the string. Where it has room for the rest of the size the file had
+        // and a byte more, one call reads that rest and hears of the end; otherwise (a file
+        // that grew, or one whose size says nothing, as some system files) a piece at a time.
+        const std::size_t start = bytes.size();
+        const bool roomForRest = m_read <= m_size && bytes.capacity() - start > m_size - m_read;
+        const std::size_t asked =
+            std::min(most, roomForRest ? static_cast<std::size_t>(m_size - m_read) + 1 : kPiece);
+        bytes.resize(start + asked);
+        ssize_t got = read(m_descriptor, bytes.data() + start, asked);
+        bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -72,8 +81,12 @@ bool RegularFile::Read(std::string& bytes, std::size_t most, std::string& reason
         }
         if (got == 0)
             return true;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        m_read += static_cast<uint64_t>(got);
         most -= static_cast<std::size_t>(got);
+        // Less than asked once the size the file had is read: that is its end, without a
+        // further call to hear so.
+        if (static_cast<std::size_t>(got) < asked && m_read >= m_size)
+            return true;
     }
     return true;
 }
@@ -88,7 +101,8 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& r
         return false;
     }
     bytes.clear();
-    ReserveWithLargePages(bytes, static_cast<std::size_t>(file.Size()));
+    // A byte more than the size, so that the read that reaches the end says so.
+    ReserveWithLargePages(bytes, static_cast<std::size_t>(file.Size()) + 1);
     // One byte more than allowed tells a file that grew past the limit while it was read.
     if (!file.Read(bytes, static_cast<std::size_t>(kLargestReadableFile) + 1, reason))
         return false;

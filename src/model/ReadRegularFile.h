@@ -29,6 +29,8 @@ public:
 private:
     int m_descriptor = -1;
     uint64_t m_size = 0;
+    // The bytes Read has given since the file was opened.
+    uint64_t m_read = 0;
 };
 
 // Reads the file at path (links followed) into bytes. False, with reason set, when it cannot:

@@ -6,7 +6,8 @@ std::unique_ptr<CTARNODoc> LoadAsOpened(NewEDSParser& parser, const std::string&
                                         const std::filesystem::path& logFolder)
 {
     std::string name = CTARNODoc::GetFileNameOfPath(path);
-    auto doc = std::make_unique<CTARNODoc>(host);
+    // The file's own folder: the current one is never needed here.
+    auto doc = std::make_unique<CTARNODoc>(host, CTARNODoc::GetDirectoryOfPath(path));
     doc->OnNewDocument();
     doc->m_strDiskName = name;
     if (!doc->LoadFromParser(&parser, (logFolder / name).string()))

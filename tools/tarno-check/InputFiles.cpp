@@ -38,11 +38,13 @@ void ListFolder(const fs::path& folder, std::vector<InputFile>& files)
         return a.path().filename().native() < b.path().filename().native();
     });
     for (const fs::directory_entry& entry : found) {
+        // The types the listing gave: only a link (or an entry the file system left untyped)
+        // costs a look at the file itself.
         std::error_code linkError;
         bool link = entry.is_symlink(linkError);
         std::error_code typeError;
-        fs::file_status status = entry.status(typeError);
-        if (!link && !typeError && fs::is_directory(status)) {
+        bool directory = entry.is_directory(typeError);
+        if (!link && !typeError && directory) {
             ListFolder(entry.path(), files);
             continue;
         }
@@ -52,7 +54,7 @@ void ListFolder(const fs::path& folder, std::vector<InputFile>& files)
         // else is left to the reading, which takes only regular files.
         if (typeError && link)
             files.push_back({entry.path().string(), typeError.message()});
-        else if (!(link && fs::is_directory(status)))
+        else if (!(link && directory))
             files.push_back({entry.path().string(), std::string()});
     }
 }

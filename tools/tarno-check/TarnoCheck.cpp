@@ -64,55 +64,86 @@ std::vector<size_t> LargestFirst(const std::vector<InputFile>& files, const std:
 }
 
 // The files are checked by workers, each taking the next file not yet taken (the largest first
-// when there are several workers); the reports are handed on in the order of the files as they
-// become ready. Nothing is shared but the options and the list of files.
+// when there are several workers); the reports are handed on in the order of the files. The
+// calling thread is one of the workers: alone, it checks the files in order and hands each
+// report on at once; with others, it hands on the reports that are ready in order after each
+// file of its own, and waits for the rest only when no file is left to take. Nothing is shared
+// but the options and the list of files.
 class CheckRun {
 public:
     CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options)
-        : m_files(files), m_standardInput(standardInput), m_options(options), m_reports(files.size())
+        : m_files(files), m_standardInput(standardInput), m_options(options)
     {
     }
 
     template <class Take>
     void Run(unsigned jobs, Take take)
     {
-        if (jobs > 1)
-            m_order = LargestFirst(m_files, *m_standardInput);
-        std::vector<std::thread> workers;
-        for (unsigned i = 0; i < jobs; ++i)
-            workers.emplace_back([this] { Work(); });
-        for (size_t i = 0; i < m_files.size(); ++i) {
-            std::unique_lock lock(m_mutex);
-            m_ready.wait(lock, [&] { return m_reports[i].has_value(); });
-            FileReport report = std::move(*m_reports[i]);
-            m_reports[i].reset();
-            lock.unlock();
-            take(report);
+        if (jobs <= 1) {
+            for (size_t i = 0; i < m_files.size(); ++i)
+                take(Check(i));
+            return;
         }
-        for (std::thread& worker : workers)
-            worker.join();
+        m_order = LargestFirst(m_files, *m_standardInput);
+        m_reports.resize(m_files.size());
+        std::vector<std::jthread> workers;
+        for (unsigned i = 1; i < jobs; ++i)
+            workers.emplace_back([this] {
+                while (CheckNext()) {
+                }
+            });
+        size_t handed = 0;
+        while (CheckNext())
+            handed = HandOn(handed, false, take);
+        HandOn(handed, true, take);
     }
 
 private:
-    void Work()
+    FileReport Check(size_t i) const
     {
-        for (;;) {
-            size_t next = m_next++;
-            if (next >= m_files.size())
-                return;
-            size_t i = m_order.empty() ? next : m_order[next];
-            const InputFile& file = m_files[i];
-            FileReport report = CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
-            std::lock_guard lock(m_mutex);
-            m_reports[i] = std::move(report);
-            m_ready.notify_all();
+        const InputFile& file = m_files[i];
+        return CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
+    }
+
+    // Checks the next file not yet taken and keeps its report. False when none was left.
+    bool CheckNext()
+    {
+        size_t next = m_next.fetch_add(1, std::memory_order_relaxed);
+        if (next >= m_files.size())
+            return false;
+        size_t i = m_order[next];
+        FileReport report = Check(i);
+        std::lock_guard lock(m_mutex);
+        m_reports[i] = std::move(report);
+        m_ready.notify_one();
+        return true;
+    }
+
+    // Hands on the reports from the handed-th in order, while they are ready (or, with wait,
+    // until the last). The number handed on by then.
+    template <class Take>
+    size_t HandOn(size_t handed, bool wait, Take& take)
+    {
+        for (; handed < m_files.size(); ++handed) {
+            std::unique_lock lock(m_mutex);
+            if (wait)
+                m_ready.wait(lock, [&] { return m_reports[handed].has_value(); });
+            else if (!m_reports[handed])
+                break;
+            FileReport report = std::move(*m_reports[handed]);
+            m_reports[handed].reset();
+            lock.unlock();
+            take(report);
         }
+        return handed;
     }
 
     const std::vector<InputFile>& m_files;
     const std::string* m_standardInput;
     const CheckOptions& m_options;
-    std::vector<size_t> m_order;  // empty: the files' own order
+    // With several workers: the order in which they take the files, and the reports not yet
+    // handed on.
+    std::vector<size_t> m_order;
     std::atomic<size_t> m_next{0};
     std::mutex m_mutex;
     std::condition_variable m_ready;

@@ -2,12 +2,14 @@
 // and saves them (see TarnoCheck.h and the manual page doc/man/tarno-check.1).
 
 #include "TarnoCheck.h"
+#include "WorkerMemory.h"
 
 #include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    WorkerMemory memory;
     // Under a limit on the size of files the system would end the program mid-write; ignored,
     // the write fails as on a full disk, and the program says so.
     std::signal(SIGXFSZ, SIG_IGN);
