@@ -2,6 +2,7 @@
 // What an edit changed in a written file: the lines of the file after the edit that differ
 // from the file before it, for tests that edit a real file and check that nothing else moved.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,30 @@ inline std::vector<std::string> ChangedLines(const std::string& before, const st
         if (a[i] != b[i])
             changed.push_back(b[i]);
     return changed;
+}
+
+// What a save changed: the lines of before that after lost, and those it has in their place,
+// between the lines both files begin and end with.
+struct Change {
+    std::vector<std::string> removed;
+    std::vector<std::string> added;
+
+    bool operator==(const Change&) const = default;
+};
+
+inline Change ChangeBetween(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = ChangedLinesDetail::Lines(before);
+    const std::vector<std::string> b = ChangedLinesDetail::Lines(after);
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    const auto from = [](const std::vector<std::string>& lines, size_t head, size_t tail) {
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(head),
+                                        lines.end() - static_cast<std::ptrdiff_t>(tail));
+    };
+    return {from(a, head, tail), from(b, head, tail)};
 }

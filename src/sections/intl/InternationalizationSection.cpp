@@ -230,7 +230,7 @@ InternationalizationEntry* InternationalizationSection::AddEntryForItem(EDSDocum
         for (int k = 1; k <= PairCount(param->m_enumList); ++k) {
             IntlEnumPair pair;
             pair.m_strValue = PairFirst(param->m_enumList, k);
-            pair.m_pString = StandardValue(PairSecond(param->m_enumList, k));
+            pair.m_pString = StandardValue(PairSecond(param->m_enumList, k).Str());
             entry->m_Enumeration.m_pairs.push_back(std::move(pair));
         }
     }

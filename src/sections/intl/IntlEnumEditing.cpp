@@ -12,7 +12,7 @@ constexpr int kUSINT = 0xC6;
 
 }  // namespace
 
-bool IsEnumerableValue(const std::string& dataType, const std::string& value)
+bool IsEnumerableValue(const std::string& dataType, std::string_view value)
 {
     const int code = ReadDataTypeCode(dataType);
     std::string message;
@@ -29,7 +29,7 @@ std::vector<std::string> OfferedEnumValues(const std::string& dataType, const Pa
     std::vector<std::string> values;
     for (int k = 1; k <= PairCount(enumeration); ++k)
         if (IsEnumerableValue(dataType, PairFirst(enumeration, k)))
-            values.push_back(PairFirst(enumeration, k));
+            values.push_back(PairFirst(enumeration, k).Str());
     return values;
 }
 
@@ -41,10 +41,10 @@ std::optional<std::string> ParamStringOfValue(const std::string& dataType, const
     bool ok = true;
     const int64_t number = EnumValueToNumber(dataType, value, ok);
     for (int k = 1; k <= PairCount(enumeration); ++k) {
-        const std::string& item = PairFirst(enumeration, k);
+        const FieldString& item = PairFirst(enumeration, k);
         bool itemOk = true;
         if (IsEnumerableValue(dataType, item) && EnumValueToNumber(dataType, item, itemOk) == number && itemOk)
-            return PairSecond(enumeration, k);
+            return PairSecond(enumeration, k).Str();
     }
     return std::nullopt;
 }

@@ -7,11 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Whether value is a value a parameter of dataType (its Data Type field) can enumerate: a value
 // of an integer type, or a bit number of a bit string type (a USINT up to 7, 15, 31 or 63).
-bool IsEnumerableValue(const std::string& dataType, const std::string& value);
+bool IsEnumerableValue(const std::string& dataType, std::string_view value);
 // The values of the parameter's enumeration that are enumerable, in its order.
 std::vector<std::string> OfferedEnumValues(const std::string& dataType, const ParamPairList& enumeration);
 // The string of the first item of the parameter's enumeration whose value is the same number

@@ -25,7 +25,7 @@ int Compare(bool isUnsigned, int64_t a, int64_t b)
 
 }  // namespace
 
-int64_t EnumValueToNumber(const std::string& dataType, const std::string& value, bool& ok)
+int64_t EnumValueToNumber(const std::string& dataType, std::string_view value, bool& ok)
 {
     ok = true;
     int64_t number = 0;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-std::optional<int> FixedBitNumber(const std::string& text)
+std::optional<int> FixedBitNumber(std::string_view text)
 {
     bool ok = true;
     const uint64_t bit = NumberParsing::ParseUInt64(text, ok);
@@ -89,7 +89,7 @@ std::array<std::string, FixedBitRows::kBits> FixedBitCaptions(const ParamPairLis
     const uint32_t highest = HighestFixedBit(ReadDataTypeCode(dataType));
     for (int k = 1; k <= PairCount(enumList); ++k) {
         const std::string value =
-            enumPar ? fmt::format("{}", static_cast<uint32_t>(startBit + static_cast<uint32_t>(k - 1))) : PairFirst(enumList, k);
+            enumPar ? fmt::format("{}", static_cast<uint32_t>(startBit + static_cast<uint32_t>(k - 1))) : PairFirst(enumList, k).Str();
         bool ok = true;
         const auto bit = static_cast<uint32_t>(NumberParsing::ParseUInt64(value, ok));
         if (!ok || bit > highest)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class FixedBitRows {
 public:
@@ -46,7 +47,7 @@ private:
 };
 
 // The bit that a bit number text names, read as a 64-bit number; none unless 0 to 63.
-std::optional<int> FixedBitNumber(const std::string& text);
+std::optional<int> FixedBitNumber(std::string_view text);
 
 // The captions of the value boxes that an enumeration gives: "Bit %i: " and the string of each
 // pair whose value names a bit of the type (its decimal data type code); empty for the others.

@@ -127,7 +127,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
     }
 
-    check.CheckEnumItems(m_enumList, kUSINT, [&](const std::string&, uint64_t number, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, kUSINT, [&](std::string_view, uint64_t number, const MessageHead& head) {
         if (!spanUsable)
             return;
         // Duplicates are found by number: 3 and 0x03 name one bit.
@@ -144,7 +144,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
     // and compared unsigned, so that a negative number lies above every bit.
     if (spanUsable) {
         for (int k = 1; k <= PairCount(FixedList()); ++k) {
-            const std::string& bitText = PairFirst(FixedList(), k);
+            const FieldString& bitText = PairFirst(FixedList(), k);
             auto bit = static_cast<uint32_t>(ReadLeadingInteger(bitText));
             if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest))
                 check.Add(ES_Error, "[Params] - " + check.fixedKeyword + " = ... " + bitText + "," +
@@ -170,6 +170,6 @@ void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsVa
     // The ParamN check reads the bounds as LINT, the ranges check of the other kinds by the
     // type; both compare them unsigned with the minimum and maximum numbers of the span.
     const int checkType = GetEntryKindValue() == EntryKindValue(EK_Normal) ? kLINT : type.checkType;
-    auto read = [&](const std::string& text) { return ReadBits(type, text); };
+    auto read = [&](std::string_view text) { return ReadBits(type, text); };
     check.CheckRangeItems(RangesList(), checkType, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
 }

@@ -76,22 +76,22 @@ bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* n
     return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 
-MessageHead ParamCheck::EnumItemHead(const std::string& value, const std::string& text) const
+MessageHead ParamCheck::EnumItemHead(std::string_view value, std::string_view text) const
 {
     return {"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
 }
 
-MessageHead ParamCheck::EnumParItemHead(const std::string& text) const
+MessageHead ParamCheck::EnumParItemHead(std::string_view text) const
 {
     return {"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "};
 }
 
-void ParamCheck::CheckEnumString(const std::string& text, const MessageHead& head) const
+void ParamCheck::CheckEnumString(std::string_view text, const MessageHead& head) const
 {
     CheckValue(text, kString, head);
 }
 
-bool ParamCheck::CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const
+bool ParamCheck::CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const
 {
     if (value.empty()) {
         Add(ES_Error, head + "Enumeration Value is missing.");
@@ -119,7 +119,7 @@ std::string ParamCheck::RangesHead() const
     return "[Params] - " + rangesKeyword;
 }
 
-bool ParamCheck::CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second,
+bool ParamCheck::CheckRangeBounds(const std::string& head, std::string_view first, std::string_view second,
                                   int type) const
 {
     if (first.empty() || second.empty()) {

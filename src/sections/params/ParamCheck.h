@@ -100,11 +100,11 @@ struct ParamCheck {
 
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.
-    MessageHead EnumItemHead(const std::string& value, const std::string& text) const;
+    MessageHead EnumItemHead(std::string_view value, std::string_view text) const;
     // The head while the strings stand in [EnumPar]: "[EnumPar] - Param12 = ... "s" ...; : ".
-    MessageHead EnumParItemHead(const std::string& text) const;
+    MessageHead EnumParItemHead(std::string_view text) const;
     // Checks the string of an enumeration item as STRING behind head.
-    void CheckEnumString(const std::string& text, const MessageHead& head) const;
+    void CheckEnumString(std::string_view text, const MessageHead& head) const;
     // True when value was seen before; else it is remembered.
     bool SeenBefore(uint64_t value);
     // "[Params] - Enum12 - Duplicate Enumeration Value (t)."
@@ -125,8 +125,8 @@ struct ParamCheck {
 
 private:
     int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
-    bool CheckEnumValue(const std::string& value, const MessageHead& head, int type, uint64_t* number) const;
-    bool CheckRangeBounds(const std::string& head, const std::string& first, const std::string& second, int type) const;
+    bool CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const;
+    bool CheckRangeBounds(const std::string& head, std::string_view first, std::string_view second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
 };
@@ -137,8 +137,8 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
     if (!enumPar)
         ascendingSeen.reserve(static_cast<size_t>(count));
     for (int k = 1; k <= count; ++k) {
-        const std::string& value = PairFirst(list, k);
-        const std::string& text = PairSecond(list, k);
+        const std::string_view value = PairFirst(list, k);
+        const std::string_view text = PairSecond(list, k);
         if (enumPar) {
             CheckEnumString(text, EnumParItemHead(text));
             continue;
@@ -161,8 +161,8 @@ void ParamCheck::CheckRangeItems(const ParamPairList& list, int type, bool bound
     const std::string head = RangesHead();
     auto outside = [&](const Number& value) { return less(value, minimum) || less(maximum, value); };
     for (int k = 1; k <= count; ++k) {
-        const std::string& first = PairFirst(list, k);
-        const std::string& second = PairSecond(list, k);
+        const std::string_view first = PairFirst(list, k);
+        const std::string_view second = PairSecond(list, k);
         if (!CheckRangeBounds(head, first, second, type) || !boundsValid)
             continue;
         Number a = read(first);

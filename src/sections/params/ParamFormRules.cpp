@@ -53,7 +53,7 @@ int FixedWidthRank(int kind, int code)
 // Keeps the pairs of a list for which keep(first, second) holds; a list left without pairs is
 // emptied with its keyword comments. True when a pair went.
 template <class Keep>
-bool KeepPairs(std::vector<std::string>& list, Keep keep)
+bool KeepPairs(ParamPairList& list, Keep keep)
 {
     ParamPairList kept;
     bool removed = false;
@@ -220,7 +220,7 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
     if (IsBitStringType(newCode)) {
         plan.narrowFixedValues = true;
         plan.highestFixedBit = HighestFixedBit(newCode);
-        std::vector<std::string> narrowed = entry.FixedList();
+        ParamPairList narrowed = entry.FixedList();
         const bool losesBits = NarrowFixedBits(narrowed, plan.highestFixedBit);
         if (hasFixedBits && (FixedWidthRank(kind, previousCode) > newCode || losesBits))
             plan.questions.push_back(TypeChangeQuestion::Narrowing);
@@ -228,7 +228,7 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
     if (plan.emptyRanges && PairCount(entry.RangesList()) > 0)
         plan.questions.push_back(TypeChangeQuestion::Ranges);
     if (plan.narrowRanges) {
-        std::vector<std::string> narrowed = entry.RangesList();
+        ParamPairList narrowed = entry.RangesList();
         if (NarrowRanges(narrowed, newCode))
             plan.questions.push_back(TypeChangeQuestion::RangesBeyondType);
     }
@@ -292,21 +292,21 @@ bool OffersRanges(const ParamEntry& entry, const ListButtons& buttons)
     return buttons.ranges && PairCount(entry.m_enumList) > 0;
 }
 
-bool NarrowRanges(std::vector<std::string>& list, int code)
+bool NarrowRanges(ParamPairList& list, int code)
 {
-    auto holds = [code](const std::string& text) {
+    auto holds = [code](std::string_view text) {
         std::string message;
-        const std::string value = Trim(text);
+        const std::string_view value = TrimView(text);
         return value.empty() || FieldValueChecker::CheckFieldValue(value, CipTypeCode(code), message) != ES_Error;
     };
-    return KeepPairs(list, [&](const std::string& first, const std::string& second) {
+    return KeepPairs(list, [&](std::string_view first, std::string_view second) {
         return holds(first) && holds(second);
     });
 }
 
-bool NarrowFixedBits(std::vector<std::string>& list, uint32_t highestBit)
+bool NarrowFixedBits(ParamPairList& list, uint32_t highestBit)
 {
-    return KeepPairs(list, [highestBit](const std::string& bit, const std::string&) {
+    return KeepPairs(list, [highestBit](std::string_view bit, std::string_view) {
         bool ok = true;
         return NumberParsing::ParseUInt64(bit, ok) <= highestBit;
     });

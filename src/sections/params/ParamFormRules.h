@@ -5,6 +5,8 @@
 //
 // A data type code outside 0 to 31 is no type: it offers nothing and indexes no table.
 
+#include "sections/params/ParamPairList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,12 +101,12 @@ inline constexpr const char* kNewCodesWarning =
 // Removes from a FixedN list the pairs whose bit number, read as a 64-bit number, is above
 // highestBit; a list left without pairs is emptied with its keyword comments. True when a pair
 // went.
-bool NarrowFixedBits(std::vector<std::string>& list, uint32_t highestBit);
+bool NarrowFixedBits(ParamPairList& list, uint32_t highestBit);
 // Removes from a RangesN list the pairs of which a minimum or a maximum is no value of the data
 // type code (the value check finds an error; an empty text is no value of any type and stays
 // for the check to report); a list left without pairs is emptied with its keyword comments. True
 // when a pair went.
-bool NarrowRanges(std::vector<std::string>& list, int code);
+bool NarrowRanges(ParamPairList& list, int code);
 // The Ranges button is offered only while the parameter has an enumeration: a RangesN list
 // belongs to its EnumN list.
 bool OffersRanges(const ParamEntry& entry, const ListButtons& buttons);

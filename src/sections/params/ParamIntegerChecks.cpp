@@ -215,7 +215,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
-    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string&, uint64_t read, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view, uint64_t read, const MessageHead& head) {
         if (!boundsValid)
             return;
         // Duplicates are found by number: 16 and 0x10 are one value.
@@ -241,7 +241,7 @@ void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsVali
     // The range bounds are compared with the effective Minimum and Maximum.
     const uint64_t minimum = EffectiveBound(type, m_fields[PF_MinimumValue], type.lowest);
     const uint64_t maximum = EffectiveBound(type, m_fields[PF_MaximumValue], type.highest);
-    auto read = [&](const std::string& text) { return ReadInteger(type, text); };
+    auto read = [&](std::string_view text) { return ReadInteger(type, text); };
     auto less = [&](uint64_t a, uint64_t b) { return Less(type, a, b); };
     check.CheckRangeItems(RangesList(), type.checkType, boundsValid, read, less, minimum, maximum);
 }

@@ -61,13 +61,13 @@ std::string WordOf(std::string_view text)
 }
 
 // The readers give 0 for a word and for a text they do not read.
-double ReadReal(const std::string& text)
+double ReadReal(std::string_view text)
 {
     bool ok = true;
     return NumberParsing::ParseReal(text, ok);
 }
 
-double ReadLReal(const std::string& text)
+double ReadLReal(std::string_view text)
 {
     bool ok = true;
     return NumberParsing::ParseLReal(text, ok);
@@ -107,7 +107,7 @@ double EffectiveMaximum(const std::string& word, const RealType& type)
 
 // An enumeration value outside [lowest, highest]: REAL values and bounds both rounded to 32
 // bits, LREAL values in 64 bits. A word reads as 0.
-bool EnumValueOutside(const RealType& type, const std::string& value, double lowest, double highest)
+bool EnumValueOutside(const RealType& type, std::string_view value, double lowest, double highest)
 {
     if (type.single) {
         float number = RoundToReal(ReadReal(value));
@@ -213,7 +213,7 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
     double lowest = 0.0;
     double highest = 0.0;
     EnumBounds(type, check.AllowsEnumOutsideRange(), bounds.minimum, bounds.maximum, lowest, highest);
-    check.CheckEnumItems(m_enumList, type.checkType, [&](const std::string& value, uint64_t, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view value, uint64_t, const MessageHead& head) {
         if (boundsValid && EnumValueOutside(type, value, lowest, highest))
             check.Add(ES_Error, head + "Enumeration Value is out of range.");
     });
@@ -249,8 +249,8 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
     bool ok = true;
     const bool wholeType = (NumberParsing::ParseUInt32(m_fields[PF_Descriptor], ok) & 0x0100) != 0;
     for (int k = 1; k <= PairCount(m_enumList); ++k) {
-        const std::string& value = PairFirst(m_enumList, k);
-        const std::string& text = PairSecond(m_enumList, k);
+        const std::string_view value = PairFirst(m_enumList, k);
+        const std::string_view text = PairSecond(m_enumList, k);
         if (enumPar) {
             check.CheckEnumString(text, check.EnumParItemHead(text));
             continue;

@@ -152,14 +152,14 @@ public:
         const int enumCount = PairCount(enums);
         if (enumPar && kind == EntryKindValue(EK_Normal)) {
             for (int k = 1; k <= enumCount; ++k) {
-                const std::string& text = PairSecond(enums, k);
+                const std::string_view text = PairSecond(enums, k);
                 QuotedItem({"[EnumPar] - ", keyword, " = ... \"", text, "\" ...; : "}, text);
             }
         } else if (enumCount > 0) {
             const std::string enumKeyword = Keyword(stem, "Enum", number);
             for (int k = 1; k <= enumCount; ++k) {
-                const std::string& value = PairFirst(enums, k);
-                const std::string& text = PairSecond(enums, k);
+                const std::string_view value = PairFirst(enums, k);
+                const std::string_view text = PairSecond(enums, k);
                 const MessageHead head{"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
                 Item(head, value);
                 QuotedItem(head, text);

@@ -124,6 +124,24 @@ std::optional<std::string> ConvertedEnumValue(int code, std::string_view minimum
     }
 }
 
+// Two comments read apart as one (see JoinComments): a place in the text read while one of
+// them is empty, else a text of its own.
+FieldString KeptJoin(std::string_view first, std::string_view second)
+{
+    if (second.empty())
+        return FieldString::Viewing(first);
+    if (first.empty())
+        return FieldString::Viewing(second);
+    return FieldString(KeywordLines::JoinComments(first, second));
+}
+
+// Sets field to text unless it reads so already.
+void SetIfOther(FieldString& field, std::string_view text)
+{
+    if (field.View() != text)
+        field = text;
+}
+
 // The pairs of an enumeration list from item first on (from 1), one `value, "string"` per
 // line, joined by "," and CR LF, the last ended by ";"; empty without pairs.
 std::string EnumerationText(const ParamPairList& list, int first, int last)
@@ -441,13 +459,13 @@ private:
             // texts and the comments of both.
             for (int k = 1; k <= pairs; ++k) {
                 const int first = 2 * k - 1;
-                std::string* item = &items[4 * static_cast<size_t>(k) - 2];
-                item[1] = fields.TakeText(first);
-                item[2] = fields.TakeText(first + 1);
+                FieldString* item = &items[4 * static_cast<size_t>(k) - 2];
+                item[1] = FieldString::Viewing(fields.GetText(first));
+                item[2] = FieldString::Viewing(fields.GetText(first + 1));
                 if (!readItem(item[1], item[2]))
                     return false;
-                item[0] = JoinComments(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
-                item[3] = JoinComments(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
+                item[0] = KeptJoin(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
+                item[3] = KeptJoin(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
             }
             if (!items.empty())
                 target(*owner) = std::move(items);
@@ -463,7 +481,7 @@ private:
                         [this](const KeywordRow& row, const ParamEntry& owner) {
                             const uint32_t highest = HighestFixedBit(ReadDataTypeCode(owner.m_fields[PF_DataType]));
                             return [this, &row, highest, bits = std::unordered_set<uint32_t>()](
-                                       std::string& bitText, std::string& valueText) mutable {
+                                       FieldString& bitText, FieldString& valueText) mutable {
                                 const std::string head = "[Params] - " + row.keyword + " = ... " + bitText + ", ...; - ";
                                 if (bitText.empty())
                                     return Fail(head + "Fixed Bit Number is missing.");
@@ -482,8 +500,9 @@ private:
                                 const uint32_t value = NumberParsing::ParseUInt32(valueText, ok);
                                 if (!ok || value > 1)
                                     return Fail(valueHead + "Fixed Bit Number Value has wrong data type.");
-                                bitText = std::to_string(bit);
-                                valueText = std::to_string(value);
+                                // Stored as decimal numbers; a text so written stays where it is.
+                                SetIfOther(bitText, std::to_string(bit));
+                                SetIfOther(valueText, std::to_string(value));
                                 return true;
                             };
                         });
@@ -493,7 +512,7 @@ private:
     bool RangesPass()
     {
         return ListPass(m_ranges, std::mem_fn(&ParamEntry::EditRangesList), false, "numbers", [](const KeywordRow&, const ParamEntry&) {
-            return [](const std::string&, const std::string&) { return true; };
+            return [](const FieldString&, const FieldString&) { return true; };
         });
     }
 
@@ -501,10 +520,14 @@ private:
     // string). False when it is not quoted, after the error that ends the load; head() gives
     // what the error names the item by.
     template <typename Head>
-    bool EnumString(std::string& text, Head head)
+    bool EnumString(FieldString& text, Head head)
     {
-        if (KeywordLines::UnquoteInPlace(text))
+        if (text.empty())
             return true;
+        if (KeywordLines::IsQuoted(text)) {
+            text.Narrow(text.View().substr(1, text.size() - 2));
+            return true;
+        }
         return Fail(head() + text + " ...; - Enumeration String has wrong data type (enclosing double quotes are "
                                     "missing).");
     }
@@ -519,7 +542,7 @@ private:
                                 AccessEnumParFlag(m_doc, false, true);
                                 m_enumInParams = true;
                             }
-                            return [this, &row](const std::string& value, std::string& text) {
+                            return [this, &row](const FieldString& value, FieldString& text) {
                                 return EnumString(
                                     text, [&] { return "[Params] - " + row.keyword + " = ... " + value + ", "; });
                             };
@@ -617,10 +640,13 @@ private:
                                 " - ParamN cannot be converted to EnumN, as Minimum Value has wrong data type.");
                 value = *converted;
             }
-            std::string string = fields.TakeText(j + 1);
+            FieldString string = FieldString::Viewing(fields.GetText(j + 1));
             if (!EnumString(string, [&] { return "[EnumPar] - " + keyword + " = ... "; }))
                 return false;
-            items.insert(items.end(), {fields.TakeCommentBefore(j + 1), value, string, fields.TakeCommentAfter(j + 1)});
+            items.push_back(FieldString::Viewing(fields.GetCommentBefore(j + 1)));
+            items.emplace_back(value);
+            items.push_back(std::move(string));
+            items.push_back(FieldString::Viewing(fields.GetCommentAfter(j + 1)));
         }
         ParamPairList& list = owner.m_enumList;
         const int inParams = PairCount(list);

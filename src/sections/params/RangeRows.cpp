@@ -114,7 +114,7 @@ RangeRows::RangeRows(const ParamPairList& list, const std::string& dataType) : m
     }
     for (int k = 1; k <= count; ++k) {
         const size_t at = static_cast<size_t>(4 * k - 2);
-        m_rows.push_back({list[at], list[at + 1], list[at + 2], list[at + 3]});
+        m_rows.push_back({list[at].Str(), list[at + 1].Str(), list[at + 2].Str(), list[at + 3].Str()});
     }
 }
 

@@ -702,3 +702,45 @@ TEST(ParamSectionReadingTest, FieldsReadOutliveTheReaderAndEditsOwnTheirText)
     target.parser.reset();
     EXPECT_EQ(target.Write(), edited);
 }
+
+TEST(ParamSectionReadingTest, ListsAreReadAsPlacesInTheTextAndACopyOwnsItsTexts)
+{
+    const std::string text =
+        ParamsText(ParamLine("Param1", {{5, "0xD2"}}) +
+                   "        Enum1 =          $ behind enum\n"
+                   "                4,\"Four, a string longer than a short one\",   $ behind four\n"
+                   "                5,\"Five\";\n"
+                   "        Fixed1 = 3,1,   $ behind bit 3\n"
+                   "                 12,0;\n"
+                   "        Ranges1 = 1,5,7,9;\n");
+    auto source = std::make_unique<ParamsDoc>();
+    ASSERT_TRUE(source->Read(text));
+    ParamEntry* param = source->Param(kParamN, 1);
+    ASSERT_NE(param, nullptr);
+    const std::string_view read = source->parser->GetTextRead();
+    auto inRead = [read](const FieldString& item) {
+        return !item.empty() && item.data() >= read.data() && item.data() + item.size() <= read.data() + read.size();
+    };
+    // Values, strings and the comments of one field each stay where the text read has them.
+    using Lists = std::initializer_list<const ParamPairList*>;
+    for (const ParamPairList* list : Lists{&param->m_enumList, &param->FixedList(), &param->RangesList()})
+        for (int k = 1; k <= PairCount(*list); ++k)
+            EXPECT_TRUE(inRead(PairFirst(*list, k)) && inRead(PairSecond(*list, k))) << PairFirst(*list, k).View();
+    EXPECT_TRUE(inRead(param->m_enumList[5]));
+    EXPECT_TRUE(inRead(param->FixedList()[5]));
+    source->parser.reset();
+    const std::string written = source->Write();
+
+    ParamsDoc target;
+    ASSERT_TRUE(target.Read(ParamsText(ParamLine("Param1"))));
+    ParamEntry* copy = target.Param(kParamN, 1);
+    ASSERT_NE(copy, nullptr);
+    copy->Copy(param, &target.doc);
+    for (const ParamPairList* list : Lists{&copy->m_enumList, &copy->FixedList(), &copy->RangesList()})
+        for (const FieldString& item : *list)
+            EXPECT_FALSE(inRead(item)) << item.View();
+    // The source goes with the text it read: the copy writes the lists it read.
+    source.reset();
+    target.parser.reset();
+    EXPECT_EQ(target.Write(), written);
+}

@@ -8,6 +8,7 @@
 #include "sections/params/ui/EnumDlg.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
+#include "support/ChangedLines.h"
 
 #include <QListWidget>
 
@@ -18,39 +19,6 @@ namespace {
 
 constexpr const char* kHilscher = "HilscherAutomation__netPI-nodered-fieldbus__HILSCHER NIOT-E-NPI3-51-EN-RE EIS V1.1.eds";
 constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__0001000E00C42000.eds";
-
-Strings Lines(const std::string& bytes)
-{
-    Strings lines;
-    for (size_t at = 0; at <= bytes.size();) {
-        size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        if (end == std::string::npos)
-            break;
-        at = end + 2;
-    }
-    return lines;
-}
-
-// What a save changed: the lines of before that after lost, and those it has in their place,
-// between the lines both files begin and end with.
-struct Change {
-    Strings removed;
-    Strings added;
-};
-
-Change ChangeBetween(const std::string& before, const std::string& after)
-{
-    const Strings a = Lines(before);
-    const Strings b = Lines(after);
-    size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
-        ++head;
-    size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-    return {Strings(a.begin() + head, a.end() - tail), Strings(b.begin() + head, b.end() - tail)};
-}
 
 class ParamFormsCorpusTest : public ParamFormFixture {
 protected:
