@@ -259,7 +259,7 @@ bool EDSTextReader::Read(std::string text)
             ok = ReadKeyword();
         } else {
             AttachComments(NextItem::Field, m_lineIndent);
-            ok = ReadField();
+            ok = ReadFields();
         }
         if (!ok)
             return false;
@@ -441,38 +441,46 @@ bool EDSTextReader::ReadKeyword()
     return Fail(Location(text.View()));
 }
 
-bool EDSTextReader::ReadField()
+bool EDSTextReader::ReadFields()
 {
     m_state = State::FieldList;
     TakenText& text = m_fieldText;
-    text.Reset(m_pos);
-    FieldEnd end;
-    // The first byte is never a blank (the blanks before it were skipped).
-    char c = Peek();
-    if (c == ',' || c == ';') {
-        PassTo(m_pos + 1);
-        end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
-    } else {
-        // A plain value that runs straight to its "," or ";" (nearly every one) is taken in
-        // one step; any other is read by the kind its first byte opens.
-        end = c == '"' || c == '{' ? FieldEnd::Failed : TakePlainToEnd(text);
+    for (;;) {
+        text.Reset(m_pos);
+        FieldEnd end;
+        // The first byte is never a blank (the blanks before it were skipped).
+        char c = Peek();
+        if (c == ',' || c == ';') {
+            PassTo(m_pos + 1);
+            end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+        } else {
+            // A plain value that runs straight to its "," or ";" (nearly every one) is taken in
+            // one step; any other is read by the kind its first byte opens.
+            end = c == '"' || c == '{' ? FieldEnd::Failed : TakePlainToEnd(text);
+            if (end == FieldEnd::Failed)
+                end = ReadValue(text);
+        }
         if (end == FieldEnd::Failed)
-            end = ReadValue(text);
-    }
-    if (end == FieldEnd::Failed)
-        return false;
-    if (end == FieldEnd::EndOfFile)
-        return FailOpenFieldList();
+            return false;
+        if (end == FieldEnd::EndOfFile)
+            return FailOpenFieldList();
 
-    m_itemAbove = ItemAbove::Field;
-    m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
-    if (end == FieldEnd::Semicolon) {
-        m_fieldNumber = 1;
-        m_state = State::BetweenEntries;
-    } else {
+        m_itemAbove = ItemAbove::Field;
+        m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
+        if (end == FieldEnd::Semicolon) {
+            m_fieldNumber = 1;
+            m_state = State::BetweenEntries;
+            return true;
+        }
         ++m_fieldNumber;
+        // The blanks after the comma, as Read takes them; a field after them is read here,
+        // anything else (a comment line, the end of the text) goes back to Read.
+        ShowProgress();
+        SkipBlanks();
+        if (AtEnd() || Peek() == '$')
+            return true;
+        AttachComments(NextItem::Field, m_lineIndent);
     }
-    return true;
 }
 
 // The first byte belongs to the text, whatever it is; the run after it ends at a stop. When

@@ -124,7 +124,9 @@ private:
     static size_t IndentOfLastComment(std::string_view rest);
     bool ReadHeader();
     bool ReadKeyword();
-    bool ReadField();
+    // The fields of a keyword from the next one on, as long as they follow one another: up to
+    // its ";", a comment line or the end of the text.
+    bool ReadFields();
     FieldEnd TakePlainToEnd(TakenText& text);
     // Reads a value from its first byte on (the field's text is empty before it).
     FieldEnd ReadValue(TakenText& text);

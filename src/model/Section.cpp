@@ -148,12 +148,14 @@ Entry* Section::FindReferencedEntry(const std::string& keyword)
 
 void Section::EntriesChanged()
 {
+    ++m_nListChanges;
     m_entryIndex.Invalidate();
 }
 
 void Section::SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less)
 {
     std::stable_sort(m_entries.begin(), m_entries.end(), less);
+    ++m_nListChanges;
     m_entryIndex.Invalidate();
 }
 
@@ -161,6 +163,7 @@ bool Section::MoveEntry(int from, int to)
 {
     if (!MoveElement(m_entries, from, to))
         return false;
+    ++m_nListChanges;
     m_entryIndex.Invalidate();
     return true;
 }
@@ -197,6 +200,7 @@ Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
     }
 
     ++m_nEntryCount;
+    ++m_nListChanges;
     Entry* raw = entry.get();
     if (raw->IsVendorSpecific()) {
         m_entries.push_back(std::move(entry));
@@ -217,6 +221,7 @@ Entry* Section::InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry)
         return nullptr;
     pos = std::min(pos, m_entries.size());
     ++m_nEntryCount;
+    ++m_nListChanges;
     Entry* raw = entry.get();
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(pos), std::move(entry));
     m_entryIndex.Inserted(pos);
@@ -233,6 +238,7 @@ Entry* Section::AddVendSpecEntry(std::unique_ptr<Entry> entry)
     }
     entry->m_dwKind = EntryWordInSection(m_dwKind, entry->m_dwKind | EntryKindValue(EK_VendorSpecific));
     ++m_nEntryCount;
+    ++m_nListChanges;
     Entry* raw = entry.get();
     m_entries.push_back(std::move(entry));
     m_entryIndex.Inserted(m_entries.size() - 1);
@@ -248,6 +254,7 @@ bool Section::RemoveEntry(Entry* entry)
         if (int* counter = KindCounter(*this, entry->GetEntryKindValue()))
             --*counter;
     --m_nEntryCount;
+    ++m_nListChanges;
     GetDocument().OnItemDestroyed(entry);
     bool indexCurrent = m_entryIndex.IsCurrent();
     m_entryIndex.Erasing(static_cast<size_t>(index));
@@ -273,6 +280,7 @@ bool Section::DeleteAllEntries()
         entry.reset();
     }
     m_entries.clear();
+    ++m_nListChanges;
     m_entryIndex.Cleared();
     m_pClassEntry = nullptr;
     m_nEntryCount = 0;

@@ -203,6 +203,10 @@ public:
     // Entries took other numbers, kinds or keywords, or the list another order, outside the
     // operations of this class: the lookups index the list anew before their next answer.
     void EntriesChanged();
+    // How often the list or what its lookups answer changed: every operation of this class that
+    // changes the list counts, and every EntriesChanged. Whoever keeps answers of the lookups
+    // compares it (with the list's length and the document's edit count) before using them again.
+    uint64_t GetListChangeCount() const { return m_nListChanges; }
     // Sorts the list by less; entries that compare equal keep their order.
     void SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less);
     // Moves the entry at position from so that it stands at position to; false when either
@@ -292,4 +296,5 @@ protected:
 private:
     EDSDocument* m_pDocument;
     mutable EntryIndex m_entryIndex;
+    uint64_t m_nListChanges = 0;
 };

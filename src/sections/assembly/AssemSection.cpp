@@ -158,8 +158,18 @@ void AssemSection::AddTextReferrers(const Entry& target, std::vector<const Entry
     }
 }
 
+void AssemSection::KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Lookups> targets)
+{
+    if (targets)
+        targets->Seal();
+    m_readParamTargets = std::move(targets);
+}
+
 void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
+    // The lookups of the reading serve the next check while [Params] is as they found it, and
+    // only that check.
+    std::unique_ptr<AssemblyReferences::Lookups> paramTargets = std::move(m_readParamTargets);
     if (!log)
         return;
     // The Revision is judged whether it is written or not.
@@ -169,10 +179,13 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
         log->AddMessage(ES_Warning, "[Assembly] - Revision - This field value is 0.", 0);
 
     std::optional<ParamPathIndex> paths;
-    std::optional<AssemblyReferences::Lookups> paramTargets;
     if (doc) {
         paths.emplace(*doc);
-        paramTargets.emplace(doc->FindSection(kSectionKindParams, 0));
+        Section* params = doc->FindSection(kSectionKindParams, 0);
+        if (!paramTargets || !paramTargets->StillHold(params))
+            paramTargets = std::make_unique<AssemblyReferences::Lookups>(params);
+    } else {
+        paramTargets.reset();
     }
     struct Reset {
         AssemSection& section;
@@ -183,6 +196,6 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
         }
     } reset{*this};
     m_pVerifiedParamPaths = paths ? &*paths : nullptr;
-    m_pVerifiedParamTargets = paramTargets ? &*paramTargets : nullptr;
+    m_pVerifiedParamTargets = paramTargets.get();
     Section::Validate(log, doc);
 }

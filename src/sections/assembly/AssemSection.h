@@ -62,6 +62,10 @@ public:
     // and the [Params] entries that the members and sizes of its entries name.
     const ParamPathIndex* VerifiedParamPaths() const { return m_pVerifiedParamPaths; }
     AssemblyReferences::Lookups* VerifiedParamTargets() const { return m_pVerifiedParamTargets; }
+    // The reading's lookups of the [Params] keywords its members and sizes name, sealed, kept
+    // for the next check: it takes them over while they still hold (the check of a load follows
+    // its reading) and drops them either way.
+    void KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Lookups> targets);
 
     CommentPair m_revisionComments;
     CommentPair m_headerComments;
@@ -75,4 +79,5 @@ protected:
 private:
     const ParamPathIndex* m_pVerifiedParamPaths = nullptr;
     AssemblyReferences::Lookups* m_pVerifiedParamTargets = nullptr;
+    std::unique_ptr<AssemblyReferences::Lookups> m_readParamTargets;
 };

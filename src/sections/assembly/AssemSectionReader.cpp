@@ -125,6 +125,11 @@ public:
     // After the last keyword: every member naming an [Assembly] entry that was not read yet
     // looks it up on its own.
     void ResolveForwardReferences();
+    // The lookups of [Params] made while reading, for the check that follows.
+    std::unique_ptr<AssemblyReferences::Lookups> TakeParamTargets()
+    {
+        return std::make_unique<AssemblyReferences::Lookups>(std::move(m_paramTargets));
+    }
 
 private:
     bool Box(const std::string& text) const
@@ -541,5 +546,6 @@ bool AssemSection::Parse(NewEDSParser* parser)
     classEntry->m_bCheckObjectHeader = objectHeaderRead ? 1 : 0;
     reader.ResolveForwardReferences();
     AddEntry(std::move(classEntry), nullptr);
+    KeepReadParamTargets(reader.TakeParamTargets());
     return true;
 }

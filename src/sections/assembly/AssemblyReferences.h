@@ -4,6 +4,7 @@
 // whether an entry found only stands in for one that its section's family will read.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,14 +40,30 @@ Target FindIn(Section* section, const std::string& keyword);
 
 // The targets of the keywords looked up in one section, each keyword text looked up once: the
 // members of [Assembly] name most parameters more than once. The section must not change while
-// the lookups are kept.
+// the lookups are kept, unless they are sealed and asked whether they still hold before use.
 class Lookups {
 public:
     explicit Lookups(Section* section) : m_section(section) {}
 
     Target Find(std::string_view keyword);
 
+    // Notes the state of the section looked in (its list, its length and the document's edits),
+    // so that lookups kept for later can tell whether their targets still hold.
+    void Seal();
+    // Whether the lookups were sealed, section is the one they look in, and neither its entries
+    // nor anything in its document changed since: then every target found is still the answer.
+    bool StillHold(const Section* section) const;
+
 private:
+    struct State {
+        uint64_t listChanges = 0;
+        size_t entries = 0;
+        uint64_t edits = 0;
+        bool operator==(const State&) const = default;
+    };
+    static State StateOf(const Section& section);
+    // A keyword not looked up yet: looked up and kept.
+    Target FindFirst(std::string_view keyword, size_t hash);
     struct Looked {
         size_t hash;
         std::string keyword;
@@ -57,6 +74,8 @@ private:
     void Grow();
 
     Section* m_section;
+    bool m_sealed = false;
+    State m_sealedState;
     std::vector<Looked> m_looked;
     std::vector<size_t> m_cells;
 };

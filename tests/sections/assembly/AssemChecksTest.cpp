@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const std::string E = "Error:   [Assembly] - ";
@@ -143,6 +145,55 @@ TEST(AssemChecksTest, MembersAndTheEntriesTheyName)
     };
     for (const Case& c : cases)
         ExpectFindings(c);
+}
+
+TEST(AssemChecksTest, ACheckAfterTheReadingFindsTheParametersAsTheyAreThen)
+{
+    // The reading's lookups of parameters serve the check that follows it only while [Params]
+    // is as they found it: a parameter added, removed or renamed since (with or without the
+    // document counting an edit), and [Params] removed, are looked up anew. A member whose
+    // parameter is removed goes with it.
+    const std::string body = Assem("AssemExa1", "", "Param5", "0", "8, Param5, 8, Param99:1, 8, Param6");
+    const std::string size5 = E + "AssemExa1 - Size: Param5 cannot be referenced.";
+    const std::string member5 = E + "AssemExa1 - Member Reference (Param5) cannot be referenced.";
+    const std::string member6 = E + "AssemExa1 - Member Reference (Param6) cannot be referenced.";
+    const std::string member99 = E + "AssemExa1 - Member Reference (Param99) cannot be referenced.";
+    const struct {
+        const char* edit;
+        std::function<void(CheckDoc&)> change;
+        Strings findings;
+    } cases[] = {
+        {"none", [](CheckDoc&) {}, {member99}},
+        {"Param99 added", [](CheckDoc& d) { d.AddParam("Param", 99, "7", "2"); }, {}},
+        {"Param5 removed", [](CheckDoc& d) { d.params->RemoveEntry(d.params->FindEntryByKeyword("Param5")); },
+         {size5, member99}},
+        {"Param5 renumbered, the list told",
+         [](CheckDoc& d) {
+             d.params->FindEntryByKeyword("Param5")->m_nNumber = 50;
+             d.params->EntriesChanged();
+         },
+         {size5, member5, member99}},
+        {"Param6 renumbered to 99, an edit counted",
+         [](CheckDoc& d) {
+             d.params->FindEntryByKeyword("Param6")->m_nNumber = 99;
+             d.doc.SetModifiedFlag();
+         },
+         {member6}},
+        {"[Params] removed",
+         [](CheckDoc& d) {
+             d.doc.RemoveSection(d.params);
+             d.params = nullptr;
+         },
+         {size5, member99}},
+    };
+    for (const auto& c : cases) {
+        CheckDoc d;
+        ASSERT_TRUE(d.Read(body));
+        c.change(d);
+        EXPECT_EQ(d.Check(), c.findings) << c.edit;
+        // The next check looks up on its own and finds the same.
+        EXPECT_EQ(d.Check(), c.findings) << c.edit << ", checked again";
+    }
 }
 
 TEST(AssemChecksTest, ReferencesTypedWithABitPart)
