@@ -7,17 +7,6 @@ namespace {
 // Files have a few dozen sections at most.
 constexpr size_t kUsualSections = 32;
 
-// Room the rows of a large file reserved and did not use that is worth a copy of them to give
-// back. Below it, the rows keep their room: the copy would take fresh pages for little.
-constexpr size_t kRoomWorthGivingBack = size_t{1} << 20;
-
-template <class Rows>
-void GiveBackUnusedRoom(Rows& rows)
-{
-    if ((rows.capacity() - rows.size()) * sizeof(typename Rows::value_type) >= kRoomWorthGivingBack)
-        rows.shrink_to_fit();
-}
-
 // A header as read always stands in brackets: "[" and the first "]" after it end it.
 std::string_view WithoutBrackets(std::string_view bracketedName)
 {
@@ -121,15 +110,6 @@ void EDSRows::SetFieldCommentAfter(size_t field, TextRef after)
         CommentsFor(row.comments).after = after;
 }
 
-void EDSRows::Settle()
-{
-    // Nothing keeps a place in the pool yet: its texts are found by offset.
-    GiveBackUnusedRoom(m_texts->pool);
-    GiveBackUnusedRoom(m_fields);
-    GiveBackUnusedRoom(m_entries);
-    GiveBackUnusedRoom(m_comments);
-}
-
 void EDSRows::ReleaseFields()
 {
     std::vector<FieldRow>().swap(m_fields);
@@ -141,6 +121,10 @@ void EDSRows::ReleaseFields()
         entry.firstField = 0;
         entry.fieldCount = 0;
     }
+    // No row is copied to give back the room Begin reserved and reading did not use: that room
+    // costs no memory unless written, and the save of a large file fits its buffer in the room
+    // the rows free as a whole when they go (copies made here or when reading ends raised the
+    // peak of a large file's round trip by about 4 MB).
 }
 
 const EDSRows::Comments& EDSRows::CommentsAt(Index index) const

@@ -139,9 +139,6 @@ public:
     void SetFieldCommentAfter(size_t field, TextRef after);
     void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
 
-    // Reading is over: the rows and the pool of a large file give back the room Begin guessed
-    // for them and they did not take, so that it holds nothing while a document is built.
-    void Settle();
     // Lets go of what only building the document from the rows needs, memory and all: the
     // fields, the comments of entries and fields, and the keyword indexes. The sections stay,
     // and of each entry its keyword and line; every lookup then answers as for entries without

@@ -193,10 +193,8 @@ bool NewEDSParser::ReadKept(std::string bytes)
     // The rows keep the bytes read rather than a copy of them.
     m_impl->textSize = bytes.size();
     EDSTextReader reader(*m_pHost, m_impl->rows);
-    if (reader.Read(std::move(bytes))) {
-        m_impl->rows.Settle();
+    if (reader.Read(std::move(bytes)))
         return true;
-    }
     m_impl->failedLine = reader.LineNumber();
     return false;
 }
