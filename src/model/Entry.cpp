@@ -16,7 +16,7 @@ namespace {
 // Removes at most count occurrences of item (all with -1), front to back; answers how many. One
 // pass closes the gaps as it goes, so that a long list (a parameter that thousands of members
 // name) is not moved once for every occurrence removed.
-int RemoveOccurrences(std::vector<Entry*>& list, const Entry* item, int count)
+int RemoveOccurrences(LinkList& list, const Entry* item, int count)
 {
     int removed = 0;
     auto kept = list.begin();
@@ -28,15 +28,6 @@ int RemoveOccurrences(std::vector<Entry*>& list, const Entry* item, int count)
     }
     list.erase(kept, list.end());
     return removed;
-}
-
-// Appends entry to a link list. Most entries are linked to or from a few others: the first link
-// makes room for four, so that a list rarely grows more than once.
-void AppendLink(std::vector<Entry*>& list, Entry* entry)
-{
-    if (list.capacity() == 0)
-        list.reserve(4);
-    list.push_back(entry);
 }
 
 // Entry kinds whose entries carry no descriptive name: without one they show their keyword.
@@ -63,14 +54,14 @@ Entry::~Entry()
 {
     // Each side learns of the end of the link: referrers drop their references to this entry,
     // and the entries this one is linked to forget it.
-    std::vector<Entry*> linked = m_links;
+    const LinkList linked = m_links;
     for (Entry* other : linked) {
         if (other == this)
             continue;
         RemoveOccurrences(other->m_linkedFrom, this, -1);
         other->RemoveLink(this, -1);
     }
-    std::vector<Entry*> linkedFrom = m_linkedFrom;
+    const LinkList linkedFrom = m_linkedFrom;
     for (Entry* other : linkedFrom)
         if (other != this)
             other->RemoveLink(this, -1);
@@ -121,8 +112,8 @@ void Entry::AddLink(Entry* entry)
 {
     if (!entry)
         return;
-    AppendLink(m_links, entry);
-    AppendLink(entry->m_linkedFrom, this);
+    m_links.push_back(entry);
+    entry->m_linkedFrom.push_back(this);
 }
 
 void Entry::RemoveLink(Entry* entry, int count)

@@ -3,6 +3,7 @@
 // the entries linked to it, and the service descriptions of a section's keyword entry.
 
 #include "model/EDSItem.h"
+#include "model/LinkList.h"
 #include "model/OwnedCopies.h"
 #include "model/ServiceDescription.h"
 
@@ -89,7 +90,7 @@ public:
     // The N of KeywordN; 0 for an unnumbered keyword.
     uint32_t m_nNumber = 0;
     // The entries linked to this one; owns nothing.
-    std::vector<Entry*> m_links;
+    LinkList m_links;
     std::string m_strKeywordStem;
     // The Service_DescriptionN records of a section's keyword entry; owned here alone.
     OwnedList<ServiceDescription> m_serviceDescriptions;
@@ -104,7 +105,7 @@ public:
 private:
     // The entries whose link lists hold this one (kept by AddLink and RemoveLink), so that a
     // destroyed entry leaves no pointer behind on either side. Links are made through AddLink.
-    std::vector<Entry*> m_linkedFrom;
+    LinkList m_linkedFrom;
 };
 
 // The pair with which a section numbers and types a new entry: N and the entry kind in its
