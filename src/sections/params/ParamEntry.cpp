@@ -111,6 +111,28 @@ ParamEntry::ParamEntry(int kind, uint32_t n) : ParamEntry()
     m_nNumber = n;
 }
 
+ParamFieldTexts& ParamFieldTexts::operator=(const ParamFieldTexts& other)
+{
+    if (this == &other)
+        return *this;
+    m_common = other.m_common;
+    if (other.m_rare && m_rare)
+        *m_rare = *other.m_rare;
+    else if (other.m_rare)
+        m_rare = other.m_rare;
+    else if (m_rare)
+        *m_rare = RareTexts();
+    return *this;
+}
+
+bool ParamFieldTexts::operator==(const ParamFieldTexts& other) const
+{
+    for (size_t field = PF_LinkPathSize; field <= kParamFieldCount; ++field)
+        if ((*this)[field] != other[field])
+            return false;
+    return true;
+}
+
 std::unique_ptr<ParamEntry> ParamEntry::MakeEmpty(int kind, uint32_t n)
 {
     std::unique_ptr<ParamEntry> entry(new ParamEntry(Empty{}));
@@ -127,7 +149,7 @@ std::string_view ParamEntry::GetField(int field) const
 void ParamEntry::SetField(int field, std::string_view text)
 {
     if (IsField(field))
-        m_fields[static_cast<size_t>(field)] = text;
+        m_fields.Set(static_cast<size_t>(field), FieldString(text));
 }
 
 const EDSSTRINGIData& ParamEntry::IntlValue(int field) const

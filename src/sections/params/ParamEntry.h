@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class CErrorLog;
 class EDSDocument;
@@ -43,14 +44,67 @@ using SizeAdderValues = std::array<std::string, 3>;
 
 // The texts of fields 2 to 24 of a parameter, by field number (the reserved field is not
 // stored). A field as read is a place in the text the document keeps.
+//
+// The four scaling links and the three STRINGI fields are empty in nearly every parameter
+// (translations mostly stand in [Internationalization]): those seven take room only once one
+// of them is reached for a change. Reading them through a const reference makes nothing.
 class ParamFieldTexts {
 public:
-    FieldString& operator[](size_t field) { return m_texts[field - PF_LinkPathSize]; }
-    const FieldString& operator[](size_t field) const { return m_texts[field - PF_LinkPathSize]; }
-    bool operator==(const ParamFieldTexts&) const = default;
+    ParamFieldTexts() = default;
+    ParamFieldTexts(const ParamFieldTexts&) = default;
+    ParamFieldTexts(ParamFieldTexts&&) noexcept = default;
+    // Field by field, into the room this one has: a field held by reference stays valid.
+    ParamFieldTexts& operator=(const ParamFieldTexts& other);
+    ParamFieldTexts& operator=(ParamFieldTexts&&) noexcept = default;
+    ~ParamFieldTexts() = default;
+
+    const FieldString& operator[](size_t field) const
+    {
+        if (!IsRare(field))
+            return m_common[CommonIndex(field)];
+        return m_rare ? (*m_rare)[RareIndex(field)] : kEmpty;
+    }
+    // The field, to be changed: the room of the rare fields is made on first use.
+    FieldString& operator[](size_t field)
+    {
+        if (!IsRare(field))
+            return m_common[CommonIndex(field)];
+        if (!m_rare)
+            m_rare = std::make_unique<RareTexts>();
+        return (*m_rare)[RareIndex(field)];
+    }
+    // Sets field to text; an empty text for an empty field makes nothing.
+    void Set(size_t field, FieldString text)
+    {
+        if (!text.empty() || !std::as_const(*this)[field].empty())
+            (*this)[field] = std::move(text);
+    }
+    // Field by field: fields whose room was made but left empty equal fields never set.
+    bool operator==(const ParamFieldTexts& other) const;
+    // Whether the room of the rare fields was made.
+    bool HoldsRareFields() const { return m_rare != nullptr; }
 
 private:
-    std::array<FieldString, kParamFieldCount - 1> m_texts;
+    static_assert(kParamFieldCount == 24 && PF_OffsetLink == 20 && PF_DecimalPrecision == 21);
+    static constexpr bool IsRare(size_t field)
+    {
+        return (field >= PF_MultiplierLink && field <= PF_OffsetLink) || field >= PF_IntlParameterName;
+    }
+    // Fields 2 to 16 at 0 to 14, field 21 at 15.
+    static constexpr size_t CommonIndex(size_t field)
+    {
+        return field == PF_DecimalPrecision ? 15 : field - PF_LinkPathSize;
+    }
+    // Fields 17 to 20 at 0 to 3, fields 22 to 24 at 4 to 6.
+    static constexpr size_t RareIndex(size_t field)
+    {
+        return field <= PF_OffsetLink ? field - PF_MultiplierLink : field - PF_IntlParameterName + 4;
+    }
+    using RareTexts = std::array<FieldString, 7>;
+    static inline const FieldString kEmpty;
+
+    std::array<FieldString, 16> m_common;
+    OwnedValue<RareTexts> m_rare;
 };
 
 // The values of a parameter entry, copied whole by one assignment.

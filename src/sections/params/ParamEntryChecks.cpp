@@ -15,6 +15,7 @@
 #include "sections/params/ParamKeywordForms.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -264,12 +265,12 @@ void ParamEntry::CheckFields(ParamCheck& check)
             check.Warning(factor.missing);
     }
     for (const CheckedField& link : kLinkFields)
-        check.CheckField(m_fields[static_cast<size_t>(link.field)], link.type, link.suffix);
+        check.CheckField(std::as_const(m_fields)[static_cast<size_t>(link.field)], link.type, link.suffix);
 
     for (const IntlField& intl : kIntlFields) {
-        FieldString& text = m_fields[static_cast<size_t>(intl.field)];
-        if (text.empty())
+        if (std::as_const(m_fields)[static_cast<size_t>(intl.field)].empty())
             continue;
+        FieldString& text = m_fields[static_cast<size_t>(intl.field)];
         EDSSTRINGIData& value = EditIntlValue(intl.field);
         ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.Prefix() + intl.label);
         // The value is written with line feeds; the field holds CR LF line ends.

@@ -189,6 +189,7 @@ private:
     }
 
     FieldString& Field(int n) { return m_entry.m_fields[static_cast<size_t>(n)]; }
+    const FieldString& Text(int n) const { return std::as_const(m_entry.m_fields)[static_cast<size_t>(n)]; }
 
     // What every box about this keyword starts with.
     std::string Prefix() const { return "[Params] - " + m_keyword; }
@@ -266,7 +267,7 @@ private:
         case PF_IntlHelpString:
             return ReadInternational(kIntlFieldRows[n - PF_IntlParameterName], text);
         default:
-            Field(n) = Kept(text);
+            m_entry.m_fields.Set(static_cast<size_t>(n), Kept(text));
             return CheckScaling(n);
         }
     }
@@ -458,7 +459,7 @@ private:
         if (value->GetStringCount() != 0 || m_entry.m_intlValues)
             m_entry.EditIntlValue(row.field) = std::move(*value);
         if (written == "{\r\n0,\r\n}") {
-            Field(row.field).clear();
+            m_entry.m_fields.Set(static_cast<size_t>(row.field), FieldString());
             if (!text.empty())
                 Box(Prefix() + row.deletion + text + ") was not of data type STRINGI. It has been deleted.");
             return true;
@@ -479,7 +480,7 @@ private:
             return true;
         bool anyText = false;
         for (int f = group.first; f <= n; ++f)
-            anyText = anyText || !Field(f).empty();
+            anyText = anyText || !Text(f).empty();
         if (!anyText)
             return true;
         bool ok = true;

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -264,6 +265,47 @@ TEST(ParamEntryTest, KeptCommentsAreCopiedAndEditedAsTextsOfTheirOwn)
     EXPECT_EQ(edited.behind, "set");
     kept.Clear(3);
     EXPECT_EQ(edited, CommentPair{});
+}
+
+// The scaling links and the STRINGI fields take room once one of them is reached for a change.
+// Before that they read empty, and neither a comparison, a copy nor a field held by reference
+// tells the difference.
+TEST(ParamEntryTest, RareFieldsMadeWhenFirstChanged)
+{
+    const ParamFieldTexts none;
+    ParamFieldTexts fields;
+    fields.Set(PF_OffsetLink, "");
+    fields.Set(PF_IntlHelpString, FieldString());
+    EXPECT_FALSE(fields.HoldsRareFields());
+    EXPECT_EQ(fields, none);
+    // Each field set alone is the only one that reads its text; emptied, it is gone again.
+    for (size_t field = PF_LinkPathSize; field <= kParamFieldCount; ++field) {
+        ParamFieldTexts one = fields;
+        one.Set(field, fmt::format("text {}", field));
+        for (size_t other = PF_LinkPathSize; other <= kParamFieldCount; ++other)
+            EXPECT_EQ(std::as_const(one)[other], other == field ? fmt::format("text {}", field) : "") << field;
+        const bool rare = (field >= PF_MultiplierLink && field <= PF_OffsetLink) || field >= PF_IntlParameterName;
+        EXPECT_EQ(one.HoldsRareFields(), rare) << field;
+        EXPECT_NE(one, none) << field;
+        EXPECT_NE(none, one) << field;
+        one.Set(field, "");
+        EXPECT_EQ(one, none) << field;
+    }
+    // A field held by reference stays the entry's field through a copy over it.
+    FieldString& link = fields[PF_BaseLink];
+    FieldString& name = fields[PF_ParameterName];
+    link = "7";
+    name = "Speed";
+    ParamFieldTexts copy = fields;
+    fields = none;
+    EXPECT_TRUE(link.empty());
+    EXPECT_TRUE(name.empty());
+    fields = copy;
+    EXPECT_EQ(link, "7");
+    EXPECT_EQ(name, "Speed");
+    link = "8";
+    EXPECT_EQ(std::as_const(fields)[PF_BaseLink], "8");
+    EXPECT_EQ(std::as_const(copy)[PF_BaseLink], "7");
 }
 
 TEST(ParamEntryTest, BitMasks)

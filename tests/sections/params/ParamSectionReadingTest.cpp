@@ -366,6 +366,33 @@ TEST(ParamSectionReadingTest, FieldsAreStoredAndRepaired)
     }
 }
 
+// A parameter read, checked and written without scaling links and STRINGI values makes no room
+// for them; one read with a link or a STRINGI value holds it, and the written section reads
+// back as it was.
+TEST(ParamSectionReadingTest, RareFieldsTakeRoomOnlyInAParameterThatHasThem)
+{
+    const std::string text = ParamsText(ParamLine("Param1", {}, 24) +
+                                        ParamLine("Param2", {{24, "{1,{\"eng\",0xD0,4,\"Help\"}}"}}, 24) +
+                                        ParamLine("Param3", {{4, "0x0008"}, {18, "5"}}, 21) + ParamLine("Param4"));
+    ParamsDoc d;
+    ASSERT_TRUE(d.Read(text));
+    EXPECT_EQ(d.Boxes(), Strings{});
+    d.Check();
+    const std::string written = d.Write();
+    const bool holds[] = {false, true, true, false};
+    for (int n = 1; n <= 4; ++n) {
+        const ParamEntry* param = d.Param(kParamN, n);
+        ASSERT_NE(param, nullptr) << n;
+        EXPECT_EQ(param->m_fields.HoldsRareFields(), holds[n - 1]) << n;
+    }
+    EXPECT_EQ(d.Param(kParamN, 3)->GetField(PF_DivisorLink), "5");
+
+    ParamsDoc again;
+    ASSERT_TRUE(again.Read(written));
+    EXPECT_EQ(again.Write(), written);
+    EXPECT_EQ(again.Param(kParamN, 2)->GetField(PF_IntlHelpString), "{\r\n1,\r\n{\"eng\",0xD0,4,\"Help\"}\r\n}");
+}
+
 TEST(ParamSectionReadingTest, ModuleFieldsAndDescriptorBitsAreMarked)
 {
     ParamsDoc d;
