@@ -7,6 +7,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ std::unique_ptr<EDSComplexDataFieldSets> ComplexValues::ParseComplexData(std::st
     }
 }
 
-bool ComplexValues::ParseComplexData(std::string_view text, bool unicodeNoteOff, Host& host, NewEDSFields& fields)
+bool ParseComplexDataInto(std::string_view text, bool unicodeNoteOff, Host& host, NewEDSFields& fields)
 {
     try {
         if (ComplexDataScanner(text, unicodeNoteOff, host).Run(fields))
@@ -362,7 +363,12 @@ std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
     return text == "{\r\n0,\r\n}" ? std::string() : text;
 }
 
-void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRINGIData& value, const MessageHead& prefix)
+void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
+{
+    CheckSTRINGIValue(log, value, prefix);
+}
+
+void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead& prefix)
 {
     auto report = [&](int severity, std::string_view text) {
         if (log)

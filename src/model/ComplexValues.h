@@ -2,8 +2,6 @@
 // Brace-grouped values and STRINGI values: splitting them into fields with their comments,
 // and writing them back as EDS text.
 
-#include "model/MessageHead.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +19,6 @@ struct ComplexValues {
     // unicodeNoteOff silences the last one (inner language groups of STRINGI).
     static std::unique_ptr<EDSComplexDataFieldSets> ParseComplexData(std::string_view text, bool unicodeNoteOff,
                                                                      Host& host);
-    // The same into fields (emptied first, its room kept, so that a reader of many values can
-    // take one list for all): false when the value is unreadable. A value without any field
-    // leaves fields empty.
-    static bool ParseComplexData(std::string_view text, bool unicodeNoteOff, Host& host, NewEDSFields& fields);
     // Writes a field list as EDS value text.
     static std::string FormatComplexData(const NewEDSFields& fields);
     // Writes a STRINGI value; every line is indented by indent blanks.
@@ -52,7 +46,6 @@ struct ComplexValues {
     // then show as they stand). The text shown, stored back as it stands, is written as the text
     // was: EscapeQuotes(UnescapeQuotes(t)) == EscapeQuotes(t).
     static std::string UnescapeQuotes(std::string_view text);
-    // Checks a STRINGI value; normalises its structure and character set texts in place. Each
-    // finding is written behind prefix.
-    static void CheckSTRINGI(CErrorLog* log, EDSDocument* doc, EDSSTRINGIData& value, const MessageHead& prefix);
+    // Checks a STRINGI value; normalises its structure and character set texts in place.
+    static void CheckSTRINGI(CErrorLog* log, EDSDocument* doc, EDSSTRINGIData& value, const std::string& prefix);
 };

@@ -7,7 +7,6 @@
 #include "model/EDSItem.h"
 #include "model/Entry.h"
 #include "model/EntryIndex.h"
-#include "model/MessageHead.h"
 
 #include <cstdint>
 #include <functional>
@@ -266,8 +265,8 @@ public:
     // a vendor-specific entry, in file order, and takes the comments of its header line.
     void KeepAllKeywordsFromParser(NewEDSParser* parser, std::string* before, std::string* behind);
     // Turns the text of a STRINGI field into a value; null when it is unreadable. Repairs and
-    // problems are told through the host, each message behind prefix (joined only for a message).
-    std::unique_ptr<EDSSTRINGIData> ReadStringI(std::string_view text, const MessageHead& prefix);
+    // problems are told through the host, each message behind prefix.
+    std::unique_ptr<EDSSTRINGIData> ReadStringI(const std::string& text, const std::string& prefix);
     // Judges the name of a vendor-specific section: -1 valid, 0 error, 1 warning.
     static int CheckSectionKeyword(const std::string& name, std::string* message);
 

@@ -4,7 +4,9 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
 namespace {
@@ -13,11 +15,15 @@ constexpr int kFieldsPerLanguage = 4;
 
 }  // namespace
 
-std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(std::string_view text, const MessageHead& prefix)
+std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, const std::string& prefix)
 {
-    Host& host = GetHost();
+    return ReadSTRINGIValue(text, prefix, GetHost());
+}
+
+std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const MessageHead& prefix, Host& host)
+{
     EDSComplexDataFieldSets items;
-    if (!ParseComplexData(text, false, host, items) || items.GetCount() == 0)
+    if (!ParseComplexDataInto(text, false, host, items) || items.GetCount() == 0)
         return nullptr;
 
     auto value = std::make_unique<EDSSTRINGIData>();
@@ -41,7 +47,7 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(std::string_view text, cons
             value->SetHeader1(items.TakeCommentAfter(n));
             // The count follows from the languages when the value is written.
             bool ok = true;
-            ParseUInt32(item, ok);
+            NumberParsing::ParseUInt32(item, ok);
             if (!ok)
                 host.ShowMessage(prefix + "Number of Internationalized Strings (" + item +
                                  ") has wrong data type. It will be corrected.");
@@ -51,7 +57,7 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(std::string_view text, cons
         const int language = value->GetLanguageCount();
         value->SetLangField(1, language, items.TakeCommentBefore(n));
         value->SetLangField(2, language, items.TakeCommentAfter(n));
-        if (!ParseComplexData(item, true, host, fields) || fields.GetCount() == 0) {
+        if (!ParseComplexDataInto(item, true, host, fields) || fields.GetCount() == 0) {
             failed = true;
             continue;
         }

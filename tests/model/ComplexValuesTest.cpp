@@ -1,5 +1,6 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSItem.h"
+#include "model/STRINGIValues.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -124,15 +125,15 @@ TEST(ComplexValuesTest, AListTakenForManyValuesHoldsTheLastOnly)
 {
     RecordingHost host;
     EDSComplexDataFieldSets fields;
-    ASSERT_TRUE(EDSItem::ParseComplexData("{\"one\", 2 $ x\n, {3, 4}}", false, host, fields));
+    ASSERT_TRUE(ParseComplexDataInto("{\"one\", 2 $ x\n, {3, 4}}", false, host, fields));
     EXPECT_EQ(FieldsOf(fields), (std::vector<Field>{{"\"one\"", "", ""}, {"2", "", ""}, {"{3, 4}", "", ""}}));
-    ASSERT_TRUE(EDSItem::ParseComplexData("L\"five\"", false, host, fields));
+    ASSERT_TRUE(ParseComplexDataInto("L\"five\"", false, host, fields));
     EXPECT_EQ(FieldsOf(fields), (std::vector<Field>{{"\"five\"", "", ""}}));
     // An unreadable value, and one of no field at all, leave no field behind.
-    EXPECT_FALSE(EDSItem::ParseComplexData("{1, {2", false, host, fields));
+    EXPECT_FALSE(ParseComplexDataInto("{1, {2", false, host, fields));
     EXPECT_EQ(fields.GetCount(), 0);
-    ASSERT_TRUE(EDSItem::ParseComplexData("7", false, host, fields));
-    EXPECT_TRUE(EDSItem::ParseComplexData("$ only a comment", false, host, fields));
+    ASSERT_TRUE(ParseComplexDataInto("7", false, host, fields));
+    EXPECT_TRUE(ParseComplexDataInto("$ only a comment", false, host, fields));
     EXPECT_EQ(fields.GetCount(), 0);
     EXPECT_EQ(host.BoxTexts(), (std::vector<std::string>{kCommentsRemoved, kUnicodeNote}));
 }

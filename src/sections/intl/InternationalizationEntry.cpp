@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "model/MessageHead.h"
+#include "model/STRINGIValues.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -119,7 +120,7 @@ void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
                                 head + "This required field does not contain any internationalized strings.");
                 continue;
             }
-            CheckSTRINGI(log, doc, *value, head);
+            CheckSTRINGIValue(log, *value, head);
         }
     }
     if (!m_Enumeration.Empty())
