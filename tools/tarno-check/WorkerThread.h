@@ -17,14 +17,11 @@ class WorkerThread {
 public:
     static constexpr size_t kStackSize = size_t{2} << 20;
 
-    // Runs body on a new thread, if one can be started (see Started).
+    // Runs body on a new thread, if the system starts one; if not, body never runs.
     explicit WorkerThread(std::function<void()> body);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
-
-    // False when the system would start no more threads: the body never runs.
-    bool Started() const { return m_started; }
 
 private:
     static void* Main(void* self);
