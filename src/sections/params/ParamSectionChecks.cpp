@@ -270,7 +270,7 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
                     doc->m_paramPathOwners.push_back("[Params] - " + keyword);
                 }
             }
-            param->Validate(log, doc);
+            param->ValidateAs(keyword, log, doc);
             guard.Follow(first);
             guard.Param(*param, keyword, m_bSaveWithObsoleteCodes, enumPar);
         } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
