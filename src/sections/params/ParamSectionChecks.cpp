@@ -132,14 +132,14 @@ public:
     {
         std::string written;
         for (const FieldLabel& field : kParamFieldLabels) {
-            if (SurelyReadsBack(param, field.field))
+            if (IsEmpty(param, field.field) || SurelyReadsBack(param, field.field))
                 continue;
             written.clear();
             Written::AppendField(written, param, field.field, obsoleteCodes);
             Field(keyword, field.label, written);
         }
         for (const FieldLabel& field : kIntlFieldLabels)
-            if (!SurelyReadsBack(param, field.field))
+            if (!IsEmpty(param, field.field) && !SurelyReadsBack(param, field.field))
                 Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
         const int kind = param.GetEntryKindValue();
@@ -181,6 +181,9 @@ public:
     }
 
 private:
+    // Most fields are left empty, and an empty field surely reads back: it is not asked.
+    static bool IsEmpty(const ParamEntry& param, int field) { return param.m_fields[static_cast<size_t>(field)].empty(); }
+
     // "ProxyRanges12": the list stem of the parameter's kind, the list's name and N.
     static std::string Keyword(std::string_view stem, std::string_view name, std::string_view number)
     {
