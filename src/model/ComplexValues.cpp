@@ -7,6 +7,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -20,13 +21,6 @@ namespace {
 // The writers lay values out with this indent and shift the result afterwards.
 constexpr int kFieldIndent = 16;
 const std::string kFieldPrefix(kFieldIndent, ' ');
-
-// A composed line is written without carriage returns; the writer makes the line ends.
-std::string WithoutCarriageReturns(std::string line)
-{
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    return line;
-}
 
 // String index of a STRINGI value as it is kept, or empty text for one the value does not hold.
 std::string_view Stored(const EDSSTRINGIData& value, int index)
@@ -46,20 +40,12 @@ void DropCarriageReturns(std::string& text, size_t start)
     text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\r'), text.end());
 }
 
-// The text of one field as written: a quoted string with its inside escaped, else as is.
-std::string FieldForWrite(const std::string& stored)
+// Ends the line composed in out from start on: without carriage returns, and with the comment
+// behind it.
+void EndComposedLine(std::string& out, size_t start, const std::string& commentBehind)
 {
-    std::string text;
-    ComplexValues::AppendValueForWrite(text, TrimView(stored), kFieldIndent);
-    return text;
-}
-
-// Appends a composed line and the comment behind it.
-void AppendLine(std::string& out, const std::string& line, const std::string& commentBehind)
-{
-    std::string written = WithoutCarriageReturns(line);
-    out += written;
-    ComplexValues::WriteValueComments(static_cast<int>(written.size()), 40, commentBehind, out);
+    DropCarriageReturns(out, start);
+    ComplexValues::WriteValueComments(static_cast<int>(out.size() - start), 40, commentBehind, out);
 }
 
 // A \n sequence continues the string in a new quoted piece on the next line, indented by
@@ -138,31 +124,52 @@ std::unique_ptr<EDSComplexDataFieldSets> ComplexValues::ParseComplexData(std::st
     }
 }
 
+bool ParseComplexDataInto(std::string_view text, bool unicodeNoteOff, Host& host, NewEDSFields& fields)
+{
+    try {
+        if (ComplexDataScanner(text, unicodeNoteOff, host).Run(fields))
+            return true;
+        fields.Strings().clear();
+        return false;
+    } catch (...) {
+        fields.Strings().clear();
+        return false;
+    }
+}
+
 std::string ComplexValues::FormatComplexData(const NewEDSFields& fields)
 {
     std::string out;
     int count = fields.GetCount();
     // A lone brace group keeps braces around it: written bare, its own braces would be taken
     // for the value's and its fields would read back as the value's fields.
-    std::string lone = count == 1 ? Trim(fields.GetText(1)) : std::string();
+    const std::string_view lone = count == 1 ? TrimView(fields.GetText(1)) : std::string_view();
     bool loneGroup = lone.size() >= 2 && lone.front() == '{' && lone.back() == '}';
+    // One field on a line of its own, composed where it is written.
+    auto fieldLine = [&](int n, bool comma) {
+        const size_t start = out.size();
+        out += kFieldPrefix;
+        AppendValueForWrite(out, TrimView(fields.GetText(n)), kFieldIndent);
+        if (comma)
+            out += ',';
+        EndComposedLine(out, start, fields.GetCommentAfter(n));
+    };
     if (count == 1 && !loneGroup) {
         WriteValueComments(0, kFieldIndent, fields.GetCommentBefore(1), out);
-        AppendLine(out, kFieldPrefix + FieldForWrite(fields.GetText(1)), fields.GetCommentAfter(1));
+        fieldLine(1, false);
         return out;
     }
     if (count < 1)
         return out;
-    out += kFieldPrefix + "{";
+    out += kFieldPrefix;
+    out += '{';
     for (int n = 1; n <= count; ++n) {
         // The first comment follows the opening brace on its line, or ends that line.
         WriteValueComments(n == 1 ? kFieldIndent : 0, kFieldIndent, fields.GetCommentBefore(n), out);
-        std::string line = kFieldPrefix + FieldForWrite(fields.GetText(n));
-        if (n < count)
-            line += ',';
-        AppendLine(out, line, fields.GetCommentAfter(n));
+        fieldLine(n, n < count);
     }
-    out += kFieldPrefix + "}";
+    out += kFieldPrefix;
+    out += '}';
     return out;
 }
 
@@ -351,9 +358,14 @@ std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
 
 void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
 {
-    auto report = [&](int severity, const std::string& text) {
+    CheckSTRINGIValue(log, value, prefix);
+}
+
+void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead& prefix)
+{
+    auto report = [&](int severity, std::string_view text) {
         if (log)
-            log->AddMessage(severity, prefix + text, 0);
+            log->AddMessage(severity, prefix.Join(text), 0);
     };
 
     int languages = value.GetLanguageCount();
@@ -361,14 +373,15 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRING
         report(ES_Error, "It does not contain any internationalized Strings. (Note: Delete 'Number of "
                          "Internationalized Strings' comments if you want to remove this field.)");
 
-    std::vector<std::string> codesSeen;
     for (int n = 1; n <= languages; ++n) {
         std::string code = value.GetLangField4(n);
-        std::string key = ToUpper(Trim(code));
-        if (std::find(codesSeen.begin(), codesSeen.end(), key) != codesSeen.end())
+        // A code that an earlier language has, compared trimmed and without regard to case.
+        const std::string_view key = TrimView(code);
+        bool duplicate = false;
+        for (int m = 1; m < n && !duplicate && !key.empty(); ++m)
+            duplicate = EqualsNoCase(TrimView(LangField(value, 4, m)), key);
+        if (duplicate)
             report(ES_Error, fmt::sprintf("Duplicate Language Code (\"%s\").", code));
-        if (!key.empty())
-            codesSeen.push_back(key);
         if (code.size() != 3 || !ContainsOnly(1, code))
             report(ES_Error, fmt::sprintf("Language Code (\"%s\") has wrong data type (shall be Common Language Code "
                                           "from ISO 639-2/T).",
