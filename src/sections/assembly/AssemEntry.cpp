@@ -50,8 +50,8 @@ AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std:
     auto member = std::make_unique<AssemMember>();
     member->m_strReference = std::move(reference);
     member->m_strSize = std::move(size);
-    member->m_strBitOffset = std::move(bitOffset);
-    member->m_comments = {std::move(commentBefore), std::move(commentBehind)};
+    member->SetBitOffset(std::move(bitOffset));
+    member->SetComments({std::move(commentBefore), std::move(commentBehind)});
     return AddMember(std::move(member), entry, doc);
 }
 

@@ -323,7 +323,7 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
     for (const auto& member : m_members) {
         if (!member)
             continue;
-        const bool offset = !member->m_strBitOffset.empty();
+        const bool offset = !member->BitOffset().empty();
         if (WritesAlone(*member)) {
             // Written alone, it keeps neither a size nor a bit offset.
             if (!member->m_strSize.empty() || offset)
@@ -342,7 +342,7 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
         }
         if (offset)
-            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strBitOffset);
+            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->BitOffset());
         field += 2;
     }
     for (const auto& nested : m_nestedRefs) {

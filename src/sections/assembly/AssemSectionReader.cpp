@@ -360,10 +360,11 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         auto member = std::make_unique<AssemMember>();
         std::string& reference = member->m_strReference;
         std::string& size = member->m_strSize;
-        CommentPair& comments = member->m_comments;
+        CommentPair comments;
         ObjectClassReader::TakeFieldComments(f, field, comments, false);
         if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
             reference = f.TakeText(field);
+            member->SetComments(std::move(comments));
             entry.AddMember(std::move(member), nullptr, m_doc);
             ++field;
             continue;
@@ -373,6 +374,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         size = f.TakeText(field);
         reference = f.TakeText(field + 1);
         ObjectClassReader::TakeFieldComments(f, field + 1, comments, true);
+        member->SetComments(std::move(comments));
         field += 2;
         if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
             Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +
@@ -384,7 +386,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         // reference is one text, colons and all.
         const size_t colon = reference.find(':');
         if (colon != std::string::npos && !quoted) {
-            member->m_strBitOffset = reference.substr(colon + 1);
+            member->SetBitOffset(reference.substr(colon + 1));
             reference.resize(colon);
             Entry* param = m_paramTargets.Find(reference).entry;
             entry.AddMember(std::move(member), param, m_doc);

@@ -62,14 +62,14 @@ void AppendMemberText(std::string& line, const AssemMember& member, char end)
         ComplexValues::AppendQuotedForWrite(line, reference, kFieldIndent);
     } else if (AssemEntry::WritesAlone(member)) {
         line += reference;
-    } else if (!member.m_strBitOffset.empty()) {
+    } else if (!member.BitOffset().empty()) {
         // A bit offset follows its reference as it was read, SYMBOL_ANSI and <None> too: quoted
         // or left out, they would lose it.
         line += size;
         line += ',';
         line += reference;
         line += ':';
-        line += member.m_strBitOffset;
+        line += member.BitOffset();
     } else if (EqualsNoCase(trimmed, "SYMBOL_ANSI")) {
         line += size;
         line += ",\"SYMBOL_ANSI\"";
@@ -119,9 +119,9 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
         const AssemMember& member = *e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
         WriteFieldLine(
-            file, member.m_comments.before,
+            file, member.Comments().before,
             [&member, last](std::string& line) { AppendMemberText(line, member, last ? ';' : ','); },
-            member.m_comments.behind);
+            member.Comments().behind);
     }
     // Each nested reference as a member with an empty size.
     for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {

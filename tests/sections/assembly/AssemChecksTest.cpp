@@ -360,7 +360,7 @@ TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
                        "BitStringVariant1 = \"B\", \"\", , , , Param5, 0, Param5, Param6, 1, Param5, Param6;\n"));
     ASSERT_EQ(d.Check(), Strings{});
     auto entry = [&](const std::string& keyword) { return d.Assembly()->FindEntryByKeyword(keyword); };
-    d.Assem("Assem1")->m_members[0]->m_strBitOffset = "3,4";
+    d.Assem("Assem1")->m_members[0]->SetBitOffset("3,4");
     // A member reference is written as it stands unless it holds a blank (then it is quoted).
     d.Assem("Assem1")->AppendMember("ARRAY1;2", "8", nullptr, &d.doc);
     d.Assem("Assem1")->AppendMember("Array 1;2", "8", nullptr, &d.doc);

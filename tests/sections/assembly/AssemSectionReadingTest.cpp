@@ -220,7 +220,7 @@ TEST(AssemSectionReadingTest, FieldsOfEachEntryKind)
         const AssemMember& member = *assem->m_members[i];
         EXPECT_EQ(member.m_strReference, members[i].reference) << i;
         EXPECT_EQ(member.m_strSize, members[i].size) << i;
-        EXPECT_EQ(member.m_strBitOffset, members[i].bitOffset) << i;
+        EXPECT_EQ(member.BitOffset(), members[i].bitOffset) << i;
         EXPECT_EQ(member.m_pEntry, members[i].entry) << i;
     }
     EXPECT_EQ(assem->m_nMemberBits, 8 + 16 + 16 + 8 + 8 + 8);
@@ -337,7 +337,7 @@ TEST(AssemSectionReadingTest, MembersKeepTheCommentsOfBothFields)
         {"", ""},
     };
     for (size_t i = 0; i < std::size(comments); ++i)
-        EXPECT_EQ(assem->m_members[i]->m_comments, comments[i]) << i;
+        EXPECT_EQ(assem->m_members[i]->Comments(), comments[i]) << i;
     // One parameter named in three ways is linked by each member that names it.
     for (size_t i : {0, 1, 3})
         EXPECT_EQ(assem->m_members[i]->m_pEntry, d.params->GetEntry(0)) << i;

@@ -563,7 +563,7 @@ void AssemEntryForm::ShowMemberRow(int row, const AssemMember& member)
         reference = member.m_pEntry->GetDisplayName();
     else if (!member.m_pEntry && reference.empty())
         reference = ChoiceText::kNone;
-    const std::string texts[] = {reference, member.m_strSize, member.m_strBitOffset};
+    const std::string texts[] = {reference, member.m_strSize, member.BitOffset()};
     for (int column = 0; column < 3; ++column) {
         auto* cell = new QTableWidgetItem(ToUi(texts[column]));
         if (column == 0) {
@@ -858,7 +858,7 @@ void AssemEntryForm::OnBitOffsetEdited()
     AssemMember* member = m_editingMember ? SelectedMember() : nullptr;
     if (!entry || !member || RefuseEmptyMember("changed."))
         return;
-    member->m_strBitOffset = FromUi(m_bitOffset->text());
+    member->SetBitOffset(FromUi(m_bitOffset->text()));
     m_members->item(SelectedMemberRow(), 2)->setText(m_bitOffset->text());
     NoteEdit();
 }
@@ -880,8 +880,10 @@ void AssemEntryForm::OnDeleteMember()
 void AssemEntryForm::OnMemberComment()
 {
     AssemMember* member = SelectedMember();
-    if (member)
-        EditComments(member->m_comments.before, member->m_comments.behind, "...,...,");
+    if (member) {
+        CommentPair& comments = member->EditComments();
+        EditComments(comments.before, comments.behind, "...,...,");
+    }
 }
 
 void AssemEntryForm::OnDecodeReference()

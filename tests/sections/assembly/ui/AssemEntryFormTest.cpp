@@ -162,10 +162,39 @@ TEST_F(AssemEntryFormTest, AMemberGivenAParameterTakesABitOffsetAtOnce)
     Type(form, Form::kBitOffsetId, "2");
     EXPECT_EQ(Column(form, Form::kMemberListId, 2), std::vector<std::string>{"2"});
     auto* entry = dynamic_cast<AssemEntry*>(Find("Assem1"));
-    EXPECT_EQ(entry->m_members[0]->m_strBitOffset, "2");
+    EXPECT_EQ(entry->m_members[0]->BitOffset(), "2");
     // Back to no parameter: no bit offset to give.
     Choose(form, Form::kMemberReferenceId, "ExternalID");
     EXPECT_FALSE(Enabled(form, Form::kBitOffsetId));
+}
+
+// A member read without comments takes them through its Comment button, while the comment and
+// the bit offset read with the other member stay; the file written keeps all of them, reading it
+// back gives them again, and a second save writes the same bytes.
+TEST_F(AssemEntryFormTest, MemberCommentsAndBitOffsetsAreEditedSavedAndReadBack)
+{
+    ASSERT_NE(OpenAssembly("        Assem1 = \"In\", , , 0x0000,,,\n"
+                           "                16,Param1,\n"
+                           "                8,Param3:2;             $ offset as read\n"),
+              nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    SelectRow(form, Form::kMemberListId, 0);
+    AnswerComment(script, nullptr, "above speed", "behind speed");
+    Click(form, Form::kMemberCommentId);
+    EXPECT_EQ(Column(form, Form::kMemberListId, 2), (std::vector<std::string>{"", "2"}));
+    const std::string bytes = Doc()->BuildSaveBytes();
+
+    m_frame = OpenText(bytes, "reread.eds");
+    ASSERT_NE(m_frame, nullptr);
+    auto* reread = dynamic_cast<AssemEntry*>(Find("Assem1"));
+    ASSERT_NE(reread, nullptr);
+    ASSERT_EQ(reread->m_members.size(), 2u);
+    EXPECT_EQ(reread->m_members[0]->Comments(), (CommentPair{"above speed", "behind speed"}));
+    EXPECT_EQ(reread->m_members[0]->BitOffset(), "");
+    EXPECT_EQ(reread->m_members[1]->Comments(), (CommentPair{"", "offset as read"}));
+    EXPECT_EQ(reread->m_members[1]->BitOffset(), "2");
+    EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
 }
 
 TEST_F(AssemEntryFormTest, EveryMemberTakesOneLineWithItsReferenceInSight)
