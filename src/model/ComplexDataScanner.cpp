@@ -29,45 +29,48 @@ bool EndsPlainRun(char c)
     return EndsQuotedRun(c) || c == ',' || c == ';' || c == ' ' || c == '$';
 }
 
-// Where the run of characters from pos on that ends() lets pass ends.
-template <class Ends>
-size_t RunEnd(std::string_view text, size_t pos, Ends ends)
-{
-    while (pos < text.size() && !ends(text[pos]))
-        ++pos;
-    return pos;
-}
-
 } // namespace
 
 ComplexDataScanner::ComplexDataScanner(std::string_view text, bool unicodeNoteOff, Host& host)
     : m_host(host), m_unicodeNoteOff(unicodeNoteOff)
 {
-    m_text = Trim(text);
-    if (m_text.size() >= 2 && m_text.front() == '{' && m_text.back() == '}')
-        m_text = m_text.substr(1, m_text.size() - 2);
+    std::string_view value = TrimView(text);
+    if (value.size() >= 2 && value.front() == '{' && value.back() == '}')
+        value = value.substr(1, value.size() - 2);
     // Comments are kept with CR LF between their lines, as the reader keeps them.
-    if (m_text.find('\n') != std::string::npos && m_text.find('\r') == std::string::npos)
-        m_text = ReplaceAll(m_text, "\n", "\r\n");
-    m_text += ';';
-    m_endMark = m_text.size() - 1;
+    if (value.find('\n') != std::string_view::npos && value.find('\r') == std::string_view::npos) {
+        m_ownText = ReplaceAll(value, "\n", "\r\n");
+        value = m_ownText;
+    }
+    m_text = value;
+    m_endMark = m_text.size();
+    m_size = m_endMark + 1;
 }
 
 std::unique_ptr<EDSComplexDataFieldSets> ComplexDataScanner::Run()
 {
-    m_result = std::make_unique<EDSComplexDataFieldSets>();
+    auto fields = std::make_unique<EDSComplexDataFieldSets>();
+    if (!Run(*fields) || fields->GetCount() == 0)
+        return nullptr;
+    return fields;
+}
+
+bool ComplexDataScanner::Run(NewEDSFields& fields)
+{
+    m_result = &fields;
+    fields.Strings().clear();
     // Room for the fields the separators promise, up to a few: growing the list string by
     // string would move every field read so far.
     constexpr size_t kItemsAtOnce = 8;
     size_t separators = 0;
-    for (size_t at = 0; at < m_text.size() && separators < kItemsAtOnce; ++at)
-        separators += m_text[at] == ',' || m_text[at] == ';';
-    m_result->Reserve(std::max<size_t>(separators, 1));
-    while (m_pos < m_text.size()) {
-        char c = m_text[m_pos];
+    for (size_t at = 0; at < m_size && separators < kItemsAtOnce; ++at)
+        separators += At(at) == ',' || At(at) == ';';
+    fields.Reserve(std::max<size_t>(separators, 1));
+    while (m_pos < m_size) {
+        char c = At(m_pos);
         if (m_inField) {
             if (!ReadFieldChar(c))
-                return nullptr;
+                return false;
             continue;
         }
         if (c == ' ' || c == '\t' || c == '\r') {
@@ -82,13 +85,69 @@ std::unique_ptr<EDSComplexDataFieldSets> ComplexDataScanner::Run()
             if (ReadComment(line))
                 m_between.push_back(std::move(line));
         } else if (!BeginField(c)) {
-            return nullptr;
+            return false;
         }
     }
     // A comment without a line end swallows the end mark; the field it followed still ends.
     if (m_inField && !EndField())
-        return nullptr;
-    return Finish();
+        return false;
+    Finish();
+    return true;
+}
+
+template <class Ends>
+size_t ComplexDataScanner::RunEnd(size_t pos, Ends ends) const
+{
+    while (pos < m_endMark && !ends(m_text[pos]))
+        ++pos;
+    if (pos == m_endMark && !ends(';'))
+        ++pos;
+    return pos;
+}
+
+void ComplexDataScanner::AppendText(std::string& out, size_t from, size_t end) const
+{
+    from = std::min(from, m_endMark);
+    out.append(m_text, from, std::min(end, m_endMark) - from);
+    if (end > m_endMark)
+        out += ';';
+}
+
+void ComplexDataScanner::FieldTake(size_t from, size_t end)
+{
+    if (m_fieldInText && from == m_fieldEnd) {
+        m_fieldEnd = end;
+        return;
+    }
+    if (m_fieldInText) {
+        m_fieldText.clear();
+        AppendText(m_fieldText, m_fieldStart, m_fieldEnd);
+        m_fieldInText = false;
+    }
+    AppendText(m_fieldText, from, end);
+}
+
+void ComplexDataScanner::FieldAdd(char c)
+{
+    if (m_fieldInText && m_fieldEnd < m_size && At(m_fieldEnd) == c) {
+        ++m_fieldEnd;
+        return;
+    }
+    if (m_fieldInText) {
+        m_fieldText.clear();
+        AppendText(m_fieldText, m_fieldStart, m_fieldEnd);
+        m_fieldInText = false;
+    }
+    m_fieldText += c;
+}
+
+std::string_view ComplexDataScanner::FieldView() const
+{
+    if (!m_fieldInText)
+        return m_fieldText;
+    // Only a field that cannot end takes the end mark.
+    const size_t from = std::min(m_fieldStart, m_endMark);
+    return m_text.substr(from, std::min(m_fieldEnd, m_endMark) - from);
 }
 
 void ComplexDataScanner::Advance(char c)
@@ -106,10 +165,10 @@ bool ComplexDataScanner::ReadComment(CommentLine& line)
     size_t lineEnd = m_text.find('\n', m_pos);
     if (lineEnd == std::string::npos) {
         // The last line of a value has no line end: its comment has nowhere to go.
-        m_pos = m_text.size();
+        m_pos = m_size;
         return false;
     }
-    std::string_view body = std::string_view(m_text).substr(m_pos + 1, lineEnd - m_pos - 1);
+    std::string_view body = m_text.substr(m_pos + 1, lineEnd - m_pos - 1);
     if (!body.empty() && body.front() == ' ')
         body.remove_prefix(1);
     line.column = m_column;
@@ -166,6 +225,10 @@ bool ComplexDataScanner::BeginField(char c)
     m_after.clear();
 
     m_inField = true;
+    const size_t at = m_pos;
+    m_fieldInText = true;
+    m_fieldStart = at;
+    m_fieldEnd = at;
     m_fieldText.clear();
     m_quoteOpen = false;
     m_depth = 0;
@@ -175,12 +238,12 @@ bool ComplexDataScanner::BeginField(char c)
     switch (c) {
     case '"':
         m_kind = FieldKind::Quoted;
-        m_fieldText = "\"";
+        FieldTake(at, at + 1);
         m_quoteOpen = true;
         return true;
     case '{':
         m_kind = FieldKind::Brace;
-        m_fieldText = "{";
+        FieldTake(at, at + 1);
         m_depth = 1;
         return true;
     case ',':
@@ -192,7 +255,7 @@ bool ComplexDataScanner::BeginField(char c)
         return false;
     default:
         m_kind = FieldKind::Plain;
-        m_fieldText = c;
+        FieldTake(at, at + 1);
         return true;
     }
 }
@@ -212,12 +275,11 @@ bool ComplexDataScanner::ReadQuotedChar(char c, bool topLevel)
     if (c == '\n')
         return false;
     if (c == '\\') {
-        if (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] == '\n')
+        if (m_pos + 1 >= m_size || At(m_pos + 1) == '\n')
             return false;
-        m_fieldText += c;
-        m_fieldText += m_text[m_pos + 1];
+        FieldTake(m_pos, m_pos + 2);
         Advance(c);
-        Advance(m_text[m_pos + 1]);
+        Advance(At(m_pos + 1));
         m_pos += 2;
         return true;
     }
@@ -226,12 +288,12 @@ bool ComplexDataScanner::ReadQuotedChar(char c, bool topLevel)
         if (topLevel)
             m_textDone = true;
         else
-            m_fieldText += c;
+            FieldTake(m_pos, m_pos + 1);
     } else if (!EndsQuotedRun(c)) {
-        TakeRun(RunEnd(m_text, m_pos, EndsQuotedRun));
+        TakeRun(RunEnd(m_pos, EndsQuotedRun));
         return true;
     } else {
-        m_fieldText += c;
+        FieldTake(m_pos, m_pos + 1);
     }
     Advance(c);
     ++m_pos;
@@ -241,7 +303,7 @@ bool ComplexDataScanner::ReadQuotedChar(char c, bool topLevel)
 void ComplexDataScanner::TakeRun(size_t end)
 {
     // Every character of a run moves the column by one.
-    m_fieldText.append(m_text, m_pos, end - m_pos);
+    FieldTake(m_pos, end);
     m_column += static_cast<int>(end - m_pos);
     m_pos = end;
 }
@@ -252,10 +314,10 @@ bool ComplexDataScanner::ReadBraceChar(char c)
         return false;
     // A nested group is kept as written, its line breaks and comments included.
     if (!EndsBraceRun(c)) {
-        TakeRun(RunEnd(m_text, m_pos, EndsBraceRun));
+        TakeRun(RunEnd(m_pos, EndsBraceRun));
         return true;
     }
-    m_fieldText += c;
+    FieldTake(m_pos, m_pos + 1);
     if (c == '"') {
         m_quoteOpen = true;
     } else if (c == '{') {
@@ -309,10 +371,11 @@ bool ComplexDataScanner::ReadAfterTextChar(char c)
             DropComments(m_after);
             m_quoteOpen = true;
             m_textDone = false;
-        } else if (m_kind == FieldKind::Plain && !m_textDone && m_fieldText == "L") {
+        } else if (m_kind == FieldKind::Plain && !m_textDone && FieldView() == "L") {
             if (!m_unicodeNoteOff)
                 m_host.ShowMessage(kUnicodeNote, MB_OK);
             m_kind = FieldKind::Quoted;
+            m_fieldInText = false;
             m_fieldText = "\"";
             m_quoteOpen = true;
         } else {
@@ -326,7 +389,7 @@ bool ComplexDataScanner::ReadAfterTextChar(char c)
     default:
         if (m_kind != FieldKind::Plain || m_textDone)
             return false;
-        TakeRun(RunEnd(m_text, m_pos, EndsPlainRun));
+        TakeRun(RunEnd(m_pos, EndsPlainRun));
         return true;
     }
 }
@@ -336,8 +399,15 @@ bool ComplexDataScanner::EndField()
     if (m_quoteOpen || (m_kind == FieldKind::Brace && m_depth != 0))
         return false;
     if (m_kind == FieldKind::Quoted)
-        m_fieldText += '"';
-    m_pendingText = std::move(m_fieldText);
+        FieldAdd('"');
+    if (!m_fieldInText) {
+        m_pendingText = std::move(m_fieldText);
+    } else if (m_fieldEnd <= m_endMark) {
+        m_pendingText = std::string(m_text.substr(m_fieldStart, m_fieldEnd - m_fieldStart));
+    } else {
+        m_pendingText.clear();
+        AppendText(m_pendingText, m_fieldStart, m_fieldEnd);
+    }
     m_pendingBefore = std::move(m_fieldBefore);
     m_fieldText.clear();
     m_fieldBefore.clear();
@@ -346,7 +416,7 @@ bool ComplexDataScanner::EndField()
     return true;
 }
 
-std::unique_ptr<EDSComplexDataFieldSets> ComplexDataScanner::Finish()
+void ComplexDataScanner::Finish()
 {
     if (m_hasPending) {
         std::string behind;
@@ -357,7 +427,4 @@ std::unique_ptr<EDSComplexDataFieldSets> ComplexDataScanner::Finish()
     }
     if (m_commentsRemoved)
         m_host.ShowMessage(kCommentsRemovedNote, MB_OK);
-    if (m_result->GetCount() == 0)
-        return nullptr;
-    return std::move(m_result);
 }

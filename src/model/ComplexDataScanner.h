@@ -9,13 +9,20 @@
 
 class EDSComplexDataFieldSets;
 class Host;
+class NewEDSFields;
 
 class ComplexDataScanner {
 public:
+    // The scanner reads text where it stands: it must outlive the scanner.
     ComplexDataScanner(std::string_view text, bool unicodeNoteOff, Host& host);
+    ComplexDataScanner(const ComplexDataScanner&) = delete;
+    ComplexDataScanner& operator=(const ComplexDataScanner&) = delete;
 
     // The fields, or null when the value is unreadable or holds no field.
     std::unique_ptr<EDSComplexDataFieldSets> Run();
+    // The same into fields (emptied first, its room kept): false when the value is unreadable;
+    // a value without any field is no failure here and leaves fields empty.
+    bool Run(NewEDSFields& fields);
 
 private:
     // A line met between or after fields: the column of its "$" and the comment, or
@@ -25,6 +32,20 @@ private:
         std::string text;
     };
     enum class FieldKind { Plain, Quoted, Brace };
+
+    // The character at pos: the value's own, or the ";" that ends it behind its last one.
+    char At(size_t pos) const { return pos < m_endMark ? m_text[pos] : ';'; }
+    // Where the run of characters from pos on that ends() lets pass ends, the end mark counted.
+    template <class Ends>
+    size_t RunEnd(size_t pos, Ends ends) const;
+    // Appends the characters from to end to out, the end mark counted.
+    void AppendText(std::string& out, size_t from, size_t end) const;
+
+    // The field's text grows as a place in the value while it stands there as written (nearly
+    // always); a field that leaves out or adds characters is copied into m_fieldText.
+    void FieldTake(size_t from, size_t end);
+    void FieldAdd(char c);
+    std::string_view FieldView() const;
 
     void Advance(char c);
     bool ReadComment(CommentLine& line);
@@ -37,12 +58,17 @@ private:
     bool ReadBraceChar(char c);
     bool ReadAfterTextChar(char c);
     bool EndField();
-    std::unique_ptr<EDSComplexDataFieldSets> Finish();
+    void Finish();
 
     Host& m_host;
     bool m_unicodeNoteOff = false;
-    std::string m_text;
+    // The value without its braces and white space around, and a ";" behind it (the end mark,
+    // at m_endMark) that is not held in memory. Its lines end with CR LF: a value with bare
+    // line feeds is copied into m_ownText with CR LF.
+    std::string_view m_text;
+    std::string m_ownText;
     size_t m_endMark = 0;
+    size_t m_size = 0;  // with the end mark
     size_t m_pos = 0;
     int m_column = 0;
     bool m_commentsRemoved = false;
@@ -53,6 +79,9 @@ private:
 
     bool m_inField = false;
     FieldKind m_kind = FieldKind::Plain;
+    bool m_fieldInText = true;  // the field's text is m_text from m_fieldStart to m_fieldEnd
+    size_t m_fieldStart = 0;
+    size_t m_fieldEnd = 0;
     std::string m_fieldText;
     std::string m_fieldBefore;
     bool m_quoteOpen = false;  // top-level string, or a quoted part inside a brace group
@@ -64,5 +93,5 @@ private:
     std::string m_pendingText;
     std::string m_pendingBefore;
 
-    std::unique_ptr<EDSComplexDataFieldSets> m_result;
+    NewEDSFields* m_result = nullptr;
 };

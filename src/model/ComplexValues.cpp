@@ -7,6 +7,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -135,6 +136,19 @@ std::unique_ptr<EDSComplexDataFieldSets> ComplexValues::ParseComplexData(std::st
         // Outside input must never escape as an exception: a value that cannot be split
         // is unreadable.
         return nullptr;
+    }
+}
+
+bool ParseComplexDataInto(std::string_view text, bool unicodeNoteOff, Host& host, NewEDSFields& fields)
+{
+    try {
+        if (ComplexDataScanner(text, unicodeNoteOff, host).Run(fields))
+            return true;
+        fields.Strings().clear();
+        return false;
+    } catch (...) {
+        fields.Strings().clear();
+        return false;
     }
 }
 
@@ -351,9 +365,14 @@ std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
 
 void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRINGIData& value, const std::string& prefix)
 {
-    auto report = [&](int severity, const std::string& text) {
+    CheckSTRINGIValue(log, value, prefix);
+}
+
+void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead& prefix)
+{
+    auto report = [&](int severity, std::string_view text) {
         if (log)
-            log->AddMessage(severity, prefix + text, 0);
+            log->AddMessage(severity, prefix.Join(text), 0);
     };
 
     int languages = value.GetLanguageCount();
@@ -361,14 +380,15 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRING
         report(ES_Error, "It does not contain any internationalized Strings. (Note: Delete 'Number of "
                          "Internationalized Strings' comments if you want to remove this field.)");
 
-    std::vector<std::string> codesSeen;
     for (int n = 1; n <= languages; ++n) {
         std::string code = value.GetLangField4(n);
-        std::string key = ToUpper(Trim(code));
-        if (std::find(codesSeen.begin(), codesSeen.end(), key) != codesSeen.end())
+        // A code that an earlier language has, compared trimmed and without regard to case.
+        const std::string_view key = TrimView(code);
+        bool duplicate = false;
+        for (int m = 1; m < n && !duplicate && !key.empty(); ++m)
+            duplicate = EqualsNoCase(TrimView(LangField(value, 4, m)), key);
+        if (duplicate)
             report(ES_Error, fmt::sprintf("Duplicate Language Code (\"%s\").", code));
-        if (!key.empty())
-            codesSeen.push_back(key);
         if (code.size() != 3 || !ContainsOnly(1, code))
             report(ES_Error, fmt::sprintf("Language Code (\"%s\") has wrong data type (shall be Common Language Code "
                                           "from ISO 639-2/T).",

@@ -3,6 +3,7 @@
 #include "model/DateTimeValues.h"
 #include "model/ErrorLogMessage.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 
 #include <array>
@@ -152,7 +153,14 @@ int CheckInteger(const IntegerRule& rule, std::string_view text, std::string& me
     // An empty number is 0, which every integer type holds.
     if (text.empty())
         return kValid;
-    ParsedInteger parsed = ParseInteger(rule.parser, text);
+    // A plain number reads the same with every parser, and nearly every number is one.
+    ParsedInteger parsed;
+    if (uint32_t plain = 0; PlainNumbers::Read(text, plain)) {
+        parsed.bits = plain;
+        parsed.value = plain;
+    } else {
+        parsed = ParseInteger(rule.parser, text);
+    }
     if (number)
         *number = static_cast<uint64_t>(parsed.value);
     if (!parsed.ok)
@@ -569,20 +577,18 @@ bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
     return IsStringType(type) || FindIntegerRule(type) != nullptr;
 }
 
-int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message,
-                                       uint64_t* number)
+namespace {
+
+// The types other than integers and strings, which few fields have: apart, so that the
+// checks of the many integer and string fields stay short.
+[[gnu::noinline]] int CheckOtherType(std::string_view value, CheckTypeCode type, std::string& message)
 {
-    if (number)
-        *number = 0;
-    message.clear();
-    // Strings, base64 data and hexadecimal pairs are judged as they stand; numbers, dates,
-    // times, revisions and update times ignore white space around them.
-    if (IsStringType(type))
-        return CheckString(value, message);
+    // Base64 data and hexadecimal pairs are judged as they stand; numbers, dates, times,
+    // revisions and update times ignore white space around them.
     switch (type) {
     case 0xF4: { // hexadecimal byte pairs
         bool ok = true;
-        CheckHexPairs(value, ok, message);
+        FieldValueChecker::CheckHexPairs(value, ok, message);
         return ok ? kValid : ES_Error;
     }
     case 0xFF: // base64
@@ -591,10 +597,6 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
         break;
     }
     const std::string_view text = TrimView(value);
-
-    if (const IntegerRule* rule = FindIntegerRule(type))
-        return CheckInteger(*rule, text, message, number);
-
     switch (type) {
     case 0xCA: // REAL
         return CheckReal(kRealRule, text, message);
@@ -631,4 +633,20 @@ int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode typ
     default:
         return Report(message, kCannotCheck, ES_Warning);
     }
+}
+
+} // namespace
+
+int FieldValueChecker::CheckFieldValue(std::string_view value, CheckTypeCode type, std::string& message,
+                                       uint64_t* number)
+{
+    if (number)
+        *number = 0;
+    message.clear();
+    // Integers ignore white space around them; strings are judged as they stand.
+    if (const IntegerRule* rule = FindIntegerRule(type))
+        return CheckInteger(*rule, PlainNumbers::Trimmed(value), message, number);
+    if (IsStringType(type))
+        return CheckString(value, message);
+    return CheckOtherType(value, type, message);
 }

@@ -1,5 +1,6 @@
 #include "model/NumberParsing.h"
 
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 
 #include <array>
@@ -94,9 +95,15 @@ T ParseSigned(std::string_view input, bool& ok)
 {
     using Unsigned = std::make_unsigned_t<T>;
     ok = true;
-    const std::string_view view = TrimView(input);
+    const std::string_view view = PlainNumbers::Trimmed(input);
     if (view.empty())
         return 0;
+    // A plain number fits 32 bits as a positive value; a narrower type reads it fully.
+    if constexpr (sizeof(T) >= 4) {
+        uint32_t plain = 0;
+        if (PlainNumbers::Read(view, plain))
+            return static_cast<T>(plain);
+    }
     if (view[0] == '-')
         return ParseDecimalDigits<T>(view.substr(1), true, ok);
     if (HasPrefixNoCase(view, 'X')) {
@@ -210,7 +217,11 @@ double ParseRealText(std::string_view input, const RealLimits& limits, bool& ok)
 uint32_t NumberParsing::ParseUDecimal(std::string_view text, bool& ok)
 {
     ok = true;
-    return ParseDecimalDigits<uint32_t>(TrimView(text), false, ok);
+    const std::string_view view = PlainNumbers::Trimmed(text);
+    uint32_t plain = 0;
+    if (PlainNumbers::ReadDecimal(view, plain))
+        return plain;
+    return ParseDecimalDigits<uint32_t>(view, false, ok);
 }
 
 int16_t NumberParsing::ParseInt16(std::string_view text, bool& ok)
@@ -231,7 +242,9 @@ int64_t NumberParsing::ParseInt64(std::string_view text, bool& ok)
 uint32_t NumberParsing::ParseUInt32(std::string_view text, bool& ok)
 {
     ok = true;
-    const std::string_view view = TrimView(text);
+    const std::string_view view = PlainNumbers::Trimmed(text);
+    if (uint32_t plain = 0; PlainNumbers::Read(view, plain))
+        return plain;
     if (!view.empty() && view[0] == '-')
         return Fail<uint32_t>(ok);
     return ParseUnsigned<uint32_t>(view, ok);
@@ -240,7 +253,9 @@ uint32_t NumberParsing::ParseUInt32(std::string_view text, bool& ok)
 uint64_t NumberParsing::ParseUInt64(std::string_view text, bool& ok)
 {
     ok = true;
-    const std::string_view view = TrimView(text);
+    const std::string_view view = PlainNumbers::Trimmed(text);
+    if (uint32_t plain = 0; PlainNumbers::Read(view, plain))
+        return plain;
     if (!view.empty() && view[0] == '-')
         return static_cast<uint64_t>(ParseDecimalDigits<int64_t>(view.substr(1), true, ok));
     return ParseUnsigned<uint64_t>(view, ok);

@@ -4,7 +4,9 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
 namespace {
@@ -15,31 +17,37 @@ constexpr int kFieldsPerLanguage = 4;
 
 std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, const std::string& prefix)
 {
-    Host& host = GetHost();
-    auto items = ParseComplexData(text, false, host);
-    if (!items)
+    return ReadSTRINGIValue(text, prefix, GetHost());
+}
+
+std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const MessageHead& prefix, Host& host)
+{
+    EDSComplexDataFieldSets items;
+    if (!ParseComplexDataInto(text, false, host, items) || items.GetCount() == 0)
         return nullptr;
 
     auto value = std::make_unique<EDSSTRINGIData>();
     // The two comments of the count, and fourteen strings per language.
-    if (items->GetCount() > 1)
-        value->ReserveLanguages(static_cast<size_t>(items->GetCount() - 1));
+    if (items.GetCount() > 1)
+        value->ReserveLanguages(static_cast<size_t>(items.GetCount() - 1));
     bool failed = false;
-    for (int n = 1; n <= items->GetCount(); ++n) {
-        const std::string& item = items->GetText(n);
+    // One list for the fields of every language, its room kept from one to the next.
+    EDSComplexDataFieldSets fields;
+    for (int n = 1; n <= items.GetCount(); ++n) {
+        const std::string& item = items.GetText(n);
         // A value without language is written as its count and a comma: the empty item behind
         // that comma is no language.
-        bool trailingComma = n == 2 && n == items->GetCount() && Trim(item).empty() &&
-                             items->GetCommentBefore(n).empty() && items->GetCommentAfter(n).empty();
+        bool trailingComma = n == 2 && n == items.GetCount() && TrimView(item).empty() &&
+                             items.GetCommentBefore(n).empty() && items.GetCommentAfter(n).empty();
         if (trailingComma)
             break;
         if (n == 1) {
             value->AddCount();
-            value->SetHeader0(items->TakeCommentBefore(n));
-            value->SetHeader1(items->TakeCommentAfter(n));
+            value->SetHeader0(items.TakeCommentBefore(n));
+            value->SetHeader1(items.TakeCommentAfter(n));
             // The count follows from the languages when the value is written.
             bool ok = true;
-            ParseUInt32(item, ok);
+            NumberParsing::ParseUInt32(item, ok);
             if (!ok)
                 host.ShowMessage(prefix + "Number of Internationalized Strings (" + item +
                                  ") has wrong data type. It will be corrected.");
@@ -47,20 +55,19 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
         }
         value->AddLanguage();
         const int language = value->GetLanguageCount();
-        value->SetLangField(1, language, items->TakeCommentBefore(n));
-        value->SetLangField(2, language, items->TakeCommentAfter(n));
-        auto fields = ParseComplexData(item, true, host);
-        if (!fields) {
+        value->SetLangField(1, language, items.TakeCommentBefore(n));
+        value->SetLangField(2, language, items.TakeCommentAfter(n));
+        if (!ParseComplexDataInto(item, true, host, fields) || fields.GetCount() == 0) {
             failed = true;
             continue;
         }
-        int count = fields->GetCount();
+        int count = fields.GetCount();
         if (count > kFieldsPerLanguage) {
             host.ShowMessage(prefix + "Too many fields in " + item + ". They will be removed.");
             count = kFieldsPerLanguage;
         }
         for (int k = 1; k <= kFieldsPerLanguage; ++k) {
-            std::string field = k <= count ? fields->TakeText(k) : std::string();
+            std::string field = k <= count ? fields.TakeText(k) : std::string();
             if (k <= count && (k == 1 || k == 4)) {
                 if (KeywordLines::IsQuoted(field)) {
                     field.pop_back();
@@ -74,9 +81,9 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
             }
             if (k > count)
                 continue;
-            value->SetLangField(3 * k, language, fields->TakeCommentBefore(k));
+            value->SetLangField(3 * k, language, fields.TakeCommentBefore(k));
             value->SetLangField(3 * k + 1, language, std::move(field));
-            value->SetLangField(3 * k + 2, language, fields->TakeCommentAfter(k));
+            value->SetLangField(3 * k + 2, language, fields.TakeCommentAfter(k));
         }
     }
     if (failed)

@@ -1,5 +1,6 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSItem.h"
+#include "model/STRINGIValues.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,9 @@ TEST(ComplexValuesTest, SplitsTopLevelFields)
         // Quotes inside a nested group hide its braces and separators.
         {"{\"}\", 1}, 2", {{"{\"}\", 1}", "", ""}, {"2", "", ""}}, {}},
         {"\"ab\" \"cd\", 2", {{"\"abcd\"", "", ""}, {"2", "", ""}}, {}},
+        // An empty piece behind a string adds nothing; a tab inside a string stays.
+        {"\"ab\"\"\", 2", {{"\"ab\"", "", ""}, {"2", "", ""}}, {}},
+        {"\"a\tb\" \"c\"", {{"\"a\tb" "c\"", "", ""}}, {}},
         // An escaped quote stays escaped and does not end the string.
         {"\"a\\\"b,c\", 2", {{"\"a\\\"b,c\"", "", ""}, {"2", "", ""}}, {}},
         {"1, 2,", {{"1", "", ""}, {"2", "", ""}, {"", "", ""}}, {}},
@@ -99,6 +103,8 @@ TEST(ComplexValuesTest, UnreadableValuesGiveNoResult)
         "\"a\\\nb\"",
         "\"ab",
         "\"ab\", \"cd",
+        "\"ab\\",
+        "{\"ab\\}",
         "\"ab\"x",
         "{1}x, 2",
         "1\"a\"",
@@ -113,6 +119,23 @@ TEST(ComplexValuesTest, UnreadableValuesGiveNoResult)
         EXPECT_EQ(EDSItem::ParseComplexData(text, false, host), nullptr) << testing::PrintToString(text);
         EXPECT_TRUE(host.boxes.empty()) << testing::PrintToString(text);
     }
+}
+
+TEST(ComplexValuesTest, AListTakenForManyValuesHoldsTheLastOnly)
+{
+    RecordingHost host;
+    EDSComplexDataFieldSets fields;
+    ASSERT_TRUE(ParseComplexDataInto("{\"one\", 2 $ x\n, {3, 4}}", false, host, fields));
+    EXPECT_EQ(FieldsOf(fields), (std::vector<Field>{{"\"one\"", "", ""}, {"2", "", ""}, {"{3, 4}", "", ""}}));
+    ASSERT_TRUE(ParseComplexDataInto("L\"five\"", false, host, fields));
+    EXPECT_EQ(FieldsOf(fields), (std::vector<Field>{{"\"five\"", "", ""}}));
+    // An unreadable value, and one of no field at all, leave no field behind.
+    EXPECT_FALSE(ParseComplexDataInto("{1, {2", false, host, fields));
+    EXPECT_EQ(fields.GetCount(), 0);
+    ASSERT_TRUE(ParseComplexDataInto("7", false, host, fields));
+    EXPECT_TRUE(ParseComplexDataInto("$ only a comment", false, host, fields));
+    EXPECT_EQ(fields.GetCount(), 0);
+    EXPECT_EQ(host.BoxTexts(), (std::vector<std::string>{kCommentsRemoved, kUnicodeNote}));
 }
 
 TEST(ComplexValuesTest, AttributesCommentsByColumn)

@@ -156,6 +156,58 @@ TEST(NumberParsingTest, ParseUDecimalKnowsOnlyDecimal)
                           });
 }
 
+// Short decimal and "0x" texts are read in one pass; these are the edges of that reading, each
+// read by every parser of 32 bits or more, and by the 16-bit one, which reads them fully.
+TEST(NumberParsingTest, ShortFormsReadAlikeInEveryParser)
+{
+    struct Row {
+        std::string text;
+        bool ok;
+        uint32_t value;
+        bool fitsInt16;
+    };
+    const Row rows[] = {
+        {"999999999", true, 999999999, false},
+        {"1000000000", true, 1000000000, false},
+        {"0000000009", true, 9, true},
+        {"0x", true, 0, true},
+        {"0X7fFfFfF", true, 0x7FFFFFF, false},
+        {"0xABCDEF0", true, 0xABCDEF0, false},
+        {"0x12345678", true, 0x12345678, false},
+        {"0x12345", true, 0x12345, false},
+        {"0x0000001", true, 1, true},
+        {"0x7FFF", true, 0x7FFF, true},
+        {"12/", false, 0, true},
+        {"1:", false, 0, true},
+        {"0x@", false, 0, true},
+        {"0xG", false, 0, true},
+        {"0x`", false, 0, true},
+        {"0xg", false, 0, true},
+        {"0x/", false, 0, true},
+        {"0x:", false, 0, true},
+        {std::string("0\0" "1", 3), false, 0, true},
+        {"1\xC1", false, 0, true},
+        {"0x\xC1", false, 0, true},
+        {"0y1", false, 0, true},
+    };
+    for (const Row& row : rows) {
+        const std::string& text = row.text;
+        ExpectCases<uint32_t>("ParseUInt32", EDSItem::ParseUInt32, {{text, row.ok, row.value}});
+        ExpectCases<uint64_t>("ParseUInt64", EDSItem::ParseUInt64, {{text, row.ok, row.value}});
+        ExpectCases<int64_t>("ParseInt64", EDSItem::ParseInt64, {{text, row.ok, row.value}});
+        if (row.value <= INT32_MAX)
+            ExpectCases<int32_t>("ParseInt32", EDSItem::ParseInt32,
+                                 {{text, row.ok, static_cast<int32_t>(row.value)}});
+        if (row.fitsInt16)
+            ExpectCases<int16_t>("ParseInt16", EDSItem::ParseInt16, {{text, row.ok, static_cast<int16_t>(row.value)}});
+        else
+            ExpectCases<int16_t>("ParseInt16", EDSItem::ParseInt16, {{text, false, 0}});
+        const bool decimal = text.find_first_not_of("0123456789") == std::string::npos;
+        ExpectCases<uint32_t>("ParseUDecimal", EDSItem::ParseUDecimal,
+                              {{text, row.ok && decimal, row.value}});
+    }
+}
+
 TEST(NumberParsingTest, FreeFunctionsShareTheParsers)
 {
     bool ok = false;

@@ -4,6 +4,7 @@
 #include "CheckReport.h"
 #include "FileCheck.h"
 #include "InputFiles.h"
+#include "WorkerThread.h"
 
 #include "model/ReadRegularFile.h"
 
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,11 @@ std::vector<size_t> LargestFirst(const std::vector<InputFile>& files, const std:
 // report on at once; with others, it hands on the reports that are ready in order after each
 // file of its own, and waits for the rest only when no file is left to take. Nothing is shared
 // but the options and the list of files.
+//
+// Starting a thread costs its starter about as much as a small file's check, and a run is
+// short: the calling thread starts one worker, which starts the others in a tree (see Work),
+// so that the last one runs after a few starts rather than after all of them. Meanwhile the
+// calling thread puts the files in order, and the workers wait for it.
 class CheckRun {
 public:
     CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options)
@@ -84,14 +91,11 @@ public:
                 take(Check(i));
             return;
         }
-        m_order = LargestFirst(m_files, *m_standardInput);
         m_reports.resize(m_files.size());
-        std::vector<std::jthread> workers;
-        for (unsigned i = 1; i < jobs; ++i)
-            workers.emplace_back([this] {
-                while (CheckNext()) {
-                }
-            });
+        WorkerThread others([this, jobs] { Work(jobs - 1); });
+        m_order = LargestFirst(m_files, *m_standardInput);
+        m_ordered.store(true, std::memory_order_release);
+        m_ordered.notify_all();
         size_t handed = 0;
         while (CheckNext())
             handed = HandOn(handed, false, take);
@@ -103,6 +107,21 @@ private:
     {
         const InputFile& file = m_files[i];
         return CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
+    }
+
+    // A worker beside the calling thread. It starts count - 1 more: one for half of them, which
+    // starts the others of its half in the same way, then one for half of the rest, and so on;
+    // with eight workers in all, each runs after at most 4 starts. A worker that cannot be
+    // started is missing with those it would have started, and the others take its files. It
+    // ends when no file is left, once the workers it started have ended.
+    void Work(unsigned count)
+    {
+        std::vector<std::unique_ptr<WorkerThread>> started;
+        for (; count > 1; count -= count / 2)
+            started.push_back(std::make_unique<WorkerThread>([this, half = count / 2] { Work(half); }));
+        m_ordered.wait(false, std::memory_order_acquire);
+        while (CheckNext()) {
+        }
     }
 
     // Checks the next file not yet taken and keeps its report. False when none was left.
@@ -144,6 +163,7 @@ private:
     // With several workers: the order in which they take the files, and the reports not yet
     // handed on.
     std::vector<size_t> m_order;
+    std::atomic<bool> m_ordered{false};
     std::atomic<size_t> m_next{0};
     std::mutex m_mutex;
     std::condition_variable m_ready;

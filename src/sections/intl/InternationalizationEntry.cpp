@@ -3,6 +3,8 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
+#include "model/MessageHead.h"
+#include "model/STRINGIValues.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -112,13 +114,13 @@ void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
             EDSSTRINGIData* value = Field(i);
             if (!value)
                 continue;
-            const std::string caption = IntlCheckCaption(*this, i);
+            const MessageHead head(kPrefix, keyword, " - ", IntlCheckCaption(*this, i), ": ");
             if (value->GetLanguageCount() == 0) {
-                log->AddMessage(ES_Error, kPrefix + keyword + " - " + caption +
-                                              ": This required field does not contain any internationalized strings.");
+                log->AddMessage(ES_Error,
+                                head + "This required field does not contain any internationalized strings.");
                 continue;
             }
-            CheckSTRINGI(log, doc, *value, kPrefix + keyword + " - " + caption + ": ");
+            CheckSTRINGIValue(log, *value, head);
         }
     }
     if (!m_Enumeration.Empty())

@@ -17,6 +17,7 @@
 #include "document/NewEDSParser.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -347,7 +348,10 @@ private:
     bool ReadValue(InternationalizationEntry& entry, const std::string& text, const std::string& keyword,
                    const Entry* selection)
     {
-        std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, Named(selection, keyword) + " - ");
+        // The head of Named(selection, keyword) and " - ", joined only for a message.
+        const std::string block = selection ? selection->GetKeyword() : std::string();
+        std::unique_ptr<EDSSTRINGIData> value =
+            ReadSTRINGIValue(text, MessageHead(kPrefix, block, selection ? " - " : "", keyword, " - "), m_host);
         if (!value) {
             Tell(ReadError(keyword, text));
             return false;
@@ -605,7 +609,7 @@ private:
             IntlEnumPair pair;
             pair.m_strValue = fields->GetText(2 * k - 1);
             const std::string text = fields->GetText(2 * k);
-            pair.m_pString = m_section.ReadStringI(text, kPrefix + keyword + " - ");
+            pair.m_pString = ReadSTRINGIValue(text, MessageHead(kPrefix, keyword, " - "), m_host);
             if (!pair.m_pString)
                 return Stop(ReadError(keyword, text));
             if (IsNoStringi(text) && ComplexValues::STRINGIDisplayText(*pair.m_pString).empty())

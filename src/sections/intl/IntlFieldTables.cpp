@@ -117,11 +117,11 @@ ItemClass CheckClassOf(const InternationalizationEntry& entry)
     }
 }
 
-std::string CaptionOf(ItemClass itemClass, int field)
+std::string_view CaptionOf(ItemClass itemClass, int field)
 {
     if (field < 1 || field > 3)
         return {};
-    return std::string(kFormCaptions[static_cast<size_t>(itemClass)][static_cast<size_t>(field - 1)]);
+    return kFormCaptions[static_cast<size_t>(itemClass)][static_cast<size_t>(field - 1)];
 }
 
 }  // namespace
@@ -149,11 +149,11 @@ std::string IntlFormCaption(const InternationalizationEntry& entry, int field)
     if (field >= 9 && field <= InternationalizationEntry::kMaxFields)
         return "International Member Help String " + std::to_string(field - 8);
     if (entry.TranslatesServiceDescription())
-        return CaptionOf(ItemClass::ServiceDescription, field);
-    return CaptionOf(ClassOf(entry.m_dwTargetKind, entry.m_strKeywordStem), field);
+        return std::string(CaptionOf(ItemClass::ServiceDescription, field));
+    return std::string(CaptionOf(ClassOf(entry.m_dwTargetKind, entry.m_strKeywordStem), field));
 }
 
-std::string IntlCheckCaption(const InternationalizationEntry& entry, int field)
+std::string_view IntlCheckCaption(const InternationalizationEntry& entry, int field)
 {
     return CaptionOf(CheckClassOf(entry), field);
 }

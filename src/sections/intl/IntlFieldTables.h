@@ -6,6 +6,7 @@
 #include "model/ItemKind.h"
 
 #include <string>
+#include <string_view>
 
 class InternationalizationEntry;
 
@@ -16,4 +17,4 @@ int IntlFieldCount(ItemKind translated, bool serviceDescription);
 // The caption of field (1 to 13) in the entry form and the member-strings dialog.
 std::string IntlFormCaption(const InternationalizationEntry& entry, int field);
 // The name of field (1 to 3) in the check's messages.
-std::string IntlCheckCaption(const InternationalizationEntry& entry, int field);
+std::string_view IntlCheckCaption(const InternationalizationEntry& entry, int field);

@@ -122,7 +122,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         std::string text = " - Too many enumeration strings (There may be one string for each bit from bit " +
                            fmt::format("{} to bit {}).", lowest, highest);
         if (check.enumPar)
-            check.Add(ES_Error, "[EnumPar] - " + check.keyword + text);
+            check.Add(ES_Error, MessageHead("[EnumPar] - ", check.keyword) + text);
         else
             check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
     }

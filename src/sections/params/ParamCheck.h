@@ -37,8 +37,9 @@ struct ParamCheck {
     // Strict check only: the enumeration strings stand in [EnumPar].
     bool enumPar = false;
     uint32_t number = 0;
-    // The entry's keyword (Param12); its messages begin with "[Params] - " and it.
-    std::string keyword;
+    // The entry's keyword (Param12), made by the caller of the check and kept by it; its
+    // messages begin with "[Params] - " and it.
+    std::string_view keyword;
     // Field 4 as an unsigned number; 0 when it does not read.
     uint32_t descriptor = 0;
     // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12".

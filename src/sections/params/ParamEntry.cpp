@@ -193,15 +193,21 @@ void ParamEntry::Copy(const EDSItem* source, EDSDocument* doc)
 
 void ParamEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
+    const std::string keyword = GetKeyword();
+    ValidateAs(keyword, log, doc);
+}
+
+void ParamEntry::ValidateAs(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
+{
     switch (GetEntryKindValue()) {
     case EntryKindValue(EK_Normal):
-        ValidateParam(log, doc);
+        ValidateParam(keyword, log, doc);
         break;
     case EntryKindValue(EK_Proxy):
-        ValidateProxyParam(log, doc);
+        ValidateProxyParam(keyword, log, doc);
         break;
     default:
-        ValidateProxiedParam(log, doc);
+        ValidateProxiedParam(keyword, log, doc);
         break;
     }
 }

@@ -97,6 +97,8 @@ public:
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     // ParamN: the strict check; ProxyParamN: its own check; any other kind: the lenient check.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
+    // The same check under keyword, the entry's GetKeyword() that the caller has made already.
+    void ValidateAs(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
     // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
     bool IsEqual(const Entry* other) const override;
     // The Parameter Name: a parameter keeps its name there alone.
@@ -139,10 +141,11 @@ public:
     // to 26, or first >= last, change nothing.
     void JoinFieldComments(int first, int last);
 
-    // The checks of the three kinds, into log, reading the [EnumPar] flag of doc.
-    void ValidateParam(CErrorLog* log, EDSDocument* doc);
-    void ValidateProxiedParam(CErrorLog* log, EDSDocument* doc);
-    void ValidateProxyParam(CErrorLog* log, EDSDocument* doc);
+    // The checks of the three kinds under the entry's keyword, into log, reading the [EnumPar]
+    // flag of doc.
+    void ValidateParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
+    void ValidateProxiedParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
+    void ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
     // The ranges list (ProxyRangesN and ProxiedRangesN; a ParamN checks its own), given the
     // verdicts (-1 valid, else the severity) of the checks of the Minimum and Maximum Value.
     void ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, EDSDocument* doc);
@@ -160,8 +163,9 @@ private:
     struct Empty {};
     explicit ParamEntry(Empty);
 
-    // A check of this entry into log with doc, its list keywords named after its kind.
-    ParamCheck StartCheck(CErrorLog* log, EDSDocument* doc) const;
+    // A check of this entry under keyword into log with doc, its list keywords named after its
+    // kind.
+    ParamCheck StartCheck(std::string_view keyword, CErrorLog* log, EDSDocument* doc) const;
     // The steps the strict and the lenient check share, with the value checks of the type.
     void CheckFields(ParamCheck& check);
     void CheckRealValues(ParamCheck& check, int code);

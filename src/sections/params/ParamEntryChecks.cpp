@@ -143,11 +143,12 @@ TypeFamily FamilyOf(int code)
 
 }  // namespace
 
-ParamCheck ParamEntry::StartCheck(CErrorLog* log, EDSDocument* doc) const
+ParamCheck ParamEntry::StartCheck(std::string_view keyword, CErrorLog* log, EDSDocument* doc) const
 {
     ParamCheck check;
     check.log = log;
     check.doc = doc;
+    check.keyword = keyword;
     // Only the messages about a list's items name its keyword.
     const std::string_view stem = ListStemOfKind(GetEntryKindValue());
     if (!m_enumList.empty())
@@ -157,18 +158,18 @@ ParamCheck ParamEntry::StartCheck(CErrorLog* log, EDSDocument* doc) const
     return check;
 }
 
-void ParamEntry::ValidateParam(CErrorLog* log, EDSDocument* doc)
+void ParamEntry::ValidateParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
-    ParamCheck check = StartCheck(log, doc);
+    ParamCheck check = StartCheck(keyword, log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
     if (!RangesList().empty())
         check.rangesKeyword = ListKeyword("", "Ranges", m_nNumber);
     CheckFields(check);
 }
 
-void ParamEntry::ValidateProxiedParam(CErrorLog* log, EDSDocument* doc)
+void ParamEntry::ValidateProxiedParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
-    ParamCheck check = StartCheck(log, doc);
+    ParamCheck check = StartCheck(keyword, log, doc);
     check.strict = false;
     CheckFields(check);
 }
@@ -176,7 +177,6 @@ void ParamEntry::ValidateProxiedParam(CErrorLog* log, EDSDocument* doc)
 void ParamEntry::CheckFields(ParamCheck& check)
 {
     check.number = m_nNumber;
-    check.keyword = GetKeyword();
     check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
     const std::string_view dataType = m_fields[PF_DataType];
 

@@ -21,9 +21,9 @@ constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Va
 
 }  // namespace
 
-void ParamEntry::ValidateProxyParam(CErrorLog* log, EDSDocument* doc)
+void ParamEntry::ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
-    ParamCheck check = StartCheck(log, doc);
+    ParamCheck check = StartCheck(keyword, log, doc);
     check.proxy = true;
     check.moduleFields = m_dwModuleFieldMask;
     check.moduleBits = m_dwDescriptorModuleMask;

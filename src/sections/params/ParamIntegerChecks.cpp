@@ -200,7 +200,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     if (count > 0 && boundsValid) {
         if (check.enumPar) {
             if (CountMismatch(type, minimum, maximum, count, true))
-                check.Add(ES_Error, "[EnumPar] - " + check.keyword +
+                check.Add(ES_Error, MessageHead("[EnumPar] - ", check.keyword) +
                                         " - Too many or insufficient enumeration strings (There must be one string "
                                         "for each value from the minimum to the maximum).");
         } else if (CountMismatch(type, minimum, maximum, count, false)) {

@@ -238,7 +238,8 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
     ParamCheck check;
     check.log = log;
     check.doc = doc;
-    check.keyword = GetKeyword();
+    const std::string keyword = GetKeyword();
+    check.keyword = keyword;
     check.enumKeyword = ListKeyword(ListStemOfKind(GetEntryKindValue()), "Enum", m_nNumber);
     const std::string prefix = "[Params] - " + check.enumKeyword;
     // Only the strings of a ParamN stand in [EnumPar]; the other kinds keep their own keyword.

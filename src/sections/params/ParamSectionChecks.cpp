@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -131,14 +132,14 @@ public:
     {
         std::string written;
         for (const FieldLabel& field : kParamFieldLabels) {
-            if (SurelyReadsBack(param, field.field))
+            if (IsEmpty(param, field.field) || SurelyReadsBack(param, field.field))
                 continue;
             written.clear();
             Written::AppendField(written, param, field.field, obsoleteCodes);
             Field(keyword, field.label, written);
         }
         for (const FieldLabel& field : kIntlFieldLabels)
-            if (!SurelyReadsBack(param, field.field))
+            if (!IsEmpty(param, field.field) && !SurelyReadsBack(param, field.field))
                 Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
         const int kind = param.GetEntryKindValue();
@@ -180,6 +181,9 @@ public:
     }
 
 private:
+    // Most fields are left empty, and an empty field surely reads back: it is not asked.
+    static bool IsEmpty(const ParamEntry& param, int field) { return param.m_fields[static_cast<size_t>(field)].empty(); }
+
     // "ProxyRanges12": the list stem of the parameter's kind, the list's name and N.
     static std::string Keyword(std::string_view stem, std::string_view name, std::string_view number)
     {
@@ -214,6 +218,15 @@ struct ParamRow {
     bool repeatedName = false;
 };
 
+// entry as a parameter, or null. Nearly every entry is exactly one, which its type tells at
+// once; any other entry is asked the long way.
+ParamEntry* AsParam(Entry* entry)
+{
+    if (entry && typeid(*entry) == typeid(ParamEntry))
+        return static_cast<ParamEntry*>(entry);
+    return dynamic_cast<ParamEntry*>(entry);
+}
+
 // The rows of the section's entries in their order. The repeated names are found by sorting
 // views of the names once, which the check leaves as they are.
 std::vector<ParamRow> ParamRows(const ParamSection& section)
@@ -222,7 +235,7 @@ std::vector<ParamRow> ParamRows(const ParamSection& section)
     std::vector<std::pair<std::string_view, size_t>> names;
     names.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i].param = dynamic_cast<ParamEntry*>(section.GetEntry(static_cast<int>(i)));
+        rows[i].param = AsParam(section.GetEntry(static_cast<int>(i)));
         if (rows[i].param && !rows[i].param->m_fields[PF_ParameterName].empty())
             names.emplace_back(rows[i].param->m_fields[PF_ParameterName], i);
     }
@@ -270,7 +283,7 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
                     doc->m_paramPathOwners.push_back("[Params] - " + keyword);
                 }
             }
-            param->Validate(log, doc);
+            param->ValidateAs(keyword, log, doc);
             guard.Follow(first);
             guard.Param(*param, keyword, m_bSaveWithObsoleteCodes, enumPar);
         } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {

@@ -129,13 +129,16 @@ TEST(TarnoCheckTest, JobsGiveTheSameBytes)
         std::vector<std::string> one = options;
         one.insert(one.end(), {"--jobs", "1"});
         one.insert(one.end(), paths.begin(), paths.end());
-        std::vector<std::string> eight = options;
-        eight.insert(eight.end(), {"--jobs=8"});
-        eight.insert(eight.end(), paths.begin(), paths.end());
         CheckRun single = RunCheck(one);
         EXPECT_EQ(single.status, 1);
         EXPECT_FALSE(single.out.empty());
-        EXPECT_TRUE(RunCheck(eight) == single) << options[0];
+        // The workers start one another: counts that split unevenly among them too.
+        for (const char* jobs : {"--jobs=8", "--jobs=2", "--jobs=3", "--jobs=5"}) {
+            std::vector<std::string> several = options;
+            several.push_back(jobs);
+            several.insert(several.end(), paths.begin(), paths.end());
+            EXPECT_TRUE(RunCheck(several) == single) << options[0] << ' ' << jobs;
+        }
     }
 }
 

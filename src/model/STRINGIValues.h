@@ -1,0 +1,27 @@
+#pragma once
+// Reading and checking STRINGI values for readers and checks of many values: the message head
+// is kept in pieces and joined only when a message is made, and a brace group is split into a
+// field list that the caller keeps from one value to the next.
+
+#include "model/MessageHead.h"
+
+#include <memory>
+#include <string_view>
+
+class CErrorLog;
+class EDSSTRINGIData;
+class Host;
+class NewEDSFields;
+
+// ComplexValues::ParseComplexData into fields, which is emptied first and keeps its room: false
+// when the value is unreadable (fields is then empty). A value without any field leaves fields
+// empty and is no failure here.
+bool ParseComplexDataInto(std::string_view text, bool unicodeNoteOff, Host& host, NewEDSFields& fields);
+
+// The value of the text of a STRINGI field, as Section::ReadStringI reads it; null when it is
+// unreadable. Repairs and problems are told through host, each message behind prefix.
+std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const MessageHead& prefix, Host& host);
+
+// Checks a STRINGI value as ComplexValues::CheckSTRINGI does, each finding behind prefix;
+// normalises its structure and character set texts in place.
+void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead& prefix);
