@@ -348,7 +348,8 @@ constexpr bool IsStringType(CheckTypeCode type)
 constexpr std::array<bool, 256> kTakesEmptyText = [] {
     std::array<bool, 256> takes{};
     for (int type = 0; type < 256; ++type)
-        takes[static_cast<size_t>(type)] = IsStringType(type) || kIntegerRuleIndex[static_cast<size_t>(type)] != nullptr;
+        takes[static_cast<size_t>(type)] =
+            IsStringType(type) || kIntegerRuleIndex[static_cast<size_t>(type)] != nullptr;
     return takes;
 }();
 
