@@ -22,13 +22,6 @@ namespace {
 constexpr int kFieldIndent = 16;
 const std::string kFieldPrefix(kFieldIndent, ' ');
 
-// A composed line is written without carriage returns; the writer makes the line ends.
-std::string WithoutCarriageReturns(std::string line)
-{
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    return line;
-}
-
 // String index of a STRINGI value as it is kept, or empty text for one the value does not hold.
 std::string_view Stored(const EDSSTRINGIData& value, int index)
 {
@@ -47,20 +40,12 @@ void DropCarriageReturns(std::string& text, size_t start)
     text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\r'), text.end());
 }
 
-// The text of one field as written: a quoted string with its inside escaped, else as is.
-std::string FieldForWrite(const std::string& stored)
+// Ends the line composed in out from start on: without carriage returns, and with the comment
+// behind it.
+void EndComposedLine(std::string& out, size_t start, const std::string& commentBehind)
 {
-    std::string text;
-    ComplexValues::AppendValueForWrite(text, TrimView(stored), kFieldIndent);
-    return text;
-}
-
-// Appends a composed line and the comment behind it.
-void AppendLine(std::string& out, const std::string& line, const std::string& commentBehind)
-{
-    std::string written = WithoutCarriageReturns(line);
-    out += written;
-    ComplexValues::WriteValueComments(static_cast<int>(written.size()), 40, commentBehind, out);
+    DropCarriageReturns(out, start);
+    ComplexValues::WriteValueComments(static_cast<int>(out.size() - start), 40, commentBehind, out);
 }
 
 // A \n sequence continues the string in a new quoted piece on the next line, indented by
@@ -158,25 +143,33 @@ std::string ComplexValues::FormatComplexData(const NewEDSFields& fields)
     int count = fields.GetCount();
     // A lone brace group keeps braces around it: written bare, its own braces would be taken
     // for the value's and its fields would read back as the value's fields.
-    std::string lone = count == 1 ? Trim(fields.GetText(1)) : std::string();
+    const std::string_view lone = count == 1 ? TrimView(fields.GetText(1)) : std::string_view();
     bool loneGroup = lone.size() >= 2 && lone.front() == '{' && lone.back() == '}';
+    // One field on a line of its own, composed where it is written.
+    auto fieldLine = [&](int n, bool comma) {
+        const size_t start = out.size();
+        out += kFieldPrefix;
+        AppendValueForWrite(out, TrimView(fields.GetText(n)), kFieldIndent);
+        if (comma)
+            out += ',';
+        EndComposedLine(out, start, fields.GetCommentAfter(n));
+    };
     if (count == 1 && !loneGroup) {
         WriteValueComments(0, kFieldIndent, fields.GetCommentBefore(1), out);
-        AppendLine(out, kFieldPrefix + FieldForWrite(fields.GetText(1)), fields.GetCommentAfter(1));
+        fieldLine(1, false);
         return out;
     }
     if (count < 1)
         return out;
-    out += kFieldPrefix + "{";
+    out += kFieldPrefix;
+    out += '{';
     for (int n = 1; n <= count; ++n) {
         // The first comment follows the opening brace on its line, or ends that line.
         WriteValueComments(n == 1 ? kFieldIndent : 0, kFieldIndent, fields.GetCommentBefore(n), out);
-        std::string line = kFieldPrefix + FieldForWrite(fields.GetText(n));
-        if (n < count)
-            line += ',';
-        AppendLine(out, line, fields.GetCommentAfter(n));
+        fieldLine(n, n < count);
     }
-    out += kFieldPrefix + "}";
+    out += kFieldPrefix;
+    out += '}';
     return out;
 }
 

@@ -14,10 +14,12 @@
 
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSDocument.h"
+#include "document/KeywordRows.h"
 #include "document/NewEDSParser.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/STRINGIValues.h"
+#include "model/TextSet.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -33,7 +35,6 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -154,7 +155,7 @@ std::string RowKey(std::string_view upper, bool hasVariants)
 
 // What a field that is no STRINGI at all looks like: anything but a brace group. A group of no
 // language ({0,}, as the writer writes a field without strings) is a STRINGI.
-bool IsNoStringi(const std::string& text)
+bool IsNoStringi(std::string_view text)
 {
     std::string_view trimmed = TrimView(text);
     return !trimmed.empty() && trimmed.front() != '{';
@@ -191,8 +192,8 @@ public:
     bool Read()
     {
         m_section.GetKeywordComments(&m_parser, kSection, &m_section.m_CommentBefore, &m_section.m_CommentBehind);
-        m_rows = m_parser.GetSectionEntries(kSection);
-        const int count = m_rows ? m_rows->GetCount() : 0;
+        m_rows = m_parser.GetKeywordRows(kSection);
+        const int count = static_cast<int>(m_rows.size());
         for (int i = 1; i <= count; ++i)
             if (ReadRow(i) == Step::Stop)
                 return false;
@@ -212,9 +213,10 @@ private:
         return Step::Stop;
     }
     void Tell(const std::string& text) { m_host.ShowMessage(text); }
-    static std::string ReadError(const std::string& keyword, const std::string& text)
+    static std::string ReadError(const std::string& keyword, std::string_view text)
     {
-        return "Error while reading\n\n[Internationalization]\n\t.\n\t.\n\t.\n\t" + keyword + " = ... " + text + "...";
+        return "Error while reading\n\n[Internationalization]\n\t.\n\t.\n\t.\n\t" + keyword + " = ... " +
+               std::string(text) + "...";
     }
     // "[Internationalization] - ", inside a block the block's keyword and " - ", the keyword.
     static std::string Named(const Entry* selection, const std::string& keyword)
@@ -224,30 +226,19 @@ private:
 
     // ---- Rows ----
 
-    std::string KeywordAt(int position) const { return m_rows->GetText(position); }
-    std::unique_ptr<NewEDSFields> FieldsAt(int position) const
-    {
-        auto fields = m_parser.GetEntryFieldsAt(kSection, position);
-        return fields ? std::move(fields) : std::make_unique<NewEDSFields>();
-    }
-    // A row that must have a field (SelectionN, EndSelectionN) reads as one empty field
-    // when the reader holds none.
-    std::unique_ptr<NewEDSFields> LineFieldsAt(int position) const
-    {
-        auto fields = FieldsAt(position);
-        if (fields->GetCount() == 0)
-            fields->AddItem({}, {}, {});
-        return fields;
-    }
+    // The row at position (from 1): its fields and comments are places in the text read.
+    const KeywordRow& RowAt(int position) const { return m_rows[static_cast<size_t>(position - 1)]; }
+    const std::string& KeywordAt(int position) const { return RowAt(position).keyword; }
+    const RowFields& FieldsAt(int position) const { return RowAt(position).fields; }
 
     bool HasVariants() const { return m_variants != nullptr; }
 
     // The row at position; a block moves position to its last row.
     Step ReadRow(int& position)
     {
-        const std::string keyword = KeywordAt(position);
+        const std::string& keyword = KeywordAt(position);
         const std::string upper = ToUpper(keyword);
-        if (!m_seen.insert(RowKey(upper, HasVariants())).second)
+        if (!m_seen.Insert(RowKey(upper, HasVariants())))
             return Stop(kPrefix + keyword + " - Duplicate entry keyword.");
         if (!keyword.empty() && IsDigit(keyword.front())) {
             KeepVendorEntry(keyword, position);
@@ -293,8 +284,8 @@ private:
             fields = found.row->fields;
             break;
         }
-        entry->m_KeywordCommentBefore = m_rows->GetCommentBefore(position);
-        entry->m_KeywordCommentBehind = m_rows->GetCommentAfter(position);
+        entry->m_KeywordCommentBefore = RowAt(position).comments.before;
+        entry->m_KeywordCommentBehind = RowAt(position).comments.behind;
         if (found.family == Family::ConstructedParam)
             return ReadConstructedParamFields(std::move(entry), target, keyword, item, position);
         if (found.family == Family::ServiceDescription) {
@@ -345,7 +336,7 @@ private:
     // ---- Fields ----
 
     // One value from text into entry's field list; false after the box when it cannot be made.
-    bool ReadValue(InternationalizationEntry& entry, const std::string& text, const std::string& keyword,
+    bool ReadValue(InternationalizationEntry& entry, std::string_view text, const std::string& keyword,
                    const Entry* selection)
     {
         // The head of Named(selection, keyword) and " - ", joined only for a message.
@@ -357,7 +348,8 @@ private:
             return false;
         }
         if (IsNoStringi(text) && ComplexValues::STRINGIDisplayText(*value).empty())
-            Tell(Named(selection, keyword) + " - Field value (" + text + ") was not of data type STRINGI. It has been deleted.");
+            Tell(Named(selection, keyword) + " - Field value (" + std::string(text) +
+                 ") was not of data type STRINGI. It has been deleted.");
         entry.m_Fields.push_back(std::move(value));
         return true;
     }
@@ -377,14 +369,14 @@ private:
     Step ReadFields(InternationalizationEntry& entry, int count, const std::string& keyword, const Entry* selection,
                     int position)
     {
-        auto fields = FieldsAt(position);
-        if (fields->GetCount() > count)
+        const RowFields& fields = FieldsAt(position);
+        if (fields.GetCount() > count)
             Tell(Named(selection, keyword) + " - Too many fields. They will be removed.");
         for (int i = 1; i <= count; ++i) {
             const auto slot = static_cast<size_t>(i - 1);
-            entry.m_FieldCommentsBefore.Set(slot, fields->GetCommentBefore(i));
-            entry.m_FieldCommentsBehind.Set(slot, fields->GetCommentAfter(i));
-            if (!ReadValue(entry, fields->GetText(i), keyword, selection))
+            entry.m_FieldCommentsBefore.Set(slot, fields.GetCommentBefore(i));
+            entry.m_FieldCommentsBehind.Set(slot, fields.GetCommentAfter(i));
+            if (!ReadValue(entry, fields.GetText(i), keyword, selection))
                 return Step::Stop;
         }
         return Step::Go;
@@ -412,7 +404,7 @@ private:
 
     // One value that does not end the reading: a value that cannot be made is told and left
     // without language.
-    void ReadLenient(InternationalizationEntry& entry, const std::string& text, const std::string& keyword)
+    void ReadLenient(InternationalizationEntry& entry, std::string_view text, const std::string& keyword)
     {
         if (!ReadValue(entry, text, keyword, nullptr))
             entry.m_Fields.push_back(std::make_unique<EDSSTRINGIData>());
@@ -428,24 +420,23 @@ private:
         constexpr int kMembers = 5;
         if (Renumbered(*entry, target, item))
             return Step::Go;
-        auto fields = FieldsAt(position);
-        if (fields->GetCount() > kLineFields)
+        const RowFields& fields = FieldsAt(position);
+        if (fields.GetCount() > kLineFields)
             Tell(Named(nullptr, keyword) + " - Too many fields. They will be removed.");
         InternationalizationEntry& e = *entry;
         // Name, units string and help string are fields 1 to 3 (help from line field 4).
         for (int line : {1, 2, 4}) {
             const size_t slot = line == 4 ? 2 : static_cast<size_t>(line - 1);
-            e.m_FieldCommentsBefore.Set(slot, fields->GetCommentBefore(line));
-            e.m_FieldCommentsBehind.Set(slot, fields->GetCommentAfter(line));
-            ReadLenient(e, fields->GetText(line), keyword);
+            e.m_FieldCommentsBefore.Set(slot, fields.GetCommentBefore(line));
+            e.m_FieldCommentsBehind.Set(slot, fields.GetCommentAfter(line));
+            ReadLenient(e, fields.GetText(line), keyword);
         }
         for (int group = 0; group < 2; ++group) {
             const int line = group == 0 ? 3 : 5;
-            e.m_MemberGroupComments[static_cast<size_t>(group)] = {fields->GetCommentBefore(line),
-                                                                   fields->GetCommentAfter(line)};
-            const std::string text = fields->GetText(line);
+            e.m_MemberGroupComments[static_cast<size_t>(group)] = fields.TakeComments(line);
+            const std::string_view text = fields.GetText(line);
             std::unique_ptr<EDSComplexDataFieldSets> members;
-            if (!Trim(text).empty()) {
+            if (!TrimView(text).empty()) {
                 members = ComplexValues::ParseComplexData(text, false, m_host);
                 if (!members)
                     Tell(ReadError(keyword, text));
@@ -456,7 +447,7 @@ private:
                 const auto slot = static_cast<size_t>(3 + group * kMembers + m - 1);
                 e.m_FieldCommentsBefore.Set(slot, members ? WithoutOuterLineBreaks(members->GetCommentBefore(m)) : std::string());
                 e.m_FieldCommentsBehind.Set(slot, members ? WithoutOuterLineBreaks(members->GetCommentAfter(m)) : std::string());
-                ReadLenient(e, members ? members->GetText(m) : std::string(), keyword);
+                ReadLenient(e, members ? std::string_view(members->GetText(m)) : std::string_view(), keyword);
             }
         }
         Link(e, item);
@@ -477,38 +468,39 @@ private:
     // line (comment before the keyword and behind it) and of its one field.
     Step ReadBlockLine(int position, const std::string& keyword, std::string& lineComments, std::string& fieldComments)
     {
-        auto fields = LineFieldsAt(position);
-        if (fields->GetCount() > 1)
+        // A row without field reads as one empty field.
+        const RowFields& fields = FieldsAt(position);
+        if (fields.GetCount() > 1)
             Tell(kPrefix + keyword + " - Too many fields. They will be removed.");
-        lineComments = KeywordLines::JoinComments(m_rows->GetCommentBefore(position), m_rows->GetCommentAfter(position));
-        fieldComments = KeywordLines::JoinComments(fields->GetCommentBefore(1), fields->GetCommentAfter(1));
-        if (!fields->GetText(1).empty())
-            Tell(kPrefix + keyword + " - Field value (" + fields->GetText(1) +
+        lineComments = KeywordLines::JoinComments(RowAt(position).comments.before, RowAt(position).comments.behind);
+        fieldComments = KeywordLines::JoinComments(fields.GetCommentBefore(1), fields.GetCommentAfter(1));
+        if (!fields.GetText(1).empty())
+            Tell(kPrefix + keyword + " - Field value (" + std::string(fields.GetText(1)) +
                  ") has been deleted, as no fields are defined per Spec.");
         return Step::Go;
     }
 
     Step ReadBlock(int& position)
     {
-        const std::string selectionKeyword = KeywordAt(position);
+        const std::string& selectionKeyword = KeywordAt(position);
         const std::string upper = ToUpper(selectionKeyword);
         auto* block = dynamic_cast<VariantIOInfoEntry*>(Usable(m_variants->FindEntryByKeyword(upper)));
         if (!block)
             return Stop(kPrefix + selectionKeyword + " - Corresponding selection cannot be referenced.");
         ReadBlockLine(position, selectionKeyword, block->m_intlLineComments[0], block->m_intlLineComments[1]);
-        m_selections.insert(RowKey(upper, true));
-        std::unordered_set<std::string> blockKeys = m_selections;
+        m_selections.Insert(RowKey(upper, true));
+        TextSet blockKeys = m_selections;
 
         const std::string prefix = kPrefix + selectionKeyword + " - ";
-        const int count = m_rows->GetCount();
+        const int count = static_cast<int>(m_rows.size());
         const int opening = position;
         bool closed = false;
         int next = position + 1;
         for (; next <= count && !closed; ++next) {
-            const std::string keyword = KeywordAt(next);
+            const std::string& keyword = KeywordAt(next);
             const std::string rowUpper = ToUpper(keyword);
             const std::string key = RowKey(rowUpper, true);
-            if (!blockKeys.insert(key).second)
+            if (!blockKeys.Insert(key))
                 return Stop(prefix + keyword + " - Duplicate entry keyword.");
             if (OfPrefix(rowUpper, kEndSelection)) {
                 if (rowUpper == kEndSelection)
@@ -517,7 +509,7 @@ private:
                     return Stop(kPrefix + keyword + " - N of EndSelectionN does not match N of preceeding SelectionN (" +
                                 selectionKeyword + ").");
                 ReadBlockLine(next, keyword, block->m_intlLineComments[2], block->m_intlLineComments[3]);
-                m_seen.insert(key);
+                m_seen.Insert(key);
                 closed = true;
                 continue;
             }
@@ -540,8 +532,8 @@ private:
             target = InternationalizationTarget::Of(*item);
             entry->m_strKeywordStem = block->GetKeyword() + " - " + item->m_strKeywordStem;
             entry->m_strName = item->GetName();
-            entry->m_KeywordCommentBefore = m_rows->GetCommentBefore(next);
-            entry->m_KeywordCommentBehind = m_rows->GetCommentAfter(next);
+            entry->m_KeywordCommentBefore = RowAt(next).comments.before;
+            entry->m_KeywordCommentBehind = RowAt(next).comments.behind;
             if (ReadEntryFields(std::move(entry), target, found.row->fields, keyword, item, block, next) == Step::Stop)
                 return Step::Stop;
         }
@@ -559,7 +551,7 @@ private:
 
     Step ReadEnumerationRow(int position)
     {
-        const std::string keyword = KeywordAt(position);
+        const std::string& keyword = KeywordAt(position);
         const std::string upper = ToUpper(keyword);
         std::string paramKeyword;
         if (StartsWith(upper, "PROXYENUM"))
@@ -597,18 +589,18 @@ private:
                  removed);
             return Step::Go;
         }
-        auto fields = FieldsAt(position);
-        if (fields->GetCount() % 2 != 0)
+        const RowFields& fields = FieldsAt(position);
+        if (fields.GetCount() % 2 != 0)
             return Stop(kPrefix + keyword +
                         " - 1 field is missing (the entry shall consist of pairs of integers and STRINGIs).");
 
         IntlEnumeration enumeration;
-        enumeration.m_strKeywordCommentBefore = m_rows->GetCommentBefore(position);
-        enumeration.m_strKeywordCommentBehind = m_rows->GetCommentAfter(position);
-        for (int k = 1; 2 * k <= fields->GetCount(); ++k) {
+        enumeration.m_strKeywordCommentBefore = RowAt(position).comments.before;
+        enumeration.m_strKeywordCommentBehind = RowAt(position).comments.behind;
+        for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
             IntlEnumPair pair;
-            pair.m_strValue = fields->GetText(2 * k - 1);
-            const std::string text = fields->GetText(2 * k);
+            pair.m_strValue = fields.GetText(2 * k - 1);
+            const std::string_view text = fields.GetText(2 * k);
             pair.m_pString = ReadSTRINGIValue(text, MessageHead(kPrefix, keyword, " - "), m_host);
             if (!pair.m_pString)
                 return Stop(ReadError(keyword, text));
@@ -616,9 +608,9 @@ private:
                 Tell(kPrefix + keyword + " - International Enumeration associated with value " + pair.m_strValue +
                      " was not of data type STRINGI. It has been deleted.");
             pair.m_strCommentBefore =
-                KeywordLines::JoinComments(fields->GetCommentBefore(2 * k - 1), fields->GetCommentBefore(2 * k));
+                KeywordLines::JoinComments(fields.GetCommentBefore(2 * k - 1), fields.GetCommentBefore(2 * k));
             pair.m_strCommentBehind =
-                KeywordLines::JoinComments(fields->GetCommentAfter(2 * k - 1), fields->GetCommentAfter(2 * k));
+                KeywordLines::JoinComments(fields.GetCommentAfter(2 * k - 1), fields.GetCommentAfter(2 * k));
             enumeration.m_pairs.push_back(std::move(pair));
         }
 
@@ -693,10 +685,10 @@ private:
     NewEDSParser& m_parser;
     EDSDocument* m_doc;
     Host& m_host;
-    std::unique_ptr<NewEDSFields> m_rows;
+    std::vector<KeywordRow> m_rows;
     // What the rows read at the top level named (RowKey), and the SelectionN rows.
-    std::unordered_set<std::string> m_seen;
-    std::unordered_set<std::string> m_selections;
+    TextSet m_seen;
+    TextSet m_selections;
     std::vector<int> m_deferredEnumerations;
     std::vector<PendingServiceDescription> m_serviceDescriptions;
     Section* m_params = nullptr;

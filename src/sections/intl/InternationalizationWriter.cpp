@@ -107,23 +107,31 @@ private:
         m_endComments = {};
     }
 
+    // The line that opens a keyword, composed in a text kept for every keyword.
+    const std::string& KeywordLine(std::string_view keyword)
+    {
+        m_keywordLine.assign("        ");
+        m_keywordLine += keyword;
+        m_keywordLine += " =";
+        return m_keywordLine;
+    }
+
     // One field value with its comments, followed by separator.
     void Field(const InternationalizationEntry& entry, int field, const char* separator)
     {
         const auto slot = static_cast<size_t>(field - 1);
         const EDSSTRINGIData* value = entry.Field(field);
         const EDSSTRINGIData empty;
-        Line(entry.m_FieldCommentsBefore[slot], kFieldIndent,
-             ComplexValues::WriteSTRINGIValue(value ? *value : empty, kFieldIndent) + separator,
-             entry.m_FieldCommentsBehind[slot]);
+        std::string line = ComplexValues::WriteSTRINGIValue(value ? *value : empty, kFieldIndent);
+        line += separator;
+        Line(entry.m_FieldCommentsBefore[slot], kFieldIndent, line, entry.m_FieldCommentsBehind[slot]);
     }
 
     void WriteTranslation(const std::string& keyword, const InternationalizationEntry& entry)
     {
         const bool enumerationOnly = keyword.find("Param") != std::string::npos && entry.HasNoStrings();
         if (!enumerationOnly) {
-            Line(entry.m_KeywordCommentBefore, kKeywordCommentIndent, "        " + keyword + " =",
-                 entry.m_KeywordCommentBehind);
+            Line(entry.m_KeywordCommentBefore, kKeywordCommentIndent, KeywordLine(keyword), entry.m_KeywordCommentBehind);
             if (entry.TranslatesConstructedParam())
                 WriteConstructedFields(entry);
             else
@@ -157,7 +165,7 @@ private:
 
     void WriteEnumeration(const std::string& keyword, const IntlEnumeration& enumeration)
     {
-        Line(enumeration.m_strKeywordCommentBefore, kKeywordCommentIndent, "        " + keyword + " =",
+        Line(enumeration.m_strKeywordCommentBefore, kKeywordCommentIndent, KeywordLine(keyword),
              enumeration.m_strKeywordCommentBehind);
         const size_t count = enumeration.m_pairs.size();
         for (size_t k = 0; k < count; ++k) {
@@ -174,6 +182,7 @@ private:
     TextWriter& m_file;
     uint32_t m_openBlock = 0;
     CommentPair m_endComments;
+    std::string m_keywordLine;
 };
 
 }  // namespace
