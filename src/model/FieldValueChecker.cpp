@@ -331,7 +331,7 @@ int CheckDateAndTimeField(std::string_view text, std::string& message)
 // one too, taken in pairs from the left).
 constexpr std::string_view kStringEscapeLetters = "ntvbrfa?0\"'xu";
 
-bool IsStringType(CheckTypeCode type)
+constexpr bool IsStringType(CheckTypeCode type)
 {
     switch (type) {
     case 0xD0: // STRING
@@ -343,6 +343,15 @@ bool IsStringType(CheckTypeCode type)
         return false;
     }
 }
+
+// The type codes that take an empty text, by code: every field check of a parameter asks.
+constexpr std::array<bool, 256> kTakesEmptyText = [] {
+    std::array<bool, 256> takes{};
+    for (int type = 0; type < 256; ++type)
+        takes[static_cast<size_t>(type)] =
+            IsStringType(type) || kIntegerRuleIndex[static_cast<size_t>(type)] != nullptr;
+    return takes;
+}();
 
 constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
 // A string is written between quotes on its lines, and a line break between quotes does not
@@ -574,7 +583,8 @@ void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::stri
 
 bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
 {
-    return IsStringType(type) || FindIntegerRule(type) != nullptr;
+    const auto at = static_cast<size_t>(type);
+    return type >= 0 && at < kTakesEmptyText.size() && kTakesEmptyText[at];
 }
 
 namespace {

@@ -98,7 +98,7 @@ T ParseSigned(std::string_view input, bool& ok)
     const std::string_view view = PlainNumbers::Trimmed(input);
     if (view.empty())
         return 0;
-    // A plain number fits 32 bits as a positive value; a narrower type reads it fully.
+    // A plain number is positive and within 31 bits; a narrower type reads it fully.
     if constexpr (sizeof(T) >= 4) {
         uint32_t plain = 0;
         if (PlainNumbers::Read(view, plain))

@@ -1,11 +1,12 @@
 #pragma once
 // The short forms nearly every number of a file takes, read in one pass: a few decimal digits,
-// or "0x" and a few hexadecimal digits. Such a text fits every integer type the parsers read
-// (at most 30 bits, never negative), so any parser gives it this value; every other text is
-// left to the parsers, which read it fully.
+// or "0x" and a few hexadecimal digits. Such a text fits every integer type of 32 bits or more
+// that the parsers read (at most 31 bits, never negative), so any of those parsers gives it this
+// value; every other text is left to the parsers, which read it fully.
 
 #include "model/TextUtil.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -37,32 +38,42 @@ inline bool ReadDecimal(std::string_view text, uint32_t& value)
     return true;
 }
 
-// "0x" or "0X" and zero to seven hexadecimal digits ("0x" alone is 0, as the parsers read it).
+// The value of each byte as a hexadecimal digit; 16 for any other byte.
+inline constexpr std::array<uint8_t, 256> kHexDigitValues = [] {
+    std::array<uint8_t, 256> values{};
+    for (int c = 0; c < 256; ++c)
+        values[static_cast<size_t>(c)] = c >= '0' && c <= '9'   ? static_cast<uint8_t>(c - '0')
+                                         : c >= 'A' && c <= 'F' ? static_cast<uint8_t>(c - 'A' + 10)
+                                         : c >= 'a' && c <= 'f' ? static_cast<uint8_t>(c - 'a' + 10)
+                                                                : 16;
+    return values;
+}();
+
+// "0x" or "0X" and up to eight hexadecimal digits whose value stays within 31 bits ("0x"
+// alone is 0, as the parsers read it).
 inline bool ReadHex(std::string_view text, uint32_t& value)
 {
-    if (text.size() < 2 || text.size() > 9 || text[0] != '0' || (text[1] | 0x20) != 'x')
+    if (text.size() < 2 || text.size() > 10 || text[0] != '0' || (text[1] | 0x20) != 'x')
         return false;
     uint32_t read = 0;
     for (char c : text.substr(2)) {
-        const auto byte = static_cast<uint32_t>(static_cast<unsigned char>(c));
-        uint32_t digit = byte - '0';
-        if (digit > 9) {
-            // Lower case and upper case letters differ in one bit.
-            digit = (byte | 0x20) - 'a';
-            if (digit > 5)
-                return false;
-            digit += 10;
-        }
+        const uint32_t digit = kHexDigitValues[static_cast<unsigned char>(c)];
+        if (digit > 15)
+            return false;
         read = (read << 4) | digit;
     }
+    if (read > 0x7FFFFFFF)
+        return false;
     value = read;
     return true;
 }
 
-// Either form.
+// Either form; the second byte tells which it can be.
 inline bool Read(std::string_view text, uint32_t& value)
 {
-    return ReadDecimal(text, value) || ReadHex(text, value);
+    if (text.size() >= 2 && (text[1] | 0x20) == 'x')
+        return ReadHex(text, value);
+    return ReadDecimal(text, value);
 }
 
 }  // namespace PlainNumbers

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,38 @@ TEST(FieldValueCheckerTest, Integers)
         {"128", 0xF5, kError, "Field value is out of range (0-127)."},
         {"1.", 0xF5, kError, "Field value has wrong data type (0-127)."},
     });
+}
+
+// The number an integer check hands back: the unsigned value, or the signed value widened with
+// its sign, also when the value is out of the type's range; 0 when nothing was read.
+TEST(FieldValueCheckerTest, IntegerChecksHandBackTheNumberRead)
+{
+    struct NumberCase {
+        std::string text;
+        int type;
+        uint64_t number;
+    };
+    const NumberCase cases[] = {
+        {"12", 0xC4, 12},
+        {" 0x10 ", 0xC7, 16},
+        {"-1", 0xC4, UINT64_MAX},
+        {"0x7FFFFFFF", 0xC4, 0x7FFFFFFF},
+        {"0x80000000", 0xC4, 0xFFFFFFFF80000000u},
+        {"0xFFFFFFFF", 0xC4, UINT64_MAX},
+        {"0xFFFFFFFF", 0xC8, 0xFFFFFFFF},
+        {"0x80000000", 0xC5, 0x80000000},
+        {"300", 0xC6, 300},
+        {"0xFF", 0xC2, 255},
+        {"x", 0xC4, 0},
+        {"", 0xC4, 0},
+        {"1.5", 0xCA, 0},
+    };
+    for (const NumberCase& c : cases) {
+        std::string message;
+        uint64_t number = 7;
+        FieldValueChecker::CheckFieldValue(c.text, c.type, message, &number);
+        EXPECT_EQ(number, c.number) << std::hex << "type 0x" << c.type << " \"" << c.text << "\"";
+    }
 }
 
 TEST(FieldValueCheckerTest, Reals)

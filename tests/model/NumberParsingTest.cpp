@@ -174,6 +174,9 @@ TEST(NumberParsingTest, ShortFormsReadAlikeInEveryParser)
         {"0X7fFfFfF", true, 0x7FFFFFF, false},
         {"0xABCDEF0", true, 0xABCDEF0, false},
         {"0x12345678", true, 0x12345678, false},
+        {"0x7FFFFFFF", true, 0x7FFFFFFF, false},
+        {"0x80000000", true, 0x80000000, false},
+        {"0x000000001", true, 1, true},
         {"0x12345", true, 0x12345, false},
         {"0x0000001", true, 1, true},
         {"0x7FFF", true, 0x7FFF, true},
@@ -189,6 +192,7 @@ TEST(NumberParsingTest, ShortFormsReadAlikeInEveryParser)
         {"1\xC1", false, 0, true},
         {"0x\xC1", false, 0, true},
         {"0y1", false, 0, true},
+        {"1x1", false, 0, true},
     };
     for (const Row& row : rows) {
         const std::string& text = row.text;

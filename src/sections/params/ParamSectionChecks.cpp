@@ -182,7 +182,10 @@ public:
 
 private:
     // Most fields are left empty, and an empty field surely reads back: it is not asked.
-    static bool IsEmpty(const ParamEntry& param, int field) { return param.m_fields[static_cast<size_t>(field)].empty(); }
+    static bool IsEmpty(const ParamEntry& param, int field)
+    {
+        return param.m_fields[static_cast<size_t>(field)].empty();
+    }
 
     // "ProxyRanges12": the list stem of the parameter's kind, the list's name and N.
     static std::string Keyword(std::string_view stem, std::string_view name, std::string_view number)
