@@ -3,6 +3,8 @@
 #include "ScratchFolder.h"
 #include "SilentHost.h"
 
+#include "model/TextWriter.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -155,6 +157,25 @@ static void BM_WriteLargeEds(benchmark::State& state)
     });
 }
 BENCHMARK(BM_WriteLargeEds)->Unit(benchmark::kMillisecond);
+
+// The save's way: the same text handed over in pieces (here dropped), never held whole.
+static void BM_WriteLargeEdsInPieces(benchmark::State& state)
+{
+    struct Dropped : TextSink {
+        size_t bytes = 0;
+        bool Put(std::string_view piece) override
+        {
+            bytes += piece.size();
+            return true;
+        }
+    };
+    TimePhase(state, [](CTARNODoc& doc) {
+        Dropped sink;
+        doc.WriteSaveText(sink);
+        benchmark::DoNotOptimize(sink.bytes);
+    });
+}
+BENCHMARK(BM_WriteLargeEdsInPieces)->Unit(benchmark::kMillisecond);
 
 // Many small vendor-specific sections, one entry each. Every section's name is judged against
 // the names before it while loading and checking, and goes into the table at its place: both

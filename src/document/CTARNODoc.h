@@ -5,8 +5,8 @@
 // CRC, and creates the default sections of a new EDS. Everything it asks of the application
 // goes through its DocumentHost.
 //
-// A tool drives it with OpenEDS (a file into a new document), Verify and BuildSaveBytes (the
-// bytes a save would write), or SaveEDS.
+// A tool drives it with OpenEDS (a file into a new document), Verify and WriteSaveFile or
+// BuildSaveBytes (the bytes a save would write), or SaveEDS.
 
 #include "document/DocumentHost.h"
 #include "model/EDSDocument.h"
@@ -20,8 +20,10 @@
 class CErrorLog;
 class EDSItem;
 class Entry;
+class FileReplacer;
 class NewEDSParser;
 class Section;
+class TextSink;
 class TextWriter;
 
 class CTARNODoc : public EDSDocument {
@@ -102,8 +104,14 @@ public:
     // Writes every section, in the order of the file, into file.
     void WriteEDS(TextWriter& file, const std::string& statusPrefix);
     // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
-    // and the file built again. The status texts begin with statusPrefix.
+    // and the file written again. The status texts begin with statusPrefix.
     std::string BuildSaveBytes(const std::string& statusPrefix = std::string());
+    // The same bytes given to sink in pieces, so that the whole text is never held; false when
+    // the sink did not take them all.
+    bool WriteSaveText(TextSink& sink, const std::string& statusPrefix = std::string());
+    // The same bytes written into file (FileReplacer::Begin to Finish; the caller commits),
+    // false with file.Reason() set when they could not be.
+    bool WriteSaveFile(FileReplacer& file, const std::string& statusPrefix = std::string());
     // The EDS file CRC of file bytes: every line but the first EDSFileCRC line.
     static uint32_t ComputeEDSFileCRC(std::string_view bytes);
     // The same of a file on disk; 0 after a box when it cannot be read.
@@ -150,10 +158,13 @@ public:
     bool m_bSaveCancelled = false;
 
 private:
-    // Writes bytes to path (a link followed to its file) through a temporary file in the
-    // file's folder, backing up backupPath before the new file takes its place; a read-only
-    // file is refused. One message and false on failure; the file at path is then unchanged.
-    bool WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes);
+    // Writes the document to path (a link followed to its file) through a temporary file in
+    // the file's folder, backing up backupPath before the new file takes its place; a
+    // read-only file is refused. One message and false on failure; the file at path is then
+    // unchanged.
+    bool WriteFileSafely(const std::string& path, const std::string& backupPath);
+    // For a Safety EDS: stores in [File] the CRC of the file as it would be written now.
+    void SetSafetyCRC(const std::string& statusPrefix);
     // Shows the box that ends a load because a section could not be read; answers false.
     bool EndLoad(const std::string& text);
     // Lets a new section read itself from the rows of the section named name in the file; one

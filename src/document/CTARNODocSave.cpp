@@ -4,6 +4,7 @@
 
 #include "document/CTARNODoc.h"
 
+#include "document/EDSFileCRC.h"
 #include "model/CErrorLog.h"
 #include "model/FileReplacer.h"
 #include "model/NewVendSpecEntry.h"
@@ -15,7 +16,6 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,35 +29,6 @@ constexpr const char* kSupportAddress = "support@tarno-eds.org";
 
 // The status text after the user gave up a save in the error dialog.
 constexpr const char* kSaveCancelledStatus = "Save Cancelled - the file was not saved";
-
-// The CRC starts here and is not inverted at the end.
-constexpr uint32_t kCRCStart = 0xFDFDFDFD;
-
-constexpr std::array<uint32_t, 256> kCRCTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t value = i;
-        for (int bit = 0; bit < 8; ++bit)
-            value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
-        table[i] = value;
-    }
-    return table;
-}();
-
-uint32_t UpdateCRC32(uint32_t crc, std::string_view text)
-{
-    for (char c : text)
-        crc = (crc >> 8) ^ kCRCTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF];
-    return crc;
-}
-
-bool IsCRCLine(std::string_view line)
-{
-    size_t start = 0;
-    while (start < line.size() && IsWhiteSpace(line[start]))
-        ++start;
-    return line.substr(start, 10) == "EDSFileCRC";
-}
 
 bool FileHasContent(const std::string& path)
 {
@@ -121,21 +92,7 @@ void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix)
 
 uint32_t CTARNODoc::ComputeEDSFileCRC(std::string_view bytes)
 {
-    uint32_t crc = kCRCStart;
-    bool skipped = false;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        end = end == std::string_view::npos ? bytes.size() : end + 1;
-        std::string_view line = bytes.substr(start, end - start);
-        start = end;
-        if (!skipped && IsCRCLine(line)) {
-            skipped = true;
-            continue;
-        }
-        crc = UpdateCRC32(crc, line);
-    }
-    return crc;
+    return EDSFileCRC::Of(bytes);
 }
 
 uint32_t CTARNODoc::ComputeEDSFileCRCOfFile(const std::string& path)
@@ -155,28 +112,62 @@ uint32_t CTARNODoc::ComputeEDSFileCRCOfFile(const std::string& path)
     return ComputeEDSFileCRC(bytes);
 }
 
+void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
+{
+    if (!m_bSafety)
+        return;
+    // The CRC leaves out its own line, so a pass written with the CRC it finds carries it.
+    EDSFileCRC crc;
+    TextWriter pass(&crc);
+    WriteEDS(pass, statusPrefix);
+    pass.Finish();
+    if (Section* fileSection = FindSection(kSectionKindFile, 0))
+        fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc.Value()));
+}
+
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
+    SetSafetyCRC(statusPrefix);
     TextWriter file;
     // The normalised layout may well be longer than the text read: room for twice the text,
     // which costs no memory where it is never written, but for the one large page the room
-    // may end in (see LargePages.h). For a large text a few megabytes more at
-    // most, so that the room fits in the memory its reading freed (the rows) rather than taking
-    // fresh pages.
+    // may end in (see LargePages.h). For a large text a few megabytes more at most.
     constexpr size_t kMostRoomBeyondText = size_t{4} << 20;
     file.Reserve(m_writtenSizeHint + std::min(m_writtenSizeHint, kMostRoomBeyondText));
     WriteEDS(file, statusPrefix);
     m_writtenSizeHint = file.Data().size();
-    if (!m_bSafety)
-        return file.Take();
-    // The CRC leaves out its own line, so the second pass has the CRC it carries.
-    uint32_t crc = ComputeEDSFileCRC(file.Data());
-    Section* fileSection = FindSection(kSectionKindFile, 0);
-    if (!fileSection || !fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc)))
-        return file.Take();
-    file.Clear();
-    WriteEDS(file, statusPrefix);
     return file.Take();
+}
+
+bool CTARNODoc::WriteSaveText(TextSink& sink, const std::string& statusPrefix)
+{
+    SetSafetyCRC(statusPrefix);
+    TextWriter file(&sink);
+    WriteEDS(file, statusPrefix);
+    return file.Finish();
+}
+
+bool CTARNODoc::WriteSaveFile(FileReplacer& file, const std::string& statusPrefix)
+{
+    // The temporary file is made when the first piece is ready, so that the file's checks and
+    // the writing come in the order of a save built whole and then written.
+    struct Sink : TextSink {
+        FileReplacer& file;
+        bool begun = false;
+        explicit Sink(FileReplacer& target) : file(target) {}
+        bool Put(std::string_view piece) override
+        {
+            if (!begun) {
+                begun = true;
+                if (!file.Begin())
+                    return false;
+            }
+            return file.Append(piece);
+        }
+    } sink(file);
+    bool written = WriteSaveText(sink, statusPrefix);
+    // An empty text still makes an empty file.
+    return written && (sink.begun || file.Begin()) && file.Finish();
 }
 
 std::string CTARNODoc::GetDefaultFileName(int mode) const
@@ -195,11 +186,14 @@ bool CTARNODoc::BackupEDSFile(const std::string& path)
     // Nothing to keep: no file yet, or an empty one.
     if (!fs::exists(path, error))
         return !error;
-    std::string bytes;
+    // Copied a piece at a time: a large file is never held whole beside the document.
+    constexpr size_t kPiece = size_t{1} << 16;
+    RegularFile old;
+    std::string piece;
     std::string reason;
-    if (!ReadRegularFile(path, bytes, reason))
+    if (!old.Open(path, reason) || old.Size() > kLargestReadableFile || !old.Read(piece, kPiece, reason))
         return false;
-    if (bytes.empty())
+    if (piece.empty())
         return true;
     // The previous backup gives way only to a whole new one. The backup's name is ours: a link
     // there is replaced rather than followed, and a read-only backup is replaced too. It keeps
@@ -211,16 +205,28 @@ bool CTARNODoc::BackupEDSFile(const std::string& path)
     options.followLinks = false;
     options.replaceReadOnly = true;
     options.permissions = static_cast<unsigned>(permissions & fs::perms::mask);
-    return FileReplacer::Replace(path + ".ebf", bytes, nullptr, options);
+    FileReplacer backup(path + ".ebf", options);
+    if (!backup.Begin())
+        return false;
+    uint64_t copied = 0;
+    while (!piece.empty()) {
+        copied += piece.size();
+        if (copied > kLargestReadableFile || !backup.Append(piece))
+            return false;
+        piece.clear();
+        if (!old.Read(piece, kPiece, reason))
+            return false;
+    }
+    return backup.Commit();
 }
 
-bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& backupPath, const std::string& bytes)
+bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& backupPath)
 {
     Host& host = GetHost();
     // A link at path is followed to the file it names; a read-only file is refused. Until the
     // commit the file at path is untouched, and a temporary file left over goes with file.
     FileReplacer file(path);
-    if (!file.Write(bytes)) {
+    if (!WriteSaveFile(file)) {
         host.ShowError("Error opening file for write", 0);
         return false;
     }
@@ -292,7 +298,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
 
     // Only a save to the file the document already has keeps the previous content.
     std::string backupPath = !requestedPath.empty() && requestedPath == m_strEDSPath ? requestedPath : std::string();
-    if (!WriteFileSafely(path, backupPath, BuildSaveBytes()))
+    if (!WriteFileSafely(path, backupPath))
         return false;
     // What the writers added of their own is in the file now, and in the document too.
     for (const auto& section : m_sections)

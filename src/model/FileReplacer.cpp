@@ -85,8 +85,16 @@ bool FileReplacer::Fail(std::string reason)
     return false;
 }
 
+bool FileReplacer::NotOpen()
+{
+    // The failure that closed the file has said why already.
+    return m_reason.empty() ? Fail(EBADF) : false;
+}
+
 void FileReplacer::RemoveTemporary()
 {
+    if (m_descriptor >= 0)
+        close(std::exchange(m_descriptor, -1));
     if (m_temporary.empty())
         return;
     unlink(m_temporary.c_str());
@@ -94,6 +102,11 @@ void FileReplacer::RemoveTemporary()
 }
 
 bool FileReplacer::Write(std::string_view bytes)
+{
+    return Begin() && Append(bytes) && Finish();
+}
+
+bool FileReplacer::Begin()
 {
     RemoveTemporary();
     m_reason.clear();
@@ -154,10 +167,29 @@ bool FileReplacer::Write(std::string_view bytes)
     struct stat made {};
     if (owner && fstat(descriptor, &made) == 0 && (made.st_uid != owner->first || made.st_gid != owner->second))
         SetOwner(descriptor, owner->first, owner->second);
-    bool written = (!mode || fchmod(descriptor, *mode) == 0) && WriteAll(descriptor, bytes) && Sync(descriptor);
+    m_descriptor = descriptor;
+    if (mode && fchmod(descriptor, *mode) != 0)
+        return Fail(errno);
+    return true;
+}
+
+bool FileReplacer::Append(std::string_view bytes)
+{
+    if (m_descriptor < 0)
+        return NotOpen();
+    if (!WriteAll(m_descriptor, bytes))
+        return Fail(errno);
+    return true;
+}
+
+bool FileReplacer::Finish()
+{
+    if (m_descriptor < 0)
+        return NotOpen();
+    bool written = Sync(m_descriptor);
     int error = errno;
     // Some file systems report a failed write only when the file is closed.
-    if (close(descriptor) != 0 && written) {
+    if (close(std::exchange(m_descriptor, -1)) != 0 && written) {
         written = false;
         error = errno;
     }
@@ -168,6 +200,9 @@ bool FileReplacer::Write(std::string_view bytes)
 
 bool FileReplacer::Commit()
 {
+    // A file still open is flushed first: only a whole file on the disk takes the name.
+    if (m_descriptor >= 0 && !Finish())
+        return false;
     if (m_temporary.empty())
         return Fail(m_reason.empty() ? SystemReason(ENOENT) : m_reason);
     if (rename(m_temporary.c_str(), m_target.c_str()) != 0)

@@ -38,8 +38,15 @@ public:
     // disk; the file itself is not touched. False, with Reason set, when the file may not be
     // replaced (not a regular file, read-only) or the temporary file could not be written.
     bool Write(std::string_view bytes);
-    // Renames the written file over the file to replace and flushes the folder. False, with
-    // Reason set, when the rename failed; the old file is then untouched.
+    // Write in steps, for bytes given in pieces: Begin makes the temporary file, Append adds
+    // the next piece, Finish flushes the file to the disk and closes it. Each answers as Write
+    // does; after a failure the temporary file is gone and the steps that follow answer false.
+    bool Begin();
+    bool Append(std::string_view bytes);
+    bool Finish();
+    // Renames the written file over the file to replace (finished first when it is still open)
+    // and flushes the folder. False, with Reason set, when the rename failed; the old file is
+    // then untouched.
     bool Commit();
 
     // The file that is replaced: the path, with its links followed when the options say so.
@@ -61,6 +68,7 @@ protected:
 private:
     bool Fail(int error);
     bool Fail(std::string reason);
+    bool NotOpen();
     void RemoveTemporary();
 
     std::string m_path;
@@ -68,4 +76,6 @@ private:
     std::string m_target;
     std::string m_temporary;
     std::string m_reason;
+    // The temporary file while it is written, between Begin and Finish.
+    int m_descriptor = -1;
 };

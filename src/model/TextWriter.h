@@ -1,8 +1,11 @@
 #pragma once
-// The target of the section writers: the whole file is built in memory and written in one
-// go by the save. Every "\n" written becomes CR LF, as a text-mode file on the platform the
-// format comes from would write it; the writers remove carriage returns of stored texts
-// before they write a line.
+// The target of the section writers. Every "\n" written becomes CR LF, as a text-mode file on
+// the platform the format comes from would write it; the writers remove carriage returns of
+// stored texts before they write a line.
+//
+// Without a sink the whole text is built in memory (Data()). With one, the text goes to the
+// sink in pieces of about kPieceSize bytes as lines end, so that a file of any size costs one
+// piece of memory; Finish() hands over the rest and answers whether the sink took it all.
 
 #include "model/LargePages.h"
 
@@ -11,8 +14,26 @@
 #include <string>
 #include <string_view>
 
+// Where a writer's text goes, piece by piece and in order.
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    // Takes the next piece of the text; false when it could not (it is then given no more).
+    virtual bool Put(std::string_view piece) = 0;
+};
+
 class TextWriter {
 public:
+    // About how much text a writer with a sink holds before it hands it over.
+    static constexpr size_t kPieceSize = size_t{64} << 10;
+
+    TextWriter() = default;
+    explicit TextWriter(TextSink* sink) : m_sink(sink)
+    {
+        if (m_sink)
+            m_data.reserve(2 * kPieceSize);
+    }
+
     void Write(std::string_view text) { Append(text, false); }
 
     // Writes text without its carriage returns (a stored text's would double the line end
@@ -24,6 +45,8 @@ public:
     {
         m_data.push_back('\r');
         m_data.push_back('\n');
+        if (m_sink && m_data.size() >= kPieceSize)
+            Flush();
     }
 
     // Composes a text where it will stand, at the end of what was written, and writes it as
@@ -37,9 +60,17 @@ public:
         return SettleComposed(start, dropCarriageReturns);
     }
 
+    // The text written (without a sink), or what the sink has not been given yet.
     const std::string& Data() const { return m_data; }
     std::string Take() { return std::move(m_data); }
     void Clear() { m_data.clear(); }
+    // Gives the sink what it has not been given yet; true when it took every piece.
+    bool Finish()
+    {
+        if (m_sink && !m_data.empty())
+            Flush();
+        return !m_sinkFailed;
+    }
     // Makes room for a text of that many bytes in all.
     void Reserve(size_t bytes) { ReserveWithLargePages(m_data, bytes); }
 
@@ -47,11 +78,11 @@ private:
     // Appends text a line at a time, so that a huge text costs a few copies per byte.
     size_t Append(std::string_view text, bool dropCarriageReturns)
     {
-        // A huge text gets room for all of it at once (every line feed becomes two bytes),
-        // and for as much again of what follows, so that the file is copied seldom while it
-        // grows: room not yet written costs no memory, but for at most one large page (see
-        // LargePages.h).
-        if (m_data.capacity() - m_data.size() < text.size()) {
+        // Without a sink, a huge text gets room for all of it at once (every line feed becomes
+        // two bytes), and for as much again of what follows, so that the file is copied seldom
+        // while it grows: room not yet written costs no memory, but for at most one large page
+        // (see LargePages.h). With a sink the text goes out as its lines end.
+        if (!m_sink && m_data.capacity() - m_data.size() < text.size()) {
             size_t needed = m_data.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
             Reserve(2 * needed);
         }
@@ -92,6 +123,16 @@ private:
         return Append(m_piece, dropCarriageReturns);
     }
 
+    void Flush()
+    {
+        // After a failure the sink is given no more: the text still to come is dropped.
+        if (!m_sinkFailed && !m_sink->Put(m_data))
+            m_sinkFailed = true;
+        m_data.clear();
+    }
+
     std::string m_data;
     std::string m_piece;
+    TextSink* m_sink = nullptr;
+    bool m_sinkFailed = false;
 };

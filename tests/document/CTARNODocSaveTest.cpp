@@ -3,6 +3,9 @@
 
 #include "document/DocumentFixtures.h"
 
+#include "document/EDSFileCRC.h"
+#include "model/TextWriter.h"
+
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "support/CorpusFiles.h"
@@ -85,6 +88,9 @@ TEST(CTARNODocSaveTest, EDSFileCRC)
         // The first EDSFileCRC line alone is left out, whatever leads it; the test has case.
         {"a\r\n \t EDSFileCRC = 0x12345678;\r\nb", CTARNODoc::ComputeEDSFileCRC("a\r\nb")},
         {"EDSFileCRC = 1;\nEDSFileCRC = 2;\n", CTARNODoc::ComputeEDSFileCRC("EDSFileCRC = 9;\nEDSFileCRC = 2;\n")},
+        // A line that only begins like it is kept, and the next one is judged afresh.
+        {"EDSFileCRX\n  EDSFileCRC = 2;\r\nz", CTARNODoc::ComputeEDSFileCRC("EDSFileCRX\nz")},
+        {"x EDSFileCRC;\nEDSFileCRC", CTARNODoc::ComputeEDSFileCRC("x EDSFileCRC;\n")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTARNODoc::ComputeEDSFileCRC(c.bytes), c.crc) << c.bytes;
@@ -100,6 +106,30 @@ TEST(CTARNODocSaveTest, EDSFileCRC)
     EXPECT_EQ(doc.ComputeEDSFileCRCOfFile(dir / "missing.eds"), 0u);
     EXPECT_EQ(host.BoxTexts(), (Strings{"Error opening file for the calculation of the EDS File CRC.\n\nEDS will be "
                                         "saved with EDS File CRC 0."}));
+}
+
+// The CRC of a text given in pieces, cut anywhere, is the CRC of the whole text.
+TEST(CTARNODocSaveTest, TheCRCOfATextInPiecesIsThatOfTheWholeText)
+{
+    const std::string texts[] = {
+        "[File]\r\n        EDSFileCRC = 0x00000000;\r\n        Revision = 1.0;\r\n",
+        "EDSFileCRX\n \t EDSFileCRC = 2;\r\nEDSFileCRC = 3;\n",
+        "EDSFile\nCRC = 1;\n",
+        "no CRC line\n\n",
+    };
+    for (const std::string& text : texts) {
+        const uint32_t whole = CTARNODoc::ComputeEDSFileCRC(text);
+        EDSFileCRC bytes;
+        for (char c : text)
+            bytes.Put(std::string_view(&c, 1));
+        EXPECT_EQ(bytes.Value(), whole) << text;
+        for (size_t cut = 0; cut <= text.size(); ++cut) {
+            EDSFileCRC two;
+            two.Put(std::string_view(text).substr(0, cut));
+            two.Put(std::string_view(text).substr(cut));
+            EXPECT_EQ(two.Value(), whole) << text << " cut at " << cut;
+        }
+    }
 }
 
 TEST(CTARNODocSaveTest, WrittenFileReadsBackToTheSameBytes)
@@ -194,6 +224,28 @@ TEST(CTARNODocSaveTest, SafetyFileCarriesTheCRCOfItsOtherLines)
     // Saving again changes nothing.
     ASSERT_TRUE(eds.doc->SaveEDS(eds.path));
     EXPECT_EQ(ReadBytes(eds.path), bytes);
+}
+
+// A file of many pieces: the save writes the bytes built whole, the CRC of them all, and a
+// backup of the whole file it replaces.
+TEST(CTARNODocSaveTest, ALargeSafetyFileIsSavedInPiecesAsBuiltWhole)
+{
+    std::string vendor = "[Class1_Vendor1]\n";
+    for (int i = 0; i < 12000; ++i)
+        vendor += fmt::format("        Key{} = {}; $ note {}\n", i, i, i);
+    const std::string original = kSafety + vendor;
+    OpenedEds eds(original);
+    ASSERT_NE(eds.doc, nullptr);
+    ASSERT_TRUE(eds.doc->m_bSafety);
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    const std::string bytes = ReadBytes(eds.path);
+    EXPECT_GT(bytes.size(), 4 * TextWriter::kPieceSize);
+    EXPECT_EQ(bytes, eds.doc->BuildSaveBytes());
+    EXPECT_NE(bytes.find(fmt::sprintf("        EDSFileCRC = 0x%08X;\r\n", CTARNODoc::ComputeEDSFileCRC(bytes))), npos);
+    EXPECT_EQ(ReadBytes(eds.path + ".ebf"), original);
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_EQ(ReadBytes(eds.path), bytes);
+    EXPECT_EQ(ReadBytes(eds.path + ".ebf"), bytes);
 }
 
 TEST(CTARNODocSaveTest, BackupOnlyOfTheDocumentsOwnNonEmptyFile)

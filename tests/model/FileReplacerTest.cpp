@@ -91,6 +91,39 @@ TEST(FileReplacerTest, AFailureLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(FilesIn(dir), Strings{"a.eds"});
 }
 
+// Bytes given in pieces: the old file stays until the commit, and the new one is flushed whole
+// before it. A full disk halfway leaves the old file and nothing else, and the steps after the
+// failure keep its reason.
+TEST(FileReplacerTest, BytesGivenInPiecesReplaceTheFileAsBytesGivenWhole)
+{
+    TempDir dir;
+    WriteBytes(dir / "a.eds", "old");
+    WatchedReplacer file(dir / "a.eds");
+    ASSERT_TRUE(file.Begin());
+    for (const char* piece : {"one ", "", "two ", "three"})
+        ASSERT_TRUE(file.Append(piece)) << piece;
+    EXPECT_EQ(ReadBytes(dir / "a.eds"), "old");
+    ASSERT_TRUE(file.Finish());
+    ASSERT_TRUE(file.Commit());
+    using Flush = WatchedReplacer::Flush;
+    EXPECT_EQ(file.flushes, (std::vector<Flush>{{false, 13, "old"}, {true, 0, "one two three"}}));
+    EXPECT_EQ(FilesIn(dir), Strings{"a.eds"});
+
+    FileReplacer full(dir / "a.eds");
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(full.Begin());
+        ASSERT_TRUE(full.Append(std::string(600, 'x')));
+        EXPECT_FALSE(full.Append(std::string(600, 'y')));
+    }
+    EXPECT_EQ(FilesIn(dir), Strings{"a.eds"});
+    EXPECT_FALSE(full.Append("z"));
+    EXPECT_FALSE(full.Finish());
+    EXPECT_FALSE(full.Commit());
+    EXPECT_EQ(full.Reason(), "File too large");
+    EXPECT_EQ(ReadBytes(dir / "a.eds"), "one two three");
+}
+
 // What may stand under the name: a folder, a device or a pipe never; a file that no one may
 // write only when asked for (a backup of the program's own). A link is followed to the file it
 // names, also one that does not exist yet, unless the link itself is to be replaced.

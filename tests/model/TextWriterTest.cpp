@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,58 @@ TEST(TextWriterTest, ComposedLineMatchesWrittenLine)
             EXPECT_EQ(composedLength, givenLength) << line << behind;
         }
     }
+}
+
+// A writer with a sink hands the text over in pieces as lines end: joined, they are the text a
+// writer without one builds, and the writer never holds much more than a piece. After the
+// sink fails it is given nothing more, and Finish says so.
+TEST(TextWriterTest, ASinkTakesTheTextInPiecesOfBoundedSize)
+{
+    struct Pieces : TextSink {
+        std::vector<std::string> taken;
+        size_t failAt = SIZE_MAX;
+        bool Put(std::string_view piece) override
+        {
+            taken.emplace_back(piece);
+            return taken.size() < failAt;
+        }
+    };
+    const std::string line = "        Key = \"a\nb\";";
+    const std::string huge(3 * TextWriter::kPieceSize, 'h');
+    auto writeAll = [&](TextWriter& writer, size_t& mostHeld) {
+        mostHeld = 0;
+        for (int i = 0; i < 20000; ++i) {
+            if (i % 3 == 0)
+                writer.Write(line);
+            else
+                KeywordLines::WriteComposedLine(&writer, "", [&](std::string& text) { text += line; }, "behind");
+            writer.EndLine();
+            mostHeld = std::max(mostHeld, writer.Data().size());
+        }
+        writer.WriteWithoutCarriageReturns(huge + "\r\n" + line);
+    };
+    size_t held = 0;
+    TextWriter whole;
+    writeAll(whole, held);
+
+    Pieces pieces;
+    TextWriter piecewise(&pieces);
+    writeAll(piecewise, held);
+    EXPECT_TRUE(piecewise.Finish());
+    EXPECT_TRUE(piecewise.Data().empty());
+    EXPECT_LT(held, TextWriter::kPieceSize + 2 * line.size() + 64);
+    EXPECT_GT(pieces.taken.size(), whole.Data().size() / TextWriter::kPieceSize / 2);
+    std::string joined;
+    for (const std::string& piece : pieces.taken)
+        joined += piece;
+    EXPECT_EQ(joined, whole.Data());
+
+    Pieces failing;
+    failing.failAt = 2;
+    TextWriter refused(&failing);
+    writeAll(refused, held);
+    EXPECT_FALSE(refused.Finish());
+    EXPECT_EQ(failing.taken.size(), 2u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "document/NewEDSParser.h"
 #include "model/FileReplacer.h"
 #include "model/ReadRegularFile.h"
+#include "model/TextWriter.h"
 
 #include <fmt/format.h>
 
@@ -63,17 +64,29 @@ int RoundTrip(const std::string& in, const std::string& out)
     if (!doc)
         return kExitFailed;
     // Whatever the check found: the writer must cope with every document it can load. OUT is
-    // replaced as the save replaces a file, so that a failure never leaves a part of it.
-    std::string reason;
-    if (!FileReplacer::Replace(out, doc->BuildSaveBytes(), &reason)) {
+    // replaced as the save replaces a file, written in pieces as the save writes it, so that
+    // a failure never leaves a part of it.
+    FileReplacer file(out);
+    if (!doc->WriteSaveFile(file) || !file.Commit()) {
         std::fflush(stdout);
-        std::fprintf(stderr, "eds-roundtrip: %s could not be written: %s\n", out.c_str(), reason.c_str());
+        std::fprintf(stderr, "eds-roundtrip: %s could not be written: %s\n", out.c_str(), file.Reason().c_str());
         return kExitFailed;
     }
     return kExitWritten;
 }
 
 using Clock = std::chrono::steady_clock;
+
+// Takes the pieces of a save as a file would, and keeps only their count.
+class CountingSink : public TextSink {
+public:
+    bool Put(std::string_view piece) override
+    {
+        bytes += piece.size();
+        return true;
+    }
+    size_t bytes = 0;
+};
 
 double Milliseconds(Clock::duration d)
 {
@@ -104,7 +117,8 @@ double Rate(size_t bytes, double milliseconds)
     return milliseconds > 0 ? static_cast<double>(bytes) / 1e3 / milliseconds : 0.0;
 }
 
-// One file read, loaded, checked and written into memory runs times; the medians of each phase.
+// One file read, loaded, checked and written runs times (the save's pieces counted, not kept);
+// the medians of each phase.
 bool TimeFile(const std::string& path, const std::string& bytes, int runs, SilentHost& host, PhaseTimes& times)
 {
     std::vector<double> read, load, verify, write;
@@ -124,7 +138,10 @@ bool TimeFile(const std::string& path, const std::string& bytes, int runs, Silen
         }
         doc.Verify(nullptr, false);
         auto t3 = Clock::now();
-        written = doc.BuildSaveBytes().size();
+        // What a save does, without the disk.
+        CountingSink sink;
+        doc.WriteSaveText(sink);
+        written = sink.bytes;
         auto t4 = Clock::now();
         read.push_back(Milliseconds(t1 - t0));
         load.push_back(Milliseconds(t2 - t1));

@@ -11,6 +11,7 @@
 #include "ScratchFolder.h"
 #include "SilentHost.h"
 
+#include "document/EDSFileCRC.h"
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/EDSComplexDataFieldSets.h"
@@ -62,7 +63,24 @@ void FuzzDocument(std::string_view text, FuzzContext& context)
     CErrorLog log;
     doc->Verify(&log, false);
     std::string written = doc->BuildSaveBytes();
-    CTARNODoc::ComputeEDSFileCRC(written);
+    // The save in pieces writes the same bytes, and a CRC given them a byte at a time sums
+    // them as one given them whole.
+    struct Pieces : TextSink {
+        std::string text;
+        EDSFileCRC crc;
+        bool Put(std::string_view piece) override
+        {
+            text += piece;
+            for (size_t i = 0; i < piece.size(); ++i)
+                crc.Put(piece.substr(i, 1));
+            return true;
+        }
+    } pieces;
+    doc->WriteSaveText(pieces);
+    if (pieces.text != written)
+        Broken("The save in pieces writes other bytes:", written);
+    if (pieces.crc.Value() != CTARNODoc::ComputeEDSFileCRC(written))
+        Broken("The CRC of the text given in pieces differs:", written);
     // A document with errors is never saved: the check is where a text that cannot be written
     // faithfully must show up.
     if (!context.strict || log.GetCount(ES_Error) > 0)
