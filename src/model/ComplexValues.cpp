@@ -250,7 +250,7 @@ void ComplexValues::AppendQuotedForWrite(std::string& out, std::string_view text
     out += '"';
 }
 
-std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)
+void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value)
 {
     // The strings are read where they are kept, and every line is composed where it is
     // written: a value costs a few allocations of out, whatever its number of languages.
@@ -260,18 +260,17 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     // starts at the column it ends in.
     auto endLine = [](std::string& text, size_t start, std::string_view commentBehind) {
         DropCarriageReturns(text, start);
-        WriteValueComments(static_cast<int>(text.size() - start), 40, commentBehind, text);
+        ComplexValues::WriteValueComments(static_cast<int>(text.size() - start), 40, commentBehind, text);
     };
 
-    std::string out;
     size_t room = 64;
     for (size_t index = 0; index < value.GetStringCount(); ++index)
         room += value.Field(static_cast<int>(index)).size() + 24;
-    out.reserve(room);
+    out.reserve(out.size() + room);
     // Field k of language n (the structure or the character set) on a line of its own, with
     // the comments before and behind it.
     auto numberLine = [&](int k, int n) {
-        WriteValueComments(0, kFieldIndent, field(k - 1, n), out);
+        ComplexValues::WriteValueComments(0, kFieldIndent, field(k - 1, n), out);
         const size_t lineStart = out.size();
         out += kFieldPrefix;
         out += field(k, n);
@@ -280,7 +279,7 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     };
     out += kFieldPrefix;
     out += '{';
-    WriteValueComments(kFieldIndent, kFieldIndent, stored(0), out);
+    ComplexValues::WriteValueComments(kFieldIndent, kFieldIndent, stored(0), out);
     const int languages = value.GetLanguageCount();
     size_t start = out.size();
     out += kFieldPrefix;
@@ -289,7 +288,7 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
     endLine(out, start, stored(1));
 
     for (int n = 1; n <= languages; ++n) {
-        WriteValueComments(0, kFieldIndent, field(1, n), out);
+        ComplexValues::WriteValueComments(0, kFieldIndent, field(1, n), out);
         out += kFieldPrefix;
         out += '{';
         bool ok = false;
@@ -313,7 +312,7 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
             out += "\"}";
             DropCarriageReturns(out, start);
         } else {
-            WriteValueComments(kFieldIndent, kFieldIndent, field(3, n), out);
+            ComplexValues::WriteValueComments(kFieldIndent, kFieldIndent, field(3, n), out);
             start = out.size();
             out += kFieldPrefix;
             out += '"';
@@ -322,7 +321,7 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
             endLine(out, start, field(5, n));
             numberLine(7, n);
             numberLine(10, n);
-            WriteValueComments(0, kFieldIndent, field(12, n), out);
+            ComplexValues::WriteValueComments(0, kFieldIndent, field(12, n), out);
             start = out.size();
             out += kFieldPrefix;
             out += quote;
@@ -335,11 +334,16 @@ std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int in
         if (n < languages)
             out += ',';
         // Start column 41 puts the "$" four blanks behind the group's last character.
-        WriteValueComments(41, 40, field(2, n), out);
+        ComplexValues::WriteValueComments(41, 40, field(2, n), out);
     }
     out += kFieldPrefix;
     out += '}';
+}
 
+std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)
+{
+    std::string out;
+    AppendSTRINGIValue(out, value);
     indent = std::max(indent, 0);
     if (indent == kFieldIndent)
         return out;

@@ -3,9 +3,11 @@
 // is kept in pieces and joined only when a message is made, and a brace group is split into a
 // field list that the caller keeps from one value to the next.
 
+#include "model/EDSComplexDataFieldSets.h"
 #include "model/MessageHead.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class CErrorLog;
@@ -21,6 +23,21 @@ bool ParseComplexDataInto(std::string_view text, bool unicodeNoteOff, Host& host
 // The value of the text of a STRINGI field, as Section::ReadStringI reads it; null when it is
 // unreadable. Repairs and problems are told through host, each message behind prefix.
 std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const MessageHead& prefix, Host& host);
+
+// ReadSTRINGIValue for a reader of many values: the field lists a value is split into are kept
+// for the next value, with their room.
+class STRINGIValueReader {
+public:
+    std::unique_ptr<EDSSTRINGIData> Read(std::string_view text, const MessageHead& prefix, Host& host);
+
+private:
+    EDSComplexDataFieldSets m_items;      // the count and the languages
+    EDSComplexDataFieldSets m_languages;  // the four fields of one language
+};
+
+// Appends a STRINGI value as ComplexValues::WriteSTRINGIValue writes it at the writers' own
+// indent of 16 blanks, for a writer that composes its lines in a text it keeps.
+void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value);
 
 // Checks a STRINGI value as ComplexValues::CheckSTRINGI does, each finding behind prefix;
 // normalises its structure and character set texts in place.

@@ -22,7 +22,12 @@ std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, co
 
 std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const MessageHead& prefix, Host& host)
 {
-    EDSComplexDataFieldSets items;
+    return STRINGIValueReader().Read(text, prefix, host);
+}
+
+std::unique_ptr<EDSSTRINGIData> STRINGIValueReader::Read(std::string_view text, const MessageHead& prefix, Host& host)
+{
+    EDSComplexDataFieldSets& items = m_items;
     if (!ParseComplexDataInto(text, false, host, items) || items.GetCount() == 0)
         return nullptr;
 
@@ -31,8 +36,7 @@ std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const Me
     if (items.GetCount() > 1)
         value->ReserveLanguages(static_cast<size_t>(items.GetCount() - 1));
     bool failed = false;
-    // One list for the fields of every language, its room kept from one to the next.
-    EDSComplexDataFieldSets fields;
+    EDSComplexDataFieldSets& fields = m_languages;
     for (int n = 1; n <= items.GetCount(); ++n) {
         const std::string& item = items.GetText(n);
         // A value without language is written as its count and a comma: the empty item behind

@@ -1,6 +1,7 @@
 // Reading the text of a STRINGI field, with the repairs and refusals the user is told about.
 
 #include "model/EDSSTRINGIData.h"
+#include "model/STRINGIValues.h"
 #include "support/ModelFixtures.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@ struct StringICase {
 const std::vector<std::string> kEnglishHello = {"", "", "", "", "", "eng", "", "", "0xDA", "", "", "4", "", "",
                                                 "Hello", ""};
 
-}  // namespace
+const std::string kPrefix = "[Params] - Param1 - ";
 
-TEST(ReadStringITest, Vectors)
+std::vector<StringICase> Cases()
 {
-    const std::string prefix = "[Params] - Param1 - ";
-    const std::vector<StringICase> cases = {
+    const std::string& prefix = kPrefix;
+    return {
         {"{1, {\"eng\", 0xDA, 4, \"Hello\"}}", kEnglishHello, {}},
         {"1, {\"eng\", 0xDA, 4, \"Hello\"}", kEnglishHello, {}},
         {"{1, {\"eng\", 0xDA, 4, Hello}}",
@@ -41,7 +42,14 @@ TEST(ReadStringITest, Vectors)
          {prefix + "Number of Internationalized Strings (x) has wrong data type. It will be corrected."}},
         {"{1, {\"eng\", 0xDA, 4, \"Hello\"}", {}, {}},
     };
-    for (const auto& c : cases) {
+}
+
+}  // namespace
+
+TEST(ReadStringITest, Vectors)
+{
+    const std::string prefix = kPrefix;
+    for (const auto& c : Cases()) {
         RecordingHost host;
         RecordingDocument doc(host);
         TestSection section(doc, kParamsWord, "Params", "Param");
@@ -50,4 +58,37 @@ TEST(ReadStringITest, Vectors)
         EXPECT_EQ(strings, c.strings) << c.text;
         EXPECT_EQ(host.BoxTexts(), c.boxes) << c.text;
     }
+}
+
+// A reader of many values keeps the lists a value is split into: each value reads as it does
+// on its own, whatever was read before it (more languages, more fields, comments, a refusal).
+TEST(ReadStringITest, OneReaderReadsEachValueAsOnItsOwn)
+{
+    std::vector<std::string> texts;
+    for (const StringICase& c : Cases())
+        texts.push_back(c.text);
+    texts.push_back("{2, $ count\n {\"deu\", 0xD0, 4, \"Hallo\"}, $ two\n {\"eng\", 0xDA, 4, \"Hello\"}}");
+    texts.push_back("{1, {\"deu\", $ code\n 0xD0, 4, \"Hallo\"}}");
+    struct Read {
+        std::vector<std::string> strings;
+        std::vector<std::string> boxes;
+        bool operator==(const Read&) const = default;
+    };
+    auto read = [](STRINGIValueReader& reader, const std::string& text) {
+        RecordingHost host;
+        auto value = reader.Read(text, MessageHead("[Params] - ", "Param1", " - "), host);
+        return Read{value ? value->GetStrings() : std::vector<std::string>(), host.BoxTexts()};
+    };
+    for (bool reversed : {false, true}) {
+        STRINGIValueReader reader;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string& text = texts[reversed ? texts.size() - 1 - i : i];
+            STRINGIValueReader fresh;
+            const Read alone = read(fresh, text);
+            EXPECT_TRUE(read(reader, text) == alone) << text;
+        }
+    }
+    // The value with comments holds them.
+    STRINGIValueReader reader;
+    EXPECT_EQ(read(reader, texts[texts.size() - 2]).strings.size(), 30u);
 }

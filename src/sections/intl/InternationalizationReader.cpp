@@ -342,7 +342,7 @@ private:
         // The head of Named(selection, keyword) and " - ", joined only for a message.
         const std::string block = selection ? selection->GetKeyword() : std::string();
         std::unique_ptr<EDSSTRINGIData> value =
-            ReadSTRINGIValue(text, MessageHead(kPrefix, block, selection ? " - " : "", keyword, " - "), m_host);
+            m_values.Read(text, MessageHead(kPrefix, block, selection ? " - " : "", keyword, " - "), m_host);
         if (!value) {
             Tell(ReadError(keyword, text));
             return false;
@@ -372,6 +372,7 @@ private:
         const RowFields& fields = FieldsAt(position);
         if (fields.GetCount() > count)
             Tell(Named(selection, keyword) + " - Too many fields. They will be removed.");
+        entry.m_Fields.reserve(entry.m_Fields.size() + static_cast<size_t>(std::max(count, 0)));
         for (int i = 1; i <= count; ++i) {
             const auto slot = static_cast<size_t>(i - 1);
             entry.m_FieldCommentsBefore.Set(slot, fields.GetCommentBefore(i));
@@ -424,6 +425,7 @@ private:
         if (fields.GetCount() > kLineFields)
             Tell(Named(nullptr, keyword) + " - Too many fields. They will be removed.");
         InternationalizationEntry& e = *entry;
+        e.m_Fields.reserve(InternationalizationEntry::kMaxFields);
         // Name, units string and help string are fields 1 to 3 (help from line field 4).
         for (int line : {1, 2, 4}) {
             const size_t slot = line == 4 ? 2 : static_cast<size_t>(line - 1);
@@ -601,7 +603,7 @@ private:
             IntlEnumPair pair;
             pair.m_strValue = fields.GetText(2 * k - 1);
             const std::string_view text = fields.GetText(2 * k);
-            pair.m_pString = ReadSTRINGIValue(text, MessageHead(kPrefix, keyword, " - "), m_host);
+            pair.m_pString = m_values.Read(text, MessageHead(kPrefix, keyword, " - "), m_host);
             if (!pair.m_pString)
                 return Stop(ReadError(keyword, text));
             if (IsNoStringi(text) && ComplexValues::STRINGIDisplayText(*pair.m_pString).empty())
@@ -691,6 +693,7 @@ private:
     TextSet m_selections;
     std::vector<int> m_deferredEnumerations;
     std::vector<PendingServiceDescription> m_serviceDescriptions;
+    STRINGIValueReader m_values;
     Section* m_params = nullptr;
     Section* m_groups = nullptr;
     Section* m_assembly = nullptr;

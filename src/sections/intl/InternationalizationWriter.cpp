@@ -8,6 +8,7 @@
 #include "model/HeldBackVendorEntries.h"
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -122,9 +123,10 @@ private:
         const auto slot = static_cast<size_t>(field - 1);
         const EDSSTRINGIData* value = entry.Field(field);
         const EDSSTRINGIData empty;
-        std::string line = ComplexValues::WriteSTRINGIValue(value ? *value : empty, kFieldIndent);
-        line += separator;
-        Line(entry.m_FieldCommentsBefore[slot], kFieldIndent, line, entry.m_FieldCommentsBehind[slot]);
+        m_fieldLines.clear();
+        AppendSTRINGIValue(m_fieldLines, value ? *value : empty);
+        m_fieldLines += separator;
+        Line(entry.m_FieldCommentsBefore[slot], kFieldIndent, m_fieldLines, entry.m_FieldCommentsBehind[slot]);
     }
 
     void WriteTranslation(const std::string& keyword, const InternationalizationEntry& entry)
@@ -183,6 +185,7 @@ private:
     uint32_t m_openBlock = 0;
     CommentPair m_endComments;
     std::string m_keywordLine;
+    std::string m_fieldLines;  // a field's value, composed anew for every field
 };
 
 }  // namespace
