@@ -28,11 +28,10 @@ public:
     static constexpr size_t kPieceSize = size_t{64} << 10;
 
     TextWriter() = default;
-    explicit TextWriter(TextSink* sink) : m_sink(sink)
-    {
-        if (m_sink)
-            m_data.reserve(2 * kPieceSize);
-    }
+    // The piece grows with what is written and keeps its room from one piece to the next: a
+    // small file's piece takes about as much room as its text, and a large file's piece stops
+    // growing at about kPieceSize and a line.
+    explicit TextWriter(TextSink* sink) : m_sink(sink) {}
 
     void Write(std::string_view text) { Append(text, false); }
 
