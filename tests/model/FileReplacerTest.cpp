@@ -245,8 +245,9 @@ TEST(FileReplacerTest, AnOwnerThatCannotBeKeptIsNoFailure)
     WriteBytes(path, "old");
     struct stat mine {};
     ASSERT_EQ(stat(path.c_str(), &mine), 0);
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(chown(path.c_str(), 1234, 4321), 0);
+    }
     RefusedOwner file(path);
     ASSERT_TRUE(file.Write("new"));
     ASSERT_TRUE(file.Commit());
