@@ -119,6 +119,7 @@ void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
     // The CRC leaves out its own line, so a pass written with the CRC it finds carries it.
     EDSFileCRC crc;
     TextWriter pass(&crc);
+    pass.ReserveFor(2 * m_writtenSizeHint);
     WriteEDS(pass, statusPrefix);
     pass.Finish();
     if (Section* fileSection = FindSection(kSectionKindFile, 0))
@@ -143,6 +144,8 @@ bool CTARNODoc::WriteSaveText(TextSink& sink, const std::string& statusPrefix)
 {
     SetSafetyCRC(statusPrefix);
     TextWriter file(&sink);
+    // The normalised layout may be up to about twice as long as the text read.
+    file.ReserveFor(2 * m_writtenSizeHint);
     WriteEDS(file, statusPrefix);
     return file.Finish();
 }

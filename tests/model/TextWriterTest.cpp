@@ -50,6 +50,33 @@ TEST(TextWriterTest, ComposedTextIsWrittenAsTheWholeText)
     }
 }
 
+// Whatever stands before a composed text (line ends too) and wherever in it a line feed or a
+// carriage return stands, near a 16-byte boundary above all, it is written as the text given whole.
+TEST(TextWriterTest, ALineBreakAnywhereInAComposedTextIsFound)
+{
+    for (size_t before = 0; before <= 34; before += 2) {
+        std::string head(before, 'h');
+        for (size_t at = 1; at < before; at += 7)
+            head.replace(at - 1, 2, "\r\n");
+        for (size_t length = 0; length <= 40; ++length) {
+            for (size_t at = 0; at <= length; ++at) {
+                for (const char mark : {'\n', '\r'}) {
+                    std::string text(length, 'x');
+                    if (at < length)
+                        text[at] = mark;
+                    TextWriter whole;
+                    whole.Write(head);
+                    whole.WriteWithoutCarriageReturns(text);
+                    TextWriter composed;
+                    composed.Write(head);
+                    composed.WriteComposed([&](std::string& line) { line += text; }, true);
+                    ASSERT_EQ(composed.Data(), whole.Data()) << before << ' ' << length << ' ' << at;
+                }
+            }
+        }
+    }
+}
+
 // A line composed in place is written as the same line given whole, with its comments.
 TEST(TextWriterTest, ComposedLineMatchesWrittenLine)
 {
