@@ -1,5 +1,6 @@
 #include "model/ComplexValues.h"
 
+#include "model/ByteScan.h"
 #include "model/CErrorLog.h"
 #include "model/CommentLayout.h"
 #include "model/ComplexDataScanner.h"
@@ -69,6 +70,12 @@ void AppendContinuation(std::string& out, int indent)
 void AppendEscaped(std::string& out, std::string_view text, int continuationIndent)
 {
     const size_t begin = out.size();
+    // Most texts have no quote and no backslash: they go as they are, looked at once where
+    // they now stand.
+    out += text;
+    if (!HasEitherByteFrom(out, begin, '"', '\\'))
+        return;
+    out.resize(begin);
     size_t i = 0;
     // The next quote and the next backslash from i on (npos when there is none), each looked
     // for again only once the escaping has passed it.

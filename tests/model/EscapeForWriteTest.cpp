@@ -28,6 +28,33 @@ TEST(EscapeForWriteTest, QuotesLineBreaksAndTrailingBackslashes)
         EXPECT_EQ(ComplexValues::EscapeForWrite(c.text, 3), c.written) << c.text;
 }
 
+// A string is quoted where it is appended, behind whatever the line holds already (quotes and
+// backslashes too), wherever in it a quote or a backslash stands.
+TEST(EscapeForWriteTest, AQuoteOrABackslashAnywhereInAnAppendedStringIsEscaped)
+{
+    for (size_t before = 0; before <= 34; before += 3) {
+        std::string head(before, 'h');
+        for (size_t at = 0; at < before; at += 5)
+            head[at] = at % 2 == 0 ? '"' : '\\';
+        for (size_t length = 0; length <= 40; ++length) {
+            for (size_t at = 0; at <= length; ++at) {
+                for (const char mark : {'"', '\\'}) {
+                    std::string text(length, 'x');
+                    std::string escaped = text;
+                    if (at < length) {
+                        text[at] = mark;
+                        // A lone backslash stays but at the end, where it gets a partner.
+                        escaped.replace(at, 1, mark == '"' ? "\\\"" : at + 1 == length ? "\\\\" : "\\");
+                    }
+                    std::string line = head;
+                    ComplexValues::AppendQuotedForWrite(line, text, 16);
+                    ASSERT_EQ(line, head + '"' + escaped + '"') << before << ' ' << length << ' ' << at;
+                }
+            }
+        }
+    }
+}
+
 TEST(EscapeForWriteTest, AStringIsShownAsTypedAndWrittenAsItWas)
 {
     const struct {
