@@ -340,7 +340,9 @@ void EDSTextReader::GiveCommentLines(NextItem next)
     size_t toItemAbove = 0;
     if (toAbove)
         toItemAbove = m_pending.ColumnCounts() ? m_pending.CountForItemAbove(NextItemColumn(next)) : 1;
-    if (toItemAbove > 0) {
+    // Empty lines alone leave the item above without a comment after it, as it is: every item
+    // gets that comment once, when the next item begins.
+    if (toItemAbove > 0 && !m_pending.HoldsEmptyLinesOnly()) {
         std::string_view after = m_pending.JoinAfter(toItemAbove, m_commentAfter);
         // A single line that stands in the text as written is kept as its place there.
         bool piece = toItemAbove == 1 && m_pending.IsPieceOfText(0);

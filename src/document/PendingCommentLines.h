@@ -37,6 +37,8 @@ public:
     void AddComment(size_t column, std::string_view text) { AddLine(column, text, true); }
     // The same for a text made apart from the text being read; it is copied.
     void AddCopiedComment(size_t column, std::string_view text) { AddLine(column, m_copies.emplace_back(text), false); }
+    // Empty lines, no comment line.
+    bool HoldsEmptyLinesOnly() const { return m_lines.empty(); }
     // One comment line, and no line feed after its own.
     bool HoldsOneLine() const { return m_lines.size() == 1 && m_emptyLinesAtEnd == 0; }
     std::string_view FirstLine() const { return Text(0); }
