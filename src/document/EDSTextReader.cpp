@@ -1,5 +1,6 @@
 #include "document/EDSTextReader.h"
 
+#include "model/ByteScan.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"
 
@@ -154,15 +155,6 @@ inline void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
     TakeRunTo(end, text);
 }
 
-size_t EDSTextReader::Search(NextByte& next)
-{
-    const char* start = m_text.data() + m_pos;
-    const void* found = std::memchr(start, next.byte, m_text.size() - m_pos);
-    next.searchedFrom = m_pos;
-    next.at = found ? m_pos + static_cast<size_t>(static_cast<const char*>(found) - start) : m_text.size();
-    return next.at;
-}
-
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
 // it runs to the end of its line, line feed included, and the item goes on after it.
 void EDSTextReader::DropRestOfLine()
@@ -258,7 +250,12 @@ void EDSTextReader::ReadCommentLine()
     size_t column = ColumnAt(m_pos);
     bool startsLine = column == 0;
     PassTo(m_pos + 1);
-    size_t lineEnd = Next(m_nextLineFeed);
+    // The first carriage return or line feed; a carriage return nearly always ends the line
+    // together with the line feed right behind it.
+    const size_t firstBreak = ByteScan::FindFirstOf<'\n', '\r'>(m_text, m_pos);
+    size_t lineEnd = firstBreak;
+    if (lineEnd < m_text.size() && m_text[lineEnd] == '\r')
+        lineEnd = lineEnd + 1 < m_text.size() && m_text[lineEnd + 1] == '\n' ? lineEnd + 1 : ByteScan::FindFirstOf<'\n'>(m_text, lineEnd + 1);
     bool lineFeed = lineEnd < m_text.size();
     std::string_view rest = m_text.substr(m_pos, lineEnd - m_pos);
 
@@ -267,7 +264,7 @@ void EDSTextReader::ReadCommentLine()
     std::string_view text = rest;
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
-    bool copied = Next(m_nextCarriageReturn) < m_pos + text.size();
+    bool copied = firstBreak < m_pos + text.size();
 
     m_pos = lineEnd;
     if (lineFeed) {
@@ -557,7 +554,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
     for (;;) {
         size_t closingQuote;
         for (;;) {
-            TakeRunTo(std::min({Next(m_nextQuote), Next(m_nextBackslash), Next(m_nextLineFeed)}), text);
+            TakeRunTo(ByteScan::FindFirstOf<'"', '\\', '\n'>(m_text, m_pos), text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             closingQuote = m_pos;

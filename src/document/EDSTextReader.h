@@ -95,23 +95,6 @@ private:
         m_textEnd = end;
     }
 
-    // The place of the next byte of one value at or after the place read (the end of the text
-    // when there is none). It is found with memchr and kept until the reading passes it, so
-    // that no byte of the text is searched twice for the same value.
-    struct NextByte {
-        explicit NextByte(char byte) : byte(byte) {}
-        char byte;
-        size_t searchedFrom = SIZE_MAX;
-        size_t at = 0;
-    };
-    size_t Next(NextByte& next)
-    {
-        // What was found from an earlier place still holds while it lies ahead.
-        if (next.searchedFrom <= m_pos && m_pos <= next.at)
-            return next.at;
-        return Search(next);
-    }
-    size_t Search(NextByte& next);
     void DropRestOfLine();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
@@ -202,12 +185,6 @@ private:
     TakenText m_headerText{m_text};
     TakenText m_keywordText{m_text};
     TakenText m_fieldText{m_text};
-    // The bytes that end a run of a quoted string, and the carriage returns that a comment
-    // line leaves out.
-    NextByte m_nextQuote{'"'};
-    NextByte m_nextBackslash{'\\'};
-    NextByte m_nextLineFeed{'\n'};
-    NextByte m_nextCarriageReturn{'\r'};
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;
