@@ -187,8 +187,11 @@ void AssemCheck::Member(AssemMember& member, bool last)
     if (sizeValid)
         validSize = &size;
 
-    TrimInPlace(member.m_strReference);
-    const std::string& reference = member.m_strReference;
+    // Nearly every reference is trimmed already: its ends tell.
+    std::string& stored = member.m_strReference;
+    if (!stored.empty() && (IsWhiteSpace(stored.front()) || IsWhiteSpace(stored.back())))
+        TrimInPlace(stored);
+    const std::string& reference = stored;
     const MessageHead quoted{" - Member Reference (", reference, ")"};
     if (StartsWith(reference, "ConstructedParam"))
         return;
