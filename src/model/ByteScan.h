@@ -4,6 +4,7 @@
 // search per byte costs more in its call than in its search. This looks at sixteen bytes at a time
 // for all the bytes at once, inline, and never reads a byte outside the text.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,37 @@ inline bool HoldsAny(std::string_view text) noexcept
             return true;
     return false;
 #endif
+}
+
+// The place of the first of Bytes in text at or after pos, or the size of text when there is
+// none (pos at most that size). A search that starts near the end looks at the last sixteen bytes
+// of the text and passes over those before pos; a text shorter than sixteen bytes is searched
+// byte by byte.
+template <char... Bytes>
+inline size_t FindFirstOf(std::string_view text, size_t pos) noexcept
+{
+    static_assert(sizeof...(Bytes) > 0);
+    const char* data = text.data();
+    const size_t size = text.size();
+#if defined(__SSE2__)
+    using Detail::Hits;
+    if (size >= 16) {
+        const auto hits = [data](size_t at) { return Hits<Bytes...>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at))); };
+        for (; pos + 16 <= size; pos += 16)
+            if (const unsigned mask = hits(pos))
+                return pos + static_cast<size_t>(std::countr_zero(mask));
+        if (pos < size) {
+            const size_t last = size - 16;
+            if (const unsigned mask = hits(last) >> (pos - last))
+                return pos + static_cast<size_t>(std::countr_zero(mask));
+        }
+        return size;
+    }
+#endif
+    for (; pos < size; ++pos)
+        if (((data[pos] == Bytes) || ...))
+            return pos;
+    return size;
 }
 
 }  // namespace ByteScan

@@ -41,6 +41,39 @@ TEST(ByteScanTest, FindsEachByteAtEachPlaceAndNothingOutsideTheText)
     }
 }
 
+// The same buffers for the search of the first place: from every start, the first of the bytes
+// sought at or after it (two planted, so that the first one must win), or the size when none
+// is left; the bytes around the text are never found.
+TEST(ByteScanTest, FindsTheFirstSoughtByteFromEveryStart)
+{
+    const auto find = [](std::string_view text, size_t pos) { return ByteScan::FindFirstOf<'\r', '\n', '"'>(text, pos); };
+    for (size_t size = 0; size <= 48; ++size) {
+        const size_t total = size + 2;
+        const std::unique_ptr<char[]> buffer(new char[total]);
+        buffer[0] = '"';
+        buffer[total - 1] = '\n';
+        for (size_t i = 1; i + 1 < total; ++i)
+            buffer[i] = static_cast<char>('a' + i % 26);
+        const std::string_view text(buffer.get() + 1, size);
+        for (size_t pos = 0; pos <= size; ++pos)
+            EXPECT_EQ(find(text, pos), size) << "size " << size << " from " << pos;
+        for (size_t at = 0; at < size; ++at) {
+            const char kept = buffer[at + 1];
+            buffer[at + 1] = "\r\n\""[at % 3];
+            const size_t second = (at + 17) % size;
+            const char keptSecond = buffer[second + 1];
+            if (second > at)
+                buffer[second + 1] = '\n';
+            for (size_t pos = 0; pos <= size; ++pos) {
+                const size_t expected = pos <= at ? at : second > at && pos <= second ? second : size;
+                EXPECT_EQ(find(text, pos), expected) << "size " << size << " at " << at << " from " << pos;
+            }
+            buffer[second + 1] = keptSecond;
+            buffer[at + 1] = kept;
+        }
+    }
+}
+
 TEST(ByteScanTest, TellsBytesThatDifferOnlyInTheirHighBitOrByOneApart)
 {
     // Bytes next to those sought, and the same with the high bit set, are not they.
