@@ -168,6 +168,11 @@ void EDSTextReader::DropRestOfLine()
 
 void EDSTextReader::ShowPercentage()
 {
+    // Nothing is shown for the end of the text: reading it is over.
+    if (AtEnd()) {
+        m_nextProgressAt = UINT64_MAX;
+        return;
+    }
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
     // The text keeps its start from one percentage to the next: only the number and " %)"
     // after it are made anew.
@@ -191,6 +196,9 @@ inline void EDSTextReader::SkipBlanks()
     size_t lineStart = m_lineStart;
     while (pos < text.size()) {
         char c = text[pos];
+        // Nearly every run of blanks ends at a byte above the blank.
+        if (static_cast<unsigned char>(c) > ' ')
+            break;
         if (c == ' ') {
             // Indents and the room before a comment are often long runs of spaces.
             pos = SpacesEnd(text, pos + 1);
@@ -446,29 +454,34 @@ bool EDSTextReader::ReadKeyword()
 bool EDSTextReader::ReadFields()
 {
     m_state = State::FieldList;
-    TakenText& text = m_fieldText;
     for (;;) {
-        text.Reset(m_pos);
+        EDSRows::TextRef fieldText;
         FieldEnd end;
         // The first byte is never a blank (the blanks before it were skipped).
         char c = Peek();
+        size_t plainEnd;
         if (c == ',' || c == ';') {
             PassTo(m_pos + 1);
             end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+        } else if (c != '"' && c != '{' && IsFieldEnd(plainEnd = PlainRunEnd())) {
+            // A plain value that runs straight to its "," or ";" (nearly every one) is its place
+            // in the text, taken with its end in one step.
+            fieldText = EDSRows::Place(m_pos, plainEnd - m_pos);
+            end = m_text[plainEnd] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            PassTo(plainEnd + 1);
         } else {
-            // A plain value that runs straight to its "," or ";" (nearly every one) is taken in
-            // one step; any other is read by the kind its first byte opens.
-            end = c == '"' || c == '{' ? FieldEnd::Failed : TakePlainToEnd(text);
+            // Any other value is read by the kind its first byte opens.
+            m_fieldText.Reset(m_pos);
+            end = ReadValue(m_fieldText);
             if (end == FieldEnd::Failed)
-                end = ReadValue(text);
+                return false;
+            if (end == FieldEnd::EndOfFile)
+                return FailOpenFieldList();
+            fieldText = m_fieldText.KeptIn(m_rows);
         }
-        if (end == FieldEnd::Failed)
-            return false;
-        if (end == FieldEnd::EndOfFile)
-            return FailOpenFieldList();
 
         m_itemAbove = ItemAbove::Field;
-        m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
+        m_itemAboveRow = m_rows.AddField(fieldText, m_commentBefore);
         if (end == FieldEnd::Semicolon) {
             m_fieldNumber = 1;
             m_state = State::BetweenEntries;
@@ -485,20 +498,15 @@ bool EDSTextReader::ReadFields()
     }
 }
 
-// The first byte belongs to the text, whatever it is; the run after it ends at a stop. When
-// that stop is the "," or ";" that ends the field, the value and its end are taken in one step;
-// otherwise nothing is taken and the answer is Failed, so that ReadPlain reads the value.
-inline EDSTextReader::FieldEnd EDSTextReader::TakePlainToEnd(TakenText& text)
+// The first byte belongs to a plain value, whatever it is; the run after it ends at a stop (or
+// at the end of the text).
+inline size_t EDSTextReader::PlainRunEnd() const
 {
     const std::string_view file = m_text;
     size_t end = m_pos + 1;
     while (end < file.size() && !kPlainStops.contains[static_cast<unsigned char>(file[end])])
         ++end;
-    if (end == file.size() || (file[end] != ',' && file[end] != ';'))
-        return FieldEnd::Failed;
-    text.Append(m_pos, end - m_pos);
-    PassTo(end + 1);
-    return file[end] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+    return end;
 }
 
 EDSTextReader::FieldEnd EDSTextReader::ReadValue(TakenText& text)

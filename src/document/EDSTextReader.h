@@ -99,7 +99,7 @@ private:
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
     {
-        if (!AtEnd() && m_pos >= m_nextProgressAt)
+        if (m_pos >= m_nextProgressAt)
             ShowPercentage();
     }
     void ShowPercentage();
@@ -117,7 +117,8 @@ private:
     // The fields of a keyword from the next one on, as long as they follow one another: up to
     // its ";", a comment line or the end of the text.
     bool ReadFields();
-    FieldEnd TakePlainToEnd(TakenText& text);
+    size_t PlainRunEnd() const;
+    bool IsFieldEnd(size_t pos) const { return pos < m_text.size() && (m_text[pos] == ',' || m_text[pos] == ';'); }
     // Reads a value from its first byte on (the field's text is empty before it).
     FieldEnd ReadValue(TakenText& text);
     FieldEnd ReadPlain(TakenText& text);
