@@ -3,6 +3,7 @@
 
 #include "sections/assembly/AssemEntry.h"
 
+#include "model/ByteScan.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
@@ -191,7 +192,7 @@ void AssemCheck::Member(AssemMember& member, bool last)
     const MessageHead quoted{" - Member Reference (", reference, ")"};
     if (StartsWith(reference, "ConstructedParam"))
         return;
-    if (reference.find(' ') != std::string::npos) {
+    if (ByteScan::HoldsAny<' '>(reference)) {
         Value(reference, kCheckSTRING, " - Member Reference (\"", reference, "\"): ");
         return;
     }
@@ -231,8 +232,10 @@ void AssemCheck::Member(AssemMember& member, bool last)
             Value(reference, kCheckUDINT, " - Member Reference (", reference, "): ");
         return;
     }
-    const size_t colon = reference.find(':');
-    const auto colons = std::count(reference.begin(), reference.end(), ':');
+    // Most references hold no colon: one look tells.
+    const bool anyColon = ByteScan::HoldsAny<':'>(reference);
+    const size_t colon = anyColon ? reference.find(':') : std::string::npos;
+    const auto colons = anyColon ? std::count(reference.begin() + static_cast<long>(colon), reference.end(), ':') : 0;
     // Keywords are looked up without regard to case.
     const std::string_view key = std::string_view(reference).substr(0, colon);
     const AssemblyReferences::Target target =
@@ -335,7 +338,7 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
         // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
         // with one every reference is written as it stands, the bit offset after a colon.
         const std::string_view reference = TrimView(member->m_strReference);
-        if (reference.find(' ') != std::string::npos) {
+        if (ByteScan::HoldsAny<' '>(reference)) {
             if (offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
         } else if (offset || (member->m_strReference != "<None>" && !EqualsNoCase(reference, "SYMBOL_ANSI"))) {
