@@ -152,7 +152,9 @@ NestedMemberReference* AssemEntry::FindNestedMemberReference(const std::string& 
 
 bool AssemEntry::WritesAlone(const AssemMember& member)
 {
-    return EqualsNoCase(TrimView(member.m_strReference), "ModuleMemberList");
+    constexpr std::string_view kModuleMemberList = "ModuleMemberList";
+    const std::string_view reference = TrimView(member.m_strReference);
+    return reference.size() == kModuleMemberList.size() && EqualsNoCase(reference, kModuleMemberList);
 }
 
 uint16_t AssemEntry::EncodeDescriptor() const
