@@ -1,5 +1,6 @@
 #include "document/EDSTextReader.h"
 
+#include "model/ByteScan.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"
 
@@ -91,20 +92,6 @@ EDSTextReader::EDSTextReader(Host& host, EDSRows& rows) : m_host(host), m_rows(r
 {
 }
 
-// While a line holds nothing but blanks, its indent is its width.
-inline void EDSTextReader::SetIndentOfBlankLine()
-{
-    if (!m_lineHasText)
-        m_lineIndent = m_lineWidth;
-}
-
-inline void EDSTextReader::PassTo(size_t end)
-{
-    m_lineWidth += end - m_pos;
-    m_lineHasText = true;
-    m_pos = end;
-}
-
 // Called for nearly every byte that is not part of a run: inline, so that it costs no call.
 inline char EDSTextReader::Take()
 {
@@ -118,22 +105,29 @@ inline char EDSTextReader::Take()
 
 inline void EDSTextReader::TakeBlank()
 {
-    switch (m_text[m_pos++]) {
-    case '\n':
-        m_lineWidth = 0;
-        m_lineHasText = false;
+    if (m_text[m_pos++] == '\n') {
+        m_lineStart = m_pos;
         ++m_lineNumber;
-        break;
-    case '\t':
-        m_lineWidth = (m_lineWidth / 8 + 1) * 8;
-        break;
-    case ' ':
-        ++m_lineWidth;
-        break;
-    default: // a carriage return takes no room
-        break;
     }
-    SetIndentOfBlankLine();
+}
+
+size_t EDSTextReader::ColumnAt(size_t pos) const
+{
+    if (m_textEnd > m_lineStart)
+        return kBehindText;
+    size_t width = 0;
+    for (size_t i = m_lineStart; i < pos;) {
+        if (m_text[i] == ' ') {
+            size_t end = std::min(SpacesEnd(m_text, i + 1), pos);
+            width += end - i;
+            i = end;
+            continue;
+        }
+        if (m_text[i] == '\t')
+            width = (width / 8 + 1) * 8;
+        ++i; // a carriage return takes no room
+    }
+    return width;
 }
 
 void EDSTextReader::TakenText::AppendApart(size_t from, size_t length)
@@ -161,15 +155,6 @@ inline void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
     TakeRunTo(end, text);
 }
 
-size_t EDSTextReader::Search(NextByte& next)
-{
-    const char* start = m_text.data() + m_pos;
-    const void* found = std::memchr(start, next.byte, m_text.size() - m_pos);
-    next.searchedFrom = m_pos;
-    next.at = found ? m_pos + static_cast<size_t>(static_cast<const char*>(found) - start) : m_text.size();
-    return next.at;
-}
-
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
 // it runs to the end of its line, line feed included, and the item goes on after it.
 void EDSTextReader::DropRestOfLine()
@@ -183,6 +168,11 @@ void EDSTextReader::DropRestOfLine()
 
 void EDSTextReader::ShowPercentage()
 {
+    // Nothing is shown for the end of the text: reading it is over.
+    if (AtEnd()) {
+        m_nextProgressAt = UINT64_MAX;
+        return;
+    }
     uint64_t percent = static_cast<uint64_t>(m_pos) * 100 / m_text.size();
     // The text keeps its start from one percentage to the next: only the number and " %)"
     // after it are made anew.
@@ -198,40 +188,37 @@ void EDSTextReader::ShowPercentage()
 // (or nothing more than the item above).
 inline void EDSTextReader::SkipBlanks()
 {
-    // Blanks are a good part of a file: the place, the width and the line feeds are kept at
-    // hand while the loop runs.
+    // Blanks are a good part of a file: the place and the line feeds are kept at hand while
+    // the loop runs.
     std::string_view text = m_text;
     size_t pos = m_pos;
-    size_t width = m_lineWidth;
     size_t lineFeeds = 0;
+    size_t lineStart = m_lineStart;
     while (pos < text.size()) {
         char c = text[pos];
+        // Nearly every run of blanks ends at a byte above the blank.
+        if (static_cast<unsigned char>(c) > ' ')
+            break;
         if (c == ' ') {
             // Indents and the room before a comment are often long runs of spaces.
-            size_t end = SpacesEnd(text, pos + 1);
-            width += end - pos;
-            pos = end;
+            pos = SpacesEnd(text, pos + 1);
             continue;
         }
-        if (c == '\t') {
-            width = (width / 8 + 1) * 8;
-        } else if (c == '\n') {
-            width = 0;
+        if (c == '\n') {
             ++lineFeeds;
-        } else if (c != '\r') {
+            lineStart = pos + 1;
+        } else if (c != '\t' && c != '\r') {
             break;
         }
         ++pos;
     }
     m_pos = pos;
-    m_lineWidth = width;
     if (lineFeeds > 0) {
+        m_lineStart = lineStart;
         m_lineNumber += static_cast<uint32_t>(lineFeeds);
-        m_lineHasText = false;
         m_pending.AddEmptyLines(lineFeeds);
         m_firstLine = false;
     }
-    SetIndentOfBlankLine();
 }
 
 bool EDSTextReader::Read(std::string text)
@@ -252,13 +239,13 @@ bool EDSTextReader::Read(std::string text)
         }
         bool ok;
         if (c == '[' && m_state != State::FieldList) {
-            AttachComments(NextItem::Header, m_lineIndent);
+            AttachComments(NextItem::Header);
             ok = ReadHeader();
         } else if (m_state == State::BetweenEntries) {
-            AttachComments(NextItem::Keyword, m_lineIndent);
+            AttachComments(NextItem::Keyword);
             ok = ReadKeyword();
         } else {
-            AttachComments(NextItem::Field, m_lineIndent);
+            AttachComments(NextItem::Field);
             ok = ReadFields();
         }
         if (!ok)
@@ -268,10 +255,15 @@ bool EDSTextReader::Read(std::string text)
 
 void EDSTextReader::ReadCommentLine()
 {
-    size_t column = m_lineWidth;
-    bool startsLine = m_lineWidth == 0;
+    size_t column = ColumnAt(m_pos);
+    bool startsLine = column == 0;
     PassTo(m_pos + 1);
-    size_t lineEnd = Next(m_nextLineFeed);
+    // The first carriage return or line feed; a carriage return nearly always ends the line
+    // together with the line feed right behind it.
+    const size_t firstBreak = ByteScan::FindFirstOf<'\n', '\r'>(m_text, m_pos);
+    size_t lineEnd = firstBreak;
+    if (lineEnd < m_text.size() && m_text[lineEnd] == '\r')
+        lineEnd = lineEnd + 1 < m_text.size() && m_text[lineEnd + 1] == '\n' ? lineEnd + 1 : ByteScan::FindFirstOf<'\n'>(m_text, lineEnd + 1);
     bool lineFeed = lineEnd < m_text.size();
     std::string_view rest = m_text.substr(m_pos, lineEnd - m_pos);
 
@@ -280,7 +272,7 @@ void EDSTextReader::ReadCommentLine()
     std::string_view text = rest;
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
-    bool copied = Next(m_nextCarriageReturn) < m_pos + text.size();
+    bool copied = firstBreak < m_pos + text.size();
 
     m_pos = lineEnd;
     if (lineFeed) {
@@ -331,13 +323,31 @@ size_t EDSTextReader::IndentOfLastComment(std::string_view rest)
     return indent;
 }
 
-void EDSTextReader::GiveCommentLines(NextItem next, size_t column)
+size_t EDSTextReader::NextItemColumn(NextItem next) const
+{
+    return next == NextItem::EndOfFile && m_endsInComment ? m_lastCommentIndent : ColumnAt(m_pos);
+}
+
+void EDSTextReader::GiveCommentLines(NextItem next)
 {
     bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
+    bool toAbove = m_headerRead || !headerOrEnd;
+    // Most often one line waits, the rest of the line of the item above: it goes to that item.
+    if (toAbove && m_pending.HoldsOneLine()) {
+        std::string_view after = m_pending.FirstLine();
+        SetCommentAfterOfItemAbove(m_pending.IsPieceOfText(0)
+                                       ? EDSRows::Place(static_cast<size_t>(after.data() - m_text.data()), after.size())
+                                       : m_rows.Store(after));
+        m_commentBefore.clear();
+        m_pending.Clear();
+        return;
+    }
     size_t toItemAbove = 0;
-    if (m_headerRead || !headerOrEnd)
-        toItemAbove = m_pending.CountForItemAbove(column);
-    if (toItemAbove > 0) {
+    if (toAbove)
+        toItemAbove = m_pending.ColumnCounts() ? m_pending.CountForItemAbove(NextItemColumn(next)) : 1;
+    // Empty lines alone leave the item above without a comment after it, as it is: every item
+    // gets that comment once, when the next item begins.
+    if (toItemAbove > 0 && !m_pending.HoldsEmptyLinesOnly()) {
         std::string_view after = m_pending.JoinAfter(toItemAbove, m_commentAfter);
         // A single line that stands in the text as written is kept as its place there.
         bool piece = toItemAbove == 1 && m_pending.IsPieceOfText(0);
@@ -400,6 +410,22 @@ bool EDSTextReader::ReadHeader()
 bool EDSTextReader::ReadKeyword()
 {
     const uint32_t line = m_lineNumber;
+    // Nearly every keyword runs straight to its "=", with at most spaces and tabs between: it is
+    // its place in the text, taken in one step.
+    size_t runEnd = m_pos;
+    while (runEnd < m_text.size() && !kKeywordStops.contains[static_cast<unsigned char>(m_text[runEnd])])
+        ++runEnd;
+    size_t equals = runEnd;
+    while (equals < m_text.size() && (m_text[equals] == ' ' || m_text[equals] == '\t'))
+        ++equals;
+    if (equals < m_text.size() && m_text[equals] == '=') {
+        if (IsRepeatedKeyword(m_text.substr(m_pos, runEnd - m_pos)))
+            return false;
+        StartEntry(EDSRows::Place(m_pos, runEnd - m_pos), line);
+        PassTo(equals + 1);
+        return true;
+    }
+
     TakenText& text = m_keywordText;
     text.Reset(m_pos);
     bool afterBlank = false;
@@ -417,17 +443,9 @@ bool EDSTextReader::ReadKeyword()
         PassTo(m_pos + 1);
         std::string_view keyword = text.View();
         if (c == '=') {
-            // A repeated keyword further apart is legal (several entries of one kind); the
-            // same keyword twice in a row is a typing error the file cannot mean.
-            if (m_keywordInSection && EqualsNoCase(Keyword(), keyword))
-                return Fail(Shown(SectionName()) + " - " + Shown(keyword) +
-                            " - Duplicate consecutive entry keyword.");
-            m_itemAbove = ItemAbove::Entry;
-            m_keyword = text.KeptIn(m_rows);
-            m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore, line);
-            m_keywordInSection = true;
-            m_fieldNumber = 1;
-            m_state = State::FieldList;
+            if (IsRepeatedKeyword(keyword))
+                return false;
+            StartEntry(text.KeptIn(m_rows), line);
             return true;
         }
         if (c == '$') {
@@ -441,32 +459,60 @@ bool EDSTextReader::ReadKeyword()
     return Fail(Location(text.View()));
 }
 
+bool EDSTextReader::FailRepeatedKeyword(std::string_view keyword)
+{
+    Fail(Shown(SectionName()) + " - " + Shown(keyword) + " - Duplicate consecutive entry keyword.");
+    return true;
+}
+
+void EDSTextReader::StartEntry(EDSRows::TextRef keyword, uint32_t line)
+{
+    m_itemAbove = ItemAbove::Entry;
+    m_keyword = keyword;
+    m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore, line);
+    m_keywordInSection = true;
+    m_fieldNumber = 1;
+    m_state = State::FieldList;
+}
+
 bool EDSTextReader::ReadFields()
 {
     m_state = State::FieldList;
-    TakenText& text = m_fieldText;
     for (;;) {
-        text.Reset(m_pos);
+        EDSRows::TextRef fieldText;
         FieldEnd end;
         // The first byte is never a blank (the blanks before it were skipped).
         char c = Peek();
+        size_t plainEnd;
+        size_t quoteEnd;
         if (c == ',' || c == ';') {
             PassTo(m_pos + 1);
             end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+        } else if (c != '"' && c != '{' && IsFieldEnd(plainEnd = PlainRunEnd())) {
+            // A plain value that runs straight to its "," or ";" (nearly every one) is its place
+            // in the text, taken with its end in one step.
+            fieldText = EDSRows::Place(m_pos, plainEnd - m_pos);
+            end = m_text[plainEnd] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            PassTo(plainEnd + 1);
+        } else if (c == '"' && IsClosingQuote(quoteEnd = ByteScan::FindFirstOf<'"', '\\', '\n'>(m_text, m_pos + 1)) &&
+                   IsFieldEnd(quoteEnd + 1)) {
+            // So is a quoted string without a backslash whose closing quote ends the field.
+            fieldText = EDSRows::Place(m_pos, quoteEnd + 1 - m_pos);
+            end = m_text[quoteEnd + 1] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            PassTo(quoteEnd + 2);
         } else {
-            // A plain value that runs straight to its "," or ";" (nearly every one) is taken in
-            // one step; any other is read by the kind its first byte opens.
-            end = c == '"' || c == '{' ? FieldEnd::Failed : TakePlainToEnd(text);
+            // Any other value is read by the kind its first byte opens.
+            m_fieldText.Reset(m_pos);
+            end = ReadValue(m_fieldText);
             if (end == FieldEnd::Failed)
-                end = ReadValue(text);
+                return false;
+            if (end == FieldEnd::EndOfFile)
+                return FailOpenFieldList();
+            fieldText = m_fieldText.KeptIn(m_rows);
         }
-        if (end == FieldEnd::Failed)
-            return false;
-        if (end == FieldEnd::EndOfFile)
-            return FailOpenFieldList();
 
         m_itemAbove = ItemAbove::Field;
-        m_itemAboveRow = m_rows.AddField(text.KeptIn(m_rows), m_commentBefore);
+        m_itemAboveRow = m_rows.AddField(fieldText, m_commentBefore);
         if (end == FieldEnd::Semicolon) {
             m_fieldNumber = 1;
             m_state = State::BetweenEntries;
@@ -479,24 +525,19 @@ bool EDSTextReader::ReadFields()
         SkipBlanks();
         if (AtEnd() || Peek() == '$')
             return true;
-        AttachComments(NextItem::Field, m_lineIndent);
+        AttachComments(NextItem::Field);
     }
 }
 
-// The first byte belongs to the text, whatever it is; the run after it ends at a stop. When
-// that stop is the "," or ";" that ends the field, the value and its end are taken in one step;
-// otherwise nothing is taken and the answer is Failed, so that ReadPlain reads the value.
-inline EDSTextReader::FieldEnd EDSTextReader::TakePlainToEnd(TakenText& text)
+// The first byte belongs to a plain value, whatever it is; the run after it ends at a stop (or
+// at the end of the text).
+inline size_t EDSTextReader::PlainRunEnd() const
 {
     const std::string_view file = m_text;
     size_t end = m_pos + 1;
     while (end < file.size() && !kPlainStops.contains[static_cast<unsigned char>(file[end])])
         ++end;
-    if (end == file.size() || (file[end] != ',' && file[end] != ';'))
-        return FieldEnd::Failed;
-    text.Append(m_pos, end - m_pos);
-    PassTo(end + 1);
-    return file[end] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+    return end;
 }
 
 EDSTextReader::FieldEnd EDSTextReader::ReadValue(TakenText& text)
@@ -552,7 +593,7 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
     for (;;) {
         size_t closingQuote;
         for (;;) {
-            TakeRunTo(std::min({Next(m_nextQuote), Next(m_nextBackslash), Next(m_nextLineFeed)}), text);
+            TakeRunTo(ByteScan::FindFirstOf<'"', '\\', '\n'>(m_text, m_pos), text);
             if (AtEnd())
                 return FieldEnd::EndOfFile;
             closingQuote = m_pos;
@@ -565,6 +606,13 @@ EDSTextReader::FieldEnd EDSTextReader::ReadQuoted(TakenText& text)
             text.Append(m_pos - 1, 1);
             if (c == '\\' && !AtEnd())
                 TakeInto(text);
+        }
+        // Nearly always the field ends right behind the closing quote.
+        if (!AtEnd() && (Peek() == ',' || Peek() == ';')) {
+            FieldEnd end = Peek() == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            PassTo(m_pos + 1);
+            text.Append(closingQuote, 1);
+            return end;
         }
         FieldEnd end = ReadAfterValue(text, true);
         if (end == FieldEnd::Quote)
@@ -666,7 +714,7 @@ bool EDSTextReader::Finish()
     if (m_state != State::BetweenEntries)
         return FailOpenFieldList();
 
-    AttachComments(NextItem::EndOfFile, m_endsInComment ? m_lastCommentIndent : m_lineIndent);
+    AttachComments(NextItem::EndOfFile);
     m_rows.SetEndComment(m_commentBefore);
     m_host.SetStatusText("Loading EDS complete");
     if (m_commentsRemoved)

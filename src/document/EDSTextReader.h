@@ -7,6 +7,7 @@
 
 #include "document/EDSRows.h"
 #include "document/PendingCommentLines.h"
+#include "model/TextUtil.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -88,46 +89,47 @@ private:
     void TakeRun(const bool (&stops)[256], TakenText& text);
     // Appends the bytes up to end, none of them a line feed, to text and takes them.
     void TakeRunTo(size_t end, TakenText& text);
-    // Takes the bytes up to end, none of them a line feed, as text of the line. A blank among
-    // them follows text on the line, after which the line's width no longer counts.
-    void PassTo(size_t end);
-
-    // The place of the next byte of one value at or after the place read (the end of the text
-    // when there is none). It is found with memchr and kept until the reading passes it, so
-    // that no byte of the text is searched twice for the same value.
-    struct NextByte {
-        explicit NextByte(char byte) : byte(byte) {}
-        char byte;
-        size_t searchedFrom = SIZE_MAX;
-        size_t at = 0;
-    };
-    size_t Next(NextByte& next)
+    // Takes the bytes up to end, none of them a line feed, as text of the line.
+    void PassTo(size_t end)
     {
-        // What was found from an earlier place still holds while it lies ahead.
-        if (next.searchedFrom <= m_pos && m_pos <= next.at)
-            return next.at;
-        return Search(next);
+        m_pos = end;
+        m_textEnd = end;
     }
-    size_t Search(NextByte& next);
+
     void DropRestOfLine();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
     {
-        if (!AtEnd() && m_pos >= m_nextProgressAt)
+        if (m_pos >= m_nextProgressAt)
             ShowPercentage();
     }
     void ShowPercentage();
     void SkipBlanks();
-    void SetIndentOfBlankLine();
+    // The width of the current line up to pos while nothing but blanks stands on it (tabs to
+    // the next multiple of 8, carriage returns not counted); kBehindText once anything else
+    // does.
+    size_t ColumnAt(size_t pos) const;
+    static constexpr size_t kBehindText = SIZE_MAX;
 
     void ReadCommentLine();
     static size_t IndentOfLastComment(std::string_view rest);
     bool ReadHeader();
     bool ReadKeyword();
+    // Whether keyword repeats the one before it in the section, which fails the reading. A
+    // repeated keyword further apart is legal (several entries of one kind); the same keyword
+    // twice in a row is a typing error the file cannot mean.
+    bool IsRepeatedKeyword(std::string_view keyword)
+    {
+        return m_keywordInSection && EqualsNoCase(Keyword(), keyword) && FailRepeatedKeyword(keyword);
+    }
+    bool FailRepeatedKeyword(std::string_view keyword);
+    void StartEntry(EDSRows::TextRef keyword, uint32_t line);
     // The fields of a keyword from the next one on, as long as they follow one another: up to
     // its ";", a comment line or the end of the text.
     bool ReadFields();
-    FieldEnd TakePlainToEnd(TakenText& text);
+    size_t PlainRunEnd() const;
+    bool IsFieldEnd(size_t pos) const { return pos < m_text.size() && (m_text[pos] == ',' || m_text[pos] == ';'); }
+    bool IsClosingQuote(size_t pos) const { return pos < m_text.size() && m_text[pos] == '"'; }
     // Reads a value from its first byte on (the field's text is empty before it).
     FieldEnd ReadValue(TakenText& text);
     FieldEnd ReadPlain(TakenText& text);
@@ -138,16 +140,21 @@ private:
     bool Finish();
 
     // Gives the comment lines met since the item above to it and to the next item.
-    void AttachComments(NextItem next, size_t column)
+    void AttachComments(NextItem next)
     {
-        m_commentBefore.clear();
         // Nearly always the line of the item above just ended: nothing to give to anyone.
-        if (m_pending.HoldsNothing())
-            m_pending.Clear();
-        else
-            GiveCommentLines(next, column);
+        if (m_pending.HoldsNothing()) {
+            m_pending.ClearEmptyLines();
+            if (!m_commentBefore.empty())
+                m_commentBefore.clear();
+        } else {
+            GiveCommentLines(next);
+        }
     }
-    void GiveCommentLines(NextItem next, size_t column);
+    void GiveCommentLines(NextItem next);
+    // The column at which the next item begins. Whenever lines wait, a line feed was taken
+    // since they came and nothing but blanks since: it is the width of the line so far.
+    size_t NextItemColumn(NextItem next) const;
     void SetCommentAfterOfItemAbove(EDSRows::TextRef comment);
 
     std::string_view SectionName() const { return m_rows.Text(m_section); }
@@ -169,13 +176,13 @@ private:
     uint64_t m_nextProgressAt = 0;
     std::string m_progressText;
 
-    // The current line: its width so far (tabs to the next multiple of 8, carriage returns
-    // not counted), the blanks at its start, and whether anything but blanks stood on it.
-    // Only the width of a line that holds nothing but blanks yet is ever asked for: a comment
-    // behind an item always goes to that item, whatever its column.
-    size_t m_lineWidth = 0;
-    size_t m_lineIndent = 0;
-    bool m_lineHasText = false;
+    // Where the current line starts, and where the text taken last ends: text stands on the
+    // line when that end lies beyond its start. The width of a line is worked out only when a
+    // comment line waits for an owner or begins (few lines), and only the width of a line that
+    // holds nothing but blanks yet ever counts: a comment behind an item always goes to that
+    // item, whatever its column.
+    size_t m_lineStart = 0;
+    size_t m_textEnd = 0;
     // The number of the current line (from 1): one more for every line feed taken.
     uint32_t m_lineNumber = 1;
 
@@ -190,12 +197,6 @@ private:
     TakenText m_headerText{m_text};
     TakenText m_keywordText{m_text};
     TakenText m_fieldText{m_text};
-    // The bytes that end a run of a quoted string, and the carriage returns that a comment
-    // line leaves out.
-    NextByte m_nextQuote{'"'};
-    NextByte m_nextBackslash{'\\'};
-    NextByte m_nextLineFeed{'\n'};
-    NextByte m_nextCarriageReturn{'\r'};
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;

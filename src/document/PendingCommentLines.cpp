@@ -43,6 +43,12 @@ void PendingCommentLines::JoinBefore(size_t from, bool dropLeadingEmptyLine, std
         ++from;
     if (from >= end)
         return;
+    // Empty lines alone (blank lines between items, the usual case) are line breaks only.
+    if (m_lines.empty()) {
+        for (size_t i = from; i < end; ++i)
+            joined.append("\r\n", 2);
+        return;
+    }
     AppendJoined(from, end, joined);
     if (IsEmptyLine(end - 1))
         joined += "\r\n";

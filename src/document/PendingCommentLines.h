@@ -20,6 +20,8 @@ public:
     // No lines, or the one empty line that ends the line of the item above: no comment for
     // anyone.
     bool HoldsNothing() const { return m_lines.empty() && m_emptyLinesAtEnd <= 1; }
+    // Clear() when HoldsNothing(): no line and no copy to let go of.
+    void ClearEmptyLines() { m_emptyLinesAtEnd = 0; }
     void Clear()
     {
         m_lines.clear();
@@ -35,12 +37,20 @@ public:
     void AddComment(size_t column, std::string_view text) { AddLine(column, text, true); }
     // The same for a text made apart from the text being read; it is copied.
     void AddCopiedComment(size_t column, std::string_view text) { AddLine(column, m_copies.emplace_back(text), false); }
+    // Empty lines, no comment line.
+    bool HoldsEmptyLinesOnly() const { return m_lines.empty(); }
+    // One comment line, and no line feed after its own.
+    bool HoldsOneLine() const { return m_lines.size() == 1 && m_emptyLinesAtEnd == 0; }
+    std::string_view FirstLine() const { return Text(0); }
     // Whether line is a comment given to AddComment, a piece of the text being read.
     bool IsPieceOfText(size_t line) const { return line < m_lines.size() && m_lines[line].pieceOfText; }
 
     // How many of the lines go to the item above when the next item begins at column: the
     // position (from 1) of the last line indented deeper, and at least 1.
     size_t CountForItemAbove(size_t column) const;
+    // Whether the column counts for CountForItemAbove: with fewer than two lines the answer is
+    // 1 whatever it is.
+    bool ColumnCounts() const { return m_lines.size() > 1; }
 
     // Lines [0, count) as the comment after an item: joined by CR LF. A single line is given
     // as it stands; more are joined into buffer.

@@ -69,13 +69,12 @@ void AppendContinuation(std::string& out, int indent)
 // \n sequence becomes the continuation at continuationIndent.
 void AppendEscaped(std::string& out, std::string_view text, int continuationIndent)
 {
-    const size_t begin = out.size();
-    // Most texts have no quote and no backslash: they go as they are, looked at once where
-    // they now stand.
-    out += text;
-    if (!HasEitherByteFrom(out, begin, '"', '\\'))
+    // Most texts have no quote and no backslash: they go as they are.
+    if (!ByteScan::HoldsAny<'"', '\\'>(text)) {
+        out += text;
         return;
-    out.resize(begin);
+    }
+    const size_t begin = out.size();
     size_t i = 0;
     // The next quote and the next backslash from i on (npos when there is none), each looked
     // for again only once the escaping has passed it.

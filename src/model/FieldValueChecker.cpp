@@ -1,5 +1,6 @@
 #include "model/FieldValueChecker.h"
 
+#include "model/ByteScan.h"
 #include "model/DateTimeValues.h"
 #include "model/ErrorLogMessage.h"
 #include "model/NumberParsing.h"
@@ -363,6 +364,9 @@ constexpr const char* kLineBreakInString = "Invalid Field Value. It cannot be wr
 // digit after it.
 int CheckString(std::string_view text, std::string& message)
 {
+    // Nearly every string holds neither: one look tells.
+    if (!ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
+        return kValid;
     if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
         return Report(message, kLineBreakInString);
     for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {

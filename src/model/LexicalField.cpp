@@ -1,9 +1,7 @@
 #include "model/LexicalField.h"
 
+#include "model/ByteScan.h"
 #include "model/TextUtil.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -11,16 +9,6 @@ bool IsLineBreak(char c)
 {
     return c == '\n' || c == '\r';
 }
-
-// The characters that end a plain token for the reader: its blanks and line breaks, the
-// separators, the quote, the backslash and the comment sign. A table: every character of every
-// member reference a check meets is looked up here.
-constexpr std::array<bool, 256> kEndsPlainToken = [] {
-    std::array<bool, 256> ends{};
-    for (char c : std::string_view(" \t\r\n,;\"\\$"))
-        ends[static_cast<unsigned char>(c)] = true;
-    return ends;
-}();
 
 // A backslash inside a string keeps the character after it, which must be on the same line.
 bool IsReadableEscape(std::string_view text, size_t backslash)
@@ -105,8 +93,10 @@ bool IsBraceGroup(std::string_view text)
 
 bool IsPlainToken(std::string_view text)
 {
-    return std::none_of(text.begin(), text.end(),
-                        [](char c) { return kEndsPlainToken[static_cast<unsigned char>(c)]; });
+    // The characters that end a plain token for the reader: its blanks and line breaks, the
+    // separators, the quote, the backslash and the comment sign. Every member reference a
+    // check meets is looked at here.
+    return !ByteScan::HoldsAny<' ', '\t', '\r', '\n', ',', ';', '"', '\\', '$'>(text);
 }
 
 bool IsOneLexicalField(std::string_view text)

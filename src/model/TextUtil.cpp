@@ -1,6 +1,35 @@
 #include "model/TextUtil.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
+
+uint64_t LoadWord(const char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The eight bytes of word with a to z made upper case, as ToUpperAscii does each: a byte is a
+// lower-case letter when its high bit is clear and its low seven bits lie from 'a' to 'z'.
+// The sums stay within each byte (at most 0x7F + 0x1F), so no byte carries into the next.
+uint64_t UpperWord(uint64_t word)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    const uint64_t low = word & ~kHigh;
+    const uint64_t fromA = low + kOnes * (0x80 - 'a');
+    const uint64_t pastZ = low + kOnes * (0x80 - 'z' - 1);
+    const uint64_t lower = fromA & ~pastZ & ~word & kHigh;
+    return word ^ (lower >> 2);
+}
+
+bool SameWordNoCase(uint64_t a, uint64_t b)
+{
+    return a == b || UpperWord(a) == UpperWord(b);
+}
 
 // The white space at the start and at the end of text, dropped from the view.
 std::string_view DropLeadingWhiteSpace(std::string_view text)
@@ -65,7 +94,16 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
+    // Eight bytes at a time (the last eight overlapping those before them), then the bytes of
+    // a shorter text one by one.
+    const size_t size = a.size();
+    if (size >= 8) {
+        for (size_t i = 0; i + 8 < size; i += 8)
+            if (!SameWordNoCase(LoadWord(a.data() + i), LoadWord(b.data() + i)))
+                return false;
+        return SameWordNoCase(LoadWord(a.data() + size - 8), LoadWord(b.data() + size - 8));
+    }
+    for (size_t i = 0; i < size; ++i)
         if (ToUpperAscii(a[i]) != ToUpperAscii(b[i]))
             return false;
     return true;

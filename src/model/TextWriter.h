@@ -7,16 +7,13 @@
 // sink in pieces of about kPieceSize bytes as lines end, so that a file of any size costs one
 // piece of memory; Finish() hands over the rest and answers whether the sink took it all.
 
+#include "model/ByteScan.h"
 #include "model/LargePages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Where a writer's text goes, piece by piece and in order.
 class TextSink {
@@ -124,45 +121,14 @@ private:
     size_t SettleComposed(size_t start, bool dropCarriageReturns)
     {
         const size_t size = m_data.size() - start;
-        if (!HasLineBreakFrom(start))
-            return size;
         const char* text = m_data.data() + start;
+        if (!ByteScan::HoldsAny<'\n', '\r'>(std::string_view(text, size)))
+            return size;
         if (!std::memchr(text, '\n', size) && !(dropCarriageReturns && std::memchr(text, '\r', size)))
             return size;
         m_piece.assign(m_data, start);
         m_data.resize(start);
         return Append(m_piece, dropCarriageReturns);
-    }
-
-    // Whether the text from start on has a line feed or a carriage return. Composed lines are
-    // short, and a call of memchr per line and byte costs more than looking at them: they are
-    // looked at 16 bytes at a time, the last 16 ending where the text ends, so that a line
-    // shorter than that is looked at in one load of the bytes written before it (not counted).
-    bool HasLineBreakFrom(size_t start) const
-    {
-        const char* begin = m_data.data() + start;
-        const char* end = m_data.data() + m_data.size();
-#if defined(__SSE2__)
-        const __m128i lineFeed = _mm_set1_epi8('\n');
-        const __m128i carriageReturn = _mm_set1_epi8('\r');
-        auto breaks = [&](const char* at) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            return static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn))));
-        };
-        constexpr size_t kChunk = 16;
-        if (m_data.size() >= kChunk) {
-            const char* at = begin;
-            for (; static_cast<size_t>(end - at) > kChunk; at += kChunk)
-                if (breaks(at) != 0)
-                    return true;
-            // The last (or only) chunk ends where the text ends; of the bytes before the text
-            // in it only those of the text count.
-            const auto counted = static_cast<unsigned>(end - at);
-            return (breaks(end - kChunk) >> (kChunk - counted)) != 0;
-        }
-#endif
-        return std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; }) != end;
     }
 
     void Flush()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(LexicalFieldTest, ValuesAsTheReaderStoresThemPass)
 {
     const char* values[] = {
@@ -53,4 +55,25 @@ TEST(LexicalFieldTest, TextsTheReaderWouldReadDifferentlyFail)
     };
     for (const char* value : values)
         EXPECT_FALSE(IsOneLexicalField(value)) << value;
+}
+
+// Each byte that ends a plain token, at the front, inside and at the end of a short and of a
+// long token, makes it more than one; the bytes beside them in the table do not.
+TEST(LexicalFieldTest, APlainTokenHoldsNoByteThatEndsOne)
+{
+    for (const std::string token : {"Param1", "ProxyParam123:4.Member_Units"}) {
+        EXPECT_TRUE(IsPlainToken(token)) << token;
+        for (char stop : std::string(" \t\r\n,;\"\\$")) {
+            for (size_t at : {size_t{0}, token.size() / 2, token.size() - 1}) {
+                std::string text = token;
+                text[at] = stop;
+                EXPECT_FALSE(IsPlainToken(text)) << token << " with byte " << int(stop) << " at " << at;
+            }
+        }
+        for (char near : std::string("\x08\x0b\x0c\x1f!#%+-:<=[]{}\xa0\xbb\xdc", 19)) {
+            std::string text = token;
+            text[1] = near;
+            EXPECT_TRUE(IsPlainToken(text)) << "byte " << int(near);
+        }
+    }
 }

@@ -27,6 +27,31 @@ TEST(TextUtilTest, FoldsAsciiCaseOnly)
     EXPECT_EQ(HashNoCase("param", HashNoCase("Enum")), HashNoCase("ENUMPARAM"));
 }
 
+// Texts of eight bytes and more are compared a word at a time: every pair of bytes, at a
+// place in a short text, in a first word and in an overlapping last word, compares as the two
+// bytes folded one by one do (only a to z fold; bytes with the high bit set stay apart).
+TEST(TextUtilTest, EqualsNoCaseFoldsEveryBytePairAsEachByteAlone)
+{
+    struct Place {
+        size_t size;
+        size_t at;
+    };
+    const Place places[] = {{3, 1}, {8, 0}, {11, 2}, {11, 10}, {17, 16}};
+    for (const Place& place : places) {
+        std::string a(place.size, 'k');
+        std::string b(place.size, 'K');
+        for (int x = 0; x < 256; ++x) {
+            for (int y = 0; y < 256; ++y) {
+                a[place.at] = static_cast<char>(x);
+                b[place.at] = static_cast<char>(y);
+                const bool expected = ToUpperAscii(static_cast<char>(x)) == ToUpperAscii(static_cast<char>(y));
+                ASSERT_EQ(EqualsNoCase(a, b), expected) << "size " << place.size << " at " << place.at << " bytes "
+                                                        << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(TextUtilTest, ContainsOnlyAndIsLetter)
 {
     EXPECT_TRUE(ContainsOnly(1, ""));

@@ -16,15 +16,9 @@ AssemEntry::AssemEntry()
 
 AssemEntry::~AssemEntry()
 {
-    // The entries the members name let go of this one (a referenced Assem entry also empties
-    // its own members that name this one). A member may name this entry itself.
-    std::vector<Entry*> targets;
-    targets.reserve(m_members.size());
-    for (const auto& member : m_members)
-        if (member && member->m_pEntry)
-            targets.push_back(member->m_pEntry);
-    for (Entry* target : targets)
-        target->RemoveLink(this, -1);
+    // Every entry a member names is linked from this one (LinkMember), so the Entry part lets
+    // go of each of them once (a referenced Assem entry also empties its own members that name
+    // this one).
     m_members.clear();
     m_nestedRefs.clear();
 }
@@ -152,7 +146,9 @@ NestedMemberReference* AssemEntry::FindNestedMemberReference(const std::string& 
 
 bool AssemEntry::WritesAlone(const AssemMember& member)
 {
-    return EqualsNoCase(TrimView(member.m_strReference), "ModuleMemberList");
+    constexpr std::string_view kModuleMemberList = "ModuleMemberList";
+    const std::string_view reference = TrimView(member.m_strReference);
+    return reference.size() == kModuleMemberList.size() && EqualsNoCase(reference, kModuleMemberList);
 }
 
 uint16_t AssemEntry::EncodeDescriptor() const

@@ -3,6 +3,7 @@
 
 #include "sections/assembly/AssemEntry.h"
 
+#include "model/ByteScan.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
@@ -23,6 +24,13 @@ namespace {
 
 using AssemblyReferences::BeginsWithAny;
 using AssemblyReferences::NamesParameter;
+
+// Whether text is word in any case. Most references differ from the words asked in length,
+// which is told here without the comparison's call.
+bool IsWordNoCase(std::string_view text, std::string_view word)
+{
+    return text.size() == word.size() && EqualsNoCase(text, word);
+}
 
 // The slot mask keywords of a modular device, taken as member references as they are.
 constexpr std::array<std::string_view, 6> kSlotMasks = {"InputSlotMask0",  "InputSlotMask1",  "OutputSlotMask0",
@@ -186,23 +194,26 @@ void AssemCheck::Member(AssemMember& member, bool last)
     if (sizeValid)
         validSize = &size;
 
-    TrimInPlace(member.m_strReference);
-    const std::string& reference = member.m_strReference;
+    // Nearly every reference is trimmed already: its ends tell.
+    std::string& stored = member.m_strReference;
+    if (!stored.empty() && (IsWhiteSpace(stored.front()) || IsWhiteSpace(stored.back())))
+        TrimInPlace(stored);
+    const std::string& reference = stored;
     const MessageHead quoted{" - Member Reference (", reference, ")"};
-    if (StartsWith(reference, "ConstructedParam"))
+    if (reference.starts_with("ConstructedParam"))
         return;
-    if (reference.find(' ') != std::string::npos) {
+    if (ByteScan::HoldsAny<' '>(reference)) {
         Value(reference, kCheckSTRING, " - Member Reference (\"", reference, "\"): ");
         return;
     }
-    if (EqualsNoCase(reference, "SYMBOL_ANSI"))
+    if (IsWordNoCase(reference, "SYMBOL_ANSI"))
         return;
-    if (reference.empty() || reference == "<None>") {
+    if (reference.empty() || std::string_view(reference) == "<None>") {
         if (TrimView(size).empty())
             Error(" - A Member Reference and its corresponding Member Size shall not both be empty.");
         return;
     }
-    if (StartsWithNoCase(reference, "ExternalID")) {
+    if (reference.size() >= 10 && StartsWithNoCase(reference, "ExternalID")) {
         const std::string number = reference.substr(10);
         if (number.empty())
             return;
@@ -215,7 +226,7 @@ void AssemCheck::Member(AssemMember& member, bool last)
             Add(severity, " - Member Reference (" + reference + "): N of ExternalIDN is out of range (0-65535).");
         return;
     }
-    if (entry.IsProxy() && EqualsNoCase(reference, "ModuleMemberList")) {
+    if (entry.IsProxy() && IsWordNoCase(reference, "ModuleMemberList")) {
         if (!last)
             Error(" - ModuleMemberList shall be the last Member Reference.");
         return;
@@ -226,13 +237,15 @@ void AssemCheck::Member(AssemMember& member, bool last)
     if (!param && !assem && !variant) {
         // A slot mask names no entry of a family and is taken as it is.
         const bool slotMask = std::any_of(kSlotMasks.begin(), kSlotMasks.end(),
-                                          [&](std::string_view m) { return EqualsNoCase(reference, m); });
+                                          [&](std::string_view m) { return IsWordNoCase(reference, m); });
         if (!slotMask && !BeginsWithAny(reference, {"ARRAY", "BITSTRING"}))
             Value(reference, kCheckUDINT, " - Member Reference (", reference, "): ");
         return;
     }
-    const size_t colon = reference.find(':');
-    const auto colons = std::count(reference.begin(), reference.end(), ':');
+    // Most references hold no colon: one look tells.
+    const bool anyColon = ByteScan::HoldsAny<':'>(reference);
+    const size_t colon = anyColon ? reference.find(':') : std::string::npos;
+    const auto colons = anyColon ? std::count(reference.begin() + static_cast<long>(colon), reference.end(), ':') : 0;
     // Keywords are looked up without regard to case.
     const std::string_view key = std::string_view(reference).substr(0, colon);
     const AssemblyReferences::Target target =
@@ -335,10 +348,11 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
         // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
         // with one every reference is written as it stands, the bit offset after a colon.
         const std::string_view reference = TrimView(member->m_strReference);
-        if (reference.find(' ') != std::string::npos) {
+        if (ByteScan::HoldsAny<' '>(reference)) {
             if (offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
-        } else if (offset || (member->m_strReference != "<None>" && !EqualsNoCase(reference, "SYMBOL_ANSI"))) {
+        } else if (offset ||
+                   (std::string_view(member->m_strReference) != "<None>" && !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
         }
         if (offset)

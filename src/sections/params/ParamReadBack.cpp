@@ -1,5 +1,6 @@
 #include "sections/params/ParamReadBack.h"
 
+#include "model/ByteScan.h"
 #include "model/KeywordLines.h"
 #include "sections/params/ParamEntry.h"
 
@@ -29,9 +30,7 @@ bool IsWordOrNumber(std::string_view text)
 
 bool QuotesAsItStands(std::string_view text)
 {
-    // One search a character: each runs over the text at once.
-    constexpr auto npos = std::string_view::npos;
-    return text.find('"') == npos && text.find('\\') == npos && text.find('\r') == npos && text.find('\n') == npos;
+    return !ByteScan::HoldsAny<'"', '\\', '\r', '\n'>(text);
 }
 
 bool SurelyReadsBack(const ParamEntry& param, int field)
