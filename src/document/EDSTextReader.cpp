@@ -460,6 +460,7 @@ bool EDSTextReader::ReadFields()
         // The first byte is never a blank (the blanks before it were skipped).
         char c = Peek();
         size_t plainEnd;
+        size_t quoteEnd;
         if (c == ',' || c == ';') {
             PassTo(m_pos + 1);
             end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
@@ -469,6 +470,12 @@ bool EDSTextReader::ReadFields()
             fieldText = EDSRows::Place(m_pos, plainEnd - m_pos);
             end = m_text[plainEnd] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
             PassTo(plainEnd + 1);
+        } else if (c == '"' && IsClosingQuote(quoteEnd = ByteScan::FindFirstOf<'"', '\\', '\n'>(m_text, m_pos + 1)) &&
+                   IsFieldEnd(quoteEnd + 1)) {
+            // So is a quoted string without a backslash whose closing quote ends the field.
+            fieldText = EDSRows::Place(m_pos, quoteEnd + 1 - m_pos);
+            end = m_text[quoteEnd + 1] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            PassTo(quoteEnd + 2);
         } else {
             // Any other value is read by the kind its first byte opens.
             m_fieldText.Reset(m_pos);

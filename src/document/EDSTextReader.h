@@ -119,6 +119,7 @@ private:
     bool ReadFields();
     size_t PlainRunEnd() const;
     bool IsFieldEnd(size_t pos) const { return pos < m_text.size() && (m_text[pos] == ',' || m_text[pos] == ';'); }
+    bool IsClosingQuote(size_t pos) const { return pos < m_text.size() && m_text[pos] == '"'; }
     // Reads a value from its first byte on (the field's text is empty before it).
     FieldEnd ReadValue(TakenText& text);
     FieldEnd ReadPlain(TakenText& text);
