@@ -61,6 +61,10 @@ struct KeywordRow {
     std::string keyword;
     // The comment before the keyword and the comment after its "=".
     CommentPair comments;
+    // The same two comments as places in the text read (valid as RowFields' texts are), for a
+    // reader that keeps them where they stand instead of copying them.
+    std::string_view commentBefore;
+    std::string_view commentBehind;
     RowFields fields;
 
     // The keyword's two comments as one text, and the two comments of its first field as one:

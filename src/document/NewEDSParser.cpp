@@ -331,8 +331,10 @@ std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section)
         keywordRow.keyword = rows.Text(entry.keyword);
         if (entry.comments != EDSRows::kNoComments) {
             const EDSRows::Comments& comments = rows.CommentsOf(entry);
-            keywordRow.comments.before = rows.Text(comments.before);
-            keywordRow.comments.behind = rows.Text(comments.after);
+            keywordRow.commentBefore = rows.Text(comments.before);
+            keywordRow.commentBehind = rows.Text(comments.after);
+            keywordRow.comments.before = keywordRow.commentBefore;
+            keywordRow.comments.behind = keywordRow.commentBehind;
         }
         keywordRow.fields = RowFields(rows, rows.FieldsOf(entry));
     }

@@ -18,6 +18,8 @@ namespace {
 // name) is not moved once for every occurrence removed.
 int RemoveOccurrences(LinkList& list, const Entry* item, int count)
 {
+    if (count == 0)
+        return 0;
     int removed = 0;
     auto kept = list.begin();
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -48,25 +50,36 @@ bool IsWordText(std::string_view text)
     return ContainsOnly(1, copy, "_");
 }
 
+// The entries of list without the repeats that follow one another (a parameter that several
+// members of one entry name holds that entry once for each of them, in a row): an entry told
+// of the end lets go of every link at once, so telling it again only walks its lists again.
+LinkList WithoutRepeats(LinkList list)
+{
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
 }  // namespace
 
 Entry::~Entry()
 {
     // Each side learns of the end of the link: referrers drop their references to this entry,
-    // and the entries this one is linked to forget it.
-    const LinkList linked = m_links;
+    // and the entries this one is linked to forget it. This entry's own lists go first and
+    // whole, so that nothing is taken out of them one link at a time: the end of an entry
+    // costs the length of the others' lists, not the square of its own.
+    const LinkList linked = WithoutRepeats(std::move(m_links));
+    const LinkList linkedFrom = WithoutRepeats(std::move(m_linkedFrom));
+    m_links.clear();
+    m_linkedFrom.clear();
     for (Entry* other : linked) {
         if (other == this)
             continue;
         RemoveOccurrences(other->m_linkedFrom, this, -1);
         other->RemoveLink(this, -1);
     }
-    const LinkList linkedFrom = m_linkedFrom;
     for (Entry* other : linkedFrom)
         if (other != this)
             other->RemoveLink(this, -1);
-    m_links.clear();
-    m_linkedFrom.clear();
 }
 
 void Entry::Copy(const EDSItem* source, EDSDocument* /*doc*/)

@@ -6,18 +6,6 @@
 #include <new>
 #include <stdexcept>
 
-FieldString& FieldString::operator=(FieldString&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        m_data = other.m_data;
-        m_size = other.m_size;
-        m_ownedFrom = other.m_ownedFrom;
-        other.Forget();
-    }
-    return *this;
-}
-
 void FieldString::Assign(std::string_view text)
 {
     if (text.size() > UINT32_MAX)
@@ -34,10 +22,9 @@ void FieldString::Assign(std::string_view text)
     m_ownedFrom = copy ? 1 : 0;
 }
 
-void FieldString::Release() noexcept
+void FieldString::FreeOwned() noexcept
 {
-    if (m_ownedFrom != 0)
-        delete[] (m_data - (m_ownedFrom - 1));
+    delete[] (m_data - (m_ownedFrom - 1));
 }
 
 void FieldString::Narrow(std::string_view part) noexcept

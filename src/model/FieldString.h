@@ -32,7 +32,18 @@ public:
             Assign(other.View());
         return *this;
     }
-    FieldString& operator=(FieldString&& other) noexcept;
+    // Inline: a reader moves thousands of fields into place, nearly all of them places.
+    FieldString& operator=(FieldString&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            m_data = other.m_data;
+            m_size = other.m_size;
+            m_ownedFrom = other.m_ownedFrom;
+            other.Forget();
+        }
+        return *this;
+    }
     FieldString& operator=(std::string_view text)
     {
         Assign(text);
@@ -79,7 +90,13 @@ public:
 
 private:
     void Assign(std::string_view text);
-    void Release() noexcept;
+    // Nothing to free for a place, as most fields are.
+    void Release() noexcept
+    {
+        if (m_ownedFrom != 0)
+            FreeOwned();
+    }
+    void FreeOwned() noexcept;
     void Forget() noexcept
     {
         m_data = nullptr;

@@ -16,15 +16,9 @@ AssemEntry::AssemEntry()
 
 AssemEntry::~AssemEntry()
 {
-    // The entries the members name let go of this one (a referenced Assem entry also empties
-    // its own members that name this one). A member may name this entry itself.
-    std::vector<Entry*> targets;
-    targets.reserve(m_members.size());
-    for (const auto& member : m_members)
-        if (member && member->m_pEntry)
-            targets.push_back(member->m_pEntry);
-    for (Entry* target : targets)
-        target->RemoveLink(this, -1);
+    // Every entry a member names is linked from this one (LinkMember), so the Entry part lets
+    // go of each of them once (a referenced Assem entry also empties its own members that name
+    // this one).
     m_members.clear();
     m_nestedRefs.clear();
 }

@@ -363,7 +363,8 @@ private:
         const int t = m_type;
         const int size = kDataTypes[static_cast<size_t>(t)].fixedSize;
         const char* name = kDataTypes[static_cast<size_t>(t)].name;
-        const FieldString fixedSize = size != 0 ? NumberField(size) : FieldString();
+        // A literal's place: taking it copies nothing.
+        auto fixedSize = [size] { return size != 0 ? NumberField(size) : FieldString(); };
         FieldString& field = Field(PF_DataSize);
         if (IsModule(text)) {
             if (t == DT_NotSpecified || t == DT_STRINGN || t == DT_Module) {
@@ -374,7 +375,7 @@ private:
             BoxUnlessHidden(Prefix() + " - Data Size: A fixed data size corresponds to data type " + name +
                                 ". 'Module' will be replaced by that!" + kAgain,
                             m_answers.hideModuleSizeMessage);
-            field = fixedSize;
+            field = fixedSize();
             return;
         }
         if (size != 0) {
@@ -384,7 +385,7 @@ private:
                 BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size (" + std::string(text) + " bytes) for data type " +
                                     name + ". It will be corrected!" + kAgain,
                                 m_answers.hideDataSizeMessage);
-            field = fixedSize;
+            field = fixedSize();
             return;
         }
         if ((t == DT_EPATH || t == DT_STRINGI) && !text.empty()) {

@@ -297,8 +297,7 @@ private:
                                 " is missing or has wrong Data Type.");
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
-                param->m_fieldComments.SetBefore(kParamKeywordSlot, row.comments.before);
-                param->m_fieldComments.SetBehind(kParamKeywordSlot, row.comments.behind);
+                param->m_fieldComments.Keep(kParamKeywordSlot, row.commentBefore, row.commentBehind);
                 if (!m_section.ParseParamFields(*param, keyword, row.fields))
                     return false;
                 m_params.emplace_back(IndexKey(form->kind, n), param.get());
@@ -376,7 +375,7 @@ private:
     {
         if (items.empty())
             return items;
-        items.insert(items.begin(), {row.comments.before, row.comments.behind});
+        items.insert(items.begin(), {FieldString::Viewing(row.commentBefore), FieldString::Viewing(row.commentBehind)});
         return items;
     }
 
@@ -452,8 +451,8 @@ private:
             ParamPairList items;
             if (pairs != 0) {
                 items.resize(2 + 4 * static_cast<size_t>(pairs));
-                items[0] = std::move(row.comments.before);
-                items[1] = std::move(row.comments.behind);
+                items[0] = FieldString::Viewing(row.commentBefore);
+                items[1] = FieldString::Viewing(row.commentBehind);
             }
             // Pair k is fields 2k-1 and 2k; item k of the list, from items[4k-2] on, keeps their
             // texts and the comments of both.

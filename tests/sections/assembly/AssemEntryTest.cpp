@@ -81,6 +81,32 @@ TEST(AssemEntryTest, MembersLinkTheParametersTheyName)
     EXPECT_EQ(bare.Assem("Assem1")->m_members[0]->m_pEntry, nullptr);
 }
 
+// An entry that goes lets go of every entry its members name, once each however many members
+// name it, and the entries naming it lose their references; the rest stays linked.
+TEST(AssemEntryTest, AnEntryThatGoesLeavesNoLinkToItBehind)
+{
+    AssemblyDoc d;
+    ParamEntry* param5 = d.AddParam("Param", 5, "7");
+    ParamEntry* param6 = d.AddParam("Param", 6, "7");
+    ASSERT_TRUE(d.Read("Assem1 = \"\", \"\", , 0, , , 8, Param5, 8, Param5, 8, Param6, 8, Assem2, 8, Assem1;\n"
+                       "Assem2 = \"\", \"\", , 0, , , 8, Assem1, 8, Param6;\n"));
+    AssemEntry* assem1 = d.Assem("Assem1");
+    AssemEntry* assem2 = d.Assem("Assem2");
+    ASSERT_EQ(param5->m_links, (std::vector<Entry*>{assem1, assem1}));
+    ASSERT_EQ(assem2->m_members[0]->m_pEntry, assem1);
+
+    ASSERT_TRUE(d.Assembly()->RemoveEntry(assem1));
+    EXPECT_TRUE(param5->m_links.empty());
+    EXPECT_EQ(param6->m_links, (std::vector<Entry*>{assem2}));
+    EXPECT_EQ(assem2->m_members[0]->m_pEntry, nullptr);
+    EXPECT_EQ(assem2->m_members[0]->m_strReference, "");
+    EXPECT_EQ(assem2->m_members[1]->m_pEntry, param6);
+
+    // The section going before the parameters leaves them without links.
+    d.doc.RemoveSection(d.Assembly());
+    EXPECT_TRUE(param6->m_links.empty());
+}
+
 // The lookups a reading or a check keeps answer as their section does, for every text: in any
 // case, with leading zeros, missing, empty, for more texts than their first table holds and
 // asked again; without a section nothing is present.
