@@ -410,6 +410,22 @@ bool EDSTextReader::ReadHeader()
 bool EDSTextReader::ReadKeyword()
 {
     const uint32_t line = m_lineNumber;
+    // Nearly every keyword runs straight to its "=", with at most spaces and tabs between: it is
+    // its place in the text, taken in one step.
+    size_t runEnd = m_pos;
+    while (runEnd < m_text.size() && !kKeywordStops.contains[static_cast<unsigned char>(m_text[runEnd])])
+        ++runEnd;
+    size_t equals = runEnd;
+    while (equals < m_text.size() && (m_text[equals] == ' ' || m_text[equals] == '\t'))
+        ++equals;
+    if (equals < m_text.size() && m_text[equals] == '=') {
+        if (IsRepeatedKeyword(m_text.substr(m_pos, runEnd - m_pos)))
+            return false;
+        StartEntry(EDSRows::Place(m_pos, runEnd - m_pos), line);
+        PassTo(equals + 1);
+        return true;
+    }
+
     TakenText& text = m_keywordText;
     text.Reset(m_pos);
     bool afterBlank = false;
@@ -427,17 +443,9 @@ bool EDSTextReader::ReadKeyword()
         PassTo(m_pos + 1);
         std::string_view keyword = text.View();
         if (c == '=') {
-            // A repeated keyword further apart is legal (several entries of one kind); the
-            // same keyword twice in a row is a typing error the file cannot mean.
-            if (m_keywordInSection && EqualsNoCase(Keyword(), keyword))
-                return Fail(Shown(SectionName()) + " - " + Shown(keyword) +
-                            " - Duplicate consecutive entry keyword.");
-            m_itemAbove = ItemAbove::Entry;
-            m_keyword = text.KeptIn(m_rows);
-            m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore, line);
-            m_keywordInSection = true;
-            m_fieldNumber = 1;
-            m_state = State::FieldList;
+            if (IsRepeatedKeyword(keyword))
+                return false;
+            StartEntry(text.KeptIn(m_rows), line);
             return true;
         }
         if (c == '$') {
@@ -449,6 +457,22 @@ bool EDSTextReader::ReadKeyword()
         text.Append(m_pos - 1, 1);
     }
     return Fail(Location(text.View()));
+}
+
+bool EDSTextReader::FailRepeatedKeyword(std::string_view keyword)
+{
+    Fail(Shown(SectionName()) + " - " + Shown(keyword) + " - Duplicate consecutive entry keyword.");
+    return true;
+}
+
+void EDSTextReader::StartEntry(EDSRows::TextRef keyword, uint32_t line)
+{
+    m_itemAbove = ItemAbove::Entry;
+    m_keyword = keyword;
+    m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore, line);
+    m_keywordInSection = true;
+    m_fieldNumber = 1;
+    m_state = State::FieldList;
 }
 
 bool EDSTextReader::ReadFields()

@@ -7,6 +7,7 @@
 
 #include "document/EDSRows.h"
 #include "document/PendingCommentLines.h"
+#include "model/TextUtil.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -114,6 +115,15 @@ private:
     static size_t IndentOfLastComment(std::string_view rest);
     bool ReadHeader();
     bool ReadKeyword();
+    // Whether keyword repeats the one before it in the section, which fails the reading. A
+    // repeated keyword further apart is legal (several entries of one kind); the same keyword
+    // twice in a row is a typing error the file cannot mean.
+    bool IsRepeatedKeyword(std::string_view keyword)
+    {
+        return m_keywordInSection && EqualsNoCase(Keyword(), keyword) && FailRepeatedKeyword(keyword);
+    }
+    bool FailRepeatedKeyword(std::string_view keyword);
+    void StartEntry(EDSRows::TextRef keyword, uint32_t line);
     // The fields of a keyword from the next one on, as long as they follow one another: up to
     // its ";", a comment line or the end of the text.
     bool ReadFields();

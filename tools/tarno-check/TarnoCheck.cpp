@@ -92,7 +92,8 @@ public:
             return;
         }
         m_reports.resize(m_files.size());
-        WorkerThread others([this, jobs] { Work(jobs - 1); });
+        m_workers.resize(jobs - 1);
+        Start(0, jobs - 1);
         m_order = LargestFirst(m_files, *m_standardInput);
         m_ordered.store(true, std::memory_order_release);
         m_ordered.notify_all();
@@ -100,6 +101,9 @@ public:
         while (CheckNext())
             handed = HandOn(handed, false, take);
         HandOn(handed, true, take);
+        // In the order they were started: the thread of each was kept by one joined before it.
+        for (std::unique_ptr<WorkerThread>& worker : m_workers)
+            worker.reset();
     }
 
 private:
@@ -109,16 +113,25 @@ private:
         return CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
     }
 
+    // Starts the worker of the given place among m_workers, which starts those of the next
+    // count - 1 places (see Work).
+    void Start(size_t place, unsigned count)
+    {
+        m_workers[place] = std::make_unique<WorkerThread>([this, place, count] { Work(place, count); });
+    }
+
     // A worker beside the calling thread. It starts count - 1 more: one for half of them, which
     // starts the others of its half in the same way, then one for half of the rest, and so on;
     // with eight workers in all, each runs after at most 4 starts. A worker that cannot be
     // started is missing with those it would have started, and the others take its files. It
-    // ends when no file is left, once the workers it started have ended.
-    void Work(unsigned count)
+    // ends when no file is left; the calling thread joins them all, so that they end side by
+    // side rather than each after the ones it started.
+    void Work(size_t place, unsigned count)
     {
-        std::vector<std::unique_ptr<WorkerThread>> started;
-        for (; count > 1; count -= count / 2)
-            started.push_back(std::make_unique<WorkerThread>([this, half = count / 2] { Work(half); }));
+        for (size_t next = place + 1; count > 1; count -= count / 2) {
+            Start(next, count / 2);
+            next += count / 2;
+        }
         m_ordered.wait(false, std::memory_order_acquire);
         while (CheckNext()) {
         }
@@ -168,6 +181,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::vector<std::optional<FileReport>> m_reports;
+    // The workers beside the calling thread, each in the place its starter gave it: those of a
+    // worker's half follow it. Last, so that they are joined before anything they use goes.
+    std::vector<std::unique_ptr<WorkerThread>> m_workers;
 };
 
 }  // namespace
