@@ -8,6 +8,15 @@ CommentPair KeywordRow::JoinedComments() const
             KeywordLines::JoinComments(fields.GetCommentBefore(1), fields.GetCommentAfter(1))};
 }
 
+FieldString KeptJoin(std::string_view first, std::string_view second)
+{
+    if (second.empty())
+        return FieldString::Viewing(first);
+    if (first.empty())
+        return FieldString::Viewing(second);
+    return FieldString(KeywordLines::JoinComments(first, second));
+}
+
 std::vector<KeywordRow> ReadKeywordRows(const NewEDSParser* parser, const std::string& section)
 {
     return parser ? parser->GetKeywordRows(section) : std::vector<KeywordRow>();

@@ -3,6 +3,7 @@
 // the comments around it: what a section reader walks through.
 
 #include "document/EDSRows.h"
+#include "model/FieldString.h"
 #include "model/KeywordLines.h"
 
 #include <span>
@@ -71,6 +72,10 @@ struct KeywordRow {
     // how a keyword written on one line keeps them.
     CommentPair JoinedComments() const;
 };
+
+// Two comments read apart as one (see KeywordLines::JoinComments), for a reader that keeps
+// them: a place in the text read while one of them is empty, else a text of its own.
+FieldString KeptJoin(std::string_view first, std::string_view second);
 
 // Every keyword of the section named section (compared without regard to case).
 std::vector<KeywordRow> ReadKeywordRows(const NewEDSParser* parser, const std::string& section);

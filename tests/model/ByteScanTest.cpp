@@ -13,6 +13,18 @@ bool HoldsLineBreakOrQuote(std::string_view text)
     return ByteScan::HoldsAny<'\r', '\n', '"'>(text);
 }
 
+// size letters with the bytes sought just before and behind them ('"' and a line feed), in a
+// buffer allocated to its size, so that a sanitizer build sees any read beyond it.
+std::unique_ptr<char[]> GuardedLetters(size_t size)
+{
+    std::unique_ptr<char[]> buffer(new char[size + 2]);
+    buffer[0] = '"';
+    buffer[size + 1] = '\n';
+    for (size_t i = 1; i <= size; ++i)
+        buffer[i] = static_cast<char>('a' + i % 26);
+    return buffer;
+}
+
 // Every length up to three blocks, with each byte sought at each place of the text: the short
 // forms (one to three, four to seven, eight to fifteen bytes) and the blocks with their
 // overlapping last one each find it, and find nothing in a text without it. The text is a
@@ -22,12 +34,7 @@ bool HoldsLineBreakOrQuote(std::string_view text)
 TEST(ByteScanTest, FindsEachByteAtEachPlaceAndNothingOutsideTheText)
 {
     for (size_t size = 0; size <= 48; ++size) {
-        const size_t total = size + 2;
-        const std::unique_ptr<char[]> buffer(new char[total]);
-        buffer[0] = '"';
-        buffer[total - 1] = '\n';
-        for (size_t i = 1; i + 1 < total; ++i)
-            buffer[i] = static_cast<char>('a' + i % 26);
+        const std::unique_ptr<char[]> buffer = GuardedLetters(size);
         const std::string_view text(buffer.get() + 1, size);
         EXPECT_FALSE(HoldsLineBreakOrQuote(text)) << "size " << size;
         for (size_t at = 0; at < size; ++at) {
@@ -48,12 +55,7 @@ TEST(ByteScanTest, FindsTheFirstSoughtByteFromEveryStart)
 {
     const auto find = [](std::string_view text, size_t pos) { return ByteScan::FindFirstOf<'\r', '\n', '"'>(text, pos); };
     for (size_t size = 0; size <= 48; ++size) {
-        const size_t total = size + 2;
-        const std::unique_ptr<char[]> buffer(new char[total]);
-        buffer[0] = '"';
-        buffer[total - 1] = '\n';
-        for (size_t i = 1; i + 1 < total; ++i)
-            buffer[i] = static_cast<char>('a' + i % 26);
+        const std::unique_ptr<char[]> buffer = GuardedLetters(size);
         const std::string_view text(buffer.get() + 1, size);
         for (size_t pos = 0; pos <= size; ++pos)
             EXPECT_EQ(find(text, pos), size) << "size " << size << " from " << pos;

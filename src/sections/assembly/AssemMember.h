@@ -3,10 +3,12 @@
 // reference names, a bit offset written after a colon, its comments) and one nested member
 // reference (a text only, never linked). The entry owns both.
 
+#include "model/FieldString.h"
 #include "model/KeywordLines.h"
 #include "model/OwnedCopies.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 class Entry;
@@ -30,23 +32,67 @@ struct AssemMember {
         if (m_rare || !text.empty())
             Rare().bitOffset = std::move(text);
     }
-    // The comments above and behind the member's line; empty ones while none was set.
-    const CommentPair& Comments() const { return m_rare ? m_rare->comments : None().comments; }
-    // The same, to be changed (a form's comment editor holds them): made on first use.
-    CommentPair& EditComments() { return Rare().comments; }
+    // The comments above and behind the member's line, as they read; empty ones while none was
+    // set. Valid until they change.
+    struct CommentViews {
+        std::string_view before;
+        std::string_view behind;
+
+        friend bool operator==(const CommentViews& a, const CommentPair& b)
+        {
+            return a.before == b.before && a.behind == b.behind;
+        }
+    };
+    CommentViews Comments() const
+    {
+        if (!m_rare)
+            return {};
+        if (m_rare->edited)
+            return {m_rare->comments.before, m_rare->comments.behind};
+        return {m_rare->keptBefore.View(), m_rare->keptBehind.View()};
+    }
+    // The same, to be changed (a form's comment editor holds them): made on first use, as
+    // strings of the member's own.
+    CommentPair& EditComments()
+    {
+        RareParts& rare = Rare();
+        if (!rare.edited) {
+            rare.comments = {rare.keptBefore.Str(), rare.keptBehind.Str()};
+            rare.keptBefore.clear();
+            rare.keptBehind.clear();
+            rare.edited = true;
+        }
+        return rare.comments;
+    }
     // Sets both comments; empty ones on a member without comments make nothing.
     void SetComments(CommentPair comments)
     {
         if (m_rare || !comments.before.empty() || !comments.behind.empty())
-            Rare().comments = std::move(comments);
+            EditComments() = std::move(comments);
+    }
+    // Sets both comments as read: places in the text the document keeps (or texts of their
+    // own, such as two comments joined); empty ones on a member without comments make nothing.
+    void KeepComments(FieldString before, FieldString behind)
+    {
+        if (!m_rare && before.empty() && behind.empty())
+            return;
+        RareParts& rare = Rare();
+        rare.comments = {};
+        rare.edited = false;
+        rare.keptBefore = std::move(before);
+        rare.keptBehind = std::move(behind);
     }
 
 private:
     // What most members of a file lack: a large file holds thousands of members, and few have
-    // a bit offset or comments, so these take room only once one is set.
+    // a bit offset or comments, so these take room only once one is set. Comments as read are
+    // kept where they stand until they are edited; a copy owns its texts (FieldString).
     struct RareParts {
         std::string bitOffset;
+        FieldString keptBefore;
+        FieldString keptBehind;
         CommentPair comments;
+        bool edited = false;
     };
     static const RareParts& None()
     {

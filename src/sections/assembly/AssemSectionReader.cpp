@@ -5,6 +5,7 @@
 
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
+#include "document/NewEDSParser.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
@@ -360,11 +361,11 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         auto member = std::make_unique<AssemMember>();
         std::string& reference = member->m_strReference;
         std::string& size = member->m_strSize;
-        CommentPair comments;
-        ObjectClassReader::TakeFieldComments(f, field, comments, false);
+        // The comments are kept where they stand in the text read.
         if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
             reference = f.TakeText(field);
-            member->SetComments(std::move(comments));
+            member->KeepComments(FieldString::Viewing(f.GetCommentBefore(field)),
+                                 FieldString::Viewing(f.GetCommentAfter(field)));
             entry.AddMember(std::move(member), nullptr, m_doc);
             ++field;
             continue;
@@ -373,8 +374,8 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
             return Box(Prefix(kw) + " - 1 field (Member Reference) is missing.");
         size = f.TakeText(field);
         reference = f.TakeText(field + 1);
-        ObjectClassReader::TakeFieldComments(f, field + 1, comments, true);
-        member->SetComments(std::move(comments));
+        member->KeepComments(KeptJoin(f.GetCommentBefore(field), f.GetCommentBefore(field + 1)),
+                             KeptJoin(f.GetCommentAfter(field), f.GetCommentAfter(field + 1)));
         field += 2;
         if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
             Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +
@@ -528,6 +529,8 @@ bool AssemSection::Parse(NewEDSParser* parser)
 {
     if (!parser)
         return false;
+    // The members' comments are places in the text read.
+    GetDocument().KeepText(parser->GetReadTexts());
     auto classEntry = std::make_unique<AssemblyClassEntry>();
     ObjectClassReader classReader(*this, *classEntry, m_row.rules);
     AssemReader reader(*this, parser);

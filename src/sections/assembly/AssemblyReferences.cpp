@@ -49,8 +49,9 @@ bool IsLetter(char byte, char upper)
     return (static_cast<unsigned char>(byte) & 0xDF) == static_cast<unsigned char>(upper);
 }
 
-// A hash of a keyword, eight bytes at a time (a keyword's last eight bytes once more): keywords
-// are short, and most are looked up again and again by the members that name them.
+// A hash of a keyword, eight bytes at a time (a keyword's last eight bytes once more; a shorter
+// one's first and last four): keywords are short, and most are looked up again and again by
+// the members that name them.
 size_t KeywordHash(std::string_view keyword)
 {
     const char* bytes = keyword.data();
@@ -60,11 +61,18 @@ size_t KeywordHash(std::string_view keyword)
         hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
         hash ^= hash >> 32;
     };
-    if (size < 8) {
+    if (size < 4) {
         uint64_t word = 0;
         for (size_t i = 0; i < size; ++i)
             word = word << 8 | static_cast<unsigned char>(bytes[i]);
         mix(word);
+    } else if (size < 8) {
+        // "Param12": the first four bytes and the last four, which overlap.
+        uint32_t first;
+        uint32_t last;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        mix(static_cast<uint64_t>(first) << 32 | last);
     } else {
         uint64_t word;
         for (size_t i = 0; i + 8 <= size; i += 8) {

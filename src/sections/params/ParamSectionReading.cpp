@@ -124,17 +124,6 @@ std::optional<std::string> ConvertedEnumValue(int code, std::string_view minimum
     }
 }
 
-// Two comments read apart as one (see JoinComments): a place in the text read while one of
-// them is empty, else a text of its own.
-FieldString KeptJoin(std::string_view first, std::string_view second)
-{
-    if (second.empty())
-        return FieldString::Viewing(first);
-    if (first.empty())
-        return FieldString::Viewing(second);
-    return FieldString(KeywordLines::JoinComments(first, second));
-}
-
 // Sets field to text unless it reads so already.
 void SetIfOther(FieldString& field, std::string_view text)
 {

@@ -346,4 +346,20 @@ TEST(AssemSectionReadingTest, MembersKeepTheCommentsOfBothFields)
     auto* variant = dynamic_cast<VariantEntry*>(d.Assembly()->FindEntryByKeyword("Variant2"));
     ASSERT_NE(variant, nullptr);
     EXPECT_EQ(variant->m_selections, (Strings{"", "1", "Param1", "value\r\nentry"}));
+
+    // A comment of one field behind it stays where the text read has it; every comment of a
+    // copy is a text of its own, which outlives the text read.
+    const std::string_view read = d.parser->GetTextRead();
+    auto inRead = [read](std::string_view text) {
+        return !text.empty() && text.data() >= read.data() && text.data() + text.size() <= read.data() + read.size();
+    };
+    EXPECT_TRUE(inRead(assem->m_members[2]->Comments().behind));
+    const AssemMember copy(*assem->m_members[2]);
+    EXPECT_FALSE(inRead(copy.Comments().behind));
+    AssemMember edited(*assem->m_members[1]);
+    edited.EditComments().behind = "edited";
+    d.parser.reset();
+    d.doc.DeleteContents();
+    EXPECT_EQ(copy.Comments(), (CommentPair{"", "alone"}));
+    EXPECT_EQ(edited.Comments(), (CommentPair{"reference", "edited"}));
 }
