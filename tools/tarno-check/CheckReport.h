@@ -24,6 +24,12 @@ struct CheckTotals {
 class CheckReport {
 public:
     virtual ~CheckReport() = default;
+    // Called for each file on the worker that checked it, in no set order, before the file is
+    // handed to AddFile in order. A format that writes each file apart from the others makes
+    // the file's output here (FileReport::output), so that the thread that writes the output
+    // in order only copies it: with several workers most files are handed on at the end of
+    // the run, when the last of the files before them in order is done. By default nothing.
+    virtual void Prepare(FileReport& file) const {}
     virtual void AddFile(const FileReport& file) = 0;
     virtual void Finish(const CheckTotals& totals) = 0;
 };

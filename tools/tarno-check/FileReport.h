@@ -39,6 +39,9 @@ struct FileReport {
     // With --diff: the unified diff of the change.
     std::string diff;
     std::vector<Finding> findings;
+    // What the report writes for the file, where its format makes that apart from the other
+    // files (see CheckReport::Prepare).
+    std::string output;
 
     int Count(FindingSeverity severity) const;
     // Whether the file fails: it has an error, or with werror a warning.

@@ -70,7 +70,8 @@ std::vector<size_t> LargestFirst(const std::vector<InputFile>& files, const std:
 // calling thread is one of the workers: alone, it checks the files in order and hands each
 // report on at once; with others, it hands on the reports that are ready in order after each
 // file of its own, and waits for the rest only when no file is left to take. Nothing is shared
-// but the options and the list of files.
+// but the options, the list of files and the report's format (each file's output is made on
+// the worker that checked it, see CheckReport::Prepare).
 //
 // Starting a thread costs its starter about as much as a small file's check, and a run is
 // short: the calling thread starts one worker, which starts the others in a tree (see Work),
@@ -78,8 +79,9 @@ std::vector<size_t> LargestFirst(const std::vector<InputFile>& files, const std:
 // calling thread puts the files in order, and the workers wait for it.
 class CheckRun {
 public:
-    CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options)
-        : m_files(files), m_standardInput(standardInput), m_options(options)
+    CheckRun(const std::vector<InputFile>& files, const std::string* standardInput, const CheckOptions& options,
+             const CheckReport& report)
+        : m_files(files), m_standardInput(standardInput), m_options(options), m_report(report)
     {
     }
 
@@ -110,7 +112,9 @@ private:
     FileReport Check(size_t i) const
     {
         const InputFile& file = m_files[i];
-        return CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
+        FileReport report = CheckFile(file, file.IsStandardInput() ? m_standardInput : nullptr, m_options);
+        m_report.Prepare(report);
+        return report;
     }
 
     // Starts the worker of the given place among m_workers, which starts those of the next
@@ -173,6 +177,7 @@ private:
     const std::vector<InputFile>& m_files;
     const std::string* m_standardInput;
     const CheckOptions& m_options;
+    const CheckReport& m_report;
     // With several workers: the order in which they take the files, and the reports not yet
     // handed on.
     std::vector<size_t> m_order;
@@ -222,7 +227,7 @@ int RunTarnoCheck(const std::vector<std::string>& args, std::istream& in, std::o
     bool failed = false;
     unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     jobs = static_cast<unsigned>(std::min<size_t>(jobs, std::max<size_t>(files.size(), 1)));
-    CheckRun run(files, &standardInput, options);
+    CheckRun run(files, &standardInput, options, *report);
     run.Run(jobs, [&](const FileReport& file) {
         totals.Add(file);
         failed = failed || file.Fails(options.werror);

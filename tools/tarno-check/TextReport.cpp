@@ -30,9 +30,10 @@ class TextReport : public CheckReport {
 public:
     TextReport(std::ostream& out, const CheckOptions& options) : m_out(out), m_options(options) {}
 
-    void AddFile(const FileReport& file) override
+    void Prepare(FileReport& file) const override
     {
-        std::string lines;
+        std::string& lines = file.output;
+        lines.clear();
         for (const Finding& finding : file.findings) {
             lines += file.name;
             if (finding.line != 0)
@@ -44,7 +45,11 @@ public:
         }
         if (file.written)
             lines += file.name + ": written\n";
-        m_out << lines;
+    }
+
+    void AddFile(const FileReport& file) override
+    {
+        m_out << file.output;
         m_out.flush();
     }
 
