@@ -6,7 +6,6 @@
 #include "sections/assembly/ui/AssemblyFormFixture.h"
 
 #include "app/CMainFrame.h"
-#include "model/CErrorLog.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 
 #include <QComboBox>
@@ -200,56 +199,55 @@ TEST_F(AssemEntryFormTest, MemberCommentsAndBitOffsetsAreEditedSavedAndReadBack)
     EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
 }
 
-// A member keeps the size and the reference read where the text read has them; every way they
-// are changed (the member controls, the entry a member names deleted, the check trimming a
-// reference) gives the member texts of its own. The file written keeps the change, reading it
-// back gives it again, and a second save writes the same bytes.
+// A member keeps the size and the reference read where the text read has them (the check that
+// follows the load narrows a reference with blanks around it); every way they are changed (the
+// member controls, the entry a member names deleted) gives the member texts of its own. The
+// file written keeps the change, reading it back gives it again, and a second save writes the
+// same bytes.
 TEST_F(AssemEntryFormTest, MemberSizesAndReferencesChangedAreSavedAndReadBack)
 {
     struct Case {
-        const char* what;
+        const char* file;
         std::function<void()> change;
         std::string written;
     };
     const std::string head = "Assem1 =|\"In\",|,|,|0x0000,|,,|";
     const Case cases[] = {
-        {"reference chosen",
+        {"nothing.eds", [] {}, head + "16,Param1,|8,\"20 04\";"},
+        {"reference.eds",
          [this] {
              Form* form = ShowAssem("Assem1");
              SelectRow(form, Form::kMemberListId, 0);
              Choose(form, Form::kMemberReferenceId, "Param3 - Small");
          },
-         head + "8,Param3,|8,\" 20 04 \";"},
-        {"size typed",
+         head + "8,Param3,|8,\"20 04\";"},
+        {"size.eds",
          [this] {
              Form* form = ShowAssem("Assem1");
              SelectRow(form, Form::kMemberListId, 1);
              Type(form, Form::kMemberSizeId, "12");
          },
-         head + "16,Param1,|12,\" 20 04 \";"},
-        {"named parameter deleted",
+         head + "16,Param1,|12,\"20 04\";"},
+        {"deleted.eds",
          [this] {
              Section* params = Doc()->FindSection(kSectionKindParams, 0);
              ASSERT_TRUE(params->RemoveEntry(params->FindEntryByKeyword("Param1")));
          },
-         head + "16,,|8,\" 20 04 \";"},
-        {"checked",
-         [this] {
-             CErrorLog log;
-             Doc()->Verify(&log, false);
-         },
-         head + "16,Param1,|8,\"20 04\";"},
+         head + "16,,|8,\"20 04\";"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(OpenAssembly("        Assem1 = \"In\", , , 0x0000,,,\n"
+        SCOPED_TRACE(c.file);
+        m_frame = OpenText(kTestFile + kTestDevice + kAssemblyParams +
+                               "[Assembly]\n"
+                               "        Assem1 = \"In\", , , 0x0000,,,\n"
                                "                16,Param1,\n"
-                               "                8,\" 20 04 \";\n"),
-                  nullptr);
+                               "                8,\" 20 04 \";\n",
+                           c.file);
+        ASSERT_NE(m_frame, nullptr);
         c.change();
         const std::string bytes = Doc()->BuildSaveBytes();
         EXPECT_EQ(Keyword(bytes, "Assem1"), c.written);
-        m_frame = OpenText(bytes, "reread.eds");
+        m_frame = OpenText(bytes, (std::string("reread-") + c.file).c_str());
         ASSERT_NE(m_frame, nullptr);
         EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
     }
