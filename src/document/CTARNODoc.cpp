@@ -170,6 +170,7 @@ bool CTARNODoc::IsSectionNameTaken(std::string_view name, const Section* except)
 
 void CTARNODoc::DeleteContents()
 {
+    Section::DropLinksAmongEntries(m_sections);
     while (!m_sections.empty())
         EDSDocument::RemoveSection(m_sections.back().get());
     m_strDescription.clear();

@@ -59,6 +59,7 @@ void EDSDocument::KeepText(std::shared_ptr<const void> text)
 EDSDocument::~EDSDocument()
 {
     // Sections go first, while the document they tell about their items is still whole.
+    Section::DropLinksAmongEntries(m_sections);
     while (!m_sections.empty()) {
         OnItemDestroyed(m_sections.back().get());
         m_sections.pop_back();

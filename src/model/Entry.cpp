@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 
 namespace {
@@ -59,7 +61,59 @@ LinkList WithoutRepeats(LinkList list)
     return list;
 }
 
+// The entries of one set, told by address: a table of cells at most half full.
+class EntrySet {
+public:
+    explicit EntrySet(const std::vector<Entry*>& entries)
+    {
+        const size_t size = std::bit_ceil(std::max<size_t>(16, 2 * entries.size()));
+        m_cells.assign(size, nullptr);
+        m_shift = 64 - std::countr_zero(size);
+        for (Entry* entry : entries) {
+            if (!entry)
+                continue;
+            size_t cell = Home(entry);
+            while (m_cells[cell] && m_cells[cell] != entry)
+                cell = (cell + 1) & (m_cells.size() - 1);
+            m_cells[cell] = entry;
+        }
+    }
+    bool Holds(const Entry* entry) const
+    {
+        for (size_t cell = Home(entry);; cell = (cell + 1) & (m_cells.size() - 1)) {
+            if (m_cells[cell] == entry)
+                return true;
+            if (!m_cells[cell])
+                return false;
+        }
+    }
+
+private:
+    size_t Home(const Entry* entry) const
+    {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(entry) * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    std::vector<const Entry*> m_cells;
+    int m_shift = 64;
+};
+
 }  // namespace
+
+void Entry::DropLinksAmong(const std::vector<Entry*>& entries)
+{
+    const EntrySet going(entries);
+    auto keepOutside = [&going](LinkList& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [&going](const Entry* e) { return going.Holds(e); }),
+                   list.end());
+    };
+    for (Entry* entry : entries) {
+        if (!entry)
+            continue;
+        keepOutside(entry->m_links);
+        keepOutside(entry->m_linkedFrom);
+    }
+}
 
 Entry::~Entry()
 {

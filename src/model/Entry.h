@@ -81,6 +81,10 @@ public:
     static int CheckFieldKeyword(const std::string& keyword, std::string& message);
     // The note after a default safety connection was pasted.
     static void NotePasteSafety(const Entry* entry, Host& host);
+    // Before the entries of a whole document go at once: every link between two of them is
+    // dropped without a word (both ends go), so that the end of each entry tells only the
+    // entries outside that stay (a copy a form holds). Nulls in entries are passed over.
+    static void DropLinksAmong(const std::vector<Entry*>& entries);
 
     // The 1-based position in the section, stored by the tree before it sorts
     // [Internationalization]; nothing else reads it.

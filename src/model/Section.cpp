@@ -109,6 +109,16 @@ Section::~Section()
     Section::DeleteAllEntries();
 }
 
+void Section::DropLinksAmongEntries(const std::vector<std::unique_ptr<Section>>& sections)
+{
+    std::vector<Entry*> entries;
+    for (const auto& section : sections)
+        if (section)
+            for (const auto& entry : section->m_entries)
+                entries.push_back(entry.get());
+    Entry::DropLinksAmong(entries);
+}
+
 Host& Section::GetHost() const
 {
     return m_pDocument->GetHost();

@@ -52,6 +52,9 @@ public:
     // entry added, or null (a refused entry is destroyed).
     virtual Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id);
     virtual bool DeleteAllEntries();
+    // Before every section of a document goes: the links among their entries go without a
+    // word, so that no entry's end walks the lists of entries that go too (Entry::DropLinksAmong).
+    static void DropLinksAmongEntries(const std::vector<std::unique_ptr<Section>>& sections);
     // The first gap in the run 1, 2, 3 ... of the leading entries.
     virtual int GetNextEntryNumber();
     // The lowest free number for entries of one kind (shifted kind value).

@@ -375,8 +375,13 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
             return Box(Prefix(kw) + " - 1 field (Member Reference) is missing.");
         size = FieldString::Viewing(f.GetText(field));
         reference = FieldString::Viewing(f.GetText(field + 1));
-        member.KeepComments(KeptJoin(f.GetCommentBefore(field), f.GetCommentBefore(field + 1)),
-                            KeptJoin(f.GetCommentAfter(field), f.GetCommentAfter(field + 1)));
+        // Few members have comments: most take none.
+        const std::string_view sizeBefore = f.GetCommentBefore(field);
+        const std::string_view referenceBefore = f.GetCommentBefore(field + 1);
+        const std::string_view sizeBehind = f.GetCommentAfter(field);
+        const std::string_view referenceBehind = f.GetCommentAfter(field + 1);
+        if (!sizeBefore.empty() || !referenceBefore.empty() || !sizeBehind.empty() || !referenceBehind.empty())
+            member.KeepComments(KeptJoin(sizeBefore, referenceBefore), KeptJoin(sizeBehind, referenceBehind));
         field += 2;
         if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
             Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +

@@ -98,8 +98,11 @@ DeviceEntry::DeviceEntry()
 
 DeviceEntry::~DeviceEntry()
 {
-    for (int which : {1, 2})
-        SetStatusAssembly(which, nullptr);
+    // The assemblies named let go of this entry through the link lists, as the end of every
+    // entry has them do; they are not reached through the names here, since an assembly that
+    // goes with its whole document may be gone already.
+    for (StatusAssembly& status : m_statusAssemblies)
+        status.assembly = nullptr;
 }
 
 const char* DeviceEntry::KeywordName(DeviceKeyword keyword)

@@ -107,6 +107,30 @@ TEST(AssemEntryTest, AnEntryThatGoesLeavesNoLinkToItBehind)
     EXPECT_TRUE(param6->m_links.empty());
 }
 
+// A whole document that goes drops the links among its entries at once; an entry outside it
+// that names its entries (a copy a form holds) still learns of their end and keeps no pointer
+// to them.
+TEST(AssemEntryTest, ADocumentThatGoesLeavesTheEntriesOutsideItNoLink)
+{
+    AssemblyDoc d;
+    ParamEntry* param5 = d.AddParam("Param", 5, "7");
+    ASSERT_TRUE(d.Read("Assem1 = \"\", \"\", , 0, , , 8, Param5, 8, Assem2, 8, Param5;\n"
+                       "Assem2 = \"\", \"\", , 0, , , 8, Assem1, 8, Param5;\n"));
+    AssemEntry outside;
+    outside.Copy(d.Assem("Assem1"), &d.doc);
+    ASSERT_EQ(outside.m_members[0].m_pEntry, param5);
+    ASSERT_EQ(outside.m_members[1].m_pEntry, d.Assem("Assem2"));
+    EXPECT_EQ(param5->m_links, (std::vector<Entry*>{d.Assem("Assem1"), d.Assem("Assem1"), d.Assem("Assem2"),
+                                                    &outside, &outside}));
+
+    d.doc.DeleteContents();
+    for (const AssemMember& member : outside.m_members) {
+        EXPECT_EQ(member.m_pEntry, nullptr);
+        EXPECT_EQ(member.m_strReference, "");
+        EXPECT_EQ(member.m_strSize, "8");
+    }
+}
+
 // The lookups a reading or a check keeps answer as their section does, for every text: in any
 // case, with leading zeros, missing, empty, for more texts than their first table holds and
 // asked again; without a section nothing is present.
