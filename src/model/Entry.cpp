@@ -104,6 +104,9 @@ void Entry::DropLinksAmong(const std::vector<Entry*>& entries)
 {
     const EntrySet going(entries);
     auto keepOutside = [&going](LinkList& list) {
+        // Most entries are linked to none or to few.
+        if (list.empty())
+            return;
         list.erase(std::remove_if(list.begin(), list.end(), [&going](const Entry* e) { return going.Holds(e); }),
                    list.end());
     };
@@ -120,7 +123,10 @@ Entry::~Entry()
     // Each side learns of the end of the link: referrers drop their references to this entry,
     // and the entries this one is linked to forget it. This entry's own lists go first and
     // whole, so that nothing is taken out of them one link at a time: the end of an entry
-    // costs the length of the others' lists, not the square of its own.
+    // costs the length of the others' lists, not the square of its own. Most entries have
+    // nothing to tell (and none has, once its document goes whole: DropLinksAmong).
+    if (m_links.empty() && m_linkedFrom.empty())
+        return;
     const LinkList linked = WithoutRepeats(std::move(m_links));
     const LinkList linkedFrom = WithoutRepeats(std::move(m_linkedFrom));
     m_links.clear();

@@ -111,7 +111,13 @@ Section::~Section()
 
 void Section::DropLinksAmongEntries(const std::vector<std::unique_ptr<Section>>& sections)
 {
+    size_t count = 0;
+    for (const auto& section : sections)
+        count += section ? section->m_entries.size() : 0;
+    if (count == 0)
+        return;
     std::vector<Entry*> entries;
+    entries.reserve(count);
     for (const auto& section : sections)
         if (section)
             for (const auto& entry : section->m_entries)
