@@ -124,7 +124,8 @@ Entry::~Entry()
     // and the entries this one is linked to forget it. This entry's own lists go first and
     // whole, so that nothing is taken out of them one link at a time: the end of an entry
     // costs the length of the others' lists, not the square of its own. Most entries have
-    // nothing to tell (and none has, once its document goes whole: DropLinksAmong).
+    // nothing to tell, and once their whole document goes only the links to entries outside it
+    // are left (DropLinksAmong).
     if (m_links.empty() && m_linkedFrom.empty())
         return;
     const LinkList linked = WithoutRepeats(std::move(m_links));
