@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace ParamWrittenTexts {
 
 namespace {
@@ -153,7 +155,41 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
     AppendField(out, entry, field, obsoleteCodes, ReadDataTypeCode(entry.GetField(PF_DataType)));
 }
 
+namespace {
+
+constexpr uint32_t FieldBit(int field)
+{
+    return uint32_t{1} << field;
+}
+
+// The fields written as stored (or as the keyword Module): the sizes, the scaling and the
+// precision. The others take AppendOtherField.
+constexpr uint32_t kOtherFields = FieldBit(PF_Reserved) | FieldBit(PF_LinkPath) | FieldBit(PF_Descriptor) |
+                                  FieldBit(PF_DataType) | FieldBit(PF_ParameterName) | FieldBit(PF_UnitsString) |
+                                  FieldBit(PF_HelpString) | FieldBit(PF_MinimumValue) | FieldBit(PF_MaximumValue) |
+                                  FieldBit(PF_DefaultValue) | FieldBit(PF_IntlParameterName) |
+                                  FieldBit(PF_IntlEngineeringUnits) | FieldBit(PF_IntlHelpString);
+
+void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
+
+}  // namespace
+
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode)
+{
+    if (field < 0 || field > 31 || (kOtherFields & FieldBit(field)) != 0) {
+        AppendOtherField(out, entry, field, obsoleteCodes, dataTypeCode);
+        return;
+    }
+    if (IsModuleField(entry, field))
+        out += kModule;
+    else
+        out += StoredField(entry, field);
+}
+
+namespace {
+
+[[gnu::noinline]] void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes,
+                                        int dataTypeCode)
 {
     if (field == PF_Reserved) {
         out += '0';
@@ -210,6 +246,8 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
         return;
     }
 }
+
+}  // namespace
 
 std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes)
 {
