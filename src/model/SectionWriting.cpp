@@ -104,6 +104,20 @@ void WriteKeyword(TextWriter* file, const std::string& keyword, std::string_view
     }
 }
 
+// The blanks before a comment line and its mark, as one text where they are few.
+void WriteBlanksAndMark(TextWriter* file, size_t blanks)
+{
+    static constexpr std::string_view kBlanksAndMark = "                                                $ ";
+    constexpr size_t kMostBlanks = kBlanksAndMark.size() - CommentLayout::kMark.size();
+    static_assert(kBlanksAndMark.substr(kMostBlanks) == CommentLayout::kMark);
+    if (blanks <= kMostBlanks) {
+        file->WriteUnbroken(kBlanksAndMark.substr(kMostBlanks - blanks));
+    } else {
+        file->WriteBlanks(blanks);
+        file->WriteUnbroken(CommentLayout::kMark);
+    }
+}
+
 }  // namespace
 
 void Section::WriteComment(int startColumn, int indent, std::string_view comment, TextWriter* file)
@@ -137,8 +151,7 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
             if (lineFeed) {
                 file->WriteComposed([&](std::string& line) { CommentLayout::AppendLine(line, blanks, text); });
             } else if (!text.empty()) {
-                file->WriteBlanks(blanks);
-                file->WriteUnbroken(CommentLayout::kMark);
+                WriteBlanksAndMark(file, blanks);
                 file->WriteUnbroken(text);
             }
             file->EndLine();

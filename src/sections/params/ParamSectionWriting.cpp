@@ -27,6 +27,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <typeinfo>
 #include <string_view>
 
 namespace {
@@ -225,7 +226,11 @@ void ParamSection::DumpEDS(TextWriter* file)
     ParamsWriter writer(file);
     HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
-        if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
+        // Nearly every entry is a parameter: known by its type alone, without a search of the
+        // class tree.
+        if (typeid(*entry) == typeid(ParamEntry)) {
+            writer.Param(static_cast<const ParamEntry&>(*entry), m_bSaveWithObsoleteCodes, enumPar);
+        } else if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
             writer.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
         } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
             writer.ConstructedParam(*constructed);
