@@ -95,7 +95,10 @@ public:
                     for (int field = line.first; field <= line.last; ++field) {
                         if (field != line.first)
                             text += ',';
-                        Written::AppendField(text, param, field, obsoleteCodes, code);
+                        if (Written::WrittenAsStored(field))
+                            Written::AppendStoredField(text, param, field);
+                        else
+                            Written::AppendField(text, param, field, obsoleteCodes, code);
                     }
                     text += last ? ';' : ',';
                 },

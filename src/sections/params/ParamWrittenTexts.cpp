@@ -157,33 +157,16 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
 
 namespace {
 
-constexpr uint32_t FieldBit(int field)
-{
-    return uint32_t{1} << field;
-}
-
-// The fields written as stored (or as the keyword Module): the sizes, the scaling and the
-// precision. The others take AppendOtherField.
-constexpr uint32_t kOtherFields = FieldBit(PF_Reserved) | FieldBit(PF_LinkPath) | FieldBit(PF_Descriptor) |
-                                  FieldBit(PF_DataType) | FieldBit(PF_ParameterName) | FieldBit(PF_UnitsString) |
-                                  FieldBit(PF_HelpString) | FieldBit(PF_MinimumValue) | FieldBit(PF_MaximumValue) |
-                                  FieldBit(PF_DefaultValue) | FieldBit(PF_IntlParameterName) |
-                                  FieldBit(PF_IntlEngineeringUnits) | FieldBit(PF_IntlHelpString);
-
 void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
 
 }  // namespace
 
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode)
 {
-    if (field < 0 || field > 31 || (kOtherFields & FieldBit(field)) != 0) {
-        AppendOtherField(out, entry, field, obsoleteCodes, dataTypeCode);
-        return;
-    }
-    if (IsModuleField(entry, field))
-        out += kModule;
+    if (WrittenAsStored(field))
+        AppendStoredField(out, entry, field);
     else
-        out += StoredField(entry, field);
+        AppendOtherField(out, entry, field, obsoleteCodes, dataTypeCode);
 }
 
 namespace {
