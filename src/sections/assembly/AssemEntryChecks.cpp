@@ -6,6 +6,7 @@
 #include "model/ByteScan.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/FieldGlance.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
@@ -65,11 +66,12 @@ struct AssemCheck {
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
     void Warning(const std::string& text) const { Add(ES_Warning, text); }
-    // The field check of text behind the prefix and the pieces of the field's name.
+    // The field check of text behind the prefix and the pieces of the field's name. Nearly
+    // every text passes at a glance, before its head is made.
     template <class... Pieces>
     bool Value(std::string_view text, CheckTypeCode type, const Pieces&... field) const
     {
-        return LogValueCheck(log, {prefix, field...}, text, type);
+        return FieldGlance::Passes(text, type) || LogValueCheck(log, {prefix, field...}, text, type);
     }
 
     void NameAndPath(const ParamPathIndex* paths) const;

@@ -7,6 +7,7 @@
 //
 // Messages are joined from texts: a value of the entry never serves as a format.
 
+#include "model/FieldGlance.h"
 #include "model/FieldValueChecker.h"
 #include "model/MessageHead.h"
 #include "sections/params/ParamPairList.h"
@@ -77,16 +78,18 @@ struct ParamCheck {
     // The field check of value against type: -1 when valid, else the severity of the check
     // text, which is logged behind head with that severity. When number is given, the number
     // an integer type's check read is written into it.
-    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const;
+    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const
+    {
+        if (FieldGlance::Passes(value, type, number))
+            return FieldValueChecker::kValid;
+        return CheckGivenValue(value, type, head, number);
+    }
     // The same behind the prefix and suffix.
     int CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number = nullptr) const
     {
-        // Most fields are left empty, and an empty text passes every type that takes one.
-        if (value.empty() && FieldValueChecker::TakesEmptyText(type)) {
-            if (number)
-                *number = 0;
+        // Most fields are left empty or hold a plain number or text, which a glance passes.
+        if (FieldGlance::Passes(value, type, number))
             return FieldValueChecker::kValid;
-        }
         return CheckGivenField(value, type, suffix, number);
     }
 
@@ -126,6 +129,7 @@ struct ParamCheck {
 
 private:
     int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
+    int CheckGivenValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const;
     bool CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const;
     bool CheckRangeBounds(const std::string& head, std::string_view first, std::string_view second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;

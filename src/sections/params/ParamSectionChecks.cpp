@@ -132,25 +132,30 @@ public:
     {
         std::string written;
         for (const FieldLabel& field : kParamFieldLabels) {
-            if (IsEmpty(param, field.field) || SurelyReadsBack(param, field.field))
+            if (SurelyReadsBack(Stored(param, field.field), field.field))
                 continue;
             written.clear();
             Written::AppendField(written, param, field.field, obsoleteCodes);
             Field(keyword, field.label, written);
         }
         for (const FieldLabel& field : kIntlFieldLabels)
-            if (!IsEmpty(param, field.field) && !SurelyReadsBack(param, field.field))
+            if (!SurelyReadsBack(Stored(param, field.field), field.field))
                 Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
         const int kind = param.GetEntryKindValue();
+        const ParamPairList& enums = param.m_enumList;
+        const int enumCount = PairCount(enums);
+        const ParamPairList& ranges = param.RangesList();
+        const ParamPairList& fixed = param.FixedList();
+        // Most parameters have neither lists nor size adders, whose keywords name N.
+        if (kind != EntryKindValue(EK_Proxy) && enumCount == 0 && ranges.empty() && fixed.empty())
+            return;
         const std::string number = std::to_string(param.m_nNumber);
         const std::string_view stem = ListStemOfKind(kind);
         if (kind == EntryKindValue(EK_Proxy))
             for (int k = 0; k < 3; ++k)
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
 
-        const ParamPairList& enums = param.m_enumList;
-        const int enumCount = PairCount(enums);
         if (enumPar && kind == EntryKindValue(EK_Normal)) {
             for (int k = 1; k <= enumCount; ++k) {
                 const std::string_view text = PairSecond(enums, k);
@@ -166,8 +171,8 @@ public:
                 QuotedItem(head, text);
             }
         }
-        Pairs(param.RangesList(), stem, "Ranges", number);
-        Pairs(param.FixedList(), stem, "Fixed", number);
+        Pairs(ranges, stem, "Ranges", number);
+        Pairs(fixed, stem, "Fixed", number);
     }
 
     void Constructed(const ConstructedParamEntry& entry) const
@@ -181,10 +186,9 @@ public:
     }
 
 private:
-    // Most fields are left empty, and an empty field surely reads back: it is not asked.
-    static bool IsEmpty(const ParamEntry& param, int field)
+    static std::string_view Stored(const ParamEntry& param, int field)
     {
-        return param.m_fields[static_cast<size_t>(field)].empty();
+        return param.m_fields[static_cast<size_t>(field)];
     }
 
     // "ProxyRanges12": the list stem of the parameter's kind, the list's name and N.
