@@ -1,11 +1,9 @@
 #pragma once
-// Whether a field text passes the check of its type at a glance, inline: nearly every field a
-// check judges is empty, a plain number or a plain text, and its full check (a call, a message
-// string) would cost more than the glance.
+// Whether a field text passes the check of its type at a glance: nearly every field a check
+// judges is empty, a plain number or a plain text, and its full check (the message string it
+// fills, the trimming, the parsers) would cost more than the glance.
 
-#include "model/ByteScan.h"
 #include "model/FieldValueChecker.h"
-#include "model/PlainNumbers.h"
 
 #include <array>
 #include <cstddef>
@@ -20,27 +18,23 @@ namespace FieldGlance {
 inline constexpr uint32_t kString = 0xFFFFFFFF;
 extern const std::array<uint32_t, 256> kLimits;
 
+// Passes for a text that is not empty.
+bool PassesGiven(std::string_view text, CheckTypeCode type, uint64_t* number);
+
 // Whether FieldValueChecker::CheckFieldValue surely finds text valid as type: an empty text of a
 // type that takes one, a plain number (see PlainNumbers) within the range of an integer type, a
 // string without a line break or a backslash. False only means that the full check judges it.
-// When true and number is given, it gets the number the full check would give.
+// When true and number is given, it gets the number the full check would give. Most fields are
+// empty, which is told inline.
 inline bool Passes(std::string_view text, CheckTypeCode type, uint64_t* number = nullptr)
 {
+    if (!text.empty())
+        return PassesGiven(text, type, number);
     const auto at = static_cast<size_t>(type);
-    if (type < 0 || at >= kLimits.size())
+    if (type < 0 || at >= kLimits.size() || kLimits[at] == 0)
         return false;
-    const uint32_t limit = kLimits[at];
-    uint32_t value = 0;
-    if (limit == 0)
-        return false;
-    if (limit == kString) {
-        if (ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
-            return false;
-    } else if (!text.empty() && (!PlainNumbers::Read(text, value) || value > limit)) {
-        return false;
-    }
     if (number)
-        *number = value;
+        *number = 0;
     return true;
 }
 

@@ -584,6 +584,26 @@ bool IsHexPairAt(std::string_view text, size_t at)
 
 } // namespace
 
+bool FieldGlance::PassesGiven(std::string_view text, CheckTypeCode type, uint64_t* number)
+{
+    const auto at = static_cast<size_t>(type);
+    if (type < 0 || at >= kLimits.size())
+        return false;
+    const uint32_t limit = kLimits[at];
+    uint32_t value = 0;
+    if (limit == 0)
+        return false;
+    if (limit == kString) {
+        if (ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
+            return false;
+    } else if (!PlainNumbers::Read(text, value) || value > limit) {
+        return false;
+    }
+    if (number)
+        *number = value;
+    return true;
+}
+
 bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
 {
     const auto at = static_cast<size_t>(type);

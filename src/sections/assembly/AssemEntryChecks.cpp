@@ -8,6 +8,7 @@
 #include "model/CErrorLog.h"
 #include "model/FieldGlance.h"
 #include "model/KeywordLines.h"
+#include "model/LexicalField.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemSection.h"
@@ -31,6 +32,14 @@ using AssemblyReferences::NamesParameter;
 bool IsWordNoCase(std::string_view text, std::string_view word)
 {
     return text.size() == word.size() && EqualsNoCase(text, word);
+}
+
+// Whether text is a plain token that begins with neither white space nor a brace: one field as
+// it stands (see IsOneLexicalField), without a blank.
+bool IsBareToken(std::string_view text)
+{
+    return !text.empty() && static_cast<unsigned char>(text.front()) > ' ' && text.front() != '{' &&
+           IsPlainToken(text);
 }
 
 // The slot mask keywords of a modular device, taken as member references as they are.
@@ -348,14 +357,17 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
         }
         // A reference with a blank is written in quotes, which no bit offset can follow.
         // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
-        // with one every reference is written as it stands, the bit offset after a colon.
-        const std::string_view reference = TrimView(member->m_strReference);
-        if (ByteScan::HoldsAny<' '>(reference)) {
-            if (offset)
-                AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
-        } else if (offset ||
-                   (std::string_view(member->m_strReference) != "<None>" && !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
-            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
+        // with one every reference is written as it stands, the bit offset after a colon. Nearly
+        // every reference is a bare token, which is one field in each case.
+        if (!IsBareToken(member->m_strReference)) {
+            const std::string_view reference = TrimView(member->m_strReference);
+            if (ByteScan::HoldsAny<' '>(reference)) {
+                if (offset)
+                    AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
+            } else if (offset || (std::string_view(member->m_strReference) != "<None>" &&
+                                  !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
+                AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
+            }
         }
         if (offset)
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member->BitOffset());

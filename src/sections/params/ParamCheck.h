@@ -116,8 +116,8 @@ struct ParamCheck {
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
     // checked (as STRING). Otherwise per item: a missing value, or the field check of the
     // value against type and, when it passed, judge(value, number, head) for the checks of the
-    // type, number being what the check of an integer type read (0 for other types); then the
-    // string.
+    // type, number being what the check of an integer type read (0 for other types) and head()
+    // the head of the item's messages; then the string.
     template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
     // The ranges list under rangesKeyword. Per item: a missing bound, else the
@@ -128,6 +128,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
+    static constexpr int kEnumStringType = 0xD0;  // STRING
     int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
     int CheckGivenValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const;
     bool CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const;
@@ -148,10 +149,17 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
             CheckEnumString(text, EnumParItemHead(text));
             continue;
         }
-        const MessageHead head = EnumItemHead(value, text);
+        // Nearly every item passes both field checks at a glance: its head is made for a message
+        // only.
         uint64_t number = 0;
-        if (CheckEnumValue(value, head, type, &number))
-            judge(value, number, head);
+        const bool valuePassed = !value.empty() && FieldGlance::Passes(value, type, &number);
+        if (valuePassed && FieldGlance::Passes(text, kEnumStringType)) {
+            judge(value, number, [&] { return EnumItemHead(value, text); });
+            continue;
+        }
+        const MessageHead head = EnumItemHead(value, text);
+        if (valuePassed || CheckEnumValue(value, head, type, &number))
+            judge(value, number, [&] { return head; });
         CheckEnumString(text, head);
     }
 }

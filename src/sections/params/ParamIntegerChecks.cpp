@@ -215,13 +215,13 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
-    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view, uint64_t read, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view, uint64_t read, const auto& head) {
         if (!boundsValid)
             return;
         // Duplicates are found by number: 16 and 0x10 are one value.
         const uint64_t number = Narrowed(type, read);
         if (Outside(type, number, enumLowest, enumHighest)) {
-            check.Add(ES_Error, head + "Enumeration Value is out of range.");
+            check.Add(ES_Error, head() + "Enumeration Value is out of range.");
             return;
         }
         if (check.SeenBefore(number))

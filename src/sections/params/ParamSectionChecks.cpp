@@ -21,6 +21,8 @@
 #include "sections/params/ParamWrittenTexts.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -96,8 +98,10 @@ public:
     // not write that they name already (the string check finds a line break) is not named twice.
     void Follow(int first)
     {
-        m_named.clear();
-        if (!m_log)
+        if (!m_named.empty())
+            m_named.clear();
+        // Nearly every entry logs nothing.
+        if (!m_log || m_log->GetCount(3) == first)
             return;
         const std::string_view tail = kNotWritable;
         for (int i = first; const ErrorLogMessage* message = m_log->GetAt(i); ++i)
@@ -218,6 +222,15 @@ private:
     std::unordered_set<std::string> m_named;
 };
 
+// The keyword of entry (its GetKeyword) into keyword, whose room serves every entry of the
+// section in turn.
+void KeywordOf(const Entry& entry, std::string& keyword)
+{
+    char digits[10];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), entry.m_nNumber).ptr;
+    keyword.assign(entry.m_strKeywordStem).append(std::begin(digits), end);
+}
+
 // A parameter of the section (null for any other entry), and whether an earlier parameter
 // bears its name already.
 struct ParamRow {
@@ -271,13 +284,14 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
     WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     const std::vector<ParamRow> rows = ParamRows(*this);
+    std::string keyword;
     for (size_t i = 0; i < rows.size(); ++i) {
         Entry* entry = GetEntry(static_cast<int>(i));
         CErrorLog::ItemScope scope(log, *this, entry);
         const int first = log ? log->GetCount(3) : 0;
         // Parameters first: nearly every entry is one.
         if (ParamEntry* param = rows[i].param) {
-            const std::string keyword = param->GetKeyword();
+            KeywordOf(*param, keyword);
             if (rows[i].repeatedName && log)
                 log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
             FieldString& linkPath = param->m_fields[PF_LinkPath];
