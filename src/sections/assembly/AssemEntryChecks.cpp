@@ -345,7 +345,8 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
     int field = 7;
     for (const AssemMember& member : m_members) {
         const bool offset = !member.BitOffset().empty();
-        if (WritesAlone(member)) {
+        // Only a reference of sixteen bytes or more can be the ModuleMemberList.
+        if (member.m_strReference.size() >= 16 && WritesAlone(member)) {
             // Written alone, it keeps neither a size nor a bit offset.
             if (!member.m_strSize.empty() || offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field);

@@ -12,6 +12,7 @@
 
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -57,12 +58,20 @@ constexpr IntegerType kIntegerTypes[] = {
      std::numeric_limits<int32_t>::max()},
 };
 
+// The table lists BOOL to ULINT in the order of their codes, then STIME: a code finds its row
+// without a search, as every integer parameter's check asks twice.
+static_assert([] {
+    for (int i = 0; i <= DT_ULINT - DT_BOOL; ++i)
+        if (kIntegerTypes[i].code != DT_BOOL + i)
+            return false;
+    return kIntegerTypes[DT_ULINT - DT_BOOL + 1].code == DT_STIME && std::size(kIntegerTypes) == DT_ULINT - DT_BOOL + 2;
+}());
+
 const IntegerType* FindIntegerType(int code)
 {
-    for (const IntegerType& type : kIntegerTypes)
-        if (type.code == code)
-            return &type;
-    return nullptr;
+    if (code >= DT_BOOL && code <= DT_ULINT)
+        return &kIntegerTypes[code - DT_BOOL];
+    return code == DT_STIME ? &kIntegerTypes[DT_ULINT - DT_BOOL + 1] : nullptr;
 }
 
 const IntegerType& IntegerTypeOf(int code)
