@@ -30,7 +30,7 @@ void AssemEntry::LinkMember(AssemMember& member, Entry* entry)
         entry->AddLink(this);
 }
 
-Entry* AssemEntry::FindParameter(const std::string& reference, EDSDocument* doc)
+Entry* AssemEntry::FindParameter(std::string_view reference, EDSDocument* doc)
 {
     const std::string_view text = TrimView(reference);
     if (!AssemblyReferences::NamesParameter(text))
@@ -41,23 +41,23 @@ Entry* AssemEntry::FindParameter(const std::string& reference, EDSDocument* doc)
 AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
                                    std::string commentBefore, std::string commentBehind, EDSDocument* doc)
 {
-    auto member = std::make_unique<AssemMember>();
-    member->m_strReference = std::move(reference);
-    member->m_strSize = std::move(size);
-    member->SetBitOffset(std::move(bitOffset));
-    member->SetComments({std::move(commentBefore), std::move(commentBehind)});
+    AssemMember member;
+    member.m_strReference = std::move(reference);
+    member.m_strSize = std::move(size);
+    member.SetBitOffset(std::move(bitOffset));
+    member.SetComments({std::move(commentBefore), std::move(commentBehind)});
     return AddMember(std::move(member), entry, doc);
 }
 
-AssemMember* AssemEntry::AddMember(std::unique_ptr<AssemMember> member, Entry* entry, EDSDocument* doc)
+AssemMember* AssemEntry::AddMember(AssemMember&& member, Entry* entry, EDSDocument* doc)
 {
-    LinkMember(*member, entry ? entry : FindParameter(member->m_strReference, doc));
+    AssemMember& added = m_members.emplace_back(std::move(member));
+    LinkMember(added, entry ? entry : FindParameter(added.m_strReference, doc));
     bool ok = true;
     // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.
-    uint32_t bits = NumberParsing::ParseUInt32(member->m_strSize, ok);
+    uint32_t bits = NumberParsing::ParseUInt32(added.m_strSize, ok);
     m_nMemberBits = static_cast<int>(static_cast<uint32_t>(m_nMemberBits) + bits);
-    m_members.push_back(std::move(member));
-    return m_members.back().get();
+    return &added;
 }
 
 AssemMember* AssemEntry::AppendMember(const std::string& reference, const std::string& size, Entry* entry,
@@ -66,18 +66,23 @@ AssemMember* AssemEntry::AppendMember(const std::string& reference, const std::s
     return AddMember(reference, size, std::string(), entry, std::string(), std::string(), doc);
 }
 
-bool AssemEntry::RemoveMember(AssemMember* member)
+bool AssemEntry::RemoveMember(const AssemMember* member)
 {
-    auto it = std::find_if(m_members.begin(), m_members.end(),
-                           [member](const std::unique_ptr<AssemMember>& m) { return m.get() == member; });
+    auto it = std::find_if(m_members.begin(), m_members.end(), [member](const AssemMember& m) { return &m == member; });
     if (!member || it == m_members.end())
         return false;
-    if (Entry* entry = member->m_pEntry) {
-        member->m_pEntry = nullptr;
+    if (Entry* entry = it->m_pEntry) {
+        it->m_pEntry = nullptr;
         entry->RemoveLink(this, 1);
     }
     m_members.erase(it);
     return true;
+}
+
+AssemMember* AssemEntry::MemberAt(int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < m_members.size() ? &m_members[static_cast<size_t>(index)]
+                                                                         : nullptr;
 }
 
 void AssemEntry::UpdateMember(AssemMember& member, const std::string& keyword, const std::string& size,
@@ -103,10 +108,10 @@ bool AssemEntry::MoveMember(int dragged, int hit)
 void AssemEntry::RemoveLink(Entry* entry, int count)
 {
     if (count == -1 && entry) {
-        for (const auto& member : m_members) {
-            if (member && member->m_pEntry == entry) {
-                member->m_pEntry = nullptr;
-                member->m_strReference.clear();
+        for (AssemMember& member : m_members) {
+            if (member.m_pEntry == entry) {
+                member.m_pEntry = nullptr;
+                member.m_strReference.clear();
             }
         }
     }
@@ -185,14 +190,12 @@ void AssemEntry::Copy(const EDSItem* source, EDSDocument* doc)
     AssemEntryValues::operator=(*from);
     // The copy replaces the members the entry held.
     while (!m_members.empty())
-        RemoveMember(m_members.back().get());
+        RemoveMember(&m_members.back());
     // Appended directly: the sizes are in m_nMemberBits already.
-    for (const auto& member : from->m_members) {
-        if (!member)
-            continue;
-        auto copy = std::make_unique<AssemMember>(*member);
-        copy->m_pEntry = nullptr;
-        LinkMember(*copy, AssemblyReferences::Counterpart(doc, member->m_pEntry));
-        m_members.push_back(std::move(copy));
+    m_members.reserve(from->m_members.size());
+    for (const AssemMember& member : from->m_members) {
+        AssemMember& copy = m_members.emplace_back(member);
+        copy.m_pEntry = nullptr;
+        LinkMember(copy, AssemblyReferences::Counterpart(doc, member.m_pEntry));
     }
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The comment slots of the five leading fields; the two reserved fields share one.
@@ -88,16 +89,19 @@ public:
 
     // Appends a member. Without entry, a reference beginning with PARAM or PROXYPARAM (any
     // case) is looked up in doc's [Params] (the part before its first ':'); an entry found is
-    // linked. The size adds to m_nMemberBits.
+    // linked. The size adds to m_nMemberBits. The member returned stays where it is until the
+    // member list changes.
     AssemMember* AddMember(std::string reference, std::string size, std::string bitOffset, Entry* entry,
                            std::string commentBefore, std::string commentBehind, EDSDocument* doc);
     // The same for a member whose texts the caller filled in (it names no entry yet).
-    AssemMember* AddMember(std::unique_ptr<AssemMember> member, Entry* entry, EDSDocument* doc);
+    AssemMember* AddMember(AssemMember&& member, Entry* entry, EDSDocument* doc);
     // The same without bit offset and comments.
     AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, EDSDocument* doc);
-    // Unlinks the member's entry (one link), takes the member out and destroys it; false when it
-    // is not a member of this entry. m_nMemberBits stays.
-    bool RemoveMember(AssemMember* member);
+    // Unlinks the member's entry (one link) and takes the member out; false when it is not a
+    // member of this entry. m_nMemberBits stays.
+    bool RemoveMember(const AssemMember* member);
+    // The member at index, or null when there is none.
+    AssemMember* MemberAt(int index);
     // Gives member the reference keyword and the size. It names candidate, or without one the
     // parameter that keyword names (looked up as AddMember does); it stands once in the link
     // list of the entry it names, and an entry it named before lets go of this one.
@@ -127,8 +131,9 @@ public:
 
     // ---- Data ----
 
-    // Each member names an entry (linked) or holds a literal.
-    std::vector<std::unique_ptr<AssemMember>> m_members;
+    // Each member names an entry (linked) or holds a literal. The members are kept in the list
+    // itself: a large file holds thousands of them.
+    std::vector<AssemMember> m_members;
 
 private:
     // The free texts written as they stand (bit offsets, nested references) must read back as
@@ -138,5 +143,5 @@ private:
     void LinkMember(AssemMember& member, Entry* entry);
     // The parameter of doc that a member reference names: a text beginning with PARAM or
     // PROXYPARAM (any case), up to its first ':'.
-    static Entry* FindParameter(const std::string& reference, EDSDocument* doc);
+    static Entry* FindParameter(std::string_view reference, EDSDocument* doc);
 };

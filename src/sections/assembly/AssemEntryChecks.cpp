@@ -60,7 +60,7 @@ struct AssemCheck {
     Section* assembly = nullptr;
     // The size of the last member found valid: most members have the size of one before them,
     // and a size judged valid once is valid again.
-    const std::string* validSize = nullptr;
+    const FieldString* validSize = nullptr;
 
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
@@ -76,7 +76,7 @@ struct AssemCheck {
     void Descriptor() const;
     void Size() const;
     void Member(AssemMember& member, bool last);
-    void Capacity(const std::string& size, const std::string& reference, const Entry& param, uint32_t bitOffset) const;
+    void Capacity(std::string_view size, std::string_view reference, const Entry& param, uint32_t bitOffset) const;
 };
 
 void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
@@ -144,7 +144,7 @@ void AssemCheck::Descriptor() const
     }
 }
 
-void AssemCheck::Capacity(const std::string& size, const std::string& reference, const Entry& param,
+void AssemCheck::Capacity(std::string_view size, std::string_view reference, const Entry& param,
                           uint32_t bitOffset) const
 {
     const MessageHead pair{" - Member Size and Reference (", size, ",", reference, ")"};
@@ -188,17 +188,17 @@ void AssemCheck::Capacity(const std::string& size, const std::string& reference,
 
 void AssemCheck::Member(AssemMember& member, bool last)
 {
-    const std::string& size = member.m_strSize;
+    const FieldString& size = member.m_strSize;
     const bool sizeValid =
         (validSize && size == *validSize) || Value(size, kCheckUINT, " - Member Size (", size, "): ");
     if (sizeValid)
         validSize = &size;
 
     // Nearly every reference is trimmed already: its ends tell.
-    std::string& stored = member.m_strReference;
+    FieldString& stored = member.m_strReference;
     if (!stored.empty() && (IsWhiteSpace(stored.front()) || IsWhiteSpace(stored.back())))
-        TrimInPlace(stored);
-    const std::string& reference = stored;
+        stored.Trim();
+    const std::string_view reference = stored;
     const MessageHead quoted{" - Member Reference (", reference, ")"};
     if (reference.starts_with("ConstructedParam"))
         return;
@@ -214,7 +214,7 @@ void AssemCheck::Member(AssemMember& member, bool last)
         return;
     }
     if (reference.size() >= 10 && StartsWithNoCase(reference, "ExternalID")) {
-        const std::string number = reference.substr(10);
+        const std::string number(reference.substr(10));
         if (number.empty())
             return;
         bool ok = true;
@@ -223,7 +223,7 @@ void AssemCheck::Member(AssemMember& member, bool last)
         if (!ok || !ContainsOnly(2, number))
             Error(quoted + " has wrong data type (ExternalIDN).");
         else if (int severity = FieldValueChecker::CheckFieldValue(number, kCheckUINT, message); severity != -1)
-            Add(severity, " - Member Reference (" + reference + "): N of ExternalIDN is out of range (0-65535).");
+            Add(severity, quoted + ": N of ExternalIDN is out of range (0-65535).");
         return;
     }
     if (entry.IsProxy() && IsWordNoCase(reference, "ModuleMemberList")) {
@@ -320,8 +320,7 @@ void AssemEntry::Validate(CErrorLog* log, EDSDocument* doc)
         check.Warning(" - Entry does not contain any members.");
     } else {
         for (size_t i = 0; i < m_members.size(); ++i)
-            if (m_members[i])
-                check.Member(*m_members[i], i + 1 == m_members.size());
+            check.Member(m_members[i], i + 1 == m_members.size());
     }
     CheckWrittenTexts(log);
 }
@@ -333,13 +332,11 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
     // A member size is judged as a UINT value, so it is one field when it passes.
     const std::string keyword = GetKeyword();
     int field = 7;
-    for (const auto& member : m_members) {
-        if (!member)
-            continue;
-        const bool offset = !member->BitOffset().empty();
-        if (WritesAlone(*member)) {
+    for (const AssemMember& member : m_members) {
+        const bool offset = !member.BitOffset().empty();
+        if (WritesAlone(member)) {
             // Written alone, it keeps neither a size nor a bit offset.
-            if (!member->m_strSize.empty() || offset)
+            if (!member.m_strSize.empty() || offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field);
             ++field;
             continue;
@@ -347,16 +344,16 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
         // A reference with a blank is written in quotes, which no bit offset can follow.
         // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
         // with one every reference is written as it stands, the bit offset after a colon.
-        const std::string_view reference = TrimView(member->m_strReference);
+        const std::string_view reference = TrimView(member.m_strReference);
         if (ByteScan::HoldsAny<' '>(reference)) {
             if (offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
         } else if (offset ||
-                   (std::string_view(member->m_strReference) != "<None>" && !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
-            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->m_strReference);
+                   (std::string_view(member.m_strReference) != "<None>" && !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
+            AssemblyChecks::CheckWritable(log, keyword, field + 1, member.m_strReference);
         }
         if (offset)
-            AssemblyChecks::CheckWritable(log, keyword, field + 1, member->BitOffset());
+            AssemblyChecks::CheckWritable(log, keyword, field + 1, member.BitOffset());
         field += 2;
     }
     for (const auto& nested : m_nestedRefs) {

@@ -2,6 +2,9 @@
 // The records of an Assem entry's member list: one member (size and reference, the entry the
 // reference names, a bit offset written after a colon, its comments) and one nested member
 // reference (a text only, never linked). The entry owns both.
+//
+// A member read from a file keeps its size, reference and comments where they stand in the text
+// its document keeps; an edit gives them texts of their own, and so does a copy (FieldString).
 
 #include "model/FieldString.h"
 #include "model/KeywordLines.h"
@@ -17,12 +20,12 @@ struct AssemMember {
     // An entry keyword (ParamN, ProxyParamN, AssemN, ArrayN, VariantN ...), a literal, or
     // empty; "<None>" stands for an empty reference. A bit offset read after a colon is kept
     // apart (BitOffset).
-    std::string m_strReference;
+    FieldString m_strReference;
     // The entry the reference names; this member's Assem entry stands once in its link list.
     // Null for a literal, an empty or an unresolved reference.
     Entry* m_pEntry = nullptr;
     // The member size in bits, as written.
-    std::string m_strSize;
+    FieldString m_strSize;
 
     // The bit offset written after the reference; empty while none was set.
     const std::string& BitOffset() const { return m_rare ? m_rare->bitOffset : None().bitOffset; }

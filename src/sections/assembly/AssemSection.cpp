@@ -126,8 +126,8 @@ void AssemSection::Copy(const EDSItem* source, EDSDocument* doc)
         if (!copy || copy->m_members.size() != original->m_members.size())
             continue;
         for (size_t i = 0; i < copy->m_members.size(); ++i) {
-            AssemMember& member = *copy->m_members[i];
-            const Entry* named = original->m_members[i]->m_pEntry;
+            AssemMember& member = copy->m_members[i];
+            const Entry* named = original->m_members[i].m_pEntry;
             if (member.m_pEntry || !named || named->GetSectionKind() != kSectionKindAssembly)
                 continue;
             if (Entry* counterpart = AssemblyReferences::Counterpart(doc, named)) {

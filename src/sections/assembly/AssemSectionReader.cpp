@@ -160,8 +160,9 @@ private:
     std::array<std::unordered_map<uint32_t, Entry*>, kFamilies.size()> m_numbers;
     // Keywords kept as vendor-specific entries (upper case), with their entries.
     std::unordered_map<std::string, Entry*> m_vendorEntries;
-    // Members whose reference names an [Assembly] entry that was not read yet.
-    std::vector<std::pair<AssemEntry*, AssemMember*>> m_pending;
+    // Members whose reference names an [Assembly] entry that was not read yet: the entry and
+    // the member's place in its list.
+    std::vector<std::pair<AssemEntry*, size_t>> m_pending;
     // The [Params] entries that member references and sizes name.
     AssemblyReferences::Lookups m_paramTargets;
 };
@@ -256,11 +257,12 @@ Entry* AssemReader::FindRead(const std::string& upper) const
 
 void AssemReader::ResolveForwardReferences()
 {
-    for (auto [owner, member] : m_pending) {
-        if (member->m_pEntry)
+    for (auto [owner, index] : m_pending) {
+        AssemMember& member = owner->m_members[index];
+        if (member.m_pEntry)
             continue;
-        if (Entry* target = FindRead(ToUpper(member->m_strReference))) {
-            member->m_pEntry = target;
+        if (Entry* target = FindRead(ToUpper(member.m_strReference))) {
+            member.m_pEntry = target;
             target->AddLink(owner);
         }
     }
@@ -357,38 +359,38 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
     const auto members = static_cast<size_t>(std::max(0, count - 5) / 2);
     entry.m_members.reserve(members);
     for (int field = 7; field <= count;) {
-        // The member takes its texts and comments out of the row.
-        auto member = std::make_unique<AssemMember>();
-        std::string& reference = member->m_strReference;
-        std::string& size = member->m_strSize;
-        // The comments are kept where they stand in the text read.
+        // The member's texts and comments are kept where they stand in the text read.
+        AssemMember member;
+        FieldString& reference = member.m_strReference;
+        FieldString& size = member.m_strSize;
         if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
-            reference = f.TakeText(field);
-            member->KeepComments(FieldString::Viewing(f.GetCommentBefore(field)),
-                                 FieldString::Viewing(f.GetCommentAfter(field)));
+            reference = FieldString::Viewing(f.GetText(field));
+            member.KeepComments(FieldString::Viewing(f.GetCommentBefore(field)),
+                                FieldString::Viewing(f.GetCommentAfter(field)));
             entry.AddMember(std::move(member), nullptr, m_doc);
             ++field;
             continue;
         }
         if (field + 1 > count)
             return Box(Prefix(kw) + " - 1 field (Member Reference) is missing.");
-        size = f.TakeText(field);
-        reference = f.TakeText(field + 1);
-        member->KeepComments(KeptJoin(f.GetCommentBefore(field), f.GetCommentBefore(field + 1)),
-                             KeptJoin(f.GetCommentAfter(field), f.GetCommentAfter(field + 1)));
+        size = FieldString::Viewing(f.GetText(field));
+        reference = FieldString::Viewing(f.GetText(field + 1));
+        member.KeepComments(KeptJoin(f.GetCommentBefore(field), f.GetCommentBefore(field + 1)),
+                            KeptJoin(f.GetCommentAfter(field), f.GetCommentAfter(field + 1)));
         field += 2;
         if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
             Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +
                 reference + "'.");
             size.clear();
         }
-        const bool quoted = KeywordLines::IsQuoted(reference);
+        const std::string_view text = reference;
+        const bool quoted = KeywordLines::IsQuoted(text);
         // A bit offset follows the first colon (Param3:1:2 is Param3 at "1:2"). A quoted
         // reference is one text, colons and all.
-        const size_t colon = reference.find(':');
-        if (colon != std::string::npos && !quoted) {
-            member->SetBitOffset(reference.substr(colon + 1));
-            reference.resize(colon);
+        const size_t colon = text.find(':');
+        if (colon != std::string_view::npos && !quoted) {
+            member.SetBitOffset(std::string(text.substr(colon + 1)));
+            reference.Narrow(text.substr(0, colon));
             Entry* param = m_paramTargets.Find(reference).entry;
             entry.AddMember(std::move(member), param, m_doc);
             continue;
@@ -396,23 +398,22 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         Entry* named = nullptr;
         bool pending = false;
         if (quoted) {
-            const std::string written = std::move(reference);
-            reference = written.substr(1, written.size() - 2);
-            if (!EqualsNoCase(reference, "SYMBOL_ANSI") && reference.find(' ') == std::string::npos)
-                Box("WARNING: " + Prefix(kw) + " - Member Reference " + written +
+            reference.Narrow(text.substr(1, text.size() - 2));
+            if (!EqualsNoCase(reference, "SYMBOL_ANSI") && reference.View().find(' ') == std::string_view::npos)
+                Box("WARNING: " + Prefix(kw) + " - Member Reference " + std::string(text) +
                     " won't be interpreted as EPATH any longer,  as it does not consist of several items separated "
                     "by spaces.");
-        } else if (reference.find('[') != std::string::npos) {
+        } else if (text.find('[') != std::string_view::npos) {
             // A nested member reference stays a member with its text.
-        } else if (AssemblyReferences::NamesParameter(reference)) {
-            named = m_paramTargets.Find(reference).entry;
-        } else if (BeginsWithAny(reference, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
-            named = FindRead(ToUpper(reference));
+        } else if (AssemblyReferences::NamesParameter(text)) {
+            named = m_paramTargets.Find(text).entry;
+        } else if (BeginsWithAny(text, {"ASSEM", "VARIANT", "PROXYASSEM"})) {
+            named = FindRead(ToUpper(text));
             pending = named == nullptr;
         }
-        AssemMember* added = entry.AddMember(std::move(member), named, m_doc);
+        entry.AddMember(std::move(member), named, m_doc);
         if (pending)
-            m_pending.emplace_back(&entry, added);
+            m_pending.emplace_back(&entry, entry.m_members.size() - 1);
     }
     return true;
 }

@@ -53,8 +53,8 @@ auto TextThen(std::string_view text, char end)
 // entry, ';'.
 void AppendMemberText(std::string& line, const AssemMember& member, char end)
 {
-    const std::string& size = member.m_strSize;
-    const std::string& reference = member.m_strReference;
+    const std::string_view size = member.m_strSize;
+    const std::string_view reference = member.m_strReference;
     const std::string_view trimmed = TrimView(reference);
     if (trimmed.find(' ') != std::string_view::npos) {
         line += size;
@@ -116,7 +116,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
     SlotLine(file, e, AFS_Reserved, [empty](std::string& line) { line += empty ? ",;" : ",,"; });
 
     for (size_t i = 0; i < e.m_members.size(); ++i) {
-        const AssemMember& member = *e.m_members[i];
+        const AssemMember& member = e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
         WriteFieldLine(
             file, member.Comments().before,

@@ -360,7 +360,7 @@ TEST(AssemChecksTest, TextsWrittenAsTheyStandMustReadBackAsOneField)
                        "BitStringVariant1 = \"B\", \"\", , , , Param5, 0, Param5, Param6, 1, Param5, Param6;\n"));
     ASSERT_EQ(d.Check(), Strings{});
     auto entry = [&](const std::string& keyword) { return d.Assembly()->FindEntryByKeyword(keyword); };
-    d.Assem("Assem1")->m_members[0]->SetBitOffset("3,4");
+    d.Assem("Assem1")->m_members[0].SetBitOffset("3,4");
     // A member reference is written as it stands unless it holds a blank (then it is quoted).
     d.Assem("Assem1")->AppendMember("ARRAY1;2", "8", nullptr, &d.doc);
     d.Assem("Assem1")->AppendMember("Array 1;2", "8", nullptr, &d.doc);
@@ -463,7 +463,7 @@ TEST(AssemChecksTest, ParametersKeptWholeCountAsPresent)
     Entry* kept = params->FindEntryByKeyword("Param1");
     ASSERT_NE(kept, nullptr);
     AssemEntry* assem = d.Assem("AssemExa1");
-    EXPECT_EQ(assem->m_members[0]->m_pEntry, kept);
+    EXPECT_EQ(assem->m_members[0].m_pEntry, kept);
     EXPECT_EQ(kept->m_links, (std::vector<Entry*>{assem}));
     assem->AppendMember("Param1:15", "16", nullptr, &d.doc);
     EXPECT_EQ(d.Check(), (Strings{E + "AssemExa1 - Member Reference (Param9) cannot be referenced.",
@@ -486,7 +486,7 @@ TEST(AssemChecksTest, ParametersReadByTheirSectionAreLinkedAndJudged)
     Section* params = eds.doc->FindSection(kSectionKindParams, 0);
     AssemEntry* exa1 = eds.Assem("AssemExa1");
     ASSERT_NE(exa1, nullptr);
-    EXPECT_EQ(exa1->m_members[1]->m_pEntry, params->FindEntryByKeyword("Param2"));
+    EXPECT_EQ(exa1->m_members[1].m_pEntry, params->FindEntryByKeyword("Param2"));
     EXPECT_EQ(eds.Check(), (Strings{E + "AssemExa2 - Size: Param2 has wrong data type (it shall be UINT or USINT)."}));
     for (const auto& [size, reference] : {std::pair{"8", "Param1:8"}, {"8", "Param1:9"}, {"48", "Param2:0"},
                                           {"48", "Param2:1"}})

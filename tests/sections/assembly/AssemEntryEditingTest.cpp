@@ -158,7 +158,7 @@ TEST(AssemEntryEditingTest, AMemberUpdatedNamesOneEntryOnce)
     ParamEntry* param2 = d.AddParam("Param", 2, "7");
     ASSERT_TRUE(d.Read("Assem1 = \"\", \"\", , 0, , , 16, Param1;\n"));
     AssemEntry* entry = d.Assem("Assem1");
-    AssemMember& member = *entry->m_members[0];
+    AssemMember& member = entry->m_members[0];
     ASSERT_EQ(param1->m_links, std::vector<Entry*>{entry});
 
     const struct {
@@ -193,7 +193,7 @@ TEST(AssemEntryEditingTest, AMemberDraggedLandsBeforeTheMemberItIsDroppedOn)
     auto sizes = [&] {
         std::string order;
         for (const auto& member : entry->m_members)
-            order += member->m_strSize;
+            order += member.m_strSize;
         return order;
     };
     EXPECT_TRUE(entry->MoveMember(0, 3));
@@ -203,6 +203,6 @@ TEST(AssemEntryEditingTest, AMemberDraggedLandsBeforeTheMemberItIsDroppedOn)
     EXPECT_FALSE(entry->MoveMember(4, 0));
     EXPECT_EQ(sizes(), "2341");
     // The links go with the member.
-    EXPECT_EQ(entry->m_members[3]->m_pEntry, param1);
+    EXPECT_EQ(entry->m_members[3].m_pEntry, param1);
     EXPECT_EQ(param1->m_links, std::vector<Entry*>{entry});
 }

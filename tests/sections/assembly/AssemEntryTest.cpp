@@ -61,7 +61,7 @@ TEST(AssemEntryTest, MembersLinkTheParametersTheyName)
     EXPECT_EQ(entry->m_nMemberBits, 8 * 8);
     // Two members name Param5: two links; one member removed takes one, and no bits.
     EXPECT_EQ(param5->m_links, (std::vector<Entry*>{entry, entry}));
-    ASSERT_TRUE(entry->RemoveMember(entry->m_members[1].get()));
+    ASSERT_TRUE(entry->RemoveMember(&entry->m_members[1]));
     EXPECT_EQ(param5->m_links, (std::vector<Entry*>{entry}));
     EXPECT_EQ(entry->m_nMemberBits, 8 * 8);
     AssemMember stranger;
@@ -71,14 +71,14 @@ TEST(AssemEntryTest, MembersLinkTheParametersTheyName)
     const size_t members = entry->m_members.size();
     d.params->RemoveEntry(param5);
     EXPECT_EQ(entry->m_members.size(), members);
-    EXPECT_EQ(entry->m_members[1]->m_strReference, "");
-    EXPECT_EQ(entry->m_members[1]->m_strSize, "8");
-    EXPECT_EQ(entry->m_members[1]->m_pEntry, nullptr);
+    EXPECT_EQ(entry->m_members[1].m_strReference, "");
+    EXPECT_EQ(entry->m_members[1].m_strSize, "8");
+    EXPECT_EQ(entry->m_members[1].m_pEntry, nullptr);
 
     // Without [Params] every reference stays a literal.
     AssemblyDoc bare;
     ASSERT_TRUE(bare.Read("Assem1 = \"\", \"\", , 0, , , 8, Param5;\n"));
-    EXPECT_EQ(bare.Assem("Assem1")->m_members[0]->m_pEntry, nullptr);
+    EXPECT_EQ(bare.Assem("Assem1")->m_members[0].m_pEntry, nullptr);
 }
 
 // An entry that goes lets go of every entry its members name, once each however many members
@@ -93,14 +93,14 @@ TEST(AssemEntryTest, AnEntryThatGoesLeavesNoLinkToItBehind)
     AssemEntry* assem1 = d.Assem("Assem1");
     AssemEntry* assem2 = d.Assem("Assem2");
     ASSERT_EQ(param5->m_links, (std::vector<Entry*>{assem1, assem1}));
-    ASSERT_EQ(assem2->m_members[0]->m_pEntry, assem1);
+    ASSERT_EQ(assem2->m_members[0].m_pEntry, assem1);
 
     ASSERT_TRUE(d.Assembly()->RemoveEntry(assem1));
     EXPECT_TRUE(param5->m_links.empty());
     EXPECT_EQ(param6->m_links, (std::vector<Entry*>{assem2}));
-    EXPECT_EQ(assem2->m_members[0]->m_pEntry, nullptr);
-    EXPECT_EQ(assem2->m_members[0]->m_strReference, "");
-    EXPECT_EQ(assem2->m_members[1]->m_pEntry, param6);
+    EXPECT_EQ(assem2->m_members[0].m_pEntry, nullptr);
+    EXPECT_EQ(assem2->m_members[0].m_strReference, "");
+    EXPECT_EQ(assem2->m_members[1].m_pEntry, param6);
 
     // The section going before the parameters leaves them without links.
     d.doc.RemoveSection(d.Assembly());
@@ -152,14 +152,14 @@ TEST(AssemEntryTest, EntriesThatGoLetGoOnBothSides)
 
     // A link removed once by a foreign entry leaves the members alone.
     assem1->RemoveLink(&device, 1);
-    EXPECT_EQ(assem2->m_members[0]->m_pEntry, assem1);
+    EXPECT_EQ(assem2->m_members[0].m_pEntry, assem1);
 
     ASSERT_TRUE(eds.Assembly()->RemoveEntry(assem1));
     EXPECT_TRUE(assem2->m_links.empty());
     for (const auto& member : assem2->m_members) {
-        EXPECT_EQ(member->m_pEntry, nullptr);
-        EXPECT_EQ(member->m_strReference, "");
-        EXPECT_EQ(member->m_strSize, "8");
+        EXPECT_EQ(member.m_pEntry, nullptr);
+        EXPECT_EQ(member.m_strReference, "");
+        EXPECT_EQ(member.m_strSize, "8");
     }
 }
 
@@ -210,10 +210,10 @@ TEST(AssemEntryTest, CopiesTakeEverythingAndFindTheirReferencesWhereTheyGo)
     ASSERT_NE(exa, nullptr);
     Section* params = to.doc->FindSection(kSectionKindParams, 0);
     // A member naming an entry copied after it, one naming a parameter there, one naming none.
-    EXPECT_EQ(exa->m_members[0]->m_pEntry, copy->FindEntryByKeyword("Assem3"));
-    EXPECT_EQ(exa->m_members[1]->m_pEntry, params->FindEntryByKeyword("Param5"));
-    EXPECT_EQ(exa->m_members[2]->m_pEntry, nullptr);
-    EXPECT_EQ(exa->m_members[2]->m_strReference, "Param6");
+    EXPECT_EQ(exa->m_members[0].m_pEntry, copy->FindEntryByKeyword("Assem3"));
+    EXPECT_EQ(exa->m_members[1].m_pEntry, params->FindEntryByKeyword("Param5"));
+    EXPECT_EQ(exa->m_members[2].m_pEntry, nullptr);
+    EXPECT_EQ(exa->m_members[2].m_strReference, "Param6");
     EXPECT_EQ(copy->FindEntryByKeyword("Assem3")->m_links, (std::vector<Entry*>{exa}));
     EXPECT_EQ(to.Boxes(), Strings{});
 

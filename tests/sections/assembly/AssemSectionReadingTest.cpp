@@ -217,7 +217,7 @@ TEST(AssemSectionReadingTest, FieldsOfEachEntryKind)
     };
     ASSERT_EQ(assem->m_members.size(), std::size(members));
     for (size_t i = 0; i < std::size(members); ++i) {
-        const AssemMember& member = *assem->m_members[i];
+        const AssemMember& member = assem->m_members[i];
         EXPECT_EQ(member.m_strReference, members[i].reference) << i;
         EXPECT_EQ(member.m_strSize, members[i].size) << i;
         EXPECT_EQ(member.BitOffset(), members[i].bitOffset) << i;
@@ -279,7 +279,7 @@ TEST(AssemSectionReadingTest, MembersFindAssembliesFurtherDown)
     ASSERT_TRUE(assem1 && assem2);
     std::vector<Entry*> targets;
     for (const auto& member : assem1->m_members)
-        targets.push_back(member->m_pEntry);
+        targets.push_back(member.m_pEntry);
     EXPECT_EQ(targets, (std::vector<Entry*>{nullptr, assem2, eds.Find("Variant3"), nullptr, nullptr}));
     EXPECT_EQ(eds.Find("Variant3")->m_links, (std::vector<Entry*>{assem1}));
     EXPECT_EQ(assem1->m_links, (std::vector<Entry*>{eds.Find("AssemExa4")}));
@@ -293,8 +293,8 @@ TEST(AssemSectionReadingTest, MembersFindAssembliesFurtherDown)
 
     // The delete of Assem2 empties the members that named it; their sizes stay.
     ASSERT_TRUE(eds.Assembly()->RemoveEntry(assem2));
-    EXPECT_EQ(assem1->m_members[1]->m_strReference, "");
-    EXPECT_EQ(assem1->m_members[1]->m_strSize, "8");
+    EXPECT_EQ(assem1->m_members[1].m_strReference, "");
+    EXPECT_EQ(assem1->m_members[1].m_strSize, "8");
     EXPECT_NE(eds.Write().find("                8,Assem9,\r\n                8,,\r\n"), std::string::npos);
     EXPECT_TRUE(eds.doc->IsModified());
 }
@@ -337,29 +337,37 @@ TEST(AssemSectionReadingTest, MembersKeepTheCommentsOfBothFields)
         {"", ""},
     };
     for (size_t i = 0; i < std::size(comments); ++i)
-        EXPECT_EQ(assem->m_members[i]->Comments(), comments[i]) << i;
+        EXPECT_EQ(assem->m_members[i].Comments(), comments[i]) << i;
     // One parameter named in three ways is linked by each member that names it.
     for (size_t i : {0, 1, 3})
-        EXPECT_EQ(assem->m_members[i]->m_pEntry, d.params->GetEntry(0)) << i;
+        EXPECT_EQ(assem->m_members[i].m_pEntry, d.params->GetEntry(0)) << i;
     EXPECT_EQ(d.params->GetEntry(0)->m_links.size(), 3u);
 
     auto* variant = dynamic_cast<VariantEntry*>(d.Assembly()->FindEntryByKeyword("Variant2"));
     ASSERT_NE(variant, nullptr);
     EXPECT_EQ(variant->m_selections, (Strings{"", "1", "Param1", "value\r\nentry"}));
 
-    // A comment of one field behind it stays where the text read has it; every comment of a
-    // copy is a text of its own, which outlives the text read.
+    // A comment of one field behind it, a size and a reference stay where the text read has
+    // them; every text of a copy is one of its own, which outlives the text read.
     const std::string_view read = d.parser->GetTextRead();
     auto inRead = [read](std::string_view text) {
         return !text.empty() && text.data() >= read.data() && text.data() + text.size() <= read.data() + read.size();
     };
-    EXPECT_TRUE(inRead(assem->m_members[2]->Comments().behind));
-    const AssemMember copy(*assem->m_members[2]);
+    EXPECT_TRUE(inRead(assem->m_members[2].Comments().behind));
+    EXPECT_TRUE(inRead(assem->m_members[2].m_strReference));
+    EXPECT_TRUE(inRead(assem->m_members[3].m_strSize));
+    const AssemMember copy(assem->m_members[2]);
     EXPECT_FALSE(inRead(copy.Comments().behind));
-    AssemMember edited(*assem->m_members[1]);
+    EXPECT_FALSE(inRead(copy.m_strReference));
+    AssemMember edited(assem->m_members[1]);
     edited.EditComments().behind = "edited";
+    const AssemMember sized(assem->m_members[3]);
+    EXPECT_FALSE(inRead(sized.m_strSize));
     d.parser.reset();
     d.doc.DeleteContents();
     EXPECT_EQ(copy.Comments(), (CommentPair{"", "alone"}));
+    EXPECT_EQ(copy.m_strReference, "ModuleMemberList");
     EXPECT_EQ(edited.Comments(), (CommentPair{"reference", "edited"}));
+    EXPECT_EQ(edited.m_strReference, "param1");
+    EXPECT_EQ(sized.m_strSize, "8");
 }

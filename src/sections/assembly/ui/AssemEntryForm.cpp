@@ -259,7 +259,7 @@ bool IsDescriptorControl(int id)
     return id == AssemEntryForm::kDescriptorModuleId;
 }
 
-uint32_t SizeBits(const std::string& size)
+uint32_t SizeBits(std::string_view size)
 {
     bool ok = true;
     const uint32_t bits = NumberParsing::ParseUInt32(size, ok);
@@ -516,7 +516,7 @@ void AssemEntryForm::ShowSizeLabels(const AssemEntry& entry)
 {
     uint32_t bits = 0;
     for (const auto& member : entry.m_members)
-        bits += SizeBits(member->m_strSize);
+        bits += SizeBits(member.m_strSize);
     m_bits->setText(QStringLiteral("Bits: %1").arg(bits));
     m_bytes->setText(QStringLiteral("Bytes: %1").arg((static_cast<uint64_t>(bits) + 7) / 8));
     m_words->setText(QStringLiteral("Words: %1").arg((static_cast<uint64_t>(bits) + 15) / 16));
@@ -558,18 +558,16 @@ void AssemEntryForm::FillReferenceChoice(const AssemEntry& entry)
 
 void AssemEntryForm::ShowMemberRow(int row, const AssemMember& member)
 {
-    std::string reference = member.m_strReference;
+    std::string reference = member.m_strReference.Str();
     if (member.m_pEntry && reference == member.m_pEntry->GetKeyword())
         reference = member.m_pEntry->GetDisplayName();
     else if (!member.m_pEntry && reference.empty())
         reference = ChoiceText::kNone;
-    const std::string texts[] = {reference, member.m_strSize, member.BitOffset()};
+    const std::string texts[] = {reference, member.m_strSize.Str(), member.BitOffset()};
     for (int column = 0; column < 3; ++column) {
         auto* cell = new QTableWidgetItem(ToUi(texts[column]));
-        if (column == 0) {
-            cell->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&member)));
+        if (column == 0)
             cell->setToolTip(cell->text());
-        }
         m_members->setItem(row, column, cell);
     }
 }
@@ -579,7 +577,7 @@ void AssemEntryForm::FillMembers(const AssemEntry& entry)
     m_members->setUpdatesEnabled(false);
     m_members->setRowCount(static_cast<int>(entry.m_members.size()));
     for (size_t i = 0; i < entry.m_members.size(); ++i)
-        ShowMemberRow(static_cast<int>(i), *entry.m_members[i]);
+        ShowMemberRow(static_cast<int>(i), entry.m_members[i]);
     m_members->setUpdatesEnabled(true);
     m_memberCount->setText(QString::number(entry.m_members.size()));
 }
@@ -712,9 +710,9 @@ void AssemEntryForm::OnSizeChosen(int index)
 
 AssemMember* AssemEntryForm::SelectedMember() const
 {
-    const int row = SelectedMemberRow();
-    const QTableWidgetItem* cell = row >= 0 ? m_members->item(row, 0) : nullptr;
-    return cell ? reinterpret_cast<AssemMember*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    // The rows show the members of the entry one to one, in their order.
+    AssemEntry* entry = EditedItem();
+    return entry ? entry->MemberAt(SelectedMemberRow()) : nullptr;
 }
 
 int AssemEntryForm::SelectedMemberRow() const
@@ -727,7 +725,7 @@ void AssemEntryForm::MembersChanged(AssemEntry& entry)
 {
     uint32_t bits = 0;
     for (const auto& member : entry.m_members)
-        bits += SizeBits(member->m_strSize);
+        bits += SizeBits(member.m_strSize);
     entry.m_nMemberBits = static_cast<int>(bits);
     ShowSizeLabels(entry);
     m_memberCount->setText(QString::number(entry.m_members.size()));

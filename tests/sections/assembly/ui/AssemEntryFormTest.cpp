@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace FormDriver;
 
 namespace {
@@ -162,7 +164,7 @@ TEST_F(AssemEntryFormTest, AMemberGivenAParameterTakesABitOffsetAtOnce)
     Type(form, Form::kBitOffsetId, "2");
     EXPECT_EQ(Column(form, Form::kMemberListId, 2), std::vector<std::string>{"2"});
     auto* entry = dynamic_cast<AssemEntry*>(Find("Assem1"));
-    EXPECT_EQ(entry->m_members[0]->BitOffset(), "2");
+    EXPECT_EQ(entry->m_members[0].BitOffset(), "2");
     // Back to no parameter: no bit offset to give.
     Choose(form, Form::kMemberReferenceId, "ExternalID");
     EXPECT_FALSE(Enabled(form, Form::kBitOffsetId));
@@ -190,11 +192,65 @@ TEST_F(AssemEntryFormTest, MemberCommentsAndBitOffsetsAreEditedSavedAndReadBack)
     auto* reread = dynamic_cast<AssemEntry*>(Find("Assem1"));
     ASSERT_NE(reread, nullptr);
     ASSERT_EQ(reread->m_members.size(), 2u);
-    EXPECT_EQ(reread->m_members[0]->Comments(), (CommentPair{"above speed", "behind speed"}));
-    EXPECT_EQ(reread->m_members[0]->BitOffset(), "");
-    EXPECT_EQ(reread->m_members[1]->Comments(), (CommentPair{"", "offset as read"}));
-    EXPECT_EQ(reread->m_members[1]->BitOffset(), "2");
+    EXPECT_EQ(reread->m_members[0].Comments(), (CommentPair{"above speed", "behind speed"}));
+    EXPECT_EQ(reread->m_members[0].BitOffset(), "");
+    EXPECT_EQ(reread->m_members[1].Comments(), (CommentPair{"", "offset as read"}));
+    EXPECT_EQ(reread->m_members[1].BitOffset(), "2");
     EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
+}
+
+// A member keeps the size and the reference read where the text read has them (the check that
+// follows the load narrows a reference with blanks around it); every way they are changed (the
+// member controls, the entry a member names deleted) gives the member texts of its own. The
+// file written keeps the change, reading it back gives it again, and a second save writes the
+// same bytes.
+TEST_F(AssemEntryFormTest, MemberSizesAndReferencesChangedAreSavedAndReadBack)
+{
+    struct Case {
+        const char* file;
+        std::function<void()> change;
+        std::string written;
+    };
+    const std::string head = "Assem1 =|\"In\",|,|,|0x0000,|,,|";
+    const Case cases[] = {
+        {"nothing.eds", [] {}, head + "16,Param1,|8,\"20 04\";"},
+        {"reference.eds",
+         [this] {
+             Form* form = ShowAssem("Assem1");
+             SelectRow(form, Form::kMemberListId, 0);
+             Choose(form, Form::kMemberReferenceId, "Param3 - Small");
+         },
+         head + "8,Param3,|8,\"20 04\";"},
+        {"size.eds",
+         [this] {
+             Form* form = ShowAssem("Assem1");
+             SelectRow(form, Form::kMemberListId, 1);
+             Type(form, Form::kMemberSizeId, "12");
+         },
+         head + "16,Param1,|12,\"20 04\";"},
+        {"deleted.eds",
+         [this] {
+             Section* params = Doc()->FindSection(kSectionKindParams, 0);
+             ASSERT_TRUE(params->RemoveEntry(params->FindEntryByKeyword("Param1")));
+         },
+         head + "16,,|8,\"20 04\";"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_frame = OpenText(kTestFile + kTestDevice + kAssemblyParams +
+                               "[Assembly]\n"
+                               "        Assem1 = \"In\", , , 0x0000,,,\n"
+                               "                16,Param1,\n"
+                               "                8,\" 20 04 \";\n",
+                           c.file);
+        ASSERT_NE(m_frame, nullptr);
+        c.change();
+        const std::string bytes = Doc()->BuildSaveBytes();
+        EXPECT_EQ(Keyword(bytes, "Assem1"), c.written);
+        m_frame = OpenText(bytes, (std::string("reread-") + c.file).c_str());
+        ASSERT_NE(m_frame, nullptr);
+        EXPECT_EQ(Doc()->BuildSaveBytes(), bytes);
+    }
 }
 
 TEST_F(AssemEntryFormTest, EveryMemberTakesOneLineWithItsReferenceInSight)
@@ -255,8 +311,8 @@ TEST_F(AssemEntryFormTest, ASelectedMemberChangesWithItsLinks)
     // Both emptied: refused, the member stays.
     Choose(form, Form::kMemberReferenceId, "<None>");
     Type(form, Form::kMemberSizeId, "");
-    EXPECT_EQ(entry->m_members[0]->m_strReference, "<None>");
-    EXPECT_EQ(entry->m_members[0]->m_strSize, "96");
+    EXPECT_EQ(entry->m_members[0].m_strReference, "<None>");
+    EXPECT_EQ(entry->m_members[0].m_strSize, "96");
     EXPECT_EQ(script.seen.back(), "TARNO|Fill in at least a Member Reference or the Member Size!\nOtherwise the Member "
                                   "cannot be changed.");
 

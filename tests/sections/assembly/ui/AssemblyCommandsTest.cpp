@@ -54,7 +54,7 @@ TEST(AssemblyCommandsTest, DeletingAnAssemblyThatMembersName)
     EXPECT_EQ(window.Find("Assem2"), nullptr);
     auto* assem1 = dynamic_cast<AssemEntry*>(window.Find("Assem1"));
     ASSERT_NE(assem1, nullptr);
-    EXPECT_EQ(assem1->m_members[1]->m_pEntry, nullptr);
+    EXPECT_EQ(assem1->m_members[1].m_pEntry, nullptr);
     TextWriter writer;
     window.doc->FindSection(kSectionKindAssembly, 0)->DumpEDS(&writer);
     EXPECT_NE(writer.Data().find("                8,Assem9,\r\n                8,;\r\n"), std::string::npos);
