@@ -416,11 +416,36 @@ constexpr const char* kBase64Length =
     "The encoded data is invalid. It does not consist of a multiple of 4 characters.";
 constexpr const char* kBase64Characters = "The encoded data is invalid. It includes illegal characters.";
 
+// The length of the run of alphabet characters that text begins with, in whole blocks of
+// sixteen: an icon's data runs to many thousands of characters, looked at sixteen at a time.
+// The bytes from the length on are left to the byte-by-byte look.
+size_t Base64BlocksAtStart(std::string_view text)
+{
+    size_t at = 0;
+#if defined(__SSE2__)
+    const auto within = [](__m128i bytes, char first, char last) {
+        // Signed comparison: bytes above 0x7F are below every character of the alphabet.
+        return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(first - 1))),
+                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(last + 1))));
+    };
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        __m128i valid = _mm_or_si128(within(bytes, 'A', 'Z'), within(bytes, 'a', 'z'));
+        valid = _mm_or_si128(valid, within(bytes, '0', '9'));
+        valid = _mm_or_si128(valid, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')));
+        valid = _mm_or_si128(valid, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')));
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            break;
+    }
+#endif
+    return at;
+}
+
 int CheckBase64(std::string_view text, std::string& message)
 {
     if (text.size() % 4 != 0)
         return Report(message, kBase64Length);
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = Base64BlocksAtStart(text); i < text.size(); ++i) {
         if (IsBase64Character(text[i]))
             continue;
         // Padding: one or two "=" that end the text.

@@ -302,6 +302,17 @@ TEST(FieldValueCheckerTest, Base64)
         {"AAAAA", 0xFF, kError, length},
         {" AAAA", 0xFF, kError, length},
     });
+    // Long data is looked at in blocks: every character of the alphabet passes wherever it
+    // stands, and a wrong byte or a "=" fails in any place of a block, before the padding.
+    std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    ExpectCases({{alphabet + alphabet, 0xFF, kValid, ""}, {alphabet + "AAAAAA==", 0xFF, kValid, ""}});
+    for (size_t at = 0; at < alphabet.size(); ++at) {
+        for (char wrong : {'*', '=', ' ', ',', '.', ':', '@', '[', '`', '{', '\x80', '\xC1', '\xFF'}) {
+            std::string text = alphabet + "AAAA";
+            text[at] = wrong;
+            ExpectCases({{text, 0xFF, kError, illegal}});
+        }
+    }
 }
 
 TEST(FieldValueCheckerTest, FileDates)
