@@ -1,5 +1,7 @@
 #include "model/FieldValueChecker.h"
 
+#include "model/FieldGlance.h"
+
 #include "model/ByteScan.h"
 #include "model/DateTimeValues.h"
 #include "model/ErrorLogMessage.h"
@@ -345,14 +347,33 @@ constexpr bool IsStringType(CheckTypeCode type)
     }
 }
 
-// The type codes that take an empty text, by code: every field check of a parameter asks.
-constexpr std::array<bool, 256> kTakesEmptyText = [] {
-    std::array<bool, 256> takes{};
-    for (int type = 0; type < 256; ++type)
-        takes[static_cast<size_t>(type)] =
-            IsStringType(type) || kIntegerRuleIndex[static_cast<size_t>(type)] != nullptr;
-    return takes;
+
+} // namespace
+
+// The glance of each type, from the same rules as the full checks: a plain number (no sign, no
+// blank, at most 2^31 - 1) passes an integer check when it is within the type's own range, and
+// within the signed range of a narrow signed type also as "0x" text, whose full range is wider.
+constinit const std::array<uint32_t, 256> FieldGlance::kLimits = [] {
+    std::array<uint32_t, 256> limits{};
+    for (int type = 0; type < 256; ++type) {
+        if (IsStringType(type)) {
+            limits[static_cast<size_t>(type)] = FieldGlance::kString;
+            continue;
+        }
+        const IntegerRule* rule = kIntegerRuleIndex[static_cast<size_t>(type)];
+        if (!rule)
+            continue;
+        uint64_t limit = 0x7FFFFFFF;
+        if (rule->range == IntegerRange::UnsignedMax)
+            limit = rule->max;
+        else if (rule->range == IntegerRange::SignedWidth)
+            limit = (uint64_t{1} << (rule->max - 1)) - 1;
+        limits[static_cast<size_t>(type)] = static_cast<uint32_t>(limit);
+    }
+    return limits;
 }();
+
+namespace {
 
 constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but only in String Escape Sequences.";
 // A string is written between quotes on its lines, and a line break between quotes does not
@@ -395,11 +416,36 @@ constexpr const char* kBase64Length =
     "The encoded data is invalid. It does not consist of a multiple of 4 characters.";
 constexpr const char* kBase64Characters = "The encoded data is invalid. It includes illegal characters.";
 
+// The length of the run of alphabet characters that text begins with, in whole blocks of
+// sixteen: an icon's data runs to many thousands of characters, looked at sixteen at a time.
+// The bytes from the length on are left to the byte-by-byte look.
+size_t Base64BlocksAtStart(std::string_view text)
+{
+    size_t at = 0;
+#if defined(__SSE2__)
+    const auto within = [](__m128i bytes, char first, char last) {
+        // Signed comparison: bytes above 0x7F are below every character of the alphabet.
+        return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(first - 1))),
+                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(last + 1))));
+    };
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        __m128i valid = _mm_or_si128(within(bytes, 'A', 'Z'), within(bytes, 'a', 'z'));
+        valid = _mm_or_si128(valid, within(bytes, '0', '9'));
+        valid = _mm_or_si128(valid, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')));
+        valid = _mm_or_si128(valid, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')));
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            break;
+    }
+#endif
+    return at;
+}
+
 int CheckBase64(std::string_view text, std::string& message)
 {
     if (text.size() % 4 != 0)
         return Report(message, kBase64Length);
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = Base64BlocksAtStart(text); i < text.size(); ++i) {
         if (IsBase64Character(text[i]))
             continue;
         // Padding: one or two "=" that end the text.
@@ -563,6 +609,32 @@ bool IsHexPairAt(std::string_view text, size_t at)
 
 } // namespace
 
+bool FieldGlance::PassesGiven(std::string_view text, CheckTypeCode type, uint64_t* number)
+{
+    const auto at = static_cast<size_t>(type);
+    if (type < 0 || at >= kLimits.size())
+        return false;
+    const uint32_t limit = kLimits[at];
+    uint32_t value = 0;
+    if (limit == 0)
+        return false;
+    if (limit == kString) {
+        if (ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
+            return false;
+    } else if (!PlainNumbers::Read(text, value) || value > limit) {
+        return false;
+    }
+    if (number)
+        *number = value;
+    return true;
+}
+
+bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
+{
+    const auto at = static_cast<size_t>(type);
+    return type >= 0 && at < FieldGlance::kLimits.size() && FieldGlance::kLimits[at] != 0;
+}
+
 void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::string& message)
 {
     ok = true;
@@ -583,12 +655,6 @@ void FieldValueChecker::CheckHexPairs(std::string_view text, bool& ok, std::stri
     }
     ok = false;
     message = kHexPairForm;
-}
-
-bool FieldValueChecker::TakesEmptyText(CheckTypeCode type)
-{
-    const auto at = static_cast<size_t>(type);
-    return type >= 0 && at < kTakesEmptyText.size() && kTakesEmptyText[at];
 }
 
 namespace {

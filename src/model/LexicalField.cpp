@@ -1,6 +1,5 @@
 #include "model/LexicalField.h"
 
-#include "model/ByteScan.h"
 #include "model/TextUtil.h"
 
 namespace {
@@ -91,15 +90,7 @@ bool IsBraceGroup(std::string_view text)
 
 }  // namespace
 
-bool IsPlainToken(std::string_view text)
-{
-    // The characters that end a plain token for the reader: its blanks and line breaks, the
-    // separators, the quote, the backslash and the comment sign. Every member reference a
-    // check meets is looked at here.
-    return !ByteScan::HoldsAny<' ', '\t', '\r', '\n', ',', ';', '"', '\\', '$'>(text);
-}
-
-bool IsOneLexicalField(std::string_view text)
+bool LexicalFieldDetail::JudgeField(std::string_view text)
 {
     const std::string_view field = TrimView(text);
     if (field.empty())

@@ -9,10 +9,30 @@
 // would be read differently - split at a separator, joined with a neighbour, or refused - and
 // the checks report it instead of letting it be written.
 
-#include <string_view>
+#include "model/ByteScan.h"
 
-bool IsOneLexicalField(std::string_view text);
+#include <string_view>
 
 // Whether text is one plain token as the reader reads it: no blank, line break, separator,
 // quote, backslash or comment sign. Written without quotes, it reads back as itself.
-bool IsPlainToken(std::string_view text);
+inline bool IsPlainToken(std::string_view text)
+{
+    return !ByteScan::HoldsAny<' ', '\t', '\r', '\n', ',', ';', '"', '\\', '$'>(text);
+}
+
+namespace LexicalFieldDetail {
+
+// IsOneLexicalField the long way: the field without its white space, by its first byte.
+bool JudgeField(std::string_view text);
+
+}  // namespace LexicalFieldDetail
+
+inline bool IsOneLexicalField(std::string_view text)
+{
+    // Nearly every text is a plain token that begins with neither white space nor a brace, which
+    // one scan tells: the checks and the writers ask of every member reference and field.
+    if (!text.empty() && static_cast<unsigned char>(text.front()) > ' ' && text.front() != '{' &&
+        IsPlainToken(text))
+        return true;
+    return LexicalFieldDetail::JudgeField(text);
+}

@@ -1,4 +1,5 @@
 #include "model/EDSItem.h"
+#include "model/FieldGlance.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,17 @@ TEST(FieldValueCheckerTest, Base64)
         {"AAAAA", 0xFF, kError, length},
         {" AAAA", 0xFF, kError, length},
     });
+    // Long data is looked at in blocks: every character of the alphabet passes wherever it
+    // stands, and a wrong byte or a "=" fails in any place of a block, before the padding.
+    std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    ExpectCases({{alphabet + alphabet, 0xFF, kValid, ""}, {alphabet + "AAAAAA==", 0xFF, kValid, ""}});
+    for (size_t at = 0; at < alphabet.size(); ++at) {
+        for (char wrong : {'*', '=', ' ', ',', '.', ':', '@', '[', '`', '{', '\x80', '\xC1', '\xFF'}) {
+            std::string text = alphabet + "AAAA";
+            text[at] = wrong;
+            ExpectCases({{text, 0xFF, kError, illegal}});
+        }
+    }
 }
 
 TEST(FieldValueCheckerTest, FileDates)
@@ -462,4 +474,48 @@ TEST(FieldValueCheckerTest, TypesThatTakeAnEmptyTextFindItValid)
     for (int type : {0xCA, 0xCD, 0xDD, 0xF0, 0xF4, 0xFF})
         EXPECT_FALSE(FieldValueChecker::TakesEmptyText(type)) << std::hex << type;
     ExpectCases({{"", 0xDD, kWarning, "Specified Engineering Unit is reserved to prevent overlap with the SEMI Standard."}});
+}
+
+// The glance must never pass a text that the full check finds invalid, and must hand back the
+// number that check reads: for every type code, texts at and around the edges of the ranges and
+// texts that look plain but are not. It must also answer the plain texts nearly every field
+// holds, else every field pays for the full check.
+TEST(FieldValueCheckerTest, TheGlancePassesOnlyWhatTheFullCheckPasses)
+{
+    const std::string texts[] = {
+        "",         "0",          "1",          "2",          "127",       "128",        "255",
+        "256",      "32767",      "32768",      "65535",      "65536",     "999999999",  "1000000000",
+        "0x",       "0x0",        "0x1",        "0x7F",       "0x80",      "0xFF",       "0x100",
+        "0X7FFF",   "0x8000",     "0xFFFF",     "0x10000",    "0x7FFFFFFF", "0x80000000", "0xFFFFFFFF",
+        "0x1FFFFFFFF", "-1",      "+1",         " 5",         "5 ",        "0b1",        "0B1",
+        "1.5",      "1e3",        "abc",        "Param12",    "a b",       "a\\b",       "a\\nb",
+        "a\nb",     "a\rb",       "\"q\"",      "{1,2}",      "0x1G",      "00000000001", "07",
+    };
+    for (int type = -1; type <= 0x100; ++type) {
+        for (const std::string& text : texts) {
+            uint64_t glanced = 7;
+            if (!FieldGlance::Passes(text, type, &glanced))
+                continue;
+            std::string message;
+            uint64_t checked = 9;
+            EXPECT_EQ(FieldValueChecker::CheckFieldValue(text, type, message, &checked), kValid)
+                << std::hex << "type 0x" << type << " \"" << text << "\" " << message;
+            EXPECT_EQ(glanced, checked) << std::hex << "type 0x" << type << " \"" << text << "\"";
+        }
+    }
+
+    struct Glance {
+        std::string text;
+        int type;
+        bool passes;
+    };
+    const Glance glances[] = {
+        {"", 0xC7, true},         {"12", 0xC7, true},        {"0x1F", 0xC6, true},   {"127", 0xC2, true},
+        {"0x7FFF", 0xC3, true},   {"2147483647", 0xC4, false}, {"999999999", 0xC9, true}, {"1", 0xC1, true},
+        {"2", 0xC1, false},       {"Some text", 0xD0, true}, {"", 0xDC, true},       {"-5", 0xC4, false},
+        {"1.5", 0xCA, false},     {"", 0xDD, false},         {"12", 0xF5, true},     {"128", 0xF5, false},
+    };
+    for (const Glance& g : glances)
+        EXPECT_EQ(FieldGlance::Passes(g.text, g.type), g.passes)
+            << std::hex << "type 0x" << g.type << " \"" << g.text << "\"";
 }

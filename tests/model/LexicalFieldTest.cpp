@@ -24,6 +24,7 @@ TEST(LexicalFieldTest, ValuesAsTheReaderStoresThemPass)
         "{ 1,   $ first\r\n  {\"eng\", 0xD0, 4, \"a, b }\"},\r\n  L\"x\" $ a } in a comment\r\n}",
         "{\"a\\\"b\"}",
         "  {1}  ",
+        "\vabc\f",              // white space the reader trims, at both ends
     };
     for (const char* value : values)
         EXPECT_TRUE(IsOneLexicalField(value)) << value;
@@ -52,6 +53,8 @@ TEST(LexicalFieldTest, TextsTheReaderWouldReadDifferentlyFail)
         "L\"open",
         ",",
         ";",
+        "\v{1}}",           // white space before an unbalanced brace
+        "\f{x",
     };
     for (const char* value : values)
         EXPECT_FALSE(IsOneLexicalField(value)) << value;

@@ -6,7 +6,9 @@
 #include "model/ByteScan.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/FieldGlance.h"
 #include "model/KeywordLines.h"
+#include "model/LexicalField.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemSection.h"
@@ -30,6 +32,14 @@ using AssemblyReferences::NamesParameter;
 bool IsWordNoCase(std::string_view text, std::string_view word)
 {
     return text.size() == word.size() && EqualsNoCase(text, word);
+}
+
+// Whether text is a plain token that begins with neither white space nor a brace: one field as
+// it stands (see IsOneLexicalField), without a blank.
+bool IsBareToken(std::string_view text)
+{
+    return !text.empty() && static_cast<unsigned char>(text.front()) > ' ' && text.front() != '{' &&
+           IsPlainToken(text);
 }
 
 // The slot mask keywords of a modular device, taken as member references as they are.
@@ -65,11 +75,12 @@ struct AssemCheck {
     void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
     void Warning(const std::string& text) const { Add(ES_Warning, text); }
-    // The field check of text behind the prefix and the pieces of the field's name.
+    // The field check of text behind the prefix and the pieces of the field's name. Nearly
+    // every text passes at a glance, before its head is made.
     template <class... Pieces>
     bool Value(std::string_view text, CheckTypeCode type, const Pieces&... field) const
     {
-        return LogValueCheck(log, {prefix, field...}, text, type);
+        return FieldGlance::Passes(text, type) || LogValueCheck(log, {prefix, field...}, text, type);
     }
 
     void NameAndPath(const ParamPathIndex* paths) const;
@@ -334,7 +345,8 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
     int field = 7;
     for (const AssemMember& member : m_members) {
         const bool offset = !member.BitOffset().empty();
-        if (WritesAlone(member)) {
+        // Only a reference of sixteen bytes or more can be the ModuleMemberList.
+        if (member.m_strReference.size() >= 16 && WritesAlone(member)) {
             // Written alone, it keeps neither a size nor a bit offset.
             if (!member.m_strSize.empty() || offset)
                 AssemblyChecks::ReportNotWritable(log, keyword, field);
@@ -343,14 +355,17 @@ void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
         }
         // A reference with a blank is written in quotes, which no bit offset can follow.
         // Without a bit offset "<None>" is written as an empty field and SYMBOL_ANSI in quotes;
-        // with one every reference is written as it stands, the bit offset after a colon.
-        const std::string_view reference = TrimView(member.m_strReference);
-        if (ByteScan::HoldsAny<' '>(reference)) {
-            if (offset)
-                AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
-        } else if (offset ||
-                   (std::string_view(member.m_strReference) != "<None>" && !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
-            AssemblyChecks::CheckWritable(log, keyword, field + 1, member.m_strReference);
+        // with one every reference is written as it stands, the bit offset after a colon. Nearly
+        // every reference is a bare token, which is one field in each case.
+        if (!IsBareToken(member.m_strReference)) {
+            const std::string_view reference = TrimView(member.m_strReference);
+            if (ByteScan::HoldsAny<' '>(reference)) {
+                if (offset)
+                    AssemblyChecks::ReportNotWritable(log, keyword, field + 1);
+            } else if (offset || (std::string_view(member.m_strReference) != "<None>" &&
+                                  !IsWordNoCase(reference, "SYMBOL_ANSI"))) {
+                AssemblyChecks::CheckWritable(log, keyword, field + 1, member.m_strReference);
+            }
         }
         if (offset)
             AssemblyChecks::CheckWritable(log, keyword, field + 1, member.BitOffset());

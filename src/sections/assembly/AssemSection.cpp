@@ -167,8 +167,8 @@ void AssemSection::KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Look
 
 void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
-    // The lookups of the reading serve the next check while [Params] is as they found it, and
-    // only that check.
+    // The lookups of the reading, or of the check before, serve this check while [Params] is as
+    // they found it.
     std::unique_ptr<AssemblyReferences::Lookups> paramTargets = std::move(m_readParamTargets);
     if (!log)
         return;
@@ -198,4 +198,7 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
     m_pVerifiedParamPaths = paths ? &*paths : nullptr;
     m_pVerifiedParamTargets = paramTargets.get();
     Section::Validate(log, doc);
+    // A check changes no keyword: what it looked up serves the next check, which asks again
+    // whether it still holds.
+    KeepReadParamTargets(std::move(paramTargets));
 }

@@ -62,9 +62,10 @@ public:
     // and the [Params] entries that the members and sizes of its entries name.
     const ParamPathIndex* VerifiedParamPaths() const { return m_pVerifiedParamPaths; }
     AssemblyReferences::Lookups* VerifiedParamTargets() const { return m_pVerifiedParamTargets; }
-    // The reading's lookups of the [Params] keywords its members and sizes name, sealed, kept
-    // for the next check: it takes them over while they still hold (the check of a load follows
-    // its reading) and drops them either way.
+    // The lookups of the [Params] keywords the members and sizes name, made by the reading or
+    // a check, sealed, kept for the next check: it takes them over while they still hold (the
+    // check of a load follows its reading; a check changes no keyword), else makes its own, and
+    // keeps its lookups in turn.
     void KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Lookups> targets);
 
     CommentPair m_revisionComments;

@@ -2,11 +2,16 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/FieldGlance.h"
 #include "model/TextUtil.h"
 #include "sections/misc/EntryReference.h"
 #include "sections/misc/FieldCheck.h"
 
-#include <fmt/printf.h>
+#include "model/MessageHead.h"
+
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -21,17 +26,18 @@ constexpr CheckTypeCode kHexPairs = 0xF4;
 constexpr int kDeviceNet = 2;
 
 // The checks of one value: empty, then its type, then its range. Each answers whether the
-// value passed, so that the next one runs only then.
+// value passed, so that the next one runs only then. The message prefix is joined only for a
+// message: nearly every value passes.
 class ValueCheck {
 public:
-    ValueCheck(CErrorLog& log, std::string prefix, const std::string& value)
-        : m_log(log), m_strPrefix(std::move(prefix)), m_strValue(value)
+    ValueCheck(CErrorLog& log, const MessageHead& prefix, std::string_view value)
+        : m_log(log), m_prefix(prefix), m_value(value)
     {
     }
 
     bool Required(const char* text = "This required field is empty.")
     {
-        if (!m_bPassed || !Trim(m_strValue).empty())
+        if (!m_bPassed || !TrimView(m_value).empty())
             return m_bPassed;
         return Fail(ES_Error, text);
     }
@@ -40,7 +46,7 @@ public:
     {
         if (!m_bPassed)
             return false;
-        m_bPassed = LogFieldCheck(m_log, m_strPrefix, m_strValue, type);
+        m_bPassed = FieldGlance::Passes(m_value, type) || LogFieldCheck(m_log, m_prefix.Join(), m_value, type);
         return m_bPassed;
     }
 
@@ -48,10 +54,10 @@ public:
     uint32_t Number() const
     {
         bool ok = true;
-        return EDSItem::ParseUInt32(m_strValue, ok);
+        return EDSItem::ParseUInt32(m_value, ok);
     }
 
-    bool Range(bool inRange, int severity, const std::string& text)
+    bool Range(bool inRange, int severity, std::string_view text)
     {
         if (!m_bPassed || inRange)
             return m_bPassed;
@@ -59,56 +65,71 @@ public:
     }
 
 private:
-    bool Fail(int severity, const std::string& text)
+    bool Fail(int severity, std::string_view text)
     {
-        m_log.AddMessage(severity, m_strPrefix + text, 0);
+        m_log.AddMessage(severity, m_prefix + text, 0);
         m_bPassed = false;
         return false;
     }
 
     CErrorLog& m_log;
-    std::string m_strPrefix;
-    const std::string& m_strValue;
+    MessageHead m_prefix;
+    std::string_view m_value;
     bool m_bPassed = true;
 };
 
+// text without the white space at its start.
+std::string_view LeftTrimmed(std::string_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
 void CheckRack(CErrorLog& log, const RackRecord& rack, size_t index)
 {
-    const std::string r = fmt::sprintf("[Modular] - Rack%u", static_cast<unsigned>(index + 1));
-    const std::string outOfRange = "Field value is out of range (1-65535).";
+    // "[Modular] - Rack12"
+    char name[32] = "[Modular] - Rack";
+    const size_t stem = std::string_view(name).size();
+    const std::string_view r(name, static_cast<size_t>(
+                                       std::to_chars(name + stem, std::end(name), static_cast<unsigned>(index + 1)).ptr -
+                                       name));
+    constexpr std::string_view outOfRange = "Field value is out of range (1-65535).";
     {
-        ValueCheck v(log, r + " - Vendor ID: ", rack.m_strVendorID);
+        ValueCheck v(log, {r, " - Vendor ID: "}, rack.m_strVendorID);
         v.Required() && v.Type(kUInt) && v.Range(v.Number() != 0, ES_Error, outOfRange);
     }
     {
-        ValueCheck v(log, r + " - Product Type: ", rack.m_strProductType);
+        ValueCheck v(log, {r, " - Product Type: "}, rack.m_strProductType);
         v.Required() && v.Type(kUInt);
     }
     {
-        ValueCheck v(log, r + " - Product Code: ", rack.m_strProductCode);
+        ValueCheck v(log, {r, " - Product Code: "}, rack.m_strProductCode);
         v.Required() && v.Type(kUInt) && v.Range(v.Number() != 0, ES_Error, outOfRange);
     }
     {
-        ValueCheck v(log, r + " - Major Revision: ", rack.m_strMajorRevision);
+        ValueCheck v(log, {r, " - Major Revision: "}, rack.m_strMajorRevision);
         v.Required() && v.Type(kUSInt) &&
             v.Range(v.Number() >= 1 && v.Number() <= 127, ES_Error, "Field value is out of range (1-127).");
     }
     {
-        ValueCheck v(log, r + " - Minor Revision: ", rack.m_strMinorRevision);
+        ValueCheck v(log, {r, " - Minor Revision: "}, rack.m_strMinorRevision);
         v.Required() && v.Type(kUSInt) && v.Range(v.Number() != 0, ES_Error, "Field value is out of range (1-255).");
     }
-    std::string slots = TrimLeft(rack.m_strLegalSlots);
+    const std::string_view slots = LeftTrimmed(rack.m_strLegalSlots);
     if (slots.empty()) {
-        log.AddMessage(ES_Error, r + " - No Legal Slot is specified.", 0);
+        log.AddMessage(ES_Error, std::string(r) + " - No Legal Slot is specified.", 0);
         return;
     }
+    const MessageHead head{r, " - Legal Slots: "};
     size_t start = 0;
     while (true) {
         size_t comma = slots.find(',', start);
-        const std::string piece = TrimLeft(slots.substr(start, comma == std::string::npos ? comma : comma - start));
-        ValueCheck v(log, r + " - Legal Slots: ", piece);
+        const std::string_view piece =
+            LeftTrimmed(slots.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        ValueCheck v(log, head, piece);
         v.Required("Required field is empty.") && v.Type(kUInt);
-        if (comma == std::string::npos)
+        if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }

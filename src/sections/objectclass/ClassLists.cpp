@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/EDSComplexDataFieldSets.h"
+#include "model/FieldGlance.h"
 #include "model/FieldValueChecker.h"
 #include "model/Host.h"
 #include "model/NumberParsing.h"
@@ -98,7 +99,9 @@ private:
             Log(ES_Error, fmt::sprintf(" - Service ID is missing in field %d.", n));
             return;
         }
-        if (!LogValueCheck(m_log, m_prefix + fmt::sprintf(" - Service ID '%s' in Service %d: ", code, n), code,
+        // The head is made for a message only: nearly every code passes at a glance.
+        if (!FieldGlance::Passes(code, kCheckUSINT) &&
+            !LogValueCheck(m_log, m_prefix + fmt::sprintf(" - Service ID '%s' in Service %d: ", code, n), code,
                            kCheckUSINT))
             return;
         bool ok = true;
@@ -120,8 +123,9 @@ private:
         // "*" alone associates every attribute of the matching attribute list.
         if (attribute == "*" && elements == 2)
             return;
-        LogValueCheck(m_log, m_prefix + fmt::sprintf(" - Attribute ID '%s' in Service %d: ", attribute, n), attribute,
-                      kCheckUINT);
+        if (!FieldGlance::Passes(attribute, kCheckUINT))
+            LogValueCheck(m_log, m_prefix + fmt::sprintf(" - Attribute ID '%s' in Service %d: ", attribute, n),
+                          attribute, kCheckUINT);
     }
 
     CErrorLog* m_log;
@@ -199,7 +203,8 @@ void Check(ClassList list, CErrorLog* log, Host* host, const std::string& sec, E
                 add(ES_Error, fmt::sprintf(" - Attributes ID is missing in field %d.", n));
                 continue;
             }
-            LogValueCheck(log, prefix + fmt::sprintf(" - Attribute ID '%s': ", text), text, kCheckUINT);
+            if (!FieldGlance::Passes(text, kCheckUINT))
+                LogValueCheck(log, prefix + fmt::sprintf(" - Attribute ID '%s': ", text), text, kCheckUINT);
         }
         return;
     }

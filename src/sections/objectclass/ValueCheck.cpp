@@ -1,11 +1,14 @@
 #include "sections/objectclass/ValueCheck.h"
 
 #include "model/CErrorLog.h"
+#include "model/FieldGlance.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 
 bool LogValueCheck(CErrorLog* log, const MessageHead& prefix, std::string_view text, CheckTypeCode type)
 {
+    if (FieldGlance::Passes(text, type))
+        return true;
     std::string message;
     int severity = FieldValueChecker::CheckFieldValue(text, type, message);
     if (severity == -1)

@@ -127,13 +127,13 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
     }
 
-    check.CheckEnumItems(m_enumList, kUSINT, [&](std::string_view, uint64_t number, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, kUSINT, [&](std::string_view, uint64_t number, const auto& head) {
         if (!spanUsable)
             return;
         // Duplicates are found by number: 3 and 0x03 name one bit.
         const auto bit = static_cast<uint32_t>(number);
         if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest)) {
-            check.Add(ES_Error, head + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
+            check.Add(ES_Error, head() + "Enumeration Value is out of range (" + SpanText(lowest, highest) + ").");
             return;
         }
         if (check.SeenBefore(bit))

@@ -42,7 +42,7 @@ void ParamCheck::Warning(std::string_view suffix) const
     Add(ES_Warning, Prefix() + suffix);
 }
 
-int ParamCheck::CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const
+int ParamCheck::CheckGivenValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const
 {
     std::string message;
     int verdict = FieldValueChecker::CheckFieldValue(value, type, message, number);

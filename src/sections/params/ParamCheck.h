@@ -7,6 +7,7 @@
 //
 // Messages are joined from texts: a value of the entry never serves as a format.
 
+#include "model/FieldGlance.h"
 #include "model/FieldValueChecker.h"
 #include "model/MessageHead.h"
 #include "sections/params/ParamPairList.h"
@@ -77,16 +78,18 @@ struct ParamCheck {
     // The field check of value against type: -1 when valid, else the severity of the check
     // text, which is logged behind head with that severity. When number is given, the number
     // an integer type's check read is written into it.
-    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const;
+    int CheckValue(std::string_view value, int type, const MessageHead& head, uint64_t* number = nullptr) const
+    {
+        if (FieldGlance::Passes(value, type, number))
+            return FieldValueChecker::kValid;
+        return CheckGivenValue(value, type, head, number);
+    }
     // The same behind the prefix and suffix.
     int CheckField(std::string_view value, int type, std::string_view suffix, uint64_t* number = nullptr) const
     {
-        // Most fields are left empty, and an empty text passes every type that takes one.
-        if (value.empty() && FieldValueChecker::TakesEmptyText(type)) {
-            if (number)
-                *number = 0;
+        // Most fields are left empty or hold a plain number or text, which a glance passes.
+        if (FieldGlance::Passes(value, type, number))
             return FieldValueChecker::kValid;
-        }
         return CheckGivenField(value, type, suffix, number);
     }
 
@@ -113,8 +116,8 @@ struct ParamCheck {
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
     // checked (as STRING). Otherwise per item: a missing value, or the field check of the
     // value against type and, when it passed, judge(value, number, head) for the checks of the
-    // type, number being what the check of an integer type read (0 for other types); then the
-    // string.
+    // type, number being what the check of an integer type read (0 for other types) and head()
+    // the head of the item's messages; then the string.
     template <typename Judge> void CheckEnumItems(const ParamPairList& list, int type, Judge judge);
 
     // The ranges list under rangesKeyword. Per item: a missing bound, else the
@@ -125,7 +128,9 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
+    static constexpr int kEnumStringType = 0xD0;  // STRING
     int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
+    int CheckGivenValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const;
     bool CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const;
     bool CheckRangeBounds(const std::string& head, std::string_view first, std::string_view second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
@@ -144,10 +149,17 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
             CheckEnumString(text, EnumParItemHead(text));
             continue;
         }
-        const MessageHead head = EnumItemHead(value, text);
+        // Nearly every item passes both field checks at a glance: its head is made for a message
+        // only.
         uint64_t number = 0;
-        if (CheckEnumValue(value, head, type, &number))
-            judge(value, number, head);
+        const bool valuePassed = !value.empty() && FieldGlance::Passes(value, type, &number);
+        if (valuePassed && FieldGlance::Passes(text, kEnumStringType)) {
+            judge(value, number, [&] { return EnumItemHead(value, text); });
+            continue;
+        }
+        const MessageHead head = EnumItemHead(value, text);
+        if (valuePassed || CheckEnumValue(value, head, type, &number))
+            judge(value, number, [&] { return head; });
         CheckEnumString(text, head);
     }
 }

@@ -12,6 +12,7 @@
 
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -57,12 +58,20 @@ constexpr IntegerType kIntegerTypes[] = {
      std::numeric_limits<int32_t>::max()},
 };
 
+// The table lists BOOL to ULINT in the order of their codes, then STIME: a code finds its row
+// without a search, as every integer parameter's check asks twice.
+static_assert([] {
+    for (int i = 0; i <= DT_ULINT - DT_BOOL; ++i)
+        if (kIntegerTypes[i].code != DT_BOOL + i)
+            return false;
+    return kIntegerTypes[DT_ULINT - DT_BOOL + 1].code == DT_STIME && std::size(kIntegerTypes) == DT_ULINT - DT_BOOL + 2;
+}());
+
 const IntegerType* FindIntegerType(int code)
 {
-    for (const IntegerType& type : kIntegerTypes)
-        if (type.code == code)
-            return &type;
-    return nullptr;
+    if (code >= DT_BOOL && code <= DT_ULINT)
+        return &kIntegerTypes[code - DT_BOOL];
+    return code == DT_STIME ? &kIntegerTypes[DT_ULINT - DT_BOOL + 1] : nullptr;
 }
 
 const IntegerType& IntegerTypeOf(int code)
@@ -215,13 +224,13 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
-    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view, uint64_t read, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view, uint64_t read, const auto& head) {
         if (!boundsValid)
             return;
         // Duplicates are found by number: 16 and 0x10 are one value.
         const uint64_t number = Narrowed(type, read);
         if (Outside(type, number, enumLowest, enumHighest)) {
-            check.Add(ES_Error, head + "Enumeration Value is out of range.");
+            check.Add(ES_Error, head() + "Enumeration Value is out of range.");
             return;
         }
         if (check.SeenBefore(number))

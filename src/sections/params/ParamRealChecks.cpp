@@ -213,9 +213,9 @@ void ParamEntry::CheckRealValues(ParamCheck& check, int code)
     double lowest = 0.0;
     double highest = 0.0;
     EnumBounds(type, check.AllowsEnumOutsideRange(), bounds.minimum, bounds.maximum, lowest, highest);
-    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view value, uint64_t, const MessageHead& head) {
+    check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view value, uint64_t, const auto& head) {
         if (boundsValid && EnumValueOutside(type, value, lowest, highest))
-            check.Add(ES_Error, head + "Enumeration Value is out of range.");
+            check.Add(ES_Error, head() + "Enumeration Value is out of range.");
     });
 
     CheckRealRanges(check, code, boundsValid);

@@ -21,6 +21,8 @@
 #include "sections/params/ParamWrittenTexts.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -96,8 +98,10 @@ public:
     // not write that they name already (the string check finds a line break) is not named twice.
     void Follow(int first)
     {
-        m_named.clear();
-        if (!m_log)
+        if (!m_named.empty())
+            m_named.clear();
+        // Nearly every entry logs nothing.
+        if (!m_log || m_log->GetCount(3) == first)
             return;
         const std::string_view tail = kNotWritable;
         for (int i = first; const ErrorLogMessage* message = m_log->GetAt(i); ++i)
@@ -132,25 +136,30 @@ public:
     {
         std::string written;
         for (const FieldLabel& field : kParamFieldLabels) {
-            if (IsEmpty(param, field.field) || SurelyReadsBack(param, field.field))
+            if (SurelyReadsBack(Stored(param, field.field), field.field))
                 continue;
             written.clear();
             Written::AppendField(written, param, field.field, obsoleteCodes);
             Field(keyword, field.label, written);
         }
         for (const FieldLabel& field : kIntlFieldLabels)
-            if (!IsEmpty(param, field.field) && !SurelyReadsBack(param, field.field))
+            if (!SurelyReadsBack(Stored(param, field.field), field.field))
                 Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
         const int kind = param.GetEntryKindValue();
+        const ParamPairList& enums = param.m_enumList;
+        const int enumCount = PairCount(enums);
+        const ParamPairList& ranges = param.RangesList();
+        const ParamPairList& fixed = param.FixedList();
+        // Most parameters have neither lists nor size adders, whose keywords name N.
+        if (kind != EntryKindValue(EK_Proxy) && enumCount == 0 && ranges.empty() && fixed.empty())
+            return;
         const std::string number = std::to_string(param.m_nNumber);
         const std::string_view stem = ListStemOfKind(kind);
         if (kind == EntryKindValue(EK_Proxy))
             for (int k = 0; k < 3; ++k)
                 Field("ProxyParamSizeAdder" + number, kSizeAdderLabels[k], Written::SizeAdderValue(param, k));
 
-        const ParamPairList& enums = param.m_enumList;
-        const int enumCount = PairCount(enums);
         if (enumPar && kind == EntryKindValue(EK_Normal)) {
             for (int k = 1; k <= enumCount; ++k) {
                 const std::string_view text = PairSecond(enums, k);
@@ -166,8 +175,8 @@ public:
                 QuotedItem(head, text);
             }
         }
-        Pairs(param.RangesList(), stem, "Ranges", number);
-        Pairs(param.FixedList(), stem, "Fixed", number);
+        Pairs(ranges, stem, "Ranges", number);
+        Pairs(fixed, stem, "Fixed", number);
     }
 
     void Constructed(const ConstructedParamEntry& entry) const
@@ -181,10 +190,9 @@ public:
     }
 
 private:
-    // Most fields are left empty, and an empty field surely reads back: it is not asked.
-    static bool IsEmpty(const ParamEntry& param, int field)
+    static std::string_view Stored(const ParamEntry& param, int field)
     {
-        return param.m_fields[static_cast<size_t>(field)].empty();
+        return param.m_fields[static_cast<size_t>(field)];
     }
 
     // "ProxyRanges12": the list stem of the parameter's kind, the list's name and N.
@@ -213,6 +221,15 @@ private:
     CErrorLog* m_log;
     std::unordered_set<std::string> m_named;
 };
+
+// The keyword of entry (its GetKeyword) into keyword, whose room serves every entry of the
+// section in turn.
+void KeywordOf(const Entry& entry, std::string& keyword)
+{
+    char digits[10];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), entry.m_nNumber).ptr;
+    keyword.assign(entry.m_strKeywordStem).append(std::begin(digits), end);
+}
 
 // A parameter of the section (null for any other entry), and whether an earlier parameter
 // bears its name already.
@@ -267,13 +284,14 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
     WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
     const std::vector<ParamRow> rows = ParamRows(*this);
+    std::string keyword;
     for (size_t i = 0; i < rows.size(); ++i) {
         Entry* entry = GetEntry(static_cast<int>(i));
         CErrorLog::ItemScope scope(log, *this, entry);
         const int first = log ? log->GetCount(3) : 0;
         // Parameters first: nearly every entry is one.
         if (ParamEntry* param = rows[i].param) {
-            const std::string keyword = param->GetKeyword();
+            KeywordOf(*param, keyword);
             if (rows[i].repeatedName && log)
                 log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
             FieldString& linkPath = param->m_fields[PF_LinkPath];
