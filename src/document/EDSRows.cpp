@@ -154,13 +154,6 @@ const EDSRows::SectionRow* EDSRows::FindSection(std::string_view section) const
     return found == m_sectionsByName.end() ? nullptr : &m_sections[found->second];
 }
 
-const EDSRows::EntryRow* EDSRows::EntryAt(const SectionRow& section, size_t position) const
-{
-    if (position >= section.entryCount)
-        return nullptr;
-    return &m_entries[section.firstEntry + position];
-}
-
 const EDSRows::KeywordIndex& EDSRows::KeywordsOf(const SectionRow& section) const
 {
     if (section.keywords)

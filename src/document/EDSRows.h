@@ -153,7 +153,10 @@ public:
     // Sections in file order; the first is the part before the first header.
     const std::vector<SectionRow>& Sections() const { return m_sections; }
     // The position-th entry (from 0) of a section; null outside the section.
-    const EntryRow* EntryAt(const SectionRow& section, size_t position) const;
+    const EntryRow* EntryAt(const SectionRow& section, size_t position) const
+    {
+        return position < section.entryCount ? &m_entries[section.firstEntry + position] : nullptr;
+    }
     // The place (from 1) among the section's entries of the occurrence-th entry (from 1) with
     // that keyword; 0 when there is none.
     size_t FindEntryPosition(const SectionRow& section, std::string_view keyword, int occurrence = 1) const;

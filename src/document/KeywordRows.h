@@ -57,6 +57,15 @@ private:
 };
 
 struct KeywordRow {
+    KeywordRow() = default;
+    // A row made with its texts in place: the comments are given as the places they stand at.
+    KeywordRow(int position, std::string_view keyword, std::string_view commentBefore, std::string_view commentBehind,
+               RowFields fields)
+        : position(position), keyword(keyword), comments{std::string(commentBefore), std::string(commentBehind)},
+          commentBefore(commentBefore), commentBehind(commentBehind), fields(fields)
+    {
+    }
+
     // The place of the keyword among the section's entries, from 1.
     int position = 0;
     std::string keyword;

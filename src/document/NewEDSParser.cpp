@@ -326,17 +326,17 @@ std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section)
     list.reserve(row->entryCount);
     for (size_t i = 0; i < row->entryCount; ++i) {
         const EntryRow& entry = *rows.EntryAt(*row, i);
-        KeywordRow& keywordRow = list.emplace_back();
-        keywordRow.position = static_cast<int>(i) + 1;
-        keywordRow.keyword = rows.Text(entry.keyword);
+        // Each row is made with its texts in one step: most keywords are short and most have no
+        // comments, so that nothing is filled in twice.
+        std::string_view before;
+        std::string_view behind;
         if (entry.comments != EDSRows::kNoComments) {
             const EDSRows::Comments& comments = rows.CommentsOf(entry);
-            keywordRow.commentBefore = rows.Text(comments.before);
-            keywordRow.commentBehind = rows.Text(comments.after);
-            keywordRow.comments.before = keywordRow.commentBefore;
-            keywordRow.comments.behind = keywordRow.commentBehind;
+            before = rows.Text(comments.before);
+            behind = rows.Text(comments.after);
         }
-        keywordRow.fields = RowFields(rows, rows.FieldsOf(entry));
+        list.emplace_back(static_cast<int>(i) + 1, rows.Text(entry.keyword), before, behind,
+                          RowFields(rows, rows.FieldsOf(entry)));
     }
     return list;
 }
