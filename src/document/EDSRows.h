@@ -127,10 +127,9 @@ public:
     {
         if (m_sections.back().entryCount == 0)
             AddEntry({}, {}, 0);
-        FieldRow& row = m_fields.emplace_back();
-        row.text = text;
+        m_fields.push_back({text, kNoComments});
         if (!before.empty())
-            CommentsFor(row.comments).before = Store(before);
+            CommentsFor(m_fields.back().comments).before = Store(before);
         ++m_entries.back().fieldCount;
         return m_fields.size() - 1;
     }
