@@ -2,6 +2,7 @@
 
 #include "model/Section.h"
 
+#include <charconv>
 #include <utility>
 
 namespace KeywordLines {
@@ -70,11 +71,26 @@ int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::stri
     return WriteComposedLine(
         file, commentBefore,
         [keyword](std::string& line) {
-            line += "        ";
             line += keyword;
             line += " =";
         },
-        commentBehind);
+        commentBehind, kKeywordCommentIndent, kCommentBehindColumn, kKeywordIndent);
+}
+
+int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::string_view stem, uint32_t number,
+                     std::string_view commentBehind)
+{
+    return WriteComposedLine(
+        file, commentBefore,
+        [stem, number](std::string& line) {
+            char text[16];
+            char* end = std::to_chars(text, text + sizeof text - 2, number).ptr;
+            *end++ = ' ';
+            *end++ = '=';
+            line += stem;
+            line.append(text, static_cast<size_t>(end - text));
+        },
+        commentBehind, kKeywordCommentIndent, kCommentBehindColumn, kKeywordIndent);
 }
 
 void WriteCommentBefore(TextWriter* file, std::string_view comment, int indent)

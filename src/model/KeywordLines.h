@@ -4,6 +4,7 @@
 
 #include "model/TextWriter.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ namespace KeywordLines {
 // Comment columns of the shared layout.
 inline constexpr int kKeywordCommentIndent = 4;
 inline constexpr int kFieldIndent = 16;
+// Blanks before a keyword.
+inline constexpr size_t kKeywordIndent = 8;
 inline constexpr int kCommentBehindColumn = 40;
 
 // first, CR LF when both are non-empty, second: two comments read apart kept as one.
@@ -53,25 +56,33 @@ int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view
 int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::string_view keyword,
                      std::string_view commentBehind);
 
+// The same for the keyword of a numbered entry, its stem and number (StemN; Stem0 for the
+// number 0), written without a keyword text of its own.
+int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::string_view stem, uint32_t number,
+                     std::string_view commentBehind);
+
 // The comment before a line and the comment behind it (which ends the line, as the line end
 // alone does after a line with text), as WriteLine writes them.
 void WriteCommentBefore(TextWriter* file, std::string_view comment, int indent);
 void WriteCommentBehind(TextWriter* file, int length, std::string_view comment, int behindColumn);
 
 // WriteLine for a line that compose(line) appends to line: the line is composed where it is
-// written, and no copy of it is made.
+// written, and no copy of it is made. It opens with leadingBlanks blanks, which are not
+// composed (nor looked at again).
 template <class Compose>
 int WriteComposedLine(TextWriter* file, std::string_view commentBefore, Compose&& compose,
                       std::string_view commentBehind, int commentIndent = kKeywordCommentIndent,
-                      int behindColumn = kCommentBehindColumn)
+                      int behindColumn = kCommentBehindColumn, size_t leadingBlanks = 0)
 {
     if (!file)
         return 0;
     // Most lines have no comments.
     if (!commentBefore.empty())
         WriteCommentBefore(file, commentBefore, commentIndent);
+    if (leadingBlanks != 0)
+        file->WriteBlanks(leadingBlanks);
     // Carriage returns of stored texts would double the line end the writer makes.
-    const int length = static_cast<int>(file->WriteComposed(compose, true));
+    const int length = static_cast<int>(leadingBlanks + file->WriteComposed(compose, true));
     if (!commentBehind.empty())
         WriteCommentBehind(file, length, commentBehind, behindColumn);
     else if (length > 0)
@@ -84,13 +95,8 @@ int WriteComposedLine(TextWriter* file, std::string_view commentBefore, Compose&
 template <class Compose>
 int WriteFieldLine(TextWriter* file, std::string_view commentBefore, Compose&& compose, std::string_view commentBehind)
 {
-    return WriteComposedLine(
-        file, commentBefore,
-        [&compose](std::string& line) {
-            line.append(kFieldIndent, ' ');
-            compose(line);
-        },
-        commentBehind, kFieldIndent);
+    return WriteComposedLine(file, commentBefore, compose, commentBehind, kFieldIndent, kCommentBehindColumn,
+                             kFieldIndent);
 }
 
 }  // namespace KeywordLines

@@ -62,6 +62,12 @@ public:
         return SettleComposed(start, dropCarriageReturns);
     }
 
+    // Writes a text that holds no line feed, and no carriage return that is to be dropped: the
+    // writers' own blanks, marks and separators, and texts whose bytes they have looked at
+    // already. It goes in as it is, without a second look.
+    void WriteUnbroken(std::string_view text) { m_data.append(text.data(), text.size()); }
+    void WriteBlanks(size_t count) { m_data.append(count, ' '); }
+
     // The text written (without a sink), or what the sink has not been given yet.
     const std::string& Data() const { return m_data; }
     std::string Take() { return std::move(m_data); }
@@ -117,13 +123,20 @@ private:
     }
 
     // The text composed from start on stands as written unless it has a line feed or a
-    // carriage return to drop (rare): then it is written again through Append.
+    // carriage return to drop (rare): then it is written again through Append. The look for
+    // them is inline, where the line was composed.
     size_t SettleComposed(size_t start, bool dropCarriageReturns)
     {
         const size_t size = m_data.size() - start;
-        const char* text = m_data.data() + start;
-        if (!ByteScan::HoldsAny<'\n', '\r'>(std::string_view(text, size)))
+        if (!ByteScan::HoldsAny<'\n', '\r'>(std::string_view(m_data.data() + start, size)))
             return size;
+        return SettleBroken(start, dropCarriageReturns);
+    }
+
+    [[gnu::noinline]] size_t SettleBroken(size_t start, bool dropCarriageReturns)
+    {
+        const size_t size = m_data.size() - start;
+        const char* text = m_data.data() + start;
         if (!std::memchr(text, '\n', size) && !(dropCarriageReturns && std::memchr(text, '\r', size)))
             return size;
         m_piece.assign(m_data, start);

@@ -69,7 +69,12 @@ TEST(SectionWritingTest, CommentLines)
 // A comment written into the file stands as it stands in a value text, with CR LF line ends.
 TEST(SectionWritingTest, CommentInTheFileAsInValueText)
 {
-    const char* comments[] = {"", "a", "a\r\nb", "a\r\n\r\nb\r\n", "a\nb\r\nc", "a\rb", "a\r", "\r\n"};
+    const char* comments[] = {"", "a", "a\r\nb", "a\r\n\r\nb\r\n", "a\nb\r\nc", "a\rb", "a\r", "\r\n",
+                              // Lines of sixteen bytes and more, with their ends in and across the
+                              // blocks of sixteen the line ends are looked for in.
+                              "0123456789abcdefg\r\n0123456789abcdef\r\n0123456789abcde",
+                              "0123456789abcdef0123456789\nabcdef\r\nz", "0123456789abcdef\n\r\n\n",
+                              "0123456789abcdef01\r", "\r\n0123456789abcdef0123456789abcdef\r\n\r\n"};
     const int columns[][2] = {{0, 16}, {0, 4}, {20, 40}, {44, 40}, {-3, -7}};
     for (const char* comment : comments) {
         for (const auto& column : columns) {

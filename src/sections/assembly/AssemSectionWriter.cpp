@@ -86,7 +86,8 @@ void AppendMemberText(std::string& line, const AssemMember& member, char end)
 
 void WriteAssem(TextWriter* file, const AssemEntry& e)
 {
-    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
+    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.m_strKeywordStem, e.m_nNumber,
+                                   e.m_keywordComments.behind);
     if ((e.m_dwModuleFlags & AMF_Name) != 0)
         SlotLine(file, e, AFS_Name, TextThen("Module", ','));
     else
@@ -141,7 +142,8 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
 // VariantN, VariantExaN and BitStringVariantN.
 void WriteSelector(TextWriter* file, const SelectorEntry& e)
 {
-    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
+    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.m_strKeywordStem, e.m_nNumber,
+                                   e.m_keywordComments.behind);
     SlotLine(file, e, SFS_Name, QuotedThen(e.m_strName, ','));
     SlotLine(file, e, SFS_Help, QuotedThen(e.m_strHelp, ','));
     SlotLine(file, e, SFS_Reserved, [](std::string& line) { line += ",,,"; });
@@ -175,7 +177,8 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
     auto number = [](auto value, char end) {
         return [value, end](std::string& line) { fmt::format_to(std::back_inserter(line), FMT_COMPILE("{}{}"), value, end); };
     };
-    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.GetKeyword(), e.m_keywordComments.behind);
+    KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.m_strKeywordStem, e.m_nNumber,
+                                   e.m_keywordComments.behind);
     SlotLine(file, e, ARS_Name, QuotedThen(e.m_strName, ','));
     SlotLine(file, e, ARS_Path, QuotedThen(e.m_strPath, ','));
     SlotLine(file, e, ARS_Descriptor, [&e](std::string& line) {

@@ -24,6 +24,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <typeinfo>
 #include <string_view>
 
 namespace {
@@ -80,8 +84,8 @@ public:
     void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar)
     {
         const int code = ReadDataTypeCode(param.GetField(PF_DataType));
-        WriteKeywordLine(m_file, param.m_fieldComments[kParamKeywordSlot].before, param.GetKeyword(),
-                         param.m_fieldComments[kParamKeywordSlot].behind);
+        WriteKeywordLine(m_file, param.m_fieldComments[kParamKeywordSlot].before, param.m_strKeywordStem,
+                         param.m_nNumber, param.m_fieldComments[kParamKeywordSlot].behind);
         const bool international = HasInternationalLines(param);
         for (const FieldLine& line : kFieldLines) {
             const bool last = line.first == PF_DecimalPrecision && !international;
@@ -91,7 +95,10 @@ public:
                     for (int field = line.first; field <= line.last; ++field) {
                         if (field != line.first)
                             text += ',';
-                        Written::AppendField(text, param, field, obsoleteCodes, code);
+                        if (Written::WrittenAsStored(field))
+                            Written::AppendStoredField(text, param, field);
+                        else
+                            Written::AppendField(text, param, field, obsoleteCodes, code);
                     }
                     text += last ? ';' : ',';
                 },
@@ -110,12 +117,12 @@ public:
         }
 
         const int kind = param.GetEntryKindValue();
-        const std::string number = std::to_string(param.m_nNumber);
+        const uint32_t number = param.m_nNumber;
         const SizeAdderValues& adder = param.SizeAdder();
         if (kind == EntryKindValue(EK_Proxy) &&
             std::any_of(adder.begin(), adder.end(), [](const auto& v) { return !v.empty(); })) {
             WriteLine(m_file, param.m_fieldComments[kSizeAdderKeywordSlot].before,
-                      "        ProxyParamSizeAdder" + number + " = " + Written::SizeAdderValue(param, 0) + "," +
+                      "        ProxyParamSizeAdder" + std::to_string(number) + " = " + Written::SizeAdderValue(param, 0) + "," +
                           Written::SizeAdderValue(param, 1) + "," + Written::SizeAdderValue(param, 2) + ";",
                       param.m_fieldComments[kSizeAdderFirstSlot + 2].behind, kKeywordCommentIndent,
                       kSizeAdderCommentColumn);
@@ -189,15 +196,21 @@ private:
     // A list under its keyword (stem, name and number, e.g. ProxyEnum12); nothing for a list
     // without items.
     template <typename Item>
-    void List(const ParamPairList& list, std::string_view stem, std::string_view name, const std::string& number,
-              Item item)
+    void List(const ParamPairList& list, std::string_view stem, std::string_view name, uint32_t number, Item item)
     {
         if (PairCount(list) == 0)
             return;
-        std::string keyword(stem);
-        keyword += name;
-        keyword += number;
-        WriteKeywordLine(m_file, list[0], keyword, list[1]);
+        KeywordLines::WriteComposedLine(
+            m_file, list[0],
+            [&](std::string& line) {
+                char digits[12];
+                char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+                line += stem;
+                line += name;
+                line.append(digits, static_cast<size_t>(end - digits));
+                line += " =";
+            },
+            list[1], kKeywordCommentIndent, kCommentBehindColumn, KeywordLines::kKeywordIndent);
         ListItems(list, item);
     }
 
@@ -216,7 +229,11 @@ void ParamSection::DumpEDS(TextWriter* file)
     ParamsWriter writer(file);
     HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
-        if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
+        // Nearly every entry is a parameter: known by its type alone, without a search of the
+        // class tree.
+        if (typeid(*entry) == typeid(ParamEntry)) {
+            writer.Param(static_cast<const ParamEntry&>(*entry), m_bSaveWithObsoleteCodes, enumPar);
+        } else if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
             writer.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
         } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
             writer.ConstructedParam(*constructed);
@@ -242,7 +259,7 @@ void ParamSection::DumpEDS(TextWriter* file)
             WriteComment(9, 16, AccessEnumParCommentBehind(doc, {}, false), file);
         }
         const ParamPairList& list = param->m_enumList;
-        WriteKeywordLine(file, list[0], "Param" + std::to_string(param->m_nNumber), list[1]);
+        WriteKeywordLine(file, list[0], "Param", param->m_nNumber, list[1]);
         writer.ListItems(list, [&](std::string& line, int k) {
             Written::AppendQuoted(line, PairSecond(list, k));
         });

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace ParamWrittenTexts {
 
 namespace {
@@ -153,7 +155,24 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
     AppendField(out, entry, field, obsoleteCodes, ReadDataTypeCode(entry.GetField(PF_DataType)));
 }
 
+namespace {
+
+void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
+
+}  // namespace
+
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode)
+{
+    if (WrittenAsStored(field))
+        AppendStoredField(out, entry, field);
+    else
+        AppendOtherField(out, entry, field, obsoleteCodes, dataTypeCode);
+}
+
+namespace {
+
+[[gnu::noinline]] void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes,
+                                        int dataTypeCode)
 {
     if (field == PF_Reserved) {
         out += '0';
@@ -210,6 +229,8 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
         return;
     }
 }
+
+}  // namespace
 
 std::string Field(const ParamEntry& entry, int field, bool obsoleteCodes)
 {

@@ -5,11 +5,10 @@
 // one value it stands for, so that the two cannot drift apart.
 
 #include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/ParamEntry.h"
 
 #include <string>
 #include <string_view>
-
-class ParamEntry;
 
 namespace ParamWrittenTexts {
 
@@ -32,6 +31,21 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
 // The same for a writer that has read the entry's data type code (ReadDataTypeCode) once for
 // all its fields.
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
+// Whether AppendField writes field as stored (or as the keyword Module when the field is given
+// so): the sizes, the scaling and the precision.
+constexpr bool WrittenAsStored(int field)
+{
+    return field == PF_LinkPathSize || field == PF_DataSize ||
+           (field >= PF_ScalingMultiplier && field <= PF_DecimalPrecision);
+}
+// AppendField of such a field, inline for the writer of every parameter.
+inline void AppendStoredField(std::string& out, const ParamEntry& entry, int field)
+{
+    if (((entry.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0)
+        out += "Module";
+    else
+        out += entry.m_fields[static_cast<size_t>(field)].View();
+}
 // One of the three international lines, indented by 16 and without its separator.
 std::string InternationalLine(const ParamEntry& entry, int field);
 // Value k (0 to 2) of a ProxyParamSizeAdderN; its default quoted for the string types.
