@@ -3,10 +3,10 @@
 #include "model/Entry.h"
 #include "model/Host.h"
 #include "model/Section.h"
-#include "model/TextWriter.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -14,9 +14,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace {
+
+// text with every line feed as CR LF, the line ends of the log file. lineFeeds is about how many
+// there are: the room is made once for them.
+std::string WithCrLf(std::string_view text, size_t lineFeeds)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + lineFeeds);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at))) {
+        const char* lineFeed = static_cast<const char*>(found);
+        bytes.append(at, lineFeed).append("\r\n");
+        at = lineFeed + 1;
+    }
+    bytes.append(at, end);
+    return bytes;
+}
 
 constexpr const char* kLogFileName = "TARNO.log";
 
@@ -161,8 +179,8 @@ bool CErrorLog::WriteLogFile(const std::string& /*documentName*/, std::string& l
     const std::time_t seconds = std::time(nullptr);
     std::tm now{};
     if (localtime_r(&seconds, &now)) {
-        date = fmt::format("{:02}-{:02}-{:04}", now.tm_mon + 1, now.tm_mday, now.tm_year + 1900);
-        time = fmt::format("{:02}:{:02}:{:02}", now.tm_hour, now.tm_min, now.tm_sec);
+        date = fmt::format(FMT_COMPILE("{:02}-{:02}-{:04}"), now.tm_mon + 1, now.tm_mday, now.tm_year + 1900);
+        time = fmt::format(FMT_COMPILE("{:02}:{:02}:{:02}"), now.tm_hour, now.tm_min, now.tm_sec);
     }
 
     std::string path = directory;
@@ -170,9 +188,8 @@ bool CErrorLog::WriteLogFile(const std::string& /*documentName*/, std::string& l
         path += '/';
     path += kLogFileName;
     // The file has CR LF line ends, a message's own line breaks included.
-    TextWriter writer;
-    writer.Write(FormatLogFile(date, time));
-    if (!OverwriteFile(path, writer.Data())) {
+    // A line per message and the six of the head; a message's own line breaks are rare.
+    if (!OverwriteFile(path, WithCrLf(FormatLogFile(date, time), m_messages.size() + 6))) {
         host.ShowError("Error opening log file for write", 0);
         return false;
     }

@@ -115,6 +115,20 @@ TEST(CErrorLogTest, WritesLogFileWithCrLf)
     EXPECT_EQ(ReadBytes(expectedPath).find("Error:"), std::string::npos);
 }
 
+TEST(CErrorLogTest, LogFileEndsAMessagesOwnLineBreaksWithCrLf)
+{
+    TempDir dir;
+    RecordingHost host;
+    CErrorLog log;
+    log.AddMessage(ES_Warning, "a\nb\r\nc\n");
+    log.AddMessage(ES_Error, "\n");
+    std::string logPath;
+    ASSERT_TRUE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
+    const std::string bytes = ReadBytes(dir.Path() / "TARNO.log");
+    const std::string tail = "warnings:\r\n\r\n\r\nWarning: a\r\nb\r\r\nc\r\n\r\nError:   \r\n\r\n";
+    EXPECT_TRUE(bytes.ends_with(tail)) << bytes;
+}
+
 TEST(CErrorLogTest, WritesIntoCurrentDirectoryByDefault)
 {
     TempDir dir;

@@ -102,11 +102,19 @@ bool ParamCheck::CheckEnumValue(std::string_view value, const MessageHead& head,
 
 bool ParamCheck::SeenBefore(uint64_t value)
 {
-    if (ascendingSeen.empty() || ascendingSeen.back() < value) {
-        ascendingSeen.push_back(value);
+    const uint64_t* ascending = ascendingCount <= kSeenInPlace ? seenInPlace.data() : ascendingSeen.data();
+    if (ascendingCount == 0 || ascending[ascendingCount - 1] < value) {
+        if (ascendingCount < kSeenInPlace) {
+            seenInPlace[ascendingCount] = value;
+        } else {
+            if (ascendingCount == kSeenInPlace)
+                ascendingSeen.assign(seenInPlace.begin(), seenInPlace.end());
+            ascendingSeen.push_back(value);
+        }
+        ++ascendingCount;
         return false;
     }
-    return std::binary_search(ascendingSeen.begin(), ascendingSeen.end(), value) || !otherSeen.insert(value).second;
+    return std::binary_search(ascending, ascending + ascendingCount, value) || !otherSeen.insert(value).second;
 }
 
 void ParamCheck::DuplicateEnumValue(std::string_view written) const

@@ -12,6 +12,8 @@
 #include "model/MessageHead.h"
 #include "sections/params/ParamPairList.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,8 +52,12 @@ struct ParamCheck {
     // "ProxyRange12" or "ProxiedRange12" in the ranges check.
     std::string rangesKeyword;
     // The enumeration values (or bit numbers) seen so far, as numbers: each has one written
-    // form. They nearly always come in ascending order: such values are kept in that order
-    // in a vector searched by halving, the others in a hash set.
+    // form. They nearly always come in ascending order: such values are kept in that order,
+    // searched by halving, the others in a hash set. Most lists are short: their ascending
+    // values stay in place, and only a longer list moves them all into a vector.
+    static constexpr size_t kSeenInPlace = 32;
+    std::array<uint64_t, kSeenInPlace> seenInPlace;
+    size_t ascendingCount = 0;
     std::vector<uint64_t> ascendingSeen;
     std::unordered_set<uint64_t> otherSeen;
     // The verdicts of the field checks of the Minimum and the Maximum Value of the value
@@ -140,7 +146,7 @@ private:
 template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& list, int type, Judge judge)
 {
     const int count = PairCount(list);
-    if (!enumPar)
+    if (!enumPar && static_cast<size_t>(count) > kSeenInPlace)
         ascendingSeen.reserve(static_cast<size_t>(count));
     for (int k = 1; k <= count; ++k) {
         const std::string_view value = PairFirst(list, k);

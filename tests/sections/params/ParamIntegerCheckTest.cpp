@@ -27,6 +27,24 @@ Pairs Items(int n)
     return items;
 }
 
+// 1 to 32, repeats of the first and the last of them, 33 to 40, then repeats of values on both
+// sides of 32 and of a value below the ascending run: a list longer than the values the check
+// keeps in place.
+Pairs LongListWithRepeats()
+{
+    Pairs items = Items(32);
+    items.insert(items.end(), {{"1", "R1"}, {"32", "R32"}});
+    for (int i = 33; i <= 40; ++i)
+        items.emplace_back(std::to_string(i), "S" + std::to_string(i));
+    items.insert(items.end(), {{"0x20", "H32"}, {"33", "R33"}, {"0", "Z"}, {"0", "Z2"}, {"40", "R40"}});
+    return items;
+}
+
+std::string Duplicate(const std::string& value)
+{
+    return Err("[Params] - Enum1 - Duplicate Enumeration Value (" + value + ").");
+}
+
 }  // namespace
 
 TEST(ParamIntegerCheckTest, BoundsDefaultEnumerationAndRanges)
@@ -114,6 +132,16 @@ TEST(ParamIntegerCheckTest, BoundsDefaultEnumerationAndRanges)
           Err("[Params] - Enum1 - Duplicate Enumeration Value (5)."),
           Err("[Params] - Enum1 - Duplicate Enumeration Value (3)."),
           Err("[Params] - Enum1 - Duplicate Enumeration Value (-1).")},
+         std::nullopt},
+        {"duplicates in a long list",
+         DT_UINT,
+         "",
+         "",
+         "0",
+         LongListWithRepeats(),
+         {},
+         "",
+         {Duplicate("1"), Duplicate("32"), Duplicate("32"), Duplicate("33"), Duplicate("0"), Duplicate("40")},
          std::nullopt},
         {"SINT duplicates in signed form",
          DT_SINT,
