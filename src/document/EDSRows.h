@@ -127,10 +127,9 @@ public:
     {
         if (m_sections.back().entryCount == 0)
             AddEntry({}, {}, 0);
-        FieldRow& row = m_fields.emplace_back();
-        row.text = text;
+        m_fields.push_back({text, kNoComments});
         if (!before.empty())
-            CommentsFor(row.comments).before = Store(before);
+            CommentsFor(m_fields.back().comments).before = Store(before);
         ++m_entries.back().fieldCount;
         return m_fields.size() - 1;
     }
@@ -152,6 +151,9 @@ public:
 
     // Sections in file order; the first is the part before the first header.
     const std::vector<SectionRow>& Sections() const { return m_sections; }
+    // How many entry and field rows there are (the last added is one less).
+    size_t EntryRowCount() const { return m_entries.size(); }
+    size_t FieldRowCount() const { return m_fields.size(); }
     // The position-th entry (from 0) of a section; null outside the section.
     const EntryRow* EntryAt(const SectionRow& section, size_t position) const
     {

@@ -360,17 +360,18 @@ void EDSTextReader::GiveCommentLines(NextItem next)
 
 void EDSTextReader::SetCommentAfterOfItemAbove(EDSRows::TextRef comment)
 {
+    // The item above is the row of its kind added last.
     switch (m_itemAbove) {
     case ItemAbove::None:
         break;
     case ItemAbove::Section:
-        m_rows.SetSectionCommentAfter(m_itemAboveRow, comment);
+        m_rows.SetSectionCommentAfter(m_rows.Sections().size() - 1, comment);
         break;
     case ItemAbove::Entry:
-        m_rows.SetEntryCommentAfter(m_itemAboveRow, comment);
+        m_rows.SetEntryCommentAfter(m_rows.EntryRowCount() - 1, comment);
         break;
     case ItemAbove::Field:
-        m_rows.SetFieldCommentAfter(m_itemAboveRow, comment);
+        m_rows.SetFieldCommentAfter(m_rows.FieldRowCount() - 1, comment);
         break;
     }
 }
@@ -399,7 +400,7 @@ bool EDSTextReader::ReadHeader()
 
     m_itemAbove = ItemAbove::Section;
     m_section = name.KeptIn(m_rows);
-    m_itemAboveRow = m_rows.AddSection(m_section, m_commentBefore, line);
+    m_rows.AddSection(m_section, m_commentBefore, line);
     m_keyword = {};
     m_keywordInSection = false;
     m_headerRead = true;
@@ -469,7 +470,7 @@ void EDSTextReader::StartEntry(EDSRows::TextRef keyword, uint32_t line)
 {
     m_itemAbove = ItemAbove::Entry;
     m_keyword = keyword;
-    m_itemAboveRow = m_rows.AddEntry(m_keyword, m_commentBefore, line);
+    m_rows.AddEntry(m_keyword, m_commentBefore, line);
     m_keywordInSection = true;
     m_fieldNumber = 1;
     m_state = State::FieldList;
@@ -512,7 +513,7 @@ bool EDSTextReader::ReadFields()
         }
 
         m_itemAbove = ItemAbove::Field;
-        m_itemAboveRow = m_rows.AddField(fieldText, m_commentBefore);
+        m_rows.AddField(fieldText, m_commentBefore);
         if (end == FieldEnd::Semicolon) {
             m_fieldNumber = 1;
             m_state = State::BetweenEntries;

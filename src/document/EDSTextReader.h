@@ -207,8 +207,9 @@ private:
     // A comment line that had to be copied to leave out its carriage returns (kept, so that
     // its room is made once).
     std::string m_commentText;
+    // The kind of the item read last, whose row is the one of that kind added last (every row
+    // added is the item read last): so that a field costs no note of its row.
     ItemAbove m_itemAbove = ItemAbove::None;
-    size_t m_itemAboveRow = 0;
 
     bool m_firstLine = true;
     bool m_commentsRemoved = false;
