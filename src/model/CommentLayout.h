@@ -3,6 +3,8 @@
 // on lines of their own. The section writers write them straight into the file; value texts
 // (brace groups, STRINGI) put them into their text.
 
+#include "model/ByteScan.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -14,8 +16,10 @@ inline constexpr std::string_view kMark = "$ ";
 
 // Lays out a comment that is not empty: it starts at startColumn (0 for a comment on lines of
 // its own) and its lines stand at indent, or 4 further than startColumn when that is further.
-// Calls line(blanks, text) for every line, which is to be ended; an empty text is an empty line.
-// Lines of the comment end in CR LF; the character after each CR is taken for its LF.
+// Calls line(blanks, text, lineFeed) for every line, which is to be ended; an empty text is an
+// empty line, and lineFeed tells that the text holds a lone line feed (rare; a writer makes a line
+// end of it). Lines of the comment end in CR LF; the character after each CR is taken for its LF.
+// Each byte of the comment is looked at once.
 template <class Line>
 void ForEachLine(int startColumn, int indent, std::string_view comment, Line&& line)
 {
@@ -26,11 +30,16 @@ void ForEachLine(int startColumn, int indent, std::string_view comment, Line&& l
     size_t blanks = static_cast<size_t>(indent - startColumn);
     size_t at = 0;
     for (;;) {
-        const size_t end = comment.find('\r', at);
+        size_t end = ByteScan::FindFirstOf<'\r', '\n'>(comment, at);
+        const bool lineFeed = end != comment.size() && comment[end] == '\n';
+        if (lineFeed)
+            end = comment.find('\r', end);
+        else if (end == comment.size())
+            end = std::string_view::npos;
         const std::string_view text =
             comment.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         if (!text.empty() || end != std::string_view::npos)
-            line(blanks, text);
+            line(blanks, text, lineFeed);
         if (end == std::string_view::npos || end + 2 > comment.size())
             return;
         blanks = static_cast<size_t>(indent);

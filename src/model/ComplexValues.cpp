@@ -186,7 +186,7 @@ void ComplexValues::WriteValueComments(int startColumn, int indent, std::string_
             out += '\n';
         return;
     }
-    CommentLayout::ForEachLine(startColumn, indent, comment, [&out](size_t blanks, std::string_view text) {
+    CommentLayout::ForEachLine(startColumn, indent, comment, [&out](size_t blanks, std::string_view text, bool) {
         CommentLayout::AppendLine(out, blanks, text);
         out += '\n';
     });

@@ -2,7 +2,6 @@
 // with one or many fields, quoting of string values, wrapped texts, the object header,
 // service descriptions and bit-mask texts.
 
-#include "model/ByteScan.h"
 #include "model/CommentLayout.h"
 #include "model/HeldBackVendorEntries.h"
 #include "model/KeywordLines.h"
@@ -130,37 +129,18 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
             file->EndLine();
         return;
     }
-    // Laid out as CommentLayout::ForEachLine lays it out, with one look at the bytes of each line
-    // for its end: the carriage return of its CR LF. A line feed before it (rare) is a line end of
-    // its own, which WriteComposed makes of it.
-    startColumn = std::max(startColumn, 0);
-    if (indent < startColumn)
-        indent = startColumn + 4;
-    size_t blanks = static_cast<size_t>(indent - startColumn);
-    size_t at = 0;
-    for (;;) {
-        size_t end = ByteScan::FindFirstOf<'\r', '\n'>(comment, at);
-        const bool lineFeed = end != comment.size() && comment[end] == '\n';
-        if (lineFeed)
-            end = comment.find('\r', end);
-        else if (end == comment.size())
-            end = std::string_view::npos;
-        const std::string_view text =
-            comment.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-        if (!text.empty() || end != std::string_view::npos) {
-            if (lineFeed) {
-                file->WriteComposed([&](std::string& line) { CommentLayout::AppendLine(line, blanks, text); });
-            } else if (!text.empty()) {
-                WriteBlanksAndMark(file, blanks);
-                file->WriteUnbroken(text);
-            }
-            file->EndLine();
-        }
-        if (end == std::string_view::npos || end + 2 > comment.size())
-            return;
-        blanks = static_cast<size_t>(indent);
-        at = end + 2;
-    }
+    // A line feed inside a line (rare) is a line end of its own, which WriteComposed makes of it.
+    CommentLayout::ForEachLine(startColumn, indent, comment,
+                               [file](size_t blanks, std::string_view text, bool lineFeed) {
+                                   if (lineFeed) {
+                                       file->WriteComposed(
+                                           [&](std::string& line) { CommentLayout::AppendLine(line, blanks, text); });
+                                   } else if (!text.empty()) {
+                                       WriteBlanksAndMark(file, blanks);
+                                       file->WriteUnbroken(text);
+                                   }
+                                   file->EndLine();
+                               });
 }
 
 void Section::WriteSectionHeader(TextWriter* file, std::string_view commentBefore, std::string_view commentBehind,
