@@ -115,20 +115,6 @@ TEST(CErrorLogTest, WritesLogFileWithCrLf)
     EXPECT_EQ(ReadBytes(expectedPath).find("Error:"), std::string::npos);
 }
 
-TEST(CErrorLogTest, LogFileEndsAMessagesOwnLineBreaksWithCrLf)
-{
-    TempDir dir;
-    RecordingHost host;
-    CErrorLog log;
-    log.AddMessage(ES_Warning, "a\nb\r\nc\n");
-    log.AddMessage(ES_Error, "\n");
-    std::string logPath;
-    ASSERT_TRUE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
-    const std::string bytes = ReadBytes(dir.Path() / "TARNO.log");
-    const std::string tail = "warnings:\r\n\r\n\r\nWarning: a\r\nb\r\r\nc\r\n\r\nError:   \r\n\r\n";
-    EXPECT_TRUE(bytes.ends_with(tail)) << bytes;
-}
-
 TEST(CErrorLogTest, WritesIntoCurrentDirectoryByDefault)
 {
     TempDir dir;
@@ -186,6 +172,8 @@ TEST(CErrorLogTest, LineBreakInAMessageIsWrittenAsCrLf)
     CErrorLog log;
     log.AddMessage(ES_Warning, "[Device] - first line\nsecond line\r\n");
     log.AddMessage(ES_Error, "[File] - last");
+    log.AddMessage(ES_Warning, "ends in a line feed\n");
+    log.AddMessage(ES_Error, "\n");
     std::string logPath;
     ASSERT_TRUE(log.WriteLogFile("device.eds", logPath, host, dir.Path().string()));
     std::string bytes = ReadBytes(dir.Path() / "TARNO.log");
@@ -195,6 +183,7 @@ TEST(CErrorLogTest, LineBreakInAMessageIsWrittenAsCrLf)
     EXPECT_NE(bytes.find("Warning: [Device] - first line\r\nsecond line\r\r\n\r\nError:   [File] - last\r\n"),
               std::string::npos)
         << bytes;
+    EXPECT_TRUE(bytes.ends_with("Warning: ends in a line feed\r\n\r\nError:   \r\n\r\n")) << bytes;
 }
 
 // The log goes to a shared folder: a link or a pipe of its name is refused with the open
