@@ -10,6 +10,7 @@
 #include "model/NumberParsing.h"
 #include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
+#include "model/TextWriter.h"
 
 #include <algorithm>
 #include <string>
@@ -58,7 +59,8 @@ size_t ContinuationSize(int indent)
     return 5 + static_cast<size_t>(std::max(indent, 0));
 }
 
-void AppendContinuation(std::string& out, int indent)
+template <class Out>
+void AppendContinuation(Out& out, int indent)
 {
     out += "\\n\"\n";
     out.append(static_cast<size_t>(std::max(indent, 0)), ' ');
@@ -67,7 +69,8 @@ void AppendContinuation(std::string& out, int indent)
 
 // The text with every double quote escaped exactly once, appended to out in one pass; every
 // \n sequence becomes the continuation at continuationIndent.
-void AppendEscaped(std::string& out, std::string_view text, int continuationIndent)
+template <class Out>
+void AppendEscaped(Out& out, std::string_view text, int continuationIndent)
 {
     // Most texts have no quote and no backslash: they go as they are.
     if (!ByteScan::HoldsAny<'"', '\\'>(text)) {
@@ -251,6 +254,21 @@ std::string ComplexValues::QuotedForWrite(std::string_view text, int indent)
 
 void ComplexValues::AppendQuotedForWrite(std::string& out, std::string_view text, int indent)
 {
+    out += '"';
+    AppendEscaped(out, text, std::max(indent, 0));
+    out += '"';
+}
+
+void ComplexValues::AppendQuotedForWrite(TextBuffer& out, std::string_view text, int indent)
+{
+    // Most texts have no quote and no backslash: the text and its quotes go in as one append.
+    if (!ByteScan::HoldsAny<'"', '\\'>(text)) {
+        char* at = out.Extend(text.size() + 2);
+        at[0] = '"';
+        TextBuffer::CopyBytes(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+        return;
+    }
     out += '"';
     AppendEscaped(out, text, std::max(indent, 0));
     out += '"';

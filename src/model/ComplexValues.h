@@ -12,6 +12,7 @@ class EDSComplexDataFieldSets;
 class EDSSTRINGIData;
 class Host;
 class NewEDSFields;
+class TextBuffer;
 
 struct ComplexValues {
     // Splits a value into its top-level fields; null when the value is unreadable. The notes
@@ -37,6 +38,7 @@ struct ComplexValues {
     // Text between double quotes, escaped by EscapeForWrite: a string value as written.
     static std::string QuotedForWrite(std::string_view text, int indent);
     static void AppendQuotedForWrite(std::string& out, std::string_view text, int indent);
+    static void AppendQuotedForWrite(TextBuffer& out, std::string_view text, int indent);
     // The text with every double quote escaped exactly once (a quote with its backslash stays
     // as it is) and an odd run of backslashes at the end given its partner, so that the text
     // written between quotes reads back as one string, as it stands. Nothing else changes.

@@ -2,7 +2,6 @@
 
 #include "model/Section.h"
 
-#include <charconv>
 #include <utility>
 
 namespace KeywordLines {
@@ -62,7 +61,7 @@ int WriteLine(TextWriter* file, std::string_view commentBefore, std::string_view
               int commentIndent, int behindColumn)
 {
     return WriteComposedLine(
-        file, commentBefore, [line](std::string& text) { text += line; }, commentBehind, commentIndent, behindColumn);
+        file, commentBefore, [line](TextBuffer& text) { text += line; }, commentBehind, commentIndent, behindColumn);
 }
 
 int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::string_view keyword,
@@ -70,7 +69,7 @@ int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::stri
 {
     return WriteComposedLine(
         file, commentBefore,
-        [keyword](std::string& line) {
+        [keyword](TextBuffer& line) {
             line += keyword;
             line += " =";
         },
@@ -82,13 +81,10 @@ int WriteKeywordLine(TextWriter* file, std::string_view commentBefore, std::stri
 {
     return WriteComposedLine(
         file, commentBefore,
-        [stem, number](std::string& line) {
-            char text[16];
-            char* end = std::to_chars(text, text + sizeof text - 2, number).ptr;
-            *end++ = ' ';
-            *end++ = '=';
+        [stem, number](TextBuffer& line) {
             line += stem;
-            line.append(text, static_cast<size_t>(end - text));
+            line.AppendNumber(number);
+            line += " =";
         },
         commentBehind, kKeywordCommentIndent, kCommentBehindColumn, kKeywordIndent);
 }

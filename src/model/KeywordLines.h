@@ -67,7 +67,8 @@ void WriteCommentBefore(TextWriter* file, std::string_view comment, int indent);
 void WriteCommentBehind(TextWriter* file, int length, std::string_view comment, int behindColumn);
 
 // WriteLine for a line that compose(line) appends to line: the line is composed where it is
-// written, and no copy of it is made. It opens with leadingBlanks blanks, which are not
+// written, and no copy of it is made (when line is the writer's TextBuffer; a compose that takes
+// a std::string has its text copied in once). It opens with leadingBlanks blanks, which are not
 // composed (nor looked at again).
 template <class Compose>
 int WriteComposedLine(TextWriter* file, std::string_view commentBefore, Compose&& compose,

@@ -11,9 +11,177 @@
 #include "model/LargePages.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+// The bytes a writer has written, with appends that are a few instructions inline: a check for
+// room, a copy and a bump of the end. It keeps its bytes in a string whose size is the room
+// made ready for them (filled a few kilobytes at a time), so that the text written is handed
+// out as a string without a copy. Writers compose their lines here in place; the appends that
+// a string offers for that are here under the same names.
+class TextBuffer {
+public:
+    using value_type = char;
+
+    TextBuffer() = default;
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    size_t size() const { return static_cast<size_t>(m_end - m_begin); }
+    bool empty() const { return m_end == m_begin; }
+    const char* data() const { return m_begin; }
+    // How many bytes it holds before its string grows.
+    size_t capacity() const { return m_store.capacity(); }
+    char operator[](size_t at) const { return m_begin[at]; }
+    char back() const { return m_end[-1]; }
+    std::string_view View() const { return {m_begin, size()}; }
+
+    void clear() { m_end = m_begin; }
+    // Drops what stands from size on (size at most size()).
+    void Truncate(size_t size) { m_end = m_begin + size; }
+
+    void append(const char* text, size_t size) { CopyBytes(Extend(size), text, size); }
+    void append(std::string_view text) { append(text.data(), text.size()); }
+    void append(size_t count, char c)
+    {
+        if (count != 0)
+            std::memset(Extend(count), c, count);
+    }
+    void push_back(char c)
+    {
+        if (m_end == m_cap)
+            Grow(1);
+        *m_end++ = c;
+    }
+    TextBuffer& operator+=(std::string_view text)
+    {
+        append(text);
+        return *this;
+    }
+    TextBuffer& operator+=(char c)
+    {
+        push_back(c);
+        return *this;
+    }
+    // A number in decimal digits.
+    template <class Integer>
+    void AppendNumber(Integer number)
+    {
+        static_assert(std::is_integral_v<Integer> && sizeof(Integer) <= 8);
+        Room(20);
+        m_end = std::to_chars(m_end, m_cap, number).ptr;
+    }
+    // Appends size bytes that the caller fills; answers where they begin.
+    char* Extend(size_t size)
+    {
+        Room(size);
+        char* at = m_end;
+        m_end += size;
+        return at;
+    }
+
+    // Room for a text of that many bytes in all, under large pages where it can (see
+    // LargePages.h).
+    void reserve(size_t bytes)
+    {
+        if (bytes <= m_store.capacity())
+            return;
+        const size_t written = size();
+        m_store.resize(written);
+        ReserveWithLargePages(m_store, bytes);
+        Point(written);
+    }
+
+    // The text written, as a string. (Its room is given up; the next append makes it again.)
+    const std::string& Text() const
+    {
+        const size_t written = size();
+        m_store.resize(written);
+        m_cap = m_end;
+        return m_store;
+    }
+    // The same, handed over: the buffer is then empty.
+    std::string Take()
+    {
+        Text();
+        std::string text = std::move(m_store);
+        m_store = std::string();
+        m_begin = m_end = m_cap = nullptr;
+        return text;
+    }
+
+    // Copies size bytes, the few bytes of most texts inline.
+    static void CopyBytes(char* to, const char* from, size_t size)
+    {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            uint64_t head;
+            uint64_t tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + size - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + size - 8, &tail, 8);
+        } else if (size >= 4) {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + size - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + size - 4, &tail, 4);
+        } else if (size != 0) {
+            // The first, middle and last byte: every byte of one to three.
+            const char first = from[0];
+            const char middle = from[size / 2];
+            const char last = from[size - 1];
+            to[0] = first;
+            to[size / 2] = middle;
+            to[size - 1] = last;
+        }
+    }
+
+private:
+    // How much room is made ready at least when it runs out.
+    static constexpr size_t kReadyRoom = size_t{4} << 10;
+
+    void Room(size_t size)
+    {
+        if (static_cast<size_t>(m_cap - m_end) < size)
+            Grow(size);
+    }
+
+    // Room for size more bytes: the string's unused capacity is made ready (filled), a few
+    // kilobytes at a time, so that room not yet written costs no memory; the string grows when
+    // its capacity is used up.
+    [[gnu::noinline]] void Grow(size_t more)
+    {
+        const size_t written = size();
+        const size_t needed = written + more;
+        if (needed > m_store.capacity()) {
+            m_store.resize(written);
+            m_store.reserve(std::max(needed, 2 * m_store.capacity()));
+        }
+        m_store.resize(std::min(m_store.capacity(), std::max(needed, written + kReadyRoom)));
+        Point(written);
+    }
+
+    void Point(size_t written)
+    {
+        m_begin = m_store.data();
+        m_end = m_begin + written;
+        m_cap = m_begin + m_store.size();
+    }
+
+    // Its size is the room made ready; the text is its first size() bytes.
+    mutable std::string m_store;
+    char* m_begin = nullptr;
+    char* m_end = nullptr;
+    mutable char* m_cap = nullptr;
+};
 
 // Where a writer's text goes, piece by piece and in order.
 class TextSink {
@@ -34,7 +202,9 @@ public:
     // The piece grows with what is written and keeps its room from one piece to the next: a
     // small file's piece takes about as much room as its text, and a large file's piece stops
     // growing at about kPieceSize and a line.
-    explicit TextWriter(TextSink* sink) : m_sink(sink) {}
+    explicit TextWriter(TextSink* sink) : m_sink(sink), m_pieceEnd(sink ? kPieceSize : SIZE_MAX) {}
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
     void Write(std::string_view text) { Append(text, false); }
 
@@ -45,42 +215,55 @@ public:
     // Ends a line.
     void EndLine()
     {
-        m_data.push_back('\r');
-        m_data.push_back('\n');
-        if (m_sink && m_data.size() >= kPieceSize)
+        std::memcpy(m_text.Extend(2), "\r\n", 2);
+        if (m_text.size() >= m_pieceEnd)
             Flush();
     }
 
     // Composes a text where it will stand, at the end of what was written, and writes it as
     // Write (or, with dropCarriageReturns, as WriteWithoutCarriageReturns) would: compose(text)
-    // only appends to text. Answers how many bytes of text were written.
+    // only appends to text, a TextBuffer (or a std::string, which is then copied in once).
+    // Answers how many bytes of text were written.
     template <class Compose>
     size_t WriteComposed(Compose&& compose, bool dropCarriageReturns = false)
     {
-        const size_t start = m_data.size();
-        compose(m_data);
+        const size_t start = m_text.size();
+        if constexpr (std::is_invocable_v<Compose&, TextBuffer&>) {
+            compose(m_text);
+        } else {
+            m_scratch.clear();
+            compose(m_scratch);
+            m_text.append(m_scratch);
+        }
         return SettleComposed(start, dropCarriageReturns);
     }
 
     // Writes a text that holds no line feed, and no carriage return that is to be dropped: the
     // writers' own blanks, marks and separators, and texts whose bytes they have looked at
     // already. It goes in as it is, without a second look.
-    void WriteUnbroken(std::string_view text) { m_data.append(text.data(), text.size()); }
-    void WriteBlanks(size_t count) { m_data.append(count, ' '); }
+    void WriteUnbroken(std::string_view text) { m_text.append(text); }
+    void WriteBlanks(size_t count)
+    {
+        static constexpr std::string_view kBlanks = "                                ";
+        if (count <= kBlanks.size())
+            m_text.append(kBlanks.data(), count);
+        else
+            m_text.append(count, ' ');
+    }
 
     // The text written (without a sink), or what the sink has not been given yet.
-    const std::string& Data() const { return m_data; }
-    std::string Take() { return std::move(m_data); }
-    void Clear() { m_data.clear(); }
+    const std::string& Data() const { return m_text.Text(); }
+    std::string Take() { return m_text.Take(); }
+    void Clear() { m_text.clear(); }
     // Gives the sink what it has not been given yet; true when it took every piece.
     bool Finish()
     {
-        if (m_sink && !m_data.empty())
+        if (m_sink && !m_text.empty())
             Flush();
         return !m_sinkFailed;
     }
     // Makes room for a text of that many bytes in all.
-    void Reserve(size_t bytes) { ReserveWithLargePages(m_data, bytes); }
+    void Reserve(size_t bytes) { m_text.reserve(bytes); }
     // Makes room for a text of about that many bytes: with a sink, for as much of it as a piece
     // holds (kPieceSize and a line of the usual length), so that the piece is not copied while
     // it grows to that size.
@@ -94,8 +277,8 @@ private:
         // two bytes), and for as much again of what follows, so that the file is copied seldom
         // while it grows: room not yet written costs no memory, but for at most one large page
         // (see LargePages.h). With a sink the text goes out as its lines end.
-        if (!m_sink && m_data.capacity() - m_data.size() < text.size()) {
-            size_t needed = m_data.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+        if (!m_sink && m_text.capacity() - m_text.size() < text.size()) {
+            size_t needed = m_text.size() + text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
             Reserve(2 * needed);
         }
         size_t dropped = 0;
@@ -109,11 +292,11 @@ private:
                 const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(stop - at)));
                 if (!cr)
                     break;
-                m_data.append(at, static_cast<size_t>(cr - at));
+                m_text.append(at, static_cast<size_t>(cr - at));
                 ++dropped;
                 at = cr + 1;
             }
-            m_data.append(at, static_cast<size_t>(stop - at));
+            m_text.append(at, static_cast<size_t>(stop - at));
             if (!lineEnd)
                 break;
             EndLine();
@@ -127,33 +310,36 @@ private:
     // them is inline, where the line was composed.
     size_t SettleComposed(size_t start, bool dropCarriageReturns)
     {
-        const size_t size = m_data.size() - start;
-        if (!ByteScan::HoldsAny<'\n', '\r'>(std::string_view(m_data.data() + start, size)))
+        const size_t size = m_text.size() - start;
+        if (!ByteScan::HoldsAny<'\n', '\r'>(std::string_view(m_text.data() + start, size)))
             return size;
         return SettleBroken(start, dropCarriageReturns);
     }
 
     [[gnu::noinline]] size_t SettleBroken(size_t start, bool dropCarriageReturns)
     {
-        const size_t size = m_data.size() - start;
-        const char* text = m_data.data() + start;
+        const size_t size = m_text.size() - start;
+        const char* text = m_text.data() + start;
         if (!std::memchr(text, '\n', size) && !(dropCarriageReturns && std::memchr(text, '\r', size)))
             return size;
-        m_piece.assign(m_data, start);
-        m_data.resize(start);
+        m_piece.assign(text, size);
+        m_text.Truncate(start);
         return Append(m_piece, dropCarriageReturns);
     }
 
-    void Flush()
+    [[gnu::noinline]] void Flush()
     {
         // After a failure the sink is given no more: the text still to come is dropped.
-        if (!m_sinkFailed && !m_sink->Put(m_data))
+        if (!m_sinkFailed && !m_sink->Put(m_text.View()))
             m_sinkFailed = true;
-        m_data.clear();
+        m_text.clear();
     }
 
-    std::string m_data;
+    TextBuffer m_text;
     std::string m_piece;
+    std::string m_scratch;
     TextSink* m_sink = nullptr;
+    // The size at which the text goes to the sink: never without one.
+    size_t m_pieceEnd = SIZE_MAX;
     bool m_sinkFailed = false;
 };

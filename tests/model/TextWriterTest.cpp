@@ -10,6 +10,72 @@
 
 namespace {
 
+// Appends of every small size (the inline copies) and of large ones, across the buffer's growth
+// from nothing through its ready room and its string's capacity, with the text looked at (which
+// gives up the room) and room reserved between them: the buffer always holds what a string
+// given the same appends holds, and hands it over whole.
+TEST(TextWriterTest, ABufferHoldsWhatWasAppendedAcrossItsGrowth)
+{
+    std::string source;
+    for (int i = 0; i < 200; ++i)
+        source += static_cast<char>('a' + i % 26);
+    TextBuffer buffer;
+    std::string expected;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t step = 0; step < 3000; ++step) {
+            const size_t size = step % 41 == 40 ? 100 + step % 100 : step % 41;
+            const std::string_view text = std::string_view(source).substr(step % 7, size);
+            switch (step % 5) {
+            case 0:
+                buffer.append(text.data(), text.size());
+                expected.append(text);
+                break;
+            case 1:
+                buffer += text;
+                buffer += '|';
+                expected += text;
+                expected += '|';
+                break;
+            case 2:
+                buffer.append(size, ' ');
+                expected.append(size, ' ');
+                break;
+            case 3:
+                TextBuffer::CopyBytes(buffer.Extend(size), text.data(), size);
+                expected.append(text);
+                break;
+            default:
+                buffer.AppendNumber(step * 1234567);
+                expected += std::to_string(step * 1234567);
+                break;
+            }
+            if (step % 997 == 0)
+                ASSERT_EQ(buffer.Text(), expected) << round << ' ' << step;
+            if (step % 1499 == 0)
+                buffer.reserve(buffer.size() + step * 10);
+        }
+        ASSERT_EQ(buffer.View(), expected) << round;
+        if (round == 1) {
+            buffer.Truncate(expected.size() / 2);
+            expected.resize(expected.size() / 2);
+            EXPECT_EQ(buffer.Text(), expected);
+        }
+        if (round == 0) {
+            EXPECT_EQ(buffer.Take(), expected);
+            EXPECT_TRUE(buffer.empty());
+            expected.clear();
+        }
+    }
+    for (const long long number : {0LL, 9LL, 10LL, -1LL, 4294967295LL, INT64_MIN, INT64_MAX}) {
+        buffer.clear();
+        buffer.AppendNumber(number);
+        EXPECT_EQ(buffer.View(), std::to_string(number));
+    }
+    buffer.clear();
+    buffer.AppendNumber(UINT64_MAX);
+    EXPECT_EQ(buffer.View(), std::to_string(UINT64_MAX));
+}
+
 // A text composed where it is written ends up as the same text written whole: line feeds become
 // CR LF, carriage returns go only when asked to, and the count of bytes written agrees.
 TEST(TextWriterTest, ComposedTextIsWrittenAsTheWholeText)
@@ -47,6 +113,17 @@ TEST(TextWriterTest, ComposedTextIsWrittenAsTheWholeText)
         EXPECT_EQ(composed.Data(), "head " + c.written) << c.text;
         EXPECT_EQ(composed.Data(), whole.Data()) << c.text;
         EXPECT_EQ(count, wholeCount) << c.text;
+        // The same composed in the writer's own buffer.
+        TextWriter inPlace;
+        inPlace.Write("head ");
+        const size_t inPlaceCount = inPlace.WriteComposed(
+            [&](TextBuffer& text) {
+                text += c.text.substr(0, half);
+                text += c.text.substr(half);
+            },
+            c.dropCarriageReturns);
+        EXPECT_EQ(inPlace.Data(), whole.Data()) << c.text;
+        EXPECT_EQ(inPlaceCount, wholeCount) << c.text;
     }
 }
 
@@ -69,7 +146,7 @@ TEST(TextWriterTest, ALineBreakAnywhereInAComposedTextIsFound)
                     whole.WriteWithoutCarriageReturns(text);
                     TextWriter composed;
                     composed.Write(head);
-                    composed.WriteComposed([&](std::string& line) { line += text; }, true);
+                    composed.WriteComposed([&](TextBuffer& line) { line += text; }, true);
                     ASSERT_EQ(composed.Data(), whole.Data()) << before << ' ' << length << ' ' << at;
                 }
             }

@@ -33,7 +33,7 @@ void SlotLine(TextWriter* file, const TEntry& entry, int slot, Compose&& compose
 // What appends text in double quotes, escaped, and then end.
 auto QuotedThen(const std::string& text, char end)
 {
-    return [&text, end](std::string& line) {
+    return [&text, end](TextBuffer& line) {
         ComplexValues::AppendQuotedForWrite(line, text, kFieldIndent);
         line += end;
     };
@@ -42,16 +42,23 @@ auto QuotedThen(const std::string& text, char end)
 // What appends text and then end.
 auto TextThen(std::string_view text, char end)
 {
-    return [text, end](std::string& line) {
+    return [text, end](TextBuffer& line) {
         line += text;
         line += end;
     };
 }
 
 
+// 0x and the word in four upper-case hexadecimal digits.
+void AppendHexWord(TextBuffer& line, uint16_t word)
+{
+    char* at = line.Extend(6);
+    fmt::format_to(at, FMT_COMPILE("0x{:04X}"), word);
+}
+
 // A member as its line shows it, appended to line; end is ',' or, for the last field of the
 // entry, ';'.
-void AppendMemberText(std::string& line, const AssemMember& member, char end)
+void AppendMemberText(TextBuffer& line, const AssemMember& member, char end)
 {
     const std::string_view size = member.m_strSize;
     const std::string_view reference = member.m_strReference;
@@ -92,7 +99,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
         SlotLine(file, e, AFS_Name, TextThen("Module", ','));
     else
         SlotLine(file, e, AFS_Name, QuotedThen(e.m_strName, ','));
-    SlotLine(file, e, AFS_Path, [&e](std::string& line) {
+    SlotLine(file, e, AFS_Path, [&e](TextBuffer& line) {
         if ((e.m_dwModuleFlags & AMF_Path) != 0) {
             line += "Module";
         } else if (!e.m_strPath.empty()) {
@@ -103,25 +110,25 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
         line += ',';
     });
     SlotLine(file, e, AFS_Size, TextThen(e.m_strSize, ','));
-    SlotLine(file, e, AFS_Descriptor, [&e](std::string& line) {
+    SlotLine(file, e, AFS_Descriptor, [&e](TextBuffer& line) {
         if ((e.m_dwModuleFlags & AMF_Descriptor) != 0)
             line += "Module";
         else if (e.m_dwDescriptorMask != 0)
             line += Section::MaskBinary(Section::FormatBinary(e.EncodeDescriptor(), 16), e.m_dwDescriptorMask);
         else
-            fmt::format_to(std::back_inserter(line), FMT_COMPILE("0x{:04X}"), e.EncodeDescriptor());
+            AppendHexWord(line, e.EncodeDescriptor());
         line += ',';
     });
     // An entry without members and nested references ends with its reserved fields.
     const bool empty = e.m_members.empty() && e.m_nestedRefs.empty();
-    SlotLine(file, e, AFS_Reserved, [empty](std::string& line) { line += empty ? ",;" : ",,"; });
+    SlotLine(file, e, AFS_Reserved, [empty](TextBuffer& line) { line += empty ? ",;" : ",,"; });
 
     for (size_t i = 0; i < e.m_members.size(); ++i) {
         const AssemMember& member = e.m_members[i];
         const bool last = i + 1 == e.m_members.size() && e.m_nestedRefs.empty();
         WriteFieldLine(
             file, member.Comments().before,
-            [&member, last](std::string& line) { AppendMemberText(line, member, last ? ';' : ','); },
+            [&member, last](TextBuffer& line) { AppendMemberText(line, member, last ? ';' : ','); },
             member.Comments().behind);
     }
     // Each nested reference as a member with an empty size.
@@ -130,7 +137,7 @@ void WriteAssem(TextWriter* file, const AssemEntry& e)
         const bool last = i + 1 == e.m_nestedRefs.size();
         WriteFieldLine(
             file, nested.m_comments.before,
-            [&nested, last](std::string& line) {
+            [&nested, last](TextBuffer& line) {
                 line += ',';
                 line += nested.m_strReference;
                 line += last ? ';' : ',';
@@ -146,7 +153,7 @@ void WriteSelector(TextWriter* file, const SelectorEntry& e)
                                    e.m_keywordComments.behind);
     SlotLine(file, e, SFS_Name, QuotedThen(e.m_strName, ','));
     SlotLine(file, e, SFS_Help, QuotedThen(e.m_strHelp, ','));
-    SlotLine(file, e, SFS_Reserved, [](std::string& line) { line += ",,,"; });
+    SlotLine(file, e, SFS_Reserved, [](TextBuffer& line) { line += ",,,"; });
     const size_t count = e.SelectionCount();
     const size_t width = e.SelectionWidth();
     // A BitStringVariant without selections ends at its selector; a Variant gets one empty pair.
@@ -154,12 +161,12 @@ void WriteSelector(TextWriter* file, const SelectorEntry& e)
     const bool selectorLast = count == 0 && !variant;
     SlotLine(file, e, SFS_Selector, TextThen(e.WrittenSelector(), selectorLast ? ';' : ','));
     if (count == 0 && variant)
-        WriteFieldLine(file, {}, [](std::string& line) { line += ",;"; }, {});
+        WriteFieldLine(file, {}, [](TextBuffer& line) { line += ",;"; }, {});
     for (size_t k = 0; k < count; ++k) {
         const std::string* selection = &e.m_selections[k * width];
         WriteFieldLine(
             file, selection[0],
-            [&](std::string& line) {
+            [&](TextBuffer& line) {
                 for (size_t j = 1; j + 1 < width; ++j) {
                     if (j > 1)
                         line += ',';
@@ -185,7 +192,7 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
         fmt::format_to(std::back_inserter(line), FMT_COMPILE("0x{:04x},"), e.m_nDescriptor);
     });
     SlotLine(file, e, ARS_Help, QuotedThen(e.m_strHelp, ','));
-    WriteFieldLine(file, {}, [](std::string& line) { line += ",,,"; }, "reserved");
+    WriteFieldLine(file, {}, [](TextBuffer& line) { line += ",,,"; }, "reserved");
     SlotLine(file, e, ARS_ElementSize, number(e.m_nElementSize, ','));
     // Written as it stands: the check makes sure it reads back as one field.
     SlotLine(file, e, ARS_ElementType, TextThen(e.m_strElementType, ','));

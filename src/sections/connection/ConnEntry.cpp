@@ -8,10 +8,10 @@
 #include "model/TextWriter.h"
 #include "sections/connection/ConnReferences.h"
 
+#include <fmt/compile.h>
 #include <fmt/printf.h>
 
 #include <initializer_list>
-#include <iterator>
 
 namespace {
 
@@ -200,7 +200,7 @@ void ConnEntry::Write(TextWriter* file) const
                                      m_lineComments[static_cast<size_t>(group)].behind);
     };
     auto slots = [&](int group, std::initializer_list<int> list) {
-        line(group, [&](std::string& text) {
+        line(group, [&](TextBuffer& text) {
             for (int k : list) {
                 text += m_strSlotTexts[static_cast<size_t>(k)];
                 text += ',';
@@ -208,18 +208,18 @@ void ConnEntry::Write(TextWriter* file) const
         });
     };
     auto word = [&](int group, int field, uint32_t value, uint32_t marks) {
-        line(group, [&](std::string& text) {
+        line(group, [&](TextBuffer& text) {
             if (m_dwModuleFields & (1u << field))
                 text += "Module";
             else if (marks != 0)
                 text += Section::MaskBinary(Section::FormatBinary(value, 32), marks);
             else
-                fmt::format_to(std::back_inserter(text), "0x{:08X}", value);
+                fmt::format_to(text.Extend(10), FMT_COMPILE("0x{:08X}"), value);
             text += ',';
         });
     };
     auto quoted = [&](int group, int field, const std::string& value, char end) {
-        line(group, [&](std::string& text) {
+        line(group, [&](TextBuffer& text) {
             if (m_dwModuleFields & (1u << field))
                 text += "Module";
             else
@@ -244,16 +244,16 @@ void ConnEntry::Write(TextWriter* file) const
     }
     quoted(CCG_Path, CEF_Path, m_strPath, ',');
     // ASYNC in decimal when it reads as a number, else as it stands.
-    line(CCG_Async, [&](std::string& text) {
+    line(CCG_Async, [&](TextBuffer& text) {
         bool ok = true;
         uint32_t async = NumberParsing::ParseUInt32(m_strAsync, ok);
         if (!m_strAsync.empty() && ok)
-            fmt::format_to(std::back_inserter(text), "{}", async);
+            text.AppendNumber(async);
         else
             text += m_strAsync;
         text += ',';
     });
-    line(CCG_MaxConsumerNumber, [&](std::string& text) {
+    line(CCG_MaxConsumerNumber, [&](TextBuffer& text) {
         text += m_strMaxConsumerNumber;
         text += ';';
     });

@@ -91,7 +91,7 @@ public:
             const bool last = line.first == PF_DecimalPrecision && !international;
             WriteFieldLine(
                 m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before,
-                [&](std::string& text) {
+                [&](TextBuffer& text) {
                     for (int field = line.first; field <= line.last; ++field) {
                         if (field != line.first)
                             text += ',';
@@ -131,13 +131,13 @@ public:
         // While the document keeps [EnumPar], the strings of a ParamN stand there; those of the
         // other kinds stay here, where they keep their own keyword.
         if (!enumPar || kind != EntryKindValue(EK_Normal))
-            List(param.m_enumList, prefix, "Enum", number, [&](std::string& line, int k) {
+            List(param.m_enumList, prefix, "Enum", number, [&](TextBuffer& line, int k) {
                 line += PairFirst(param.m_enumList, k);
                 line += ',';
                 Written::AppendQuoted(line, PairSecond(param.m_enumList, k));
             });
         auto pair = [](const ParamPairList& list) {
-            return [&list](std::string& line, int k) {
+            return [&list](TextBuffer& line, int k) {
                 line += PairFirst(list, k);
                 line += ',';
                 line += PairSecond(list, k);
@@ -166,7 +166,7 @@ public:
             }
             WriteFieldLine(
                 m_file, commentBefore,
-                [&](std::string& line) {
+                [&](TextBuffer& line) {
                     line += text;
                     line += field == CF_TypeSpecificField ? ';' : ',';
                 },
@@ -184,7 +184,7 @@ public:
             const size_t at = 4 * static_cast<size_t>(k) - 2;
             WriteFieldLine(
                 m_file, list[at],
-                [&](std::string& line) {
+                [&](TextBuffer& line) {
                     item(line, k);
                     line += k < count ? ',' : ';';
                 },
@@ -202,12 +202,10 @@ private:
             return;
         KeywordLines::WriteComposedLine(
             m_file, list[0],
-            [&](std::string& line) {
-                char digits[12];
-                char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+            [&](TextBuffer& line) {
                 line += stem;
                 line += name;
-                line.append(digits, static_cast<size_t>(end - digits));
+                line.AppendNumber(number);
                 line += " =";
             },
             list[1], kKeywordCommentIndent, kCommentBehindColumn, KeywordLines::kKeywordIndent);
@@ -260,7 +258,7 @@ void ParamSection::DumpEDS(TextWriter* file)
         }
         const ParamPairList& list = param->m_enumList;
         WriteKeywordLine(file, list[0], "Param", param->m_nNumber, list[1]);
-        writer.ListItems(list, [&](std::string& line, int k) {
+        writer.ListItems(list, [&](TextBuffer& line, int k) {
             Written::AppendQuoted(line, PairSecond(list, k));
         });
     }

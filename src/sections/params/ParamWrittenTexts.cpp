@@ -7,6 +7,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/TextWriter.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
 
@@ -82,7 +83,8 @@ std::string DateTimeText(int code, std::string_view stored)
 }
 
 // Minimum, Maximum and Default by the data type, appended to out.
-void AppendValueText(std::string& out, const ParamEntry& entry, int field, int code)
+template <class Out>
+void AppendValueText(Out& out, const ParamEntry& entry, int field, int code)
 {
     const std::string_view stored = StoredField(entry, field);
     switch (code) {
@@ -150,6 +152,11 @@ void AppendQuoted(std::string& out, std::string_view text, int indent)
     ComplexValues::AppendQuotedForWrite(out, text, indent);
 }
 
+void AppendQuoted(TextBuffer& out, std::string_view text, int indent)
+{
+    ComplexValues::AppendQuotedForWrite(out, text, indent);
+}
+
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes)
 {
     AppendField(out, entry, field, obsoleteCodes, ReadDataTypeCode(entry.GetField(PF_DataType)));
@@ -157,7 +164,8 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
 
 namespace {
 
-void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
+template <class Out>
+void AppendOtherField(Out& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
 
 }  // namespace
 
@@ -169,9 +177,18 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
         AppendOtherField(out, entry, field, obsoleteCodes, dataTypeCode);
 }
 
+void AppendField(TextBuffer& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode)
+{
+    if (WrittenAsStored(field))
+        AppendStoredField(out, entry, field);
+    else
+        AppendOtherField(out, entry, field, obsoleteCodes, dataTypeCode);
+}
+
 namespace {
 
-[[gnu::noinline]] void AppendOtherField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes,
+template <class Out>
+[[gnu::noinline]] void AppendOtherField(Out& out, const ParamEntry& entry, int field, bool obsoleteCodes,
                                         int dataTypeCode)
 {
     if (field == PF_Reserved) {

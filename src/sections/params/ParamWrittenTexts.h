@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class TextBuffer;
+
 namespace ParamWrittenTexts {
 
 inline constexpr int kFieldColumn = 16;
@@ -19,6 +21,7 @@ inline constexpr int kFieldColumn = 16;
 std::string Quoted(std::string_view text, int indent = kFieldColumn);
 // The same appended to out.
 void AppendQuoted(std::string& out, std::string_view text, int indent = kFieldColumn);
+void AppendQuoted(TextBuffer& out, std::string_view text, int indent = kFieldColumn);
 
 // Field 1 to 24 of a parameter: the keyword Module for a field given so, the Link Path quoted
 // (nothing when empty), the Descriptor with its M bits, the Data Type as the code of the chosen
@@ -31,6 +34,7 @@ void AppendField(std::string& out, const ParamEntry& entry, int field, bool obso
 // The same for a writer that has read the entry's data type code (ReadDataTypeCode) once for
 // all its fields.
 void AppendField(std::string& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
+void AppendField(TextBuffer& out, const ParamEntry& entry, int field, bool obsoleteCodes, int dataTypeCode);
 // Whether AppendField writes field as stored (or as the keyword Module when the field is given
 // so): the sizes, the scaling and the precision.
 constexpr bool WrittenAsStored(int field)
@@ -39,7 +43,8 @@ constexpr bool WrittenAsStored(int field)
            (field >= PF_ScalingMultiplier && field <= PF_DecimalPrecision);
 }
 // AppendField of such a field, inline for the writer of every parameter.
-inline void AppendStoredField(std::string& out, const ParamEntry& entry, int field)
+template <class Out>
+inline void AppendStoredField(Out& out, const ParamEntry& entry, int field)
 {
     if (((entry.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0)
         out += "Module";
