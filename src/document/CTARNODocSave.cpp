@@ -129,15 +129,26 @@ void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
     SetSafetyCRC(statusPrefix);
-    TextWriter file;
+    // The writer's pieces are joined in one string as they come.
+    struct Whole : TextSink {
+        std::string text;
+        bool Put(std::string_view piece) override
+        {
+            text += piece;
+            return true;
+        }
+    } whole;
     // The normalised layout may well be longer than the text read: room for twice the text,
     // which costs no memory where it is never written, but for the one large page the room
     // may end in (see LargePages.h). For a large text a few megabytes more at most.
     constexpr size_t kMostRoomBeyondText = size_t{4} << 20;
-    file.Reserve(m_writtenSizeHint + std::min(m_writtenSizeHint, kMostRoomBeyondText));
+    ReserveWithLargePages(whole.text, m_writtenSizeHint + std::min(m_writtenSizeHint, kMostRoomBeyondText));
+    TextWriter file(&whole);
+    file.ReserveFor(2 * m_writtenSizeHint);
     WriteEDS(file, statusPrefix);
-    m_writtenSizeHint = file.Data().size();
-    return file.Take();
+    file.Finish();
+    m_writtenSizeHint = whole.text.size();
+    return std::move(whole.text);
 }
 
 bool CTARNODoc::WriteSaveText(TextSink& sink, const std::string& statusPrefix)

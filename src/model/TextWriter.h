@@ -13,16 +13,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 // The bytes a writer has written, with appends that are a few instructions inline: a check for
-// room, a copy and a bump of the end. It keeps its bytes in a string whose size is the room
-// made ready for them (filled a few kilobytes at a time), so that the text written is handed
-// out as a string without a copy. Writers compose their lines here in place; the appends that
-// a string offers for that are here under the same names.
+// room, a copy and a bump of the end. Writers compose their lines here in place; the appends
+// that a string offers for that are here under the same names. Its room is not filled before it
+// is written: room never written costs no memory.
 class TextBuffer {
 public:
     using value_type = char;
@@ -30,19 +31,28 @@ public:
     TextBuffer() = default;
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
+    ~TextBuffer() { std::free(m_begin); }
 
     size_t size() const { return static_cast<size_t>(m_end - m_begin); }
     bool empty() const { return m_end == m_begin; }
     const char* data() const { return m_begin; }
-    // How many bytes it holds before its string grows.
-    size_t capacity() const { return m_store.capacity(); }
+    // How many bytes it holds before it grows.
+    size_t capacity() const { return static_cast<size_t>(m_cap - m_begin); }
     char operator[](size_t at) const { return m_begin[at]; }
     char back() const { return m_end[-1]; }
     std::string_view View() const { return {m_begin, size()}; }
 
-    void clear() { m_end = m_begin; }
+    void clear()
+    {
+        m_end = m_begin;
+        ++m_cuts;
+    }
     // Drops what stands from size on (size at most size()).
-    void Truncate(size_t size) { m_end = m_begin + size; }
+    void Truncate(size_t size)
+    {
+        m_end = m_begin + size;
+        ++m_cuts;
+    }
 
     void append(const char* text, size_t size) { CopyBytes(Extend(size), text, size); }
     void append(std::string_view text) { append(text.data(), text.size()); }
@@ -88,29 +98,30 @@ public:
     // LargePages.h).
     void reserve(size_t bytes)
     {
-        if (bytes <= m_store.capacity())
+        if (bytes <= capacity())
             return;
-        const size_t written = size();
-        m_store.resize(written);
-        ReserveWithLargePages(m_store, bytes);
-        Point(written);
+        Reallocate(bytes);
+        PreferLargePages(m_begin, bytes);
     }
 
-    // The text written, as a string. (Its room is given up; the next append makes it again.)
+    // The text written, as a string: a copy that is kept up to date a piece at a time, for
+    // those who look at the text often while it grows (tests above all).
     const std::string& Text() const
     {
-        const size_t written = size();
-        m_store.resize(written);
-        m_cap = m_end;
-        return m_store;
+        if (m_shownCuts != m_cuts || m_shown.size() > size()) {
+            m_shown.assign(m_begin, size());
+            m_shownCuts = m_cuts;
+        } else {
+            m_shown.append(m_begin + m_shown.size(), size() - m_shown.size());
+        }
+        return m_shown;
     }
-    // The same, handed over: the buffer is then empty.
+    // The text written, handed over: the buffer is then empty.
     std::string Take()
     {
-        Text();
-        std::string text = std::move(m_store);
-        m_store = std::string();
-        m_begin = m_end = m_cap = nullptr;
+        std::string text(View());
+        clear();
+        m_shown = std::string();
         return text;
     }
 
@@ -145,42 +156,34 @@ public:
     }
 
 private:
-    // How much room is made ready at least when it runs out.
-    static constexpr size_t kReadyRoom = size_t{4} << 10;
-
     void Room(size_t size)
     {
         if (static_cast<size_t>(m_cap - m_end) < size)
             Grow(size);
     }
 
-    // Room for size more bytes: the string's unused capacity is made ready (filled), a few
-    // kilobytes at a time, so that room not yet written costs no memory; the string grows when
-    // its capacity is used up.
-    [[gnu::noinline]] void Grow(size_t more)
+    // Room for size more bytes: at least twice as much as it had.
+    [[gnu::noinline]] void Grow(size_t more) { Reallocate(std::max({size() + more, 2 * capacity(), size_t{256}})); }
+
+    void Reallocate(size_t bytes)
     {
         const size_t written = size();
-        const size_t needed = written + more;
-        if (needed > m_store.capacity()) {
-            m_store.resize(written);
-            m_store.reserve(std::max(needed, 2 * m_store.capacity()));
-        }
-        m_store.resize(std::min(m_store.capacity(), std::max(needed, written + kReadyRoom)));
-        Point(written);
+        char* moved = static_cast<char*>(std::realloc(m_begin, bytes));
+        if (!moved)
+            throw std::bad_alloc();
+        m_begin = moved;
+        m_end = moved + written;
+        m_cap = moved + bytes;
     }
 
-    void Point(size_t written)
-    {
-        m_begin = m_store.data();
-        m_end = m_begin + written;
-        m_cap = m_begin + m_store.size();
-    }
-
-    // Its size is the room made ready; the text is its first size() bytes.
-    mutable std::string m_store;
     char* m_begin = nullptr;
     char* m_end = nullptr;
-    mutable char* m_cap = nullptr;
+    char* m_cap = nullptr;
+    // How often the text was cut back (cleared, truncated): the copy Text() keeps is then made
+    // anew.
+    uint64_t m_cuts = 0;
+    mutable uint64_t m_shownCuts = 0;
+    mutable std::string m_shown;
 };
 
 // Where a writer's text goes, piece by piece and in order.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,9 @@ TEST(TextWriterTest, ABufferHoldsWhatWasAppendedAcrossItsGrowth)
                 expected += std::to_string(step * 1234567);
                 break;
             }
-            if (step % 997 == 0)
+            if (step % 997 == 0) {
                 ASSERT_EQ(buffer.Text(), expected) << round << ' ' << step;
+            }
             if (step % 1499 == 0)
                 buffer.reserve(buffer.size() + step * 10);
         }
@@ -66,7 +68,7 @@ TEST(TextWriterTest, ABufferHoldsWhatWasAppendedAcrossItsGrowth)
             expected.clear();
         }
     }
-    for (const long long number : {0LL, 9LL, 10LL, -1LL, 4294967295LL, INT64_MIN, INT64_MAX}) {
+    for (const int64_t number : std::initializer_list<int64_t>{0, 9, 10, -1, 4294967295, INT64_MIN, INT64_MAX}) {
         buffer.clear();
         buffer.AppendNumber(number);
         EXPECT_EQ(buffer.View(), std::to_string(number));

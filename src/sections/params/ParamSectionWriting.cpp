@@ -44,27 +44,6 @@ constexpr int kSizeAdderCommentColumn = 48;
 // Behind an international line the comment is laid out as if the line ended here.
 constexpr int kInternationalStartColumn = 18;
 
-// The fields on one line of a parameter.
-struct FieldLine {
-    int first;
-    int last;
-};
-
-constexpr FieldLine kFieldLines[] = {
-    {PF_Reserved, PF_Reserved},
-    {PF_LinkPathSize, PF_LinkPath},
-    {PF_Descriptor, PF_Descriptor},
-    {PF_DataType, PF_DataType},
-    {PF_DataSize, PF_DataSize},
-    {PF_ParameterName, PF_ParameterName},
-    {PF_UnitsString, PF_UnitsString},
-    {PF_HelpString, PF_HelpString},
-    {PF_MinimumValue, PF_DefaultValue},
-    {PF_ScalingMultiplier, PF_ScalingOffset},
-    {PF_MultiplierLink, PF_OffsetLink},
-    {PF_DecimalPrecision, PF_DecimalPrecision},
-};
-
 bool HasInternationalLines(const ParamEntry& param)
 {
     for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -87,23 +66,53 @@ public:
         WriteKeywordLine(m_file, param.m_fieldComments[kParamKeywordSlot].before, param.m_strKeywordStem,
                          param.m_nNumber, param.m_fieldComments[kParamKeywordSlot].behind);
         const bool international = HasInternationalLines(param);
-        for (const FieldLine& line : kFieldLines) {
-            const bool last = line.first == PF_DecimalPrecision && !international;
-            WriteFieldLine(
-                m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before,
-                [&](TextBuffer& text) {
-                    for (int field = line.first; field <= line.last; ++field) {
-                        if (field != line.first)
-                            text += ',';
-                        if (Written::WrittenAsStored(field))
-                            Written::AppendStoredField(text, param, field);
-                        else
-                            Written::AppendField(text, param, field, obsoleteCodes, code);
-                    }
-                    text += last ? ';' : ',';
-                },
-                param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind);
+        // The line of fields first to last, with the comment before the first and the one behind
+        // the last; compose appends the fields, each with the separator after it.
+        auto line = [&](int first, int last, auto&& compose) {
+            WriteFieldLine(m_file, param.m_fieldComments[static_cast<size_t>(first - 1)].before, compose,
+                           param.m_fieldComments[static_cast<size_t>(last - 1)].behind);
+        };
+        auto stored = [&param](TextBuffer& text, int field, char separator) {
+            Written::AppendStoredField(text, param, field);
+            text += separator;
+        };
+        auto other = [&](TextBuffer& text, int field, char separator) {
+            Written::AppendField(text, param, field, obsoleteCodes, code);
+            text += separator;
+        };
+        // The field layout, every line written out: each field's kind is known where it is
+        // written.
+        line(PF_Reserved, PF_Reserved, [&](TextBuffer& text) { other(text, PF_Reserved, ','); });
+        line(PF_LinkPathSize, PF_LinkPath, [&](TextBuffer& text) {
+            stored(text, PF_LinkPathSize, ',');
+            other(text, PF_LinkPath, ',');
+        });
+        for (const int field : {PF_Descriptor, PF_DataType}) {
+            line(field, field, [&](TextBuffer& text) { other(text, field, ','); });
         }
+        line(PF_DataSize, PF_DataSize, [&](TextBuffer& text) { stored(text, PF_DataSize, ','); });
+        for (const int field : {PF_ParameterName, PF_UnitsString, PF_HelpString}) {
+            line(field, field, [&](TextBuffer& text) { other(text, field, ','); });
+        }
+        line(PF_MinimumValue, PF_DefaultValue, [&](TextBuffer& text) {
+            other(text, PF_MinimumValue, ',');
+            other(text, PF_MaximumValue, ',');
+            other(text, PF_DefaultValue, ',');
+        });
+        line(PF_ScalingMultiplier, PF_ScalingOffset, [&](TextBuffer& text) {
+            stored(text, PF_ScalingMultiplier, ',');
+            stored(text, PF_ScalingDivisor, ',');
+            stored(text, PF_ScalingBase, ',');
+            stored(text, PF_ScalingOffset, ',');
+        });
+        line(PF_MultiplierLink, PF_OffsetLink, [&](TextBuffer& text) {
+            stored(text, PF_MultiplierLink, ',');
+            stored(text, PF_DivisorLink, ',');
+            stored(text, PF_BaseLink, ',');
+            stored(text, PF_OffsetLink, ',');
+        });
+        line(PF_DecimalPrecision, PF_DecimalPrecision,
+             [&](TextBuffer& text) { stored(text, PF_DecimalPrecision, international ? ',' : ';'); });
         if (international) {
             for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
                 const auto slot = static_cast<size_t>(field - 1);
