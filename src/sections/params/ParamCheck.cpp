@@ -63,16 +63,16 @@ int ParamCheck::CheckGivenField(std::string_view value, int type, std::string_vi
 
 bool ParamCheck::CheckBoundFields(std::string_view minimum, std::string_view maximum, int type)
 {
-    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ", &minimumNumber);
-    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ", &maximumNumber);
+    minimumVerdict = CheckStoredField(PF_MinimumValue, minimum, type, " - Minimum Value: ", &minimumNumber);
+    maximumVerdict = CheckStoredField(PF_MaximumValue, maximum, type, " - Maximum Value: ", &maximumNumber);
     return minimumVerdict == kValid && maximumVerdict == kValid;
 }
 
-bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* number) const
+bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* number)
 {
     if (Requires(PF_DefaultValue) && value.empty())
         Error(" - Default Value: This required field is empty.");
-    const int verdict = CheckField(value, type, " - Default Value: ", number);
+    const int verdict = CheckStoredField(PF_DefaultValue, value, type, " - Default Value: ", number);
     return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 

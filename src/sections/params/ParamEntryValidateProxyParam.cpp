@@ -21,13 +21,14 @@ constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Va
 
 }  // namespace
 
-void ParamEntry::ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
+ParamReadBack::Known ParamEntry::ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(keyword, log, doc);
     check.proxy = true;
     check.moduleFields = m_dwModuleFieldMask;
     check.moduleBits = m_dwDescriptorModuleMask;
     CheckFields(check);
+    return check.known;
 }
 
 void ParamEntry::CheckModuleValues(ParamCheck& check)

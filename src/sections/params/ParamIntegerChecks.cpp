@@ -200,6 +200,9 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const std::string_view defaultValue = IntegerDefaultValue(code);
     uint64_t defaultNumber = 0;
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, &defaultNumber);
+    // Trimmed, it is not the stored text, which holds white space.
+    if (defaultValue.size() != m_fields[PF_DefaultValue].size())
+        check.known &= ~ParamReadBack::FieldBit(PF_DefaultValue);
     if (boundsValid && judgeDefault && Outside(type, Narrowed(type, defaultNumber), minimum, maximum))
         check.Error(" - Default Value is out of range.");
     if (check.proxy)
