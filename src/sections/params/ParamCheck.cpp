@@ -78,7 +78,7 @@ bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* n
 
 MessageHead ParamCheck::EnumItemHead(std::string_view value, std::string_view text) const
 {
-    return {"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
+    return {"[Params] - ", EnumKeyword(), " = ... ", value, ", \"", text, "\" ...; : "};
 }
 
 MessageHead ParamCheck::EnumParItemHead(std::string_view text) const
@@ -119,7 +119,7 @@ bool ParamCheck::SeenBefore(uint64_t value)
 
 void ParamCheck::DuplicateEnumValue(std::string_view written) const
 {
-    Add(ES_Error, MessageHead{"[Params] - ", enumKeyword, " - Duplicate Enumeration Value ("} + written + ").");
+    Add(ES_Error, MessageHead{"[Params] - ", EnumKeyword(), " - Duplicate Enumeration Value ("} + written + ").");
 }
 
 std::string ParamCheck::RangesHead() const

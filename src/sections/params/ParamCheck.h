@@ -46,9 +46,12 @@ struct ParamCheck {
     std::string_view keyword;
     // Field 4 as an unsigned number; 0 when it does not read.
     uint32_t descriptor = 0;
-    // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12".
-    std::string enumKeyword;
-    std::string fixedKeyword;
+    // The list stem of the parameter's kind: "", "Proxy" or "Proxied".
+    std::string_view listStem;
+    // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12",
+    // from the list stem and the number. Only messages name them: each is made when first asked.
+    const std::string& EnumKeyword() const { return ListKeywordOnce(enumKeyword, "Enum"); }
+    const std::string& FixedKeyword() const { return ListKeywordOnce(fixedKeyword, "Fixed"); }
     // The keyword of the messages about the ranges list: "Ranges12" in the ParamN check,
     // "ProxyRange12" or "ProxiedRange12" in the ranges check.
     std::string rangesKeyword;
@@ -153,6 +156,14 @@ struct ParamCheck {
 
 private:
     static constexpr int kEnumStringType = 0xD0;  // STRING
+    mutable std::string enumKeyword;
+    mutable std::string fixedKeyword;
+    const std::string& ListKeywordOnce(std::string& made, std::string_view name) const
+    {
+        if (made.empty())
+            made = ListKeyword(listStem, name, number);
+        return made;
+    }
     int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
     int CheckGivenValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const;
     bool CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const;

@@ -15,6 +15,7 @@
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -65,6 +66,15 @@ constexpr CheckedField kLinkFields[] = {
     {PF_OffsetLink, kUDINT, " - Offset Link: "},
     {PF_DecimalPrecision, kUSINT, " - Decimal Precision: "},
 };
+
+// The scaling links and the international fields.
+constexpr ParamReadBack::Known kRareFieldBits = [] {
+    ParamReadBack::Known bits = 0;
+    for (int field : {PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink, PF_IntlParameterName,
+                      PF_IntlEngineeringUnits, PF_IntlHelpString})
+        bits |= ParamReadBack::FieldBit(field);
+    return bits;
+}();
 
 struct IntlField {
     int field;
@@ -151,12 +161,8 @@ ParamCheck ParamEntry::StartCheck(std::string_view keyword, CErrorLog* log, EDSD
     check.log = log;
     check.doc = doc;
     check.keyword = keyword;
-    // Only the messages about a list's items name its keyword.
-    const std::string_view stem = ListStemOfKind(GetEntryKindValue());
-    if (!m_enumList.empty())
-        check.enumKeyword = ListKeyword(stem, "Enum", m_nNumber);
-    if (!FixedList().empty())
-        check.fixedKeyword = ListKeyword(stem, "Fixed", m_nNumber);
+    check.number = m_nNumber;
+    check.listStem = ListStemOfKind(GetEntryKindValue());
     return check;
 }
 
@@ -180,7 +186,6 @@ ParamReadBack::Known ParamEntry::ValidateProxiedParam(std::string_view keyword, 
 
 void ParamEntry::CheckFields(ParamCheck& check)
 {
-    check.number = m_nNumber;
     // Nearly every descriptor is a plain number, which reads back as it is written.
     const std::string_view descriptor = m_fields[PF_Descriptor];
     uint32_t plainDescriptor = 0;
@@ -231,6 +236,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
         check.Error(" - Data Size: This required field is empty.");
     check.CheckStoredField(PF_DataSize, dataSize, kUSINT, " - Data Size: ");
     // Most texts quote as they stand, which passes their check as STRING at a glance.
+#pragma GCC unroll 3
     for (const CheckedField& text : kTextFields) {
         const std::string_view value = m_fields[static_cast<size_t>(text.field)];
         if (ParamReadBack::QuotesAsItStands(value))
@@ -269,7 +275,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
                 check.Warning(value.warning);
         }
         if (!m_enumList.empty())
-            check.Add(ES_Warning, "[Params] - " + check.enumKeyword +
+            check.Add(ES_Warning, "[Params] - " + check.EnumKeyword() +
                                       " - Enumeration cannot be checked as Data Type is not specified.");
         break;
     }
@@ -277,6 +283,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
         ValidateRanges(check.minimumVerdict, check.maximumVerdict, check.log, check.doc);
 
     bool scaling = (check.descriptor & kScalingBits) != 0;
+#pragma GCC unroll 4
     for (const ScalingField& factor : kScalingFields) {
         const std::string_view text = m_fields[static_cast<size_t>(factor.field)];
         int type = factor.missing ? kUINT : kDINT;
@@ -285,6 +292,16 @@ void ParamEntry::CheckFields(ParamCheck& check)
         if (check.strict && !check.proxy && factor.missing && verdict == kValid && scaling &&
             NumberParsing::ParseUInt32(text, ok) == 0)
             check.Warning(factor.missing);
+    }
+    // Most parameters hold neither a scaling link nor an international text (see
+    // ParamFieldTexts): those fields are empty, which passes their checks and reads back.
+    if (!m_fields.HoldsRareFields()) {
+        const CheckedField& precision = kLinkFields[std::size(kLinkFields) - 1];
+        static_assert(kLinkFields[std::size(kLinkFields) - 1].field == PF_DecimalPrecision);
+        check.CheckStoredField(PF_DecimalPrecision, std::as_const(m_fields)[PF_DecimalPrecision], precision.type,
+                               precision.suffix);
+        check.known |= kRareFieldBits;
+        return;
     }
     for (const CheckedField& link : kLinkFields)
         check.CheckStoredField(link.field, std::as_const(m_fields)[static_cast<size_t>(link.field)], link.type,

@@ -50,7 +50,7 @@ void ParamEntry::CheckModuleValues(ParamCheck& check)
         check.Warning(" - Default Value: Field value cannot be checked as Data Type is 'Module'.");
     CheckSizeAdder(check, kUINT, kUINT, kUINT);
     if (!m_enumList.empty())
-        check.Add(ES_Warning, "[Params] - " + check.enumKeyword + " - Enumeration cannot be checked as Data Type is "
+        check.Add(ES_Warning, "[Params] - " + check.EnumKeyword() + " - Enumeration cannot be checked as Data Type is "
                                                                   "'Module'.");
     // The ranges check compares nothing with these bounds.
     check.minimumVerdict = ES_Error;
