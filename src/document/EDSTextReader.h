@@ -121,7 +121,8 @@ private:
     // twice in a row is a typing error the file cannot mean.
     bool IsRepeatedKeyword(std::string_view keyword)
     {
-        return m_keywordInSection && EqualsNoCase(Keyword(), keyword) && FailRepeatedKeyword(keyword);
+        return m_keywordInSection && m_keyword.length == keyword.size() && EqualsNoCase(Keyword(), keyword) &&
+               FailRepeatedKeyword(keyword);
     }
     bool FailRepeatedKeyword(std::string_view keyword);
     void StartEntry(EDSRows::TextRef keyword, uint32_t line);
