@@ -148,10 +148,8 @@ inline void EDSTextReader::TakeBlank()
     }
 }
 
-size_t EDSTextReader::ColumnAt(size_t pos) const
+size_t EDSTextReader::IndentWidth(size_t pos) const
 {
-    if (m_textEnd > m_lineStart)
-        return kBehindText;
     size_t width = 0;
     for (size_t i = m_lineStart; i < pos;) {
         if (m_text[i] == ' ') {

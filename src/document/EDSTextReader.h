@@ -109,8 +109,15 @@ private:
     // The width of the current line up to pos while nothing but blanks stands on it (tabs to
     // the next multiple of 8, carriage returns not counted); kBehindText once anything else
     // does.
-    size_t ColumnAt(size_t pos) const;
+    size_t ColumnAt(size_t pos) const
+    {
+        if (m_textEnd > m_lineStart)
+            return kBehindText;
+        return pos == m_lineStart ? 0 : IndentWidth(pos);
+    }
     static constexpr size_t kBehindText = SIZE_MAX;
+    // The width of the blanks from the start of the line to pos.
+    size_t IndentWidth(size_t pos) const;
 
     void ReadCommentLine();
     static size_t IndentOfLastComment(std::string_view rest);
