@@ -30,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -244,6 +245,24 @@ private:
     // Keywords that are not one by their form and N are left to a SeenKeywords.
     static size_t FirstRepeatedNumber(const std::vector<KeywordForm>& forms)
     {
+        // A file mostly numbers the keywords of each form upwards: then none repeats, and no
+        // sort is needed to tell.
+        std::array<uint32_t, std::size(kParamKeywordForms)> lastOfForm{};
+        std::array<bool, std::size(kParamKeywordForms)> seenForm{};
+        bool upwards = true;
+        for (const KeywordForm& form : forms) {
+            if (!form.IsNumbered())
+                continue;
+            const size_t index = static_cast<size_t>(form.form - kParamKeywordForms);
+            if (seenForm[index] && form.n <= lastOfForm[index]) {
+                upwards = false;
+                break;
+            }
+            seenForm[index] = true;
+            lastOfForm[index] = form.n;
+        }
+        if (upwards)
+            return forms.size();
         std::vector<std::pair<uint64_t, size_t>> numbered;
         numbered.reserve(forms.size());
         for (size_t i = 0; i < forms.size(); ++i)
