@@ -465,14 +465,18 @@ private:
             // Pair k is fields 2k-1 and 2k; item k of the list, from items[4k-2] on, keeps their
             // texts and the comments of both.
             for (int k = 1; k <= pairs; ++k) {
-                const int first = 2 * k - 1;
+                const RowFields::Parts first = fields.PartsOf(2 * k - 1);
+                const RowFields::Parts second = fields.PartsOf(2 * k);
                 FieldString* item = &items[4 * static_cast<size_t>(k) - 2];
-                item[1] = FieldString::Viewing(fields.GetText(first));
-                item[2] = FieldString::Viewing(fields.GetText(first + 1));
+                item[1] = FieldString::Viewing(first.text);
+                item[2] = FieldString::Viewing(second.text);
                 if (!readItem(item[1], item[2]))
                     return false;
-                item[0] = KeptJoin(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
-                item[3] = KeptJoin(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
+                // Most items have no comments: their comments stay empty.
+                if (!first.before.empty() || !second.before.empty())
+                    item[0] = KeptJoin(first.before, second.before);
+                if (!first.after.empty() || !second.after.empty())
+                    item[3] = KeptJoin(first.after, second.after);
             }
             if (!items.empty())
                 target(*owner) = std::move(items);
