@@ -124,7 +124,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         if (check.enumPar)
             check.Add(ES_Error, MessageHead("[EnumPar] - ", check.keyword) + text);
         else
-            check.Add(ES_Error, "[Params] - " + check.enumKeyword + text);
+            check.Add(ES_Error, "[Params] - " + check.EnumKeyword() + text);
     }
 
     check.CheckEnumItems(m_enumList, kUSINT, [&](std::string_view, uint64_t number, const auto& head) {
@@ -147,7 +147,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
             const FieldString& bitText = PairFirst(FixedList(), k);
             auto bit = static_cast<uint32_t>(ReadLeadingInteger(bitText));
             if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest))
-                check.Add(ES_Error, "[Params] - " + check.fixedKeyword + " = ... " + bitText + "," +
+                check.Add(ES_Error, "[Params] - " + check.FixedKeyword() + " = ... " + bitText + "," +
                                         PairSecond(FixedList(), k) + " ...; : Fixed Bit Number is out of range (" +
                                         SpanText(lowest, highest) + ").");
         }

@@ -63,22 +63,22 @@ int ParamCheck::CheckGivenField(std::string_view value, int type, std::string_vi
 
 bool ParamCheck::CheckBoundFields(std::string_view minimum, std::string_view maximum, int type)
 {
-    minimumVerdict = CheckField(minimum, type, " - Minimum Value: ", &minimumNumber);
-    maximumVerdict = CheckField(maximum, type, " - Maximum Value: ", &maximumNumber);
+    minimumVerdict = CheckStoredField(PF_MinimumValue, minimum, type, " - Minimum Value: ", &minimumNumber);
+    maximumVerdict = CheckStoredField(PF_MaximumValue, maximum, type, " - Maximum Value: ", &maximumNumber);
     return minimumVerdict == kValid && maximumVerdict == kValid;
 }
 
-bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* number) const
+bool ParamCheck::CheckDefaultField(std::string_view value, int type, uint64_t* number)
 {
     if (Requires(PF_DefaultValue) && value.empty())
         Error(" - Default Value: This required field is empty.");
-    const int verdict = CheckField(value, type, " - Default Value: ", number);
+    const int verdict = CheckStoredField(PF_DefaultValue, value, type, " - Default Value: ", number);
     return verdict == kValid && (strict || !value.empty()) && !IsModule(PF_DefaultValue);
 }
 
 MessageHead ParamCheck::EnumItemHead(std::string_view value, std::string_view text) const
 {
-    return {"[Params] - ", enumKeyword, " = ... ", value, ", \"", text, "\" ...; : "};
+    return {"[Params] - ", EnumKeyword(), " = ... ", value, ", \"", text, "\" ...; : "};
 }
 
 MessageHead ParamCheck::EnumParItemHead(std::string_view text) const
@@ -119,7 +119,7 @@ bool ParamCheck::SeenBefore(uint64_t value)
 
 void ParamCheck::DuplicateEnumValue(std::string_view written) const
 {
-    Add(ES_Error, MessageHead{"[Params] - ", enumKeyword, " - Duplicate Enumeration Value ("} + written + ").");
+    Add(ES_Error, MessageHead{"[Params] - ", EnumKeyword(), " - Duplicate Enumeration Value ("} + written + ").");
 }
 
 std::string ParamCheck::RangesHead() const

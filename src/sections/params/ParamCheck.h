@@ -11,6 +11,7 @@
 #include "model/FieldValueChecker.h"
 #include "model/MessageHead.h"
 #include "sections/params/ParamPairList.h"
+#include "sections/params/ParamReadBack.h"
 
 #include <array>
 #include <cstddef>
@@ -45,9 +46,12 @@ struct ParamCheck {
     std::string_view keyword;
     // Field 4 as an unsigned number; 0 when it does not read.
     uint32_t descriptor = 0;
-    // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12".
-    std::string enumKeyword;
-    std::string fixedKeyword;
+    // The list stem of the parameter's kind: "", "Proxy" or "Proxied".
+    std::string_view listStem;
+    // "Enum12", "ProxyEnum12" or "ProxiedEnum12", "Fixed12", "ProxyFixed12" or "ProxiedFixed12",
+    // from the list stem and the number. Only messages name them: each is made when first asked.
+    const std::string& EnumKeyword() const { return ListKeywordOnce(enumKeyword, "Enum"); }
+    const std::string& FixedKeyword() const { return ListKeywordOnce(fixedKeyword, "Fixed"); }
     // The keyword of the messages about the ranges list: "Ranges12" in the ParamN check,
     // "ProxyRange12" or "ProxiedRange12" in the ranges check.
     std::string rangesKeyword;
@@ -68,6 +72,9 @@ struct ParamCheck {
     // field checker hands them back.
     uint64_t minimumNumber = 0;
     uint64_t maximumNumber = 0;
+    // The stored texts found to read back as they are written, for the section's check of the
+    // written texts (see ParamReadBack::Known).
+    ParamReadBack::Known known = 0;
 
     // Descriptor bit 8: the enumeration may leave the min/max range.
     bool AllowsEnumOutsideRange() const { return (descriptor & 0x0100) != 0; }
@@ -99,14 +106,28 @@ struct ParamCheck {
         return CheckGivenField(value, type, suffix, number);
     }
 
-    // The field checks of the Minimum and Maximum Value against type, whose verdicts are
-    // kept; true when both passed.
+    // CheckField of the stored text of field. A text that passes at a glance and is empty or
+    // a plain number (the glance of every type but the strings) is marked known to read back.
+    int CheckStoredField(int field, std::string_view stored, int type, std::string_view suffix,
+                         uint64_t* number = nullptr)
+    {
+        if (FieldGlance::Passes(stored, type, number)) {
+            if (stored.empty() || FieldGlance::kLimits[static_cast<size_t>(type)] != FieldGlance::kString)
+                known |= ParamReadBack::FieldBit(field);
+            return FieldValueChecker::kValid;
+        }
+        return CheckGivenField(stored, type, suffix, number);
+    }
+
+    // The field checks of the Minimum and Maximum Value, their stored texts, against type,
+    // whose verdicts are kept; true when both passed.
     bool CheckBoundFields(std::string_view minimum, std::string_view maximum, int type);
     // The Default Value, trimmed or not as its type wants: an empty one is reported where it is
     // required, then the field check against type. True when the Default is to be compared
     // with the bounds: it passed, it is not Module, and it is given or the check is strict.
-    // When number is given, the number an integer type's check read is written into it.
-    bool CheckDefaultField(std::string_view value, int type, uint64_t* number = nullptr) const;
+    // When number is given, the number an integer type's check read is written into it. The
+    // field is marked as CheckStoredField does: value must be its stored text as it stands.
+    bool CheckDefaultField(std::string_view value, int type, uint64_t* number = nullptr);
 
     // The head of the messages about enumeration item (v, s):
     // "[Params] - Enum12 = ... v, "s" ...; : ". It shows value and text.
@@ -135,6 +156,14 @@ struct ParamCheck {
 
 private:
     static constexpr int kEnumStringType = 0xD0;  // STRING
+    mutable std::string enumKeyword;
+    mutable std::string fixedKeyword;
+    const std::string& ListKeywordOnce(std::string& made, std::string_view name) const
+    {
+        if (made.empty())
+            made = ListKeyword(listStem, name, number);
+        return made;
+    }
     int CheckGivenField(std::string_view value, int type, std::string_view suffix, uint64_t* number) const;
     int CheckGivenValue(std::string_view value, int type, const MessageHead& head, uint64_t* number) const;
     bool CheckEnumValue(std::string_view value, const MessageHead& head, int type, uint64_t* number) const;
@@ -148,18 +177,26 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
     const int count = PairCount(list);
     if (!enumPar && static_cast<size_t>(count) > kSeenInPlace)
         ascendingSeen.reserve(static_cast<size_t>(count));
+    // Whether every item so far reads back as it is written: a value that passes the glance of
+    // a type other than the strings is a plain number.
+    bool itemsKnown = count > 0 && (enumPar || FieldGlance::kLimits[static_cast<uint8_t>(type)] != FieldGlance::kString);
     for (int k = 1; k <= count; ++k) {
         const std::string_view value = PairFirst(list, k);
         const std::string_view text = PairSecond(list, k);
+        // A text that quotes as it stands passes its check as STRING at a glance.
+        const bool textQuotes = ParamReadBack::QuotesAsItStands(text);
         if (enumPar) {
-            CheckEnumString(text, EnumParItemHead(text));
+            itemsKnown = itemsKnown && textQuotes;
+            if (!textQuotes)
+                CheckEnumString(text, EnumParItemHead(text));
             continue;
         }
         // Nearly every item passes both field checks at a glance: its head is made for a message
         // only.
         uint64_t number = 0;
         const bool valuePassed = !value.empty() && FieldGlance::Passes(value, type, &number);
-        if (valuePassed && FieldGlance::Passes(text, kEnumStringType)) {
+        itemsKnown = itemsKnown && valuePassed && textQuotes;
+        if (valuePassed && (textQuotes || FieldGlance::Passes(text, kEnumStringType))) {
             judge(value, number, [&] { return EnumItemHead(value, text); });
             continue;
         }
@@ -168,6 +205,8 @@ template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& l
             judge(value, number, [&] { return head; });
         CheckEnumString(text, head);
     }
+    if (itemsKnown)
+        known |= ParamReadBack::kEnumItems;
 }
 
 template <typename Read, typename Less, typename Number>

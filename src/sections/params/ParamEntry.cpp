@@ -219,18 +219,15 @@ void ParamEntry::Validate(CErrorLog* log, EDSDocument* doc)
     ValidateAs(keyword, log, doc);
 }
 
-void ParamEntry::ValidateAs(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
+ParamReadBack::Known ParamEntry::ValidateAs(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
     switch (GetEntryKindValue()) {
     case EntryKindValue(EK_Normal):
-        ValidateParam(keyword, log, doc);
-        break;
+        return ValidateParam(keyword, log, doc);
     case EntryKindValue(EK_Proxy):
-        ValidateProxyParam(keyword, log, doc);
-        break;
+        return ValidateProxyParam(keyword, log, doc);
     default:
-        ValidateProxiedParam(keyword, log, doc);
-        break;
+        return ValidateProxiedParam(keyword, log, doc);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "sections/params/ParamEntryFields.h"
 #include "sections/params/ParamFieldComments.h"
 #include "sections/params/ParamPairList.h"
+#include "sections/params/ParamReadBack.h"
 
 #include <array>
 #include <cstdint>
@@ -151,8 +152,9 @@ public:
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     // ParamN: the strict check; ProxyParamN: its own check; any other kind: the lenient check.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
-    // The same check under keyword, the entry's GetKeyword() that the caller has made already.
-    void ValidateAs(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
+    // The same check under keyword, the entry's GetKeyword() that the caller has made already;
+    // it hands back what it found of the stored texts (see ParamReadBack::Known).
+    ParamReadBack::Known ValidateAs(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
     // Fields 2 to 21 and the EnumN list with its comments, compared exactly; nothing else.
     bool IsEqual(const Entry* other) const override;
     // The Parameter Name: a parameter keeps its name there alone.
@@ -197,9 +199,9 @@ public:
 
     // The checks of the three kinds under the entry's keyword, into log, reading the [EnumPar]
     // flag of doc.
-    void ValidateParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
-    void ValidateProxiedParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
-    void ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
+    ParamReadBack::Known ValidateParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
+    ParamReadBack::Known ValidateProxiedParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
+    ParamReadBack::Known ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc);
     // The ranges list (ProxyRangesN and ProxiedRangesN; a ParamN checks its own), given the
     // verdicts (-1 valid, else the severity) of the checks of the Minimum and Maximum Value.
     void ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLog* log, EDSDocument* doc);

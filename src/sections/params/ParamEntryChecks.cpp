@@ -8,12 +8,14 @@
 #include "model/ErrorLogMessage.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -64,6 +66,15 @@ constexpr CheckedField kLinkFields[] = {
     {PF_OffsetLink, kUDINT, " - Offset Link: "},
     {PF_DecimalPrecision, kUSINT, " - Decimal Precision: "},
 };
+
+// The scaling links and the international fields.
+constexpr ParamReadBack::Known kRareFieldBits = [] {
+    ParamReadBack::Known bits = 0;
+    for (int field : {PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink, PF_IntlParameterName,
+                      PF_IntlEngineeringUnits, PF_IntlHelpString})
+        bits |= ParamReadBack::FieldBit(field);
+    return bits;
+}();
 
 struct IntlField {
     int field;
@@ -150,35 +161,40 @@ ParamCheck ParamEntry::StartCheck(std::string_view keyword, CErrorLog* log, EDSD
     check.log = log;
     check.doc = doc;
     check.keyword = keyword;
-    // Only the messages about a list's items name its keyword.
-    const std::string_view stem = ListStemOfKind(GetEntryKindValue());
-    if (!m_enumList.empty())
-        check.enumKeyword = ListKeyword(stem, "Enum", m_nNumber);
-    if (!FixedList().empty())
-        check.fixedKeyword = ListKeyword(stem, "Fixed", m_nNumber);
+    check.number = m_nNumber;
+    check.listStem = ListStemOfKind(GetEntryKindValue());
     return check;
 }
 
-void ParamEntry::ValidateParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
+ParamReadBack::Known ParamEntry::ValidateParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(keyword, log, doc);
     check.enumPar = AccessEnumParFlag(doc, false, false);
     if (!RangesList().empty())
         check.rangesKeyword = ListKeyword("", "Ranges", m_nNumber);
     CheckFields(check);
+    return check.known;
 }
 
-void ParamEntry::ValidateProxiedParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
+ParamReadBack::Known ParamEntry::ValidateProxiedParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(keyword, log, doc);
     check.strict = false;
     CheckFields(check);
+    return check.known;
 }
 
 void ParamEntry::CheckFields(ParamCheck& check)
 {
-    check.number = m_nNumber;
-    check.descriptor = ReadDescriptor(m_fields[PF_Descriptor]);
+    // Nearly every descriptor is a plain number, which reads back as it is written.
+    const std::string_view descriptor = m_fields[PF_Descriptor];
+    uint32_t plainDescriptor = 0;
+    if (PlainNumbers::Read(descriptor, plainDescriptor)) {
+        check.descriptor = plainDescriptor;
+        check.known |= ParamReadBack::FieldBit(PF_Descriptor);
+    } else {
+        check.descriptor = ReadDescriptor(descriptor);
+    }
     const std::string_view dataType = m_fields[PF_DataType];
 
     FieldString& linkPathSize = m_fields[PF_LinkPathSize];
@@ -187,11 +203,16 @@ void ParamEntry::CheckFields(ParamCheck& check)
     // A Link Path of two quote characters is present but empty.
     if (check.Requires(PF_LinkPathSize) && linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2)
         check.Error(" - Link Path Size: This required field is empty.");
-    check.CheckField(linkPathSize, kUSINT, " - Link Path Size: ");
+    check.CheckStoredField(PF_LinkPathSize, linkPathSize, kUSINT, " - Link Path Size: ");
 
+    // The writer quotes the path between its stored quotes; a text that quotes as it stands
+    // passes its check at a glance.
     const std::string_view unquoted =
         KeywordLines::IsQuoted(linkPath) ? linkPath.substr(1, linkPath.size() - 2) : linkPath;
-    check.CheckField(unquoted, kSTRING, " - Link Path: ");
+    if (ParamReadBack::QuotesAsItStands(unquoted))
+        check.known |= ParamReadBack::FieldBit(PF_LinkPath);
+    else
+        check.CheckField(unquoted, kSTRING, " - Link Path: ");
     // A bit given as M is the module's to set.
     const bool notAddressable = (check.descriptor & ~check.moduleBits & kNotAddressable) != 0;
     if (!linkPath.empty() && notAddressable)
@@ -213,9 +234,16 @@ void ParamEntry::CheckFields(ParamCheck& check)
     dataSize.Trim();
     if (check.Requires(PF_DataSize) && dataSize.empty() && dataType != "28" && dataType != "30")
         check.Error(" - Data Size: This required field is empty.");
-    check.CheckField(dataSize, kUSINT, " - Data Size: ");
-    for (const CheckedField& text : kTextFields)
-        check.CheckField(m_fields[static_cast<size_t>(text.field)], text.type, text.suffix);
+    check.CheckStoredField(PF_DataSize, dataSize, kUSINT, " - Data Size: ");
+    // Most texts quote as they stand, which passes their check as STRING at a glance.
+#pragma GCC unroll 3
+    for (const CheckedField& text : kTextFields) {
+        const std::string_view value = m_fields[static_cast<size_t>(text.field)];
+        if (ParamReadBack::QuotesAsItStands(value))
+            check.known |= ParamReadBack::FieldBit(text.field);
+        else
+            check.CheckField(value, text.type, text.suffix);
+    }
 
     int code = ReadDataTypeCode(dataType);
     switch (check.proxy && code == DT_Module ? TypeFamily::Module : FamilyOf(code)) {
@@ -247,7 +275,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
                 check.Warning(value.warning);
         }
         if (!m_enumList.empty())
-            check.Add(ES_Warning, "[Params] - " + check.enumKeyword +
+            check.Add(ES_Warning, "[Params] - " + check.EnumKeyword() +
                                       " - Enumeration cannot be checked as Data Type is not specified.");
         break;
     }
@@ -255,21 +283,36 @@ void ParamEntry::CheckFields(ParamCheck& check)
         ValidateRanges(check.minimumVerdict, check.maximumVerdict, check.log, check.doc);
 
     bool scaling = (check.descriptor & kScalingBits) != 0;
+#pragma GCC unroll 4
     for (const ScalingField& factor : kScalingFields) {
         const std::string_view text = m_fields[static_cast<size_t>(factor.field)];
         int type = factor.missing ? kUINT : kDINT;
-        int verdict = check.CheckField(text, type, factor.suffix);
+        int verdict = check.CheckStoredField(factor.field, text, type, factor.suffix);
         bool ok = true;
         if (check.strict && !check.proxy && factor.missing && verdict == kValid && scaling &&
             NumberParsing::ParseUInt32(text, ok) == 0)
             check.Warning(factor.missing);
     }
+    // Most parameters hold neither a scaling link nor an international text (see
+    // ParamFieldTexts): those fields are empty, which passes their checks and reads back.
+    if (!m_fields.HoldsRareFields()) {
+        const CheckedField& precision = kLinkFields[std::size(kLinkFields) - 1];
+        static_assert(kLinkFields[std::size(kLinkFields) - 1].field == PF_DecimalPrecision);
+        check.CheckStoredField(PF_DecimalPrecision, std::as_const(m_fields)[PF_DecimalPrecision], precision.type,
+                               precision.suffix);
+        check.known |= kRareFieldBits;
+        return;
+    }
     for (const CheckedField& link : kLinkFields)
-        check.CheckField(std::as_const(m_fields)[static_cast<size_t>(link.field)], link.type, link.suffix);
+        check.CheckStoredField(link.field, std::as_const(m_fields)[static_cast<size_t>(link.field)], link.type,
+                               link.suffix);
 
     for (const IntlField& intl : kIntlFields) {
-        if (std::as_const(m_fields)[static_cast<size_t>(intl.field)].empty())
+        // An empty one is written as blanks.
+        if (std::as_const(m_fields)[static_cast<size_t>(intl.field)].empty()) {
+            check.known |= ParamReadBack::FieldBit(intl.field);
             continue;
+        }
         FieldString& text = m_fields[static_cast<size_t>(intl.field)];
         EDSSTRINGIData& value = EditIntlValue(intl.field);
         ComplexValues::CheckSTRINGI(check.log, check.doc, value, check.Prefix() + intl.label);

@@ -21,13 +21,14 @@ constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Va
 
 }  // namespace
 
-void ParamEntry::ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
+ParamReadBack::Known ParamEntry::ValidateProxyParam(std::string_view keyword, CErrorLog* log, EDSDocument* doc)
 {
     ParamCheck check = StartCheck(keyword, log, doc);
     check.proxy = true;
     check.moduleFields = m_dwModuleFieldMask;
     check.moduleBits = m_dwDescriptorModuleMask;
     CheckFields(check);
+    return check.known;
 }
 
 void ParamEntry::CheckModuleValues(ParamCheck& check)
@@ -49,7 +50,7 @@ void ParamEntry::CheckModuleValues(ParamCheck& check)
         check.Warning(" - Default Value: Field value cannot be checked as Data Type is 'Module'.");
     CheckSizeAdder(check, kUINT, kUINT, kUINT);
     if (!m_enumList.empty())
-        check.Add(ES_Warning, "[Params] - " + check.enumKeyword + " - Enumeration cannot be checked as Data Type is "
+        check.Add(ES_Warning, "[Params] - " + check.EnumKeyword() + " - Enumeration cannot be checked as Data Type is "
                                                                   "'Module'.");
     // The ranges check compares nothing with these bounds.
     check.minimumVerdict = ES_Error;

@@ -6,6 +6,7 @@
 
 #include "model/ErrorLogMessage.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamCheck.h"
@@ -140,7 +141,7 @@ uint64_t EffectiveBound(const IntegerType& type, std::string_view text, uint64_t
 // The same of a bound whose field check read number.
 uint64_t CheckedBound(const IntegerType& type, std::string_view text, uint64_t number, uint64_t limit)
 {
-    return TrimView(text).empty() ? limit : Narrowed(type, number);
+    return PlainNumbers::Trimmed(text).empty() ? limit : Narrowed(type, number);
 }
 
 // The enumeration count rules: whether count strings are too many (or, with exact, not
@@ -200,6 +201,9 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     const std::string_view defaultValue = IntegerDefaultValue(code);
     uint64_t defaultNumber = 0;
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType, &defaultNumber);
+    // Trimmed, it is not the stored text, which holds white space.
+    if (defaultValue.size() != m_fields[PF_DefaultValue].size())
+        check.known &= ~ParamReadBack::FieldBit(PF_DefaultValue);
     if (boundsValid && judgeDefault && Outside(type, Narrowed(type, defaultNumber), minimum, maximum))
         check.Error(" - Default Value is out of range.");
     if (check.proxy)
@@ -213,7 +217,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
                                         " - Too many or insufficient enumeration strings (There must be one string "
                                         "for each value from the minimum to the maximum).");
         } else if (CountMismatch(type, minimum, maximum, count, false)) {
-            check.Add(ES_Error, "[Params] - " + check.enumKeyword +
+            check.Add(ES_Error, "[Params] - " + check.EnumKeyword() +
                                     " - Too many enumeration strings (There may be one string for each value from "
                                     "the minimum to the maximum).");
         }

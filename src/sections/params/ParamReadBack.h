@@ -9,6 +9,7 @@
 #include "sections/params/ParamEntryFields.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 class ParamEntry;
@@ -77,5 +78,18 @@ inline bool SurelyReadsBack(std::string_view stored, int field)
 
 // The same of field of param.
 bool SurelyReadsBack(const ParamEntry& param, int field);
+
+// What a parameter's check found out on its way (ParamEntry::ValidateAs), so that the section
+// check does not ask again: bit FieldBit(f) set when the stored text of field f surely reads
+// back as above, kEnumItems when every item of the enumeration list does (its text quotes as it
+// stands and, unless the strings stand in [EnumPar], its value is a word or number). A clear bit
+// says nothing.
+using Known = uint32_t;
+constexpr Known FieldBit(int field)
+{
+    return Known{1} << field;
+}
+inline constexpr Known kEnumItems = Known{1} << 31;
+static_assert(PF_IntlHelpString < 31);
 
 }  // namespace ParamReadBack

@@ -240,8 +240,9 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
     check.doc = doc;
     const std::string keyword = GetKeyword();
     check.keyword = keyword;
-    check.enumKeyword = ListKeyword(ListStemOfKind(GetEntryKindValue()), "Enum", m_nNumber);
-    const std::string prefix = "[Params] - " + check.enumKeyword;
+    check.listStem = ListStemOfKind(GetEntryKindValue());
+    check.number = m_nNumber;
+    const std::string prefix = "[Params] - " + check.EnumKeyword();
     // Only the strings of a ParamN stand in [EnumPar]; the other kinds keep their own keyword.
     const bool enumPar = GetEntryKindValue() == EntryKindValue(EK_Normal) && AccessEnumParFlag(doc, false, false);
     const int code = ReadDataTypeCode(m_fields[PF_DataType]);

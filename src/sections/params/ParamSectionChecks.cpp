@@ -21,6 +21,8 @@
 #include "sections/params/ParamWrittenTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -39,41 +41,50 @@ using ParamReadBack::SurelyReadsBack;
 
 constexpr const char* kNotWritable = "Invalid Field Value. It cannot be written as read.";
 
+// The labels of the parameter fields whose written text comes from what the entry stores, by
+// field number; null for the others (the Data Type is written from its code).
+constexpr std::array<const char*, kParamFieldCount + 1> kParamFieldLabels = [] {
+    std::array<const char*, kParamFieldCount + 1> labels{};
+    labels[PF_LinkPathSize] = "Link Path Size";
+    labels[PF_LinkPath] = "Link Path";
+    labels[PF_Descriptor] = "Descriptor";
+    labels[PF_DataSize] = "Data Size";
+    labels[PF_ParameterName] = "Parameter Name";
+    labels[PF_UnitsString] = "Units String";
+    labels[PF_HelpString] = "Help String";
+    labels[PF_MinimumValue] = "Minimum Value";
+    labels[PF_MaximumValue] = "Maximum Value";
+    labels[PF_DefaultValue] = "Default Value";
+    labels[PF_ScalingMultiplier] = "Scaling Multiplier";
+    labels[PF_ScalingDivisor] = "Scaling Divider";
+    labels[PF_ScalingBase] = "Scaling Base";
+    labels[PF_ScalingOffset] = "Scaling Offset";
+    labels[PF_MultiplierLink] = "Multiplier Link";
+    labels[PF_DivisorLink] = "Divisor Link";
+    labels[PF_BaseLink] = "Base Link";
+    labels[PF_OffsetLink] = "Offset Link";
+    labels[PF_DecimalPrecision] = "Decimal Precision";
+    labels[PF_IntlParameterName] = "International Parameter Name";
+    labels[PF_IntlEngineeringUnits] = "International Engineering Units";
+    labels[PF_IntlHelpString] = "International Help String";
+    return labels;
+}();
+
+// Those fields, one bit each.
+constexpr ParamReadBack::Known kWrittenFields = [] {
+    ParamReadBack::Known fields = 0;
+    for (int field = 0; field <= kParamFieldCount; ++field)
+        if (kParamFieldLabels[static_cast<size_t>(field)])
+            fields |= ParamReadBack::FieldBit(field);
+    return fields;
+}();
+
+constexpr const char* kSizeAdderLabels[] = {"Minimum Value", "Maximum Value", "Default Value"};
+
 struct FieldLabel {
     int field;
     const char* label;
 };
-
-// The parameter fields whose written text comes from what the entry stores.
-constexpr FieldLabel kParamFieldLabels[] = {
-    {PF_LinkPathSize, "Link Path Size"},
-    {PF_LinkPath, "Link Path"},
-    {PF_Descriptor, "Descriptor"},
-    {PF_DataSize, "Data Size"},
-    {PF_ParameterName, "Parameter Name"},
-    {PF_UnitsString, "Units String"},
-    {PF_HelpString, "Help String"},
-    {PF_MinimumValue, "Minimum Value"},
-    {PF_MaximumValue, "Maximum Value"},
-    {PF_DefaultValue, "Default Value"},
-    {PF_ScalingMultiplier, "Scaling Multiplier"},
-    {PF_ScalingDivisor, "Scaling Divider"},
-    {PF_ScalingBase, "Scaling Base"},
-    {PF_ScalingOffset, "Scaling Offset"},
-    {PF_MultiplierLink, "Multiplier Link"},
-    {PF_DivisorLink, "Divisor Link"},
-    {PF_BaseLink, "Base Link"},
-    {PF_OffsetLink, "Offset Link"},
-    {PF_DecimalPrecision, "Decimal Precision"},
-};
-
-constexpr FieldLabel kIntlFieldLabels[] = {
-    {PF_IntlParameterName, "International Parameter Name"},
-    {PF_IntlEngineeringUnits, "International Engineering Units"},
-    {PF_IntlHelpString, "International Help String"},
-};
-
-constexpr const char* kSizeAdderLabels[] = {"Minimum Value", "Maximum Value", "Default Value"};
 
 constexpr FieldLabel kConstructedFieldLabels[] = {
     {CF_LinkPath, "Link Path"},        {CF_Descriptor, "Descriptor"},     {CF_DataSize, "Data Size"},
@@ -132,23 +143,30 @@ public:
             Item(head, Written::Quoted(text));
     }
 
-    void Param(const ParamEntry& param, std::string_view keyword, bool obsoleteCodes, bool enumPar) const
+    // The texts of param, whose check found known of them (ParamEntry::ValidateAs), in the
+    // order of the fields and lists.
+    void Param(const ParamEntry& param, std::string_view keyword, bool obsoleteCodes, bool enumPar,
+               ParamReadBack::Known known) const
     {
         std::string written;
-        for (const FieldLabel& field : kParamFieldLabels) {
-            if (SurelyReadsBack(Stored(param, field.field), field.field))
+        for (ParamReadBack::Known unsure = kWrittenFields & ~known; unsure != 0; unsure &= unsure - 1) {
+            const int field = std::countr_zero(unsure);
+            if (SurelyReadsBack(Stored(param, field), field))
                 continue;
+            const char* label = kParamFieldLabels[static_cast<size_t>(field)];
+            if (field >= PF_IntlParameterName) {
+                Field(keyword, label, Written::InternationalLine(param, field));
+                continue;
+            }
             written.clear();
-            Written::AppendField(written, param, field.field, obsoleteCodes);
-            Field(keyword, field.label, written);
+            Written::AppendField(written, param, field, obsoleteCodes);
+            Field(keyword, label, written);
         }
-        for (const FieldLabel& field : kIntlFieldLabels)
-            if (!SurelyReadsBack(Stored(param, field.field), field.field))
-                Field(keyword, field.label, Written::InternationalLine(param, field.field));
 
         const int kind = param.GetEntryKindValue();
         const ParamPairList& enums = param.m_enumList;
-        const int enumCount = PairCount(enums);
+        // The check found that every item reads back, or there is none.
+        const int enumCount = (known & ParamReadBack::kEnumItems) != 0 ? 0 : PairCount(enums);
         const ParamPairList& ranges = param.RangesList();
         const ParamPairList& fixed = param.FixedList();
         // Most parameters have neither lists nor size adders, whose keywords name N.
@@ -304,9 +322,9 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
                     doc->m_paramPathOwners.push_back("[Params] - " + keyword);
                 }
             }
-            param->ValidateAs(keyword, log, doc);
+            const ParamReadBack::Known known = param->ValidateAs(keyword, log, doc);
             guard.Follow(first);
-            guard.Param(*param, keyword, m_bSaveWithObsoleteCodes, enumPar);
+            guard.Param(*param, keyword, m_bSaveWithObsoleteCodes, enumPar, known);
         } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
             constructed->Validate(log, doc);
             guard.Follow(first);

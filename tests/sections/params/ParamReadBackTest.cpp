@@ -5,6 +5,7 @@
 
 #include "ParamFixtures.h"
 
+#include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamReadBack.h"
 #include "sections/params/ParamWrittenTexts.h"
 
@@ -94,6 +95,92 @@ TEST(ParamReadBackTest, WordsNumbersAndTextsThatQuoteAsTheyStand)
         EXPECT_TRUE(QuotesAsItStands(text)) << text;
     for (const char* text : {"a\"b", "a\\nb", "a\\", "a\rb", "a\nb"})
         EXPECT_FALSE(QuotesAsItStands(text)) << text;
+}
+
+// What the entry's check hands the section check as known must be so: for every kind, data
+// type, field and text, a field marked known surely reads back, and so does every item of an
+// enumeration marked known (as the strings stand in [EnumPar] or not).
+TEST(ParamReadBackTest, WhatTheEntryCheckKnowsSurelyReadsBack)
+{
+    int known = 0;
+    for (const Shape& shape : kShapes) {
+        for (int code = DT_NotSpecified; code <= DT_Module; ++code) {
+            for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field) {
+                if (field == PF_DataType)
+                    continue;
+                for (const std::string& text : kTexts) {
+                    auto param = MakeParam(shape.kind, 1, {{PF_DataType, std::to_string(code)}, {field, text}});
+                    param->m_dwModuleFieldMask = shape.moduleFields;
+                    param->m_dwDescriptorModuleMask = shape.descriptorModuleBits;
+                    const Known found = param->ValidateAs(StemOf(shape.kind) + "1", nullptr, nullptr);
+                    for (int f = PF_LinkPathSize; f <= PF_IntlHelpString; ++f) {
+                        if ((found & FieldBit(f)) == 0)
+                            continue;
+                        ++known;
+                        EXPECT_TRUE(SurelyReadsBack(*param, f))
+                            << "field " << f << " after field " << field << " [" << text << "], type " << code
+                            << ", kind " << shape.kind;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(known, 100000);
+
+    // Enumeration items: each text as a value and as a string, beside a plain item.
+    int knownLists = 0;
+    for (bool enumPar : {false, true}) {
+        for (int kind : {kParamN, kProxyParamN, kProxiedParamN}) {
+            for (int code : {DT_BOOL, DT_SINT, DT_UINT, DT_UDINT, DT_LINT, DT_REAL, DT_STRING, DT_BYTE, DT_WORD}) {
+                for (const std::string& text : kTexts) {
+                    for (const Pairs& items : {Pairs{{"0", "Off"}, {text, "On"}}, Pairs{{"0", "Off"}, {"1", text}}}) {
+                        ParamCheckDoc check;
+                        AccessEnumParFlag(&check.doc, enumPar, true);
+                        auto param = MakeParam(kind, 1, {{PF_DataType, std::to_string(code)}}, items);
+                        if ((param->ValidateAs(StemOf(kind) + "1", nullptr, &check.doc) & kEnumItems) == 0)
+                            continue;
+                        ++knownLists;
+                        for (const auto& [value, string] : items) {
+                            EXPECT_TRUE(QuotesAsItStands(string)) << "[" << string << "], type " << code;
+                            if (!enumPar || kind != kParamN)
+                                EXPECT_TRUE(IsWordOrNumber(value)) << "[" << value << "], type " << code;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(knownLists, 100);
+}
+
+// A plain parameter is known whole: the section check asks nothing again.
+TEST(ParamReadBackTest, ThePlainParameterIsKnownWhole)
+{
+    for (int kind : {kParamN, kProxyParamN, kProxiedParamN}) {
+        auto param = MakeParam(kind, 1,
+                               {{PF_LinkPathSize, "6"},
+                                {PF_LinkPath, "\"20 04 24 01 30 03\""},
+                                {PF_Descriptor, "0x0010"},
+                                {PF_DataType, std::to_string(DT_UINT)},
+                                {PF_DataSize, "2"},
+                                {PF_ParameterName, "Output Size"},
+                                {PF_UnitsString, "ms"},
+                                {PF_HelpString, "The size of the output (bytes)"},
+                                {PF_MinimumValue, "0"},
+                                {PF_MaximumValue, "504"},
+                                {PF_DefaultValue, "16"},
+                                {PF_ScalingMultiplier, "1"},
+                                {PF_ScalingDivisor, "1"},
+                                {PF_ScalingBase, "1"},
+                                {PF_ScalingOffset, "0"},
+                                {PF_DecimalPrecision, "0"}},
+                               {{"0", "Off"}, {"1", "On, slow"}});
+        const Known found = param->ValidateAs(StemOf(kind) + "1", nullptr, nullptr);
+        for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field)
+            if (field != PF_DataType)
+                EXPECT_NE(found & FieldBit(field), 0u) << "field " << field << ", kind " << kind;
+        EXPECT_NE(found & kEnumItems, 0u) << "kind " << kind;
+    }
 }
 
 TEST(ParamReadBackTest, TheLinkPathIsJudgedBetweenItsStoredQuotes)
