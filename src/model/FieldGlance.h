@@ -4,6 +4,7 @@
 // fills, the trimming, the parsers) would cost more than the glance.
 
 #include "model/FieldValueChecker.h"
+#include "model/PlainNumbers.h"
 
 #include <array>
 #include <cstddef>
@@ -28,10 +29,22 @@ bool PassesGiven(std::string_view text, CheckTypeCode type, uint64_t* number);
 // empty, which is told inline.
 inline bool Passes(std::string_view text, CheckTypeCode type, uint64_t* number = nullptr)
 {
-    if (!text.empty())
-        return PassesGiven(text, type, number);
     const auto at = static_cast<size_t>(type);
-    if (type < 0 || at >= kLimits.size() || kLimits[at] == 0)
+    if (type < 0 || at >= kLimits.size())
+        return false;
+    const uint32_t limit = kLimits[at];
+    if (!text.empty()) {
+        // Most numbers are a few decimal digits, told inline; anything else is looked at apart.
+        uint32_t value = 0;
+        if (limit == 0 || limit == kString || !PlainNumbers::ReadDecimal(text, value))
+            return PassesGiven(text, type, number);
+        if (value > limit)
+            return false;
+        if (number)
+            *number = value;
+        return true;
+    }
+    if (limit == 0)
         return false;
     if (number)
         *number = 0;

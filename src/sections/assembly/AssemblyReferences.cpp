@@ -2,9 +2,11 @@
 
 #include "model/EDSDocument.h"
 #include "model/Section.h"
+#include "model/TextUtil.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace AssemblyReferences {
 
@@ -49,42 +51,33 @@ bool IsLetter(char byte, char upper)
     return (static_cast<unsigned char>(byte) & 0xDF) == static_cast<unsigned char>(upper);
 }
 
-// A hash of a keyword, eight bytes at a time (a keyword's last eight bytes once more; a shorter
-// one's first and last four): keywords are short, and most are looked up again and again by
-// the members that name them.
-size_t KeywordHash(std::string_view keyword)
+// The most stems a plain section has: a stem is found by a walk of them.
+constexpr size_t kPlainStems = 8;
+
+// A keyword split into its stem and the number it ends with ("Param05" -> "Param", 5), as a
+// section's keyword lookup splits it; false when it ends in no number that fits.
+bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& number)
 {
-    const char* bytes = keyword.data();
-    const size_t size = keyword.size();
-    uint64_t hash = size;
-    auto mix = [&hash](uint64_t word) {
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-        hash ^= hash >> 32;
-    };
-    if (size < 4) {
-        uint64_t word = 0;
-        for (size_t i = 0; i < size; ++i)
-            word = word << 8 | static_cast<unsigned char>(bytes[i]);
-        mix(word);
-    } else if (size < 8) {
-        // "Param12": the first four bytes and the last four, which overlap.
-        uint32_t first;
-        uint32_t last;
-        std::memcpy(&first, bytes, 4);
-        std::memcpy(&last, bytes + size - 4, 4);
-        mix(static_cast<uint64_t>(first) << 32 | last);
-    } else {
-        uint64_t word;
-        for (size_t i = 0; i + 8 <= size; i += 8) {
-            std::memcpy(&word, bytes + i, 8);
-            mix(word);
-        }
-        std::memcpy(&word, bytes + size - 8, 8);
-        mix(word);
+    size_t start = keyword.size();
+    while (start > 0 && IsDigit(keyword[start - 1]))
+        --start;
+    if (start == keyword.size())
+        return false;
+    uint64_t value = 0;
+    for (char digit : keyword.substr(start)) {
+        value = value * 10 + static_cast<uint64_t>(digit - '0');
+        if (value > std::numeric_limits<uint32_t>::max())
+            return false;
     }
-    // The table takes the low bits.
-    hash *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<size_t>(hash ^ (hash >> 31));
+    number = static_cast<uint32_t>(value);
+    stem = keyword.substr(0, start);
+    return true;
+}
+
+// Stems are compared without regard to case; most are written alike.
+inline bool SameStem(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size()) == 0 || EqualsNoCase(a, b));
 }
 
 }  // namespace
@@ -116,20 +109,6 @@ Target FindIn(Section* section, const std::string& keyword)
     return target;
 }
 
-Target Lookups::Find(std::string_view keyword)
-{
-    const size_t hash = KeywordHash(keyword);
-    if (!m_cells.empty()) {
-        const size_t mask = m_cells.size() - 1;
-        for (size_t cell = hash & mask; m_cells[cell] != 0; cell = (cell + 1) & mask) {
-            const Looked& looked = m_looked[m_cells[cell] - 1];
-            if (looked.hash == hash && looked.keyword == keyword)
-                return looked.target;
-        }
-    }
-    return FindFirst(keyword, hash);
-}
-
 Target Lookups::FindFirst(std::string_view keyword, size_t hash)
 {
     if (2 * (m_looked.size() + 1) > m_cells.size())
@@ -139,10 +118,67 @@ Target Lookups::FindFirst(std::string_view keyword, size_t hash)
     while (m_cells[cell] != 0)
         cell = (cell + 1) & mask;
     std::string text(keyword);
-    const Target target = FindIn(m_section, text);
+    Target target;
+    if (m_section) {
+        target.sectionPresent = true;
+        if (!FindPlain(text, target.entry))
+            target.entry = m_section->FindEntryByKeyword(text);
+        target.standIn = m_section->StandsIn(target.entry);
+    }
     m_looked.push_back({hash, std::move(text), target});
     m_cells[cell] = m_looked.size();
     return target;
+}
+
+bool Lookups::LearnPlain()
+{
+    const int count = m_section->GetEntryListSize();
+    for (int i = 0; i < count; ++i) {
+        const Entry* entry = m_section->GetEntry(i);
+        if (!entry || entry->IsVendorSpecific())
+            return false;
+        const std::string& stem = entry->m_strKeywordStem;
+        if (!stem.empty() && IsDigit(stem.back()))
+            return false;
+        const int kind = entry->GetEntryKindValue();
+        const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(), [&](const auto& plain) {
+            return plain.second == kind || SameStem(plain.first, stem);
+        });
+        if (known == m_plainStems.end()) {
+            if (m_plainStems.size() == kPlainStems)
+                return false;
+            m_plainStems.emplace_back(stem, kind);
+        } else if (known->second != kind || !SameStem(known->first, stem)) {
+            // One stem of two kinds, or one kind of two stems.
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Lookups::FindPlain(std::string_view keyword, Entry*& found)
+{
+    if (m_plain == Plain::Unknown)
+        m_plain = LearnPlain() ? Plain::Yes : Plain::No;
+    if (m_plain != Plain::Yes)
+        return false;
+    found = nullptr;
+    std::string_view stem;
+    uint32_t n = 0;
+    // Every keyword of a plain section ends in its N, and no entry has a stem not known.
+    if (!SplitNumbered(keyword, stem, n))
+        return true;
+    const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(),
+                                    [stem](const auto& plain) { return SameStem(plain.first, stem); });
+    if (known == m_plainStems.end())
+        return true;
+    Entry* entry = m_section->FindEntry(known->second, static_cast<int>(n));
+    if (!entry)
+        return true;
+    if (entry->IsVendorSpecific() || entry->m_nNumber != n || !SameStem(entry->m_strKeywordStem, stem))
+        return false;
+    found = entry;
+    return true;
 }
 
 void Lookups::Grow()

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class EDSDocument;
@@ -23,10 +25,10 @@ bool BeginsWithAny(std::string_view text, std::initializer_list<std::string_view
 bool NamesParameter(std::string_view reference);
 
 struct Target {
-    // Whether the document has the section looked in.
-    bool sectionPresent = false;
     // The entry of that keyword (any case; Param05 finds Param5), or null.
     Entry* entry = nullptr;
+    // Whether the document has the section looked in.
+    bool sectionPresent = false;
     // The entry is kept whole by a section whose family has no classes yet (Section::StandsIn):
     // it counts as present and is not judged.
     bool standIn = false;
@@ -38,6 +40,66 @@ Target Find(const EDSDocument* doc, int sectionKind, const std::string& keyword)
 // (null: the document has no such section).
 Target FindIn(Section* section, const std::string& keyword);
 
+namespace Detail {
+
+template <typename Word>
+Word Load(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A hash of a keyword, eight bytes at a time (a keyword's last eight bytes once more; a shorter
+// one's first and last four): keywords are short, and most are looked up again and again by
+// the members that name them.
+inline size_t KeywordHash(std::string_view keyword)
+{
+    const char* bytes = keyword.data();
+    const size_t size = keyword.size();
+    uint64_t hash = size;
+    auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 32;
+    };
+    if (size < 4) {
+        uint64_t word = 0;
+        for (size_t i = 0; i < size; ++i)
+            word = word << 8 | static_cast<unsigned char>(bytes[i]);
+        mix(word);
+    } else if (size < 8) {
+        // "Param12": the first four bytes and the last four, which overlap.
+        mix(static_cast<uint64_t>(Load<uint32_t>(bytes)) << 32 | Load<uint32_t>(bytes + size - 4));
+    } else {
+        for (size_t i = 0; i + 8 <= size; i += 8)
+            mix(Load<uint64_t>(bytes + i));
+        mix(Load<uint64_t>(bytes + size - 8));
+    }
+    // The table takes the low bits.
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(hash ^ (hash >> 31));
+}
+
+// Whether the size bytes at a and at b are the same, compared a word at a time as the hash
+// reads them.
+inline bool SameBytes(const char* a, const char* b, size_t size)
+{
+    if (size >= 8) {
+        for (size_t i = 0; i + 8 < size; i += 8)
+            if (Load<uint64_t>(a + i) != Load<uint64_t>(b + i))
+                return false;
+        return Load<uint64_t>(a + size - 8) == Load<uint64_t>(b + size - 8);
+    }
+    if (size >= 4)
+        return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + size - 4) == Load<uint32_t>(b + size - 4);
+    for (size_t i = 0; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+}  // namespace Detail
+
 // The targets of the keywords looked up in one section, each keyword text looked up once: the
 // members of [Assembly] name most parameters more than once. The section must not change while
 // the lookups are kept, unless they are sealed and asked whether they still hold before use.
@@ -45,7 +107,22 @@ class Lookups {
 public:
     explicit Lookups(Section* section) : m_section(section) {}
 
-    Target Find(std::string_view keyword);
+    // Asked for every member a reading or a check meets: a keyword looked up before costs a
+    // hash and one comparison.
+    Target Find(std::string_view keyword)
+    {
+        const size_t hash = Detail::KeywordHash(keyword);
+        if (!m_cells.empty()) {
+            const size_t mask = m_cells.size() - 1;
+            for (size_t cell = hash & mask; m_cells[cell] != 0; cell = (cell + 1) & mask) {
+                const Looked& looked = m_looked[m_cells[cell] - 1];
+                if (looked.hash == hash && looked.keyword.size() == keyword.size() &&
+                    Detail::SameBytes(looked.keyword.data(), keyword.data(), keyword.size()))
+                    return looked.target;
+            }
+        }
+        return FindFirst(keyword, hash);
+    }
 
     // Notes the state of the section looked in (its list, its length and the document's edits),
     // so that lookups kept for later can tell whether their targets still hold.
@@ -64,6 +141,10 @@ private:
     static State StateOf(const Section& section);
     // A keyword not looked up yet: looked up and kept.
     Target FindFirst(std::string_view keyword, size_t hash);
+    // The entry of keyword found through the numbers of a plain section (see m_plainStems);
+    // false when the section is not plain or the entry found does not answer to keyword.
+    bool FindPlain(std::string_view keyword, Entry*& found);
+    bool LearnPlain();
     struct Looked {
         size_t hash;
         std::string keyword;
@@ -74,6 +155,14 @@ private:
     void Grow();
 
     Section* m_section;
+    // Learnt on the first lookup: whether the section is plain, as [Params] nearly always is:
+    // no entry is vendor-specific or has a stem that ends in a digit, and stems (any case) and
+    // kind values go together one to one, with few stems (Param, ProxyParam). Every keyword is
+    // then its stem and N, and the entry of a stem and N is the section's first of that kind
+    // value and N: no keyword table of the section is needed.
+    enum class Plain : uint8_t { Unknown, Yes, No };
+    Plain m_plain = Plain::Unknown;
+    std::vector<std::pair<std::string, int>> m_plainStems;
     bool m_sealed = false;
     State m_sealedState;
     std::vector<Looked> m_looked;

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 #include <unordered_set>
 
 namespace {
@@ -122,7 +123,10 @@ void ConnSection::ValidateEntries(CErrorLog* log, EDSDocument* doc, std::span<co
         if (!entry)
             continue;
         CErrorLog::ItemScope scope(log, *this, entry.get());
-        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
+        // Nearly every entry is a connection, which its type tells at once; any other entry is
+        // asked the long way.
+        const bool connection = typeid(*entry) == typeid(ConnEntry);
+        if (const auto* vendor = connection ? nullptr : dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
             if (!seen) {
                 seen.emplace();
                 for (std::string_view keyword : known)

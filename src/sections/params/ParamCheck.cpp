@@ -100,7 +100,7 @@ bool ParamCheck::CheckEnumValue(std::string_view value, const MessageHead& head,
     return CheckValue(value, type, head, number) == kValid;
 }
 
-bool ParamCheck::SeenBefore(uint64_t value)
+bool ParamCheck::SeenBeforeApart(uint64_t value)
 {
     const uint64_t* ascending = ascendingCount <= kSeenInPlace ? seenInPlace.data() : ascendingSeen.data();
     if (ascendingCount == 0 || ascending[ascendingCount - 1] < value) {

@@ -136,8 +136,16 @@ struct ParamCheck {
     MessageHead EnumParItemHead(std::string_view text) const;
     // Checks the string of an enumeration item as STRING behind head.
     void CheckEnumString(std::string_view text, const MessageHead& head) const;
-    // True when value was seen before; else it is remembered.
-    bool SeenBefore(uint64_t value);
+    // True when value was seen before; else it is remembered. A value above those before it,
+    // nearly every one, is told inline while the ascending values stay in place.
+    bool SeenBefore(uint64_t value)
+    {
+        if (ascendingCount < kSeenInPlace && (ascendingCount == 0 || seenInPlace[ascendingCount - 1] < value)) {
+            seenInPlace[ascendingCount++] = value;
+            return false;
+        }
+        return SeenBeforeApart(value);
+    }
     // "[Params] - Enum12 - Duplicate Enumeration Value (t)."
     void DuplicateEnumValue(std::string_view written) const;
     // The enumeration items in list order. While the strings stand in [EnumPar] only they are
@@ -170,6 +178,8 @@ private:
     bool CheckRangeBounds(const std::string& head, std::string_view first, std::string_view second, int type) const;
     void ReportRangeFindings(const std::string& head, bool minimumOutside, bool maximumOutside, bool reversed) const;
     std::string RangesHead() const;
+    // SeenBefore of a value the inline part does not tell.
+    bool SeenBeforeApart(uint64_t value);
 };
 
 template <typename Judge> void ParamCheck::CheckEnumItems(const ParamPairList& list, int type, Judge judge)

@@ -3,6 +3,7 @@
 
 #include "sections/assembly/AssemblyFixtures.h"
 
+#include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
 #include "sections/assembly/AssemblyReferences.h"
@@ -10,6 +11,8 @@
 #include "sections/assembly/VariantEntry.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(AssemEntryTest, DescriptorWordsDecodeAndEncode)
 {
@@ -159,6 +162,52 @@ TEST(AssemEntryTest, ReferenceLookupsAnswerAsTheirSection)
     AssemblyReferences::Lookups none(nullptr);
     EXPECT_FALSE(none.Find("Param5").sectionPresent);
     EXPECT_EQ(none.Find("Param5").entry, nullptr);
+}
+
+// The same for a [Params] of any form: one stem per kind is looked up through the numbers of
+// the section, any other form through its keywords, and both answer as the section does.
+TEST(AssemEntryTest, ReferenceLookupsAnswerAsTheirSectionWhateverItHolds)
+{
+    const int proxy = EntryKindValue(EK_Proxy);
+    const struct {
+        const char* name;
+        // Added behind Param1 to Param20 and ProxyParam2.
+        std::function<void(AssemblyDoc&)> add;
+    } cases[] = {
+        {"nothing", [](AssemblyDoc&) {}},
+        {"a vendor-specific Param21",
+         [](AssemblyDoc& d) { d.params->AddVendSpecEntry(std::make_unique<NewVendSpecEntry>("Param21")); }},
+        {"a ProxyParam of the kind of Param", [](AssemblyDoc& d) { d.AddParam("ProxyParam", 30, "7"); }},
+        {"a Param of the proxy kind", [&](AssemblyDoc& d) { d.AddParam("Param", 40, "7", "2", "", 0, proxy); }},
+        {"a stem in capitals", [](AssemblyDoc& d) { d.AddParam("PARAM", 50, "7"); }},
+        {"a stem ending in a digit", [](AssemblyDoc& d) { d.AddParam("Param1", 25, "7"); }},
+        {"nine stems",
+         [](AssemblyDoc& d) {
+             for (int k = 0; k < 7; ++k)
+                 d.AddParam("Stem" + std::string(1, static_cast<char>('A' + k)), 1, "7", "2", "", 0, (0x30 + k) << 8);
+         }},
+    };
+    for (const auto& c : cases) {
+        AssemblyDoc d;
+        for (uint32_t n = 1; n <= 20; ++n)
+            d.AddParam("Param", n, "7");
+        d.AddParam("ProxyParam", 2, "7", "2", "", 0, proxy);
+        c.add(d);
+        Strings keywords = {"", "Param", "7", "Param99", "PROXYPARAM02", "param021", "Param4294967297", "StemA01", "1_A"};
+        for (int i = 0; Entry* entry = d.params->GetEntry(i); ++i) {
+            keywords.push_back(entry->GetKeyword());
+            keywords.push_back(ToUpper(entry->m_strKeywordStem) + "0" + std::to_string(entry->m_nNumber));
+        }
+        AssemblyReferences::Lookups lookups(d.params);
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& keyword : keywords) {
+                const AssemblyReferences::Target target = lookups.Find(keyword);
+                Entry* expected = d.params->FindEntryByKeyword(keyword);
+                EXPECT_EQ(target.entry, expected) << c.name << ": " << keyword;
+                EXPECT_EQ(target.standIn, d.params->StandsIn(expected)) << c.name << ": " << keyword;
+            }
+        }
+    }
 }
 
 TEST(AssemEntryTest, EntriesThatGoLetGoOnBothSides)
