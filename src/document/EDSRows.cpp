@@ -36,6 +36,7 @@ void EDSRows::Clear()
     m_comments.clear();
     m_sectionsByName.clear();
     m_endComment = {};
+    m_lineBreaks = {};
     m_sections.clear();
     m_sections.emplace_back();
 }
@@ -65,30 +66,32 @@ EDSRows::TextRef EDSRows::Store(std::string_view text)
     return ref;
 }
 
-size_t EDSRows::AddSection(TextRef name, std::string_view before, Index line)
+EDSRows::TextRef EDSRows::StoreLineBreaks(size_t count)
+{
+    if (count == 0)
+        return {};
+    std::string& pool = m_texts->pool;
+    TextRef ref{static_cast<Index>(m_texts->read.size() + pool.size()), static_cast<Index>(2 * count)};
+    if (count <= kSharedLineBreaks) {
+        // The pool grows by the shared run; count takes its start.
+        count = kSharedLineBreaks;
+        m_lineBreaks = {ref.offset, static_cast<Index>(2 * count)};
+    }
+    for (size_t i = 0; i < count; ++i)
+        pool.append("\r\n", 2);
+    return ref;
+}
+
+size_t EDSRows::AddSection(TextRef name, TextRef before, Index line)
 {
     SectionRow& row = m_sections.emplace_back();
     row.name = name;
     row.line = line;
-    row.before = Store(before);
+    row.before = before;
     row.firstEntry = m_entries.size();
     size_t position = m_sections.size() - 1;
     m_sectionsByName.emplace(WithoutBrackets(Text(name)), position);
     return position;
-}
-
-size_t EDSRows::AddEntry(TextRef keyword, std::string_view before, Index line)
-{
-    SectionRow& section = m_sections.back();
-    EntryRow& row = m_entries.emplace_back();
-    row.keyword = keyword;
-    row.line = line;
-    if (!before.empty())
-        CommentsFor(row.comments).before = Store(before);
-    row.firstField = static_cast<Index>(m_fields.size());
-    ++section.entryCount;
-    section.keywords.reset();
-    return m_entries.size() - 1;
 }
 
 void EDSRows::SetSectionCommentAfter(size_t section, TextRef after)
@@ -131,15 +134,6 @@ const EDSRows::Comments& EDSRows::CommentsAt(Index index) const
 {
     static const Comments none;
     return index == kNoComments ? none : m_comments[index];
-}
-
-EDSRows::Comments& EDSRows::CommentsFor(Index& index)
-{
-    if (index == kNoComments) {
-        index = static_cast<Index>(m_comments.size());
-        m_comments.emplace_back();
-    }
-    return m_comments[index];
 }
 
 const EDSRows::SectionRow* EDSRows::FindSectionByName(std::string_view bracketedName) const

@@ -18,7 +18,7 @@
 //
 // Places and row numbers take 32 bits, so that the rows of a large file stay small: the text
 // read is at most 1 GiB, and the pool at most twice as large (a line feed becomes CR LF in a
-// comment). A place in the pool counts on from the end of the text read.
+// comment) and a few dozen bytes. A place in the pool counts on from the end of the text read.
 
 #include "model/ReadRegularFile.h"
 
@@ -117,26 +117,55 @@ public:
     }
     // A text made apart from the text read, copied into the pool.
     TextRef Store(std::string_view text);
+    // count line breaks (CR LF) in a row: what empty lines between items make of the comment
+    // before the next item. Up to a few dozen they are all one text of the pool.
+    TextRef LineBreaks(size_t count)
+    {
+        if (count == 0)
+            return {};
+        return count <= kSharedLineBreaks && m_lineBreaks.length > 0
+                   ? TextRef{m_lineBreaks.offset, static_cast<Index>(2 * count)}
+                   : StoreLineBreaks(count);
+    }
 
     // Building, in file order. An entry goes into the last section, a field into the last
-    // entry (a field before any keyword gets an entry with an empty keyword).
-    size_t AddSection(TextRef name, std::string_view before, Index line);
-    size_t AddEntry(TextRef keyword, std::string_view before, Index line);
+    // entry (a field before any keyword gets an entry with an empty keyword). before is the
+    // comment before the item, as the rows keep it.
+    size_t AddSection(TextRef name, TextRef before, Index line);
+    size_t AddEntry(TextRef keyword, TextRef before, Index line)
+    {
+        SectionRow& section = m_sections.back();
+        EntryRow& row = m_entries.emplace_back(EntryRow{keyword, kNoComments, static_cast<Index>(m_fields.size()), 0, line});
+        if (before.length > 0)
+            CommentsFor(row.comments).before = before;
+        ++section.entryCount;
+        section.keywords.reset();
+        return m_entries.size() - 1;
+    }
     // Called for every field read: inline, so that it costs no call.
-    size_t AddField(TextRef text, std::string_view before)
+    size_t AddField(TextRef text, TextRef before)
     {
         if (m_sections.back().entryCount == 0)
             AddEntry({}, {}, 0);
         m_fields.push_back({text, kNoComments});
-        if (!before.empty())
-            CommentsFor(m_fields.back().comments).before = Store(before);
+        if (before.length > 0)
+            CommentsFor(m_fields.back().comments).before = before;
         ++m_entries.back().fieldCount;
         return m_fields.size() - 1;
     }
+    // A field of the entry of the field added last, with no comment before it: what most fields
+    // of a list are.
+    void AddNextField(TextRef text)
+    {
+        m_fields.push_back({text, kNoComments});
+        ++m_entries.back().fieldCount;
+    }
+    // The comment after the field added last, when it has one (after is not empty).
+    void SetLastFieldCommentAfter(TextRef after) { CommentsFor(m_fields.back().comments).after = after; }
     void SetSectionCommentAfter(size_t section, TextRef after);
     void SetEntryCommentAfter(size_t entry, TextRef after);
     void SetFieldCommentAfter(size_t field, TextRef after);
-    void SetEndComment(std::string_view comment) { m_endComment = Store(comment); }
+    void SetEndComment(TextRef comment) { m_endComment = comment; }
 
     // Lets go of what only building the document from the rows needs, memory and all: the
     // fields, the comments of entries and fields, and the keyword indexes. The sections stay,
@@ -185,10 +214,20 @@ public:
     std::string EndComment() const { return String(m_endComment); }
 
 private:
+    static constexpr size_t kSharedLineBreaks = 32;
+    TextRef StoreLineBreaks(size_t count);
+
     const KeywordIndex& KeywordsOf(const SectionRow& section) const;
     const Comments& CommentsAt(Index index) const;
     // The comments of the row that holds index, made for it when it has none yet.
-    Comments& CommentsFor(Index& index);
+    Comments& CommentsFor(Index& index)
+    {
+        if (index == kNoComments) {
+            index = static_cast<Index>(m_comments.size());
+            m_comments.emplace_back();
+        }
+        return m_comments[index];
+    }
 
     // The text read, and the texts made apart from it.
     struct ReadTexts {
@@ -203,4 +242,6 @@ private:
     // Name without its brackets (compared without regard to case) -> section position.
     std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> m_sectionsByName;
     TextRef m_endComment;
+    // kSharedLineBreaks line breaks in the pool, once LineBreaks has been asked for some.
+    TextRef m_lineBreaks;
 };

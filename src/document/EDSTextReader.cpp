@@ -35,6 +35,17 @@ constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
 
+// The text read ends in a null byte (the rows keep it in a std::string), which is neither a
+// blank nor a separator: the loops below that look at one byte after another stop at it with no
+// bound to check for each byte, and tell it from a null byte inside the text by its place.
+// The plain run of a field list stops at a null byte too.
+constexpr CharSet kPlainRunStops(std::string_view(",;$\"\\ \t\r\n\0", 10));
+
+bool IsSeparator(char c)
+{
+    return c == ',' || c == ';';
+}
+
 // The end of the run of spaces at pos, looked at eight bytes at a time.
 size_t SpacesEnd(std::string_view text, size_t pos)
 {
@@ -48,6 +59,31 @@ size_t SpacesEnd(std::string_view text, size_t pos)
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
     return pos;
+}
+
+// The end of the blanks at pos (spaces, tabs, carriage returns and line feeds). Adds the line
+// feeds among them to lineFeeds and sets lineStart to the place after the last one.
+inline size_t BlanksEnd(std::string_view text, size_t pos, size_t& lineFeeds, size_t& lineStart)
+{
+    const char* const data = text.data();
+    for (;;) {
+        const char c = data[pos];
+        // Nearly every run of blanks ends at a byte above the blank.
+        if (static_cast<unsigned char>(c) > ' ')
+            return pos;
+        if (c == ' ') {
+            // Indents and the room before a comment are often long runs of spaces.
+            pos = SpacesEnd(text, pos + 1);
+            continue;
+        }
+        if (c == '\n') {
+            ++lineFeeds;
+            lineStart = pos + 1;
+        } else if (c != '\t' && c != '\r') {
+            return pos;
+        }
+        ++pos;
+    }
 }
 
 // How much of the text read so far a message repeats.
@@ -166,6 +202,12 @@ void EDSTextReader::DropRestOfLine()
     }
 }
 
+void EDSTextReader::ShowPercentageAt(size_t pos)
+{
+    m_pos = pos;
+    ShowPercentage();
+}
+
 void EDSTextReader::ShowPercentage()
 {
     // Nothing is shown for the end of the text: reading it is over.
@@ -188,31 +230,9 @@ void EDSTextReader::ShowPercentage()
 // (or nothing more than the item above).
 inline void EDSTextReader::SkipBlanks()
 {
-    // Blanks are a good part of a file: the place and the line feeds are kept at hand while
-    // the loop runs.
-    std::string_view text = m_text;
-    size_t pos = m_pos;
     size_t lineFeeds = 0;
     size_t lineStart = m_lineStart;
-    while (pos < text.size()) {
-        char c = text[pos];
-        // Nearly every run of blanks ends at a byte above the blank.
-        if (static_cast<unsigned char>(c) > ' ')
-            break;
-        if (c == ' ') {
-            // Indents and the room before a comment are often long runs of spaces.
-            pos = SpacesEnd(text, pos + 1);
-            continue;
-        }
-        if (c == '\n') {
-            ++lineFeeds;
-            lineStart = pos + 1;
-        } else if (c != '\t' && c != '\r') {
-            break;
-        }
-        ++pos;
-    }
-    m_pos = pos;
+    m_pos = BlanksEnd(m_text, m_pos, lineFeeds, lineStart);
     if (lineFeeds > 0) {
         m_lineStart = lineStart;
         m_lineNumber += static_cast<uint32_t>(lineFeeds);
@@ -338,7 +358,7 @@ void EDSTextReader::GiveCommentLines(NextItem next)
         SetCommentAfterOfItemAbove(m_pending.IsPieceOfText(0)
                                        ? EDSRows::Place(static_cast<size_t>(after.data() - m_text.data()), after.size())
                                        : m_rows.Store(after));
-        m_commentBefore.clear();
+        m_commentBefore = {};
         m_pending.Clear();
         return;
     }
@@ -354,7 +374,8 @@ void EDSTextReader::GiveCommentLines(NextItem next)
         SetCommentAfterOfItemAbove(piece ? EDSRows::Place(static_cast<size_t>(after.data() - m_text.data()), after.size())
                                          : m_rows.Store(after));
     }
-    m_pending.JoinBefore(toItemAbove, headerOrEnd, m_commentBefore);
+    m_pending.JoinBefore(toItemAbove, headerOrEnd, m_joinedBefore);
+    m_commentBefore = m_rows.Store(m_joinedBefore);
     m_pending.Clear();
 }
 
@@ -479,66 +500,165 @@ void EDSTextReader::StartEntry(EDSRows::TextRef keyword, uint32_t line)
 bool EDSTextReader::ReadFields()
 {
     m_state = State::FieldList;
+    m_itemAbove = ItemAbove::Field;
+    const std::string_view text = m_text;
+    const char* const data = text.data();
+    // While fields follow one another, the place, the line and the number of the field are kept
+    // at hand; the members hold them again whenever a slower path or the caller reads them.
+    size_t pos = m_pos;
+    size_t lineStart = m_lineStart;
+    uint32_t lineNumber = m_lineNumber;
+    int fieldNumber = m_fieldNumber;
+    size_t textEnd = m_textEnd;
+    const auto keep = [&] {
+        m_pos = pos;
+        m_lineStart = lineStart;
+        m_lineNumber = lineNumber;
+        m_fieldNumber = fieldNumber;
+        m_textEnd = textEnd;
+    };
+    // Whether the next field takes the comment before it: the first one, and one after empty
+    // lines. The rest follow a field with nothing waiting between them.
+    bool takesCommentBefore = true;
     for (;;) {
         EDSRows::TextRef fieldText;
         FieldEnd end;
         // The first byte is never a blank (the blanks before it were skipped).
-        char c = Peek();
-        size_t plainEnd;
-        size_t quoteEnd;
-        if (c == ',' || c == ';') {
-            PassTo(m_pos + 1);
+        const char c = data[pos];
+        size_t valueEnd;
+        if (IsSeparator(c)) {
+            ++pos;
             end = c == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
-        } else if (c != '"' && c != '{' && IsFieldEnd(plainEnd = PlainRunEnd())) {
+        } else if (c != '"' && c != '{' && IsSeparator(data[valueEnd = PlainRunEnd(pos)])) {
             // A plain value that runs straight to its "," or ";" (nearly every one) is its place
             // in the text, taken with its end in one step.
-            fieldText = EDSRows::Place(m_pos, plainEnd - m_pos);
-            end = m_text[plainEnd] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
-            PassTo(plainEnd + 1);
-        } else if (c == '"' && IsClosingQuote(quoteEnd = ByteScan::FindFirstOf<'"', '\\', '\n'>(m_text, m_pos + 1)) &&
-                   IsFieldEnd(quoteEnd + 1)) {
+            fieldText = EDSRows::Place(pos, valueEnd - pos);
+            end = data[valueEnd] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            pos = valueEnd + 1;
+        } else if (c == '"' && data[valueEnd = ByteScan::FindFirstOf<'"', '\\', '\n'>(text, pos + 1)] == '"' &&
+                   IsSeparator(data[valueEnd + 1])) {
             // So is a quoted string without a backslash whose closing quote ends the field.
-            fieldText = EDSRows::Place(m_pos, quoteEnd + 1 - m_pos);
-            end = m_text[quoteEnd + 1] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
-            PassTo(quoteEnd + 2);
+            fieldText = EDSRows::Place(pos, valueEnd + 1 - pos);
+            end = data[valueEnd + 1] == ',' ? FieldEnd::Comma : FieldEnd::Semicolon;
+            pos = valueEnd + 2;
         } else {
             // Any other value is read by the kind its first byte opens.
-            m_fieldText.Reset(m_pos);
+            keep();
+            m_fieldText.Reset(pos);
             end = ReadValue(m_fieldText);
             if (end == FieldEnd::Failed)
                 return false;
             if (end == FieldEnd::EndOfFile)
                 return FailOpenFieldList();
             fieldText = m_fieldText.KeptIn(m_rows);
+            pos = m_pos;
+            lineStart = m_lineStart;
+            lineNumber = m_lineNumber;
         }
+        // The separator is the last byte taken.
+        textEnd = pos;
 
-        m_itemAbove = ItemAbove::Field;
-        m_rows.AddField(fieldText, m_commentBefore);
+        if (takesCommentBefore) {
+            m_rows.AddField(fieldText, m_commentBefore);
+            m_commentBefore = {};
+            takesCommentBefore = false;
+        } else {
+            m_rows.AddNextField(fieldText);
+        }
         if (end == FieldEnd::Semicolon) {
-            m_fieldNumber = 1;
+            fieldNumber = 1;
+            keep();
             m_state = State::BetweenEntries;
             return true;
         }
-        ++m_fieldNumber;
-        // The blanks after the comma, as Read takes them; a field after them is read here,
-        // anything else (a comment line, the end of the text) goes back to Read.
-        ShowProgress();
-        SkipBlanks();
-        if (AtEnd() || Peek() == '$')
+        ++fieldNumber;
+
+        // The blanks after the comma, as Read takes them.
+        if (pos >= m_nextProgressAt)
+            ShowPercentageAt(pos);
+        size_t lineFeeds = 0;
+        pos = BlanksEnd(text, pos, lineFeeds, lineStart);
+        if (lineFeeds > 0) {
+            lineNumber += static_cast<uint32_t>(lineFeeds);
+            m_firstLine = false;
+        }
+        const bool atEnd = pos >= text.size();
+        // Nearly always a field follows, on the same line or the next: nothing waits for it.
+        if (lineFeeds <= 1 && !atEnd && data[pos] != '$')
+            continue;
+        if (lineFeeds == 0 && !atEnd) {
+            // A comment behind the field: most often the next line holds the next field, and the
+            // comment is the field's alone.
+            if (pos >= m_nextProgressAt)
+                ShowPercentageAt(pos);
+            size_t lineFeed;
+            size_t nextItem;
+            EDSRows::TextRef comment;
+            if (CommentAloneBehind(pos, lineFeed, nextItem, comment)) {
+                m_rows.SetLastFieldCommentAfter(comment);
+                m_firstLine = false;
+                textEnd = pos + 1;
+                lineStart = lineFeed + 1;
+                ++lineNumber;
+                if (lineStart >= m_nextProgressAt)
+                    ShowPercentageAt(lineStart);
+                pos = nextItem;
+                continue;
+            }
+        }
+        keep();
+        if (lineFeeds > 0)
+            m_pending.AddEmptyLines(lineFeeds);
+        // A comment line, or the end of the text, goes back to Read.
+        if (atEnd || data[pos] == '$')
             return true;
+        // Empty lines before the next field: they are its comment before.
         AttachComments(NextItem::Field);
+        takesCommentBefore = true;
     }
+}
+
+bool EDSTextReader::CommentAloneBehind(size_t dollar, size_t& lineFeed, size_t& nextItem, EDSRows::TextRef& comment)
+{
+    const std::string_view text = m_text;
+    const char* const data = text.data();
+    // The line has to end in a line feed (a carriage return right before it) and the next line
+    // has to hold an item: else the comment goes with the lines after it.
+    const size_t firstBreak = ByteScan::FindFirstOf<'\n', '\r'>(text, dollar + 1);
+    const size_t end = data[firstBreak] == '\r' ? firstBreak + 1 : firstBreak;
+    if (data[end] != '\n')
+        return false;
+    size_t lineFeeds = 0;
+    size_t lineStart = 0;
+    const size_t next = BlanksEnd(text, end + 1, lineFeeds, lineStart);
+    if (lineFeeds > 0 || next >= text.size() || data[next] == '$')
+        return false;
+    // As ReadCommentLine takes it: without the blanks at its end and the one space that starts it.
+    size_t from = dollar + 1;
+    size_t to = firstBreak;
+    while (to > from && (data[to - 1] == ' ' || data[to - 1] == '\t'))
+        --to;
+    if (from < to && data[from] == ' ')
+        ++from;
+    comment = from < to ? EDSRows::Place(from, to - from) : m_rows.Store(" ");
+    lineFeed = end;
+    nextItem = next;
+    return true;
 }
 
 // The first byte belongs to a plain value, whatever it is; the run after it ends at a stop (or
 // at the end of the text).
-inline size_t EDSTextReader::PlainRunEnd() const
+inline size_t EDSTextReader::PlainRunEnd(size_t pos) const
 {
-    const std::string_view file = m_text;
-    size_t end = m_pos + 1;
-    while (end < file.size() && !kPlainStops.contains[static_cast<unsigned char>(file[end])])
+    const char* const data = m_text.data();
+    size_t end = pos + 1;
+    for (;;) {
+        while (!kPlainRunStops.contains[static_cast<unsigned char>(data[end])])
+            ++end;
+        if (data[end] != '\0' || end >= m_text.size())
+            return end;
         ++end;
-    return end;
+    }
 }
 
 EDSTextReader::FieldEnd EDSTextReader::ReadValue(TakenText& text)

@@ -104,6 +104,7 @@ private:
             ShowPercentage();
     }
     void ShowPercentage();
+    void ShowPercentageAt(size_t pos);
     void SkipBlanks();
     // The width of the current line up to pos while nothing but blanks stands on it (tabs to
     // the next multiple of 8, carriage returns not counted); kBehindText once anything else
@@ -127,9 +128,13 @@ private:
     // The fields of a keyword from the next one on, as long as they follow one another: up to
     // its ";", a comment line or the end of the text.
     bool ReadFields();
-    size_t PlainRunEnd() const;
-    bool IsFieldEnd(size_t pos) const { return pos < m_text.size() && (m_text[pos] == ',' || m_text[pos] == ';'); }
-    bool IsClosingQuote(size_t pos) const { return pos < m_text.size() && m_text[pos] == '"'; }
+    // At the "$" of a comment behind a field on its line: when the line ends in a line feed and
+    // the next line holds the next item, the comment goes to the field alone. Answers the place
+    // of that line feed, the place where the next item begins and the comment as the rows keep
+    // it; false, and nothing taken, when the comment has to wait with the lines after it.
+    bool CommentAloneBehind(size_t dollar, size_t& lineFeed, size_t& nextItem, EDSRows::TextRef& comment);
+    // The end of the plain run of a value that begins at pos.
+    size_t PlainRunEnd(size_t pos) const;
     // Reads a value from its first byte on (the field's text is empty before it).
     FieldEnd ReadValue(TakenText& text);
     FieldEnd ReadPlain(TakenText& text);
@@ -145,11 +150,23 @@ private:
         // Nearly always the line of the item above just ended: nothing to give to anyone.
         if (m_pending.HoldsNothing()) {
             m_pending.ClearEmptyLines();
-            if (!m_commentBefore.empty())
-                m_commentBefore.clear();
+            m_commentBefore = {};
+        } else if (m_pending.HoldsEmptyLinesOnly()) {
+            GiveEmptyLines(next);
         } else {
             GiveCommentLines(next);
         }
+    }
+    // Empty lines alone (two line feeds or more since the item above): the next item's comment
+    // before is line breaks. The first ends the line of the item above; before a header and
+    // at the end of the text the next one goes too.
+    void GiveEmptyLines(NextItem next)
+    {
+        const bool headerOrEnd = next == NextItem::Header || next == NextItem::EndOfFile;
+        const size_t dropped = size_t{m_headerRead || !headerOrEnd} + size_t{headerOrEnd};
+        const size_t count = m_pending.EmptyLineCount();
+        m_commentBefore = count > dropped ? m_rows.LineBreaks(count - dropped) : EDSRows::TextRef{};
+        m_pending.ClearEmptyLines();
     }
     void GiveCommentLines(NextItem next);
     // The column at which the next item begins. Whenever lines wait, a line feed was taken
@@ -200,9 +217,10 @@ private:
     bool m_headerRead = false;
 
     PendingCommentLines m_pending;
-    // The comment before the item read last, and the room in which the lines of a comment
-    // after the item above it are joined.
-    std::string m_commentBefore;
+    // The comment before the next item, as the rows keep it, and the rooms in which the lines
+    // of a comment before an item and of one after the item above it are joined.
+    EDSRows::TextRef m_commentBefore;
+    std::string m_joinedBefore;
     std::string m_commentAfter;
     // A comment line that had to be copied to leave out its carriage returns (kept, so that
     // its room is made once).

@@ -39,6 +39,8 @@ public:
     void AddCopiedComment(size_t column, std::string_view text) { AddLine(column, m_copies.emplace_back(text), false); }
     // Empty lines, no comment line.
     bool HoldsEmptyLinesOnly() const { return m_lines.empty(); }
+    // The empty lines after the last comment line (all of them when HoldsEmptyLinesOnly()).
+    size_t EmptyLineCount() const { return m_emptyLinesAtEnd; }
     // One comment line, and no line feed after its own.
     bool HoldsOneLine() const { return m_lines.size() == 1 && m_emptyLinesAtEnd == 0; }
     std::string_view FirstLine() const { return Text(0); }

@@ -140,3 +140,34 @@ TEST(NewEDSParserCommentTest, TabsCountToTheNextMultipleOfEight)
     ASSERT_TRUE(above.ok);
     EXPECT_EQ(FieldItem(above, "S", "A", 1).after, "\r\nc");
 }
+
+// A comment behind a field of a list goes to that field, alone or with the lines after it.
+TEST(NewEDSParserCommentTest, CommentsBehindFieldsOfAList)
+{
+    const struct {
+        std::string list; // after "[S]\nKey =\n"
+        std::vector<Triple> fields;
+    } cases[] = {
+        {"\t1,\t$ one\n\t2;\n", {{"1", "", "one"}, {"2", "", ""}}},
+        {"\t1, $ one \t\r\n\t\"2\", $  two\r\n\t3;\r\n", {{"1", "", "one"}, {"\"2\"", "", " two"}, {"3", "", ""}}},
+        {"\t1, $\n\t2, $ \t\n\t3;\n", {{"1", "", " "}, {"2", "", " "}, {"3", "", ""}}},
+        // A carriage return inside the line is left out.
+        {"\t1, $ a\rb\n\t2;\n", {{"1", "", "ab"}, {"2", "", ""}}},
+        // A comment line after it, not deeper than the next field, is that field's.
+        {"\t1, $ one\n\t$ two\n\t2;\n", {{"1", "", "one"}, {"2", "two", ""}}},
+        {"\t1, $ one\n\t\t$ two\n\t2;\n", {{"1", "", "one\r\ntwo"}, {"2", "", ""}}},
+        // An empty line after it is the next field's.
+        {"\t1, $ one\n\n\t2;\n", {{"1", "", "one"}, {"2", "\r\n", ""}}},
+        {"\t1,\n\n\n\t2, $ two\n\t3;\n", {{"1", "", ""}, {"2", "\r\n\r\n", "two"}, {"3", "", ""}}},
+        // Whatever begins the next line is a field of the list.
+        {"\t1, $ one\n[x]; $ end\n", {{"1", "", "one"}, {"[x]", "", "end"}}},
+        {"\t1, $ one\n ,\t$ two\n\t;\n", {{"1", "", "one"}, {"", "", "two"}, {"", "", ""}}},
+        {"1, 2, $ two\n\t\t3, 4;", {{"1", "", ""}, {"2", "", "two"}, {"3", "", ""}, {"4", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        ReadEds eds("[S]\nKey =\n" + c.list);
+        ASSERT_TRUE(eds.ok) << c.list;
+        EXPECT_EQ(Triples(eds.parser.GetEntryFields("S", "Key")), c.fields) << c.list;
+        EXPECT_EQ(eds.parser.GetEndComment(), "") << c.list;
+    }
+}

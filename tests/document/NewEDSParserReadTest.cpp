@@ -44,6 +44,7 @@ TEST(NewEDSParserReadTest, FieldForms)
         // The first byte of a value belongs to it, whatever it is.
         {"Key = \\x,[y, ]\t;", {"\\x", "[y", "]"}},
         {"Key = \"\xE4\0\xFF\", \x80\x01;"s, {"\"\xE4\0\xFF\""s, "\x80\x01"}},
+        {"Key = a\0b, \0, \0\0;"s, {"a\0b"s, "\0"s, "\0\0"s}},
     };
     for (const auto& c : cases) {
         ReadEds eds("[S]\r\n" + c.entry + "\r\n");
@@ -64,19 +65,26 @@ TEST(NewEDSParserReadTest, CommentsInsideItemsAreDroppedWithOneNotice)
 
 TEST(NewEDSParserReadTest, ShowsProgressWhenThePercentageChangesAndEndsWithComplete)
 {
-    std::string text = "[S]\n";
-    for (int i = 0; i < 400; ++i)
-        text += "K" + std::to_string(i) + " = 1;\n";
-    ReadEds eds(text);
-    ASSERT_TRUE(eds.ok);
-    const Strings& status = eds.host.statusTexts;
-    ASSERT_GE(status.size(), 50u);
-    EXPECT_LE(status.size(), 102u);
-    EXPECT_EQ(status.front(), "Loading EDS... (0 %)");
-    EXPECT_EQ(status[status.size() - 2], "Loading EDS... (99 %)");
-    EXPECT_EQ(status.back(), "Loading EDS complete");
-    for (size_t i = 1; i + 1 < status.size(); ++i)
-        EXPECT_NE(status[i], status[i - 1]);
+    // Entries one a line, and one long list of fields with comments behind them.
+    std::string entries = "[S]\n";
+    std::string list = "[S]\nK =\n";
+    for (int i = 0; i < 400; ++i) {
+        entries += "K" + std::to_string(i) + " = 1;\n";
+        list += "\t" + std::to_string(i) + ", $ c\n";
+    }
+    list += "\t;\n";
+    for (const std::string& text : {entries, list}) {
+        ReadEds eds(text);
+        ASSERT_TRUE(eds.ok);
+        const Strings& status = eds.host.statusTexts;
+        ASSERT_GE(status.size(), 50u);
+        EXPECT_LE(status.size(), 102u);
+        EXPECT_EQ(status.front(), "Loading EDS... (0 %)");
+        EXPECT_EQ(status[status.size() - 2], "Loading EDS... (99 %)");
+        EXPECT_EQ(status.back(), "Loading EDS complete");
+        for (size_t i = 1; i + 1 < status.size(); ++i)
+            EXPECT_NE(status[i], status[i - 1]);
+    }
 }
 
 TEST(NewEDSParserReadTest, FailuresNameWhatCouldNotBeRead)
@@ -94,6 +102,9 @@ TEST(NewEDSParserReadTest, FailuresNameWhatCouldNotBeRead)
         {"[S]\nKey = \"open", at + "Key = ..."},
         {"[S]\nKey = \"closed\"", at + "Key = ..."},
         {"[S]\nKey = 1,   ", at + "Key = ..."},
+        {"[S]\nKey = 1, $ c", at + "Key = ..."},
+        {"[S]\nKey = 1, $ c\r", at + "Key = ..."},
+        {"[S]\nKey = 1, $ c\r\n  ", at + "Key = ..."},
         {"[S]\nKey = \"open\\\r\n", at + "Key = ... \"open\\\\r..."},
         {"[S]\nKey = ab\"c\";", at + "Key = ... ab..."},
         {"[S]\nKey = a\\b;", at + "Key = ... a..."},
@@ -138,6 +149,7 @@ TEST(NewEDSParserReadTest, ErrorBoxesRepeatTheTextCutAndEscaped)
         {"[S]\n" + std::string(100, 'K'), at + std::string(60, 'K') + "..."},
         {"[" + std::string(1000000, 'x'), "Error while reading\n\n[" + std::string(59, 'x') + "..."},
         {"[S\x02]\nKey = a b;", "Error while reading\n\n[S\\x02]\n\t.\n\t.\n\t.\n\tKey = ... a..."},
+        {"[S]\nKey = a\0"s, at + "Key = ..."},
         {"\x7F" "ELF\x02\x01\x01\0\0 \x03\x04"s,
          "Error while reading\n\n\n\t.\n\t.\n\t.\n\t = ... \x7F" "ELF\\x02\\x01\\x01\\x00\\x00..."},
     };
