@@ -135,9 +135,8 @@ public:
     size_t AddEntry(TextRef keyword, TextRef before, Index line)
     {
         SectionRow& section = m_sections.back();
-        EntryRow& row = m_entries.emplace_back(EntryRow{keyword, kNoComments, static_cast<Index>(m_fields.size()), 0, line});
-        if (before.length > 0)
-            CommentsFor(row.comments).before = before;
+        m_entries.push_back({keyword, before.length > 0 ? NewComments({before, {}}) : kNoComments,
+                             static_cast<Index>(m_fields.size()), 0, line});
         ++section.entryCount;
         section.keywords.reset();
         return m_entries.size() - 1;
@@ -147,9 +146,7 @@ public:
     {
         if (m_sections.back().entryCount == 0)
             AddEntry({}, {}, 0);
-        m_fields.push_back({text, kNoComments});
-        if (before.length > 0)
-            CommentsFor(m_fields.back().comments).before = before;
+        m_fields.push_back({text, before.length > 0 ? NewComments({before, {}}) : kNoComments});
         ++m_entries.back().fieldCount;
         return m_fields.size() - 1;
     }
@@ -161,7 +158,14 @@ public:
         ++m_entries.back().fieldCount;
     }
     // The comment after the field added last, when it has one (after is not empty).
-    void SetLastFieldCommentAfter(TextRef after) { CommentsFor(m_fields.back().comments).after = after; }
+    void SetLastFieldCommentAfter(TextRef after)
+    {
+        FieldRow& row = m_fields.back();
+        if (row.comments == kNoComments)
+            row.comments = NewComments({{}, after});
+        else
+            m_comments[row.comments].after = after;
+    }
     void SetSectionCommentAfter(size_t section, TextRef after);
     void SetEntryCommentAfter(size_t entry, TextRef after);
     void SetFieldCommentAfter(size_t field, TextRef after);
@@ -222,11 +226,15 @@ private:
     // The comments of the row that holds index, made for it when it has none yet.
     Comments& CommentsFor(Index& index)
     {
-        if (index == kNoComments) {
-            index = static_cast<Index>(m_comments.size());
-            m_comments.emplace_back();
-        }
+        if (index == kNoComments)
+            index = NewComments({});
         return m_comments[index];
+    }
+    // Adds comments for a row that has none; answers their index.
+    Index NewComments(Comments comments)
+    {
+        m_comments.push_back(comments);
+        return static_cast<Index>(m_comments.size() - 1);
     }
 
     // The text read, and the texts made apart from it.

@@ -32,6 +32,7 @@ struct CharSet {
 constexpr CharSet kPlainStops(std::string_view(",;$\"\\ \t\r\n"));
 constexpr CharSet kHeaderStops(std::string_view("]$\n"));
 constexpr CharSet kKeywordStops(std::string_view("=$ \t\r\n"));
+constexpr CharSet kKeywordRunStops(std::string_view("=$ \t\r\n\0", 7));
 constexpr CharSet kGroupStops(std::string_view("{}\"$\\\n"));
 constexpr CharSet kStringInGroupStops(std::string_view("\"$\\\n"));
 
@@ -147,10 +148,8 @@ inline void EDSTextReader::TakeBlank()
     }
 }
 
-size_t EDSTextReader::ColumnAt(size_t pos) const
+size_t EDSTextReader::IndentWidth(size_t pos) const
 {
-    if (m_textEnd > m_lineStart)
-        return kBehindText;
     size_t width = 0;
     for (size_t i = m_lineStart; i < pos;) {
         if (m_text[i] == ' ') {
@@ -434,13 +433,15 @@ bool EDSTextReader::ReadKeyword()
     const uint32_t line = m_lineNumber;
     // Nearly every keyword runs straight to its "=", with at most spaces and tabs between: it is
     // its place in the text, taken in one step.
+    // A null byte in the keyword, or the end of the text, leaves it to the loop below.
+    const char* const data = m_text.data();
     size_t runEnd = m_pos;
-    while (runEnd < m_text.size() && !kKeywordStops.contains[static_cast<unsigned char>(m_text[runEnd])])
+    while (!kKeywordRunStops.contains[static_cast<unsigned char>(data[runEnd])])
         ++runEnd;
     size_t equals = runEnd;
-    while (equals < m_text.size() && (m_text[equals] == ' ' || m_text[equals] == '\t'))
+    while (data[equals] == ' ' || data[equals] == '\t')
         ++equals;
-    if (equals < m_text.size() && m_text[equals] == '=') {
+    if (data[equals] == '=') {
         if (IsRepeatedKeyword(m_text.substr(m_pos, runEnd - m_pos)))
             return false;
         StartEntry(EDSRows::Place(m_pos, runEnd - m_pos), line);
@@ -577,7 +578,16 @@ bool EDSTextReader::ReadFields()
         if (pos >= m_nextProgressAt)
             ShowPercentageAt(pos);
         size_t lineFeeds = 0;
-        pos = BlanksEnd(text, pos, lineFeeds, lineStart);
+        // Most often the next field follows at once, or after the line feed and an indent of tabs.
+        if (data[pos] == '\n' || (data[pos] == '\r' && data[pos + 1] == '\n')) {
+            pos += data[pos] == '\r' ? 2 : 1;
+            lineFeeds = 1;
+            lineStart = pos;
+            while (data[pos] == '\t')
+                ++pos;
+        }
+        if (static_cast<unsigned char>(data[pos]) <= ' ')
+            pos = BlanksEnd(text, pos, lineFeeds, lineStart);
         if (lineFeeds > 0) {
             lineNumber += static_cast<uint32_t>(lineFeeds);
             m_firstLine = false;

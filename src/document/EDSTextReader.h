@@ -109,8 +109,15 @@ private:
     // The width of the current line up to pos while nothing but blanks stands on it (tabs to
     // the next multiple of 8, carriage returns not counted); kBehindText once anything else
     // does.
-    size_t ColumnAt(size_t pos) const;
+    size_t ColumnAt(size_t pos) const
+    {
+        if (m_textEnd > m_lineStart)
+            return kBehindText;
+        return pos == m_lineStart ? 0 : IndentWidth(pos);
+    }
     static constexpr size_t kBehindText = SIZE_MAX;
+    // The width of the blanks from the start of the line to pos.
+    size_t IndentWidth(size_t pos) const;
 
     void ReadCommentLine();
     static size_t IndentOfLastComment(std::string_view rest);
@@ -121,7 +128,8 @@ private:
     // twice in a row is a typing error the file cannot mean.
     bool IsRepeatedKeyword(std::string_view keyword)
     {
-        return m_keywordInSection && EqualsNoCase(Keyword(), keyword) && FailRepeatedKeyword(keyword);
+        return m_keywordInSection && m_keyword.length == keyword.size() && EqualsNoCase(Keyword(), keyword) &&
+               FailRepeatedKeyword(keyword);
     }
     bool FailRepeatedKeyword(std::string_view keyword);
     void StartEntry(EDSRows::TextRef keyword, uint32_t line);

@@ -5,6 +5,12 @@ void PendingCommentLines::ClearCopies()
     m_copies.clear();
 }
 
+void PendingCommentLines::AddEmptyLinesBefore()
+{
+    for (; m_emptyLinesAtEnd > 0; --m_emptyLinesAtEnd)
+        m_lines.push_back({0, {}, false});
+}
+
 size_t PendingCommentLines::CountForItemAbove(size_t column) const
 {
     for (size_t i = m_lines.size(); i > 0; --i) {
@@ -18,7 +24,7 @@ void PendingCommentLines::AppendJoined(size_t from, size_t to, std::string& join
 {
     for (size_t i = from; i < to && i < LineCount(); ++i) {
         if (i > from)
-            joined += "\r\n";
+            joined.append("\r\n", 2);
         if (!IsEmptyLine(i))
             joined += Text(i);
     }
@@ -51,5 +57,5 @@ void PendingCommentLines::JoinBefore(size_t from, bool dropLeadingEmptyLine, std
     }
     AppendJoined(from, end, joined);
     if (IsEmptyLine(end - 1))
-        joined += "\r\n";
+        joined.append("\r\n", 2);
 }

@@ -66,14 +66,11 @@ private:
     void ClearCopies();
     void AddLine(size_t column, std::string_view text, bool pieceOfText)
     {
-        AddEmptyLinesBefore();
+        if (m_emptyLinesAtEnd > 0)
+            AddEmptyLinesBefore();
         m_lines.push_back({column, text, pieceOfText});
     }
-    void AddEmptyLinesBefore()
-    {
-        for (; m_emptyLinesAtEnd > 0; --m_emptyLinesAtEnd)
-            m_lines.push_back({0, {}, false});
-    }
+    void AddEmptyLinesBefore();
     // Appends lines [from, to) joined by CR LF.
     void AppendJoined(size_t from, size_t to, std::string& joined) const;
     // The empty lines after the last comment line are only counted.

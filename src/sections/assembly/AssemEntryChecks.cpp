@@ -205,12 +205,16 @@ void AssemCheck::Member(AssemMember& member, bool last)
     if (sizeValid)
         validSize = &size;
 
-    // Nearly every reference is trimmed already: its ends tell.
+    // Nearly every reference is trimmed already: its ends tell, both above the blank as every
+    // white space character is not.
     FieldString& stored = member.m_strReference;
-    if (!stored.empty() && (IsWhiteSpace(stored.front()) || IsWhiteSpace(stored.back())))
+    if (!stored.empty() && (static_cast<unsigned char>(stored.front()) <= ' ' ||
+                            static_cast<unsigned char>(stored.back()) <= ' ') &&
+        (IsWhiteSpace(stored.front()) || IsWhiteSpace(stored.back())))
         stored.Trim();
     const std::string_view reference = stored;
-    const MessageHead quoted{" - Member Reference (", reference, ")"};
+    // The head of most messages about the reference, made for a message only.
+    const auto quoted = [reference] { return MessageHead{" - Member Reference (", reference, ")"}; };
     if (reference.starts_with("ConstructedParam"))
         return;
     if (ByteScan::HoldsAny<' '>(reference)) {
@@ -232,9 +236,9 @@ void AssemCheck::Member(AssemMember& member, bool last)
         NumberParsing::ParseUDecimal(number, ok);
         std::string message;
         if (!ok || !ContainsOnly(2, number))
-            Error(quoted + " has wrong data type (ExternalIDN).");
+            Error(quoted() + " has wrong data type (ExternalIDN).");
         else if (int severity = FieldValueChecker::CheckFieldValue(number, kCheckUINT, message); severity != -1)
-            Add(severity, quoted + ": N of ExternalIDN is out of range (0-65535).");
+            Add(severity, quoted() + ": N of ExternalIDN is out of range (0-65535).");
         return;
     }
     if (entry.IsProxy() && IsWordNoCase(reference, "ModuleMemberList")) {
@@ -274,11 +278,11 @@ void AssemCheck::Member(AssemMember& member, bool last)
         }
     }
     if (!param && !entry.IsExa() && BeginsWithAny(reference, {"ASSEMEXA", "PROXYASSEMEXA", "VARIANT"})) {
-        Error(quoted + " is invalid.");
+        Error(quoted() + " is invalid.");
         return;
     }
     if (colons >= 2) {
-        Error(quoted + " has wrong data type ((Proxy)ParamN:b).");
+        Error(quoted() + " has wrong data type ((Proxy)ParamN:b).");
         return;
     }
     bool bitValid = true;
@@ -292,13 +296,13 @@ void AssemCheck::Member(AssemMember& member, bool last)
     if (colons == 1 && bitValid && sizeValid && param && target.entry && !target.standIn)
         Capacity(size, reference, *target.entry, bitOffset);
     if (!target.entry)
-        Error(quoted + " cannot be referenced.");
+        Error(quoted() + " cannot be referenced.");
     else if (!param && colons == 1)
-        Error(quoted + " has wrong data type ((Proxy)ParamN:b).");
+        Error(quoted() + " has wrong data type ((Proxy)ParamN:b).");
     else if (target.entry->IsVendorSpecific() && !target.standIn)
-        Error(quoted + " is invalid.");
+        Error(quoted() + " is invalid.");
     else if (!bitValid)
-        Error(quoted + " has wrong data type (symbolic:b).");
+        Error(quoted() + " has wrong data type (symbolic:b).");
 }
 
 }  // namespace

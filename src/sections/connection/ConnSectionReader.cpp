@@ -11,9 +11,11 @@
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
+#include "sections/assembly/AssemblyReferences.h"
 #include "sections/common/NumberedKeyword.h"
 #include "sections/connection/ConnClassEntry.h"
 #include "sections/connection/ConnEntry.h"
+#include "sections/connection/ConnReferences.h"
 #include "sections/connection/ConnSectionTexts.h"
 #include "sections/objectclass/ObjectClassTexts.h"
 
@@ -455,7 +457,7 @@ private:
             default: {
                 std::string& slotText = entry.m_strSlotTexts[static_cast<size_t>(place.slot)];
                 slotText = std::move(text);
-                m_section.ResolveFieldReference(entry, place.slot, slotText);
+                ResolveReference(entry, place.slot, slotText);
                 break;
             }
             }
@@ -466,6 +468,26 @@ private:
         CorrectPingAndConfigureOnly(entry, row.keyword);
         CorrectConnectivityTestConnect(entry, row.keyword);
         return true;
+    }
+
+    // What ConnSection::ResolveFieldReference makes of a slot that names nothing yet, each text
+    // looked up once: most connections name the same few parameters.
+    void ResolveReference(ConnEntry& entry, int slot, const std::string& text)
+    {
+        const int kind = ConnReferences::TargetSectionKind(text);
+        if (entry.m_pReferences[static_cast<size_t>(slot)] ||
+            (kind != kSectionKindParams && kind != kSectionKindAssembly)) {
+            m_section.ResolveFieldReference(entry, slot, text);
+            return;
+        }
+        const AssemblyReferences::Target target =
+            (kind == kSectionKindParams ? m_paramTargets : m_assemblyTargets).Find(text);
+        // A vendor-specific entry is named only while its section keeps its entries whole.
+        Entry* named = target.entry;
+        if (!named || (named->IsVendorSpecific() && !target.standIn))
+            return;
+        entry.m_pReferences[static_cast<size_t>(slot)] = named;
+        named->AddLink(&entry);
     }
 
     // A word of a ProxyConnectN may mark bits M; any other is a number.
@@ -686,6 +708,9 @@ private:
     std::vector<std::unique_ptr<ConnEntry>> m_read;
     std::unordered_set<uint64_t> m_numbers;
     std::unordered_set<uint32_t> m_excludeNumbers;
+    // The entries the slots name; [Params] and [Assembly] do not change while the section is read.
+    AssemblyReferences::Lookups m_paramTargets{m_doc.FindSection(kSectionKindParams, 0)};
+    AssemblyReferences::Lookups m_assemblyTargets{m_doc.FindSection(kSectionKindAssembly, 0)};
 };
 
 bool ConnSection::Parse(NewEDSParser* parser)
