@@ -28,6 +28,24 @@ public:
     std::string_view GetCommentBefore(int n) const { return Has(n) ? Comments(n).before : std::string_view(); }
     std::string_view GetCommentAfter(int n) const { return Has(n) ? Comments(n).after : std::string_view(); }
 
+    // The text and the two comments of field n, from 1 to GetCount(), in one look.
+    struct Parts {
+        std::string_view text;
+        std::string_view before;
+        std::string_view after;
+    };
+    Parts PartsOf(int n) const
+    {
+        const EDSRows::FieldRow& field = Field(n);
+        Parts parts{m_rows->Text(field.text), {}, {}};
+        if (field.comments != EDSRows::kNoComments) {
+            const EDSRows::Comments& comments = m_rows->CommentsOf(field);
+            parts.before = m_rows->Text(comments.before);
+            parts.after = m_rows->Text(comments.after);
+        }
+        return parts;
+    }
+
     // The same as strings of their own, for a reader that keeps them.
     std::string TakeText(int n) const { return std::string(GetText(n)); }
     std::string TakeCommentBefore(int n) const { return std::string(GetCommentBefore(n)); }

@@ -62,14 +62,12 @@ ParamFieldComments::Pair& ParamFieldComments::Made(size_t slot)
     return const_cast<Pair&>(PairAt(n));
 }
 
-void ParamFieldComments::Keep(size_t slot, std::string_view before, std::string_view behind)
+void ParamFieldComments::KeepMade(size_t slot, std::string_view before, std::string_view behind)
 {
     if (m_at[slot] == kEdited) {
         (*m_edited)[slot] = {std::string(before), std::string(behind)};
         return;
     }
-    if (before.empty() && behind.empty() && m_at[slot] == 0)
-        return;
     Pair& pair = Made(slot);
     pair.before = FieldString::Viewing(before);
     pair.behind = FieldString::Viewing(behind);

@@ -53,7 +53,13 @@ public:
     }
     // Sets the comments of a slot as places in a text that stays where it is for as long as
     // the parameter lives (the text its document keeps, or a literal); empty ones make nothing.
-    void Keep(size_t slot, std::string_view before, std::string_view behind);
+    void Keep(size_t slot, std::string_view before, std::string_view behind)
+    {
+        // Inline: the reader offers every slot of a parameter, and most have no comments.
+        if (before.empty() && behind.empty() && m_at[slot] == 0)
+            return;
+        KeepMade(slot, before, behind);
+    }
     // Sets one comment of a slot to a copy of text; an empty text makes nothing.
     void SetBefore(size_t slot, std::string_view text) { Set(slot, &Pair::before, &CommentPair::before, text); }
     void SetBehind(size_t slot, std::string_view text) { Set(slot, &Pair::behind, &CommentPair::behind, text); }
@@ -89,6 +95,8 @@ private:
     Pair& Made(size_t slot);
     void Set(size_t slot, FieldString Pair::*side, std::string CommentPair::*editedSide, std::string_view text);
     void CopyFrom(const ParamFieldComments& other);
+    // Keep, for a slot that has comments or is given some.
+    void KeepMade(size_t slot, std::string_view before, std::string_view behind);
 
     // For each slot 0, 1 + the number of its pair in the order the pairs were made, or kEdited.
     std::array<uint8_t, kSlots> m_at{};

@@ -76,6 +76,37 @@ constexpr ScalingGroup kLinks = {PF_MultiplierLink,
                                  {"(Multiplier Link = ", " Divisor Link = ", " Base Link = ", " Offset Link = "},
                                  "Delete Scaling Links!"};
 
+// How a field is read, by field number.
+enum class FieldRole : uint8_t {
+    Reserved,
+    Kept,  // kept where it stands, or the keyword Module
+    LinkPath,
+    Descriptor,
+    DataType,
+    DataSize,
+    Quoted,  // Parameter Name, Units String, Help String
+    Bound,
+    Default,
+    Scaling,  // kept where it stands, or Module; the last of its group looks at the Descriptor
+    Intl,
+};
+
+constexpr FieldRole kFieldRoles[kParamFieldCount + 1] = {
+    FieldRole::Reserved,  // no field 0
+    FieldRole::Reserved,   FieldRole::Kept,    FieldRole::LinkPath, FieldRole::Descriptor, FieldRole::DataType,
+    FieldRole::DataSize,   FieldRole::Quoted,  FieldRole::Quoted,   FieldRole::Quoted,     FieldRole::Bound,
+    FieldRole::Bound,      FieldRole::Default, FieldRole::Scaling,  FieldRole::Scaling,    FieldRole::Scaling,
+    FieldRole::Scaling,    FieldRole::Scaling, FieldRole::Scaling,  FieldRole::Scaling,    FieldRole::Scaling,
+    FieldRole::Kept,       FieldRole::Intl,    FieldRole::Intl,     FieldRole::Intl,
+};
+static_assert(kFieldRoles[PF_LinkPathSize] == FieldRole::Kept && kFieldRoles[PF_DecimalPrecision] == FieldRole::Kept &&
+              kFieldRoles[PF_DefaultValue] == FieldRole::Default && kFieldRoles[PF_ScalingMultiplier] == FieldRole::Scaling &&
+              kFieldRoles[PF_OffsetLink] == FieldRole::Scaling && kFieldRoles[PF_IntlHelpString] == FieldRole::Intl);
+
+// What the repair of a field of the role Quoted names it by.
+constexpr const char* kQuotedLabels[] = {" - Parameter Name: ", " - Units String: ", " - Help String: "};
+static_assert(PF_UnitsString == PF_ParameterName + 1 && PF_HelpString == PF_ParameterName + 2);
+
 // The value of two hexadecimal digit characters, high digit first; -1 when either is none.
 int HexPairToByte(char high, char low)
 {
@@ -151,16 +182,33 @@ public:
         }
         m_fieldCount = count;
         SetMissingFieldDefaults();
+        // A ParamN looks at the Descriptor bit of a scaling group once the last field of the
+        // group that the keyword gives is read.
+        if (m_entry.GetEntryKindValue() == EntryKindValue(EK_Normal)) {
+            m_factorsEnd = count >= kFactors.first ? std::min(kFactors.last, count) : 0;
+            m_linksEnd = count >= kLinks.first ? std::min(kLinks.last, count) : 0;
+        }
         bool commented = false;
         for (int n = 1; n <= count; ++n) {
+            const RowFields::Parts parts = fields.PartsOf(n);
             // Most fields have no comments, and the empty entry has none.
-            const std::string_view before = fields.GetCommentBefore(n);
-            const std::string_view behind = fields.GetCommentAfter(n);
-            if (!before.empty() || !behind.empty()) {
-                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), before, behind);
+            if (!parts.before.empty() || !parts.after.empty()) {
+                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), parts.before, parts.after);
                 commented = true;
             }
-            if (!ReadField(n, fields.GetText(n)))
+            // Most fields are kept where they stand: those take no call.
+            const FieldRole role = kFieldRoles[n];
+            if (role == FieldRole::Kept && !IsModule(parts.text)) {
+                Field(n) = Kept(parts.text);
+                continue;
+            }
+            if (role == FieldRole::Scaling && !IsModule(parts.text)) {
+                m_entry.m_fields.Set(static_cast<size_t>(n), Kept(parts.text));
+                if (IsScalingGroupEnd(n) && !CheckScaling(n))
+                    return false;
+                continue;
+            }
+            if (!ReadField(n, role, parts.text))
                 return false;
         }
         // The groups that the file writes on one line each keep their comments at its ends.
@@ -217,58 +265,46 @@ private:
         return true;
     }
 
-    // Fields stored as written keep the place of text.
-    bool ReadField(int n, std::string_view text)
+    bool IsScalingGroupEnd(int n) const { return n == m_factorsEnd || n == m_linksEnd; }
+
+    // Every field but the kept ones the loop stores itself.
+    bool ReadField(int n, FieldRole role, std::string_view text)
     {
-        switch (n) {
-        case PF_Reserved: {
+        switch (role) {
+        case FieldRole::Reserved: {
             bool ok = true;
             if (NumberParsing::ParseUInt32(text, ok) != 0 || !ok)
                 Box(Prefix() + " - Reserved field is set to 0.");
             return true;
         }
-        case PF_DataType:
+        case FieldRole::DataType:
             return ReadDataType(text);
-        case PF_DataSize:
+        case FieldRole::DataSize:
             ReadDataSize(text);
             return true;
-        case PF_MinimumValue:
-        case PF_MaximumValue:
+        case FieldRole::Bound:
             ReadBound(n, text);
             return true;
         default:
             break;
         }
-        if (TakeModule(n, text)) {
-            if (n >= PF_ScalingMultiplier && n <= PF_OffsetLink)
-                return CheckScaling(n);
-            return true;
-        }
-        switch (n) {
-        case PF_LinkPathSize:
-        case PF_DecimalPrecision:
-            Field(n) = Kept(text);
-            return true;
-        case PF_LinkPath:
+        if (TakeModule(n, text))
+            return IsScalingGroupEnd(n) ? CheckScaling(n) : true;
+        switch (role) {
+        case FieldRole::LinkPath:
             return ReadLinkPath(text);
-        case PF_Descriptor:
+        case FieldRole::Descriptor:
             ReadDescriptor(text);
             return true;
-        case PF_ParameterName:
-            return ReadQuoted(n, text, " - Parameter Name: ");
-        case PF_UnitsString:
-            return ReadQuoted(n, text, " - Units String: ");
-        case PF_HelpString:
-            return ReadQuoted(n, text, " - Help String: ");
-        case PF_DefaultValue:
+        case FieldRole::Quoted:
+            return ReadQuoted(n, text, kQuotedLabels[n - PF_ParameterName]);
+        case FieldRole::Default:
             return ReadDefault(text);
-        case PF_IntlParameterName:
-        case PF_IntlEngineeringUnits:
-        case PF_IntlHelpString:
+        case FieldRole::Intl:
             return ReadInternational(kIntlFieldRows[n - PF_IntlParameterName], text);
         default:
-            m_entry.m_fields.Set(static_cast<size_t>(n), Kept(text));
-            return CheckScaling(n);
+            // Kept and scaling fields are the loop's; nothing else is left.
+            return true;
         }
     }
 
@@ -470,15 +506,11 @@ private:
     }
 
     // Scaling factors and links of a ParamN need their Descriptor bit: once field n, the last
-    // field of its group that the keyword gives, is read, set the bit or delete the group's
-    // fields, as the user answers once per parameter or for all.
+    // field of its group that the keyword gives, is read (see IsScalingGroupEnd), set the bit
+    // or delete the group's fields, as the user answers once per parameter or for all.
     bool CheckScaling(int n)
     {
-        if (m_entry.GetEntryKindValue() != EntryKindValue(EK_Normal))
-            return true;
         const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
-        if (n != std::min(group.last, m_fieldCount))
-            return true;
         bool anyText = false;
         for (int f = group.first; f <= n; ++f)
             anyText = anyText || !Text(f).empty();
@@ -554,6 +586,10 @@ private:
     // The data type read so far (0 until field 5).
     int m_type = DT_NotSpecified;
     int m_fieldCount = 0;
+    // The fields after which a ParamN looks at the Descriptor bit of the scaling factors and of
+    // the scaling links; 0 for a group the keyword does not reach, and for the other kinds.
+    int m_factorsEnd = 0;
+    int m_linksEnd = 0;
 };
 
 }  // namespace

@@ -3,16 +3,45 @@
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 
+namespace {
+
+constexpr bool PrefixesAreUpperCaseLetters()
+{
+    for (const ParamKeywordForm& form : kParamKeywordForms) {
+        if (form.prefix.empty())
+            return false;
+        for (char c : form.prefix)
+            if (c < 'A' || c > 'Z')
+                return false;
+    }
+    return true;
+}
+static_assert(PrefixesAreUpperCaseLetters());
+
+}  // namespace
+
 bool HasParamKeywordForm(std::string_view keyword, const ParamKeywordForm& form)
 {
     const std::string_view prefix = form.prefix;
-    return StartsWithNoCase(keyword, prefix) && (keyword.size() == prefix.size() || IsDigit(keyword[prefix.size()]));
+    if (keyword.size() < prefix.size())
+        return false;
+    // The prefixes are upper-case letters: a letter of either case matches its upper case
+    // once bit 5 is cleared, and nothing else does.
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (static_cast<char>(keyword[i] & ~0x20) != prefix[i])
+            return false;
+    return keyword.size() == prefix.size() || IsDigit(keyword[prefix.size()]);
 }
 
 const ParamKeywordForm* FindParamKeywordForm(std::string_view keyword)
 {
+    if (keyword.empty())
+        return nullptr;
+    // Only the forms of the keyword's first letter are compared (the prefixes are upper case,
+    // and a lower-case letter differs from its upper case in bit 5 alone).
+    const char first = static_cast<char>(keyword.front() & ~0x20);
     for (const ParamKeywordForm& form : kParamKeywordForms)
-        if (HasParamKeywordForm(keyword, form))
+        if (form.prefix.front() == first && HasParamKeywordForm(keyword, form))
             return &form;
     return nullptr;
 }

@@ -30,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -244,6 +245,24 @@ private:
     // Keywords that are not one by their form and N are left to a SeenKeywords.
     static size_t FirstRepeatedNumber(const std::vector<KeywordForm>& forms)
     {
+        // A file mostly numbers the keywords of each form upwards: then none repeats, and no
+        // sort is needed to tell.
+        std::array<uint32_t, std::size(kParamKeywordForms)> lastOfForm{};
+        std::array<bool, std::size(kParamKeywordForms)> seenForm{};
+        bool upwards = true;
+        for (const KeywordForm& form : forms) {
+            if (!form.IsNumbered())
+                continue;
+            const size_t index = static_cast<size_t>(form.form - kParamKeywordForms);
+            if (seenForm[index] && form.n <= lastOfForm[index]) {
+                upwards = false;
+                break;
+            }
+            seenForm[index] = true;
+            lastOfForm[index] = form.n;
+        }
+        if (upwards)
+            return forms.size();
         std::vector<std::pair<uint64_t, size_t>> numbered;
         numbered.reserve(forms.size());
         for (size_t i = 0; i < forms.size(); ++i)
@@ -446,14 +465,18 @@ private:
             // Pair k is fields 2k-1 and 2k; item k of the list, from items[4k-2] on, keeps their
             // texts and the comments of both.
             for (int k = 1; k <= pairs; ++k) {
-                const int first = 2 * k - 1;
+                const RowFields::Parts first = fields.PartsOf(2 * k - 1);
+                const RowFields::Parts second = fields.PartsOf(2 * k);
                 FieldString* item = &items[4 * static_cast<size_t>(k) - 2];
-                item[1] = FieldString::Viewing(fields.GetText(first));
-                item[2] = FieldString::Viewing(fields.GetText(first + 1));
+                item[1] = FieldString::Viewing(first.text);
+                item[2] = FieldString::Viewing(second.text);
                 if (!readItem(item[1], item[2]))
                     return false;
-                item[0] = KeptJoin(fields.GetCommentBefore(first), fields.GetCommentBefore(first + 1));
-                item[3] = KeptJoin(fields.GetCommentAfter(first), fields.GetCommentAfter(first + 1));
+                // Most items have no comments: their comments stay empty.
+                if (!first.before.empty() || !second.before.empty())
+                    item[0] = KeptJoin(first.before, second.before);
+                if (!first.after.empty() || !second.after.empty())
+                    item[3] = KeptJoin(first.after, second.after);
             }
             if (!items.empty())
                 target(*owner) = std::move(items);

@@ -490,6 +490,17 @@ TEST(ParamSectionReadingTest, ScalingWithoutItsDescriptorBitAsksWhatToDo)
               "(Multiplier Link = \n\t\t\t Divisor Link = 5\n\t\t\t Base Link = \n\t\t\t Offset Link = )");
     EXPECT_EQ(links.host.scalingQuestions[0].deleteCaption, "Delete Scaling Links!");
     EXPECT_EQ(links.Param(kParamN, 1)->GetField(PF_Descriptor), "0x000C");
+
+    // So are links that end before their group does, and factors that a ProxyParamN gives as
+    // Module are none to ask about.
+    ParamsDoc short18;
+    ASSERT_TRUE(short18.Read(ParamsText(ParamLine("Param1", {{4, "0x0004"}, {17, "3"}}, 18) +
+                                        ParamLine("ProxyParam2", {{16, "Module"}}, 16))));
+    ASSERT_EQ(short18.host.scalingQuestions.size(), 1u);
+    EXPECT_EQ(short18.host.scalingQuestions[0].message,
+              "[Params] - Param1 - Although Scaling Links exist, the associated Descriptor Bit is not set.\n\t\t\t"
+              "(Multiplier Link = 3\n\t\t\t Divisor Link = \n\t\t\t Base Link = \n\t\t\t Offset Link = )");
+    EXPECT_EQ(short18.Param(kParamN, 1)->GetField(PF_Descriptor), "0x000C");
 }
 
 TEST(ParamSectionReadingTest, ATypeWithOnlyANewCodeOutvotesTheObsoleteCodes)
