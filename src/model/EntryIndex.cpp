@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/Entry.h"
+#include "model/KeywordNumber.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -17,27 +18,6 @@
 namespace {
 
 constexpr size_t kNowhere = static_cast<size_t>(-1);
-
-// A keyword split into its stem and the number after it ("Param05" -> "Param", 5). False when
-// it does not end in a number that fits.
-inline bool SplitNumberedKeyword(std::string_view keyword, std::string_view& stem, uint32_t& number)
-{
-    size_t start = keyword.size();
-    while (start > 0 && IsDigit(keyword[start - 1]))
-        --start;
-    if (start == keyword.size())
-        return false;
-    // Read in 64 bits, the value cannot wrap before it is found too large.
-    uint64_t value = 0;
-    for (char digit : keyword.substr(start)) {
-        value = value * 10 + static_cast<uint64_t>(digit - '0');
-        if (value > std::numeric_limits<uint32_t>::max())
-            return false;
-    }
-    number = static_cast<uint32_t>(value);
-    stem = keyword.substr(0, start);
-    return true;
-}
 
 inline bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {

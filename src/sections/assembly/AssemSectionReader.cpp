@@ -8,6 +8,7 @@
 #include "document/NewEDSParser.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/KeywordNumber.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
@@ -66,22 +67,6 @@ constexpr std::string_view kDescriptorError = " - Descriptor has wrong data type
 constexpr std::string_view kDescriptorCut =
     " - Descriptor: Field value is out of range (0-65535). Only its lowest 16 bits are kept.";
 constexpr std::string_view kReservedDeleted = " - Reserved field value is deleted, as it shall be empty.";
-
-// A keyword split into its stem and the number it ends with ("ASSEM05" -> "ASSEM", 5); false
-// when it ends in no number that fits.
-bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& number)
-{
-    size_t start = keyword.size();
-    while (start > 0 && IsDigit(keyword[start - 1]))
-        --start;
-    if (start == keyword.size())
-        return false;
-    auto [ptr, ec] = std::from_chars(keyword.data() + start, keyword.data() + keyword.size(), number);
-    if (ec != std::errc() || ptr != keyword.data() + keyword.size())
-        return false;
-    stem = keyword.substr(0, start);
-    return true;
-}
 
 // "[Assembly] - " and the keyword: how the boxes of an entry begin.
 std::string Prefix(std::string_view keyword)
@@ -240,7 +225,7 @@ Entry* AssemReader::FindRead(const std::string& upper) const
 {
     std::string_view stem;
     uint32_t n = 0;
-    if (SplitNumbered(upper, stem, n)) {
+    if (SplitNumberedKeyword(upper, stem, n)) {
         for (size_t k = 0; k < kFamilies.size(); ++k) {
             const Family& family = kFamilies[k];
             if (stem != family.prefix && (family.exaPrefix.empty() || stem != family.exaPrefix))

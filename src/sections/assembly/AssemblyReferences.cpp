@@ -1,6 +1,7 @@
 #include "sections/assembly/AssemblyReferences.h"
 
 #include "model/EDSDocument.h"
+#include "model/KeywordNumber.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
@@ -53,26 +54,6 @@ bool IsLetter(char byte, char upper)
 
 // The most stems a plain section has: a stem is found by a walk of them.
 constexpr size_t kPlainStems = 8;
-
-// A keyword split into its stem and the number it ends with ("Param05" -> "Param", 5), as a
-// section's keyword lookup splits it; false when it ends in no number that fits.
-bool SplitNumbered(std::string_view keyword, std::string_view& stem, uint32_t& number)
-{
-    size_t start = keyword.size();
-    while (start > 0 && IsDigit(keyword[start - 1]))
-        --start;
-    if (start == keyword.size())
-        return false;
-    uint64_t value = 0;
-    for (char digit : keyword.substr(start)) {
-        value = value * 10 + static_cast<uint64_t>(digit - '0');
-        if (value > std::numeric_limits<uint32_t>::max())
-            return false;
-    }
-    number = static_cast<uint32_t>(value);
-    stem = keyword.substr(0, start);
-    return true;
-}
 
 // Stems are compared without regard to case; most are written alike.
 inline bool SameStem(std::string_view a, std::string_view b)
@@ -166,7 +147,7 @@ bool Lookups::FindPlain(std::string_view keyword, Entry*& found)
     std::string_view stem;
     uint32_t n = 0;
     // Every keyword of a plain section ends in its N, and no entry has a stem not known.
-    if (!SplitNumbered(keyword, stem, n))
+    if (!SplitNumberedKeyword(keyword, stem, n))
         return true;
     const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(),
                                     [stem](const auto& plain) { return SameStem(plain.first, stem); });

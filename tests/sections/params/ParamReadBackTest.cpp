@@ -50,9 +50,10 @@ std::string WrittenText(const ParamEntry& param, int field, bool obsoleteCodes)
     return Written::Field(param, field, obsoleteCodes);
 }
 
-TEST(ParamReadBackTest, WhatSurelyReadsBackDoesInEveryTypeAndField)
+// Every parameter of one shape, data type and one field given one of the texts, to visit.
+template <class Visit>
+void ForEachOneFieldParam(Visit&& visit)
 {
-    int sure = 0;
     for (const Shape& shape : kShapes) {
         for (int code = DT_NotSpecified; code <= DT_Module; ++code) {
             for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field) {
@@ -62,19 +63,27 @@ TEST(ParamReadBackTest, WhatSurelyReadsBackDoesInEveryTypeAndField)
                     auto param = MakeParam(shape.kind, 1, {{PF_DataType, std::to_string(code)}, {field, text}});
                     param->m_dwModuleFieldMask = shape.moduleFields;
                     param->m_dwDescriptorModuleMask = shape.descriptorModuleBits;
-                    if (!SurelyReadsBack(*param, field))
-                        continue;
-                    ++sure;
-                    for (bool obsoleteCodes : {false, true}) {
-                        const std::string written = WrittenText(*param, field, obsoleteCodes);
-                        EXPECT_TRUE(Written::ReadsBackAsOneValue(written))
-                            << "field " << field << ", type " << code << ", kind " << shape.kind << ": [" << text
-                            << "] written [" << written << "]";
-                    }
+                    visit(*param, shape, code, field, text);
                 }
             }
         }
     }
+}
+
+TEST(ParamReadBackTest, WhatSurelyReadsBackDoesInEveryTypeAndField)
+{
+    int sure = 0;
+    ForEachOneFieldParam([&](const ParamEntry& param, const Shape& shape, int code, int field, const std::string& text) {
+        if (!SurelyReadsBack(param, field))
+            return;
+        ++sure;
+        for (bool obsoleteCodes : {false, true}) {
+            const std::string written = WrittenText(param, field, obsoleteCodes);
+            EXPECT_TRUE(Written::ReadsBackAsOneValue(written))
+                << "field " << field << ", type " << code << ", kind " << shape.kind << ": [" << text
+                << "] written [" << written << "]";
+        }
+    });
     // The answer is useful: most of the plain texts are known at once.
     EXPECT_GT(sure, 10000);
 }
@@ -103,28 +112,17 @@ TEST(ParamReadBackTest, WordsNumbersAndTextsThatQuoteAsTheyStand)
 TEST(ParamReadBackTest, WhatTheEntryCheckKnowsSurelyReadsBack)
 {
     int known = 0;
-    for (const Shape& shape : kShapes) {
-        for (int code = DT_NotSpecified; code <= DT_Module; ++code) {
-            for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field) {
-                if (field == PF_DataType)
-                    continue;
-                for (const std::string& text : kTexts) {
-                    auto param = MakeParam(shape.kind, 1, {{PF_DataType, std::to_string(code)}, {field, text}});
-                    param->m_dwModuleFieldMask = shape.moduleFields;
-                    param->m_dwDescriptorModuleMask = shape.descriptorModuleBits;
-                    const Known found = param->ValidateAs(StemOf(shape.kind) + "1", nullptr, nullptr);
-                    for (int f = PF_LinkPathSize; f <= PF_IntlHelpString; ++f) {
-                        if ((found & FieldBit(f)) == 0)
-                            continue;
-                        ++known;
-                        EXPECT_TRUE(SurelyReadsBack(*param, f))
-                            << "field " << f << " after field " << field << " [" << text << "], type " << code
-                            << ", kind " << shape.kind;
-                    }
-                }
-            }
+    ForEachOneFieldParam([&](ParamEntry& param, const Shape& shape, int code, int field, const std::string& text) {
+        const Known found = param.ValidateAs(StemOf(shape.kind) + "1", nullptr, nullptr);
+        for (int f = PF_LinkPathSize; f <= PF_IntlHelpString; ++f) {
+            if ((found & FieldBit(f)) == 0)
+                continue;
+            ++known;
+            EXPECT_TRUE(SurelyReadsBack(param, f))
+                << "field " << f << " after field " << field << " [" << text << "], type " << code << ", kind "
+                << shape.kind;
         }
-    }
+    });
     EXPECT_GT(known, 100000);
 
     // Enumeration items: each text as a value and as a string, beside a plain item.
