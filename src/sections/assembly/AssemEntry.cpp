@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/DropPlace.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyReferences.h"
 
@@ -51,13 +52,23 @@ AssemMember* AssemEntry::AddMember(std::string reference, std::string size, std:
 
 AssemMember* AssemEntry::AddMember(AssemMember&& member, Entry* entry, EDSDocument* doc)
 {
-    AssemMember& added = m_members.emplace_back(std::move(member));
+    m_members.emplace_back(std::move(member));
+    AddLastMember(entry, doc);
+    return &m_members.back();
+}
+
+void AssemEntry::AddLastMember(Entry* entry, EDSDocument* doc)
+{
+    AssemMember& added = m_members.back();
     LinkMember(added, entry ? entry : FindParameter(added.m_strReference, doc));
-    bool ok = true;
-    // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does.
-    uint32_t bits = NumberParsing::ParseUInt32(added.m_strSize, ok);
+    // A size that is no number adds nothing; the sum wraps as 32-bit arithmetic does. Nearly
+    // every size is a few decimal digits.
+    uint32_t bits = 0;
+    if (!PlainNumbers::ReadDecimal(added.m_strSize, bits)) {
+        bool ok = true;
+        bits = NumberParsing::ParseUInt32(added.m_strSize, ok);
+    }
     m_nMemberBits = static_cast<int>(static_cast<uint32_t>(m_nMemberBits) + bits);
-    return &added;
 }
 
 AssemMember* AssemEntry::AppendMember(const std::string& reference, const std::string& size, Entry* entry,

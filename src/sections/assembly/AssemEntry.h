@@ -95,6 +95,8 @@ public:
                            std::string commentBefore, std::string commentBehind, EDSDocument* doc);
     // The same for a member whose texts the caller filled in (it names no entry yet).
     AssemMember* AddMember(AssemMember&& member, Entry* entry, EDSDocument* doc);
+    // The same for the last member of the list, whose texts a reader filled in where it stands.
+    void AddLastMember(Entry* entry, EDSDocument* doc);
     // The same without bit offset and comments.
     AssemMember* AppendMember(const std::string& reference, const std::string& size, Entry* entry, EDSDocument* doc);
     // Unlinks the member's entry (one link) and takes the member out; false when it is not a

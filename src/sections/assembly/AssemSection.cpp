@@ -165,6 +165,11 @@ void AssemSection::KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Look
     m_readParamTargets = std::move(targets);
 }
 
+AssemblyReferences::Lookups* AssemSection::KeptParamTargets(const Section* params) const
+{
+    return m_readParamTargets && m_readParamTargets->StillHold(params) ? m_readParamTargets.get() : nullptr;
+}
+
 void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     // The lookups of the reading, or of the check before, serve this check while [Params] is as

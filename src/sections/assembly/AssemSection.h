@@ -67,6 +67,9 @@ public:
     // check of a load follows its reading; a check changes no keyword), else makes its own, and
     // keeps its lookups in turn.
     void KeepReadParamTargets(std::unique_ptr<AssemblyReferences::Lookups> targets);
+    // Those lookups while they still hold for params (see Lookups::StillHold), for a reader of
+    // another section that looks up [Params] keywords too (they stay sealed); else null.
+    AssemblyReferences::Lookups* KeptParamTargets(const Section* params) const;
 
     CommentPair m_revisionComments;
     CommentPair m_headerComments;

@@ -344,15 +344,16 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
     const auto members = static_cast<size_t>(std::max(0, count - 5) / 2);
     entry.m_members.reserve(members);
     for (int field = 7; field <= count;) {
-        // The member's texts and comments are kept where they stand in the text read.
-        AssemMember member;
+        // The member's texts and comments are kept where they stand in the text read; it is made
+        // where it stays (a member given up goes with its entry).
+        AssemMember& member = entry.m_members.emplace_back();
         FieldString& reference = member.m_strReference;
         FieldString& size = member.m_strSize;
         if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
             reference = FieldString::Viewing(f.GetText(field));
             member.KeepComments(FieldString::Viewing(f.GetCommentBefore(field)),
                                 FieldString::Viewing(f.GetCommentAfter(field)));
-            entry.AddMember(std::move(member), nullptr, m_doc);
+            entry.AddLastMember(nullptr, m_doc);
             ++field;
             continue;
         }
@@ -381,8 +382,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         if (colon != std::string_view::npos && !quoted) {
             member.SetBitOffset(std::string(text.substr(colon + 1)));
             reference.Narrow(text.substr(0, colon));
-            Entry* param = m_paramTargets.Find(reference).entry;
-            entry.AddMember(std::move(member), param, m_doc);
+            entry.AddLastMember(m_paramTargets.Find(reference).entry, m_doc);
             continue;
         }
         Entry* named = nullptr;
@@ -401,7 +401,7 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
             named = FindRead(ToUpper(text));
             pending = named == nullptr;
         }
-        entry.AddMember(std::move(member), named, m_doc);
+        entry.AddLastMember(named, m_doc);
         if (pending)
             m_pending.emplace_back(&entry, entry.m_members.size() - 1);
     }

@@ -11,6 +11,7 @@
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
+#include "sections/assembly/AssemSection.h"
 #include "sections/assembly/AssemblyReferences.h"
 #include "sections/common/NumberedKeyword.h"
 #include "sections/connection/ConnClassEntry.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -709,8 +711,20 @@ private:
     std::unordered_set<uint64_t> m_numbers;
     std::unordered_set<uint32_t> m_excludeNumbers;
     // The entries the slots name; [Params] and [Assembly] do not change while the section is read.
-    AssemblyReferences::Lookups m_paramTargets{m_doc.FindSection(kSectionKindParams, 0)};
+    // [Params] is looked in through the lookups that the reading of [Assembly] kept while they
+    // still hold (most of its keywords are looked up there already), else through its own.
+    Section* m_params = m_doc.FindSection(kSectionKindParams, 0);
+    std::optional<AssemblyReferences::Lookups> m_ownParamTargets;
+    AssemblyReferences::Lookups& m_paramTargets = ParamTargets();
     AssemblyReferences::Lookups m_assemblyTargets{m_doc.FindSection(kSectionKindAssembly, 0)};
+
+    AssemblyReferences::Lookups& ParamTargets()
+    {
+        const auto* assembly = dynamic_cast<const AssemSection*>(m_doc.FindSection(kSectionKindAssembly, 0));
+        if (AssemblyReferences::Lookups* kept = assembly ? assembly->KeptParamTargets(m_params) : nullptr)
+            return *kept;
+        return m_ownParamTargets.emplace(m_params);
+    }
 };
 
 bool ConnSection::Parse(NewEDSParser* parser)
