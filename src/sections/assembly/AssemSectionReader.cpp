@@ -349,25 +349,22 @@ bool AssemReader::ReadMembers(AssemEntry& entry, KeywordRow& row)
         AssemMember& member = entry.m_members.emplace_back();
         FieldString& reference = member.m_strReference;
         FieldString& size = member.m_strSize;
-        if (EqualsNoCase(f.GetText(field), "MODULEMEMBERLIST")) {
-            reference = FieldString::Viewing(f.GetText(field));
-            member.KeepComments(FieldString::Viewing(f.GetCommentBefore(field)),
-                                FieldString::Viewing(f.GetCommentAfter(field)));
+        const RowFields::Parts first = f.PartsOf(field);
+        if (EqualsNoCase(first.text, "MODULEMEMBERLIST")) {
+            reference = FieldString::Viewing(first.text);
+            member.KeepComments(FieldString::Viewing(first.before), FieldString::Viewing(first.after));
             entry.AddLastMember(nullptr, m_doc);
             ++field;
             continue;
         }
         if (field + 1 > count)
             return Box(Prefix(kw) + " - 1 field (Member Reference) is missing.");
-        size = FieldString::Viewing(f.GetText(field));
-        reference = FieldString::Viewing(f.GetText(field + 1));
+        const RowFields::Parts second = f.PartsOf(field + 1);
+        size = FieldString::Viewing(first.text);
+        reference = FieldString::Viewing(second.text);
         // Few members have comments: most take none.
-        const std::string_view sizeBefore = f.GetCommentBefore(field);
-        const std::string_view referenceBefore = f.GetCommentBefore(field + 1);
-        const std::string_view sizeBehind = f.GetCommentAfter(field);
-        const std::string_view referenceBehind = f.GetCommentAfter(field + 1);
-        if (!sizeBefore.empty() || !referenceBefore.empty() || !sizeBehind.empty() || !referenceBehind.empty())
-            member.KeepComments(KeptJoin(sizeBefore, referenceBefore), KeptJoin(sizeBehind, referenceBehind));
+        if (!first.before.empty() || !second.before.empty() || !first.after.empty() || !second.after.empty())
+            member.KeepComments(KeptJoin(first.before, second.before), KeptJoin(first.after, second.after));
         field += 2;
         if (entry.IsProxy() && EqualsNoCase(reference, "MODULEMEMBERLIST") && !size.empty()) {
             Box(Prefix(kw) + " - Member Size ('" + size + "') will be rejected as the associated Member Reference is '" +
