@@ -97,13 +97,14 @@ void ObjectClassReader::TakeFieldComments(const RowFields& fields, int field, Co
         comments.before.clear();
         comments.behind.clear();
     }
+    if (field < 1 || field > fields.GetCount())
+        return;
     // Most fields have no comments; an empty one changes nothing.
-    const std::string_view before = fields.GetCommentBefore(field);
-    if (!before.empty())
-        KeywordLines::JoinCommentOnto(comments.before, std::string(before));
-    const std::string_view behind = fields.GetCommentAfter(field);
-    if (!behind.empty())
-        KeywordLines::JoinCommentOnto(comments.behind, std::string(behind));
+    const RowFields::Parts parts = fields.PartsOf(field);
+    if (!parts.before.empty())
+        KeywordLines::JoinCommentOnto(comments.before, std::string(parts.before));
+    if (!parts.after.empty())
+        KeywordLines::JoinCommentOnto(comments.behind, std::string(parts.after));
 }
 
 bool ObjectClassReader::IsNumberedKeyword(std::string_view keyword, std::string_view stem)
