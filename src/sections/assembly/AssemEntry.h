@@ -139,8 +139,8 @@ public:
 
 private:
     // The free texts written as they stand (bit offsets, nested references) must read back as
-    // one field each.
-    void CheckWrittenTexts(CErrorLog* log) const;
+    // one field each; keyword is this entry's.
+    void CheckWrittenTexts(CErrorLog* log, const std::string& keyword) const;
     // Links member to entry (or leaves it a literal).
     void LinkMember(AssemMember& member, Entry* entry);
     // The parameter of doc that a member reference names: a text beginning with PARAM or

@@ -65,9 +65,10 @@ struct AssemCheck {
     std::string keyword;
     std::string prefix;
     // Where members name entries: [Params] through the lookups the whole check shares, and
-    // [Assembly].
+    // [Assembly], through the lookups of the section's check when it has them.
     AssemblyReferences::Lookups* paramTargets = nullptr;
     Section* assembly = nullptr;
+    AssemblyReferences::Lookups* assemblyTargets = nullptr;
     // The size of the last member found valid: most members have the size of one before them,
     // and a size judged valid once is valid again.
     const FieldString* validSize = nullptr;
@@ -263,8 +264,9 @@ void AssemCheck::Member(AssemMember& member, bool last)
     const auto colons = anyColon ? std::count(reference.begin() + static_cast<long>(colon), reference.end(), ':') : 0;
     // Keywords are looked up without regard to case.
     const std::string_view key = std::string_view(reference).substr(0, colon);
-    const AssemblyReferences::Target target =
-        param ? paramTargets->Find(key) : AssemblyReferences::FindIn(assembly, std::string(key));
+    const AssemblyReferences::Target target = param             ? paramTargets->Find(key)
+                                              : assemblyTargets ? assemblyTargets->Find(key)
+                                                                : AssemblyReferences::FindIn(assembly, std::string(key));
 
     if (assem) {
         if (const auto* named = dynamic_cast<const AssemEntry*>(target.entry)) {
@@ -324,6 +326,7 @@ void AssemEntry::Validate(CErrorLog* log, EDSDocument* doc)
     if (!paths && doc)
         paths = &own.emplace(*doc);
     check.paramTargets = section ? section->VerifiedParamTargets() : nullptr;
+    check.assemblyTargets = section ? section->VerifiedAssemblyTargets() : nullptr;
     std::optional<AssemblyReferences::Lookups> ownTargets;
     if (!check.paramTargets)
         check.paramTargets = &ownTargets.emplace(doc ? doc->FindSection(kSectionKindParams, 0) : nullptr);
@@ -337,15 +340,14 @@ void AssemEntry::Validate(CErrorLog* log, EDSDocument* doc)
         for (size_t i = 0; i < m_members.size(); ++i)
             check.Member(m_members[i], i + 1 == m_members.size());
     }
-    CheckWrittenTexts(log);
+    CheckWrittenTexts(log, keyword);
 }
 
-void AssemEntry::CheckWrittenTexts(CErrorLog* log) const
+void AssemEntry::CheckWrittenTexts(CErrorLog* log, const std::string& keyword) const
 {
     // Fields as the writer lays them out: six leading fields, then each member as its size and
     // reference (a ModuleMemberList alone), then each nested reference as an empty size and it.
     // A member size is judged as a UINT value, so it is one field when it passes.
-    const std::string keyword = GetKeyword();
     int field = 7;
     for (const AssemMember& member : m_members) {
         const bool offset = !member.BitOffset().empty();

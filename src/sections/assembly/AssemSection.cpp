@@ -184,11 +184,15 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
         log->AddMessage(ES_Warning, "[Assembly] - Revision - This field value is 0.", 0);
 
     std::optional<ParamPathIndex> paths;
+    std::optional<AssemblyReferences::Lookups> assemblyTargets;
     if (doc) {
         paths.emplace(*doc);
         Section* params = doc->FindSection(kSectionKindParams, 0);
         if (!paramTargets || !paramTargets->StillHold(params))
             paramTargets = std::make_unique<AssemblyReferences::Lookups>(params);
+        // Members name the entries of the document's [Assembly]: this one, as a rule.
+        if (doc->FindSection(kSectionKindAssembly, 0) == this)
+            assemblyTargets.emplace(this);
     } else {
         paramTargets.reset();
     }
@@ -198,10 +202,12 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
         {
             section.m_pVerifiedParamPaths = nullptr;
             section.m_pVerifiedParamTargets = nullptr;
+            section.m_pVerifiedAssemblyTargets = nullptr;
         }
     } reset{*this};
     m_pVerifiedParamPaths = paths ? &*paths : nullptr;
     m_pVerifiedParamTargets = paramTargets.get();
+    m_pVerifiedAssemblyTargets = assemblyTargets ? &*assemblyTargets : nullptr;
     Section::Validate(log, doc);
     // A check changes no keyword: what it looked up serves the next check, which asks again
     // whether it still holds.

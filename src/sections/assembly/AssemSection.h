@@ -62,6 +62,9 @@ public:
     // and the [Params] entries that the members and sizes of its entries name.
     const ParamPathIndex* VerifiedParamPaths() const { return m_pVerifiedParamPaths; }
     AssemblyReferences::Lookups* VerifiedParamTargets() const { return m_pVerifiedParamTargets; }
+    // The same for the [Assembly] entries the members name, while this section is the
+    // document's [Assembly].
+    AssemblyReferences::Lookups* VerifiedAssemblyTargets() const { return m_pVerifiedAssemblyTargets; }
     // The lookups of the [Params] keywords the members and sizes name, made by the reading or
     // a check, sealed, kept for the next check: it takes them over while they still hold (the
     // check of a load follows its reading; a check changes no keyword), else makes its own, and
@@ -83,5 +86,6 @@ protected:
 private:
     const ParamPathIndex* m_pVerifiedParamPaths = nullptr;
     AssemblyReferences::Lookups* m_pVerifiedParamTargets = nullptr;
+    AssemblyReferences::Lookups* m_pVerifiedAssemblyTargets = nullptr;
     std::unique_ptr<AssemblyReferences::Lookups> m_readParamTargets;
 };

@@ -227,6 +227,46 @@ TEST(AssemEntryTest, ReferenceLookupsAnswerAsTheirSectionWhateverItHolds)
     }
 }
 
+// Lookups in an [Assembly] as read, of the forms it takes: every keyword of its entries, in
+// capitals and with a leading zero, and keywords that name nothing, answer as the section does.
+TEST(AssemEntryTest, ReferenceLookupsInAnAssemblyAnswerAsIt)
+{
+    const std::string assem = " = \"\", \"\", 2, 0, , , 8, Param1;\n";
+    const std::string variant = " = \"v\", \"\", , , , 1, 1, Assem1;\n";
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"Assem entries alone", "Assem1" + assem + "Assem2" + assem + "Assem150" + assem},
+        {"a proxy and a proxied one", "Assem1" + assem + "ProxyAssem1" + assem + "ProxiedAssem3" + assem},
+        {"an Exa form beside the plain one", "Assem1" + assem + "AssemExa2" + assem},
+        {"variants", "Assem1" + assem + "Variant1" + variant + "VariantExa2" + variant},
+        {"vendor-specific keywords", "Assem1" + assem + "Extra7 = 1;\n100_Extra = 2;\n"},
+        {"object class keywords", "Revision = 3;\nMax_Inst = 2;\nAssem1" + assem},
+    };
+    for (const auto& c : cases) {
+        AssemblyEds eds("[Params]\nParam1 = 0,,,0x0000,0xC7,2,\"a\",\"\",\"\",0,0,0,,,,,,,,,;\n[Assembly]\n" + c.body);
+        ASSERT_TRUE(eds.Assembly()) << c.name;
+        Section* section = eds.Assembly();
+        Strings keywords = {"", "Assem", "Assem0", "Assem3", "ASSEM0001", "Assem151", "ProxyAssem2", "Assembly0",
+                            "Assembly", "VARIANT01", "AssemExa1", "Extra7", "EXTRA07", "100_Extra"};
+        for (int i = 0; Entry* entry = section->GetEntry(i); ++i) {
+            keywords.push_back(entry->GetKeyword());
+            keywords.push_back(ToUpper(entry->m_strKeywordStem) + "0" + std::to_string(entry->m_nNumber));
+        }
+        AssemblyReferences::Lookups lookups(section);
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& keyword : keywords) {
+                const AssemblyReferences::Target target = lookups.Find(keyword);
+                const AssemblyReferences::Target expected = AssemblyReferences::FindIn(section, keyword);
+                EXPECT_TRUE(target.sectionPresent) << c.name << ": " << keyword;
+                EXPECT_EQ(target.entry, expected.entry) << c.name << ": " << keyword;
+                EXPECT_EQ(target.standIn, expected.standIn) << c.name << ": " << keyword;
+            }
+        }
+    }
+}
+
 TEST(AssemEntryTest, EntriesThatGoLetGoOnBothSides)
 {
     // Assem1 names itself and Assem2, Assem2 names Assem1, [Device] names Assem1 (A15).
