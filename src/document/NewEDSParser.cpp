@@ -341,6 +341,11 @@ std::vector<KeywordRow> NewEDSParser::GetKeywordRows(const std::string& section)
     return list;
 }
 
+const EDSRows& NewEDSParser::GetRows() const
+{
+    return m_impl->rows;
+}
+
 int NewEDSParser::GetFieldCount(const std::string& section, const std::string& keyword) const
 {
     const SectionRow* row = m_impl->rows.FindSection(section);

@@ -77,6 +77,9 @@ public:
     size_t GetTextSize() const;
     // The bytes read, as the parser keeps them: valid until it reads again or goes.
     std::string_view GetTextRead() const;
+    // The rows read, for a section reader that walks its fields itself: valid until the parser
+    // reads again, lets go of its rows or goes.
+    const EDSRows& GetRows() const;
     // The text read, which every text a lookup answers is a place in, for a document whose items
     // keep such places (EDSDocument::KeepText). It stays when the parser reads again or goes.
     std::shared_ptr<const void> GetReadTexts() const;

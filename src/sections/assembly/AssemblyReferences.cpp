@@ -58,7 +58,7 @@ constexpr size_t kPlainStems = 8;
 // Stems are compared without regard to case; most are written alike.
 inline bool SameStem(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size()) == 0 || EqualsNoCase(a, b));
+    return a.size() == b.size() && (Detail::SameBytes(a.data(), b.data(), a.size()) || EqualsNoCase(a, b));
 }
 
 }  // namespace
@@ -99,11 +99,14 @@ Target Lookups::FindFirst(std::string_view keyword, size_t hash)
     while (m_cells[cell] != 0)
         cell = (cell + 1) & mask;
     std::string text(keyword);
+    if (m_plain == Plain::Unknown)
+        m_plain = LearnPlain() ? Plain::Yes : Plain::No;
     Target target;
-    if (m_section) {
+    if (m_plain == Plain::Yes && (FindInTables(text, target.entry) || FindPlain(text, target))) {
         target.sectionPresent = true;
-        if (!FindPlain(text, target.entry))
-            target.entry = m_section->FindEntryByKeyword(text);
+    } else if (m_section) {
+        target.sectionPresent = true;
+        target.entry = m_section->FindEntryByKeyword(text);
         target.standIn = m_section->StandsIn(target.entry);
     }
     m_looked.push_back({hash, std::move(text), target});
@@ -113,52 +116,83 @@ Target Lookups::FindFirst(std::string_view keyword, size_t hash)
 
 bool Lookups::LearnPlain()
 {
+    m_plainStems.clear();
+    if (!m_section)
+        return false;
     const int count = m_section->GetEntryListSize();
+    // Numbers up to this bound stand in the tables: a section numbers its entries from 1, and
+    // tables of this length stay linear in its size whatever numbers it holds.
+    const size_t bound = 2 * static_cast<size_t>(count) + 64;
+    m_plainBound = bound;
+    // Most entries share the stem of the one before.
+    PlainStem* last = nullptr;
     for (int i = 0; i < count; ++i) {
-        const Entry* entry = m_section->GetEntry(i);
+        Entry* entry = m_section->GetEntry(i);
         if (!entry || entry->IsVendorSpecific())
             return false;
         const std::string& stem = entry->m_strKeywordStem;
         if (!stem.empty() && IsDigit(stem.back()))
             return false;
         const int kind = entry->GetEntryKindValue();
-        const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(), [&](const auto& plain) {
-            return plain.second == kind || SameStem(plain.first, stem);
-        });
-        if (known == m_plainStems.end()) {
-            if (m_plainStems.size() == kPlainStems)
+        if (!last || last->kind != kind || !SameStem(last->stem, stem)) {
+            const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(), [&](const PlainStem& plain) {
+                return plain.kind == kind || SameStem(plain.stem, stem);
+            });
+            if (known == m_plainStems.end()) {
+                if (m_plainStems.size() == kPlainStems)
+                    return false;
+                // Never more than kPlainStems: the pointer kept stays valid.
+                m_plainStems.reserve(kPlainStems);
+                last = &m_plainStems.emplace_back(PlainStem{stem, kind, {}});
+            } else if (known->kind != kind || !SameStem(known->stem, stem)) {
+                // One stem of two kinds, or one kind of two stems.
                 return false;
-            m_plainStems.emplace_back(stem, kind);
-        } else if (known->second != kind || !SameStem(known->first, stem)) {
-            // One stem of two kinds, or one kind of two stems.
-            return false;
+            } else {
+                last = &*known;
+            }
         }
+        const uint32_t n = entry->m_nNumber;
+        if (n >= bound)
+            continue;
+        std::vector<Entry*>& byNumber = last->byNumber;
+        if (byNumber.size() <= n)
+            byNumber.resize(std::max<size_t>(n + 1, std::min<size_t>(bound, 2 * byNumber.size())), nullptr);
+        if (!byNumber[n])
+            byNumber[n] = entry;
     }
     return true;
 }
 
-bool Lookups::FindPlain(std::string_view keyword, Entry*& found)
+bool Lookups::SameStemNoCase(std::string_view a, std::string_view b)
 {
-    if (m_plain == Plain::Unknown)
-        m_plain = LearnPlain() ? Plain::Yes : Plain::No;
-    if (m_plain != Plain::Yes)
-        return false;
-    found = nullptr;
+    return EqualsNoCase(a, b);
+}
+
+bool Lookups::FindPlain(std::string_view keyword, Target& target)
+{
+    target = Target{nullptr, true, false};
     std::string_view stem;
     uint32_t n = 0;
     // Every keyword of a plain section ends in its N, and no entry has a stem not known.
     if (!SplitNumberedKeyword(keyword, stem, n))
         return true;
     const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(),
-                                    [stem](const auto& plain) { return SameStem(plain.first, stem); });
+                                    [stem](const PlainStem& plain) { return SameStem(plain.stem, stem); });
     if (known == m_plainStems.end())
         return true;
-    Entry* entry = m_section->FindEntry(known->second, static_cast<int>(n));
+    if (n < m_plainBound) {
+        // A table ends behind the greatest N below the bound that an entry of its stem has.
+        if (n < known->byNumber.size())
+            target.entry = known->byNumber[n];
+        return true;
+    }
+    // Beyond the bound the section's numbers tell.
+    Entry* entry = m_section->FindEntry(known->kind, static_cast<int>(n));
     if (!entry)
         return true;
     if (entry->IsVendorSpecific() || entry->m_nNumber != n || !SameStem(entry->m_strKeywordStem, stem))
         return false;
-    found = entry;
+    target.entry = entry;
     return true;
 }
 

@@ -108,7 +108,8 @@ public:
     explicit Lookups(Section* section) : m_section(section) {}
 
     // Asked for every member a reading or a check meets: a keyword looked up before costs a
-    // hash and one comparison.
+    // hash and one comparison; in a plain section the first lookup of a keyword costs its split
+    // into stem and N and one place of a table.
     Target Find(std::string_view keyword)
     {
         const size_t hash = Detail::KeywordHash(keyword);
@@ -141,9 +142,46 @@ private:
     static State StateOf(const Section& section);
     // A keyword not looked up yet: looked up and kept.
     Target FindFirst(std::string_view keyword, size_t hash);
-    // The entry of keyword found through the numbers of a plain section (see m_plainStems);
-    // false when the section is not plain or the entry found does not answer to keyword.
-    bool FindPlain(std::string_view keyword, Entry*& found);
+    // The entry of keyword in a plain section (see m_plainStems) as its tables tell: a keyword
+    // of up to nine digits whose N lies below the bound, or that names nothing. False when the
+    // tables cannot tell.
+    bool FindInTables(std::string_view keyword, Entry*& entry) const
+    {
+        const char* bytes = keyword.data();
+        size_t start = keyword.size();
+        uint32_t n = 0;
+        uint32_t scale = 1;
+        for (; start > 0; --start) {
+            const unsigned digit = static_cast<unsigned char>(bytes[start - 1]) - static_cast<unsigned>('0');
+            if (digit > 9)
+                break;
+            if (scale == 1000000000)
+                return false;
+            n += digit * scale;
+            scale *= 10;
+        }
+        entry = nullptr;
+        // Every keyword of a plain section ends in its N.
+        if (scale == 1)
+            return true;
+        for (const PlainStem& plain : m_plainStems) {
+            if (plain.stem.size() != start ||
+                (!Detail::SameBytes(plain.stem.data(), bytes, start) && !SameStemNoCase(plain.stem, keyword.substr(0, start))))
+                continue;
+            if (n >= m_plainBound)
+                return false;
+            if (n < plain.byNumber.size())
+                entry = plain.byNumber[n];
+            return true;
+        }
+        // No entry has a stem not known.
+        return true;
+    }
+    static bool SameStemNoCase(std::string_view a, std::string_view b);
+    // The same for any keyword of a plain section, through the section's numbers beyond the
+    // tables; false when the entry found there does not answer to keyword.
+    bool FindPlain(std::string_view keyword, Target& target);
+    // One walk of the section: whether it is plain, and its tables by N when it is.
     bool LearnPlain();
     struct Looked {
         size_t hash;
@@ -159,10 +197,20 @@ private:
     // no entry is vendor-specific or has a stem that ends in a digit, and stems (any case) and
     // kind values go together one to one, with few stems (Param, ProxyParam). Every keyword is
     // then its stem and N, and the entry of a stem and N is the section's first of that kind
-    // value and N: no keyword table of the section is needed.
+    // value and N: no keyword table of the section is needed. Each stem keeps the first entry
+    // of every N up to a bound linear in the section's length (nearly every N); a greater N is
+    // found through the section's numbers.
     enum class Plain : uint8_t { Unknown, Yes, No };
+    struct PlainStem {
+        std::string stem;
+        int kind = 0;
+        // By N: the first entry of that N, or null.
+        std::vector<Entry*> byNumber;
+    };
     Plain m_plain = Plain::Unknown;
-    std::vector<std::pair<std::string, int>> m_plainStems;
+    std::vector<PlainStem> m_plainStems;
+    // The numbers below it stand in the tables.
+    size_t m_plainBound = 0;
     bool m_sealed = false;
     State m_sealedState;
     std::vector<Looked> m_looked;

@@ -1,6 +1,6 @@
 // The frame of the ParamN, ProxyParamN and ProxiedParamN checks: the fields before the data
 // type, the value checks of the data type, then the scaling, link, precision and international
-// fields.
+// fields; and the glance of a plain ParamN that tells when all of it would find nothing.
 
 #include "sections/params/ParamEntry.h"
 
@@ -14,6 +14,7 @@
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamKeywordForms.h"
+#include "sections/params/ParamPlainCheck.h"
 
 #include <iterator>
 #include <string>
@@ -324,4 +325,84 @@ void ParamEntry::CheckFields(ParamCheck& check)
         else if (text != written)
             text = written;
     }
+}
+
+namespace {
+
+// Descriptor bits whose checks in CheckFields may speak: the glance leaves them to it.
+constexpr uint32_t kSpokenDescriptorBits = kScalingBits | kIndirectReference | kReservedBit;
+
+// FieldString::Trim, asked only of a text with white space at an end.
+void TrimAsCheck(FieldString& text)
+{
+    if (!text.empty() && (static_cast<unsigned char>(text.View().front()) <= ' ' ||
+                          static_cast<unsigned char>(text.View().back()) <= ' '))
+        text.Trim();
+}
+
+// A text between quotes that quotes as it stands; most are empty, told inline.
+bool TextQuotes(std::string_view text)
+{
+    return text.empty() || ParamReadBack::QuotesAsItStands(text);
+}
+
+// A list that was never made is empty.
+bool NoList(const OwnedValue<ParamPairList>& list)
+{
+    return !list || list->empty();
+}
+
+}  // namespace
+
+bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Known& known)
+{
+    using ParamReadBack::FieldBit;
+    // Read through a const reference: the rare fields are not made.
+    const ParamFieldTexts& fields = param.m_fields;
+    if (fields.HoldsRareFields() || !NoList(param.m_rangesList) || !NoList(param.m_fixedList))
+        return false;
+    // The steps of CheckFields of a ParamN, each ending the glance where it would speak.
+    uint32_t descriptor = 0;
+    if (!PlainNumbers::Read(fields[PF_Descriptor], descriptor) || (descriptor & kSpokenDescriptorBits) != 0)
+        return false;
+    const std::string_view linkPath = fields[PF_LinkPath];
+    FieldString& linkPathSize = param.m_fields[PF_LinkPathSize];
+    TrimAsCheck(linkPathSize);
+    if ((linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2) ||
+        !FieldGlance::Passes(linkPathSize, kUSINT))
+        return false;
+    const std::string_view unquoted =
+        KeywordLines::IsQuoted(linkPath) ? linkPath.substr(1, linkPath.size() - 2) : linkPath;
+    if (!TextQuotes(unquoted) || (!linkPath.empty() && (descriptor & kNotAddressable) != 0))
+        return false;
+    FieldString& dataSize = param.m_fields[PF_DataSize];
+    TrimAsCheck(dataSize);
+    if (dataSize.empty() || !FieldGlance::Passes(dataSize, kUSINT))
+        return false;
+    if (!TextQuotes(fields[PF_ParameterName]) || !TextQuotes(fields[PF_UnitsString]) ||
+        !TextQuotes(fields[PF_HelpString]))
+        return false;
+    // Only an integer type is looked at; "0" (not specified) is none. A code of a few digits
+    // reads as ReadDataTypeCode reads it.
+    const std::string_view dataType = fields[PF_DataType];
+    uint32_t plainCode = 0;
+    const int code =
+        PlainNumbers::ReadDecimal(dataType, plainCode) ? static_cast<int>(plainCode) : ReadDataTypeCode(dataType);
+    if (FamilyOf(code) != TypeFamily::Integer)
+        return false;
+    ParamReadBack::Known found = 0;
+    if (!IntegerValuesPass(param, code, descriptor, enumPar, found))
+        return false;
+    // Without the scaling bits, a zero factor is not reported.
+#pragma GCC unroll 4
+    for (const ScalingField& factor : kScalingFields)
+        if (!FieldGlance::Passes(fields[static_cast<size_t>(factor.field)], factor.missing ? kUINT : kDINT))
+            return false;
+    if (!FieldGlance::Passes(fields[PF_DecimalPrecision], kUSINT))
+        return false;
+    known |= found | kRareFieldBits | FieldBit(PF_Descriptor) | FieldBit(PF_LinkPathSize) | FieldBit(PF_LinkPath) |
+             FieldBit(PF_DataSize) | FieldBit(PF_ParameterName) | FieldBit(PF_UnitsString) |
+             FieldBit(PF_HelpString) | FieldBit(PF_ScalingMultiplier) | FieldBit(PF_ScalingDivisor) |
+             FieldBit(PF_ScalingBase) | FieldBit(PF_ScalingOffset) | FieldBit(PF_DecimalPrecision);
+    return true;
 }

@@ -10,11 +10,11 @@
 #include "sections/params/ParamSection.h"
 
 #include "model/Host.h"
-#include "document/KeywordRows.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
+#include "sections/params/ParamFieldRows.h"
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -173,9 +173,11 @@ public:
     {
     }
 
-    bool Read(const RowFields& fields)
+    bool Read(const ParamFieldRows& fields)
     {
-        int count = fields.GetCount();
+        m_rows = fields.rows;
+        m_textRead = m_rows->TextRead();
+        int count = static_cast<int>(fields.fields.size());
         if (count > kParamFieldCount) {
             Box(Prefix() + " - Too many fields. They will be removed.");
             count = kParamFieldCount;
@@ -188,29 +190,11 @@ public:
             m_factorsEnd = count >= kFactors.first ? std::min(kFactors.last, count) : 0;
             m_linksEnd = count >= kLinks.first ? std::min(kLinks.last, count) : 0;
         }
+        // Field by field in their order, each read by the code of its own number: a field of a
+        // number past count is not read, nor is any after a field that ends the load.
         bool commented = false;
-        for (int n = 1; n <= count; ++n) {
-            const RowFields::Parts parts = fields.PartsOf(n);
-            // Most fields have no comments, and the empty entry has none.
-            if (!parts.before.empty() || !parts.after.empty()) {
-                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), parts.before, parts.after);
-                commented = true;
-            }
-            // Most fields are kept where they stand: those take no call.
-            const FieldRole role = kFieldRoles[n];
-            if (role == FieldRole::Kept && !IsModule(parts.text)) {
-                Field(n) = Kept(parts.text);
-                continue;
-            }
-            if (role == FieldRole::Scaling && !IsModule(parts.text)) {
-                m_entry.m_fields.Set(static_cast<size_t>(n), Kept(parts.text));
-                if (IsScalingGroupEnd(n) && !CheckScaling(n))
-                    return false;
-                continue;
-            }
-            if (!ReadField(n, role, parts.text))
-                return false;
-        }
+        if (!ReadFieldsUpTo(fields.fields.data(), count, commented, std::make_integer_sequence<int, kParamFieldCount + 1>()))
+            return false;
         // The groups that the file writes on one line each keep their comments at its ends.
         if (commented) {
             m_entry.JoinFieldComments(PF_LinkPathSize - 1, PF_LinkPath - 1);
@@ -223,6 +207,104 @@ public:
     }
 
 private:
+    template <int... n>
+    bool ReadFieldsUpTo(const EDSRows::FieldRow* rows, int count, bool& commented, std::integer_sequence<int, 0, n...>)
+    {
+        return ((count < n || ReadFieldNumber<n>(rows[n - 1], commented)) && ...);
+    }
+
+    // The text of a field row: nearly always a place in the text read.
+    std::string_view TextOf(EDSRows::TextRef ref) const
+    {
+        return ref.offset < m_textRead.size() ? std::string_view(m_textRead.data() + ref.offset, ref.length)
+                                              : m_rows->Text(ref);
+    }
+
+    // Field n with its comments. Most fields are kept where they stand, and the common forms
+    // of the others are read here at once; every other one goes through ReadField.
+    template <int n>
+    bool ReadFieldNumber(const EDSRows::FieldRow& row, bool& commented)
+    {
+        // Most fields have no comments.
+        if (row.comments != EDSRows::kNoComments) {
+            const EDSRows::Comments& comments = m_rows->CommentsOf(row);
+            const std::string_view before = m_rows->Text(comments.before);
+            const std::string_view after = m_rows->Text(comments.after);
+            if (!before.empty() || !after.empty()) {
+                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), before, after);
+                commented = true;
+            }
+        }
+        const std::string_view text = TextOf(row.text);
+        constexpr FieldRole role = kFieldRoles[n];
+        if constexpr (role == FieldRole::Reserved) {
+            // The reserved field nearly always reads 0, as it should.
+            if (text.size() == 1 && text[0] == '0')
+                return true;
+        } else if constexpr (role == FieldRole::Kept) {
+            if (!IsModule(text)) {
+                Field(n) = Kept(text);
+                return true;
+            }
+        } else if constexpr (role == FieldRole::Scaling) {
+            if (!IsModule(text)) {
+                m_entry.m_fields.Set(static_cast<size_t>(n), Kept(text));
+                return !IsScalingGroupEnd(n) || CheckScalingUpTo<n>();
+            }
+        } else if constexpr (role == FieldRole::Descriptor) {
+            if (!m_proxy && IsStoredDescriptor(text)) {
+                Field(n) = Kept(text);
+                return true;
+            }
+        } else if constexpr (role == FieldRole::Quoted) {
+            if (!IsModule(text) && (text.empty() || KeywordLines::IsQuoted(text))) {
+                Field(n) = Kept(Unquoted(text));
+                return true;
+            }
+        } else if constexpr (role == FieldRole::Bound) {
+            // A value that no type asks to change.
+            if ((text.empty() || (!IsRealType() && m_type != DT_ENGUNIT)) && !IsModule(text)) {
+                Field(n) = Kept(text);
+                return true;
+            }
+        } else if constexpr (role == FieldRole::Default) {
+            if (!IsModule(text)) {
+                if (IsQuotedDefaultType()) {
+                    if (text.empty() || KeywordLines::IsQuoted(text)) {
+                        Field(n) = Kept(Unquoted(text));
+                        return true;
+                    }
+                } else if (text.empty() || !IsRealType()) {
+                    Field(n) = Kept(text);
+                    return true;
+                }
+            }
+        }
+        return ReadField(n, role, text);
+    }
+
+    // A quoted text without its quotes; the empty text as it is.
+    static std::string_view Unquoted(std::string_view text)
+    {
+        return text.empty() ? text : text.substr(1, text.size() - 2);
+    }
+    // The types whose values StoreNormalised writes in their normal notation.
+    bool IsRealType() const { return m_type == DT_REAL || m_type == DT_LREAL; }
+    // The types whose Default Value ReadDefault reads as a quoted text.
+    bool IsQuotedDefaultType() const
+    {
+        switch (m_type) {
+        case DT_STRING:
+        case DT_STRING2:
+        case DT_STRINGN:
+        case DT_SHORT_STRING:
+        case DT_EPATH:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void Box(const std::string& text) { m_host.ShowMessage(text); }
     bool Fail(const std::string& text)
     {
@@ -312,7 +394,7 @@ private:
     bool ReadQuoted(int n, std::string_view text, const char* label)
     {
         if (text.empty() || KeywordLines::IsQuoted(text)) {
-            Field(n) = Kept(text.empty() ? text : text.substr(1, text.size() - 2));
+            Field(n) = Kept(Unquoted(text));
             return true;
         }
         return Fail(Prefix() + label + "Field value has wrong data type (enclosing double quotes are missing).");
@@ -438,7 +520,7 @@ private:
     // notation (a change is told).
     void StoreNormalised(int n, std::string_view text, const char* label)
     {
-        if ((m_type == DT_REAL || m_type == DT_LREAL) && !text.empty()) {
+        if (IsRealType() && !text.empty()) {
             bool ok = true;
             std::string normal = NumberParsing::FormatReal(text, ok);
             if (ok && normal != text) {
@@ -471,17 +553,10 @@ private:
 
     bool ReadDefault(std::string_view text)
     {
-        switch (m_type) {
-        case DT_STRING:
-        case DT_STRING2:
-        case DT_STRINGN:
-        case DT_SHORT_STRING:
-        case DT_EPATH:
+        if (IsQuotedDefaultType())
             return ReadQuoted(PF_DefaultValue, text, " - Default Value: ");
-        default:
-            StoreNormalised(PF_DefaultValue, text, " - Default Value: ");
-            return true;
-        }
+        StoreNormalised(PF_DefaultValue, text, " - Default Value: ");
+        return true;
     }
 
     bool ReadInternational(const IntlFieldRow& row, std::string_view view)
@@ -521,6 +596,26 @@ private:
         if ((descriptor & group.announcingBits) != 0)
             return true;
         return ResolveScaling(group, n);
+    }
+
+    // CheckScaling for a field number known here: the fields of the group are looked at
+    // without a loop.
+    template <int n>
+    bool CheckScalingUpTo()
+    {
+        constexpr ScalingGroup group = n <= PF_ScalingOffset ? kFactors : kLinks;
+        if (!AnyTextFrom<group.first>(std::make_integer_sequence<int, n - group.first + 1>()))
+            return true;
+        bool ok = true;
+        uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
+        if ((descriptor & group.announcingBits) != 0)
+            return true;
+        return ResolveScaling(group, n);
+    }
+    template <int first, int... k>
+    bool AnyTextFrom(std::integer_sequence<int, k...>) const
+    {
+        return (!Text(first + k).empty() || ...);
     }
 
     // The group of scaling fields up to field n has text but not its Descriptor bit.
@@ -577,6 +672,9 @@ private:
             "solely be assigned a new data type code.");
     }
 
+    // The rows read and the text read, which nearly every field is a place in.
+    const EDSRows* m_rows = nullptr;
+    std::string_view m_textRead;
     ParamSection& m_section;
     ParamReadingAnswers& m_answers;
     ParamEntry& m_entry;
@@ -594,7 +692,7 @@ private:
 
 }  // namespace
 
-bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields)
+bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const ParamFieldRows& fields)
 {
     return FieldReader(*this, entry, keyword).Read(fields);
 }

@@ -10,7 +10,7 @@
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamCheck.h"
-
+#include "sections/params/ParamPlainCheck.h"
 
 #include <cstdint>
 #include <iterator>
@@ -257,4 +257,74 @@ void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsVali
     auto read = [&](std::string_view text) { return ReadInteger(type, text); };
     auto less = [&](uint64_t a, uint64_t b) { return Less(type, a, b); };
     check.CheckRangeItems(RangesList(), type.checkType, boundsValid, read, less, minimum, maximum);
+}
+
+bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint32_t descriptor, bool enumPar,
+                                        ParamReadBack::Known& known)
+{
+    using ParamReadBack::FieldBit;
+    const IntegerType* type = FindIntegerType(code);
+    if (!type)
+        return false;
+    // The steps of CheckIntegerValues of a ParamN, each ending the glance where it would speak.
+    // A text that passes the glance of an integer type is empty or a plain number no higher
+    // than the type's highest value: it needs no trimming, and its number narrows to itself.
+    const std::string_view minimumText = param.m_fields[PF_MinimumValue];
+    const std::string_view maximumText = param.m_fields[PF_MaximumValue];
+    uint64_t minimum = 0;
+    uint64_t maximum = 0;
+    if (!FieldGlance::Passes(minimumText, type->checkType, &minimum) ||
+        !FieldGlance::Passes(maximumText, type->checkType, &maximum))
+        return false;
+    if (minimumText.empty())
+        minimum = type->lowest;
+    if (maximumText.empty())
+        maximum = type->highest;
+    if (Less(*type, maximum, minimum))
+        return false;
+
+    // A ParamN's Default is required, and judged trimmed (see IntegerDefaultValue).
+    const std::string_view storedDefault = param.m_fields[PF_DefaultValue];
+    const std::string_view defaultValue = PlainNumbers::Trimmed(storedDefault);
+    uint64_t defaultNumber = 0;
+    if (defaultValue.empty() || !FieldGlance::Passes(defaultValue, type->checkType, &defaultNumber) ||
+        Outside(*type, defaultNumber, minimum, maximum))
+        return false;
+
+    ParamReadBack::Known found = FieldBit(PF_MinimumValue) | FieldBit(PF_MaximumValue);
+    if (defaultValue.size() == storedDefault.size())
+        found |= FieldBit(PF_DefaultValue);
+    const ParamPairList& list = param.m_enumList;
+    if (list.size() < 6) {
+        // No whole item.
+        known |= found;
+        return true;
+    }
+    const int count = PairCount(list);
+    if (CountMismatch(*type, minimum, maximum, count, enumPar))
+        return false;
+    const bool wholeType = code != DT_BOOL && (descriptor & 0x0100) != 0;
+    const uint64_t enumLowest = wholeType ? type->lowest : minimum;
+    const uint64_t enumHighest = wholeType ? type->highest : maximum;
+    // Items from 1 on: the comment before, the value, the text, the comment behind.
+    const FieldString* item = list.data() + 2;
+    uint64_t previous = 0;
+    for (int k = 0; k < count; ++k, item += 4) {
+        const std::string_view text = item[2];
+        if (!text.empty() && !ParamReadBack::QuotesAsItStands(text))
+            return false;
+        // While the strings stand in [EnumPar] the values are not checked.
+        if (enumPar)
+            continue;
+        const std::string_view value = item[1];
+        uint64_t number = 0;
+        if (value.empty() || !FieldGlance::Passes(value, type->checkType, &number))
+            return false;
+        // A value not above the one before may repeat one: the full check searches.
+        if (Outside(*type, number, enumLowest, enumHighest) || (k > 0 && number <= previous))
+            return false;
+        previous = number;
+    }
+    known |= found | ParamReadBack::kEnumItems;
+    return true;
 }

@@ -20,6 +20,7 @@ class ConstructedParamEntry;
 class Host;
 class ParamEntry;
 class RowFields;
+struct ParamFieldRows;
 
 // What the reading of one file remembers of the user's answers to its repair messages.
 struct ParamReadingAnswers {
@@ -66,7 +67,7 @@ public:
     // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
     // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told, and the scaling
     // question asked, through the host. False after the box that ends the load.
-    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const RowFields& fields);
+    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const ParamFieldRows& fields);
     // The fields of one constructed parameter keyword; never refuses one.
     void ParseConstructedParam(ConstructedParamEntry& entry, const RowFields& fields);
 

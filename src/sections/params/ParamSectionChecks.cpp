@@ -17,6 +17,7 @@
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamKeywordForms.h"
+#include "sections/params/ParamPlainCheck.h"
 #include "sections/params/ParamReadBack.h"
 #include "sections/params/ParamWrittenTexts.h"
 
@@ -306,12 +307,17 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
     for (size_t i = 0; i < rows.size(); ++i) {
         Entry* entry = GetEntry(static_cast<int>(i));
         CErrorLog::ItemScope scope(log, *this, entry);
-        const int first = log ? log->GetCount(3) : 0;
         // Parameters first: nearly every entry is one.
         if (ParamEntry* param = rows[i].param) {
-            KeywordOf(*param, keyword);
+            // The keyword is made for a message, a link path or the full check only.
+            keyword.clear();
+            auto keywordOf = [&]() -> const std::string& {
+                if (keyword.empty())
+                    KeywordOf(*param, keyword);
+                return keyword;
+            };
             if (rows[i].repeatedName && log)
-                log->AddMessage(ES_Warning, "[Params] - " + keyword + " - Duplicate Parameter Name.", 0);
+                log->AddMessage(ES_Warning, "[Params] - " + keywordOf() + " - Duplicate Parameter Name.", 0);
             FieldString& linkPath = param->m_fields[PF_LinkPath];
             if (!linkPath.empty()) {
                 // The path is kept in upper case, as the assembly check compares it.
@@ -319,13 +325,25 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
                     linkPath = ToUpper(linkPath);
                 if (doc) {
                     doc->m_paramPaths.emplace_back(linkPath);
-                    doc->m_paramPathOwners.push_back("[Params] - " + keyword);
+                    doc->m_paramPathOwners.push_back("[Params] - " + keywordOf());
                 }
             }
-            const ParamReadBack::Known known = param->ValidateAs(keyword, log, doc);
+            const int first = log ? log->GetCount(3) : 0;
+            ParamReadBack::Known known = 0;
+            if (param->GetEntryKindValue() == EntryKindValue(EK_Normal) &&
+                ParamPlainCheck::Passes(*param, enumPar, known)) {
+                // It logged nothing; the writer's guard has nothing to ask when every field and
+                // item is known (a plain ParamN has no other list).
+                if ((kWrittenFields & ~known) == 0 &&
+                    ((known & ParamReadBack::kEnumItems) != 0 || PairCount(param->m_enumList) == 0))
+                    continue;
+            } else {
+                known = param->ValidateAs(keywordOf(), log, doc);
+            }
             guard.Follow(first);
-            guard.Param(*param, keyword, m_bSaveWithObsoleteCodes, enumPar, known);
+            guard.Param(*param, keywordOf(), m_bSaveWithObsoleteCodes, enumPar, known);
         } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
+            const int first = log ? log->GetCount(3) : 0;
             constructed->Validate(log, doc);
             guard.Follow(first);
             guard.Constructed(*constructed);

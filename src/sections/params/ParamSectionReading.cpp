@@ -24,6 +24,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamEntry.h"
+#include "sections/params/ParamFieldRows.h"
 #include "sections/params/ParamKeywordForms.h"
 #include "sections/params/ParamListRules.h"
 
@@ -285,6 +286,9 @@ private:
         const std::vector<KeywordForm> forms = FormsOf(m_rows, false);
         const size_t firstRepeat = FirstRepeatedNumber(forms);
         SeenKeywords seenTexts;
+        // The fields of a parameter are read from the rows themselves.
+        const EDSRows* rows = m_parser ? &m_parser->GetRows() : nullptr;
+        const EDSRows::SectionRow* section = rows ? rows->FindSection(kParams) : nullptr;
         std::vector<std::unique_ptr<Entry>> made;
         made.reserve(m_rows.size());
         m_params.reserve(m_rows.size());
@@ -306,7 +310,8 @@ private:
                 auto param = ParamEntry::MakeEmpty(form->kind, n);
                 param->m_strKeywordStem = ParamStemOfKind(form->kind);
                 param->m_fieldComments.Keep(kParamKeywordSlot, row.commentBefore, row.commentBehind);
-                if (!m_section.ParseParamFields(*param, keyword, row.fields))
+                const ParamFieldRows fields{rows, rows->FieldsOf(*rows->EntryAt(*section, static_cast<size_t>(row.position - 1)))};
+                if (!m_section.ParseParamFields(*param, keyword, fields))
                     return false;
                 m_params.emplace_back(IndexKey(form->kind, n), param.get());
                 made.push_back(std::move(param));

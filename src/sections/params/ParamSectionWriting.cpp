@@ -10,6 +10,8 @@
 
 #include "sections/params/ParamSection.h"
 
+#include "model/ComplexValues.h"
+#include "model/ComposedBlock.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextWriter.h"
@@ -41,8 +43,22 @@ using KeywordLines::WriteLine;
 namespace Written = ParamWrittenTexts;
 
 constexpr int kSizeAdderCommentColumn = 48;
+// In a block of lines: the end of a line and the indent of the field line after it.
+constexpr std::string_view kNextLine = "\r\n                ";
 // Behind an international line the comment is laid out as if the line ended here.
 constexpr int kInternationalStartColumn = 18;
+
+// How many empty lines a comment is, when it is nothing else: the line ends it is made of.
+size_t EmptyLines(std::string_view comment)
+{
+    if (comment.size() % 2 != 0)
+        return 0;
+    for (size_t at = 0; at < comment.size(); at += 2) {
+        if (comment[at] != '\r' || comment[at + 1] != '\n')
+            return 0;
+    }
+    return comment.size() / 2;
+}
 
 bool HasInternationalLines(const ParamEntry& param)
 {
@@ -63,9 +79,18 @@ public:
     void Param(const ParamEntry& param, bool obsoleteCodes, bool enumPar)
     {
         const int code = ReadDataTypeCode(param.GetField(PF_DataType));
+        const bool international = HasInternationalLines(param);
+        if (international || !FieldsAtOnce(param, obsoleteCodes, code))
+            FieldLines(param, obsoleteCodes, code, international);
+        Lists(param, enumPar);
+    }
+
+    // The keyword line and the field lines of a parameter, one line at a time, each with its
+    // comments.
+    void FieldLines(const ParamEntry& param, bool obsoleteCodes, int code, bool international)
+    {
         WriteKeywordLine(m_file, param.m_fieldComments[kParamKeywordSlot].before, param.m_strKeywordStem,
                          param.m_nNumber, param.m_fieldComments[kParamKeywordSlot].behind);
-        const bool international = HasInternationalLines(param);
         // The line of fields first to last, with the comment before the first and the one behind
         // the last; compose appends the fields, each with the separator after it.
         auto line = [&](int first, int last, auto&& compose) {
@@ -124,7 +149,138 @@ public:
                                       param.m_fieldComments[slot].behind, m_file);
             }
         }
+    }
 
+    // The keyword line and the field lines of a parameter without international lines,
+    // composed as one block and written at once, as FieldLines writes them; false, with
+    // nothing written, when a comment stands on one of the lines or a stored text holds a
+    // line break.
+    bool FieldsAtOnce(const ParamEntry& param, bool obsoleteCodes, int code)
+    {
+        const ParamFieldComments& comments = param.m_fieldComments;
+        const ParamFieldComments::Views keyword = comments[kParamKeywordSlot];
+        if (!keyword.behind.empty())
+            return false;
+        // The first and last field of every field line: the comment before the first and the
+        // one behind the last are the line's.
+        static constexpr std::pair<int, int> kLines[] = {
+            {PF_Reserved, PF_Reserved},           {PF_LinkPathSize, PF_LinkPath},
+            {PF_Descriptor, PF_Descriptor},       {PF_DataType, PF_DataType},
+            {PF_DataSize, PF_DataSize},           {PF_ParameterName, PF_ParameterName},
+            {PF_UnitsString, PF_UnitsString},     {PF_HelpString, PF_HelpString},
+            {PF_MinimumValue, PF_DefaultValue},   {PF_ScalingMultiplier, PF_ScalingOffset},
+            {PF_MultiplierLink, PF_OffsetLink},   {PF_DecimalPrecision, PF_DecimalPrecision},
+        };
+        for (const auto& [first, last] : kLines) {
+            const ParamFieldComments::Views firstSlot = comments[static_cast<size_t>(first - 1)];
+            if (!firstSlot.before.empty())
+                return false;
+            if (!(first == last ? firstSlot : comments[static_cast<size_t>(last - 1)]).behind.empty())
+                return false;
+        }
+
+        TextBuffer& text = m_block;
+        text.clear();
+        // Empty lines before the keyword (most parameters have one) go into the block as the
+        // line ends they are; a comment with text is written before it.
+        const size_t emptyLines = EmptyLines(keyword.before);
+        for (size_t line = 0; line < emptyLines; ++line)
+            text += "\r\n";
+        const uint32_t module = param.m_dwModuleFieldMask;
+        auto isModule = [module](int field) { return ((module >> (field - 1)) & 1u) != 0; };
+        auto storedText = [&param](int field) { return param.m_fields[static_cast<size_t>(field)].View(); };
+        auto stored = [&](int field, char separator) {
+            Written::AppendStoredField(text, param, field);
+            text += separator;
+        };
+        auto other = [&](int field, char separator) {
+            Written::AppendField(text, param, field, obsoleteCodes, code);
+            text += separator;
+        };
+        // A text field in double quotes (as AppendField writes it).
+        auto quoted = [&](int field) {
+            if (isModule(field))
+                text += "Module";
+            else
+                ComplexValues::AppendQuotedForWrite(text, storedText(field), Written::kFieldColumn);
+            text += ',';
+        };
+        text.append(KeywordLines::kKeywordIndent, ' ');
+        text += param.m_strKeywordStem;
+        text.AppendNumber(param.m_nNumber);
+        text += " =";
+        text += kNextLine;
+        text += "0,";
+        text += kNextLine;
+        stored(PF_LinkPathSize, ',');
+        // The Link Path is stored with its quotes, and written without them when empty.
+        if (const std::string_view path = storedText(PF_LinkPath); isModule(PF_LinkPath) || path.size() < 2 ||
+                                                                     path.front() != '"' || path.back() != '"') {
+            other(PF_LinkPath, ',');
+        } else if (path.size() > 2) {
+            ComplexValues::AppendQuotedForWrite(text, path.substr(1, path.size() - 2), Written::kFieldColumn);
+            text += ',';
+        } else {
+            text += "\"\",";
+        }
+        text += kNextLine;
+        if (isModule(PF_Descriptor) || param.m_dwDescriptorModuleMask != 0)
+            other(PF_Descriptor, ',');
+        else
+            stored(PF_Descriptor, ',');
+        text += kNextLine;
+        // The code of the chosen numbering for a data type stored as a number of up to three
+        // digits (as read); any other text as AppendField writes it.
+        if (const std::string_view type = storedText(PF_DataType);
+            !type.empty() && type.size() <= 3 &&
+            std::all_of(type.begin(), type.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            int number = 0;
+            for (const char c : type)
+                number = 10 * number + (c - '0');
+            const DataTypeRow* row = FindDataType(number);
+            if (!row)
+                row = &kDataTypes[DT_NotSpecified];
+            text += obsoleteCodes ? row->obsoleteCode : row->newCode;
+            text += ',';
+        } else {
+            other(PF_DataType, ',');
+        }
+        text += kNextLine;
+        stored(PF_DataSize, ',');
+        for (const int field : {PF_ParameterName, PF_UnitsString, PF_HelpString}) {
+            text += kNextLine;
+            quoted(field);
+        }
+        text += kNextLine;
+        if (Written::BoundWrittenAsStored(code)) {
+            stored(PF_MinimumValue, ',');
+            stored(PF_MaximumValue, ',');
+        } else {
+            other(PF_MinimumValue, ',');
+            other(PF_MaximumValue, ',');
+        }
+        other(PF_DefaultValue, ',');
+        text += kNextLine;
+        for (const int field : {PF_ScalingMultiplier, PF_ScalingDivisor, PF_ScalingBase, PF_ScalingOffset})
+            stored(field, ',');
+        text += kNextLine;
+        for (const int field : {PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink})
+            stored(field, ',');
+        text += kNextLine;
+        stored(PF_DecimalPrecision, ';');
+        // The keyword line and eleven field lines end inside the block, the last one behind it.
+        if (!ComposedBlock::HoldsOnlyItsLineEnds(text.View(), emptyLines + std::size(kLines)))
+            return false;
+        if (emptyLines == 0 && !keyword.before.empty())
+            KeywordLines::WriteCommentBefore(m_file, keyword.before, kKeywordCommentIndent);
+        m_file->WriteUnbroken(text.View());
+        m_file->EndLine();
+        return true;
+    }
+
+    // The ProxyParamSizeAdderN line and the EnumN, RangesN and FixedN lists of a parameter.
+    void Lists(const ParamEntry& param, bool enumPar)
+    {
         const int kind = param.GetEntryKindValue();
         const uint32_t number = param.m_nNumber;
         const SizeAdderValues& adder = param.SizeAdder();
@@ -207,7 +363,8 @@ private:
     template <typename Item>
     void List(const ParamPairList& list, std::string_view stem, std::string_view name, uint32_t number, Item item)
     {
-        if (PairCount(list) == 0)
+        const int count = PairCount(list);
+        if (count == 0 || ListAtOnce(list, count, stem, name, number, item))
             return;
         KeywordLines::WriteComposedLine(
             m_file, list[0],
@@ -221,7 +378,40 @@ private:
         ListItems(list, item);
     }
 
+    // A list without comments as List writes it, composed as one block and written at once;
+    // false, with nothing written, when it has a comment or a text of it a line break.
+    template <typename Item>
+    bool ListAtOnce(const ParamPairList& list, int count, std::string_view stem, std::string_view name,
+                    uint32_t number, Item& item)
+    {
+        if (!list[0].empty() || !list[1].empty())
+            return false;
+        for (size_t at = 2; at + 4 <= 4 * static_cast<size_t>(count) + 2; at += 4) {
+            if (!list[at].empty() || !list[at + 3].empty())
+                return false;
+        }
+        TextBuffer& text = m_block;
+        text.clear();
+        text.append(KeywordLines::kKeywordIndent, ' ');
+        text += stem;
+        text += name;
+        text.AppendNumber(number);
+        text += " =";
+        for (int k = 1; k <= count; ++k) {
+            text += kNextLine;
+            item(text, k);
+            text += k < count ? ',' : ';';
+        }
+        if (!ComposedBlock::HoldsOnlyItsLineEnds(text.View(), static_cast<size_t>(count)))
+            return false;
+        m_file->WriteUnbroken(text.View());
+        m_file->EndLine();
+        return true;
+    }
+
     TextWriter* m_file;
+    // Where a block of lines is composed before it is written.
+    TextBuffer m_block;
 };
 
 }  // namespace

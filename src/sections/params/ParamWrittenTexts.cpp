@@ -87,6 +87,10 @@ template <class Out>
 void AppendValueText(Out& out, const ParamEntry& entry, int field, int code)
 {
     const std::string_view stored = StoredField(entry, field);
+    if (field != PF_DefaultValue && BoundWrittenAsStored(code)) {
+        out += stored;
+        return;
+    }
     switch (code) {
     case DT_REAL:
     case DT_LREAL: {

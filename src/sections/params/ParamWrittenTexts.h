@@ -5,6 +5,7 @@
 // one value it stands for, so that the two cannot drift apart.
 
 #include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
 
 #include <string>
@@ -50,6 +51,26 @@ inline void AppendStoredField(Out& out, const ParamEntry& entry, int field)
         out += "Module";
     else
         out += entry.m_fields[static_cast<size_t>(field)].View();
+}
+// Whether the Minimum and Maximum of a parameter of the data type code are written as stored
+// (when not the keyword Module): all but the REAL, date and time values, which are written in
+// the notation of their type.
+constexpr bool BoundWrittenAsStored(int code)
+{
+    switch (code) {
+    case DT_REAL:
+    case DT_LREAL:
+    case DT_DATE:
+    case DT_TIME_OF_DAY:
+    case DT_DATE_AND_TIME:
+    case DT_FTIME:
+    case DT_LTIME:
+    case DT_ITIME:
+    case DT_TIME:
+        return false;
+    default:
+        return true;
+    }
 }
 // One of the three international lines, indented by 16 and without its separator.
 std::string InternationalLine(const ParamEntry& entry, int field);

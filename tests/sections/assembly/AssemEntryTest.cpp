@@ -186,6 +186,21 @@ TEST(AssemEntryTest, ReferenceLookupsAnswerAsTheirSectionWhateverItHolds)
              for (int k = 0; k < 7; ++k)
                  d.AddParam("Stem" + std::string(1, static_cast<char>('A' + k)), 1, "7", "2", "", 0, (0x30 + k) << 8);
          }},
+        {"numbers far beyond the others",
+         [&](AssemblyDoc& d) {
+             d.AddParam("Param", 70000, "7");
+             d.AddParam("ProxyParam", 4000000000u, "7", "2", "", 0, proxy);
+         }},
+        {"a second Param7 behind the first",
+         [](AssemblyDoc& d) {
+             d.AddParam("Param", 21, "7")->m_nNumber = 7;
+             d.params->EntriesChanged();
+         }},
+        {"a second Param7 before the first",
+         [](AssemblyDoc& d) {
+             d.params->FindEntry(EntryKindValue(EK_Normal), 3)->m_nNumber = 7;
+             d.params->EntriesChanged();
+         }},
     };
     for (const auto& c : cases) {
         AssemblyDoc d;
@@ -193,7 +208,9 @@ TEST(AssemEntryTest, ReferenceLookupsAnswerAsTheirSectionWhateverItHolds)
             d.AddParam("Param", n, "7");
         d.AddParam("ProxyParam", 2, "7", "2", "", 0, proxy);
         c.add(d);
-        Strings keywords = {"", "Param", "7", "Param99", "PROXYPARAM02", "param021", "Param4294967297", "StemA01", "1_A"};
+        Strings keywords = {"",         "Param",    "7",        "Param99",    "PROXYPARAM02", "param021",
+                            "Param0",   "Param107", "Param108", "Param109",   "ProxyParam108", "Param70000",
+                            "Param4294967297",      "ProxyParam4000000000",   "StemA01",      "1_A"};
         for (int i = 0; Entry* entry = d.params->GetEntry(i); ++i) {
             keywords.push_back(entry->GetKeyword());
             keywords.push_back(ToUpper(entry->m_strKeywordStem) + "0" + std::to_string(entry->m_nNumber));

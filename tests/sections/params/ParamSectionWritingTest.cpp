@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // A new ParamN as Add Entry makes it, written with the new codes.
@@ -409,4 +411,86 @@ TEST(ParamSectionWritingTest, NoCommentOfTheTypeAndSizeLineIsLost)
     ParamsDoc again;
     ASSERT_TRUE(again.Read(written));
     EXPECT_EQ(again.Write(), written);
+}
+
+TEST(ParamSectionWritingTest, EveryCommentOfAParameterStandsOnItsLine)
+{
+    // A comment in any one slot of a ParamN: written when the layout has a place for it (before
+    // the first field of a line, behind its last, before and behind the keyword and the
+    // international lines), and read back to the same text.
+    const std::string text = "[Params]\n        Param1 = 0,6,\"20 04 24 01 30 03\",0x0010,0xC7,2,\"Speed\",\"rpm\","
+                             "\"help\",0,3000,1500,1,1,1,0,,,,,0;\n";
+    const std::set<int> writtenBefore = {0, 1, 3, 4, 5, 6, 7, 8, 9, 12, 16, 20, 21, 22, 23, kParamKeywordSlot};
+    const std::set<int> writtenBehind = {0, 2, 3, 4, 5, 6, 7, 8, 11, 15, 19, 20, 21, 22, 23, kParamKeywordSlot};
+    for (int slot = 0; slot < kParamAllCommentSlots; ++slot) {
+        for (const bool before : {true, false}) {
+            ParamsDoc d;
+            ASSERT_TRUE(d.Read(text));
+            ParamEntry* param = d.Param(kParamN, 1);
+            ASSERT_NE(param, nullptr);
+            if (before)
+                param->m_fieldComments.SetBefore(static_cast<size_t>(slot), "the comment");
+            else
+                param->m_fieldComments.SetBehind(static_cast<size_t>(slot), "the comment");
+            const std::string written = d.Write();
+            const bool expected = (before ? writtenBefore : writtenBehind).count(slot) != 0;
+            EXPECT_EQ(written.find("$ the comment\r\n") != std::string::npos, expected)
+                << slot << (before ? " before" : " behind") << "\n"
+                << written;
+            ParamsDoc again;
+            ASSERT_TRUE(again.Read(written));
+            EXPECT_EQ(again.Write(), written) << slot;
+        }
+    }
+}
+
+TEST(ParamSectionWritingTest, ALineBreakInAStoredTextEndsALine)
+{
+    // A carriage return in a stored text is left out and a line feed ends the line, wherever
+    // the text stands: every line of the file ends in CR LF. Written so, the parameter has as
+    // many lines as when a comment on its keyword line asks for the layout of a line at a time.
+    const struct {
+        int field;  // 0: the second text of an EnumN item
+        const char* text;
+    } cases[] = {
+        {PF_ParameterName, "Sp\reed"}, {PF_UnitsString, "r\npm"},     {PF_HelpString, "a\r\nb"},
+        {PF_LinkPath, "\"20 04\r\""},  {PF_Descriptor, "\n0x0010"},   {PF_DataSize, "2\r"},
+        {PF_MinimumValue, "0\n"},      {PF_DefaultValue, "1\r\n500"}, {PF_ScalingBase, "\r1"},
+        {PF_OffsetLink, "\n"},         {PF_DecimalPrecision, "0\r"},  {0, "O\nff"},
+        {0, "\rOn"},
+    };
+    auto lineEnds = [](const std::string& text) {
+        size_t count = 0;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == '\n' || text[at] == '\r') {
+                EXPECT_EQ(text.compare(at, 2, "\r\n"), 0) << at << "\n" << text;
+                ++count;
+                ++at;
+            }
+        }
+        return count;
+    };
+    for (const auto& c : cases) {
+        std::string written[2];
+        for (const bool comment : {false, true}) {
+            ParamsDoc d;
+            ASSERT_TRUE(d.Read("[Params]\n        Param1 = 0,6,\"20 04 24 01 30 03\",0x0010,0xC7,2,\"Speed\",\"rpm\","
+                               "\"help\",0,3000,1500,1,1,1,0,,,,,0;\n"
+                               "        Enum1 = 0,\"Off\",1,\"On\";\n"));
+            ParamEntry* param = d.Param(kParamN, 1);
+            ASSERT_NE(param, nullptr);
+            if (c.field != 0)
+                param->SetField(c.field, c.text);
+            else
+                param->m_enumList[4] = c.text;
+            if (comment)
+                param->m_fieldComments.SetBehind(kParamKeywordSlot, "k");
+            written[comment] = d.Write();
+        }
+        EXPECT_EQ(lineEnds(written[0]), lineEnds(written[1])) << c.text << "\n" << written[0] << written[1];
+        const std::string keyword = "        Param1 =" + std::string(24, ' ') + "$ k\r\n";
+        const size_t at = written[1].find(keyword);
+        ASSERT_NE(at, std::string::npos) << written[1];
+        EXPECT_EQ(written[0], written[1].replace(at, keyword.size(), "        Param1 =\r\n")) << c.text;
+    }
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The check of a plain ParamN at a glance. Nearly every parameter of a file is a ParamN of an
+// integer type whose fields are empty, plain numbers or texts that quote as they stand, whose
+// enumeration values rise from item to item, with no ranges, fixed bits, scaling or rare field:
+// its strict check (ParamEntry::ValidateAs) finds nothing, and walking every step of it, with
+// the state it keeps for messages, costs several times what telling so does.
+//
+// The glance answers true only where that check surely logs nothing; anything else (a text
+// that needs the full field check, a descriptor bit the check looks at, a value outside its
+// bounds, a list it must search) is left to the full check.
+
+#include "sections/params/ParamReadBack.h"
+
+#include <cstdint>
+
+class ParamEntry;
+
+namespace ParamPlainCheck {
+
+// Whether the strict check of param, a ParamN, surely logs nothing with the [EnumPar] flag
+// enumPar. When true, known holds what that check hands back, and param is tidied as that check
+// tidies it (the Link Path Size and the Data Size trimmed). When false, param may be tidied so
+// already, which the full check, that must then run, does again to the same effect.
+bool Passes(ParamEntry& param, bool enumPar, ParamReadBack::Known& known);
+
+// The part of Passes for the value checks of an integer type code (BOOL to ULINT, and STIME):
+// the Minimum, Maximum and Default Value and the enumeration, with the descriptor as read.
+bool IntegerValuesPass(const ParamEntry& param, int code, uint32_t descriptor, bool enumPar,
+                       ParamReadBack::Known& known);
+
+}  // namespace ParamPlainCheck

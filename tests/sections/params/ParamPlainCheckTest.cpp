@@ -1,0 +1,216 @@
+// The section check judges a plain ParamN at a glance and runs its full check only when the
+// glance cannot tell. A glance that passes must be right: the full check of the same parameter
+// logs nothing, hands back the same known texts and tidies the entry the same way. Each case
+// below is checked both ways, one field, list or descriptor apart from a plain parameter.
+
+#include "ParamFixtures.h"
+
+#include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamPlainCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ParamReadBack::Known;
+
+// Numbers at the edges of the integer types and of the plain forms, and texts the full field
+// checks read apart: signs, blanks, hexadecimal and binary forms, quotes, backslashes, line
+// breaks, the keyword Module.
+const std::vector<std::string> kTexts = {
+    "", "0", "1", "2", "7", "127", "128", "255", "256", "32767", "32768", "65535", "65536", "999999999",
+    "1000000000", "2147483647", "2147483648", "4294967295", "4294967296", "-1", "-128", "-129", "+1", "00001",
+    "0x", "0x10", "0xFF", "0x7FFFFFFF", "0x80000000", "0XfF", "0b101", " 5", "5 ", "\t5", "5\t", "1.5", "1e3",
+    "12abc", "abc", "Module", "Speed", "20 04 24 01", "\"20 04 24 01\"", "\"\"", "\"", "a\"b", "a\\b", "a\rb",
+    "a\nb", "{1}",
+};
+
+// The fields of a plain parameter of type code: each passes the glance.
+FieldTexts PlainFields(int code)
+{
+    return {{PF_LinkPathSize, "4"},       {PF_LinkPath, "\"20 04 24 01\""},
+            {PF_Descriptor, "0"},         {PF_DataType, std::to_string(code)},
+            {PF_DataSize, "1"},           {PF_ParameterName, "Speed"},
+            {PF_UnitsString, "rpm"},      {PF_HelpString, "Motor speed, see 'Ramp'"},
+            {PF_MinimumValue, "0"},       {PF_MaximumValue, "1"},
+            {PF_DefaultValue, "1"},       {PF_ScalingMultiplier, "1"},
+            {PF_ScalingDivisor, "1"},     {PF_ScalingBase, "1"},
+            {PF_ScalingOffset, "0"},      {PF_DecimalPrecision, "0"}};
+}
+
+const int kIntegerCodes[] = {DT_BOOL, DT_SINT,  DT_INT,   DT_DINT,  DT_LINT,
+                             DT_USINT, DT_UINT, DT_UDINT, DT_ULINT, DT_STIME};
+
+// Checks the parameter make() builds at a glance and in full, with the strings in [EnumPar]
+// or not. Returns whether the glance passed.
+template <typename Make>
+bool ExpectGlanceAgrees(const std::string& name, Make make, bool enumPar)
+{
+    ParamCheckDoc check;
+    AccessEnumParFlag(&check.doc, enumPar, true);
+    std::unique_ptr<ParamEntry> glanced = make();
+    std::unique_ptr<ParamEntry> checked = make();
+    Known glance = 0;
+    const bool passed = ParamPlainCheck::Passes(*glanced, enumPar, glance);
+    CErrorLog log;
+    const Known full = checked->ValidateAs("Param1", &log, &check.doc);
+    const std::string where = name + (enumPar ? " ([EnumPar])" : "");
+    if (passed) {
+        EXPECT_EQ(LogLines(log), Lines{}) << where;
+        EXPECT_EQ(glance, full) << where;
+    } else {
+        // The full check follows a glance that could not tell, on the entry as the glance left
+        // it.
+        CErrorLog after;
+        EXPECT_EQ(glanced->ValidateAs("Param1", &after, &check.doc), full) << where;
+        EXPECT_EQ(LogLines(after), LogLines(log)) << where;
+    }
+    for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field)
+        EXPECT_EQ(glanced->GetField(field), checked->GetField(field)) << where << ", field " << field;
+    return passed;
+}
+
+TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForEveryFieldAndText)
+{
+    int passed = 0;
+    int cases = 0;
+    // Without and with the scaling bits, whose check reads the factors.
+    for (const char* descriptor : {"0", "0x0044"}) {
+        for (int code = DT_NotSpecified; code <= DT_Module; ++code) {
+            for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field) {
+                for (const std::string& text : kTexts) {
+                    auto make = [&] {
+                        FieldTexts fields = PlainFields(code);
+                        fields.emplace_back(PF_Descriptor, descriptor);
+                        fields.emplace_back(field, text);
+                        return MakeParam(kParamN, 1, fields);
+                    };
+                    const std::string name = "type " + std::to_string(code) + ", field " + std::to_string(field) +
+                                             " [" + text + "], descriptor " + descriptor;
+                    for (bool enumPar : {false, true}) {
+                        ++cases;
+                        passed += ExpectGlanceAgrees(name, make, enumPar) ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    // The glance is useful: most plain texts of the integer types pass it without the scaling bits.
+    EXPECT_GT(passed, cases / 40);
+}
+
+// Descriptors, bounds and enumerations together, for every integer type.
+TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForListsAndDescriptors)
+{
+    const std::vector<Pairs> enumerations = {
+        {},
+        {{"0", "Off"}, {"1", "On"}},
+        {{"1", "On"}, {"0", "Off"}},
+        {{"0", "Off"}, {"0", "Again"}},
+        {{"16", "a"}, {"0x10", "b"}},
+        {{"0x10", "a"}, {"16", "b"}},
+        {{"0", "a"}, {"2", "b"}, {"1", "c"}},
+        {{"0", "a"}, {"", "b"}},
+        {{"0", "a"}, {"-1", "b"}},
+        {{"0", "a"}, {"200", "b"}},
+        {{"0", "a"}, {"300", "b"}},
+        {{"0", "a"}, {"70000", "b"}},
+        {{"0", "a\"b"}},
+        {{"0", "a\\b"}},
+        {{"0", ""}},
+        {{"0", "Line\r\nbreak"}},
+        {{" 1", "a"}},
+        {{"abc", "a"}},
+    };
+    // Longer lists: ascending past the values kept in place, and with a repeat at the end.
+    Pairs longList;
+    for (int value = 0; value < 40; ++value)
+        longList.emplace_back(std::to_string(value), "Item " + std::to_string(value));
+    Pairs repeated = longList;
+    repeated.emplace_back("3", "Again");
+    const std::vector<std::vector<Pairs>> lists = {enumerations, {longList, repeated}};
+
+    struct Bounds {
+        const char* minimum;
+        const char* maximum;
+        const char* defaultValue;
+    };
+    const Bounds bounds[] = {{"0", "1", "1"},     {"0", "255", "5"},    {"", "", "0"},   {"", "100", "7"},
+                             {"10", "", "10"},    {"5", "1", "1"},      {"0", "1", "2"}, {"0", "1", ""},
+                             {"0", "1", " 1"},    {"0", "1", "1 "},     {"1", "2", "0"}, {"0", "0x7F", "0x10"},
+                             {"0", "39", "0"},    {"0", "70000", "0"}};
+    const char* descriptors[] = {"0", "0x0100", "0x0800", "0x8000", "0x0400", "0x0004", "0x0040", "2048", " 0", "-"};
+    const char* linkPaths[] = {"", "\"20 04 24 01\""};
+
+    int passed = 0;
+    for (int code : kIntegerCodes) {
+        for (const std::vector<Pairs>& group : lists) {
+            for (const Pairs& enums : group) {
+                for (const Bounds& b : bounds) {
+                    for (const char* descriptor : descriptors) {
+                        for (const char* linkPath : linkPaths) {
+                            auto make = [&] {
+                                FieldTexts fields = PlainFields(code);
+                                fields.insert(fields.end(), {{PF_MinimumValue, b.minimum},
+                                                             {PF_MaximumValue, b.maximum},
+                                                             {PF_DefaultValue, b.defaultValue},
+                                                             {PF_Descriptor, descriptor},
+                                                             {PF_LinkPath, linkPath}});
+                                return MakeParam(kParamN, 1, fields, enums);
+                            };
+                            const std::string name = "type " + std::to_string(code) + ", " +
+                                                     std::to_string(enums.size()) + " items, bounds " +
+                                                     b.minimum + ".." + b.maximum + " [" + b.defaultValue +
+                                                     "], descriptor [" + descriptor + "], path [" + linkPath + "]";
+                            for (bool enumPar : {false, true})
+                                passed += ExpectGlanceAgrees(name, make, enumPar) ? 1 : 0;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(passed, 1000);
+}
+
+// What the glance must pass: plain parameters of every integer type, with and without a
+// rising enumeration, and what it must leave to the full check.
+TEST(ParamPlainCheckTest, PlainParametersPassAndTheRestIsLeftToTheFullCheck)
+{
+    for (int code : kIntegerCodes) {
+        for (const Pairs& enums : {Pairs{}, Pairs{{"0", "Off"}, {"1", "On"}}}) {
+            auto param = MakeParam(kParamN, 1, PlainFields(code), enums);
+            Known known = 0;
+            EXPECT_TRUE(ParamPlainCheck::Passes(*param, false, known)) << "type " << code;
+            EXPECT_EQ(known & ParamReadBack::kEnumItems, enums.empty() ? 0u : ParamReadBack::kEnumItems);
+        }
+    }
+    struct Left {
+        const char* name;
+        FieldTexts fields;
+        Pairs ranges;
+        Pairs fixed;
+    };
+    const std::vector<Left> left = {
+        {"a real type", {{PF_DataType, std::to_string(DT_REAL)}}, {}, {}},
+        {"no data type", {{PF_DataType, "0"}}, {}, {}},
+        {"a ranges list", {}, {{"0", "1"}}, {}},
+        {"a fixed list", {}, {}, {{"0", "1"}}},
+        {"an international name", {{PF_IntlParameterName, "{1,{\"eng\",0xDA,4,\"Speed\"}}"}}, {}, {}},
+        {"a scaling link", {{PF_MultiplierLink, "2"}}, {}, {}},
+        {"no Data Size", {{PF_DataSize, ""}}, {}, {}},
+        {"no Default", {{PF_DefaultValue, ""}}, {}, {}},
+    };
+    for (const Left& c : left) {
+        FieldTexts fields = PlainFields(DT_UINT);
+        fields.insert(fields.end(), c.fields.begin(), c.fields.end());
+        auto param = MakeParam(kParamN, 1, fields, {}, c.ranges, c.fixed);
+        Known known = 0;
+        EXPECT_FALSE(ParamPlainCheck::Passes(*param, false, known)) << c.name;
+    }
+}
+
+}  // namespace
