@@ -53,6 +53,11 @@ TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
         {"[Device Classification]\nClass1 = DeviceNet;\n[Connection Manager]\nSafetyFormat = 1;\n", 2, 2, false,
          true},
         {"[Port]\nPort1 = ControlNet_Redundant;\n[Device Classification]\n", 1, 1, false, false},
+        // Section names in any case.
+        {"[DEVICE CLASSIFICATION]\n[tcp/ip interface CLASS]\n", 3, 3, false, false},
+        {"[device classification]\nClass1 = DeviceNet;\n[safety SUPERVISOR class]\n", 2, 2, false, true},
+        {"[Device Classification]\n[compoNet_io]\n", 0, 0, false, false},
+        {"[Device Classification]\nClass1 = EtherNetIP;\n[ModBus Serial Link CLASS]\n", 4, 4, false, false},
     };
     for (const auto& c : cases) {
         OpenedEds eds(std::string(kMinimalEds) + c.sections);
