@@ -207,8 +207,10 @@ public:
     }
 
 private:
+    // Flattened, so that the fields follow one another without calls; what few fields need is
+    // out of line.
     template <int... n>
-    bool ReadFieldsUpTo(const EDSRows::FieldRow* rows, int count, bool& commented, std::integer_sequence<int, 0, n...>)
+    [[gnu::flatten]] bool ReadFieldsUpTo(const EDSRows::FieldRow* rows, int count, bool& commented, std::integer_sequence<int, 0, n...>)
     {
         return ((count < n || ReadFieldNumber<n>(rows[n - 1], commented)) && ...);
     }
@@ -217,7 +219,20 @@ private:
     std::string_view TextOf(EDSRows::TextRef ref) const
     {
         return ref.offset < m_textRead.size() ? std::string_view(m_textRead.data() + ref.offset, ref.length)
-                                              : m_rows->Text(ref);
+                                              : TextApart(ref);
+    }
+    [[gnu::noinline]] std::string_view TextApart(EDSRows::TextRef ref) const { return m_rows->Text(ref); }
+
+    // Keeps the comments of a field row that has some in the slot; false when both are empty.
+    [[gnu::noinline]] bool KeepComments(size_t slot, const EDSRows::FieldRow& row)
+    {
+        const EDSRows::Comments& comments = m_rows->CommentsOf(row);
+        const std::string_view before = m_rows->Text(comments.before);
+        const std::string_view after = m_rows->Text(comments.after);
+        if (before.empty() && after.empty())
+            return false;
+        m_entry.m_fieldComments.Keep(slot, before, after);
+        return true;
     }
 
     // Field n with its comments. Most fields are kept where they stand, and the common forms
@@ -226,15 +241,8 @@ private:
     bool ReadFieldNumber(const EDSRows::FieldRow& row, bool& commented)
     {
         // Most fields have no comments.
-        if (row.comments != EDSRows::kNoComments) {
-            const EDSRows::Comments& comments = m_rows->CommentsOf(row);
-            const std::string_view before = m_rows->Text(comments.before);
-            const std::string_view after = m_rows->Text(comments.after);
-            if (!before.empty() || !after.empty()) {
-                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), before, after);
-                commented = true;
-            }
-        }
+        if (row.comments != EDSRows::kNoComments && KeepComments(n - 1, row))
+            commented = true;
         const std::string_view text = TextOf(row.text);
         constexpr FieldRole role = kFieldRoles[n];
         if constexpr (role == FieldRole::Reserved) {
@@ -350,7 +358,7 @@ private:
     bool IsScalingGroupEnd(int n) const { return n == m_factorsEnd || n == m_linksEnd; }
 
     // Every field but the kept ones the loop stores itself.
-    bool ReadField(int n, FieldRole role, std::string_view text)
+    [[gnu::noinline]] bool ReadField(int n, FieldRole role, std::string_view text)
     {
         switch (role) {
         case FieldRole::Reserved: {
@@ -601,7 +609,7 @@ private:
     // CheckScaling for a field number known here: the fields of the group are looked at
     // without a loop.
     template <int n>
-    bool CheckScalingUpTo()
+    [[gnu::noinline]] bool CheckScalingUpTo()
     {
         constexpr ScalingGroup group = n <= PF_ScalingOffset ? kFactors : kLinks;
         if (!AnyTextFrom<group.first>(std::make_integer_sequence<int, n - group.first + 1>()))
