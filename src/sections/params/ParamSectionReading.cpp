@@ -18,6 +18,7 @@
 #include "model/FieldValueChecker.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
@@ -231,6 +232,11 @@ private:
             const std::string& keyword = row.keyword;
             if (keyword.empty() || IsDigit(keyword.front()))
                 continue;
+            // Most keywords are ParamN, told with their N in one look.
+            if (PlainParamNumber(keyword, found.n)) {
+                found.form = &kParamKeywordForms[0];
+                continue;
+            }
             if (onlyParams)
                 found.form = HasParamKeywordForm(keyword, kParamKeywordForms[0]) ? &kParamKeywordForms[0] : nullptr;
             else
@@ -239,6 +245,20 @@ private:
                 found.n = KeywordNumber(keyword, *found.form);
         }
         return forms;
+    }
+
+    // Whether keyword is the parameter form's prefix in any letter case and one to nine
+    // digits, with that number as n: what HasParamKeywordForm and KeywordNumber tell of it.
+    static bool PlainParamNumber(std::string_view keyword, uint32_t& n)
+    {
+        constexpr std::string_view prefix = kParamKeywordForms[0].prefix;
+        static_assert(prefix == "PARAM");
+        if (keyword.size() <= prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (static_cast<char>(keyword[i] & ~0x20) != prefix[i])
+                return false;
+        return PlainNumbers::ReadDecimal(keyword.substr(prefix.size()), n);
     }
 
     // The first of the rows whose keyword repeats the form and N of an earlier one (Param5 and
