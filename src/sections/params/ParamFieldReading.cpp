@@ -11,6 +11,7 @@
 
 #include "model/Host.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
@@ -128,6 +129,16 @@ FieldString NumberField(int number)
     return FieldString(std::to_string(number));
 }
 
+// NumberParsing::ParseUInt32, with the plain forms of a data type or a size read inline.
+uint32_t ParseUInt32(std::string_view text, bool& ok)
+{
+    if (uint32_t value = 0; PlainNumbers::Read(text, value)) {
+        ok = true;
+        return value;
+    }
+    return NumberParsing::ParseUInt32(text, ok);
+}
+
 // A field as read: its place in the text read, which the document keeps.
 FieldString Kept(std::string_view text)
 {
@@ -163,7 +174,7 @@ bool IsStoredDescriptor(std::string_view text)
 
 class FieldReader {
 public:
-    FieldReader(ParamSection& section, ParamEntry& entry, const std::string& keyword)
+    FieldReader(ParamSection& section, ParamEntry& entry, std::string_view keyword)
         : m_section(section),
           m_answers(section.m_reading),
           m_entry(entry),
@@ -330,7 +341,7 @@ private:
     const FieldString& Text(int n) const { return std::as_const(m_entry.m_fields)[static_cast<size_t>(n)]; }
 
     // What every box about this keyword starts with.
-    std::string Prefix() const { return "[Params] - " + m_keyword; }
+    std::string Prefix() const { return "[Params] - " + std::string(m_keyword); }
 
     // What the empty entry holds for the fields a keyword leaves out; every other field is
     // empty then. (The fields read are always set.)
@@ -437,7 +448,7 @@ private:
         } else if (IsStoredDescriptor(text)) {
             descriptor = Kept(text);
         } else {
-            uint32_t value = NumberParsing::ParseUInt32(text, ok);
+            uint32_t value = ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
             char written[8];
             char* end = fmt::format_to(written, FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
@@ -457,7 +468,7 @@ private:
         } else {
             // Numbers and hexadecimal digits read in either letter case.
             bool ok = true;
-            uint32_t v = NumberParsing::ParseUInt32(text, ok);
+            uint32_t v = ParseUInt32(text, ok);
             if (!ok) {
                 // "C7" in quotes: the two hexadecimal digits of the code.
                 const bool quotedPair = text.size() == 4 && text.front() == '"' && text.back() == '"';
@@ -506,7 +517,7 @@ private:
         }
         if (size != 0) {
             bool ok = true;
-            uint32_t value = NumberParsing::ParseUInt32(text, ok);
+            uint32_t value = ParseUInt32(text, ok);
             if ((!ok || value != static_cast<uint32_t>(size)))
                 BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size (" + std::string(text) + " bytes) for data type " +
                                     name + ". It will be corrected!" + kAgain,
@@ -572,7 +583,7 @@ private:
         const std::string text(view);
         std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, Prefix() + row.prefix);
         if (!value)
-            return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");
+            return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + std::string(m_keyword) + " = ... " + text + "...");
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(*value, 0), "\r\n", "\n");
         written = ReplaceAll(written, "\n", "\r\n");
         // A value read from empty text is what a parameter without the values reads as.
@@ -686,7 +697,7 @@ private:
     ParamSection& m_section;
     ParamReadingAnswers& m_answers;
     ParamEntry& m_entry;
-    const std::string& m_keyword;
+    std::string_view m_keyword;
     Host& m_host;
     const bool m_proxy;
     // The data type read so far (0 until field 5).
@@ -700,7 +711,7 @@ private:
 
 }  // namespace
 
-bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const ParamFieldRows& fields)
+bool ParamSection::ParseParamFields(ParamEntry& entry, std::string_view keyword, const ParamFieldRows& fields)
 {
     return FieldReader(*this, entry, keyword).Read(fields);
 }
