@@ -346,6 +346,16 @@ bool TextQuotes(std::string_view text)
     return text.empty() || ParamReadBack::QuotesAsItStands(text);
 }
 
+// FieldGlance::Passes of a number type; a short decimal number is told in place.
+[[gnu::always_inline]] inline bool NumberPasses(std::string_view text, int type)
+{
+    const uint32_t limit = FieldGlance::kLimits[static_cast<size_t>(type)];
+    uint32_t value = 0;
+    if (text.empty() ? limit != 0 : PlainNumbers::ReadDecimal(text, value) && value <= limit)
+        return true;
+    return FieldGlance::Passes(text, type);
+}
+
 // A list that was never made is empty.
 bool NoList(const OwnedValue<ParamPairList>& list)
 {
@@ -369,7 +379,7 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     FieldString& linkPathSize = param.m_fields[PF_LinkPathSize];
     TrimAsCheck(linkPathSize);
     if ((linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2) ||
-        !FieldGlance::Passes(linkPathSize, kUSINT))
+        !NumberPasses(linkPathSize, kUSINT))
         return false;
     const std::string_view unquoted =
         KeywordLines::IsQuoted(linkPath) ? linkPath.substr(1, linkPath.size() - 2) : linkPath;
@@ -377,7 +387,7 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
         return false;
     FieldString& dataSize = param.m_fields[PF_DataSize];
     TrimAsCheck(dataSize);
-    if (dataSize.empty() || !FieldGlance::Passes(dataSize, kUSINT))
+    if (dataSize.empty() || !NumberPasses(dataSize, kUSINT))
         return false;
     if (!TextQuotes(fields[PF_ParameterName]) || !TextQuotes(fields[PF_UnitsString]) ||
         !TextQuotes(fields[PF_HelpString]))
@@ -396,9 +406,9 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     // Without the scaling bits, a zero factor is not reported.
 #pragma GCC unroll 4
     for (const ScalingField& factor : kScalingFields)
-        if (!FieldGlance::Passes(fields[static_cast<size_t>(factor.field)], factor.missing ? kUINT : kDINT))
+        if (!NumberPasses(fields[static_cast<size_t>(factor.field)], factor.missing ? kUINT : kDINT))
             return false;
-    if (!FieldGlance::Passes(fields[PF_DecimalPrecision], kUSINT))
+    if (!NumberPasses(fields[PF_DecimalPrecision], kUSINT))
         return false;
     known |= found | kRareFieldBits | FieldBit(PF_Descriptor) | FieldBit(PF_LinkPathSize) | FieldBit(PF_LinkPath) |
              FieldBit(PF_DataSize) | FieldBit(PF_ParameterName) | FieldBit(PF_UnitsString) |

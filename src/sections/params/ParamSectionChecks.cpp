@@ -25,6 +25,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -266,26 +268,52 @@ ParamEntry* AsParam(Entry* entry)
     return dynamic_cast<ParamEntry*>(entry);
 }
 
-// The rows of the section's entries in their order. The repeated names are found by sorting
-// views of the names once, which the check leaves as they are.
+// A name's hash, from all its bytes, eight at a time.
+uint64_t NameHash(std::string_view name)
+{
+    uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
+    size_t at = 0;
+    uint64_t word = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    }
+    word = 0;
+    std::memcpy(&word, name.data() + at, name.size() - at);
+    hash = (hash ^ word) * 0x94D049BB133111EBull;
+    return hash ^ (hash >> 29);
+}
+
+// The rows of the section's entries in their order. A name met before is repeated: the names
+// are looked up in a table of the names met, by their hash, which the check leaves as they are.
 std::vector<ParamRow> ParamRows(const ParamSection& section)
 {
     std::vector<ParamRow> rows(static_cast<size_t>(section.GetEntryListSize()));
-    std::vector<std::pair<std::string_view, size_t>> names;
-    names.reserve(rows.size());
+    // Open addressing, at most half full: a cell holds a hash and the row of its name plus one.
+    struct Cell {
+        uint64_t hash = 0;
+        size_t row = 0;
+    };
+    std::vector<Cell> cells(std::bit_ceil(2 * rows.size() + 2));
+    const size_t mask = cells.size() - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i].param = AsParam(section.GetEntry(static_cast<int>(i)));
-        if (rows[i].param && !rows[i].param->m_fields[PF_ParameterName].empty())
-            names.emplace_back(rows[i].param->m_fields[PF_ParameterName], i);
+        ParamEntry* param = AsParam(section.GetEntry(static_cast<int>(i)));
+        rows[i].param = param;
+        if (!param || param->m_fields[PF_ParameterName].empty())
+            continue;
+        const std::string_view name = param->m_fields[PF_ParameterName];
+        const uint64_t hash = NameHash(name);
+        size_t at = hash & mask;
+        for (; cells[at].row != 0; at = (at + 1) & mask) {
+            if (cells[at].hash == hash && rows[cells[at].row - 1].param->m_fields[PF_ParameterName].View() == name) {
+                rows[i].repeatedName = true;
+                break;
+            }
+        }
+        if (!rows[i].repeatedName)
+            cells[at] = {hash, i + 1};
     }
-    // Equal names end up side by side, the earliest parameter first. Lengths are compared
-    // first: most names differ in it, and then their texts are not compared at all.
-    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a < b;
-    });
-    for (size_t k = 1; k < names.size(); ++k)
-        if (names[k].first == names[k - 1].first)
-            rows[names[k].second].repeatedName = true;
     return rows;
 }
 
@@ -306,7 +334,6 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
     std::string keyword;
     for (size_t i = 0; i < rows.size(); ++i) {
         Entry* entry = GetEntry(static_cast<int>(i));
-        CErrorLog::ItemScope scope(log, *this, entry);
         // Parameters first: nearly every entry is one.
         if (ParamEntry* param = rows[i].param) {
             // The keyword is made for a message, a link path or the full check only.
@@ -316,8 +343,6 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
                     KeywordOf(*param, keyword);
                 return keyword;
             };
-            if (rows[i].repeatedName && log)
-                log->AddMessage(ES_Warning, "[Params] - " + keywordOf() + " - Duplicate Parameter Name.", 0);
             FieldString& linkPath = param->m_fields[PF_LinkPath];
             if (!linkPath.empty()) {
                 // The path is kept in upper case, as the assembly check compares it.
@@ -328,26 +353,34 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
                     doc->m_paramPathOwners.push_back("[Params] - " + keywordOf());
                 }
             }
-            const int first = log ? log->GetCount(3) : 0;
             ParamReadBack::Known known = 0;
-            if (param->GetEntryKindValue() == EntryKindValue(EK_Normal) &&
-                ParamPlainCheck::Passes(*param, enumPar, known)) {
-                // It logged nothing; the writer's guard has nothing to ask when every field and
-                // item is known (a plain ParamN has no other list).
-                if ((kWrittenFields & ~known) == 0 &&
-                    ((known & ParamReadBack::kEnumItems) != 0 || PairCount(param->m_enumList) == 0))
-                    continue;
-            } else {
+            const bool plain =
+                param->GetEntryKindValue() == EntryKindValue(EK_Normal) && ParamPlainCheck::Passes(*param, enumPar, known);
+            // The writer's guard has nothing to ask of a plain ParamN whose every field and item
+            // is known (it has no other list).
+            const bool guarded = !plain || (kWrittenFields & ~known) != 0 ||
+                                 ((known & ParamReadBack::kEnumItems) == 0 && PairCount(param->m_enumList) != 0);
+            // Most parameters log nothing at all.
+            if (!guarded && !rows[i].repeatedName)
+                continue;
+            CErrorLog::ItemScope scope(log, *this, entry);
+            if (rows[i].repeatedName && log)
+                log->AddMessage(ES_Warning, "[Params] - " + keywordOf() + " - Duplicate Parameter Name.", 0);
+            const int first = log ? log->GetCount(3) : 0;
+            if (!plain)
                 known = param->ValidateAs(keywordOf(), log, doc);
+            if (guarded) {
+                guard.Follow(first);
+                guard.Param(*param, keywordOf(), m_bSaveWithObsoleteCodes, enumPar, known);
             }
-            guard.Follow(first);
-            guard.Param(*param, keywordOf(), m_bSaveWithObsoleteCodes, enumPar, known);
         } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
+            CErrorLog::ItemScope scope(log, *this, entry);
             const int first = log ? log->GetCount(3) : 0;
             constructed->Validate(log, doc);
             guard.Follow(first);
             guard.Constructed(*constructed);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
+            CErrorLog::ItemScope scope(log, *this, entry);
             CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
         }
     }

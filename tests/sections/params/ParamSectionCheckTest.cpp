@@ -40,6 +40,30 @@ Lines NotWritable(const Lines& lines)
 
 }  // namespace
 
+// A name is repeated when an earlier parameter bears exactly it: long names that differ in one
+// byte anywhere, names at the lengths of eight-byte words and one byte apart, and a name three
+// times.
+TEST(ParamSectionCheckTest, ARepeatedNameIsExactlyOneMetBefore)
+{
+    const std::vector<std::string> names = {
+        "Channel 1 Input Filter Time", "Channel 2 Input Filter Time", "Channel 1 Input Filter Time",
+        "Channel 1 Input Filter Tim",  "Channel 1 Input Filter Time ", "Channel 1 Input Filter Timf",
+        "12345678",                    "1234567",                     "123456789",
+        "12345678",                    "1234567812345678",            "1234567812345679",
+        "1234567812345678",            "A",                           "a",
+        "A",                           "Channel 2 Input Filter Time",
+    };
+    std::string body;
+    for (size_t i = 0; i < names.size(); ++i)
+        body += "        Param" + std::to_string(i + 1) + " = 0,,,0x0000,0xC7,2,\"" + names[i] + "\",\"\",\"\",0,1,0;\n";
+    ParamsDoc d;
+    ASSERT_TRUE(d.Read(Params(body)));
+    Lines expected;
+    for (int n : {3, 10, 13, 16, 17})
+        expected.push_back(Warn("[Params] - Param" + std::to_string(n) + " - Duplicate Parameter Name."));
+    EXPECT_EQ(d.Check(), expected);
+}
+
 TEST(ParamSectionCheckTest, VendorKeywordsMayNeitherRepeatNorTakeAPublicForm)
 {
     ParamsDoc d;
