@@ -53,6 +53,19 @@ inline size_t CountLineBreakBytes(std::string_view text) noexcept
     return count;
 }
 
+// How many empty lines a comment is, when it is nothing else: the line ends (CR LF) it is made
+// of, which a writer puts into its block as they are. 0 for any other comment.
+inline size_t EmptyLines(std::string_view comment) noexcept
+{
+    if (comment.size() % 2 != 0)
+        return 0;
+    for (size_t at = 0; at < comment.size(); at += 2) {
+        if (comment[at] != '\r' || comment[at + 1] != '\n')
+            return 0;
+    }
+    return comment.size() / 2;
+}
+
 // Whether the only line breaks in a block are the lineEnds line ends (CR LF) its writer put
 // there, so that it is written as it stands.
 inline bool HoldsOnlyItsLineEnds(std::string_view block, size_t lineEnds) noexcept

@@ -4,7 +4,9 @@
 
 #include "sections/assembly/AssemSection.h"
 
+#include "model/ByteScan.h"
 #include "model/ComplexValues.h"
+#include "model/ComposedBlock.h"
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/TextUtil.h"
@@ -56,12 +58,51 @@ void AppendHexWord(TextBuffer& line, uint16_t word)
     fmt::format_to(at, FMT_COMPILE("0x{:04X}"), word);
 }
 
+// The Path field of an Assem entry and its separator: stored with its enclosing quotes, written
+// without them when empty, and nothing for an empty field.
+void AppendPath(TextBuffer& line, const AssemEntry& e)
+{
+    if ((e.m_dwModuleFlags & AMF_Path) != 0) {
+        line += "Module";
+    } else if (!e.m_strPath.empty()) {
+        const std::string_view path = e.m_strPath;
+        ComplexValues::AppendQuotedForWrite(line, KeywordLines::IsQuoted(path) ? path.substr(1, path.size() - 2) : path,
+                                            kFieldIndent);
+    }
+    line += ',';
+}
+
+// The Descriptor field of an Assem entry and its separator.
+void AppendDescriptor(TextBuffer& line, const AssemEntry& e)
+{
+    if ((e.m_dwModuleFlags & AMF_Descriptor) != 0)
+        line += "Module";
+    else if (e.m_dwDescriptorMask != 0)
+        line += Section::MaskBinary(Section::FormatBinary(e.EncodeDescriptor(), 16), e.m_dwDescriptorMask);
+    else
+        AppendHexWord(line, e.EncodeDescriptor());
+    line += ',';
+}
+
 // A member as its line shows it, appended to line; end is ',' or, for the last field of the
 // entry, ';'.
 void AppendMemberText(TextBuffer& line, const AssemMember& member, char end)
 {
     const std::string_view size = member.m_strSize;
     const std::string_view reference = member.m_strReference;
+    // Most references are a keyword or a number, without white space, bit offset and quote: the
+    // size and the reference as they stand, unless the reference is one of the three words
+    // written otherwise.
+    if (!ByteScan::HoldsAny<' ', '\t', '\n', '\v', '\f', '\r'>(reference) && member.BitOffset().empty() &&
+        reference.size() != 16 && reference.size() != 11 && reference != "<None>") {
+        char* at = line.Extend(size.size() + reference.size() + 2);
+        TextBuffer::CopyBytes(at, size.data(), size.size());
+        at += size.size();
+        *at++ = ',';
+        TextBuffer::CopyBytes(at, reference.data(), reference.size());
+        at[reference.size()] = end;
+        return;
+    }
     const std::string_view trimmed = TrimView(reference);
     if (trimmed.find(' ') != std::string_view::npos) {
         line += size;
@@ -91,34 +132,88 @@ void AppendMemberText(TextBuffer& line, const AssemMember& member, char end)
     line += end;
 }
 
-void WriteAssem(TextWriter* file, const AssemEntry& e)
+// An Assem entry without comments as WriteAssem writes it, composed in text as one block and
+// written at once; false, with nothing written, when a comment stands on one of its lines or a
+// text of it holds a line break.
+bool AssemAtOnce(TextWriter* file, const AssemEntry& e, TextBuffer& text)
 {
+    if (!e.m_keywordComments.behind.empty())
+        return false;
+    for (const CommentPair& comments : e.m_fieldComments) {
+        if (!comments.before.empty() || !comments.behind.empty())
+            return false;
+    }
+    for (const AssemMember& member : e.m_members) {
+        const AssemMember::CommentViews comments = member.Comments();
+        if (!comments.before.empty() || !comments.behind.empty())
+            return false;
+    }
+    for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {
+        const CommentPair& comments = e.m_nestedRefs[i]->m_comments;
+        if (!comments.before.empty() || !comments.behind.empty())
+            return false;
+    }
+    constexpr std::string_view kNextLine = "\r\n                ";
+    text.clear();
+    // Empty lines before the keyword go into the block as the line ends they are; a comment
+    // with text is written before it.
+    const size_t emptyLines = ComposedBlock::EmptyLines(e.m_keywordComments.before);
+    for (size_t line = 0; line < emptyLines; ++line)
+        text += "\r\n";
+    text.append(KeywordLines::kKeywordIndent, ' ');
+    text += e.m_strKeywordStem;
+    text.AppendNumber(e.m_nNumber);
+    text += " =";
+    text += kNextLine;
+    if ((e.m_dwModuleFlags & AMF_Name) != 0)
+        text += "Module";
+    else
+        ComplexValues::AppendQuotedForWrite(text, e.m_strName, kFieldIndent);
+    text += ',';
+    text += kNextLine;
+    AppendPath(text, e);
+    text += kNextLine;
+    text += e.m_strSize;
+    text += ',';
+    text += kNextLine;
+    AppendDescriptor(text, e);
+    text += kNextLine;
+    const bool empty = e.m_members.empty() && e.m_nestedRefs.empty();
+    text += empty ? ",;" : ",,";
+    for (size_t i = 0; i < e.m_members.size(); ++i) {
+        text += kNextLine;
+        AppendMemberText(text, e.m_members[i], i + 1 == e.m_members.size() && e.m_nestedRefs.empty() ? ';' : ',');
+    }
+    for (size_t i = 0; i < e.m_nestedRefs.size(); ++i) {
+        text += kNextLine;
+        text += ',';
+        text += e.m_nestedRefs[i]->m_strReference;
+        text += i + 1 == e.m_nestedRefs.size() ? ';' : ',';
+    }
+    // The keyword line, the five field lines and every member's line but the last end in it.
+    if (!ComposedBlock::HoldsOnlyItsLineEnds(text.View(),
+                                             emptyLines + 5 + e.m_members.size() + e.m_nestedRefs.size()))
+        return false;
+    if (emptyLines == 0 && !e.m_keywordComments.before.empty())
+        KeywordLines::WriteCommentBefore(file, e.m_keywordComments.before, KeywordLines::kKeywordCommentIndent);
+    file->WriteUnbroken(text.View());
+    file->EndLine();
+    return true;
+}
+
+void WriteAssem(TextWriter* file, const AssemEntry& e, TextBuffer& block)
+{
+    if (AssemAtOnce(file, e, block))
+        return;
     KeywordLines::WriteKeywordLine(file, e.m_keywordComments.before, e.m_strKeywordStem, e.m_nNumber,
                                    e.m_keywordComments.behind);
     if ((e.m_dwModuleFlags & AMF_Name) != 0)
         SlotLine(file, e, AFS_Name, TextThen("Module", ','));
     else
         SlotLine(file, e, AFS_Name, QuotedThen(e.m_strName, ','));
-    SlotLine(file, e, AFS_Path, [&e](TextBuffer& line) {
-        if ((e.m_dwModuleFlags & AMF_Path) != 0) {
-            line += "Module";
-        } else if (!e.m_strPath.empty()) {
-            const std::string_view path = e.m_strPath;
-            ComplexValues::AppendQuotedForWrite(
-                line, KeywordLines::IsQuoted(path) ? path.substr(1, path.size() - 2) : path, kFieldIndent);
-        }
-        line += ',';
-    });
+    SlotLine(file, e, AFS_Path, [&e](TextBuffer& line) { AppendPath(line, e); });
     SlotLine(file, e, AFS_Size, TextThen(e.m_strSize, ','));
-    SlotLine(file, e, AFS_Descriptor, [&e](TextBuffer& line) {
-        if ((e.m_dwModuleFlags & AMF_Descriptor) != 0)
-            line += "Module";
-        else if (e.m_dwDescriptorMask != 0)
-            line += Section::MaskBinary(Section::FormatBinary(e.EncodeDescriptor(), 16), e.m_dwDescriptorMask);
-        else
-            AppendHexWord(line, e.EncodeDescriptor());
-        line += ',';
-    });
+    SlotLine(file, e, AFS_Descriptor, [&e](TextBuffer& line) { AppendDescriptor(line, e); });
     // An entry without members and nested references ends with its reserved fields.
     const bool empty = e.m_members.empty() && e.m_nestedRefs.empty();
     SlotLine(file, e, AFS_Reserved, [empty](TextBuffer& line) { line += empty ? ",;" : ",,"; });
@@ -217,6 +312,8 @@ void AssemSection::DumpEDS(TextWriter* file)
         KeywordLines::WriteLine(file, m_revisionComments.before, fmt::format(FMT_COMPILE("        Revision = {};"), m_nRevision),
                                 m_revisionComments.behind);
     HeldBackVendorEntries vendors(file);
+    // Where an entry's lines are composed before they are written.
+    TextBuffer block;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry* entry = m_entries[i].get();
         if (!entry)
@@ -233,7 +330,7 @@ void AssemSection::DumpEDS(TextWriter* file)
             ObjectClassWriter::WriteListsAndServices(file, *classEntry);
         } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
             // Most entries are assemblies: asked first.
-            WriteAssem(file, *assem);
+            WriteAssem(file, *assem, block);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
             vendors.Write(vendor);
         } else if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry)) {

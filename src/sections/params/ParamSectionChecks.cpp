@@ -252,13 +252,6 @@ void KeywordOf(const Entry& entry, std::string& keyword)
     keyword.assign(entry.m_strKeywordStem).append(std::begin(digits), end);
 }
 
-// A parameter of the section (null for any other entry), and whether an earlier parameter
-// bears its name already.
-struct ParamRow {
-    ParamEntry* param = nullptr;
-    bool repeatedName = false;
-};
-
 // entry as a parameter, or null. Nearly every entry is exactly one, which its type tells at
 // once; any other entry is asked the long way.
 ParamEntry* AsParam(Entry* entry)
@@ -285,37 +278,33 @@ uint64_t NameHash(std::string_view name)
     return hash ^ (hash >> 29);
 }
 
-// The rows of the section's entries in their order. A name met before is repeated: the names
-// are looked up in a table of the names met, by their hash, which the check leaves as they are.
-std::vector<ParamRow> ParamRows(const ParamSection& section)
-{
-    std::vector<ParamRow> rows(static_cast<size_t>(section.GetEntryListSize()));
-    // Open addressing, at most half full: a cell holds a hash and the row of its name plus one.
+// The parameter names met so far, looked up by their hash in a table that is at most half full;
+// the names are views of the fields, which the check leaves as they are.
+class NamesMet {
+public:
+    explicit NamesMet(size_t most) : m_cells(std::bit_ceil(2 * most + 2)) {}
+
+    // Whether name was met before; else it is remembered.
+    bool Repeats(std::string_view name)
+    {
+        const uint64_t hash = NameHash(name);
+        const size_t mask = m_cells.size() - 1;
+        size_t at = hash & mask;
+        for (; m_cells[at].used; at = (at + 1) & mask)
+            if (m_cells[at].hash == hash && m_cells[at].name == name)
+                return true;
+        m_cells[at] = {hash, name, true};
+        return false;
+    }
+
+private:
     struct Cell {
         uint64_t hash = 0;
-        size_t row = 0;
+        std::string_view name;
+        bool used = false;
     };
-    std::vector<Cell> cells(std::bit_ceil(2 * rows.size() + 2));
-    const size_t mask = cells.size() - 1;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ParamEntry* param = AsParam(section.GetEntry(static_cast<int>(i)));
-        rows[i].param = param;
-        if (!param || param->m_fields[PF_ParameterName].empty())
-            continue;
-        const std::string_view name = param->m_fields[PF_ParameterName];
-        const uint64_t hash = NameHash(name);
-        size_t at = hash & mask;
-        for (; cells[at].row != 0; at = (at + 1) & mask) {
-            if (cells[at].hash == hash && rows[cells[at].row - 1].param->m_fields[PF_ParameterName].View() == name) {
-                rows[i].repeatedName = true;
-                break;
-            }
-        }
-        if (!rows[i].repeatedName)
-            cells[at] = {hash, i + 1};
-    }
-    return rows;
-}
+    std::vector<Cell> m_cells;
+};
 
 }  // namespace
 
@@ -330,12 +319,16 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
     SeenKeywords vendorKeywords;
     WriteGuard guard(log);
     const bool enumPar = AccessEnumParFlag(doc, false, false);
-    const std::vector<ParamRow> rows = ParamRows(*this);
+    const int count = GetEntryListSize();
+    // A name an earlier parameter bears already is repeated.
+    NamesMet names(static_cast<size_t>(count));
     std::string keyword;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Entry* entry = GetEntry(static_cast<int>(i));
+    for (int i = 0; i < count; ++i) {
+        Entry* entry = GetEntry(i);
         // Parameters first: nearly every entry is one.
-        if (ParamEntry* param = rows[i].param) {
+        if (ParamEntry* param = AsParam(entry)) {
+            const std::string_view name = param->m_fields[PF_ParameterName];
+            const bool repeatedName = !name.empty() && names.Repeats(name);
             // The keyword is made for a message, a link path or the full check only.
             keyword.clear();
             auto keywordOf = [&]() -> const std::string& {
@@ -361,10 +354,10 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
             const bool guarded = !plain || (kWrittenFields & ~known) != 0 ||
                                  ((known & ParamReadBack::kEnumItems) == 0 && PairCount(param->m_enumList) != 0);
             // Most parameters log nothing at all.
-            if (!guarded && !rows[i].repeatedName)
+            if (!guarded && !repeatedName)
                 continue;
             CErrorLog::ItemScope scope(log, *this, entry);
-            if (rows[i].repeatedName && log)
+            if (repeatedName && log)
                 log->AddMessage(ES_Warning, "[Params] - " + keywordOf() + " - Duplicate Parameter Name.", 0);
             const int first = log ? log->GetCount(3) : 0;
             if (!plain)

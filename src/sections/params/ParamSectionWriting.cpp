@@ -48,16 +48,26 @@ constexpr std::string_view kNextLine = "\r\n                ";
 // Behind an international line the comment is laid out as if the line ended here.
 constexpr int kInternationalStartColumn = 18;
 
-// How many empty lines a comment is, when it is nothing else: the line ends it is made of.
-size_t EmptyLines(std::string_view comment)
+// Stored fields of a parameter (as AppendField writes them), each with a comma behind it, and
+// then after: in one piece.
+template <int... Fields>
+[[gnu::always_inline]] inline void AppendStoredRun(TextBuffer& text, const ParamEntry& param, std::string_view after)
 {
-    if (comment.size() % 2 != 0)
-        return 0;
-    for (size_t at = 0; at < comment.size(); at += 2) {
-        if (comment[at] != '\r' || comment[at + 1] != '\n')
-            return 0;
+    constexpr uint32_t kBits = ((1u << (Fields - 1)) | ...);
+    if ((param.m_dwModuleFieldMask & kBits) != 0) {
+        ((Written::AppendStoredField(text, param, Fields), text += ','), ...);
+        text += after;
+        return;
     }
-    return comment.size() / 2;
+    const size_t size = (param.m_fields[Fields].size() + ...) + sizeof...(Fields) + after.size();
+    char* at = text.Extend(size);
+    auto copy = [&at](std::string_view value) {
+        TextBuffer::CopyBytes(at, value.data(), value.size());
+        at += value.size();
+        *at++ = ',';
+    };
+    (copy(param.m_fields[Fields].View()), ...);
+    TextBuffer::CopyBytes(at, after.data(), after.size());
 }
 
 bool HasInternationalLines(const ParamEntry& param)
@@ -183,7 +193,7 @@ public:
         text.clear();
         // Empty lines before the keyword (most parameters have one) go into the block as the
         // line ends they are; a comment with text is written before it.
-        const size_t emptyLines = EmptyLines(keyword.before);
+        const size_t emptyLines = ComposedBlock::EmptyLines(keyword.before);
         for (size_t line = 0; line < emptyLines; ++line)
             text += "\r\n";
         const uint32_t module = param.m_dwModuleFieldMask;
@@ -208,11 +218,8 @@ public:
         text.append(KeywordLines::kKeywordIndent, ' ');
         text += param.m_strKeywordStem;
         text.AppendNumber(param.m_nNumber);
-        text += " =";
-        text += kNextLine;
-        text += "0,";
-        text += kNextLine;
-        stored(PF_LinkPathSize, ',');
+        text += " =\r\n                0,\r\n                ";
+        AppendStoredRun<PF_LinkPathSize>(text, param, {});
         // The Link Path is stored with its quotes, and written without them when empty.
         if (const std::string_view path = storedText(PF_LinkPath); isModule(PF_LinkPath) || path.size() < 2 ||
                                                                      path.front() != '"' || path.back() != '"') {
@@ -224,11 +231,12 @@ public:
             text += "\"\",";
         }
         text += kNextLine;
-        if (isModule(PF_Descriptor) || param.m_dwDescriptorModuleMask != 0)
+        if (isModule(PF_Descriptor) || param.m_dwDescriptorModuleMask != 0) {
             other(PF_Descriptor, ',');
-        else
-            stored(PF_Descriptor, ',');
-        text += kNextLine;
+            text += kNextLine;
+        } else {
+            AppendStoredRun<PF_Descriptor>(text, param, kNextLine);
+        }
         // The code of the chosen numbering for a data type stored as a number of up to three
         // digits (as read); any other text as AppendField writes it.
         if (const std::string_view type = storedText(PF_DataType);
@@ -246,27 +254,23 @@ public:
             other(PF_DataType, ',');
         }
         text += kNextLine;
-        stored(PF_DataSize, ',');
+        AppendStoredRun<PF_DataSize>(text, param, {});
         for (const int field : {PF_ParameterName, PF_UnitsString, PF_HelpString}) {
             text += kNextLine;
             quoted(field);
         }
         text += kNextLine;
         if (Written::BoundWrittenAsStored(code)) {
-            stored(PF_MinimumValue, ',');
-            stored(PF_MaximumValue, ',');
+            AppendStoredRun<PF_MinimumValue, PF_MaximumValue>(text, param, {});
         } else {
             other(PF_MinimumValue, ',');
             other(PF_MaximumValue, ',');
         }
         other(PF_DefaultValue, ',');
         text += kNextLine;
-        for (const int field : {PF_ScalingMultiplier, PF_ScalingDivisor, PF_ScalingBase, PF_ScalingOffset})
-            stored(field, ',');
-        text += kNextLine;
-        for (const int field : {PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink})
-            stored(field, ',');
-        text += kNextLine;
+        AppendStoredRun<PF_ScalingMultiplier, PF_ScalingDivisor, PF_ScalingBase, PF_ScalingOffset>(text, param,
+                                                                                                      kNextLine);
+        AppendStoredRun<PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink>(text, param, kNextLine);
         stored(PF_DecimalPrecision, ';');
         // The keyword line and eleven field lines end inside the block, the last one behind it.
         if (!ComposedBlock::HoldsOnlyItsLineEnds(text.View(), emptyLines + std::size(kLines)))

@@ -219,3 +219,58 @@ TEST(AssemSectionWritingTest, AFileOpensSilentlyAndItsSectionIsWrittenInTheLayou
                                 "                16,Param1:0;\n"
                                 "\n"));
 }
+
+TEST(AssemSectionWritingTest, AnEntryWithoutCommentsIsWrittenAsOneWithThem)
+{
+    // Every form of member and every stored text with a line break: the entry is written as it
+    // is when a comment behind its keyword asks for the layout of a line at a time, but for that
+    // comment, and every line of it ends in CR LF.
+    const struct {
+        const char* reference;
+        const char* size;
+        const char* bitOffset;
+    } members[] = {
+        {"Param1", "16", ""},         {" Param1\t", "16", ""},     {"Param 1", "16", ""},
+        {"modulememberlist", "", ""}, {"ModuleMemberList", "8", ""}, {"symbol_ansi", "8", ""},
+        {"SYMBOL_ANSIX", "8", ""},    {"<None>", "8", ""},          {"<none>", "8", ""},
+        {"", "8", ""},                {"Param\t1", "8", ""},        {"0x12", "8", ""},
+        {"Param1", "1", "3"},         {"<None>", "1", "5"},         {"Pa\rram1", "8", ""},
+        {"Param1", "8\n", ""},        {"\"a\nb c\"", "8", ""},      {"ModuleMemberLis\n", "8", ""},
+    };
+    const char* names[] = {"A", "A\nB", "A\rB"};
+    auto lineEnds = [](const std::string& text) {
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == '\n' || text[at] == '\r') {
+                EXPECT_EQ(text.compare(at, 2, "\r\n"), 0) << at << "\n" << text;
+                ++at;
+            }
+        }
+    };
+    for (const char* name : names) {
+        for (const auto& member : members) {
+            std::string written[2];
+            for (const bool comment : {false, true}) {
+                AssemblyEds eds(kParams + "[Assembly]\n\n        Assem1 = \"A\", \"20 04\", 2, 0x0000, , , 8, Param1, "
+                                          "8, Param3, , Assem2;\n\n        Assem2 = \"B\", , , 0, , , 8, Param1;\n");
+                ASSERT_TRUE(eds.doc);
+                AssemEntry* entry = eds.Assem("Assem1");
+                ASSERT_NE(entry, nullptr);
+                ASSERT_EQ(entry->m_members.size(), 3u);
+                entry->m_strName = name;
+                AssemMember& changed = entry->m_members[1];
+                changed.m_strReference = member.reference;
+                changed.m_strSize = member.size;
+                changed.SetBitOffset(member.bitOffset);
+                if (comment)
+                    entry->m_keywordComments.behind = "k";
+                written[comment] = eds.Write();
+            }
+            lineEnds(written[0]);
+            const std::string keyword = "        Assem1 =" + std::string(24, ' ') + "$ k\r\n";
+            const size_t at = written[1].find(keyword);
+            ASSERT_NE(at, std::string::npos) << written[1];
+            EXPECT_EQ(written[0], written[1].replace(at, keyword.size(), "        Assem1 =\r\n"))
+                << member.reference << " " << name;
+        }
+    }
+}
