@@ -18,6 +18,8 @@
 namespace {
 
 constexpr size_t kNowhere = static_cast<size_t>(-1);
+// The most stems a plain list has: a stem is found by a walk of them.
+constexpr size_t kPlainStems = 8;
 
 inline bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
@@ -239,7 +241,7 @@ void EntryIndex::Reserve(size_t count)
 {
     m_reserved = std::max(m_reserved, count);
     m_numbers.Reserve(count);
-    if (m_keywordsBuilt) {
+    if (m_keywordsBuilt && !m_plain) {
         m_keywords.Reserve(count);
         m_stems.Reserve(count);
     }
@@ -262,6 +264,7 @@ void EntryIndex::Rebuild()
     m_numbers.Reset(std::max(list.size(), m_reserved));
     // The keyword tables are filled anew, in the room they have, on the next keyword lookup.
     m_keywordsBuilt = false;
+    m_plain = false;
     m_positions.clear();
     m_sorted = true;
     uint64_t previous = 0;
@@ -287,6 +290,12 @@ void EntryIndex::Rebuild()
 void EntryIndex::BuildKeywords()
 {
     const List& list = *m_list;
+    m_keywordsBuilt = true;
+    // Most lists are plain ([Params]): no tables are needed.
+    m_plainStems.clear();
+    m_plain = std::all_of(list.begin(), list.end(), [this](const auto& entry) { return entry && KeepsPlain(*entry); });
+    if (m_plain)
+        return;
     m_keywords.Reset(std::max(list.size(), m_reserved));
     m_stems.Reset(std::max(list.size(), m_reserved));
     for (size_t i = 0; i < list.size(); ++i) {
@@ -298,7 +307,44 @@ void EntryIndex::BuildKeywords()
         if (!entry->IsVendorSpecific())
             m_stems.Add(StemKey(*entry), entry, i, added);
     }
-    m_keywordsBuilt = true;
+}
+
+bool EntryIndex::KeepsPlain(const Entry& entry)
+{
+    if (entry.IsVendorSpecific())
+        return false;
+    const std::string& stem = entry.m_strKeywordStem;
+    if (!stem.empty() && IsDigit(stem.back()))
+        return false;
+    const int kind = entry.GetEntryKindValue();
+    for (const auto& [known, knownKind] : m_plainStems) {
+        const bool sameStem = known == stem || EqualsNoCase(known, stem);
+        if (sameStem || knownKind == kind)
+            return sameStem && knownKind == kind;
+    }
+    if (m_plainStems.size() == kPlainStems)
+        return false;
+    m_plainStems.emplace_back(stem, kind);
+    return true;
+}
+
+bool EntryIndex::FindPlain(std::string_view stem, uint32_t n, Entry*& found)
+{
+    found = nullptr;
+    const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(), [stem](const auto& plain) {
+        return plain.first == stem || EqualsNoCase(plain.first, stem);
+    });
+    // No entry has that stem.
+    if (known == m_plainStems.end())
+        return true;
+    Slot* slot = m_numbers.Find((static_cast<uint64_t>(static_cast<uint32_t>(known->second)) << 32) | n);
+    if (!slot)
+        return true;
+    Entry* entry = Present(*slot);
+    if (!entry || !HasStem(*entry, stem, n))
+        return false;
+    found = entry;
+    return true;
 }
 
 void EntryIndex::AddAt(Map& map, uint64_t key, Entry* entry, size_t pos)
@@ -366,7 +412,11 @@ void EntryIndex::Inserted(size_t pos)
     }
     m_validUpTo = std::min(m_validUpTo, pos);
     AddAt(m_numbers, key, entry, pos);
-    if (m_keywordsBuilt) {
+    if (m_keywordsBuilt && m_plain) {
+        // An entry that does not keep the list plain has the tables built on the next lookup.
+        if (!KeepsPlain(*entry))
+            m_keywordsBuilt = false;
+    } else if (m_keywordsBuilt) {
         AddAt(m_keywords, KeywordKey(*entry), entry, pos);
         if (!entry->IsVendorSpecific())
             AddAt(m_stems, StemKey(*entry), entry, pos);
@@ -382,7 +432,7 @@ void EntryIndex::Erasing(size_t pos)
         return;
     }
     RemoveAt(m_numbers, OrderKey(*entry), entry, pos, [](const Entry& e) { return OrderKey(e); });
-    if (m_keywordsBuilt) {
+    if (m_keywordsBuilt && !m_plain) {
         RemoveAt(m_keywords, KeywordKey(*entry), entry, pos, [](const Entry& e) { return KeywordKey(e); });
         if (!entry->IsVendorSpecific())
             RemoveAt(m_stems, StemKey(*entry), entry, pos, [](const Entry& e) {
@@ -401,6 +451,7 @@ void EntryIndex::Cleared()
     m_stems.Clear();
     m_positions.clear();
     m_keywordsBuilt = false;
+    m_plain = false;
     m_sorted = true;
     m_size = 0;
     m_reserved = 0;
@@ -511,15 +562,35 @@ Entry* EntryIndex::FindByKeyword(std::string_view keyword)
 {
     std::string_view stem;
     uint32_t n = 0;
-    bool numbered = SplitNumberedKeyword(keyword, stem, n);
-    uint64_t stemKey = numbered ? StemKey(stem, n) : 0;
-    uint64_t keywordKey = numbered ? NumberedKeywordKey(keyword, stem.size(), stemKey) : KeywordKey(keyword);
+    const bool numbered = SplitNumberedKeyword(keyword, stem, n);
+    // The keys are made when the tables are asked.
+    bool keysMade = false;
+    uint64_t stemKey = 0;
+    uint64_t keywordKey = 0;
 
     Entry* found = nullptr;
     for (int attempt = 0;; ++attempt) {
         EnsureCurrent();
         if (!m_keywordsBuilt)
             BuildKeywords();
+        if (m_plain) {
+            // Every keyword of the list ends in its N: one that does not is no entry's.
+            if (!numbered)
+                break;
+            if (FindPlain(stem, n, found))
+                break;
+            if (attempt == 1) {
+                found = WalkFindByKeyword(*m_list, keyword);
+                break;
+            }
+            Rebuild();
+            continue;
+        }
+        if (!keysMade) {
+            stemKey = numbered ? StemKey(stem, n) : 0;
+            keywordKey = numbered ? NumberedKeywordKey(keyword, stem.size(), stemKey) : KeywordKey(keyword);
+            keysMade = true;
+        }
         Slot* byKeyword = m_keywords.Find(keywordKey);
         Slot* byStem = numbered ? m_stems.Find(stemKey) : nullptr;
         Entry* keywordEntry = byKeyword ? Present(*byKeyword) : nullptr;

@@ -14,8 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class EDSDocument;
@@ -110,6 +112,11 @@ private:
     void EnsureCurrent();
     void Rebuild();
     void BuildKeywords();
+    // Whether entry keeps the list plain (see m_plain), its stem noted when it is new.
+    bool KeepsPlain(const Entry& entry);
+    // The entry of a numbered keyword in a plain list; false when the list did not hold what
+    // the index knew of it (found is then not the answer).
+    bool FindPlain(std::string_view stem, uint32_t n, Entry*& found);
     // The position of entry, completing the positions behind the valid prefix when needed;
     // npos when it is not in the list (and stale when a position did not hold).
     size_t Position(const Entry* entry);
@@ -143,10 +150,17 @@ private:
     // By OrderKey.
     Map m_numbers;
     // Built on the first keyword lookup: the keyword of every entry; the stem and N of every
-    // entry that is not vendor-specific.
+    // entry that is not vendor-specific. Not built for a plain list.
     bool m_keywordsBuilt = false;
     Map m_keywords;
     Map m_stems;
+    // A plain list (known from the first keyword lookup on, while the keyword tables would be
+    // current): no entry is vendor-specific or has a stem that ends in a digit, and stems (any
+    // case) and kind values go together one to one, with few stems ([Params]: ParamN and
+    // ProxyParamN). Every keyword is then its stem and N, and the first entry of a stem and N
+    // is the first entry of its kind value and N: the numbers answer.
+    bool m_plain = false;
+    std::vector<std::pair<std::string, int>> m_plainStems;
     // The positions below m_validUpTo are right; those from it on are completed when asked
     // (a fresh index knows none: most lookups never need them).
     std::unordered_map<const Entry*, size_t> m_positions;

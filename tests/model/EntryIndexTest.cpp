@@ -93,100 +93,131 @@ std::vector<Entry*> ListOf(const Section& section)
 
 }  // namespace
 
+// How the entries of a run are named.
+struct Stems {
+    const char* name;
+    // The stem of each of the three kinds.
+    const char* ofKind[3];
+    // Stems given to entries behind the section's back, and a removal of every vendor-specific
+    // entry now and then: the list goes from keywords of one stem per kind, which the index
+    // answers from its numbers, to other lists and back.
+    bool changing;
+};
+
 // Many changes of every kind, each followed by every lookup. The seed keeps the run repeatable.
 TEST(EntryIndexTest, LookupsFollowEveryChangeOfTheList)
 {
-    RecordingHost host;
-    RecordingDocument doc(host);
-    TestSection section(doc, kParamsWord, "Params", "Param");
-    std::mt19937 random(20240611);
-    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-    const int kinds[] = {kNormal, kProxy, kConstructedParam};
-    const char* vendorKeywords[] = {"1_A", "1_B", "Param7", "1_a"};
+    const Stems runs[] = {
+        {"one stem for every kind", {"Param", "Param", "Param"}, false},
+        {"a stem for each kind", {"Param", "ProxyParam", "ConstructedParam"}, true},
+    };
+    for (const Stems& stems : runs) {
+        SCOPED_TRACE(stems.name);
+        RecordingHost host;
+        RecordingDocument doc(host);
+        TestSection section(doc, kParamsWord, "Params", "Param");
+        std::mt19937 random(20240611);
+        auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        const int kinds[] = {kNormal, kProxy, kConstructedParam};
+        const char* vendorKeywords[] = {"1_A", "1_B", "Param7", "1_a"};
+        // Another kind's stem, another case, a stem ending in a digit.
+        const char* otherStems[] = {"ProxyParam", "PARAM", "proxyparam", "Param1", "ConstructedParam"};
 
-    for (int step = 0; step < 500; ++step) {
-        int operation = pick(16);
-        std::string name = "step " + std::to_string(step) + ", operation " + std::to_string(operation);
-        std::vector<Entry*> before = ListOf(section);
-        int size = section.GetEntryListSize();
-        switch (operation) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5: {
-            // A numbered entry, refused when its number is taken; the place it takes is the
-            // place the walk finds.
-            int kind = kinds[pick(3)];
-            int n = pick(40);
-            Entry* taken = WalkFind(section, kind, static_cast<uint32_t>(n));
-            TestEntry probe("Param", static_cast<ItemKind>(kind));
-            probe.m_nNumber = static_cast<uint32_t>(n);
-            int place = WalkInsertPosition(before, probe);
-            Entry* added = section.Add(kind, n);
-            ASSERT_EQ(added == nullptr, taken != nullptr) << name;
-            if (added) {
+        for (int step = 0; step < 500; ++step) {
+            int operation = pick(16);
+            std::string name = "step " + std::to_string(step) + ", operation " + std::to_string(operation);
+            std::vector<Entry*> before = ListOf(section);
+            int size = section.GetEntryListSize();
+            switch (operation) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5: {
+                // A numbered entry, refused when its number is taken; the place it takes is the
+                // place the walk finds.
+                const int which = pick(3);
+                int kind = kinds[which];
+                int n = pick(40);
+                Entry* taken = WalkFind(section, kind, static_cast<uint32_t>(n));
+                TestEntry probe("Param", static_cast<ItemKind>(kind));
+                probe.m_nNumber = static_cast<uint32_t>(n);
+                int place = WalkInsertPosition(before, probe);
+                Entry* added = section.Add(kind, n, stems.ofKind[which]);
+                ASSERT_EQ(added == nullptr, taken != nullptr) << name;
+                if (added) {
+                    ASSERT_EQ(section.IndexOfEntry(added), place) << name;
+                }
+                break;
+            }
+            case 6:
+            case 7: {
+                // Without a number request there is no duplicate test: a second entry of one key
+                // goes behind the first.
+                const int which = pick(3);
+                auto entry = std::make_unique<TestEntry>(stems.ofKind[which], static_cast<ItemKind>(kinds[which]));
+                entry->m_nNumber = static_cast<uint32_t>(pick(40));
+                int place = WalkInsertPosition(before, *entry);
+                Entry* added = section.AddEntry(std::move(entry), nullptr);
                 ASSERT_EQ(section.IndexOfEntry(added), place) << name;
+                break;
             }
-            break;
+            case 8:
+            case 9:
+                if (stems.changing && operation == 9) {
+                    for (int i = section.GetEntryListSize() - 1; i >= 0; --i)
+                        if (section.GetEntry(i)->IsVendorSpecific())
+                            ASSERT_TRUE(section.RemoveEntry(section.GetEntry(i))) << name;
+                    break;
+                }
+                section.AddVendSpecEntry(std::make_unique<NewVendSpecEntry>(vendorKeywords[pick(4)]));
+                break;
+            case 10:
+            case 11:
+                if (size > 0) {
+                    ASSERT_TRUE(section.RemoveEntry(section.GetEntry(pick(size)))) << name;
+                }
+                break;
+            case 12:
+                // Renumbered outside the section, then told: directly, or through the edit mark.
+                if (size > 0) {
+                    Entry* changed = section.GetEntry(pick(size));
+                    changed->m_nNumber = static_cast<uint32_t>(pick(40));
+                    if (stems.changing && !changed->IsVendorSpecific() && pick(2) == 0)
+                        changed->m_strKeywordStem = otherStems[pick(5)];
+                    if (pick(2) == 0)
+                        section.EntriesChanged();
+                    else
+                        doc.SetModifiedFlag();
+                }
+                break;
+            case 13:
+                if (size > 1) {
+                    ASSERT_TRUE(section.MoveEntry(pick(size), pick(size))) << name;
+                }
+                break;
+            default:
+                // Into the order of new entries (vendor-specific ones among the kinds by their kind
+                // value), or out of it.
+                if (pick(3) != 0) {
+                    section.SortEntries([](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+                        return std::pair(a->GetEntryKindValue(), a->m_nNumber) <
+                               std::pair(b->GetEntryKindValue(), b->m_nNumber);
+                    });
+                } else {
+                    section.SortEntries([](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+                        return a->m_nNumber > b->m_nNumber;
+                    });
+                }
+                break;
+            }
+            ExpectLookupsLikeAWalk(section, name);
+            if (HasFatalFailure())
+                return;
         }
-        case 6:
-        case 7: {
-            // Without a number request there is no duplicate test: a second entry of one key
-            // goes behind the first.
-            auto entry = std::make_unique<TestEntry>("Param", static_cast<ItemKind>(kinds[pick(3)]));
-            entry->m_nNumber = static_cast<uint32_t>(pick(40));
-            int place = WalkInsertPosition(before, *entry);
-            Entry* added = section.AddEntry(std::move(entry), nullptr);
-            ASSERT_EQ(section.IndexOfEntry(added), place) << name;
-            break;
-        }
-        case 8:
-        case 9:
-            section.AddVendSpecEntry(std::make_unique<NewVendSpecEntry>(vendorKeywords[pick(4)]));
-            break;
-        case 10:
-        case 11:
-            if (size > 0) {
-                ASSERT_TRUE(section.RemoveEntry(section.GetEntry(pick(size)))) << name;
-            }
-            break;
-        case 12:
-            // Renumbered outside the section, then told: directly, or through the edit mark.
-            if (size > 0) {
-                section.GetEntry(pick(size))->m_nNumber = static_cast<uint32_t>(pick(40));
-                if (pick(2) == 0)
-                    section.EntriesChanged();
-                else
-                    doc.SetModifiedFlag();
-            }
-            break;
-        case 13:
-            if (size > 1) {
-                ASSERT_TRUE(section.MoveEntry(pick(size), pick(size))) << name;
-            }
-            break;
-        default:
-            // Into the order of new entries (vendor-specific ones among the kinds by their kind
-            // value), or out of it.
-            if (pick(3) != 0) {
-                section.SortEntries([](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-                    return std::pair(a->GetEntryKindValue(), a->m_nNumber) <
-                           std::pair(b->GetEntryKindValue(), b->m_nNumber);
-                });
-            } else {
-                section.SortEntries([](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-                    return a->m_nNumber > b->m_nNumber;
-                });
-            }
-            break;
-        }
-        ExpectLookupsLikeAWalk(section, name);
-        if (HasFatalFailure())
-            return;
+        EXPECT_GT(section.GetEntryListSize(), 20);
     }
-    EXPECT_GT(section.GetEntryListSize(), 20);
 }
 
 TEST(EntryIndexTest, MoveAndSortKeepEveryEntry)
