@@ -4,6 +4,7 @@
 
 #include "document/CTARNODoc.h"
 
+#include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
@@ -12,6 +13,7 @@
 #include "model/TextUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <optional>
@@ -31,12 +33,73 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> valu
                        [text](std::string_view value) { return EqualsNoCase(text, value); });
 }
 
-// Whether the file has a section of one of those names (any case).
-bool Has(const NewEDSParser& parser, std::initializer_list<std::string_view> names)
+// A hash of a section name without regard to case, made when the program is built for the names
+// the load asks about.
+constexpr uint64_t NameHash(std::string_view name)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [&parser](std::string_view name) { return parser.SectionExists(name); });
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
+
+// A section name the load asks about, with its hash.
+struct AskedName {
+    consteval AskedName(const char* name) : text(name), hash(NameHash(text)) {}
+    std::string_view text;
+    uint64_t hash;
+};
+
+// The names of the file's sections, looked at in one pass, for the many questions of which of
+// them the file has (without regard to case): a question costs a look at one place, as a rule.
+class FileSectionNames {
+public:
+    explicit FileSectionNames(const EDSRows& rows)
+    {
+        const std::vector<EDSRows::SectionRow>& sections = rows.Sections();
+        // At most a quarter full. The first row holds what stands before the first header.
+        size_t size = 64;
+        while (size < 4 * sections.size())
+            size *= 2;
+        m_cells.resize(size);
+        for (size_t i = 1; i < sections.size(); ++i) {
+            const std::string_view bracketed = rows.Text(sections[i].name);
+            if (bracketed.size() < 2 || bracketed.front() != '[' || bracketed.back() != ']')
+                continue;
+            const std::string_view name = bracketed.substr(1, bracketed.size() - 2);
+            const uint64_t hash = NameHash(name);
+            size_t cell = hash & (m_cells.size() - 1);
+            while (m_cells[cell].used)
+                cell = (cell + 1) & (m_cells.size() - 1);
+            m_cells[cell] = Cell{hash, name, true};
+        }
+    }
+
+    // Whether the file has a section of one of those names.
+    bool Has(std::initializer_list<AskedName> names) const
+    {
+        return std::any_of(names.begin(), names.end(), [this](const AskedName& name) { return Holds(name); });
+    }
+
+private:
+    struct Cell {
+        uint64_t hash = 0;
+        std::string_view name;
+        bool used = false;
+    };
+    bool Holds(const AskedName& asked) const
+    {
+        for (size_t cell = asked.hash & (m_cells.size() - 1); m_cells[cell].used;
+             cell = (cell + 1) & (m_cells.size() - 1))
+            if (m_cells[cell].hash == asked.hash && EqualsNoCase(m_cells[cell].name, asked.text))
+                return true;
+        return false;
+    }
+
+    std::vector<Cell> m_cells;
+};
 
 // The first fields of the entries of a section, read once for all the questions asked of them.
 class FirstFields {
@@ -66,12 +129,13 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
     int& type = m_nEDSType;
     // Evidence of a second network makes the file Generic.
     auto vote = [&type](int network) { type = type == -1 ? network : 4; };
-    const char* devClass = "Device Classification";
+    constexpr const char* devClass = "Device Classification";
     const FirstFields classes(parser, devClass);
     const FirstFields ports(parser, "Port");
+    const FileSectionNames names(parser.GetRows());
 
     // DeviceNet; a file without a device classification is taken as DeviceNet.
-    if (Has(parser, {"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
+    if (names.Has({"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
         parser.AnyKeywordExists("Device", {"DNetQC"})) {
         type = 2;
     } else {
@@ -79,23 +143,23 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
             type = 2;
         if (type == -1 && ports.Names({"DEVICENET"}))
             type = 2;
-        if (type == -1 && !Has(parser, {devClass, "Modular"}))
+        if (type == -1 && !names.Has({devClass, "Modular"}))
             type = 2;
     }
 
     // ControlNet.
-    if (Has(parser, {"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
+    if (names.Has({"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
         vote(1);
     if ((type == -1 || type == 2) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
         vote(1);
     if ((type == -1 || type == 2) &&
-        (Has(parser, {"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
+        (names.Has({"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
          parser.AnyKeywordExists("Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
         vote(1);
 
     // EtherNet/IP.
     if (type != 4) {
-        if (Has(parser, {"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
+        if (names.Has({"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
                            "Base Switch Class"})) {
             vote(3);
         } else {
@@ -113,17 +177,17 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
         if (type != 0 && type != 4 && ports.Names({"COMPONET"}))
             vote(0);
         if (type != 0 && type != 4 &&
-            Has(parser, {"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
+            names.Has({"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
             vote(0);
     }
 
     // Modbus and SERCOS III ports make any file Generic.
     if (type != 4 && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
                       ports.Names({"MODBUSSL", "MODBUSTCP"}) ||
-                      Has(parser, {"Modbus Class", "Modbus Serial Link Class"}) ||
+                      names.Has({"Modbus Class", "Modbus Serial Link Class"}) ||
                       parser.AnyKeywordExists("Device", {"ModbusIdentityInfo"})))
         type = 4;
-    if (type != 4 && (ports.Names({"SERCOS_III"}) || Has(parser, {"SERCOS III Link Class"})))
+    if (type != 4 && (ports.Names({"SERCOS_III"}) || names.Has({"SERCOS III Link Class"})))
         type = 4;
 
     m_bSafety =
@@ -132,7 +196,7 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
         parser.AnyKeywordExists("Connection Manager",
                                 {"MaxSafetyConnections", "MaxSafetyInputCnxns", "MaxSafetyOutputCnxns",
                                  "DefaultSafetyConnections", "SafetyFormat"}) ||
-        Has(parser, {"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
+        names.Has({"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
                        "Safety Discrete Input Point Class", "Safety Discrete Output Group Class",
                        "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
                        "Safety Analog Input Point Class", "Safety Analog Input Group Class",
@@ -192,11 +256,17 @@ bool CTARNODoc::ParseSection(NewEDSParser* parser, Section* section, const std::
 
 bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
 {
-    const std::unique_ptr<NewEDSFields> sections = parser->GetSectionList();
-    if (!sections)
+    // The sections' rows stay as they are while the sections read them. The first row holds
+    // what stands before the first header.
+    const EDSRows& rows = parser->GetRows();
+    const std::vector<EDSRows::SectionRow>& sections = rows.Sections();
+    if (sections.size() < 2)
         return EndLoad("No sections exist, load terminated.");
-    for (int i = 1; i <= sections->GetCount(); ++i) {
-        const std::string& name = sections->GetText(i);
+    std::string name;
+    for (size_t i = 1; i < sections.size(); ++i) {
+        // The name without its brackets, as the section list shows it.
+        name.assign(rows.Text(sections[i].name).substr(1));
+        std::erase(name, ']');
 
         if (SectionNameMap::IsNumberedConnectionManager(name)) {
             bool ok = true;

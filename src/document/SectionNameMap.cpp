@@ -3,9 +3,60 @@
 #include "model/SectionKinds.h"
 #include "model/TextUtil.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The kinds of the registered names by a hash of their upper-cased text (open addressing, at
+// most a quarter full): the loader asks for the name of every section of a file, and a name
+// costs one hash and, as a rule, one comparison.
+class NameTable {
+public:
+    NameTable()
+    {
+        const std::vector<const SectionKindInfo*> records = SectionKindRegistry::Standard().Records();
+        m_cells.resize(std::bit_ceil(std::max<size_t>(16, 4 * records.size())));
+        // Every name is one record's (see the loader's tests).
+        for (const SectionKindInfo* info : records) {
+            if (info->name.empty())
+                continue;
+            const uint64_t hash = HashNoCase(info->name);
+            size_t i = Home(hash);
+            while (m_cells[i].kind >= 0)
+                i = (i + 1) & (m_cells.size() - 1);
+            m_cells[i] = Cell{hash, info->name, info->kind};
+        }
+    }
+
+    int Find(std::string_view name) const
+    {
+        const uint64_t hash = HashNoCase(name);
+        for (size_t i = Home(hash); m_cells[i].kind >= 0; i = (i + 1) & (m_cells.size() - 1))
+            if (m_cells[i].hash == hash && EqualsNoCase(m_cells[i].name, name))
+                return m_cells[i].kind;
+        return -1;
+    }
+
+private:
+    struct Cell {
+        uint64_t hash = 0;
+        std::string_view name;
+        int kind = -1;
+    };
+    size_t Home(uint64_t hash) const { return static_cast<size_t>(hash ^ (hash >> 32)) & (m_cells.size() - 1); }
+
+    std::vector<Cell> m_cells;
+};
+
+}  // namespace
+
 int SectionNameMap::Find(std::string_view name)
 {
-    return SectionKindRegistry::Standard().FindByName(name);
+    static const NameTable table;
+    return table.Find(name);
 }
 
 std::string_view SectionNameMap::NameOf(int kind)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -21,11 +22,16 @@ constexpr size_t kNowhere = static_cast<size_t>(-1);
 // The most stems a plain list has: a stem is found by a walk of them.
 constexpr size_t kPlainStems = 8;
 
+// Stems are compared without regard to case; most keywords are asked for in the case of their
+// stem, and stems of other lengths are told apart without a call.
+inline bool SameStem(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size()) == 0 || EqualsNoCase(a, b));
+}
+
 inline bool HasStem(const Entry& entry, std::string_view stem, uint32_t n)
 {
-    // Most keywords are asked for in the case of their stem.
-    return !entry.IsVendorSpecific() && entry.m_nNumber == n &&
-           (entry.m_strKeywordStem == stem || EqualsNoCase(entry.m_strKeywordStem, stem));
+    return !entry.IsVendorSpecific() && entry.m_nNumber == n && SameStem(entry.m_strKeywordStem, stem);
 }
 
 // The answers of a walk of the list: what the index answers when a keyword's hash is shared,
@@ -316,12 +322,15 @@ bool EntryIndex::KeepsPlain(const Entry& entry)
     const std::string& stem = entry.m_strKeywordStem;
     if (!stem.empty() && IsDigit(stem.back()))
         return false;
+    // The stems known are apart, and so are their kinds: an entry keeps the list plain when the
+    // stem of its kind is its stem, or when neither its kind nor its stem is known yet.
     const int kind = entry.GetEntryKindValue();
-    for (const auto& [known, knownKind] : m_plainStems) {
-        const bool sameStem = known == stem || EqualsNoCase(known, stem);
-        if (sameStem || knownKind == kind)
-            return sameStem && knownKind == kind;
-    }
+    for (const auto& [known, knownKind] : m_plainStems)
+        if (knownKind == kind)
+            return SameStem(known, stem);
+    for (const auto& plain : m_plainStems)
+        if (SameStem(plain.first, stem))
+            return false;
     if (m_plainStems.size() == kPlainStems)
         return false;
     m_plainStems.emplace_back(stem, kind);
@@ -331,9 +340,8 @@ bool EntryIndex::KeepsPlain(const Entry& entry)
 bool EntryIndex::FindPlain(std::string_view stem, uint32_t n, Entry*& found)
 {
     found = nullptr;
-    const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(), [stem](const auto& plain) {
-        return plain.first == stem || EqualsNoCase(plain.first, stem);
-    });
+    const auto known = std::find_if(m_plainStems.begin(), m_plainStems.end(),
+                                    [stem](const auto& plain) { return SameStem(plain.first, stem); });
     // No entry has that stem.
     if (known == m_plainStems.end())
         return true;

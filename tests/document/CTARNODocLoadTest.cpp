@@ -3,8 +3,11 @@
 
 #include "document/DocumentFixtures.h"
 
+#include "document/SectionNameMap.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "model/SectionKinds.h"
+#include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/misc/EndComment.h"
 
@@ -50,6 +53,11 @@ TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
         {"[Device Classification]\nClass1 = DeviceNet;\n[Connection Manager]\nSafetyFormat = 1;\n", 2, 2, false,
          true},
         {"[Port]\nPort1 = ControlNet_Redundant;\n[Device Classification]\n", 1, 1, false, false},
+        // Section names in any case.
+        {"[DEVICE CLASSIFICATION]\n[tcp/ip interface CLASS]\n", 3, 3, false, false},
+        {"[device classification]\nClass1 = DeviceNet;\n[safety SUPERVISOR class]\n", 2, 2, false, true},
+        {"[Device Classification]\n[compoNet_io]\n", 0, 0, false, false},
+        {"[Device Classification]\nClass1 = EtherNetIP;\n[ModBus Serial Link CLASS]\n", 4, 4, false, false},
     };
     for (const auto& c : cases) {
         OpenedEds eds(std::string(kMinimalEds) + c.sections);
@@ -289,4 +297,32 @@ TEST(CTARNODocLoadTest, ReaderRepairsReachTheDocument)
     ASSERT_NE(joined.doc, nullptr);
     EXPECT_EQ(joined.host.BoxTexts(), (Strings{"Some Comments have been removed from the EDS."}));
     EXPECT_EQ(Kept(joined.doc->m_sections[2].get(), "Key")->GetFieldValue(0), "abcd");
+}
+
+// The loader's name lookup gives every registered name's kind in any case (no two records share
+// a name), and no kind to a name that differs by a byte, lacks one or has one more.
+TEST(CTARNODocLoadTest, EverySectionNameFindsItsKindInAnyCase)
+{
+    const SectionKindRegistry& registry = SectionKindRegistry::Standard();
+    int names = 0;
+    for (const SectionKindInfo* info : registry.Records()) {
+        const std::string name(info->name);
+        if (name.empty())
+            continue;
+        ++names;
+        const int kind = registry.FindByName(name);
+        EXPECT_EQ(kind, info->kind) << name;
+        std::string mixed = name;
+        for (size_t i = 0; i < mixed.size(); i += 2)
+            mixed[i] = ToLowerAscii(mixed[i]);
+        for (const std::string& spelling : {name, ToUpper(name), ToLower(name), mixed})
+            EXPECT_EQ(SectionNameMap::Find(spelling), kind) << spelling;
+        for (const std::string& other : {name + "s", name.substr(0, name.size() - 1), "x" + name.substr(1),
+                                         name.substr(0, name.size() - 1) + "]"})
+            EXPECT_EQ(SectionNameMap::Find(other), registry.FindByName(other)) << other;
+    }
+    EXPECT_GT(names, 100);
+    EXPECT_EQ(SectionNameMap::Find("Params"), kSectionKindParams);
+    EXPECT_EQ(SectionNameMap::Find(""), -1);
+    EXPECT_EQ(SectionNameMap::Find("Vendor Section"), -1);
 }

@@ -12,6 +12,8 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -33,6 +35,16 @@ bool HasPrefix(const std::string& upper, const std::array<std::string_view, N>& 
 {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [&](std::string_view prefix) { return IsNumberedKeyword(upper, prefix); });
+}
+
+// The keyword of ParamN, or of ProxyParamN, made in one step.
+std::string ParamKeyword(bool proxy, uint32_t n)
+{
+    const std::string_view stem = proxy ? "ProxyParam" : "Param";
+    char text[32];
+    stem.copy(text, stem.size());
+    char* end = std::to_chars(text + stem.size(), std::end(text), n).ptr;
+    return std::string(text, end);
 }
 
 constexpr CheckTypeCode kString = 0xD0;
@@ -164,18 +176,24 @@ void GroupSection::ReadMember(GroupEntry& group, const std::string& keyword, std
         group.m_nestedReferences.emplace(text);
         return;
     }
-    const std::string upper = ToUpper(text);
-    const bool assembly = HasPrefix(upper, kAssemblyPrefixes);
-    const bool byText = assembly || HasPrefix(upper, kParamPrefixes);
+    // Most members are the N of a ParamN: a text that begins with a digit has no prefix.
+    bool assembly = false;
+    bool byText = false;
+    bool proxy = false;
+    if (text.empty() || !IsDigit(text.front())) {
+        const std::string upper = ToUpper(text);
+        assembly = HasPrefix(upper, kAssemblyPrefixes);
+        byText = assembly || HasPrefix(upper, kParamPrefixes);
+        proxy = StartsWith(upper, "PROXY");
+    }
     std::string sought;
     if (byText) {
         sought = text;
     } else {
         // A plain number names a ParamN, Proxy and a number a ProxyParamN.
-        const bool proxy = StartsWith(upper, "PROXY");
         bool ok = true;
         uint32_t n = EDSItem::ParseUInt32(text.substr(proxy ? 5 : 0), ok);
-        sought = (proxy ? "ProxyParam" : "Param") + std::to_string(ok ? n : 0);
+        sought = ParamKeyword(proxy, ok ? n : 0);
     }
     if (Entry* member = EntryReference::Find(assembly ? m_pAssembly : m_pParams, sought)) {
         group.AddMember(member);
