@@ -70,6 +70,17 @@ template <int... Fields>
     TextBuffer::CopyBytes(at, after.data(), after.size());
 }
 
+// The first and second value of item k (from 1) of a list of at least k whole items (see
+// ParamPairList.h), read in place.
+std::string_view ItemFirst(const ParamPairList& list, int k)
+{
+    return list[4 * static_cast<size_t>(k) - 1];
+}
+std::string_view ItemSecond(const ParamPairList& list, int k)
+{
+    return list[4 * static_cast<size_t>(k)];
+}
+
 bool HasInternationalLines(const ParamEntry& param)
 {
     for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -301,15 +312,15 @@ public:
         // other kinds stay here, where they keep their own keyword.
         if (!enumPar || kind != EntryKindValue(EK_Normal))
             List(param.m_enumList, prefix, "Enum", number, [&](TextBuffer& line, int k) {
-                line += PairFirst(param.m_enumList, k);
+                line += ItemFirst(param.m_enumList, k);
                 line += ',';
-                Written::AppendQuoted(line, PairSecond(param.m_enumList, k));
+                ComplexValues::AppendQuotedForWrite(line, ItemSecond(param.m_enumList, k), Written::kFieldColumn);
             });
         auto pair = [](const ParamPairList& list) {
             return [&list](TextBuffer& line, int k) {
-                line += PairFirst(list, k);
+                line += ItemFirst(list, k);
                 line += ',';
-                line += PairSecond(list, k);
+                line += ItemSecond(list, k);
             };
         };
         List(param.RangesList(), prefix, "Ranges", number, pair(param.RangesList()));
