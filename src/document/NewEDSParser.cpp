@@ -259,8 +259,9 @@ bool NewEDSParser::AnyKeywordExists(const std::string& section, std::initializer
     const SectionRow* row = rows.FindSection(section);
     for (size_t i = 0; row && i < row->entryCount; ++i) {
         std::string_view keyword = rows.Text(rows.EntryAt(*row, i)->keyword);
+        // Keywords of another length are told apart without a call.
         for (std::string_view sought : keywords)
-            if (EqualsNoCase(keyword, sought))
+            if (keyword.size() == sought.size() && EqualsNoCase(keyword, sought))
                 return true;
     }
     return false;

@@ -213,7 +213,10 @@ void EntryIndex::Map::Reset(size_t count)
         Reserve(count);
         return;
     }
-    std::fill(m_cells.begin(), m_cells.end(), Cell{});
+    // A cell is free while its slot has no first entry: a table without keys is empty as it is
+    // (a table reserved ahead and indexed for the first time).
+    if (m_used != 0)
+        std::fill(m_cells.begin(), m_cells.end(), Cell{});
     m_used = 0;
 }
 
