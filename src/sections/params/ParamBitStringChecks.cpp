@@ -12,6 +12,7 @@
 #include "sections/params/LeadingInteger.h"
 #include "sections/params/ParamBitMasks.h"
 #include "sections/params/ParamCheck.h"
+#include "sections/params/ParamPlainCheck.h"
 
 #include <fmt/format.h>
 
@@ -172,4 +173,68 @@ void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsVa
     const int checkType = GetEntryKindValue() == EntryKindValue(EK_Normal) ? kLINT : type.checkType;
     auto read = [&](std::string_view text) { return ReadBits(type, text); };
     check.CheckRangeItems(RangesList(), checkType, boundsValid, read, std::less<uint64_t>(), minimum, maximum);
+}
+
+bool ParamPlainCheck::BitStringValuesPass(ParamEntry& param, int code, bool enumPar, ParamReadBack::Known& known)
+{
+    using ParamReadBack::FieldBit;
+    if (code < DT_BYTE || code > DT_LWORD)
+        return false;
+    const BitStringType& type = BitStringTypeOf(code);
+    // The steps of CheckBitStringValues of a ParamN, each ending the glance where it would
+    // speak. A bound that passes the glance is empty or a plain number, which needs no
+    // trimming.
+    const std::string_view minimumText = param.m_fields[PF_MinimumValue];
+    const std::string_view maximumText = param.m_fields[PF_MaximumValue];
+    if (!FieldGlance::Passes(minimumText, type.checkType) || !FieldGlance::Passes(maximumText, type.checkType))
+        return false;
+    const uint64_t minimum = minimumText.empty() ? 0 : ReadBits(type, minimumText);
+    const uint64_t maximum = ReadBits(type, maximumText.empty() ? std::string_view(type.largest) : maximumText);
+    const int lowest = HighestBit(type, minimum);
+    const int highest = HighestBit(type, maximum);
+    // Without a usable span the enumeration values are not judged: the full check tells.
+    if (lowest < 0 || highest < 0 || lowest > highest)
+        return false;
+
+    // A ParamN's Default is required, and trimmed where it stands.
+    FieldString& defaultValue = param.m_fields[PF_DefaultValue];
+    const std::string_view stored = defaultValue;
+    if (!stored.empty() && (static_cast<unsigned char>(stored.front()) <= ' ' ||
+                            static_cast<unsigned char>(stored.back()) <= ' '))
+        defaultValue.Trim();
+    if (defaultValue.empty() || !FieldGlance::Passes(defaultValue, type.checkType) ||
+        (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
+        return false;
+
+    const ParamReadBack::Known found =
+        FieldBit(PF_MinimumValue) | FieldBit(PF_MaximumValue) | FieldBit(PF_DefaultValue);
+    const ParamPairList& list = param.m_enumList;
+    const int count = PairCount(list);
+    if (count == 0) {
+        known |= found;
+        return true;
+    }
+    if (count > highest - lowest + 1)
+        return false;
+    // Items from 1 on: the comment before, the value (a bit number), the text, the comment behind.
+    const FieldString* item = list.data() + 2;
+    uint64_t previous = 0;
+    for (int k = 0; k < count; ++k, item += 4) {
+        const std::string_view text = item[2];
+        if (!text.empty() && !ParamReadBack::QuotesAsItStands(text))
+            return false;
+        if (enumPar)
+            continue;
+        const std::string_view value = item[1];
+        uint64_t number = 0;
+        if (value.empty() || !FieldGlance::Passes(value, kUSINT, &number))
+            return false;
+        // A bit not above the one before may repeat one: the full check searches.
+        const auto bit = static_cast<uint32_t>(number);
+        if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest) || (k > 0 && bit <= previous))
+            return false;
+        previous = bit;
+    }
+    known |= found | ParamReadBack::kEnumItems;
+    return true;
 }

@@ -392,17 +392,25 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     if (!TextQuotes(fields[PF_ParameterName]) || !TextQuotes(fields[PF_UnitsString]) ||
         !TextQuotes(fields[PF_HelpString]))
         return false;
-    // Only an integer type is looked at; "0" (not specified) is none. A code of a few digits
-    // reads as ReadDataTypeCode reads it.
+    // Only the integer and bit-string types are looked at; "0" (not specified) is none. A code
+    // of a few digits reads as ReadDataTypeCode reads it.
     const std::string_view dataType = fields[PF_DataType];
     uint32_t plainCode = 0;
     const int code =
         PlainNumbers::ReadDecimal(dataType, plainCode) ? static_cast<int>(plainCode) : ReadDataTypeCode(dataType);
-    if (FamilyOf(code) != TypeFamily::Integer)
-        return false;
     ParamReadBack::Known found = 0;
-    if (!IntegerValuesPass(param, code, descriptor, enumPar, found))
+    switch (FamilyOf(code)) {
+    case TypeFamily::Integer:
+        if (!IntegerValuesPass(param, code, descriptor, enumPar, found))
+            return false;
+        break;
+    case TypeFamily::BitString:
+        if (!BitStringValuesPass(param, code, enumPar, found))
+            return false;
+        break;
+    default:
         return false;
+    }
     // Without the scaling bits, a zero factor is not reported.
 #pragma GCC unroll 4
     for (const ScalingField& factor : kScalingFields)

@@ -171,6 +171,23 @@ bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, 
     return false;
 }
 
+// FieldGlance::Passes of an integer check type whose glance limit is limit, with the number it
+// reads; an empty text and a short decimal number are told in place.
+[[gnu::always_inline]] inline bool IntegerPasses(std::string_view text, int checkType, uint32_t limit,
+                                                 uint64_t& number)
+{
+    uint32_t value = 0;
+    if (text.empty()) {
+        number = 0;
+        return limit != 0;
+    }
+    if (PlainNumbers::ReadDecimal(text, value) && value <= limit) {
+        number = value;
+        return true;
+    }
+    return FieldGlance::Passes(text, checkType, &number);
+}
+
 }  // namespace
 
 std::string_view ParamEntry::IntegerDefaultValue(int code) const
@@ -271,10 +288,11 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     // than the type's highest value: it needs no trimming, and its number narrows to itself.
     const std::string_view minimumText = param.m_fields[PF_MinimumValue];
     const std::string_view maximumText = param.m_fields[PF_MaximumValue];
+    const uint32_t limit = FieldGlance::kLimits[static_cast<size_t>(type->checkType)];
     uint64_t minimum = 0;
     uint64_t maximum = 0;
-    if (!FieldGlance::Passes(minimumText, type->checkType, &minimum) ||
-        !FieldGlance::Passes(maximumText, type->checkType, &maximum))
+    if (!IntegerPasses(minimumText, type->checkType, limit, minimum) ||
+        !IntegerPasses(maximumText, type->checkType, limit, maximum))
         return false;
     if (minimumText.empty())
         minimum = type->lowest;
@@ -287,7 +305,7 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     const std::string_view storedDefault = param.m_fields[PF_DefaultValue];
     const std::string_view defaultValue = PlainNumbers::Trimmed(storedDefault);
     uint64_t defaultNumber = 0;
-    if (defaultValue.empty() || !FieldGlance::Passes(defaultValue, type->checkType, &defaultNumber) ||
+    if (defaultValue.empty() || !IntegerPasses(defaultValue, type->checkType, limit, defaultNumber) ||
         Outside(*type, defaultNumber, minimum, maximum))
         return false;
 
@@ -318,7 +336,7 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
             continue;
         const std::string_view value = item[1];
         uint64_t number = 0;
-        if (value.empty() || !FieldGlance::Passes(value, type->checkType, &number))
+        if (value.empty() || !IntegerPasses(value, type->checkType, limit, number))
             return false;
         // A value not above the one before may repeat one: the full check searches.
         if (Outside(*type, number, enumLowest, enumHighest) || (k > 0 && number <= previous))

@@ -1,6 +1,6 @@
 #pragma once
 // The check of a plain ParamN at a glance. Nearly every parameter of a file is a ParamN of an
-// integer type whose fields are empty, plain numbers or texts that quote as they stand, whose
+// integer or bit-string type whose fields are empty, plain numbers or texts that quote as they stand, whose
 // enumeration values rise from item to item, with no ranges, fixed bits, scaling or rare field:
 // its strict check (ParamEntry::ValidateAs) finds nothing, and walking every step of it, with
 // the state it keeps for messages, costs several times what telling so does.
@@ -27,5 +27,7 @@ bool Passes(ParamEntry& param, bool enumPar, ParamReadBack::Known& known);
 // the Minimum, Maximum and Default Value and the enumeration, with the descriptor as read.
 bool IntegerValuesPass(const ParamEntry& param, int code, uint32_t descriptor, bool enumPar,
                        ParamReadBack::Known& known);
+// The same for a bit-string type code (BYTE to LWORD), whose check trims the Default.
+bool BitStringValuesPass(ParamEntry& param, int code, bool enumPar, ParamReadBack::Known& known);
 
 }  // namespace ParamPlainCheck

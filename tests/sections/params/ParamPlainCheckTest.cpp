@@ -41,8 +41,9 @@ FieldTexts PlainFields(int code)
             {PF_ScalingOffset, "0"},      {PF_DecimalPrecision, "0"}};
 }
 
-const int kIntegerCodes[] = {DT_BOOL, DT_SINT,  DT_INT,   DT_DINT,  DT_LINT,
-                             DT_USINT, DT_UINT, DT_UDINT, DT_ULINT, DT_STIME};
+// The integer and bit-string types, which the glance looks at.
+const int kGlancedCodes[] = {DT_BOOL, DT_SINT,  DT_INT,   DT_DINT, DT_LINT, DT_USINT, DT_UINT,
+                             DT_UDINT, DT_ULINT, DT_STIME, DT_BYTE, DT_WORD, DT_DWORD, DT_LWORD};
 
 // Checks the parameter make() builds at a glance and in full, with the strings in [EnumPar]
 // or not. Returns whether the glance passed.
@@ -102,7 +103,7 @@ TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForEveryFieldAn
     EXPECT_GT(passed, cases / 40);
 }
 
-// Descriptors, bounds and enumerations together, for every integer type.
+// Descriptors, bounds and enumerations together, for every integer and bit-string type.
 TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForListsAndDescriptors)
 {
     const std::vector<Pairs> enumerations = {
@@ -141,12 +142,13 @@ TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForListsAndDesc
     const Bounds bounds[] = {{"0", "1", "1"},     {"0", "255", "5"},    {"", "", "0"},   {"", "100", "7"},
                              {"10", "", "10"},    {"5", "1", "1"},      {"0", "1", "2"}, {"0", "1", ""},
                              {"0", "1", " 1"},    {"0", "1", "1 "},     {"1", "2", "0"}, {"0", "0x7F", "0x10"},
-                             {"0", "39", "0"},    {"0", "70000", "0"}};
+                             {"0", "39", "0"},    {"0", "70000", "0"},  {"4", "0x80", "4"}, {"0", "7", "8"},
+                             {"128", "4", "4"}};
     const char* descriptors[] = {"0", "0x0100", "0x0800", "0x8000", "0x0400", "0x0004", "0x0040", "2048", " 0", "-"};
     const char* linkPaths[] = {"", "\"20 04 24 01\""};
 
     int passed = 0;
-    for (int code : kIntegerCodes) {
+    for (int code : kGlancedCodes) {
         for (const std::vector<Pairs>& group : lists) {
             for (const Pairs& enums : group) {
                 for (const Bounds& b : bounds) {
@@ -176,13 +178,17 @@ TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForListsAndDesc
     EXPECT_GT(passed, 1000);
 }
 
-// What the glance must pass: plain parameters of every integer type, with and without a
-// rising enumeration, and what it must leave to the full check.
+// What the glance must pass: plain parameters of every integer and bit-string type, with and
+// without a rising enumeration, and what it must leave to the full check.
 TEST(ParamPlainCheckTest, PlainParametersPassAndTheRestIsLeftToTheFullCheck)
 {
-    for (int code : kIntegerCodes) {
+    for (int code : kGlancedCodes) {
         for (const Pairs& enums : {Pairs{}, Pairs{{"0", "Off"}, {"1", "On"}}}) {
-            auto param = MakeParam(kParamN, 1, PlainFields(code), enums);
+            // The Maximum of a bit string spans its bits 0 to 7.
+            FieldTexts fields = PlainFields(code);
+            if (code >= DT_BYTE && code <= DT_LWORD)
+                fields.emplace_back(PF_MaximumValue, "255");
+            auto param = MakeParam(kParamN, 1, fields, enums);
             Known known = 0;
             EXPECT_TRUE(ParamPlainCheck::Passes(*param, false, known)) << "type " << code;
             EXPECT_EQ(known & ParamReadBack::kEnumItems, enums.empty() ? 0u : ParamReadBack::kEnumItems);
