@@ -446,7 +446,7 @@ bool EDSTextReader::ReadKeyword()
             return false;
         StartEntry(EDSRows::Place(m_pos, runEnd - m_pos), line);
         PassTo(equals + 1);
-        return true;
+        return ReadFieldsAfterKeyword();
     }
 
     TakenText& text = m_keywordText;
@@ -480,6 +480,29 @@ bool EDSTextReader::ReadKeyword()
         text.Append(m_pos - 1, 1);
     }
     return Fail(Location(text.View()));
+}
+
+// Nearly always the fields of a keyword follow it on its line or the next, with nothing waiting
+// for an owner: they are read at once, as Read would go on to read them. Anything else goes back
+// to Read.
+inline bool EDSTextReader::ReadFieldsAfterKeyword()
+{
+    ShowProgress();
+    size_t lineFeeds = 0;
+    size_t lineStart = m_lineStart;
+    const size_t next = BlanksEnd(m_text, m_pos, lineFeeds, lineStart);
+    if (lineFeeds > 1 || next >= m_text.size() || m_text[next] == '$' || !m_pending.HoldsEmptyLinesOnly() ||
+        m_pending.EmptyLineCount() != 0)
+        return true;
+    m_pos = next;
+    if (lineFeeds > 0) {
+        m_lineStart = lineStart;
+        m_lineNumber += static_cast<uint32_t>(lineFeeds);
+        m_firstLine = false;
+    }
+    // What AttachComments makes of at most one line feed: no comment before the first field.
+    m_commentBefore = {};
+    return ReadFields();
 }
 
 bool EDSTextReader::FailRepeatedKeyword(std::string_view keyword)

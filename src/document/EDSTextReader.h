@@ -133,6 +133,8 @@ private:
     }
     bool FailRepeatedKeyword(std::string_view keyword);
     void StartEntry(EDSRows::TextRef keyword, uint32_t line);
+    // After the "=" of a keyword just started: its fields, when they follow at once.
+    bool ReadFieldsAfterKeyword();
     // The fields of a keyword from the next one on, as long as they follow one another: up to
     // its ";", a comment line or the end of the text.
     bool ReadFields();

@@ -11,6 +11,7 @@
 
 #include "model/Host.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
@@ -128,6 +129,16 @@ FieldString NumberField(int number)
     return FieldString(std::to_string(number));
 }
 
+// NumberParsing::ParseUInt32, with the plain forms of a data type or a size read inline.
+uint32_t ParseUInt32(std::string_view text, bool& ok)
+{
+    if (uint32_t value = 0; PlainNumbers::Read(text, value)) {
+        ok = true;
+        return value;
+    }
+    return NumberParsing::ParseUInt32(text, ok);
+}
+
 // A field as read: its place in the text read, which the document keeps.
 FieldString Kept(std::string_view text)
 {
@@ -163,7 +174,7 @@ bool IsStoredDescriptor(std::string_view text)
 
 class FieldReader {
 public:
-    FieldReader(ParamSection& section, ParamEntry& entry, const std::string& keyword)
+    FieldReader(ParamSection& section, ParamEntry& entry, std::string_view keyword)
         : m_section(section),
           m_answers(section.m_reading),
           m_entry(entry),
@@ -207,8 +218,10 @@ public:
     }
 
 private:
+    // Flattened, so that the fields follow one another without calls; what few fields need is
+    // out of line.
     template <int... n>
-    bool ReadFieldsUpTo(const EDSRows::FieldRow* rows, int count, bool& commented, std::integer_sequence<int, 0, n...>)
+    [[gnu::flatten]] bool ReadFieldsUpTo(const EDSRows::FieldRow* rows, int count, bool& commented, std::integer_sequence<int, 0, n...>)
     {
         return ((count < n || ReadFieldNumber<n>(rows[n - 1], commented)) && ...);
     }
@@ -217,7 +230,20 @@ private:
     std::string_view TextOf(EDSRows::TextRef ref) const
     {
         return ref.offset < m_textRead.size() ? std::string_view(m_textRead.data() + ref.offset, ref.length)
-                                              : m_rows->Text(ref);
+                                              : TextApart(ref);
+    }
+    [[gnu::noinline]] std::string_view TextApart(EDSRows::TextRef ref) const { return m_rows->Text(ref); }
+
+    // Keeps the comments of a field row that has some in the slot; false when both are empty.
+    [[gnu::noinline]] bool KeepComments(size_t slot, const EDSRows::FieldRow& row)
+    {
+        const EDSRows::Comments& comments = m_rows->CommentsOf(row);
+        const std::string_view before = m_rows->Text(comments.before);
+        const std::string_view after = m_rows->Text(comments.after);
+        if (before.empty() && after.empty())
+            return false;
+        m_entry.m_fieldComments.Keep(slot, before, after);
+        return true;
     }
 
     // Field n with its comments. Most fields are kept where they stand, and the common forms
@@ -226,15 +252,8 @@ private:
     bool ReadFieldNumber(const EDSRows::FieldRow& row, bool& commented)
     {
         // Most fields have no comments.
-        if (row.comments != EDSRows::kNoComments) {
-            const EDSRows::Comments& comments = m_rows->CommentsOf(row);
-            const std::string_view before = m_rows->Text(comments.before);
-            const std::string_view after = m_rows->Text(comments.after);
-            if (!before.empty() || !after.empty()) {
-                m_entry.m_fieldComments.Keep(static_cast<size_t>(n - 1), before, after);
-                commented = true;
-            }
-        }
+        if (row.comments != EDSRows::kNoComments && KeepComments(n - 1, row))
+            commented = true;
         const std::string_view text = TextOf(row.text);
         constexpr FieldRole role = kFieldRoles[n];
         if constexpr (role == FieldRole::Reserved) {
@@ -322,7 +341,7 @@ private:
     const FieldString& Text(int n) const { return std::as_const(m_entry.m_fields)[static_cast<size_t>(n)]; }
 
     // What every box about this keyword starts with.
-    std::string Prefix() const { return "[Params] - " + m_keyword; }
+    std::string Prefix() const { return "[Params] - " + std::string(m_keyword); }
 
     // What the empty entry holds for the fields a keyword leaves out; every other field is
     // empty then. (The fields read are always set.)
@@ -350,7 +369,7 @@ private:
     bool IsScalingGroupEnd(int n) const { return n == m_factorsEnd || n == m_linksEnd; }
 
     // Every field but the kept ones the loop stores itself.
-    bool ReadField(int n, FieldRole role, std::string_view text)
+    [[gnu::noinline]] bool ReadField(int n, FieldRole role, std::string_view text)
     {
         switch (role) {
         case FieldRole::Reserved: {
@@ -429,7 +448,7 @@ private:
         } else if (IsStoredDescriptor(text)) {
             descriptor = Kept(text);
         } else {
-            uint32_t value = NumberParsing::ParseUInt32(text, ok);
+            uint32_t value = ParseUInt32(text, ok);
             // A larger number keeps its low 16 bits.
             char written[8];
             char* end = fmt::format_to(written, FMT_COMPILE("0x{:04X}"), ok ? value & 0xFFFFu : 0u);
@@ -449,7 +468,7 @@ private:
         } else {
             // Numbers and hexadecimal digits read in either letter case.
             bool ok = true;
-            uint32_t v = NumberParsing::ParseUInt32(text, ok);
+            uint32_t v = ParseUInt32(text, ok);
             if (!ok) {
                 // "C7" in quotes: the two hexadecimal digits of the code.
                 const bool quotedPair = text.size() == 4 && text.front() == '"' && text.back() == '"';
@@ -498,7 +517,7 @@ private:
         }
         if (size != 0) {
             bool ok = true;
-            uint32_t value = NumberParsing::ParseUInt32(text, ok);
+            uint32_t value = ParseUInt32(text, ok);
             if ((!ok || value != static_cast<uint32_t>(size)))
                 BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size (" + std::string(text) + " bytes) for data type " +
                                     name + ". It will be corrected!" + kAgain,
@@ -564,7 +583,7 @@ private:
         const std::string text(view);
         std::unique_ptr<EDSSTRINGIData> value = m_section.ReadStringI(text, Prefix() + row.prefix);
         if (!value)
-            return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + m_keyword + " = ... " + text + "...");
+            return Fail("Error while reading\n\n[Params]\n\t.\n\t.\n\t.\n\t" + std::string(m_keyword) + " = ... " + text + "...");
         std::string written = ReplaceAll(ComplexValues::WriteSTRINGIValue(*value, 0), "\r\n", "\n");
         written = ReplaceAll(written, "\n", "\r\n");
         // A value read from empty text is what a parameter without the values reads as.
@@ -601,7 +620,7 @@ private:
     // CheckScaling for a field number known here: the fields of the group are looked at
     // without a loop.
     template <int n>
-    bool CheckScalingUpTo()
+    [[gnu::noinline]] bool CheckScalingUpTo()
     {
         constexpr ScalingGroup group = n <= PF_ScalingOffset ? kFactors : kLinks;
         if (!AnyTextFrom<group.first>(std::make_integer_sequence<int, n - group.first + 1>()))
@@ -678,7 +697,7 @@ private:
     ParamSection& m_section;
     ParamReadingAnswers& m_answers;
     ParamEntry& m_entry;
-    const std::string& m_keyword;
+    std::string_view m_keyword;
     Host& m_host;
     const bool m_proxy;
     // The data type read so far (0 until field 5).
@@ -692,7 +711,7 @@ private:
 
 }  // namespace
 
-bool ParamSection::ParseParamFields(ParamEntry& entry, const std::string& keyword, const ParamFieldRows& fields)
+bool ParamSection::ParseParamFields(ParamEntry& entry, std::string_view keyword, const ParamFieldRows& fields)
 {
     return FieldReader(*this, entry, keyword).Read(fields);
 }

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ConstructedParamEntry;
@@ -67,7 +68,7 @@ public:
     // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
     // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told, and the scaling
     // question asked, through the host. False after the box that ends the load.
-    bool ParseParamFields(ParamEntry& entry, const std::string& keyword, const ParamFieldRows& fields);
+    bool ParseParamFields(ParamEntry& entry, std::string_view keyword, const ParamFieldRows& fields);
     // The fields of one constructed parameter keyword; never refuses one.
     void ParseConstructedParam(ConstructedParamEntry& entry, const RowFields& fields);
 

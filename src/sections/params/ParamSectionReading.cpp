@@ -18,6 +18,7 @@
 #include "model/FieldValueChecker.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/NumberParsing.h"
+#include "model/PlainNumbers.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
@@ -186,10 +187,11 @@ public:
     {
         m_section.GetKeywordComments(m_parser, kParams, &m_section.m_headerComments.before,
                                      &m_section.m_headerComments.behind);
-        m_rows = ReadKeywordRows(m_parser, kParams);
         // The parameters' fields are places in the text read.
-        if (m_parser)
+        if (m_parser) {
+            m_readRows = &m_parser->GetRows();
             m_section.GetDocument().KeepText(m_parser->GetReadTexts());
+        }
         return FirstPass() && SizeAdderPass() && FixedPass() && RangesPass() && EnumPass() && ReadEnumPar();
     }
 
@@ -222,15 +224,19 @@ private:
     // The forms and numbers of the keywords of rows: vendor-specific keywords (a leading digit)
     // have no form, and the others the first of the table whose form they have, or only the
     // parameter form when onlyParams.
-    static std::vector<KeywordForm> FormsOf(const std::vector<KeywordRow>& rows, bool onlyParams)
+    static std::vector<KeywordForm> FormsOf(const std::vector<std::string_view>& keywords, bool onlyParams)
     {
         std::vector<KeywordForm> forms;
-        forms.reserve(rows.size());
-        for (const KeywordRow& row : rows) {
+        forms.reserve(keywords.size());
+        for (const std::string_view keyword : keywords) {
             KeywordForm& found = forms.emplace_back();
-            const std::string& keyword = row.keyword;
             if (keyword.empty() || IsDigit(keyword.front()))
                 continue;
+            // Most keywords are ParamN, told with their N in one look.
+            if (PlainParamNumber(keyword, found.n)) {
+                found.form = &kParamKeywordForms[0];
+                continue;
+            }
             if (onlyParams)
                 found.form = HasParamKeywordForm(keyword, kParamKeywordForms[0]) ? &kParamKeywordForms[0] : nullptr;
             else
@@ -239,6 +245,20 @@ private:
                 found.n = KeywordNumber(keyword, *found.form);
         }
         return forms;
+    }
+
+    // Whether keyword is the parameter form's prefix in any letter case and one to nine
+    // digits, with that number as n: what HasParamKeywordForm and KeywordNumber tell of it.
+    static bool PlainParamNumber(std::string_view keyword, uint32_t& n)
+    {
+        constexpr std::string_view prefix = kParamKeywordForms[0].prefix;
+        static_assert(prefix == "PARAM");
+        if (keyword.size() <= prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (static_cast<char>(keyword[i] & ~0x20) != prefix[i])
+                return false;
+        return PlainNumbers::ReadDecimal(keyword.substr(prefix.size()), n);
     }
 
     // The first of the rows whose keyword repeats the form and N of an earlier one (Param5 and
@@ -280,43 +300,53 @@ private:
 
     // ---- First pass ----
 
-    // The entries made take the texts of their rows over: nothing reads those rows again.
+    // The keyword row of the position-th entry (from 0) of [Params], as ReadKeywordRows makes
+    // it: only the keywords that are no parameter need one.
+    KeywordRow& MakeRow(const EDSRows::EntryRow& entry, size_t position)
+    {
+        const EDSRows& rows = *m_readRows;
+        const EDSRows::Comments& comments = rows.CommentsOf(entry);
+        return m_rows.emplace_back(static_cast<int>(position) + 1, rows.Text(entry.keyword), rows.Text(comments.before),
+                                   rows.Text(comments.after), RowFields(rows, rows.FieldsOf(entry)));
+    }
+
+    // The entries made take the texts of their rows over: nothing reads those rows again. A
+    // parameter is read from the rows as the file was read into them.
     bool FirstPass()
     {
-        const std::vector<KeywordForm> forms = FormsOf(m_rows, false);
+        const EDSRows::SectionRow* section = m_readRows ? m_readRows->FindSection(kParams) : nullptr;
+        const size_t count = section ? section->entryCount : 0;
+        std::vector<std::string_view> keywords;
+        keywords.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            keywords.push_back(m_readRows->Text(m_readRows->EntryAt(*section, i)->keyword));
+        const std::vector<KeywordForm> forms = FormsOf(keywords, false);
         const size_t firstRepeat = FirstRepeatedNumber(forms);
         SeenKeywords seenTexts;
-        // The fields of a parameter are read from the rows themselves.
-        const EDSRows* rows = m_parser ? &m_parser->GetRows() : nullptr;
-        const EDSRows::SectionRow* section = rows ? rows->FindSection(kParams) : nullptr;
         std::vector<std::unique_ptr<Entry>> made;
-        made.reserve(m_rows.size());
-        m_params.reserve(m_rows.size());
-        for (size_t i = 0; i < m_rows.size(); ++i) {
-            KeywordRow& row = m_rows[i];
-            const std::string& keyword = row.keyword;
+        made.reserve(count);
+        m_params.reserve(count);
+        // The list passes keep pointers to the rows made: they never move.
+        m_rows.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            const EDSRows::EntryRow& entry = *m_readRows->EntryAt(*section, i);
+            const std::string_view keyword = keywords[i];
             const auto [form, n] = forms[i];
             if (i == firstRepeat || (!forms[i].IsNumbered() && !seenTexts.Add(keyword)))
                 return Fail(DuplicateKeywordText(kParams, keyword));
             if (!form) {
-                made.push_back(VendorEntryOf(row));
+                made.push_back(VendorEntryOf(MakeRow(entry, i)));
                 continue;
             }
-            switch (form->role) {
-            case ParamKeywordRole::Parameter: {
-                if (n == 0)
-                    return Fail("[Params] - " + keyword + " - N of " + form->numberedName +
-                                " is missing or has wrong Data Type.");
-                auto param = ParamEntry::MakeEmpty(form->kind, n);
-                param->m_strKeywordStem = ParamStemOfKind(form->kind);
-                param->m_fieldComments.Keep(kParamKeywordSlot, row.commentBefore, row.commentBehind);
-                const ParamFieldRows fields{rows, rows->FieldsOf(*rows->EntryAt(*section, static_cast<size_t>(row.position - 1)))};
-                if (!m_section.ParseParamFields(*param, keyword, fields))
+            if (form->role == ParamKeywordRole::Parameter) {
+                if (!ReadParameter(entry, keyword, *form, n, made))
                     return false;
-                m_params.emplace_back(IndexKey(form->kind, n), param.get());
-                made.push_back(std::move(param));
-                break;
+                continue;
             }
+            KeywordRow& row = MakeRow(entry, i);
+            switch (form->role) {
+            case ParamKeywordRole::Parameter:
+                break;  // read above
             case ParamKeywordRole::Constructed: {
                 auto constructed = std::make_unique<ConstructedParamEntry>();
                 constructed->m_nNumber = n;
@@ -344,6 +374,27 @@ private:
         // Keyword repeats are refused above, so no two parameters share kind and N.
         std::sort(m_params.begin(), m_params.end());
         m_section.AdoptReadEntries(std::move(made));
+        return true;
+    }
+
+    // A ParamN, ProxyParamN or ProxiedParamN, made into made.
+    bool ReadParameter(const EDSRows::EntryRow& entry, std::string_view keyword, const ParamKeywordForm& form,
+                       uint32_t n, std::vector<std::unique_ptr<Entry>>& made)
+    {
+        if (n == 0)
+            return Fail("[Params] - " + std::string(keyword) + " - N of " + form.numberedName +
+                        " is missing or has wrong Data Type.");
+        const EDSRows& rows = *m_readRows;
+        auto param = ParamEntry::MakeEmpty(form.kind, n);
+        param->m_strKeywordStem = ParamStemOfKind(form.kind);
+        if (entry.comments != EDSRows::kNoComments) {
+            const EDSRows::Comments& comments = rows.CommentsOf(entry);
+            param->m_fieldComments.Keep(kParamKeywordSlot, rows.Text(comments.before), rows.Text(comments.after));
+        }
+        if (!m_section.ParseParamFields(*param, keyword, ParamFieldRows{&rows, rows.FieldsOf(entry)}))
+            return false;
+        m_params.emplace_back(IndexKey(form.kind, n), param.get());
+        made.push_back(std::move(param));
         return true;
     }
 
@@ -577,7 +628,11 @@ private:
                    "entry.");
             return true;
         }
-        const std::vector<KeywordForm> forms = FormsOf(rows, true);
+        std::vector<std::string_view> keywords;
+        keywords.reserve(rows.size());
+        for (const KeywordRow& row : rows)
+            keywords.push_back(row.keyword);
+        const std::vector<KeywordForm> forms = FormsOf(keywords, true);
         const size_t firstRepeat = FirstRepeatedNumber(forms);
         SeenKeywords seenTexts;
         size_t removed = 0;
@@ -690,6 +745,9 @@ private:
     NewEDSParser* m_parser;
     EDSDocument* m_doc;
     Host& m_host;
+    // The rows the file was read into (none without a parser), and the keyword rows made of
+    // those of [Params] that are no parameter.
+    const EDSRows* m_readRows = nullptr;
     std::vector<KeywordRow> m_rows;
     std::vector<ListRow> m_sizeAdders;
     std::vector<ListRow> m_fixed;
