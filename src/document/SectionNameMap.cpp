@@ -18,7 +18,8 @@ public:
     NameTable()
     {
         const std::vector<const SectionKindInfo*> records = SectionKindRegistry::Standard().Records();
-        m_cells.resize(std::bit_ceil(std::max<size_t>(16, 4 * records.size())));
+        // At most half full: a table of the process, small beside the files it reads.
+        m_cells.resize(std::bit_ceil(std::max<size_t>(16, 2 * records.size())));
         // Every name is one record's (see the loader's tests).
         for (const SectionKindInfo* info : records) {
             if (info->name.empty())
@@ -27,7 +28,7 @@ public:
             size_t i = Home(hash);
             while (m_cells[i].kind >= 0)
                 i = (i + 1) & (m_cells.size() - 1);
-            m_cells[i] = Cell{hash, info->name, info->kind};
+            m_cells[i] = Cell{info->name, Check(hash), info->kind};
         }
     }
 
@@ -35,17 +36,19 @@ public:
     {
         const uint64_t hash = HashNoCase(name);
         for (size_t i = Home(hash); m_cells[i].kind >= 0; i = (i + 1) & (m_cells.size() - 1))
-            if (m_cells[i].hash == hash && EqualsNoCase(m_cells[i].name, name))
+            if (m_cells[i].check == Check(hash) && EqualsNoCase(m_cells[i].name, name))
                 return m_cells[i].kind;
         return -1;
     }
 
 private:
     struct Cell {
-        uint64_t hash = 0;
         std::string_view name;
-        int kind = -1;
+        uint32_t check = 0;
+        int32_t kind = -1;
     };
+    // The part of a hash kept to tell names apart before comparing them.
+    static uint32_t Check(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
     size_t Home(uint64_t hash) const { return static_cast<size_t>(hash ^ (hash >> 32)) & (m_cells.size() - 1); }
 
     std::vector<Cell> m_cells;
