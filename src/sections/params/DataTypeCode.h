@@ -104,6 +104,23 @@ inline constexpr int CipTypeCode(int code)
     return code >= DT_BOOL && code <= DT_STRINGI ? 0xC0 + code : 0;
 }
 
+// The date and time types, whose values are written in the notation of their type.
+inline constexpr bool IsDateOrTimeType(int code)
+{
+    switch (code) {
+    case DT_DATE:
+    case DT_TIME_OF_DAY:
+    case DT_DATE_AND_TIME:
+    case DT_FTIME:
+    case DT_LTIME:
+    case DT_ITIME:
+    case DT_TIME:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The types that only the new type codes can express.
 inline constexpr bool IsNewCodeOnlyType(int code)
 {

@@ -216,25 +216,13 @@ bool ParamPlainCheck::BitStringValuesPass(ParamEntry& param, int code, bool enum
     }
     if (count > highest - lowest + 1)
         return false;
-    // Items from 1 on: the comment before, the value (a bit number), the text, the comment behind.
-    const FieldString* item = list.data() + 2;
-    uint64_t previous = 0;
-    for (int k = 0; k < count; ++k, item += 4) {
-        const std::string_view text = item[2];
-        if (!text.empty() && !ParamReadBack::QuotesAsItStands(text))
-            return false;
-        if (enumPar)
-            continue;
-        const std::string_view value = item[1];
-        uint64_t number = 0;
-        if (value.empty() || !FieldGlance::Passes(value, kUSINT, &number))
-            return false;
-        // A bit not above the one before may repeat one: the full check searches.
-        const auto bit = static_cast<uint32_t>(number);
-        if (bit < static_cast<uint32_t>(lowest) || bit > static_cast<uint32_t>(highest) || (k > 0 && bit <= previous))
-            return false;
-        previous = bit;
-    }
+    // The values are bit numbers.
+    auto bitPasses = [lowest, highest](std::string_view value, uint64_t& number) {
+        return !value.empty() && FieldGlance::Passes(value, kUSINT, &number) &&
+               number >= static_cast<uint64_t>(lowest) && number <= static_cast<uint64_t>(highest);
+    };
+    if (!ParamPlainCheck::EnumItemsPass(list, count, enumPar, bitPasses))
+        return false;
     known |= found | ParamReadBack::kEnumItems;
     return true;
 }

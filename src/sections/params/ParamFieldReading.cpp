@@ -610,11 +610,7 @@ private:
             anyText = anyText || !Text(f).empty();
         if (!anyText)
             return true;
-        bool ok = true;
-        uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
-        if ((descriptor & group.announcingBits) != 0)
-            return true;
-        return ResolveScaling(group, n);
+        return ResolveUnannounced(group, n);
     }
 
     // CheckScaling for a field number known here: the fields of the group are looked at
@@ -625,6 +621,12 @@ private:
         constexpr ScalingGroup group = n <= PF_ScalingOffset ? kFactors : kLinks;
         if (!AnyTextFrom<group.first>(std::make_integer_sequence<int, n - group.first + 1>()))
             return true;
+        return ResolveUnannounced(group, n);
+    }
+    // The group of scaling fields up to field n has text: unless the Descriptor announces it,
+    // the user decides (ResolveScaling).
+    bool ResolveUnannounced(const ScalingGroup& group, int n)
+    {
         bool ok = true;
         uint32_t descriptor = NumberParsing::ParseUInt32(Field(PF_Descriptor), ok);
         if ((descriptor & group.announcingBits) != 0)

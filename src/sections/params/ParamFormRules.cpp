@@ -120,18 +120,7 @@ ListButtons ListButtonsOf(int kind, int code)
 
 bool HasValueEditor(int code)
 {
-    switch (code) {
-    case DT_DATE:
-    case DT_TIME_OF_DAY:
-    case DT_DATE_AND_TIME:
-    case DT_FTIME:
-    case DT_LTIME:
-    case DT_ITIME:
-    case DT_TIME:
-        return true;
-    default:
-        return false;
-    }
+    return IsDateOrTimeType(code);
 }
 
 bool HasTypedDataSize(int code)

@@ -324,25 +324,12 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     const bool wholeType = code != DT_BOOL && (descriptor & 0x0100) != 0;
     const uint64_t enumLowest = wholeType ? type->lowest : minimum;
     const uint64_t enumHighest = wholeType ? type->highest : maximum;
-    // Items from 1 on: the comment before, the value, the text, the comment behind.
-    const FieldString* item = list.data() + 2;
-    uint64_t previous = 0;
-    for (int k = 0; k < count; ++k, item += 4) {
-        const std::string_view text = item[2];
-        if (!text.empty() && !ParamReadBack::QuotesAsItStands(text))
-            return false;
-        // While the strings stand in [EnumPar] the values are not checked.
-        if (enumPar)
-            continue;
-        const std::string_view value = item[1];
-        uint64_t number = 0;
-        if (value.empty() || !IntegerPasses(value, type->checkType, limit, number))
-            return false;
-        // A value not above the one before may repeat one: the full check searches.
-        if (Outside(*type, number, enumLowest, enumHighest) || (k > 0 && number <= previous))
-            return false;
-        previous = number;
-    }
+    auto valuePasses = [&](std::string_view value, uint64_t& number) {
+        return !value.empty() && IntegerPasses(value, type->checkType, limit, number) &&
+               !Outside(*type, number, enumLowest, enumHighest);
+    };
+    if (!ParamPlainCheck::EnumItemsPass(list, count, enumPar, valuePasses))
+        return false;
     known |= found | ParamReadBack::kEnumItems;
     return true;
 }

@@ -57,20 +57,7 @@ inline void AppendStoredField(Out& out, const ParamEntry& entry, int field)
 // the notation of their type.
 constexpr bool BoundWrittenAsStored(int code)
 {
-    switch (code) {
-    case DT_REAL:
-    case DT_LREAL:
-    case DT_DATE:
-    case DT_TIME_OF_DAY:
-    case DT_DATE_AND_TIME:
-    case DT_FTIME:
-    case DT_LTIME:
-    case DT_ITIME:
-    case DT_TIME:
-        return false;
-    default:
-        return true;
-    }
+    return code != DT_REAL && code != DT_LREAL && !IsDateOrTimeType(code);
 }
 // One of the three international lines, indented by 16 and without its separator.
 std::string InternationalLine(const ParamEntry& entry, int field);
