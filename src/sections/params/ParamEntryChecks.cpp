@@ -113,6 +113,8 @@ enum class TypeFamily { None, Real, Integer, DateTime, String, BitString, Module
 
 TypeFamily FamilyOf(int code)
 {
+    if (IsDateOrTimeType(code))
+        return TypeFamily::DateTime;
     switch (code) {
     case DT_REAL:
     case DT_LREAL:
@@ -128,14 +130,6 @@ TypeFamily FamilyOf(int code)
     case DT_ULINT:
     case DT_STIME:
         return TypeFamily::Integer;
-    case DT_DATE:
-    case DT_TIME_OF_DAY:
-    case DT_DATE_AND_TIME:
-    case DT_FTIME:
-    case DT_LTIME:
-    case DT_ITIME:
-    case DT_TIME:
-        return TypeFamily::DateTime;
     case DT_STRING:
     case DT_STRING2:
     case DT_STRINGN:

@@ -91,6 +91,10 @@ void AppendValueText(Out& out, const ParamEntry& entry, int field, int code)
         out += stored;
         return;
     }
+    if (IsDateOrTimeType(code)) {
+        out += DateTimeText(code, stored);
+        return;
+    }
     switch (code) {
     case DT_REAL:
     case DT_LREAL: {
@@ -98,15 +102,6 @@ void AppendValueText(Out& out, const ParamEntry& entry, int field, int code)
         out += NumberParsing::FormatReal(ToUpper(stored), ok);
         return;
     }
-    case DT_DATE:
-    case DT_TIME_OF_DAY:
-    case DT_DATE_AND_TIME:
-    case DT_FTIME:
-    case DT_LTIME:
-    case DT_ITIME:
-    case DT_TIME:
-        out += DateTimeText(code, stored);
-        return;
     case DT_STRING:
     case DT_STRINGN:
     case DT_SHORT_STRING:
