@@ -14,6 +14,20 @@ namespace CommentLayout {
 // What opens every line of a comment.
 inline constexpr std::string_view kMark = "$ ";
 
+// The column at which the lines of a comment stand: indent, or 4 further than startColumn when
+// that is further.
+inline int LineIndent(int startColumn, int indent)
+{
+    startColumn = std::max(startColumn, 0);
+    return indent < startColumn ? startColumn + 4 : indent;
+}
+
+// The blanks before the first line of a comment, which follows the item on its line.
+inline size_t FirstLineBlanks(int startColumn, int indent)
+{
+    return static_cast<size_t>(LineIndent(startColumn, indent) - std::max(startColumn, 0));
+}
+
 // Lays out a comment that is not empty: it starts at startColumn (0 for a comment on lines of
 // its own) and its lines stand at indent, or 4 further than startColumn when that is further.
 // Calls line(blanks, text, lineFeed) for every line, which is to be ended; an empty text is an
@@ -23,11 +37,9 @@ inline constexpr std::string_view kMark = "$ ";
 template <class Line>
 void ForEachLine(int startColumn, int indent, std::string_view comment, Line&& line)
 {
-    startColumn = std::max(startColumn, 0);
-    if (indent < startColumn)
-        indent = startColumn + 4;
     // The first line follows the item on its line; every further line starts at column 0.
-    size_t blanks = static_cast<size_t>(indent - startColumn);
+    size_t blanks = FirstLineBlanks(startColumn, indent);
+    indent = LineIndent(startColumn, indent);
     size_t at = 0;
     for (;;) {
         size_t end = ByteScan::FindFirstOf<'\r', '\n'>(comment, at);

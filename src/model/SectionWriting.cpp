@@ -103,17 +103,18 @@ void WriteKeyword(TextWriter* file, const std::string& keyword, std::string_view
     }
 }
 
-// The blanks before a comment line and its mark, as one text where they are few.
-void WriteBlanksAndMark(TextWriter* file, size_t blanks)
+// One line of a comment that is not empty, with its line end: the blanks before it and its mark
+// come from one text where they are few, and the line goes in as one append.
+void WriteCommentLine(TextWriter* file, size_t blanks, std::string_view text)
 {
     static constexpr std::string_view kBlanksAndMark = "                                                $ ";
     constexpr size_t kMostBlanks = kBlanksAndMark.size() - CommentLayout::kMark.size();
     static_assert(kBlanksAndMark.substr(kMostBlanks) == CommentLayout::kMark);
     if (blanks <= kMostBlanks) {
-        file->WriteUnbroken(kBlanksAndMark.substr(kMostBlanks - blanks));
+        file->WriteUnbrokenLine(kBlanksAndMark.substr(kMostBlanks - blanks), text);
     } else {
         file->WriteBlanks(blanks);
-        file->WriteUnbroken(CommentLayout::kMark);
+        file->WriteUnbrokenLine(CommentLayout::kMark, text);
     }
 }
 
@@ -129,17 +130,23 @@ void Section::WriteComment(int startColumn, int indent, std::string_view comment
             file->EndLine();
         return;
     }
+    // Most comments are one line: it follows the item at once, without a look for line ends.
+    if (!ByteScan::HoldsAny<'\r', '\n'>(comment)) {
+        WriteCommentLine(file, CommentLayout::FirstLineBlanks(startColumn, indent), comment);
+        return;
+    }
     // A line feed inside a line (rare) is a line end of its own, which WriteComposed makes of it.
     CommentLayout::ForEachLine(startColumn, indent, comment,
                                [file](size_t blanks, std::string_view text, bool lineFeed) {
                                    if (lineFeed) {
                                        file->WriteComposed(
                                            [&](std::string& line) { CommentLayout::AppendLine(line, blanks, text); });
+                                       file->EndLine();
                                    } else if (!text.empty()) {
-                                       WriteBlanksAndMark(file, blanks);
-                                       file->WriteUnbroken(text);
+                                       WriteCommentLine(file, blanks, text);
+                                   } else {
+                                       file->EndLine();
                                    }
-                                   file->EndLine();
                                });
 }
 

@@ -245,6 +245,18 @@ public:
     // writers' own blanks, marks and separators, and texts whose bytes they have looked at
     // already. It goes in as it is, without a second look.
     void WriteUnbroken(std::string_view text) { m_text.append(text); }
+    // Writes head and text, which hold no line feed and no carriage return to drop, and ends the
+    // line: one append for the whole line.
+    void WriteUnbrokenLine(std::string_view head, std::string_view text)
+    {
+        char* at = m_text.Extend(head.size() + text.size() + 2);
+        TextBuffer::CopyBytes(at, head.data(), head.size());
+        at += head.size();
+        TextBuffer::CopyBytes(at, text.data(), text.size());
+        std::memcpy(at + text.size(), "\r\n", 2);
+        if (m_text.size() >= m_pieceEnd)
+            Flush();
+    }
     void WriteBlanks(size_t count)
     {
         static constexpr std::string_view kBlanks = "                                ";
