@@ -74,8 +74,11 @@ TEST(SectionWritingTest, CommentInTheFileAsInValueText)
                               // blocks of sixteen the line ends are looked for in.
                               "0123456789abcdefg\r\n0123456789abcdef\r\n0123456789abcde",
                               "0123456789abcdef0123456789\nabcdef\r\nz", "0123456789abcdef\n\r\n\n",
-                              "0123456789abcdef01\r", "\r\n0123456789abcdef0123456789abcdef\r\n\r\n"};
-    const int columns[][2] = {{0, 16}, {0, 4}, {20, 40}, {44, 40}, {-3, -7}};
+                              "0123456789abcdef01\r", "\r\n0123456789abcdef0123456789abcdef\r\n\r\n",
+                              // One line of every length class the line is copied in.
+                              "abcd", "abcdefgh", "0123456789abcdef", "0123456789abcdef0123456789 $ x"};
+    // The first line's blanks, from none to more than one text of blanks and mark holds.
+    const int columns[][2] = {{0, 16}, {0, 4}, {20, 40}, {44, 40}, {-3, -7}, {40, 40}, {0, 48}, {0, 49}, {3, 90}};
     for (const char* comment : comments) {
         for (const auto& column : columns) {
             TextWriter out;
