@@ -657,7 +657,7 @@ private:
     template <int n>
     [[gnu::noinline]] bool CheckScalingUpTo()
     {
-        constexpr ScalingGroup group = n <= PF_ScalingOffset ? kFactors : kLinks;
+        constexpr const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
         if (!AnyTextFrom<group.first>(std::make_integer_sequence<int, n - group.first + 1>()))
             return true;
         return ResolveUnannounced(group, n);
