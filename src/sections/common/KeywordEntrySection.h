@@ -12,6 +12,7 @@
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -62,9 +63,13 @@ protected:
     {
         if (keyword.empty() || IsDigit(keyword.front()))
             return count;
-        for (int k = 0; k < count; ++k)
-            if (EqualsNoCase(keyword, TEntry::KeywordName(static_cast<TKeyword>(k))))
+        // Names of another first letter are passed over without measuring them.
+        const char first = ToUpperAscii(keyword.front());
+        for (int k = 0; k < count; ++k) {
+            const char* name = TEntry::KeywordName(static_cast<TKeyword>(k));
+            if (ToUpperAscii(name[0]) == first && EqualsNoCase(keyword, name))
                 return static_cast<TKeyword>(k);
+        }
         return count;
     }
 
@@ -87,13 +92,24 @@ protected:
     template <class TKeyword, class ReadKnown, class ReadOther>
     bool ReadKeywords(NewEDSParser* parser, TKeyword count, ReadKnown readKnown, ReadOther readOther)
     {
-        SeenKeywords seen;
+        // A known keyword names one entry value whatever its case, so it is met twice when its
+        // value was met before; only the other keywords are kept as texts.
+        uint64_t knownSeen = 0;
+        SeenKeywords others;
         for (const KeywordRow& row : ReadKeywordRows(parser, m_strSectionKeyword)) {
-            if (!seen.Add(row.keyword)) {
+            const TKeyword known = KnownKeyword(row.keyword, count);
+            const int k = static_cast<int>(known);
+            bool repeated = false;
+            if (known != count && k < 64) {
+                repeated = (knownSeen >> k) & 1u;
+                knownSeen |= uint64_t{1} << k;
+            } else {
+                repeated = !others.Add(row.keyword);
+            }
+            if (repeated) {
                 GetHost().ShowMessage(DuplicateKeywordText(m_strSectionKeyword, row.keyword));
                 return false;
             }
-            TKeyword known = KnownKeyword(row.keyword, count);
             if (!(known == count ? readOther(row) : readKnown(row, known)))
                 return false;
         }

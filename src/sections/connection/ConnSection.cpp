@@ -15,6 +15,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -245,10 +246,10 @@ ConnSection* ConnSection::MainSection() const
 std::vector<ConnEntry*> ConnSection::Connections() const
 {
     std::vector<ConnEntry*> connections;
+    // A connection is told by its type at once (no class derives from ConnEntry).
     for (const auto& entry : m_entries)
-        if (entry && entry->GetEntryKindValue() == kNormal)
-            if (auto* connection = dynamic_cast<ConnEntry*>(entry.get()))
-                connections.push_back(connection);
+        if (entry && entry->GetEntryKindValue() == kNormal && typeid(*entry) == typeid(ConnEntry))
+            connections.push_back(static_cast<ConnEntry*>(entry.get()));
     return connections;
 }
 
@@ -457,6 +458,6 @@ void ConnSection::WriteOwnEntries(TextWriter* file)
     key(SK_SafetyFormat, "SafetyFormat", ok && !m_strSafetyFormat.empty() ? NumberText(format) : m_strSafetyFormat);
 
     for (const auto& entry : m_entries)
-        if (const auto* connection = dynamic_cast<const ConnEntry*>(entry.get()))
-            connection->Write(file);
+        if (entry && typeid(*entry) == typeid(ConnEntry))
+            static_cast<const ConnEntry&>(*entry).Write(file);
 }

@@ -123,10 +123,10 @@ void ConnSection::ValidateEntries(CErrorLog* log, EDSDocument* doc, std::span<co
         if (!entry)
             continue;
         CErrorLog::ItemScope scope(log, *this, entry.get());
-        // Nearly every entry is a connection, which its type tells at once; any other entry is
-        // asked the long way.
-        const bool connection = typeid(*entry) == typeid(ConnEntry);
-        if (const auto* vendor = connection ? nullptr : dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
+        // Nearly every entry is a connection, which its type tells at once, or the section's
+        // own class entry; any other entry is asked the long way.
+        const bool own = typeid(*entry) == typeid(ConnEntry) || entry.get() == m_pClassEntry;
+        if (const auto* vendor = own ? nullptr : dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
             if (!seen) {
                 seen.emplace();
                 for (std::string_view keyword : known)

@@ -58,10 +58,14 @@ void CheckModification(CErrorLog& log, FileKeyword keyword, const std::string& v
 
 }  // namespace
 
-FileEntry::FileEntry()
+FileEntry::FileEntry(Empty)
 {
     m_dwKind = 0x0101;
     m_strKeywordStem = "File";
+}
+
+FileEntry::FileEntry() : FileEntry(Empty{})
+{
     m_strDescText = "New Description";
     m_strRevision = "1.0";
     try {

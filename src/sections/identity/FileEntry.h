@@ -47,6 +47,10 @@ class FileEntry : public Entry, public FileEntryValues {
 public:
     // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
     FileEntry();
+    // An entry to be read from a file: every value empty, no exclusion mark. The clock is not
+    // read, as the file's own dates stand in its place.
+    struct Empty {};
+    explicit FileEntry(Empty);
 
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     void Validate(CErrorLog* log, EDSDocument* doc) override;

@@ -61,12 +61,8 @@ bool FileSection::Parse(NewEDSParser* parser)
     if (!parser)
         return false;
     Host& host = GetHost();
-    auto entry = std::make_unique<FileEntry>();
     // A keyword the file lacks leaves its value empty; the check asks for it.
-    entry->m_strDescText.clear();
-    entry->m_strCreateDate.clear();
-    entry->m_strCreateTime.clear();
-    entry->m_strRevision.clear();
+    auto entry = std::make_unique<FileEntry>(FileEntry::Empty{});
     GetKeywordComments(parser, kSection, &entry->m_headerComments.before, &entry->m_headerComments.behind);
 
     auto stop = [&](const std::string& text) {

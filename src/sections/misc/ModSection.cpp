@@ -15,7 +15,7 @@
 
 namespace {
 
-using KeywordLines::JoinComments;
+using KeywordLines::JoinCommentOnto;
 using KeywordLines::kFieldIndent;
 using KeywordLines::Unquote;
 using KeywordLines::WriteLine;
@@ -147,23 +147,30 @@ public:
             return Fail(prefix() + " - N of RackN shall start at 1 for the first chassis, and shall be incremented for "
                                  "each additional chassis.");
 
-        RackRecord rack;
+        // Filled where it stays: a rack that fails ends the load, and the entry with it.
+        RackRecord& rack = m_entry.m_racks.emplace_back();
         rack.m_keywordComments = row.comments;
         const RowFields& fields = row.fields;
         std::array<std::string*, kRackIdentityFields> identity = {&rack.m_strVendorID, &rack.m_strProductType,
                                                                   &rack.m_strProductCode, &rack.m_strMajorRevision,
                                                                   &rack.m_strMinorRevision};
         for (int n = 1; n <= fields.GetCount(); ++n) {
-            const std::string_view text = fields.GetText(n);
+            const RowFields::Parts parts = fields.PartsOf(n);
+            const std::string_view text = parts.text;
             if (n <= kRackIdentityFields) {
                 *identity[static_cast<size_t>(n - 1)] = text;
-                rack.m_comments[static_cast<size_t>(n - 1)] = fields.TakeComments(n);
+                CommentPair& comments = rack.m_comments[static_cast<size_t>(n - 1)];
+                comments.before = parts.before;
+                comments.behind = parts.after;
                 continue;
             }
             const auto place = n < kFirstLegalSlotField ? RackRecord::kReserved : RackRecord::kLegalSlots;
             CommentPair& comments = rack.m_comments[place];
-            comments.before = JoinComments(comments.before, fields.GetCommentBefore(n));
-            comments.behind = JoinComments(comments.behind, fields.GetCommentAfter(n));
+            // Most fields have no comments; an empty one changes nothing.
+            if (!parts.before.empty())
+                JoinCommentOnto(comments.before, std::string(parts.before));
+            if (!parts.after.empty())
+                JoinCommentOnto(comments.behind, std::string(parts.after));
             if (place == RackRecord::kReserved) {
                 if (!text.empty())
                     m_host.ShowMessage("WARNING: " + prefix() +
@@ -180,7 +187,6 @@ public:
             if (!empty)
                 fmt::format_to(std::back_inserter(rack.m_strLegalSlots), "{}", value);
         }
-        m_entry.m_racks.push_back(std::move(rack));
         return true;
     }
 

@@ -16,11 +16,14 @@
 #include <fmt/printf.h>
 
 #include <array>
+#include <string_view>
 
 namespace {
 
-constexpr std::array<const char*, CLK_Count> kKeywords = {"Class_Attributes", "Instance_Attributes", "Class_Services",
-                                                          "Instance_Services"};
+// Views of the literals, so that a keyword is told from them by its length first; each view
+// ends where its literal's terminating zero stands.
+constexpr std::array<std::string_view, CLK_Count> kKeywords = {"Class_Attributes", "Instance_Attributes",
+                                                               "Class_Services", "Instance_Services"};
 
 // Codes the format reserves (a warning); 0x80 and above are invalid (an error).
 bool IsReservedServiceCode(uint32_t code)
@@ -138,7 +141,7 @@ private:
 
 const char* ClassList::Keyword(ClassListKind kind)
 {
-    return kind >= 0 && kind < CLK_Count ? kKeywords[static_cast<size_t>(kind)] : "";
+    return kind >= 0 && kind < CLK_Count ? kKeywords[static_cast<size_t>(kind)].data() : "";
 }
 
 namespace ClassLists {

@@ -350,6 +350,37 @@ bool TextQuotes(std::string_view text)
     return FieldGlance::Passes(text, type);
 }
 
+// PlainNumbers::Read of a Descriptor. A Descriptor read or set is stored as 0x and four
+// hexadecimal digits, which are read here without a loop.
+[[gnu::always_inline]] inline bool ReadStoredDescriptor(std::string_view text, uint32_t& value)
+{
+    if (text.size() == 6 && text[0] == '0' && text[1] == 'x') {
+        const auto digit = [text](size_t i) {
+            return uint32_t{PlainNumbers::kHexDigitValues[static_cast<unsigned char>(text[i])]};
+        };
+        const uint32_t d2 = digit(2), d3 = digit(3), d4 = digit(4), d5 = digit(5);
+        // A byte that is no digit has the value 16, which no OR of digits reaches.
+        if ((d2 | d3 | d4 | d5) < 16) {
+            value = d2 << 12 | d3 << 8 | d4 << 4 | d5;
+            return true;
+        }
+    }
+    return PlainNumbers::Read(text, value);
+}
+
+// The code of a stored Data Type, as ReadDataTypeCode reads it. The reader stores the code as
+// one or two decimal digits, which are read here at once.
+[[gnu::always_inline]] inline int StoredTypeCode(std::string_view text)
+{
+    const auto digit = [text](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0'; };
+    if (text.size() == 1 && digit(0) <= 9)
+        return static_cast<int>(digit(0));
+    if (text.size() == 2 && digit(0) <= 9 && digit(1) <= 9)
+        return static_cast<int>(digit(0) * 10 + digit(1));
+    uint32_t plainCode = 0;
+    return PlainNumbers::ReadDecimal(text, plainCode) ? static_cast<int>(plainCode) : ReadDataTypeCode(text);
+}
+
 // A list that was never made is empty.
 bool NoList(const OwnedValue<ParamPairList>& list)
 {
@@ -367,7 +398,7 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
         return false;
     // The steps of CheckFields of a ParamN, each ending the glance where it would speak.
     uint32_t descriptor = 0;
-    if (!PlainNumbers::Read(fields[PF_Descriptor], descriptor) || (descriptor & kSpokenDescriptorBits) != 0)
+    if (!ReadStoredDescriptor(fields[PF_Descriptor], descriptor) || (descriptor & kSpokenDescriptorBits) != 0)
         return false;
     const std::string_view linkPath = fields[PF_LinkPath];
     FieldString& linkPathSize = param.m_fields[PF_LinkPathSize];
@@ -386,12 +417,8 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     if (!TextQuotes(fields[PF_ParameterName]) || !TextQuotes(fields[PF_UnitsString]) ||
         !TextQuotes(fields[PF_HelpString]))
         return false;
-    // Only the integer and bit-string types are looked at; "0" (not specified) is none. A code
-    // of a few digits reads as ReadDataTypeCode reads it.
-    const std::string_view dataType = fields[PF_DataType];
-    uint32_t plainCode = 0;
-    const int code =
-        PlainNumbers::ReadDecimal(dataType, plainCode) ? static_cast<int>(plainCode) : ReadDataTypeCode(dataType);
+    // Only the integer and bit-string types are looked at; "0" (not specified) is none.
+    const int code = StoredTypeCode(fields[PF_DataType]);
     ParamReadBack::Known found = 0;
     switch (FamilyOf(code)) {
     case TypeFamily::Integer:

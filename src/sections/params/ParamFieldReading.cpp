@@ -270,9 +270,28 @@ private:
                 m_entry.m_fields.Set(static_cast<size_t>(n), Kept(text));
                 return !IsScalingGroupEnd(n) || CheckScalingUpTo<n>();
             }
+        } else if constexpr (role == FieldRole::LinkPath) {
+            // Nearly every path is empty, and a size without a path is rare.
+            if (text.empty() ? Field(PF_LinkPathSize).empty() : KeywordLines::IsQuoted(text)) {
+                Field(n) = Kept(text);
+                return true;
+            }
         } else if constexpr (role == FieldRole::Descriptor) {
             if (!m_proxy && IsStoredDescriptor(text)) {
                 Field(n) = Kept(text);
+                return true;
+            }
+        } else if constexpr (role == FieldRole::DataType) {
+            // Nearly every type is a new code written as 0x and two hexadecimal digits.
+            if (const int code = NewCodeWritten(text); code != DT_NotSpecified) {
+                TakeNewCode(code);
+                return true;
+            }
+        } else if constexpr (role == FieldRole::DataSize) {
+            // The fixed size of the type, as it should be.
+            const int size = kDataTypes[static_cast<size_t>(m_type)].fixedSize;
+            if (size != 0 && text == kSmallNumbers[size]) {
+                Field(n) = NumberField(size);
                 return true;
             }
         } else if constexpr (role == FieldRole::Quoted) {
@@ -483,9 +502,8 @@ private:
                 m_section.m_bSaveWithObsoleteCodes = true;
                 code = TypeOfObsoleteCode(v);
             } else if (IsNewCode(v)) {
-                code = static_cast<int>(v - 0xC0);
-                if (IsNewCodeOnlyType(code))
-                    ++m_section.m_nNewCodeOnlyParams;
+                TakeNewCode(static_cast<int>(v - 0xC0));
+                return true;
             } else {
                 return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
             }
@@ -493,6 +511,27 @@ private:
         m_type = code;
         Field(PF_DataType) = NumberField(code);
         return true;
+    }
+
+    // The type of a new code (0xC1 to 0xDE) written as "0x" and two hexadecimal digits in
+    // either letter case; DT_NotSpecified for any other text, which ReadDataType reads.
+    static int NewCodeWritten(std::string_view text)
+    {
+        if (text.size() != 4 || text[0] != '0' || (text[1] | 0x20) != 'x')
+            return DT_NotSpecified;
+        const uint32_t high = PlainNumbers::kHexDigitValues[static_cast<unsigned char>(text[2])];
+        const uint32_t low = PlainNumbers::kHexDigitValues[static_cast<unsigned char>(text[3])];
+        const uint32_t v = high * 16 + low;
+        return high < 16 && low < 16 && IsNewCode(v) ? static_cast<int>(v - 0xC0) : DT_NotSpecified;
+    }
+
+    // The data type code of a new code read.
+    void TakeNewCode(int code)
+    {
+        if (IsNewCodeOnlyType(code))
+            ++m_section.m_nNewCodeOnlyParams;
+        m_type = code;
+        Field(PF_DataType) = NumberField(code);
     }
 
     void ReadDataSize(std::string_view text)
@@ -618,7 +657,7 @@ private:
     template <int n>
     [[gnu::noinline]] bool CheckScalingUpTo()
     {
-        constexpr ScalingGroup group = n <= PF_ScalingOffset ? kFactors : kLinks;
+        constexpr const ScalingGroup& group = n <= PF_ScalingOffset ? kFactors : kLinks;
         if (!AnyTextFrom<group.first>(std::make_integer_sequence<int, n - group.first + 1>()))
             return true;
         return ResolveUnannounced(group, n);

@@ -272,8 +272,21 @@ uint64_t NameHash(std::string_view name)
         hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
         hash ^= hash >> 31;
     }
+    // The last one to seven bytes: two loads of four that overlap in the middle, or the first,
+    // middle and last byte of one to three. The size in the hash tells the overlaps apart.
+    const char* tail = name.data() + at;
+    const size_t rest = name.size() - at;
     word = 0;
-    std::memcpy(&word, name.data() + at, name.size() - at);
+    if (rest >= 4) {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        std::memcpy(&first, tail, 4);
+        std::memcpy(&last, tail + rest - 4, 4);
+        word = first | static_cast<uint64_t>(last) << 32;
+    } else if (rest > 0) {
+        const auto byte = [tail](size_t i) { return uint64_t{static_cast<unsigned char>(tail[i])}; };
+        word = byte(0) | byte(rest / 2) << 8 | byte(rest - 1) << 16;
+    }
     hash = (hash ^ word) * 0x94D049BB133111EBull;
     return hash ^ (hash >> 29);
 }
@@ -324,7 +337,8 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
     NamesMet names(static_cast<size_t>(count));
     std::string keyword;
     for (int i = 0; i < count; ++i) {
-        Entry* entry = GetEntry(i);
+        // The check adds and removes no entry: the list is read in place.
+        Entry* entry = m_entries[static_cast<size_t>(i)].get();
         // Parameters first: nearly every entry is one.
         if (ParamEntry* param = AsParam(entry)) {
             const std::string_view name = param->m_fields[PF_ParameterName];

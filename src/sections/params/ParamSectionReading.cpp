@@ -232,9 +232,13 @@ private:
             KeywordForm& found = forms.emplace_back();
             if (keyword.empty() || IsDigit(keyword.front()))
                 continue;
-            // Most keywords are ParamN, told with their N in one look.
-            if (PlainParamNumber(keyword, found.n)) {
-                found.form = &kParamKeywordForms[0];
+            // Most keywords are ParamN, and most others EnumN, told with their N in one look.
+            if (PlainKeywordNumber(keyword, kParamKeywordForms[kParamFormIndex], found.n)) {
+                found.form = &kParamKeywordForms[kParamFormIndex];
+                continue;
+            }
+            if (!onlyParams && PlainKeywordNumber(keyword, kParamKeywordForms[kEnumFormIndex], found.n)) {
+                found.form = &kParamKeywordForms[kEnumFormIndex];
                 continue;
             }
             if (onlyParams)
@@ -247,12 +251,23 @@ private:
         return forms;
     }
 
-    // Whether keyword is the parameter form's prefix in any letter case and one to nine
-    // digits, with that number as n: what HasParamKeywordForm and KeywordNumber tell of it.
-    static bool PlainParamNumber(std::string_view keyword, uint32_t& n)
+    // The forms FormsOf looks at first. No form before the Enum form begins with its letter, so
+    // a keyword of the Enum form has no earlier form.
+    static constexpr size_t kParamFormIndex = 0;
+    static constexpr size_t kEnumFormIndex = 7;
+    static_assert(kParamKeywordForms[kParamFormIndex].prefix == "PARAM" &&
+                  kParamKeywordForms[kEnumFormIndex].prefix == "ENUM" && [] {
+                      for (size_t i = 0; i < kEnumFormIndex; ++i)
+                          if (kParamKeywordForms[i].prefix.front() == 'E')
+                              return false;
+                      return true;
+                  }());
+
+    // Whether keyword is the form's prefix in any letter case and one to nine digits, with
+    // that number as n: what HasParamKeywordForm and KeywordNumber tell of it.
+    static bool PlainKeywordNumber(std::string_view keyword, const ParamKeywordForm& form, uint32_t& n)
     {
-        constexpr std::string_view prefix = kParamKeywordForms[0].prefix;
-        static_assert(prefix == "PARAM");
+        const std::string_view prefix = form.prefix;
         if (keyword.size() <= prefix.size())
             return false;
         for (size_t i = 0; i < prefix.size(); ++i)

@@ -100,6 +100,28 @@ TEST(ModSectionTest, AModuleWithOneRack)
     EXPECT_TRUE(entry->m_racks[0].AllowsSlotZero());
 }
 
+TEST(ModSectionTest, EachRackKeepsItsOwnValuesAndTheCommentsOfItsFieldsInOrder)
+{
+    MiscEds eds("[Modular]\nWidth = 1;\n"
+                "Rack1 = 1, 2, 3, 4, 5,\n , $ r1\n , $ r2\n ,\n 7, $ s1\n 8; $ s2\n"
+                "Rack2 = 9, 8, 7, 6, $ major\n 5, , , , 1;\n");
+    ASSERT_NE(eds.Doc(), nullptr);
+    EXPECT_EQ(eds.Boxes(), Strings{});
+    const ModEntry* entry = ModEntryOf(eds);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->m_racks.size(), 2u);
+    const RackRecord& first = entry->m_racks[0];
+    const RackRecord& second = entry->m_racks[1];
+    EXPECT_EQ(first.m_strVendorID + first.m_strMinorRevision + first.m_strLegalSlots, "157,8");
+    EXPECT_EQ(second.m_strVendorID + second.m_strMinorRevision + second.m_strLegalSlots, "951");
+    EXPECT_EQ(first.m_comments[RackRecord::kReserved].behind, "r1\r\nr2");
+    EXPECT_EQ(first.m_comments[RackRecord::kLegalSlots].behind, "s1\r\ns2");
+    EXPECT_EQ(first.m_comments[RackRecord::kMajorRevision].behind, "");
+    EXPECT_EQ(second.m_comments[RackRecord::kMajorRevision].behind, "major");
+    EXPECT_EQ(second.m_comments[RackRecord::kReserved].behind, "");
+    EXPECT_EQ(second.m_comments[RackRecord::kLegalSlots].behind, "");
+}
+
 TEST(ModSectionTest, AnEmptyLegalSlotIsNoSlotZero)
 {
     const struct {

@@ -178,6 +178,33 @@ TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForListsAndDesc
     EXPECT_GT(passed, 1000);
 }
 
+// The Descriptor and the Data Type as the reader stores them (0x and four digits, a code of one
+// or two digits) are read apart from their other writings: each writing, right or not quite,
+// agrees with the full check.
+TEST(ParamPlainCheckTest, StoredDescriptorsAndTypeCodesAgreeWithTheFullCheckInEveryWriting)
+{
+    const char* descriptors[] = {"0x0000", "0x0100", "0x0800", "0x0a00", "0x0A00", "0X0800", "0x0G00", "0x08 0",
+                                 "0x00000800", "0x800", "0x-800", "0x8000", "0xFFFF", "0x0004"};
+    const Pairs enums = {{"0", "Off"}, {"200", "On"}};
+    int passed = 0;
+    for (int code : kGlancedCodes) {
+        const std::string number = std::to_string(code);
+        for (const std::string& type : {number, "0" + number, number + "x", " " + number, number + "0", "x" + number}) {
+            for (const char* descriptor : descriptors) {
+                auto make = [&] {
+                    FieldTexts fields = PlainFields(code);
+                    fields.insert(fields.end(), {{PF_DataType, type}, {PF_Descriptor, descriptor}});
+                    return MakeParam(kParamN, 1, fields, enums);
+                };
+                const std::string name = "type [" + type + "], descriptor [" + descriptor + "]";
+                for (bool enumPar : {false, true})
+                    passed += ExpectGlanceAgrees(name, make, enumPar) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(passed, 100);
+}
+
 // What the glance must pass: plain parameters of every integer and bit-string type, with and
 // without a rising enumeration, and what it must leave to the full check.
 TEST(ParamPlainCheckTest, PlainParametersPassAndTheRestIsLeftToTheFullCheck)

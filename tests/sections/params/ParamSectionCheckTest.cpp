@@ -64,6 +64,35 @@ TEST(ParamSectionCheckTest, ARepeatedNameIsExactlyOneMetBefore)
     EXPECT_EQ(d.Check(), expected);
 }
 
+// Every length of name, whatever the bytes past its last eight-byte word, is found repeated, and
+// one byte apart at any place of those last bytes is another name.
+TEST(ParamSectionCheckTest, ARepeatedNameOfEveryLengthIsFound)
+{
+    const std::string letters = "abcdefghijklmnopqrs";
+    std::string body;
+    Lines expected;
+    int n = 0;
+    auto add = [&](const std::string& name, bool repeated) {
+        ++n;
+        body += "        Param" + std::to_string(n) + " = 0,,,0x0000,0xC7,2,\"" + name + "\",\"\",\"\",0,1,0;\n";
+        if (repeated)
+            expected.push_back(Warn("[Params] - Param" + std::to_string(n) + " - Duplicate Parameter Name."));
+    };
+    for (size_t length = 1; length <= letters.size(); ++length) {
+        const std::string name = letters.substr(0, length);
+        add(name, false);
+        for (size_t at = length / 8 * 8; at < length; ++at) {
+            std::string other = name;
+            other[at] = 'Z';
+            add(other, false);
+        }
+        add(name, true);
+    }
+    ParamsDoc d;
+    ASSERT_TRUE(d.Read(Params(body)));
+    EXPECT_EQ(d.Check(), expected);
+}
+
 TEST(ParamSectionCheckTest, VendorKeywordsMayNeitherRepeatNorTakeAPublicForm)
 {
     ParamsDoc d;
