@@ -45,15 +45,41 @@ void EDSRows::Begin(std::string text)
 {
     Clear();
     const std::string& read = m_texts->read = std::move(text);
-    // A guess from the shape of real files (a field every 12 bytes or more, an entry every 64
-    // and a comment line every 40, joined comments an eighth of the text at most); the rows of
-    // a denser file grow.
+    // Joined comments take an eighth of the text at most. The rows start from a low guess of
+    // the shape of real files (a field every 24 bytes, an entry every 192, comments every 96):
+    // FitRoom gives them the room the whole text asks once a part of it has been read, so that
+    // a file with long entries keeps no room it never uses.
     m_texts->pool.reserve(read.size() / 8);
     m_sections.reserve(kUsualSections);
     m_sectionsByName.reserve(kUsualSections);
-    m_fields.reserve(read.size() / 12);
-    m_entries.reserve(read.size() / 64);
-    m_comments.reserve(read.size() / 40);
+    m_fields.reserve(read.size() / 24);
+    m_entries.reserve(read.size() / 192);
+    m_comments.reserve(read.size() / 96);
+}
+
+namespace {
+
+// Room for the rows the whole text will have at the density met in its first read bytes, and an
+// eighth more, so that a slightly denser rest needs no copy; rows never give room back.
+template <class Row>
+void FitRows(std::vector<Row>& rows, size_t read, size_t total)
+{
+    const size_t expected = rows.size() * total / read;
+    const size_t room = expected + expected / 8 + 16;
+    if (rows.capacity() < room)
+        rows.reserve(room);
+}
+
+} // namespace
+
+void EDSRows::FitRoom(size_t read)
+{
+    const size_t total = m_texts->read.size();
+    if (read == 0 || read >= total)
+        return;
+    FitRows(m_fields, read, total);
+    FitRows(m_entries, read, total);
+    FitRows(m_comments, read, total);
 }
 
 EDSRows::TextRef EDSRows::Store(std::string_view text)

@@ -221,6 +221,10 @@ void EDSTextReader::ShowPercentage()
     char* shownEnd = std::copy_n(" %)", 3, std::to_chars(shown, shown + 3, percent).ptr);
     m_progressText.replace(kProgressStart.size(), std::string::npos, shown, static_cast<size_t>(shownEnd - shown));
     m_host.SetStatusText(m_progressText);
+    if (percent >= m_nextFitPercent) {
+        m_rows.FitRoom(m_pos);
+        m_nextFitPercent = (percent / kFitEvery + 1) * kFitEvery;
+    }
     // The first place read at which the percentage is one more.
     m_nextProgressAt = ((percent + 1) * m_text.size() + 99) / 100;
 }

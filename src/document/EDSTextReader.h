@@ -201,6 +201,9 @@ private:
     // Where the shown percentage of the text read goes up next, and the text that shows it
     // (kept, so that its room is made once).
     uint64_t m_nextProgressAt = 0;
+    // The next percentage at which the rows' room is fitted to the text read (see FitRoom).
+    uint64_t m_nextFitPercent = kFitEvery;
+    static constexpr uint64_t kFitEvery = 25;
     std::string m_progressText;
 
     // Where the current line starts, and where the text taken last ends: text stands on the
