@@ -120,7 +120,8 @@ struct ConnEntryValues {
     int m_bExcludeAggregation = 0;
 };
 
-class ConnEntry : public Entry, public ConnEntryValues {
+// Final: a connection manager tells its connections by their exact type.
+class ConnEntry final : public Entry, public ConnEntryValues {
 public:
     // Transport class 1, every other value 0 or empty, the legends as comments behind the lines,
     // kind word 13 (the section adds the entry kind and N).
