@@ -219,7 +219,12 @@ void EDSTextReader::ShowPercentage()
     // after it are made anew.
     char shown[8];
     char* shownEnd = std::copy_n(" %)", 3, std::to_chars(shown, shown + 3, percent).ptr);
-    m_progressText.replace(kProgressStart.size(), std::string::npos, shown, static_cast<size_t>(shownEnd - shown));
+    const auto shownSize = static_cast<size_t>(shownEnd - shown);
+    // Most percentages have as many digits as the one before: written over it in place.
+    if (m_progressText.size() == kProgressStart.size() + shownSize)
+        std::memcpy(m_progressText.data() + kProgressStart.size(), shown, shownSize);
+    else
+        m_progressText.replace(kProgressStart.size(), std::string::npos, shown, shownSize);
     m_host.SetStatusText(m_progressText);
     if (percent >= m_nextFitPercent) {
         m_rows.FitRoom(m_pos);
@@ -610,8 +615,10 @@ bool EDSTextReader::ReadFields()
             pos += data[pos] == '\r' ? 2 : 1;
             lineFeeds = 1;
             lineStart = pos;
+            // Two tabs at a time: a tab stands before the end of the text, so the byte after
+            // it is there to read (the terminating zero at most).
             while (data[pos] == '\t')
-                ++pos;
+                pos += data[pos + 1] == '\t' ? 2 : 1;
         }
         if (static_cast<unsigned char>(data[pos]) <= ' ')
             pos = BlanksEnd(text, pos, lineFeeds, lineStart);

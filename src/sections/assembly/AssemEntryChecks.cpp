@@ -63,7 +63,8 @@ struct AssemCheck {
     CErrorLog* log;
     EDSDocument* doc;
     std::string keyword;
-    std::string prefix;
+    // The head of every message, made when the first message is.
+    mutable std::string prefix;
     // Where members name entries: [Params] through the lookups the whole check shares, and
     // [Assembly], through the lookups of the section's check when it has them.
     AssemblyReferences::Lookups* paramTargets = nullptr;
@@ -73,7 +74,13 @@ struct AssemCheck {
     // and a size judged valid once is valid again.
     const FieldString* validSize = nullptr;
 
-    void Add(int severity, const std::string& text) const { log->AddMessage(severity, prefix + text, 0); }
+    const std::string& Prefix() const
+    {
+        if (prefix.empty())
+            prefix = AssemblyChecks::Prefix(keyword);
+        return prefix;
+    }
+    void Add(int severity, const std::string& text) const { log->AddMessage(severity, Prefix() + text, 0); }
     void Error(const std::string& text) const { Add(ES_Error, text); }
     void Warning(const std::string& text) const { Add(ES_Warning, text); }
     // The field check of text behind the prefix and the pieces of the field's name. Nearly
@@ -81,7 +88,7 @@ struct AssemCheck {
     template <class... Pieces>
     bool Value(std::string_view text, CheckTypeCode type, const Pieces&... field) const
     {
-        return FieldGlance::Passes(text, type) || LogValueCheck(log, {prefix, field...}, text, type);
+        return FieldGlance::Passes(text, type) || LogValueCheck(log, {Prefix(), field...}, text, type);
     }
 
     void NameAndPath(const ParamPathIndex* paths) const;
@@ -112,7 +119,7 @@ void AssemCheck::NameAndPath(const ParamPathIndex* paths) const
         Error(" - Path: packed path. ");
     if (paths)
         for (const std::string& owner : paths->OwnersOf(ToUpper(path)))
-            log->AddMessage(ES_Warning, prefix + "/" + owner + " - Duplicate Path.", 0);
+            log->AddMessage(ES_Warning, Prefix() + "/" + owner + " - Duplicate Path.", 0);
 }
 
 void AssemCheck::Size() const
@@ -314,7 +321,7 @@ void AssemEntry::Validate(CErrorLog* log, EDSDocument* doc)
     if (!log)
         return;
     const std::string keyword = GetKeyword();
-    AssemCheck check{*this, log, doc, keyword, AssemblyChecks::Prefix(keyword)};
+    AssemCheck check{*this, log, doc, keyword, {}};
     if (doc)
         check.assembly = doc->FindSection(kSectionKindAssembly, 0);
 
