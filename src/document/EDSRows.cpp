@@ -7,6 +7,9 @@ namespace {
 // Files have a few dozen sections at most.
 constexpr size_t kUsualSections = 32;
 
+// From this size of text on, the rows' room is fitted while reading (see FitRoom).
+constexpr size_t kFitFrom = size_t{1} << 20;
+
 // A header as read always stands in brackets: "[" and the first "]" after it end it.
 std::string_view WithoutBrackets(std::string_view bracketedName)
 {
@@ -45,16 +48,24 @@ void EDSRows::Begin(std::string text)
 {
     Clear();
     const std::string& read = m_texts->read = std::move(text);
-    // Joined comments take an eighth of the text at most. The rows start from a low guess of
-    // the shape of real files (a field every 24 bytes, an entry every 192, comments every 96):
-    // FitRoom gives them the room the whole text asks once a part of it has been read, so that
-    // a file with long entries keeps no room it never uses.
+    // Joined comments take an eighth of the text at most.
     m_texts->pool.reserve(read.size() / 8);
     m_sections.reserve(kUsualSections);
     m_sectionsByName.reserve(kUsualSections);
-    m_fields.reserve(read.size() / 24);
-    m_entries.reserve(read.size() / 192);
-    m_comments.reserve(read.size() / 96);
+    if (read.size() < kFitFrom) {
+        // The room of the densest real files (a field every 12 bytes, an entry every 64 and a
+        // comment line every 40) at once: a few hundred kB at most, cheaper than copies.
+        m_fields.reserve(read.size() / 12);
+        m_entries.reserve(read.size() / 64);
+        m_comments.reserve(read.size() / 40);
+    } else {
+        // A low guess (a field every 24 bytes, an entry every 192, comments every 96), which
+        // FitRoom raises to the room the whole text asks once a part of it has been read: a
+        // large file with long entries keeps no megabytes it never uses.
+        m_fields.reserve(read.size() / 24);
+        m_entries.reserve(read.size() / 192);
+        m_comments.reserve(read.size() / 96);
+    }
 }
 
 namespace {
@@ -75,7 +86,7 @@ void FitRows(std::vector<Row>& rows, size_t read, size_t total)
 void EDSRows::FitRoom(size_t read)
 {
     const size_t total = m_texts->read.size();
-    if (read == 0 || read >= total)
+    if (total < kFitFrom || read == 0 || read >= total)
         return;
     FitRows(m_fields, read, total);
     FitRows(m_entries, read, total);

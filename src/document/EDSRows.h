@@ -103,9 +103,9 @@ public:
     // (a file read is handed over, not copied) and makes room for the rows, so that a large
     // file is not copied around while it is read.
     void Begin(std::string text);
-    // Gives the rows the room the whole text asks at the density of its first read bytes:
-    // called a few times while reading, it makes the rows of a large file about as large as
-    // they end, with few copies.
+    // Gives the rows of a large text the room the whole text asks at the density of its first
+    // read bytes: called a few times while reading, it makes them about as large as they end,
+    // with few copies. A small text's rows have their room from Begin.
     void FitRoom(size_t read);
     // The text given to Begin, as the rows keep it.
     std::string_view TextRead() const { return m_texts->read; }

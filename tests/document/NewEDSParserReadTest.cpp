@@ -54,20 +54,22 @@ TEST(NewEDSParserReadTest, FieldForms)
     }
 }
 
-// The rows start with room for a sparse file and are given more as the text turns out denser:
-// a text whose first part has long values and whose rest is dense keeps every item.
+// The rows of a large text start with room for a sparse file and are given more as the text
+// turns out denser: a text whose first part has long values and whose rest is dense keeps
+// every item.
 TEST(NewEDSParserReadTest, RowsKeepEveryItemWhenTheTextTurnsDenser)
 {
     std::string text = "[A]\r\n";
     for (int n = 1; n <= 40; ++n)
-        text += "Long" + std::to_string(n) + " = \"" + std::string(400, 'x') + "\";\r\n";
+        text += "Long" + std::to_string(n) + " = \"" + std::string(10000, 'x') + "\";\r\n";
     text += "[B]\r\n";
-    constexpr int kEntries = 3000;
+    constexpr int kEntries = 30000;
     for (int n = 1; n <= kEntries; ++n)
         text += "K" + std::to_string(n) + " = 1,2,3,4,5,6,7,8, $ c" + std::to_string(n) + "\r\n9;\r\n";
     ReadEds eds(text);
     ASSERT_TRUE(eds.ok);
-    EXPECT_EQ(eds.Fields("A", "Long40"), Strings{"\"" + std::string(400, 'x') + "\""});
+    ASSERT_GE(text.size(), size_t{1} << 20);
+    EXPECT_EQ(eds.Fields("A", "Long40"), Strings{"\"" + std::string(10000, 'x') + "\""});
     const Strings fields{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int n = 1; n <= kEntries; ++n)
         ASSERT_EQ(eds.Fields("B", "K" + std::to_string(n)), fields) << n;
