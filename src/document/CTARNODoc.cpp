@@ -2,6 +2,8 @@
 
 #include "document/CTARNODoc.h"
 
+#include "document/EditHistory.h"
+#include "document/EditStep.h"
 #include "document/SectionNameMap.h"
 #include "model/Section.h"
 #include "model/SectionKinds.h"
@@ -34,20 +36,40 @@ int PartnerKind(int kind)
 CTARNODoc::CTARNODoc(DocumentHost& host) : CTARNODoc(host, CurrentDirectory()) {}
 
 CTARNODoc::CTARNODoc(DocumentHost& host, std::string directory)
-    : EDSDocument(host), m_strDirectory(std::move(directory)), m_pDocumentHost(&host)
+    : EDSDocument(host),
+      m_strDirectory(std::move(directory)),
+      m_pDocumentHost(&host),
+      m_history(std::make_unique<EditHistory>(*this))
 {
 }
 
 CTARNODoc::~CTARNODoc()
 {
-    // The sections go now, while OnItemDestroyed still reaches the host.
+    // The sections go now, while OnItemDestroyed still reaches the host; the items the steps
+    // own go first.
     DeleteContents();
     m_pDocumentHost->OnDocumentDestroyed(*this);
 }
 
 void CTARNODoc::OnItemDestroyed(EDSItem* item)
 {
+    for (EditStep* step = m_pOpenStep; step; step = step->Outer())
+        step->ItemDestroyed(item);
     m_pDocumentHost->OnItemDestroyed(*this, item);
+}
+
+void CTARNODoc::NoteChanging(EDSItem& item)
+{
+    if (m_pOpenStep)
+        m_pOpenStep->Touch(item);
+}
+
+void CTARNODoc::NoteDestroying(EDSItem& /*item*/)
+{
+    if (m_history->Count() == 0)
+        return;
+    // Changed outside the history: the mark stays until a save.
+    m_history->Clear(false);
 }
 
 void CTARNODoc::OnModifiedChanged()
@@ -170,6 +192,7 @@ bool CTARNODoc::IsSectionNameTaken(std::string_view name, const Section* except)
 
 void CTARNODoc::DeleteContents()
 {
+    m_history->Clear(!IsModified());
     Section::DropLinksAmongEntries(m_sections);
     while (!m_sections.empty())
         EDSDocument::RemoveSection(m_sections.back().get());
@@ -182,6 +205,8 @@ bool CTARNODoc::OnNewDocument()
 {
     DeleteContents();
     m_nEDSType = -1;
+    // A new document is no saved one: it stays modified until it is saved.
+    m_history->Clear(false);
     SetModifiedFlag(true);
     m_nAssemValueBase = 1;
     m_bDispDescNames = GetHost().Settings().optionDispDescNames != 0;

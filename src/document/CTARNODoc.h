@@ -19,6 +19,8 @@
 
 class CErrorLog;
 class EDSItem;
+class EditHistory;
+class EditStep;
 class Entry;
 class FileReplacer;
 class NewEDSParser;
@@ -37,6 +39,20 @@ public:
     ~CTARNODoc() override;
 
     DocumentHost& GetDocumentHost() const { return *m_pDocumentHost; }
+
+    // ---- History ----
+
+    // The steps of the document, undone and redone (see EditHistory).
+    EditHistory& History() const { return *m_history; }
+    // The step being recorded (the innermost when steps nest), or null.
+    EditStep* OpenStep() const { return m_pOpenStep; }
+    // For EditStep alone: the step that opens or closes.
+    void SetOpenStep(EditStep* step) { m_pOpenStep = step; }
+    // The open step keeps the state of item before it changes.
+    void NoteChanging(EDSItem& item) override;
+    // A removal outside the history destroys an item of the document: the history forgets its
+    // steps (they might name it), and the document stays modified until it is saved.
+    void NoteDestroying(EDSItem& item) override;
     // The window title of the document: its name, " - " and its description.
     std::string TitleText() const { return m_strEDSName + " - " + m_strDescription; }
 
@@ -177,6 +193,8 @@ private:
     bool ReportEmptySave(const std::string& name);
 
     DocumentHost* m_pDocumentHost;
+    std::unique_ptr<EditHistory> m_history;
+    EditStep* m_pOpenStep = nullptr;
     // About how many bytes the document takes when written: the size of the text it was read
     // from, then that of the text last written. The writer makes room for it at once rather
     // than copying a growing text again and again.

@@ -4,6 +4,8 @@
 
 #include "document/CTARNODoc.h"
 
+#include "document/EditHistory.h"
+
 #include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
 #include "document/SectionNameMap.h"
@@ -441,6 +443,8 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
     doc->m_strEDSName = name;
     doc->m_strEDSPath = path;
     host.SetTitle(*doc, doc->TitleText());
+    // The history starts empty at the file as read: the repairs made while reading are no steps.
+    doc->History().Clear(true);
     doc->SetModifiedFlag(false);
     host.AddRecentFile(path);
     host.AddOpenDocument(*doc);

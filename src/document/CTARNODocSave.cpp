@@ -4,6 +4,8 @@
 
 #include "document/CTARNODoc.h"
 
+#include "document/EditHistory.h"
+
 #include "document/EDSFileCRC.h"
 #include "model/CErrorLog.h"
 #include "model/FileReplacer.h"
@@ -267,6 +269,7 @@ bool CTARNODoc::ReportEmptySave(const std::string& name)
                          "other unexpected messages displayed before?";
     GetHost().ShowError(fmt::sprintf(format, name, count, name + ".ebf", name, name), 0);
     SetModifiedFlag(true);
+    History().ForgetClean();
     return false;
 }
 
@@ -328,7 +331,9 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     host.AddRecentFile(path);
     host.AddOpenDocument(*this);
     host.SetTitle(*this, TitleText());
+    // The saved point moves to the steps applied now; the steps stay.
     SetModifiedFlag(false);
+    History().SetClean();
     if (!FileHasContent(path))
         return ReportEmptySave(name);
     if (m_bSafety)

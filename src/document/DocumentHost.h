@@ -16,6 +16,7 @@
 class CTARNODoc;
 class EDSItem;
 class Section;
+struct DocumentChange;
 
 // The inputs and the answer of the EDS type dialog.
 struct EDSTypeChoice {
@@ -72,6 +73,12 @@ public:
     virtual void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) {}
     // doc is being destroyed (after its sections): the lists that hold it must drop it.
     virtual void OnDocumentDestroyed(CTARNODoc& doc) {}
+    // Items of doc changed: a step was recorded or cancelled, or the history went back or forth
+    // (see DocumentChange). The window follows it (tree nodes, the form shown).
+    virtual void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) {}
+    // The history of doc changed (a step pushed, undone, redone or dropped, the saved point
+    // moved): the Undo and Redo commands and the history view follow it.
+    virtual void OnHistoryChanged(CTARNODoc& doc) {}
 
     // Whether verification writes a log file: false for a host that reports the messages
     // itself (the command-line checker), which then gets no log file for its documents.

@@ -134,10 +134,66 @@ bool EDSDocument::RemoveSection(Section* section)
                             [&](const std::unique_ptr<Section>& s) { return s.get() == section; });
     if (pos.base() == first)
         return false;
+    NoteDestroying(*section);
     OnItemDestroyed(section);
     RemoveFromNameIndex(*section);
     m_sections.erase(std::prev(pos.base()));
     return true;
+}
+
+std::unique_ptr<Section> EDSDocument::ReleaseSection(Section& section, size_t* position)
+{
+    int index = IndexOfSection(section);
+    if (index < 0)
+        return nullptr;
+    if (position)
+        *position = static_cast<size_t>(index);
+    RemoveFromNameIndex(section);
+    std::unique_ptr<Section> owned = std::move(m_sections[static_cast<size_t>(index)]);
+    m_sections.erase(m_sections.begin() + index);
+    return owned;
+}
+
+Section* EDSDocument::RestoreSection(size_t position, std::unique_ptr<Section> section)
+{
+    if (!section)
+        return nullptr;
+    Section* raw = section.get();
+    position = std::min(position, m_sections.size());
+    m_sections.insert(m_sections.begin() + static_cast<std::ptrdiff_t>(position), std::move(section));
+    AddToNameIndex(*raw);
+    return raw;
+}
+
+int EDSDocument::IndexOfSection(const Section& section) const
+{
+    if (!m_nameKeys.count(&section))
+        return -1;
+    auto [first, last] = SectionsAt(m_sections, {section.GetSectionKind(), section.m_nInstance});
+    auto found = std::find_if(first, last, [&](const std::unique_ptr<Section>& s) { return s.get() == &section; });
+    if (found == last) {
+        // A section whose kind or instance changed since it was placed: looked for everywhere.
+        found = std::find_if(m_sections.begin(), m_sections.end(),
+                             [&](const std::unique_ptr<Section>& s) { return s.get() == &section; });
+        if (found == m_sections.end())
+            return -1;
+    }
+    return static_cast<int>(found - m_sections.begin());
+}
+
+DocumentState EDSDocument::SaveDocumentState() const
+{
+    return {m_strDescription, m_nEDSType, m_bSafety, m_bEnumPar, m_strEnumParCommentBehind, m_strEnumParCommentBefore};
+}
+
+void EDSDocument::RestoreDocumentState(const DocumentState& state)
+{
+    m_strDescription = state.description;
+    m_nEDSType = state.edsType;
+    m_bSafety = state.safety;
+    m_bEnumPar = state.enumPar;
+    m_strEnumParCommentBehind = state.enumParCommentBehind;
+    m_strEnumParCommentBefore = state.enumParCommentBefore;
 }
 
 void EDSDocument::RenameSection(Section& section, std::string name)

@@ -5,6 +5,7 @@
 // connection keywords read, the lists of one verification). The document layer builds on it
 // with loading, checking and saving, the host's dialogs and the file names.
 
+#include "model/DocumentState.h"
 #include "model/Host.h"
 
 #include <cstdint>
@@ -42,6 +43,15 @@ public:
     Section* InsertSection(std::unique_ptr<Section> section);
     // Removes and destroys a section of the table; false when it is not there.
     bool RemoveSection(Section* section);
+    // Takes a section out of the table without destroying it or touching its entries' links:
+    // the caller owns it. Its place in the table goes to position when given. Null when it is
+    // not there.
+    std::unique_ptr<Section> ReleaseSection(Section& section, size_t* position = nullptr);
+    // Puts a section that ReleaseSection took back at position (clamped to the table's end),
+    // as the table was when it was taken. Answers it.
+    Section* RestoreSection(size_t position, std::unique_ptr<Section> section);
+    // The place of section in the table, or -1.
+    int IndexOfSection(const Section& section) const;
     // Creates a section of kind (its low byte counts) and puts it into the table, as Add Section
     // does: null when the kind is present already (n 0) or that [Connection ManagerN] exists,
     // null with *cancelled set when a dialog was cancelled or the request cannot be met.
@@ -56,18 +66,36 @@ public:
     // through here, so that the lookup by name follows it.
     void RenameSection(Section& section, std::string name);
 
-    // Every edit marks the document modified; each call also counts as an edit, after which
-    // the sections' entry lookups index their lists anew (an edit may have renumbered entries).
+    // Sets the modified flag as load, save and new documents do; each call also counts as an
+    // edit, after which the sections' entry lookups index their lists anew (an edit may have
+    // renumbered entries). A document marked modified here stays so until it is marked
+    // otherwise here (a save): what changed it is no step of its history.
     void SetModifiedFlag(bool modified = true)
     {
-        ++m_nEditCount;
-        if (m_bModified == modified)
-            return;
-        m_bModified = modified;
-        OnModifiedChanged();
+        m_bUnrecordedChange = modified;
+        ShowModified(modified);
     }
+    // The history's view of the flag: modified unless its applied steps are those saved; a
+    // change made outside the history keeps the mark anyway.
+    void UpdateModifiedFlag(bool historyModified) { ShowModified(historyModified || m_bUnrecordedChange); }
     bool IsModified() const { return m_bModified; }
     uint64_t GetEditCount() const { return m_nEditCount; }
+    // Counts an edit without touching the modified flag: the sections' entry lookups index
+    // their lists anew (items were put back as they were, their numbers and kinds too).
+    void CountEdit() { ++m_nEditCount; }
+
+    // item is about to change as a consequence of the change under way (a section's counters
+    // follow an entry, a reference follows a renamed entry): the document layer records its
+    // state in the step being recorded, so that an undo puts it back too. Nothing without one.
+    virtual void NoteChanging(EDSItem& item) {}
+    // item, a section of the table or an entry of one, is about to be destroyed by a removal
+    // outside the history (RemoveSection, Section::RemoveEntry, DeleteAllEntries): the document
+    // layer drops the steps that might name it (an undo cannot bring it back). Nothing here.
+    virtual void NoteDestroying(EDSItem& item) {}
+
+    // The document-wide values: what the document holds beside its sections.
+    DocumentState SaveDocumentState() const;
+    void RestoreDocumentState(const DocumentState& state);
 
     // The entries that refer to target: those of its link list in their order, each once, then
     // those that name it by keyword in a field kept as text. Deleting target leaves them
@@ -115,11 +143,20 @@ public:
     std::unordered_set<std::string> m_connectionNames;
 
 private:
+    void ShowModified(bool modified)
+    {
+        ++m_nEditCount;
+        if (m_bModified == modified)
+            return;
+        m_bModified = modified;
+        OnModifiedChanged();
+    }
     void AddToNameIndex(Section& section);
     void RemoveFromNameIndex(const Section& section);
 
     Host* m_pHost;
     bool m_bModified = false;
+    bool m_bUnrecordedChange = false;
     // Every section of the table under its name in upper case, and the key each is filed
     // under (its name when it was filed).
     std::unordered_multimap<std::string, Section*> m_sectionsByName;

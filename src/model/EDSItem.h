@@ -12,8 +12,11 @@
 #include "model/ItemKind.h"
 #include "model/NumberParsing.h"
 
+#include <memory>
+
 class CErrorLog;
 class EDSDocument;
+class ItemState;
 
 class EDSItem : public NumberParsing, public FieldValueChecker, public DateTimeValues, public ComplexValues {
 public:
@@ -29,6 +32,12 @@ public:
     // Checks the item and adds its findings to log; doc is the document checked, whose other
     // sections a check may consult. The base checks nothing.
     virtual void Validate(CErrorLog* log, EDSDocument* doc);
+
+    // What the item holds of its own now (see ItemState), and the item put back as a state of
+    // it holds it. Every concrete class saves and restores all it adds (StateParts.h makes that
+    // two lines); a state made by another class is ignored.
+    virtual std::unique_ptr<ItemState> SaveState() const = 0;
+    virtual void RestoreState(const ItemState& state) = 0;
 
     int GetSectionKind() const { return SectionKindOf(m_dwKind); }
     int GetEntryKindValue() const { return EntryKindValueOf(m_dwKind); }

@@ -93,6 +93,17 @@ public:
         return language.comments ? (*language.comments)[CommentSlot(k)] : none;
     }
 
+    // The same strings, whether their comments took room or not.
+    bool operator==(const EDSSTRINGIData& other) const
+    {
+        if (GetStringCount() != other.GetStringCount())
+            return false;
+        for (int i = 0; static_cast<size_t>(i) < GetStringCount(); ++i)
+            if (Field(i) != other.Field(i))
+                return false;
+        return true;
+    }
+
     // Gives the value its count (the two empty comments of it) if it has none yet.
     void AddCount()
     {

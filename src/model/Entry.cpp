@@ -1,7 +1,9 @@
 #include "model/Entry.h"
 
+#include "model/EntryState.h"
 #include "model/ErrorLogMessage.h"
 #include "model/Host.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 #include <fmt/printf.h>
@@ -12,6 +14,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -120,6 +123,11 @@ void Entry::DropLinksAmong(const std::vector<Entry*>& entries)
 
 Entry::~Entry()
 {
+    Unlink();
+}
+
+void Entry::Unlink()
+{
     // Each side learns of the end of the link: referrers drop their references to this entry,
     // and the entries this one is linked to forget it. This entry's own lists go first and
     // whole, so that nothing is taken out of them one link at a time: the end of an entry
@@ -141,6 +149,180 @@ Entry::~Entry()
     for (Entry* other : linkedFrom)
         if (other != this)
             other->RemoveLink(this, -1);
+}
+
+void Entry::UnlinkFrom(Entry& other)
+{
+    if (&other == this)
+        return;
+    if (int removed = RemoveOccurrences(m_links, &other, -1))
+        RemoveOccurrences(other.m_linkedFrom, this, removed);
+    other.RemoveLink(this, -1);
+}
+
+std::vector<Entry*> Entry::LinkedEntries() const
+{
+    std::vector<Entry*> linked;
+    linked.reserve(m_links.size() + m_linkedFrom.size());
+    for (Entry* other : m_links)
+        if (other != this)
+            linked.push_back(other);
+    for (Entry* other : m_linkedFrom)
+        if (other != this)
+            linked.push_back(other);
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    return linked;
+}
+
+// ---- State ----
+
+std::unique_ptr<ItemState> Entry::SaveState() const
+{
+    return SaveItemState<>(*this);
+}
+
+void Entry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<>(*this, state);
+}
+
+void Entry::SaveEntryPart(EntryState& state) const
+{
+    state.instance = m_nInstance;
+    state.line = m_nLine;
+    state.kind = m_dwKind;
+    state.name = m_strName;
+    state.number = m_nNumber;
+    state.keywordStem = m_strKeywordStem;
+    state.serviceDescriptions = m_serviceDescriptions;
+    state.serviceDescriptionMark = m_nServiceDescriptionMark;
+    state.serviceDescriptionIndex = m_nServiceDescriptionIndex;
+    state.renumbered = m_bRenumbered;
+    SaveLinks(state.links.emplace());
+}
+
+void Entry::RestoreEntryPart(const EntryState& state)
+{
+    m_nInstance = state.instance;
+    m_nLine = state.line;
+    m_dwKind = state.kind;
+    m_strName = state.name;
+    m_nNumber = state.number;
+    m_strKeywordStem = state.keywordStem;
+    m_serviceDescriptions = state.serviceDescriptions;
+    m_nServiceDescriptionMark = state.serviceDescriptionMark;
+    m_nServiceDescriptionIndex = state.serviceDescriptionIndex;
+    m_bRenumbered = state.renumbered;
+    if (state.links)
+        RestoreLinks(*state.links);
+}
+
+void Entry::SaveLinks(EntryLinkState& state) const
+{
+    state.links.assign(m_links.begin(), m_links.end());
+    state.heldBy.clear();
+    std::vector<Entry*> holders(m_linkedFrom.begin(), m_linkedFrom.end());
+    std::sort(holders.begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    for (Entry* holder : holders) {
+        if (holder == this)
+            continue;
+        for (size_t i = 0; i < holder->m_links.size(); ++i)
+            if (holder->m_links[i] == this)
+                state.heldBy.emplace_back(holder, static_cast<uint32_t>(i));
+    }
+}
+
+void Entry::DetachLinks()
+{
+    RestoreLinks(EntryLinkState());
+}
+
+void Entry::RestoreLinks(const EntryLinkState& state)
+{
+    // Every link of this entry goes on both sides, then the links of the state come back: the
+    // entry's own list as it was, and this entry at its places in the lists of others (rising
+    // places of one list, so that each lands where it stood).
+    std::vector<Entry*> holders(m_linkedFrom.begin(), m_linkedFrom.end());
+    std::sort(holders.begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    for (Entry* holder : holders)
+        if (holder != this)
+            RemoveOccurrences(holder->m_links, this, -1);
+    for (Entry* held : m_links)
+        if (held != this)
+            RemoveOccurrences(held->m_linkedFrom, this, 1);
+    m_links.clear();
+    m_linkedFrom.clear();
+    for (Entry* held : state.links) {
+        m_links.push_back(held);
+        held->m_linkedFrom.push_back(this);
+    }
+    for (const auto& [holder, position] : state.heldBy) {
+        LinkList& list = holder->m_links;
+        list.insert(list.begin() + std::min<size_t>(position, list.size()), this);
+        m_linkedFrom.push_back(holder);
+    }
+}
+
+void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> states)
+{
+    for (const auto& [item, state] : states)
+        if (item && state)
+            item->RestoreState(*state);
+    // Each entry came back at its places in the lists of others. Where two of them stand in the
+    // list of an entry that did not come back itself, the one put back first may have taken its
+    // place while the other was still missing: that list gets its order anew, every entry
+    // coming back at its place in rising order.
+    std::vector<Entry*> restored;
+    for (const auto& [item, state] : states) {
+        const auto* entryState = dynamic_cast<const EntryState*>(state);
+        if (entryState && entryState->links)
+            restored.push_back(static_cast<Entry*>(item));
+    }
+    if (restored.size() < 2)
+        return;
+    std::sort(restored.begin(), restored.end());
+    auto isRestored = [&restored](const Entry* entry) {
+        return std::binary_search(restored.begin(), restored.end(), entry);
+    };
+    // (holder, place, entry) for the holders that did not come back.
+    std::vector<std::tuple<Entry*, uint32_t, Entry*>> places;
+    for (const auto& [item, state] : states) {
+        const auto* entryState = dynamic_cast<const EntryState*>(state);
+        if (!entryState || !entryState->links)
+            continue;
+        for (const auto& [holder, position] : entryState->links->heldBy)
+            if (!isRestored(holder))
+                places.emplace_back(holder, position, static_cast<Entry*>(item));
+    }
+    std::sort(places.begin(), places.end());
+    for (size_t first = 0; first < places.size();) {
+        Entry* holder = std::get<0>(places[first]);
+        size_t last = first;
+        bool several = false;
+        while (last < places.size() && std::get<0>(places[last]) == holder) {
+            several = several || std::get<2>(places[last]) != std::get<2>(places[first]);
+            ++last;
+        }
+        if (several) {
+            std::vector<Entry*> moving;
+            for (size_t i = first; i < last; ++i)
+                moving.push_back(std::get<2>(places[i]));
+            std::sort(moving.begin(), moving.end());
+            LinkList& list = holder->m_links;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&moving](const Entry* e) {
+                                          return std::binary_search(moving.begin(), moving.end(), e);
+                                      }),
+                       list.end());
+            for (size_t i = first; i < last; ++i)
+                list.insert(list.begin() + std::min<size_t>(std::get<1>(places[i]), list.size()),
+                            std::get<2>(places[i]));
+        }
+        first = last;
+    }
 }
 
 void Entry::Copy(const EDSItem* source, EDSDocument* /*doc*/)
@@ -246,4 +428,32 @@ void Entry::NotePasteSafety(const Entry* entry, Host& host)
     if (entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || !entry->IsDefaultSafetyConnection())
         return;
     host.ShowMessage("NOTE: The connection is not pasted as default safety connection.", MB_OK);
+}
+
+size_t EntryState::Bytes() const
+{
+    return sizeof(EntryState) + HeapBytesOf::Of(name) + HeapBytesOf::Of(keywordStem) +
+           HeapBytesOf::Of(serviceDescriptions) + (links ? links->Bytes() : 0);
+}
+
+bool EntryState::Equals(const ItemState& other) const
+{
+    if (other.SavedFor() != SavedFor())
+        return false;
+    const auto* same = dynamic_cast<const EntryState*>(&other);
+    return same && instance == same->instance && line == same->line && kind == same->kind && name == same->name &&
+           number == same->number && keywordStem == same->keywordStem &&
+           serviceDescriptions == same->serviceDescriptions &&
+           serviceDescriptionMark == same->serviceDescriptionMark &&
+           serviceDescriptionIndex == same->serviceDescriptionIndex && renumbered == same->renumbered &&
+           links == same->links;
+}
+
+void EntryState::DropCommon(ItemState& after)
+{
+    auto* later = dynamic_cast<EntryState*>(&after);
+    if (later && links && later->links && *links == *later->links) {
+        links.reset();
+        later->links.reset();
+    }
 }

@@ -3,23 +3,48 @@
 // the entries linked to it, and the service descriptions of a section's keyword entry.
 
 #include "model/EDSItem.h"
+#include "model/ItemState.h"
 #include "model/LinkList.h"
 #include "model/OwnedCopies.h"
 #include "model/ServiceDescription.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class EntryState;
 class Host;
+struct EntryLinkState;
 
 class Entry : public EDSItem {
 public:
     Entry() = default;
     // Unlinks this entry from every entry in its link list, so that none keeps a pointer to it.
     ~Entry() override;
+
+    // The part of the state every entry has: its links among it (see EntryState).
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
+    void SaveEntryPart(EntryState& state) const;
+    void RestoreEntryPart(const EntryState& state);
+    // Lets go of every link on both sides, as the entry's end does: the entries that refer to it
+    // drop their references to it (their RemoveLink with -1), and those it refers to forget it.
+    // The entry can then leave its document without being destroyed.
+    void Unlink();
+    // Lets go of every link on both sides without telling the others: their values stay as they
+    // are. For an entry leaving the document while the entries linked with it are put back as
+    // they were by states of their own.
+    void DetachLinks();
+    // Lets go of every link between this entry and other on both sides, as the end of this entry
+    // would: other drops its references to this one (its RemoveLink with -1).
+    void UnlinkFrom(Entry& other);
+    // The entries linked with this one either way (those its link list holds and those whose
+    // link lists hold it), each once, in no particular order; not the entry itself.
+    std::vector<Entry*> LinkedEntries() const;
 
     // Copies name and kind word. Number, stem, links and service descriptions are set by the
     // receiving section; each entry class copies its own fields.
@@ -107,6 +132,12 @@ public:
     bool m_bRenumbered = false;
 
 private:
+    friend void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> states);
+
+    // The links now, and the links put back as they were (see EntryLinkState).
+    void SaveLinks(EntryLinkState& state) const;
+    void RestoreLinks(const EntryLinkState& state);
+
     // The entries whose link lists hold this one (kept by AddLink and RemoveLink), so that a
     // destroyed entry leaves no pointer behind on either side. Links are made through AddLink.
     LinkList m_linkedFrom;

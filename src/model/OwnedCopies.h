@@ -4,6 +4,8 @@
 // entry's values are copied whole in one assignment, and a record added later cannot be
 // forgotten by a copy. Links to other items are never held here: they are not values.
 
+#include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -30,6 +32,14 @@ public:
         return *this;
     }
     OwnedList& operator=(OwnedList&&) noexcept = default;
+
+    // The same records in the same order (two nulls are the same record).
+    friend bool operator==(const OwnedList& a, const OwnedList& b)
+        requires std::equality_comparable<T>
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& x, const auto& y) { return x && y ? *x == *y : !x && !y; });
+    }
 
 private:
     void Append(const OwnedList& other)
@@ -69,5 +79,13 @@ public:
     {
         Base::reset();
         return *this;
+    }
+
+    friend bool operator==(const OwnedValue& a, std::nullptr_t) noexcept { return !a; }
+    // The same record, or none in both.
+    friend bool operator==(const OwnedValue& a, const OwnedValue& b)
+        requires std::equality_comparable<T>
+    {
+        return a && b ? *a == *b : !a && !b;
     }
 };

@@ -3,11 +3,14 @@
 #include "model/DropPlace.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/SectionState.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -190,6 +193,32 @@ bool Section::MoveEntry(int from, int to)
     return true;
 }
 
+void Section::ArrangeEntries(const std::vector<Entry*>& order)
+{
+    if (order.empty())
+        return;
+    std::unordered_map<const Entry*, size_t> wanted;
+    wanted.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        wanted.emplace(order[i], i);
+    // The places of the entries named, and the entries taken from them by their rank in order.
+    std::vector<size_t> places;
+    std::vector<std::unique_ptr<Entry>> ranked(order.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        auto found = wanted.find(m_entries[i].get());
+        if (found == wanted.end() || ranked[found->second])
+            continue;
+        places.push_back(i);
+        ranked[found->second] = std::move(m_entries[i]);
+    }
+    size_t next = 0;
+    for (auto& entry : ranked)
+        if (entry)
+            m_entries[places[next++]] = std::move(entry);
+    ++m_nListChanges;
+    m_entryIndex.Invalidate();
+}
+
 Entry* Section::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
 {
     if (!entry)
@@ -272,10 +301,9 @@ bool Section::RemoveEntry(Entry* entry)
     int index = IndexOfEntry(entry);
     if (index < 0 || !entry)
         return false;
-    if (HasTrait(ST_PerKindNumbering))
-        if (int* counter = KindCounter(*this, entry->GetEntryKindValue()))
-            --*counter;
-    --m_nEntryCount;
+    if (GetDocument().IndexOfSection(*this) >= 0)
+        GetDocument().NoteDestroying(*entry);
+    UncountEntry(*entry);
     ++m_nListChanges;
     GetDocument().OnItemDestroyed(entry);
     bool indexCurrent = m_entryIndex.IsCurrent();
@@ -291,8 +319,45 @@ bool Section::RemoveEntry(Entry* entry)
     return true;
 }
 
+void Section::UncountEntry(const Entry& entry)
+{
+    if (HasTrait(ST_PerKindNumbering))
+        if (int* counter = KindCounter(*this, entry.GetEntryKindValue()))
+            --*counter;
+    --m_nEntryCount;
+}
+
+std::unique_ptr<Entry> Section::ReleaseEntry(Entry& entry)
+{
+    int index = IndexOfEntry(&entry);
+    if (index < 0)
+        return nullptr;
+    ++m_nListChanges;
+    m_entryIndex.Erasing(static_cast<size_t>(index));
+    std::unique_ptr<Entry> owned = std::move(m_entries[static_cast<size_t>(index)]);
+    m_entries.erase(m_entries.begin() + index);
+    if (m_pClassEntry == &entry)
+        m_pClassEntry = nullptr;
+    return owned;
+}
+
+Entry* Section::RestoreEntry(size_t position, std::unique_ptr<Entry> entry)
+{
+    if (!entry)
+        return nullptr;
+    position = std::min(position, m_entries.size());
+    ++m_nListChanges;
+    Entry* raw = entry.get();
+    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(position), std::move(entry));
+    m_entryIndex.Inserted(position);
+    return raw;
+}
+
 bool Section::DeleteAllEntries()
 {
+    // Entries of the document going by other means than its history.
+    if (!m_entries.empty() && GetDocument().IndexOfSection(*this) >= 0)
+        GetDocument().NoteDestroying(*this);
     // Whoever remembers an entry learns of its end first; the list is emptied so that no
     // pointer to a destroyed entry stays behind.
     for (auto& entry : m_entries) {
@@ -456,4 +521,68 @@ bool Section::RenumberEntries()
 {
     // The base keeps the numbers its entries were given; [IO_Info] renumbers its own.
     return true;
+}
+
+// ---- State ----
+
+std::unique_ptr<ItemState> Section::SaveState() const
+{
+    return SaveItemState<>(*this);
+}
+
+void Section::RestoreState(const ItemState& state)
+{
+    RestoreItemState<>(*this, state);
+}
+
+void Section::SaveSectionPart(SectionState& state) const
+{
+    state.instance = m_nInstance;
+    state.line = m_nLine;
+    state.kind = m_dwKind;
+    state.classEntry = m_pClassEntry;
+    state.entryCount = m_nEntryCount;
+    state.proxiedCount = m_nProxiedCount;
+    state.proxyCount = m_nProxyCount;
+    state.normalCount = m_nNormalCount;
+    state.keywordStem = m_strKeywordStem;
+    state.sectionKeyword = m_strSectionKeyword;
+    state.objectName = m_strObjectName;
+    state.objectClassCode = m_strObjectClassCode;
+}
+
+void Section::RestoreSectionPart(const SectionState& state)
+{
+    m_nInstance = state.instance;
+    m_nLine = state.line;
+    m_dwKind = state.kind;
+    m_pClassEntry = state.classEntry;
+    m_nEntryCount = state.entryCount;
+    m_nProxiedCount = state.proxiedCount;
+    m_nProxyCount = state.proxyCount;
+    m_nNormalCount = state.normalCount;
+    m_strKeywordStem = state.keywordStem;
+    // The document's lookup by name follows the name.
+    if (m_strSectionKeyword != state.sectionKeyword)
+        GetDocument().RenameSection(*this, state.sectionKeyword);
+    m_strObjectName = state.objectName;
+    m_strObjectClassCode = state.objectClassCode;
+}
+
+size_t SectionState::Bytes() const
+{
+    return sizeof(SectionState) + HeapBytesOf::Of(keywordStem) + HeapBytesOf::Of(sectionKeyword) +
+           HeapBytesOf::Of(objectName) + HeapBytesOf::Of(objectClassCode);
+}
+
+bool SectionState::Equals(const ItemState& other) const
+{
+    if (other.SavedFor() != SavedFor())
+        return false;
+    const auto* same = dynamic_cast<const SectionState*>(&other);
+    return same && instance == same->instance && line == same->line && kind == same->kind &&
+           classEntry == same->classEntry && entryCount == same->entryCount && proxiedCount == same->proxiedCount &&
+           proxyCount == same->proxyCount && normalCount == same->normalCount && keywordStem == same->keywordStem &&
+           sectionKeyword == same->sectionKeyword && objectName == same->objectName &&
+           objectClassCode == same->objectClassCode;
 }

@@ -19,6 +19,7 @@ class EDSDocument;
 class EDSSTRINGIData;
 class NewEDSParser;
 class NewVendSpecEntry;
+class SectionState;
 class TextWriter;
 
 class Section : public EDSItem {
@@ -30,6 +31,12 @@ public:
 
     EDSDocument& GetDocument() const { return *m_pDocument; }
     Host& GetHost() const;
+
+    // The part of the state every section has (see SectionState): not its entry list.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
+    void SaveSectionPart(SectionState& state) const;
+    void RestoreSectionPart(const SectionState& state);
 
     // ---- Operations every section class may replace ----
 
@@ -47,6 +54,15 @@ public:
     virtual bool Parse(NewEDSParser* parser);
     // Removes and destroys entry; false when it is not in this section.
     virtual bool RemoveEntry(Entry* entry);
+    // Takes entry out of the list without destroying it, without touching its links and without
+    // counting it off (UncountEntry): the caller owns it. Null when it is not in this section.
+    // The lookups follow, and a class entry is no longer the section's.
+    std::unique_ptr<Entry> ReleaseEntry(Entry& entry);
+    // Puts an entry that ReleaseEntry took back at position (clamped to the list's end), as the
+    // list was when it was taken. The counters stay as they are. Answers the entry.
+    Entry* RestoreEntry(size_t position, std::unique_ptr<Entry> entry);
+    // The counters of the section follow an entry that leaves it, as RemoveEntry counts it off.
+    void UncountEntry(const Entry& entry);
     // The sorted insertion with refusal of duplicate numbers. Concrete sections override it
     // as their entry factory: given no entry they create the right class for id. Returns the
     // entry added, or null (a refused entry is destroyed).
@@ -218,6 +234,10 @@ public:
     // Moves the entry at position from so that it stands at position to; false when either
     // is outside the list.
     bool MoveEntry(int from, int to);
+    // Puts the entries of order that stand in the list into the places those entries hold now,
+    // in the order of order; every other entry keeps its place. An undo gives a list back the
+    // order it had.
+    void ArrangeEntries(const std::vector<Entry*>& order);
 
     // ---- Writing layout ----
 

@@ -21,4 +21,6 @@ struct ServiceDescription {
     CommentPair m_responseDataComments;
 
     CommentPair m_keywordComments;
+
+    bool operator==(const ServiceDescription&) const = default;
 };

@@ -3,6 +3,7 @@
 // and answers from a script (the default answer of the box type, or the dialog's preset, when
 // the script is empty).
 
+#include "document/DocumentChange.h"
 #include "document/DocumentHost.h"
 
 #include <deque>
@@ -40,12 +41,18 @@ public:
     void SetTitle(CTARNODoc& doc, const std::string& title) override { titles.push_back(title); }
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override { destroyedItems.push_back(item); }
     void OnDocumentDestroyed(CTARNODoc& doc) override;
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override { documentChanges.push_back(change); }
+    void OnHistoryChanged(CTARNODoc& doc) override { ++historyChanges; }
     std::string LogDirectory() const override { return logDirectory; }
 
     // The texts of the boxes shown, in order.
     std::vector<std::string> BoxTexts() const;
 
     HostSettings settings;
+    // What the history told: every change of the items in order, and how often the history
+    // changed.
+    std::vector<DocumentChange> documentChanges;
+    int historyChanges = 0;
     std::vector<RecordedBox> boxes;
     std::vector<std::string> statusTexts;
     // Answers for the next boxes, front first.

@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
+#include "model/StateParts.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -93,6 +94,16 @@ std::string GroupEntry::MemberText(const Entry& member)
     bool named = std::any_of(kKeywordMemberStems.begin(), kKeywordMemberStems.end(),
                              [&](std::string_view memberStem) { return EqualsNoCase(stem, memberStem); });
     return named ? member.GetKeyword() : std::string();
+}
+
+std::unique_ptr<ItemState> GroupEntry::SaveState() const
+{
+    return SaveItemState<GroupEntryValues>(*this);
+}
+
+void GroupEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<GroupEntryValues>(*this, state);
 }
 
 void GroupEntry::Copy(const EDSItem* source, EDSDocument* doc)

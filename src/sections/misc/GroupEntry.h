@@ -30,6 +30,8 @@ struct GroupEntryValues {
     CommentPair m_countComments;
     // Above the member line and behind its last line; the comments of every member field.
     CommentPair m_memberComments;
+
+    bool operator==(const GroupEntryValues&) const = default;
 };
 
 class GroupEntry : public Entry, public GroupEntryValues {
@@ -40,6 +42,8 @@ public:
     // The name, comments and nested member references of another GroupEntry, and as members
     // the entries of doc that stand where the source's members stand in theirs.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The link list without entry; the member count follows.
     void RemoveLink(Entry* entry, int count) override;

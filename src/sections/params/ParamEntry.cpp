@@ -1,6 +1,7 @@
 #include "sections/params/ParamEntry.h"
 
 #include "model/EDSDocument.h"
+#include "model/StateParts.h"
 #include "model/ItemKind.h"
 #include "model/Section.h"
 #include "sections/params/DataTypeCode.h"
@@ -196,6 +197,16 @@ void ParamEntry::SetSizeAdderValue(size_t k, std::string text)
 {
     if (k < 3 && (m_sizeAdder || !text.empty()))
         EditSizeAdder()[k] = std::move(text);
+}
+
+std::unique_ptr<ItemState> ParamEntry::SaveState() const
+{
+    return SaveItemState<ParamEntryValues>(*this);
+}
+
+void ParamEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ParamEntryValues>(*this, state);
 }
 
 void ParamEntry::Copy(const EDSItem* source, EDSDocument* doc)

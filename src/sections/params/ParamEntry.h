@@ -129,6 +129,8 @@ struct ParamEntryValues {
     // ProxyParamSizeAdderN: Min Value, Max Value, Default, in the order the file writes them;
     // none until one is set (see ParamEntry::SizeAdder).
     OwnedValue<SizeAdderValues> m_sizeAdder;
+
+    bool operator==(const ParamEntryValues&) const = default;
 };
 
 class ParamEntry : public Entry, public ParamEntryValues {
@@ -150,6 +152,8 @@ public:
     // stem stay: the receiving section gives them. A pasted type that only the new type codes
     // express makes the section drop the obsolete codes, and the user is told once.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // ParamN: the strict check; ProxyParamN: its own check; any other kind: the lenient check.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The same check under keyword, the entry's GetKeyword() that the caller has made already;

@@ -1,0 +1,131 @@
+#pragma once
+// One act of the user being recorded as one step of the document's history. Open it before
+// anything changes, name on it what is about to change, let the act do its work, and commit:
+//
+//   EditStep step(doc, "Delete Param3");
+//   step.Touch(*param);              // its values are about to change
+//   step.TakeEntry(section, *param); // it leaves the document, owned by the step
+//   step.Commit();
+//
+// Touch keeps an item's state once, before it changes; Commit keeps it again after the act and
+// pushes one step with every item whose state changed, the entries and sections added and taken
+// in order, the list orders and the document-wide values that changed. A step that changed
+// nothing is not pushed (no step, no mark). Cancel, or the end of a step neither committed nor
+// cancelled, puts back everything recorded and pushes nothing.
+//
+// Steps nest: a step opened while another is open on the same document joins it. Its Commit
+// hands what it recorded to the outer step; its Cancel puts back only what it recorded itself.
+// Model code that changes a further item as a consequence tells the open step through
+// EDSDocument::NoteChanging.
+
+#include "document/DocumentChange.h"
+#include "model/DocumentState.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CTARNODoc;
+class DocumentEdit;
+class EDSItem;
+class Entry;
+class EntryOrderEdit;
+class ItemState;
+class Section;
+struct EntryId;
+
+class EditStep {
+public:
+    EditStep(CTARNODoc& doc, std::string label);
+    // Cancels a step that was neither committed nor cancelled.
+    ~EditStep();
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+    CTARNODoc& Document() const { return m_doc; }
+    const std::string& Label() const { return m_label; }
+    // The name the step takes in the history, when it is known only once the act is done.
+    void SetLabel(std::string label) { m_label = std::move(label); }
+    // The item the window shows after an undo or redo of the step; by default the first item
+    // added or taken, else the first item touched.
+    void SetFocus(EDSItem* item) { m_pFocus = item; }
+    // Steps of the same key other than 0 that follow each other merge into one where they can
+    // (see EditHistory::Push).
+    void SetMergeKey(uint64_t key) { m_nMergeKey = key; }
+    bool IsOpen() const { return m_bOpen; }
+    // The step this one joins, or null.
+    EditStep* Outer() const { return m_pOuter; }
+
+    // item is about to change: its state now is kept (once per step).
+    void Touch(EDSItem& item);
+    // The document-wide values are about to change (see DocumentState).
+    void TouchDocument();
+    // The order of section's entry list is about to change (moves, sorts, renumbering that
+    // reorders).
+    void TouchOrder(Section& section);
+
+    // Adds entry to section through Section::AddEntry (the section is touched first); the entry
+    // added, or null when the section refused it (nothing is recorded).
+    Entry* AddEntry(Section& section, std::unique_ptr<Entry> entry, const EntryId* id);
+    // entry was put into section's list by other code (a section's own factory): recorded as
+    // added. Touch the section before that code runs.
+    void EntryAdded(Section& section, Entry& entry);
+    // Takes entry out of section as Delete does: the section and every entry linked with it
+    // either way are touched, the links go on both sides (the others drop their references, as
+    // when it is destroyed), the section counts it off and releases it. The step owns it.
+    void TakeEntry(Section& section, Entry& entry);
+    // Puts section into the document's table (EDSDocument::InsertSection); answers it.
+    Section* AddSection(std::unique_ptr<Section> section);
+    // section was put into the table by other code (CTARNODoc::CreateSection): recorded as
+    // added.
+    void SectionAdded(Section& section);
+    // Takes section out of the table with its entries: every entry elsewhere linked with one of
+    // them is touched and the links between them go on both sides; the links among its own
+    // entries stay. The step owns the section.
+    void TakeSection(Section& section);
+    // edit, already applied, becomes part of the step after what was recorded so far.
+    void Add(std::unique_ptr<DocumentEdit> edit);
+
+    // Ends the step: pushes it on the history (an outer step takes it instead). Answers whether
+    // anything changed.
+    bool Commit();
+    // Puts back everything the step recorded and pushes nothing.
+    void Cancel();
+
+    // Called by the document when an item is destroyed outside the history while the step is
+    // open: the step forgets it.
+    void ItemDestroyed(const EDSItem* item);
+
+private:
+    struct Touched {
+        EDSItem* item = nullptr;
+        // Null for an item added in this step.
+        std::unique_ptr<ItemState> before;
+    };
+
+    void Record(EDSItem& item, std::unique_ptr<ItemState> before);
+    void AddEdit(std::unique_ptr<DocumentEdit> edit);
+    // Leaves the document's open steps.
+    void Close();
+    // Hands everything recorded to the outer step.
+    void MergeInto(EditStep& outer);
+
+    CTARNODoc& m_doc;
+    std::string m_label;
+    EditStep* m_pOuter;
+    std::vector<Touched> m_touched;
+    std::unordered_map<const EDSItem*, size_t> m_touchedIndex;
+    std::optional<DocumentState> m_docBefore;
+    // The entries and sections added and taken, the list orders and the edits given, in the
+    // order of the act.
+    std::vector<std::unique_ptr<DocumentEdit>> m_edits;
+    std::unordered_map<const Section*, EntryOrderEdit*> m_orders;
+    EDSItem* m_pFocus = nullptr;
+    // The first item added or taken.
+    EDSItem* m_pFirstPlaced = nullptr;
+    uint64_t m_nMergeKey = 0;
+    bool m_bOpen = true;
+};

@@ -1,0 +1,98 @@
+#include "document/SectionEdits.h"
+
+#include "document/CTARNODoc.h"
+#include "document/DocumentChange.h"
+#include "model/Section.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// About what a section holds: its entries are counted at a typical size rather than one by one,
+// so that taking a section of a hundred thousand entries costs no walk of them.
+constexpr size_t kEntryBytes = 512;
+
+size_t SectionBytes(const Section& section)
+{
+    return sizeof(Section) + section.m_entries.capacity() * (sizeof(void*) + kEntryBytes);
+}
+
+}  // namespace
+
+SectionPlacementEdit::SectionPlacementEdit(Section& section)
+    : m_pDocument(&section.GetDocument()),
+      m_pSection(&section),
+      m_position(static_cast<size_t>(std::max(0, section.GetDocument().IndexOfSection(section)))),
+      m_sectionBytes(SectionBytes(section)),
+      m_bAdds(true)
+{
+}
+
+SectionPlacementEdit::SectionPlacementEdit(std::unique_ptr<Section> owned, size_t position)
+    : m_pDocument(&owned->GetDocument()),
+      m_pSection(owned.get()),
+      m_position(position),
+      m_owned(std::move(owned)),
+      m_sectionBytes(SectionBytes(*m_pSection)),
+      m_bAdds(false)
+{
+}
+
+SectionPlacementEdit::~SectionPlacementEdit()
+{
+    // Whatever remembers the section lets it go before it ends; its entries tell of their own
+    // ends as the section goes.
+    if (m_owned) {
+        m_pDocument->OnItemDestroyed(m_owned.get());
+        m_owned.reset();
+    }
+}
+
+void SectionPlacementEdit::PutIn()
+{
+    if (m_owned)
+        m_pDocument->RestoreSection(m_position, std::move(m_owned));
+}
+
+void SectionPlacementEdit::TakeOut()
+{
+    if (!m_owned)
+        m_owned = m_pDocument->ReleaseSection(*m_pSection, &m_position);
+}
+
+void SectionPlacementEdit::Apply(CTARNODoc& /*doc*/)
+{
+    if (m_bAdds)
+        PutIn();
+    else
+        TakeOut();
+}
+
+void SectionPlacementEdit::Revert(CTARNODoc& /*doc*/)
+{
+    if (m_bAdds)
+        TakeOut();
+    else
+        PutIn();
+}
+
+size_t SectionPlacementEdit::Bytes() const
+{
+    return sizeof(*this) + m_sectionBytes;
+}
+
+void SectionPlacementEdit::Collect(DocumentChange& change, bool reverting) const
+{
+    if (m_bAdds != reverting)
+        change.Added(m_pSection, nullptr);
+    else
+        change.Removed(m_pSection, nullptr);
+}
+
+AddSectionEdit::AddSectionEdit(Section& section) : SectionPlacementEdit(section) {}
+
+TakeSectionEdit::TakeSectionEdit(std::unique_ptr<Section> section, size_t position)
+    : SectionPlacementEdit(std::move(section), position)
+{
+}

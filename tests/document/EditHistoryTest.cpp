@@ -1,0 +1,472 @@
+// The history of a document: steps recorded by EditStep, undone and redone in order, several at
+// once, dropped when a new step follows an undo or when they hold too much; the modified mark
+// that follows the saved point; nested steps and Cancel; a step that changes nothing. Each undo
+// is judged by the bytes a save would write and by the links the entries hold.
+
+#include "document/DocumentFixtures.h"
+#include "document/EditHistory.h"
+#include "document/EditStep.h"
+#include "document/ItemStateEdit.h"
+#include "model/ItemKind.h"
+#include "sections/misc/GroupEditing.h"
+#include "sections/misc/GroupEntry.h"
+#include "sections/params/ParamEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string kEds = std::string(kMinimalEds) +
+                         "[Params]\n"
+                         "        Param1 = 0,,,0x0000,0xC7,2,\"One\",\"\",\"\",0,100,5;\n"
+                         "        Param2 = 0,,,0x0000,0xC7,2,\"Two\",\"\",\"\",0,100,5;\n"
+                         "        Param3 = 0,,,0x0000,0xC7,2,\"Three\",\"\",\"\",0,100,5;\n"
+                         "[Groups]\n"
+                         "        Group1 = \"G\", 3, 1, 2, 3;\n"
+                         "        Group2 = \"H\", 2, 3, 1;\n";
+
+struct Document : OpenedEds {
+    Document() : OpenedEds(kEds) {}
+
+    CTARNODoc& Doc() { return *doc; }
+    EditHistory& History() { return doc->History(); }
+    Section& Params() { return *Get(kSectionKindParams); }
+    Section& Groups() { return *Get(kSectionKindGroups); }
+    ParamEntry& Param(int n) { return *dynamic_cast<ParamEntry*>(Params().FindEntry(EntryKindValue(EK_Normal), n)); }
+    GroupEntry& Group(int n) { return *dynamic_cast<GroupEntry*>(Groups().FindEntry(EntryKindValue(EK_Normal), n)); }
+
+    // One step that gives parameter n another name.
+    bool Rename(int n, const std::string& name)
+    {
+        EditStep step(Doc(), "Parameter Name");
+        step.Touch(Param(n));
+        Param(n).SetField(PF_ParameterName, name);
+        return step.Commit();
+    }
+
+    Strings Labels()
+    {
+        Strings labels;
+        for (size_t i = 0; i < History().Count(); ++i)
+            labels.push_back(History().Label(i));
+        return labels;
+    }
+};
+
+Strings Keywords(const std::vector<const Entry*>& entries)
+{
+    Strings keywords;
+    for (const Entry* entry : entries)
+        keywords.push_back(entry ? entry->GetKeyword() : "<null>");
+    return keywords;
+}
+
+Strings Links(const Entry& entry)
+{
+    return Keywords(std::vector<const Entry*>(entry.m_links.begin(), entry.m_links.end()));
+}
+
+}  // namespace
+
+TEST(EditHistoryTest, UndoRedoAndSetIndexGoThroughTheSteps)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    std::vector<std::string> bytes{eds.Written()};
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(eds.Rename(n, "Renamed " + std::to_string(n)));
+        bytes.push_back(eds.Written());
+    }
+    EXPECT_EQ(eds.Labels(), (Strings{"Parameter Name", "Parameter Name", "Parameter Name"}));
+    EXPECT_EQ(eds.History().Index(), 3u);
+    EXPECT_EQ(eds.History().UndoLabel(), "Parameter Name");
+    EXPECT_EQ(eds.History().RedoLabel(), "");
+    EXPECT_FALSE(eds.History().CanRedo());
+
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), bytes[2]);
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), bytes[1]);
+    EXPECT_EQ(eds.Param(2).GetName(), "Two");
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_EQ(eds.Written(), bytes[2]);
+    EXPECT_TRUE(eds.History().CanUndo());
+    EXPECT_TRUE(eds.History().CanRedo());
+
+    // The history view's click: several steps at once, told once.
+    eds.host.documentChanges.clear();
+    eds.History().SetIndex(0);
+    EXPECT_EQ(eds.Written(), bytes[0]);
+    EXPECT_FALSE(eds.History().CanUndo());
+    EXPECT_FALSE(eds.History().Undo());
+    ASSERT_EQ(eds.host.documentChanges.size(), 1u);
+    const DocumentChange& back = eds.host.documentChanges.front();
+    EXPECT_EQ(back.cause, DocumentChange::Cause::Undo);
+    EXPECT_EQ(back.changed, (std::vector<EDSItem*>{&eds.Param(2), &eds.Param(1)}));
+    EXPECT_EQ(back.focus, &eds.Param(1));
+
+    eds.History().SetIndex(3);
+    EXPECT_EQ(eds.Written(), bytes[3]);
+    EXPECT_FALSE(eds.History().Redo());
+    ASSERT_EQ(eds.host.documentChanges.size(), 2u);
+    EXPECT_EQ(eds.host.documentChanges.back().cause, DocumentChange::Cause::Redo);
+    EXPECT_EQ(eds.host.documentChanges.back().focus, &eds.Param(3));
+}
+
+TEST(EditHistoryTest, ANewStepAfterAnUndoDropsTheStepsThatCouldBeRedone)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    ASSERT_TRUE(eds.Rename(1, "A"));
+    ASSERT_TRUE(eds.Rename(2, "B"));
+    ASSERT_TRUE(eds.Rename(3, "C"));
+    eds.History().SetIndex(1);
+    const std::string afterFirst = eds.Written();
+
+    EditStep step(eds.Doc(), "Group Name");
+    step.Touch(eds.Group(1));
+    eds.Group(1).m_strGroupName = "Renamed";
+    ASSERT_TRUE(step.Commit());
+    EXPECT_EQ(eds.Labels(), (Strings{"Parameter Name", "Group Name"}));
+    EXPECT_FALSE(eds.History().CanRedo());
+    EXPECT_EQ(eds.Param(2).GetName(), "Two");
+
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), afterFirst);
+    EXPECT_EQ(eds.History().RedoLabel(), "Group Name");
+}
+
+TEST(EditHistoryTest, TheMarkFollowsTheSavedPoint)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_EQ(eds.History().Count(), 0u);
+
+    ASSERT_TRUE(eds.Rename(1, "A"));
+    EXPECT_TRUE(eds.doc->IsModified());
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_TRUE(eds.History().IsClean());
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_TRUE(eds.doc->IsModified());
+
+    // A save moves the saved point and keeps the steps.
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_EQ(eds.History().Count(), 1u);
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_TRUE(eds.doc->IsModified());
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_FALSE(eds.doc->IsModified());
+
+    // A form edit not yet a step marks the document at once.
+    eds.History().NotePendingEdit();
+    EXPECT_TRUE(eds.doc->IsModified());
+    eds.History().ClearPendingEdit();
+    EXPECT_FALSE(eds.doc->IsModified());
+
+    // A change outside the history keeps the mark until a save, whatever the history does.
+    eds.doc->SetModifiedFlag();
+    ASSERT_TRUE(eds.History().Undo());
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_TRUE(eds.doc->IsModified());
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_FALSE(eds.doc->IsModified());
+}
+
+TEST(EditHistoryTest, ANewDocumentStaysModifiedUntilSaved)
+{
+    RecordingHost host;
+    CTARNODoc doc(host);
+    doc.OnNewDocument();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.History().Count(), 0u);
+    EXPECT_FALSE(doc.History().IsClean());
+}
+
+TEST(EditHistoryTest, TheOldestStepsGoWhenTheStepsHoldTooMuch)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    Entry* param3 = &eds.Param(3);
+    const std::string before = eds.Written();
+    {
+        EditStep step(eds.Doc(), "Delete Param3");
+        step.TakeEntry(eds.Params(), *param3);
+        ASSERT_TRUE(step.Commit());
+    }
+    const size_t oneStep = eds.History().Bytes();
+    ASSERT_GT(oneStep, 0u);
+    eds.host.destroyedItems.clear();
+    eds.History().SetMaxBytes(oneStep * 4);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(eds.Rename(1, "Name " + std::to_string(i)));
+    EXPECT_LE(eds.History().Bytes(), oneStep * 4);
+    EXPECT_LT(eds.History().Count(), 21u);
+    EXPECT_EQ(eds.History().Index(), eds.History().Count());
+    EXPECT_EQ(eds.History().UndoLabel(), "Parameter Name");
+    // The deleted entry lived as long as its step, and went with it.
+    EXPECT_EQ(eds.host.destroyedItems, (std::vector<EDSItem*>{param3}));
+
+    // The saved point went with the oldest steps: undone as far as it goes, the document is not
+    // the saved one.
+    eds.History().SetIndex(0);
+    EXPECT_TRUE(eds.doc->IsModified());
+    EXPECT_NE(eds.Written(), before);
+
+    // The last step applied stays however much it holds.
+    eds.History().SetIndex(eds.History().Count());
+    eds.History().SetMaxBytes(1);
+    EXPECT_EQ(eds.History().Count(), 1u);
+}
+
+TEST(EditHistoryTest, AnEntryTakenAndPutBackKeepsItsPlaceAndItsLinks)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    Entry& param1 = eds.Param(1);
+    const std::string before = eds.Written();
+    const Strings referrers = Keywords(eds.doc->Referrers(param1));
+    const Strings group1 = Links(eds.Group(1));
+    const Strings group2 = Links(eds.Group(2));
+    EXPECT_EQ(referrers, (Strings{"Group1", "Group2"}));
+    EXPECT_EQ(group2, (Strings{"Param3", "Param1"}));
+
+    {
+        EditStep step(eds.Doc(), "Delete Param1");
+        step.TakeEntry(eds.Params(), param1);
+        ASSERT_TRUE(step.Commit());
+    }
+    const std::string after = eds.Written();
+    EXPECT_EQ(Links(eds.Group(1)), (Strings{"Param2", "Param3"}));
+    EXPECT_EQ(eds.Group(2).m_nMemberCount, 1u);
+    EXPECT_EQ(eds.Params().GetEntryListSize(), 2);
+    ASSERT_EQ(eds.host.documentChanges.size(), 1u);
+    EXPECT_EQ(eds.host.documentChanges[0].removed, (std::vector<DocumentChange::Place>{{&param1, &eds.Params()}}));
+
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), before);
+    EXPECT_EQ(eds.Params().GetEntry(0), &param1);
+    EXPECT_EQ(Keywords(eds.doc->Referrers(param1)), referrers);
+    EXPECT_EQ(Links(eds.Group(1)), group1);
+    EXPECT_EQ(Links(eds.Group(2)), group2);
+    EXPECT_EQ(eds.host.documentChanges.back().added, (std::vector<DocumentChange::Place>{{&param1, &eds.Params()}}));
+    EXPECT_EQ(eds.host.documentChanges.back().focus, &param1);
+
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_EQ(eds.Written(), after);
+    EXPECT_EQ(eds.host.documentChanges.back().focus, &eds.Params());
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), before);
+    EXPECT_EQ(eds.CheckAll(), OpenedEds(kEds).CheckAll());
+}
+
+TEST(EditHistoryTest, LinksOfSeveralEntriesComeBackInTheirOrder)
+{
+    // Group1 holds Param1, Param2, Param3; each parameter holds the groups it is in. Two members
+    // go in one step: the group's list gets both back at their places, whichever comes first.
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string before = eds.Written();
+    const Strings group1 = Links(eds.Group(1));
+    {
+        EditStep step(eds.Doc(), "Remove Members");
+        for (int n : {3, 1}) {
+            step.Touch(eds.Group(1));
+            step.Touch(eds.Param(n));
+            ASSERT_TRUE(GroupEditing::RemoveMember(eds.Group(1), &eds.Param(n)));
+        }
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(Links(eds.Group(1)), (Strings{"Param2"}));
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(Links(eds.Group(1)), group1);
+    EXPECT_EQ(eds.Written(), before);
+
+    // The group's own state left out: the members put the list back in order by themselves.
+    {
+        EditStep step(eds.Doc(), "Remove Members");
+        for (int n : {2, 1})
+            step.Touch(eds.Param(n));
+        for (int n : {1, 2}) {
+            eds.Group(1).Entry::RemoveLink(&eds.Param(n), -1);
+            eds.Param(n).RemoveLink(&eds.Group(1), -1);
+        }
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(Links(eds.Group(1)), (Strings{"Param3"}));
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(Links(eds.Group(1)), group1);
+    EXPECT_EQ(Keywords(eds.doc->Referrers(eds.Param(2))), (Strings{"Group1"}));
+}
+
+TEST(EditHistoryTest, ASectionTakenAndPutBackKeepsItsEntriesAndTheLinksIntoIt)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    Section* params = &eds.Params();
+    const std::string before = eds.Written();
+    {
+        EditStep step(eds.Doc(), "Delete Section [Params]");
+        step.TakeSection(*params);
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(eds.Get(kSectionKindParams), nullptr);
+    EXPECT_EQ(eds.Group(1).m_links.size(), 0u);
+    const std::string after = eds.Written();
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Get(kSectionKindParams), params);
+    EXPECT_EQ(eds.doc->FindSectionByName("Params"), params);
+    EXPECT_EQ(eds.Written(), before);
+    EXPECT_EQ(Keywords(eds.doc->Referrers(eds.Param(3))), (Strings{"Group1", "Group2"}));
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_EQ(eds.Written(), after);
+}
+
+TEST(EditHistoryTest, StepsNestAndCancelPutsBackOnlyWhatItRecorded)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string before = eds.Written();
+    {
+        EditStep outer(eds.Doc(), "Dialog");
+        EXPECT_EQ(eds.doc->OpenStep(), &outer);
+        outer.Touch(eds.Param(1));
+        eds.Param(1).SetField(PF_ParameterName, "Outer");
+        {
+            EditStep inner(eds.Doc(), "Inner");
+            EXPECT_EQ(eds.doc->OpenStep(), &inner);
+            inner.Touch(eds.Param(2));
+            eds.Param(2).SetField(PF_ParameterName, "Cancelled");
+            // A consequence the model tells of itself joins the innermost step.
+            eds.doc->NoteChanging(eds.Group(1));
+            eds.Group(1).m_strGroupName = "Cancelled too";
+            inner.Cancel();
+        }
+        EXPECT_EQ(eds.doc->OpenStep(), &outer);
+        EXPECT_EQ(eds.Param(2).GetName(), "Two");
+        EXPECT_EQ(eds.Group(1).m_strGroupName, "G");
+        EXPECT_EQ(eds.Param(1).GetName(), "Outer");
+        {
+            EditStep inner(eds.Doc(), "Inner");
+            inner.Touch(eds.Param(3));
+            eds.Param(3).SetField(PF_ParameterName, "Kept");
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(eds.History().Count(), 0u);
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(eds.doc->OpenStep(), nullptr);
+    EXPECT_EQ(eds.Labels(), (Strings{"Dialog"}));
+    const std::string after = eds.Written();
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), before);
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_EQ(eds.Written(), after);
+    EXPECT_EQ(eds.Param(3).GetName(), "Kept");
+
+    // A step that ends without a commit is cancelled: the values, and the mark, come back.
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    {
+        EditStep step(eds.Doc(), "Escape");
+        step.Touch(eds.Param(1));
+        eds.Param(1).SetField(PF_ParameterName, "Gone");
+        EditStep added(eds.Doc(), "Add");
+        const EntryId id{4, EntryKindValue(EK_Normal)};
+        EXPECT_NE(added.AddEntry(eds.Params(), std::make_unique<ParamEntry>(), &id), nullptr);
+        EXPECT_EQ(eds.Params().GetEntryListSize(), 4);
+    }
+    EXPECT_EQ(eds.Written(), after);
+    EXPECT_EQ(eds.History().Count(), 1u);
+    EXPECT_FALSE(eds.doc->IsModified());
+}
+
+TEST(EditHistoryTest, AStepThatChangesNothingPushesNothing)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    {
+        EditStep step(eds.Doc(), "Nothing");
+        step.Touch(eds.Param(1));
+        step.Touch(eds.Group(1));
+        step.TouchDocument();
+        step.TouchOrder(eds.Params());
+        EXPECT_FALSE(step.Commit());
+    }
+    {
+        // Changed and changed back.
+        EditStep step(eds.Doc(), "Back and forth");
+        step.Touch(eds.Param(1));
+        eds.Param(1).SetField(PF_ParameterName, "Other");
+        eds.Param(1).SetField(PF_ParameterName, "One");
+        EXPECT_FALSE(step.Commit());
+    }
+    EXPECT_EQ(eds.History().Count(), 0u);
+    EXPECT_FALSE(eds.doc->IsModified());
+    EXPECT_TRUE(eds.host.documentChanges.empty());
+
+    // An edit of one item keeps one item, and its links only when they changed.
+    ASSERT_TRUE(eds.Rename(1, "Renamed"));
+    EXPECT_LT(eds.History().Bytes(), 4096u);
+}
+
+TEST(EditHistoryTest, AnEntryOrderAndTheDocumentValuesComeBack)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string before = eds.Written();
+    {
+        EditStep step(eds.Doc(), "Move");
+        step.TouchOrder(eds.Params());
+        step.TouchDocument();
+        eds.Params().MoveEntry(2, 0);
+        eds.doc->m_strDescription = "Other";
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(eds.Params().GetEntry(0), &eds.Param(3));
+    EXPECT_TRUE(eds.host.documentChanges.back().documentValues);
+    EXPECT_EQ(eds.host.documentChanges.back().reordered, (std::vector<Section*>{&eds.Params()}));
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), before);
+    EXPECT_EQ(eds.doc->m_strDescription, "Test");
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_EQ(eds.Params().GetEntry(0), &eds.Param(3));
+}
+
+TEST(EditHistoryTest, KeystrokesIntoOneFieldMergeIntoOneStep)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string before = eds.Written();
+    for (const char* text : {"O", "On", "One!"}) {
+        EditStep step(eds.Doc(), "Parameter Name");
+        step.SetMergeKey(7);
+        step.Touch(eds.Param(1));
+        eds.Param(1).SetField(PF_ParameterName, text);
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(eds.History().Count(), 1u);
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Written(), before);
+    ASSERT_TRUE(eds.History().Redo());
+    EXPECT_EQ(eds.Param(1).GetName(), "One!");
+}
+
+TEST(EditHistoryTest, ARemovalOutsideTheHistoryDropsItsSteps)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    ASSERT_TRUE(eds.Rename(1, "A"));
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    ASSERT_TRUE(eds.Rename(1, "B"));
+    eds.Params().RemoveEntry(&eds.Param(1));
+    EXPECT_EQ(eds.History().Count(), 0u);
+    EXPECT_TRUE(eds.doc->IsModified());
+}
