@@ -192,3 +192,13 @@ void AppDocumentHost::OnDocumentDestroyed(CTARNODoc& doc)
     m_app.m_openDocuments.RemoveOwner(&doc);
     m_documents.OnDocumentDestroyed(doc);
 }
+
+void AppDocumentHost::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
+{
+    m_documents.OnDocumentChanged(doc, change);
+}
+
+void AppDocumentHost::OnHistoryChanged(CTARNODoc& doc)
+{
+    m_documents.OnHistoryChanged(doc);
+}

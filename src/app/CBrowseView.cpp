@@ -7,6 +7,7 @@
 #include "app/ItemCommands.h"
 #include "app/TreeChildOrder.h"
 #include "document/CTARNODoc.h"
+#include "document/DocumentChange.h"
 #include "model/Section.h"
 
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -194,7 +196,7 @@ QTreeWidgetItem* CBrowseView::MakeEntryNode(Entry& entry)
     return node;
 }
 
-QList<QTreeWidgetItem*> CBrowseView::MakeEntryNodes(Section& section)
+std::vector<Entry*> CBrowseView::ShownEntries(Section& section) const
 {
     std::vector<Entry*> shown;
     shown.reserve(section.m_entries.size());
@@ -203,6 +205,12 @@ QList<QTreeWidgetItem*> CBrowseView::MakeEntryNodes(Section& section)
             shown.push_back(entry.get());
     if (TreeChildOrder(section.GetSectionKind()).Sorts())
         TreeChildOrder::Sort(section, shown);
+    return shown;
+}
+
+QList<QTreeWidgetItem*> CBrowseView::MakeEntryNodes(Section& section)
+{
+    std::vector<Entry*> shown = ShownEntries(section);
     QList<QTreeWidgetItem*> nodes;
     nodes.reserve(static_cast<qsizetype>(shown.size()));
     for (Entry* entry : shown)
@@ -251,6 +259,14 @@ QTreeWidgetItem* CBrowseView::InsertSectionItem(Section& section)
     for (int i = 0; i < topLevelItemCount(); ++i)
         roots.push_back(dynamic_cast<const Section*>(ItemOf(topLevelItem(i))));
     size_t index = TreeSectionInsertIndex(roots, section);
+    // Among sections of one kind and instance the document's order holds, as when the tree is
+    // filled: a section put back comes back at its place, a new one (the last) goes last.
+    const int place = m_doc.IndexOfSection(section);
+    auto ties = [&](const Section* root) {
+        return root && !TreeSectionBefore(*root, section) && !TreeSectionBefore(section, *root);
+    };
+    while (place >= 0 && index > 0 && ties(roots[index - 1]) && m_doc.IndexOfSection(*roots[index - 1]) > place)
+        --index;
     QTreeWidgetItem* node = MakeSectionNode(section);
     node->addChildren(MakeEntryNodes(section));
     insertTopLevelItem(static_cast<int>(index), node);
@@ -259,6 +275,8 @@ QTreeWidgetItem* CBrowseView::InsertSectionItem(Section& section)
 
 QTreeWidgetItem* CBrowseView::InsertEntryItem(Entry& entry, QTreeWidgetItem* parent)
 {
+    if (QTreeWidgetItem* known = NodeOf(entry))
+        return known;
     if (!IsEntryShownInTree(entry, m_doc))
         return nullptr;
     Section* section = ItemCommands::FindOwningSection(m_doc, entry);
@@ -351,6 +369,163 @@ void CBrowseView::DeleteItem(EDSItem& item)
     QSignalBlocker block(this);
     ForgetNodes(node);
     delete node;
+}
+
+void CBrowseView::RelabelSectionNode(Section& section)
+{
+    if (QTreeWidgetItem* node = NodeOf(section)) {
+        node->setText(0, ToUi(TreeSectionLabel(section)));
+        node->setIcon(0, Image(TreeImageIndex(section)));
+    }
+}
+
+void CBrowseView::SyncEntryNodes(Section& section)
+{
+    QTreeWidgetItem* node = NodeOf(section);
+    if (!node)
+        return;
+    const std::vector<Entry*> shown = ShownEntries(section);
+    QSignalBlocker block(this);
+    // Most changes add or remove a few entries and leave the others in their order: those
+    // nodes stay, and only the few come and go.
+    auto gone = [&](QTreeWidgetItem* child) {
+        auto* entry = dynamic_cast<Entry*>(ItemOf(child));
+        return !entry || section.IndexOfEntry(entry) < 0 || !IsEntryShownInTree(*entry, m_doc);
+    };
+    int i = 0;
+    size_t j = 0;
+    while (i < node->childCount() || j < shown.size()) {
+        QTreeWidgetItem* child = i < node->childCount() ? node->child(i) : nullptr;
+        Entry* wanted = j < shown.size() ? shown[j] : nullptr;
+        if (child && wanted && ItemOf(child) == wanted) {
+            ++i;
+            ++j;
+        } else if (child && gone(child)) {
+            ForgetNodes(child);
+            delete node->takeChild(i);
+        } else if (wanted && !NodeOf(*wanted)) {
+            node->insertChild(i, MakeEntryNode(*wanted));
+            ++i;
+            ++j;
+        } else {
+            // Nodes that stay have changed places.
+            RebuildEntryNodes(section, shown);
+            break;
+        }
+    }
+    RelabelSectionNode(section);
+}
+
+void CBrowseView::RebuildEntryNodes(Section& section, const std::vector<Entry*>& shown)
+{
+    QTreeWidgetItem* node = NodeOf(section);
+    if (!node)
+        return;
+    EDSItem* current = GetSelectedItem();
+    setUpdatesEnabled(false);
+    QList<QTreeWidgetItem*> old = node->takeChildren();
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(static_cast<qsizetype>(shown.size()));
+    std::unordered_set<const QTreeWidgetItem*> kept;
+    kept.reserve(shown.size());
+    for (Entry* entry : shown) {
+        QTreeWidgetItem* child = NodeOf(*entry);
+        if (!child || child->parent())
+            child = MakeEntryNode(*entry);
+        ordered.append(child);
+        kept.insert(child);
+    }
+    for (QTreeWidgetItem* child : old)
+        if (!kept.count(child)) {
+            ForgetNodes(child);
+            delete child;
+        }
+    node->addChildren(ordered);
+    if (current && NodeOf(*current))
+        setCurrentItem(NodeOf(*current));
+    setUpdatesEnabled(true);
+}
+
+bool CBrowseView::StandsInOrder(QTreeWidgetItem* node) const
+{
+    QTreeWidgetItem* parent = node ? node->parent() : nullptr;
+    auto* section = parent ? dynamic_cast<Section*>(ItemOf(parent)) : nullptr;
+    if (!section)
+        return true;
+    const TreeChildOrder order(section->GetSectionKind());
+    // A value edit leaves an entry at its place in the list: an order by list position holds;
+    // a move comes as a reordered section.
+    if (!order.Sorts() || order.Order() == TreeOrder::ListPosition)
+        return true;
+    auto* entry = dynamic_cast<Entry*>(ItemOf(node));
+    const int index = parent->indexOfChild(node);
+    auto* before = index > 0 ? dynamic_cast<Entry*>(ItemOf(parent->child(index - 1))) : nullptr;
+    auto* after = index + 1 < parent->childCount() ? dynamic_cast<Entry*>(ItemOf(parent->child(index + 1))) : nullptr;
+    return entry && (!before || !order(entry, before)) && (!after || !order(after, entry));
+}
+
+void CBrowseView::FollowChange(const DocumentChange& change)
+{
+    QSignalBlocker block(this);
+    std::vector<Section*> lists;
+    std::unordered_set<const Section*> listed;
+    auto list = [&](Section* section) {
+        if (section && listed.insert(section).second)
+            lists.push_back(section);
+    };
+    for (const DocumentChange::Place& gone : change.removed) {
+        if (gone.section)
+            list(gone.section);
+        else if (gone.item)
+            DeleteItem(*gone.item);
+    }
+    for (const DocumentChange::Place& put : change.added) {
+        if (put.section)
+            list(put.section);
+        else if (auto* section = dynamic_cast<Section*>(put.item); section && m_doc.IndexOfSection(*section) >= 0)
+            InsertSectionItem(*section);
+    }
+    for (Section* section : change.reordered)
+        list(section);
+
+    std::vector<Section*> sorts;
+    const bool descriptive = DescriptiveNames();
+    for (EDSItem* item : change.changed) {
+        if (auto* section = dynamic_cast<Section*>(item)) {
+            RelabelSectionNode(*section);
+            continue;
+        }
+        auto* entry = dynamic_cast<Entry*>(item);
+        if (!entry)
+            continue;
+        QTreeWidgetItem* node = NodeOf(*entry);
+        const bool shown = IsEntryShownInTree(*entry, m_doc);
+        if (!node || !shown) {
+            // It gets a node, or loses it, with its section's list.
+            if (node)
+                list(dynamic_cast<Section*>(ItemOf(node->parent())));
+            else if (shown)
+                list(ItemCommands::FindOwningSection(m_doc, *entry));
+            continue;
+        }
+        node->setText(0, ToUi(TreeEntryLabel(*entry, descriptive)));
+        node->setIcon(0, Image(TreeImageIndex(*entry)));
+        if (!StandsInOrder(node))
+            if (auto* section = dynamic_cast<Section*>(ItemOf(node->parent())))
+                sorts.push_back(section);
+    }
+    for (Section* section : lists)
+        SyncEntryNodes(*section);
+    for (Section* section : sorts)
+        if (!listed.count(section)) {
+            listed.insert(section);
+            SortChildren(*section);
+        }
+    // An entry that left the document with a section that had no node has none either; one
+    // that left its section's list lost its node with the walk above.
+    for (const DocumentChange::Place& gone : change.removed)
+        if (gone.item && NodeOf(*gone.item))
+            DeleteItem(*gone.item);
 }
 
 EDSItem* CBrowseView::GetSelectedItem() const

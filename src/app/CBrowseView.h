@@ -10,6 +10,7 @@
 
 class CChildFrame;
 class CTARNODoc;
+struct DocumentChange;
 class EDSItem;
 class Entry;
 class Section;
@@ -38,6 +39,16 @@ public:
     void SortChildren(Section& section);
     // Deletes the node of item (a section's with its children); the items forget their nodes.
     void DeleteItem(EDSItem& item);
+    // The entry nodes of section follow its list: the nodes of entries gone from it or no longer
+    // shown go, entries without a node get one at their place, the order is the tree's; then the
+    // section's node is relabelled. Costs a walk over the section's entries; only a section
+    // whose order changed gets its nodes placed anew.
+    void SyncEntryNodes(Section& section);
+    // Follows one change of the document (a step, its undo or redo): the nodes of removed items
+    // go, added items get theirs at their place (a section among the roots by the tree's order,
+    // an entry by its section's list), changed items are relabelled and sorted again where
+    // their order changed. Selects nothing and asks for no form: the window does that.
+    void FollowChange(const DocumentChange& change);
 
     EDSItem* GetSelectedItem() const;
     EDSItem* GetSelectedParentItem() const;
@@ -71,6 +82,15 @@ private:
     QTreeWidgetItem* MakeEntryNode(Entry& entry);
     // The entry nodes of section, in the section's tree order.
     QList<QTreeWidgetItem*> MakeEntryNodes(Section& section);
+    // The section's node shows its label and image as the section stands now.
+    void RelabelSectionNode(Section& section);
+    // Whether an entry node stands where its section's tree order puts it among its siblings.
+    bool StandsInOrder(QTreeWidgetItem* node) const;
+    // Places every entry node of section anew in the tree's order (SyncEntryNodes when the
+    // order changed).
+    void RebuildEntryNodes(Section& section, const std::vector<Entry*>& shown);
+    // The entries of section that get a node, in the tree's order.
+    std::vector<Entry*> ShownEntries(Section& section) const;
     void OnSelChanged(QTreeWidgetItem* current);
     void OnClick(QTreeWidgetItem* node);
     void AskForForm(QTreeWidgetItem* node, const char* operation);

@@ -18,6 +18,8 @@
 #include "app/ViewTextFile.h"
 #include "app/forms/FrameFormServices.h"
 #include "document/CTARNODoc.h"
+#include "document/DocumentChange.h"
+#include "document/EditHistory.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/CErrorLog.h"
@@ -29,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
@@ -209,7 +212,10 @@ bool CChildFrame::LeaveForm()
     CGenericForm* form = GetFormPane();
     if (!form)
         return true;
-    form->CommitForm();
+    {
+        QScopedValueRollback committing(m_bCommittingForm, true);
+        form->CommitForm();
+    }
     DocumentHost& host = GetDocumentHost();
     auto* entry = dynamic_cast<Entry*>(form->GetItem());
     if (host.Settings().errorCheck == 0 || !entry || entry->IsSection())
@@ -289,8 +295,10 @@ bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
 
 void CChildFrame::CommitForm()
 {
-    if (CGenericForm* form = GetFormPane())
+    if (CGenericForm* form = GetFormPane()) {
+        QScopedValueRollback committing(m_bCommittingForm, true);
         form->CommitForm();
+    }
 }
 
 void CChildFrame::UpdateAllViews(EDSItem* hint)
@@ -355,6 +363,96 @@ void CChildFrame::FollowTree()
         ShowItemForm(GetSelectedItem(), true);
 }
 
+bool CChildFrame::HoldsItem(const EDSItem* item) const
+{
+    if (!item || !m_pDocument)
+        return false;
+    if (const auto* section = dynamic_cast<const Section*>(item))
+        return m_pDocument->IndexOfSection(*section) >= 0;
+    const auto* entry = dynamic_cast<const Entry*>(item);
+    return entry && ItemCommands::FindOwningSection(*m_pDocument, *entry) != nullptr;
+}
+
+void CChildFrame::OnDocumentChanged(const DocumentChange& change)
+{
+    if (!m_pDocument || !m_pTree)
+        return;
+    m_pTree->FollowChange(change);
+    if (change.documentValues) {
+        SetTitle(m_pDocument->TitleText());
+        GetDocumentHost().SetEDSTypeIndicator(m_pDocument->m_nEDSType, m_pDocument->m_bSafety);
+    }
+
+    CGenericForm* form = GetFormPane();
+    EDSItem* shown = GetFormItem();
+    EDSItem* edited = form ? form->GetItem() : nullptr;
+    const bool shownGone = (shown && !HoldsItem(shown)) || (edited && !HoldsItem(edited));
+    using Cause = DocumentChange::Cause;
+    const bool follow = change.cause == Cause::Undo || change.cause == Cause::Redo ||
+                        (change.cause == Cause::Step && m_nCommands > 0 && !m_bCommittingForm);
+    if (!follow) {
+        // The form knows what it did itself, but holds nothing that left the document: it lets
+        // go, and shows the tree's selection once the work under way is done.
+        if (shownGone)
+            OnItemDestroyed(edited && !HoldsItem(edited) ? edited : shown);
+        return;
+    }
+
+    // The item the change names, as the tree shows it: an entry without a node (a section's
+    // own keyword entry, which its section's form edits) by its section.
+    EDSItem* target = HoldsItem(change.focus) ? change.focus : nullptr;
+    if (target && target == edited && shown && !shownGone)
+        target = shown;
+    if (target && !CBrowseView::NodeOf(*target))
+        if (auto* entry = dynamic_cast<Entry*>(target))
+            target = ItemCommands::FindOwningSection(*m_pDocument, *entry);
+    if (!target)
+        target = shownGone ? GetSelectedItem() : shown;
+    if (!HoldsItem(target))
+        target = nullptr;
+    if (!target && !shown)
+        return;
+    if (target != shown || !form) {
+        ShowItemForm(target, false);
+        return;
+    }
+    // The same item: its form shows it as it is now.
+    m_pTree->SelectItem(*target);
+    form->ShowItem(target);
+    QueueFit();
+}
+
+void CChildFrame::Undo()
+{
+    if (!m_pDocument)
+        return;
+    CommitForm();
+    m_pDocument->History().Undo();
+}
+
+void CChildFrame::Redo()
+{
+    if (!m_pDocument)
+        return;
+    CommitForm();
+    m_pDocument->History().Redo();
+}
+
+void CChildFrame::GoToStep(size_t index)
+{
+    if (!m_pDocument)
+        return;
+    EditHistory& history = m_pDocument->History();
+    const size_t applied = history.Index();
+    const size_t count = history.Count();
+    CommitForm();
+    // The pending edit became a step: the steps that could be redone are gone, the ones before
+    // stay where they were.
+    if ((history.Index() != applied || history.Count() != count) && index > applied)
+        return;
+    history.SetIndex(index);
+}
+
 void CChildFrame::OnSetFocus()
 {
     if (!m_pDocument)
@@ -371,26 +469,31 @@ void CChildFrame::OnSetFocus()
 
 void CChildFrame::OnAddSection()
 {
+    CommandScope command(*this);
     m_pCommands->OnAddSection();
 }
 
 void CChildFrame::OnAddEntry()
 {
+    CommandScope command(*this);
     m_pCommands->OnAddEntry(GetSelectedItem());
 }
 
 void CChildFrame::OnAddVendorEntry()
 {
+    CommandScope command(*this);
     m_pCommands->OnAddVendorEntry(GetSelectedItem());
 }
 
 void CChildFrame::OnDeleteItem()
 {
+    CommandScope command(*this);
     m_pCommands->OnDeleteItem(GetSelectedItem());
 }
 
 void CChildFrame::OnEntryProperties()
 {
+    CommandScope command(*this);
     m_pCommands->OnEntryProperties(GetSelectedItem());
 }
 

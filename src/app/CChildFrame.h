@@ -26,6 +26,7 @@ class FrameFormServices;
 class ItemCommands;
 class QScrollArea;
 class QSplitter;
+struct DocumentChange;
 
 class CChildFrame : public QWidget, public ItemCommandUi {
     Q_OBJECT
@@ -73,6 +74,33 @@ public:
     void OnItemDestroyed(EDSItem* item);
     // A form left without item (its item was destroyed) shows the item the tree selects now.
     void FollowTree();
+    // The document changed (a step recorded or cancelled, or the history went back or forth):
+    // the tree follows every change. After an undo or redo, and after a step of a command this
+    // window runs (CommandScope), the tree selects the item the change names (its focus; an
+    // entry without a node: its section) and the form pane shows it as it is now, the form
+    // shown reloaded. A step the form records itself, or a cancelled one, leaves the form and
+    // the selection alone, unless the form's item left the document.
+    void OnDocumentChanged(const DocumentChange& change);
+    // Undo, Redo, and the history view's click (index steps applied): the form's pending edit
+    // becomes a step first.
+    void Undo();
+    void Redo();
+    void GoToStep(size_t index);
+    // Whether item is in the document now (not taken out by a step).
+    bool HoldsItem(const EDSItem* item) const;
+
+    // Marks the run of a command of this window: the steps it records are followed as an undo
+    // is (see OnDocumentChanged).
+    class CommandScope {
+    public:
+        explicit CommandScope(CChildFrame& frame) : m_frame(frame) { ++m_frame.m_nCommands; }
+        ~CommandScope() { --m_frame.m_nCommands; }
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        CChildFrame& m_frame;
+    };
     // The window got the focus: the status bar names its type; the tree follows a changed
     // descriptive-names option.
     void OnSetFocus();
@@ -143,6 +171,10 @@ private:
     QWidget* m_pRightPane = nullptr;
     std::string m_strFormClass;
     bool m_bShowingForm = false;
+    // Commands of this window under way (CommandScope), and whether the form is storing its
+    // edit (its step is its own, even within a command).
+    int m_nCommands = 0;
+    bool m_bCommittingForm = false;
     bool m_bFollowQueued = false;
     bool m_bDividerMoved = false;
     bool m_bFitQueued = false;

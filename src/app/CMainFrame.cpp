@@ -6,7 +6,10 @@
 #include "app/Cp1252Text.h"
 #include "app/DocumentCommands.h"
 #include "app/GuardedCall.h"
+#include "app/UndoHistoryDock.h"
+#include "app/UndoKeyFilter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +19,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -43,6 +47,9 @@ constexpr CommandText kCommandTexts[] = {
     {FileSaveAs, "Save the active EDS file with a new name\nSave As"},
     {EditCopy, "Copy the selection to the clipboard\nCopy"},
     {EditPaste, "Insert the clipboard contents\nPaste"},
+    {EditUndo, "Undo the last action\nUndo"},
+    {EditRedo, "Redo the previously undone action\nRedo"},
+    {ViewUndoHistory, "Show or hide the list of the steps that can be undone\nUndo History"},
     {AddSection, "Add a new section to the EDS file\nAdd Section"},
     {AddEntry, "Add entries to the selected section\nAdd Entry"},
     {AddVendorEntry, "Add a vendor specific entry to the selected section\nAdd Vendor Entry"},
@@ -79,6 +86,33 @@ QIcon GlyphIcon(const QString& glyph, const QColor& color)
     return QIcon(pixmap);
 }
 
+// The tool bar picture of Undo (a bent arrow back) or Redo (its mirror image), for a desktop
+// whose icon theme has none.
+QIcon DrawnUndoIcon(bool redo)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (redo)
+        painter.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
+    const QColor color(0, 96, 160);
+    QPainterPath bend;
+    bend.moveTo(13.5, 13.5);
+    bend.cubicTo(14.5, 7.5, 11, 5.5, 6.5, 5.5);
+    painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(bend);
+    QPainterPath head;
+    head.moveTo(1.5, 5.5);
+    head.lineTo(7, 1);
+    head.lineTo(7, 10);
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(head);
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
@@ -91,9 +125,18 @@ CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
     CreateActions();
+    m_undoHistory = new UndoHistoryDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_undoHistory);
+    m_undoHistory->hide();
+    connect(m_undoHistory, &QDockWidget::visibilityChanged, this,
+            [this] { m_actions[ViewUndoHistory]->setChecked(!m_undoHistory->isHidden()); });
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    qApp->installEventFilter(new UndoKeyFilter(*this, *m_actions[EditUndo], *m_actions[EditRedo], [this] {
+        DocumentCommands* documents = m_app.GetDocumentCommands();
+        return documents && documents->HasPendingEdit();
+    }));
     setAcceptDrops(true);
     if (const QScreen* shown = screen())
         setGeometry(DefaultGeometry(shown->availableGeometry()));
@@ -146,6 +189,17 @@ void CMainFrame::CreateActions()
     // and without shortcuts, so the edit controls keep Ctrl+C and Ctrl+V.
     MakeAction(EditCopy, "&Copy\tCtrl+C")->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
     MakeAction(EditPaste, "&Paste\tCtrl+V")->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
+    // The desktop's keys: Ctrl+Z, and Ctrl+Y beside Ctrl+Shift+Z on every desktop.
+    QAction* undo = MakeAction(EditUndo, "&Undo\tCtrl+Z");
+    undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), DrawnUndoIcon(false)));
+    QAction* redo = MakeAction(EditRedo, "&Redo\tCtrl+Y");
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    redo->setShortcuts(redoKeys);
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), DrawnUndoIcon(true)));
     MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
     MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
@@ -156,6 +210,7 @@ void CMainFrame::CreateActions()
     MakeAction(ViewTextFile, "View Text File")->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
     MakeAction(ViewToolbar, "&Toolbar")->setCheckable(true);
     MakeAction(ViewStatusBar, "&Status Bar")->setCheckable(true);
+    MakeAction(ViewUndoHistory, "Undo &History")->setCheckable(true);
     MakeAction(WindowCascade, "&Cascade");
     MakeAction(WindowTile, "&Tile");
     MakeAction(WindowSplit, "S&plit");
@@ -203,6 +258,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = popup(kMenuNoDocument, "&View");
     view->addAction(m_actions[ViewToolbar]);
     view->addAction(m_actions[ViewStatusBar]);
+    view->addAction(m_actions[ViewUndoHistory]);
     QMenu* help = popup(kMenuNoDocument, "&Help");
     help->addAction(m_actions[HelpTopics]);
     help->addSeparator();
@@ -210,6 +266,9 @@ void CMainFrame::CreateMenus()
 
     m_fileMenus[1] = popup(kMenuDocument, "&File");
     QMenu* edit = popup(kMenuDocument, "&Edit");
+    edit->addAction(m_actions[EditUndo]);
+    edit->addAction(m_actions[EditRedo]);
+    edit->addSeparator();
     edit->addAction(m_actions[EditCopy]);
     edit->addAction(m_actions[EditPaste]);
     edit->addSeparator();
@@ -259,8 +318,9 @@ void CMainFrame::CreateToolBar()
     auto* bar = addToolBar(QStringLiteral("Standard"));
     bar->setObjectName(QString::number(kToolBarId));
     bar->setIconSize(QSize(16, 16));
-    const std::array<std::initializer_list<int>, 7> groups = {{{FileNew, FileOpen, FileSave},
+    const std::array<std::initializer_list<int>, 8> groups = {{{FileNew, FileOpen, FileSave},
                                                                {EditCopy, EditPaste},
+                                                               {EditUndo, EditRedo},
                                                                {DeleteItem, CopyItem, PasteItem},
                                                                {AddSection, AddEntry, AddVendorEntry},
                                                                {EntryProperties},
@@ -475,10 +535,28 @@ void CMainFrame::QueueTitleUpdate()
     });
 }
 
+QString CMainFrame::UndoCommandText(int commandId, const std::string& label)
+{
+    const bool undo = commandId == EditUndo;
+    QString text = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
+    if (!label.empty())
+        text += QLatin1Char(' ') + ToUi(label).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return text + (undo ? QStringLiteral("\tCtrl+Z") : QStringLiteral("\tCtrl+Y"));
+}
+
 void CMainFrame::UpdateCommandStates()
 {
     for (auto& [id, action] : m_actions)
         action->setEnabled(m_app.IsCommandEnabled(id));
+    // Undo and Redo name the step they take back or make again.
+    DocumentCommands* documents = m_app.GetDocumentCommands();
+    for (int id : {EditUndo, EditRedo}) {
+        const std::string label = documents ? documents->StepLabel(id) : std::string();
+        QAction* action = m_actions[id];
+        action->setText(UndoCommandText(id, label));
+        QString tip = (id == EditUndo ? QStringLiteral("Undo") : QStringLiteral("Redo"));
+        action->setToolTip(label.empty() ? tip : tip + QLatin1Char(' ') + ToUi(label));
+    }
     for (QAction* recent : m_recentActions)
         recent->setEnabled(m_app.IsCommandEnabled(recent->objectName().toInt()));
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class UndoHistoryDock;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -63,6 +64,10 @@ public:
 
     // The action of a command id, or null.
     QAction* GetAction(int commandId) const;
+    // View > Undo History: the dock that lists the steps of the document in front.
+    UndoHistoryDock* GetUndoHistory() const { return m_undoHistory; }
+    // "&Undo Default Value\tCtrl+Z", or "&Undo\tCtrl+Z" without a label; Redo alike.
+    static QString UndoCommandText(int commandId, const std::string& label);
     // The id of the menu shown now (128 or 129) and its popups.
     int GetMenuId() const { return m_nMenuId; }
     const std::vector<QMenu*>& GetMenus(int menuId) const;
@@ -114,6 +119,7 @@ private:
     // When the message pane was last painted at once (SetStatusText).
     QElapsedTimer m_messagePainted;
     QLabel* m_edsTypePane = nullptr;
+    UndoHistoryDock* m_undoHistory = nullptr;
     std::map<int, QAction*> m_actions;
     std::vector<QAction*> m_recentActions;
     std::map<int, std::vector<QMenu*>> m_menus;

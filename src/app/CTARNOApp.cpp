@@ -164,6 +164,10 @@ void CTARNOApp::LoadWindowSettings(QSettings& settings)
     if (!geometry.isEmpty())
         m_pMainFrame->restoreGeometry(geometry);
     m_pMainFrame->SetDocumentsMaximized(ReadFlag(settings, "DocumentMaximized", 0) != 0);
+    // The tool bar and the undo history where the user left them, shown or hidden.
+    const QByteArray bars = settings.value(QStringLiteral("Bars")).toByteArray();
+    if (!bars.isEmpty())
+        m_pMainFrame->restoreState(bars);
     settings.endGroup();
 }
 
@@ -174,6 +178,7 @@ void CTARNOApp::SaveWindowSettings(QSettings& settings) const
     settings.beginGroup(QString::fromLatin1(kWindowGroup));
     settings.setValue(QStringLiteral("MainWindow"), m_pMainFrame->saveGeometry());
     settings.setValue(QStringLiteral("DocumentMaximized"), m_pMainFrame->DocumentsMaximized() ? 1 : 0);
+    settings.setValue(QStringLiteral("Bars"), m_pMainFrame->saveState());
     settings.endGroup();
 }
 
@@ -238,6 +243,7 @@ bool CTARNOApp::IsCommandEnabled(int commandId) const
     case AppExit:
     case ViewToolbar:
     case ViewStatusBar:
+    case ViewUndoHistory:
         return true;
     case WindowCascade:
     case WindowTile:
@@ -300,11 +306,11 @@ void CTARNOApp::RunCommand(int commandId)
         return;
     case ViewToolbar:
     case ViewStatusBar:
+    case ViewUndoHistory:
         if (m_pMainFrame) {
+            // Each bar is named after the command that shows and hides it.
             QAction* toggle = m_pMainFrame->GetAction(commandId);
-            QWidget* bar = commandId == ViewToolbar
-                               ? m_pMainFrame->findChild<QWidget*>(QString::number(kToolBarId))
-                               : m_pMainFrame->findChild<QWidget*>(QString::number(kStatusBarId));
+            auto* bar = m_pMainFrame->findChild<QWidget*>(QString::number(commandId));
             if (bar)
                 bar->setVisible(toggle->isChecked());
         }

@@ -17,6 +17,8 @@ inline constexpr int AppExit = 57665;
 // Edit
 inline constexpr int EditCopy = 57634;   // offered but never enabled
 inline constexpr int EditPaste = 57637;  // offered but never enabled
+inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
 
 // EDS item commands
 inline constexpr int AddSection = 32771;
@@ -33,6 +35,7 @@ inline constexpr int HelpTopics = 32792;
 // View
 inline constexpr int ViewToolbar = 59392;
 inline constexpr int ViewStatusBar = 59393;
+inline constexpr int ViewUndoHistory = 32801;
 
 // Window
 inline constexpr int WindowCascade = 57650;
@@ -52,7 +55,8 @@ inline constexpr int PrevPane = 57681;  // Shift+F6
 
 }  // namespace CommandId
 
-// The object names of the tool bar and the status bar: the ids of the commands that show
-// and hide them.
+// The object names of the tool bar, the status bar and the undo history: the ids of the
+// commands that show and hide them.
 inline constexpr int kToolBarId = CommandId::ViewToolbar;
 inline constexpr int kStatusBarId = CommandId::ViewStatusBar;
+inline constexpr int kUndoHistoryId = CommandId::ViewUndoHistory;

@@ -40,4 +40,11 @@ public:
     // The page of the user's guide that belongs to the form in front (F1), or empty when no
     // form is in front.
     virtual std::string HelpPageInFront() const { return {}; }
+
+    // The name of the step that Undo (EditUndo) or Redo (EditRedo) would take back or make
+    // again in the document in front ("Default Value"), empty when there is none to name.
+    virtual std::string StepLabel(int commandId) const { return {}; }
+    // Whether the form in front holds an edit that is in its item but not yet a step (the
+    // user is typing in a field).
+    virtual bool HasPendingEdit() const { return false; }
 };

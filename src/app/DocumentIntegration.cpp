@@ -7,7 +7,9 @@
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
+#include "app/UndoHistoryDock.h"
 #include "document/CTARNODoc.h"
+#include "document/EditHistory.h"
 
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -40,6 +42,61 @@ void DocumentIntegration::Connect()
         return;
     m_bConnected = true;
     connect(main->GetMdiArea(), &QMdiArea::subWindowActivated, this, &DocumentIntegration::OnSubWindowActivated);
+    if (UndoHistoryDock* history = main->GetUndoHistory())
+        history->SetGoTo([this](size_t index) {
+            if (CChildFrame* frame = ActiveFrame())
+                GuardedCall(m_host, "Undo History", [&] { frame->GoToStep(index); });
+        });
+}
+
+void DocumentIntegration::ShowFrontHistory()
+{
+    CMainFrame* main = m_app.GetMainFrame();
+    if (UndoHistoryDock* history = main ? main->GetUndoHistory() : nullptr) {
+        CChildFrame* front = ActiveFrame();
+        history->SetDocument(front ? front->GetDocument() : nullptr);
+    }
+}
+
+void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
+{
+    if (CChildFrame* frame = FrameOf(&doc))
+        frame->OnDocumentChanged(change);
+}
+
+void DocumentIntegration::OnHistoryChanged(CTARNODoc& doc)
+{
+    CChildFrame* front = ActiveFrame();
+    if (!front || front->GetDocument() != &doc)
+        return;
+    CMainFrame* main = m_app.GetMainFrame();
+    if (!main)
+        return;
+    main->UpdateCommandStates();
+    if (UndoHistoryDock* history = main->GetUndoHistory()) {
+        if (history->GetDocument() == &doc)
+            history->Refresh();
+        else
+            history->SetDocument(&doc);
+    }
+}
+
+std::string DocumentIntegration::StepLabel(int commandId) const
+{
+    CChildFrame* frame = ActiveFrame();
+    if (!frame)
+        return {};
+    const EditHistory& history = frame->GetDocument()->History();
+    // A pending edit is the step Undo takes back first; its name is known once it is one.
+    if (history.HasPendingEdit())
+        return {};
+    return commandId == EditUndo ? history.UndoLabel() : commandId == EditRedo ? history.RedoLabel() : std::string();
+}
+
+bool DocumentIntegration::HasPendingEdit() const
+{
+    CChildFrame* frame = ActiveFrame();
+    return frame && frame->GetDocument()->History().HasPendingEdit();
 }
 
 CChildFrame* DocumentIntegration::FrameOf(const CTARNODoc* doc) const
@@ -70,6 +127,8 @@ void DocumentIntegration::OnFrameCreated(CChildFrame* frame)
 void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 {
     std::erase(m_frames, frame);
+    // Its window leaves the area after this; then the history view lists what is in front.
+    QTimer::singleShot(0, this, &DocumentIntegration::ShowFrontHistory);
     // Its window leaves the area after this; then the pane names what is in front.
     QTimer::singleShot(0, this, &DocumentIntegration::ShowFrontDocumentType);
 }
@@ -146,6 +205,17 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
         CChildFrame* frame = ActiveFrame();
         return frame && ItemCommands::AddEntryActsOn(frame->GetSelectedItem());
     }
+    case EditUndo:
+    case EditRedo: {
+        // A pending edit becomes a step before Undo: then there is one to undo, and none to redo.
+        CChildFrame* frame = ActiveFrame();
+        if (!frame)
+            return false;
+        const EditHistory& history = frame->GetDocument()->History();
+        if (commandId == EditUndo)
+            return history.CanUndo() || history.HasPendingEdit();
+        return history.CanRedo() && !history.HasPendingEdit();
+    }
     case FileClose:
     case FileSave:
     case FileSaveAs:
@@ -172,8 +242,15 @@ bool DocumentIntegration::OnCommand(int commandId)
         return false;
     CTARNODoc* doc = frame->GetDocument();
     bool handled = true;
+    CChildFrame::CommandScope command(*frame);
     GuardedCall(m_host, "OnCommand", [&] {
         switch (commandId) {
+        case EditUndo:
+            frame->Undo();
+            return;
+        case EditRedo:
+            frame->Redo();
+            return;
         case FileClose:
             if (QWidget* window = frame->parentWidget())
                 window->close();
@@ -236,6 +313,7 @@ void DocumentIntegration::OnPasteItem()
     CChildFrame* frame = ActiveFrame();
     if (!frame)
         return;
+    CChildFrame::CommandScope command(*frame);
     frame->GetItemCommands().OnPasteItem(frame->GetSelectedItem());
 }
 
@@ -278,10 +356,14 @@ void DocumentIntegration::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)
 void DocumentIntegration::OnDocumentDestroyed(CTARNODoc& doc)
 {
     m_copyBuffer.OnDocumentDestroyed(doc);
+    if (CMainFrame* main = m_app.GetMainFrame())
+        if (UndoHistoryDock* history = main->GetUndoHistory())
+            history->OnDocumentDestroyed(doc);
 }
 
 void DocumentIntegration::OnSubWindowActivated(QMdiSubWindow* window)
 {
+    ShowFrontHistory();
     auto* frame = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
     if (!frame) {
         ShowFrontDocumentType();

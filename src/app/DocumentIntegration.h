@@ -19,6 +19,7 @@ class CTARNOApp;
 class CTARNODoc;
 class EDSItem;
 class QMdiSubWindow;
+struct DocumentChange;
 
 class DocumentIntegration : public QObject, public DocumentCommands {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     void OnDisplayNamesChanged() override;
     bool CanCloseMainWindow() override;
     std::string HelpPageInFront() const override;
+    std::string StepLabel(int commandId) const override;
+    bool HasPendingEdit() const override;
 
     // Copy Item: the item selected in the active window; Paste Item: into the active window.
     void OnCopyItem();
@@ -63,12 +66,18 @@ public:
     void OnDocumentDestroyed(CTARNODoc& doc);
     void OnFrameCreated(CChildFrame* frame);
     void OnFrameDestroyed(CChildFrame* frame);
+    // Items of doc changed: its window follows (CChildFrame::OnDocumentChanged).
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change);
+    // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
+    void OnHistoryChanged(CTARNODoc& doc);
 
 private:
     // A window for doc in the main window, in front.
     CChildFrame* AddFrame(std::unique_ptr<CTARNODoc> doc);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void Connect();
+    // The undo history view lists the steps of the document in front.
+    void ShowFrontHistory();
 
     CTARNOApp& m_app;
     AppDocumentHost m_host;

@@ -22,6 +22,7 @@ public:
 
     // Whether the section's children are sorted at all.
     bool Sorts() const { return m_order != TreeOrder::Insertion; }
+    TreeOrder Order() const { return m_order; }
     bool operator()(const Entry* a, const Entry* b) const;
 
     // Sorts children (the entry nodes of section, in their current order) stably. For an order

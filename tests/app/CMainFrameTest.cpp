@@ -68,7 +68,8 @@ TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
                                             QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+p"),
                                             QStringLiteral("-"), QStringLiteral("Recent File"), QStringLiteral("-"),
                                             QStringLiteral("E&xit\tAlt+F4")}));
-    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")}));
+    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"),
+                                            QStringLiteral("Undo &History")}));
     EXPECT_EQ(Items(menus[2]),
               (QStringList{QStringLiteral("&Help Topics"), QStringLiteral("-"), QStringLiteral("&About TARNO...")}));
     EXPECT_EQ(menus[2]->actions()[0]->objectName(), QStringLiteral("32792"));
@@ -102,7 +103,8 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
     EXPECT_EQ(Items(menus[0]).mid(0, 5),
               (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close\tCtrl+F4"),
                            QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...")}));
-    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
+    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"),
+                                            QStringLiteral("-"), QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
                                             QStringLiteral("-"), QStringLiteral("Delete Item"),
                                             QStringLiteral("Copy Item"), QStringLiteral("Paste Item")}));
     EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add Section"), QStringLiteral("Add Entry"),
@@ -144,8 +146,8 @@ TEST_F(CMainFrameTest, ToolBarButtonsAndAccelerators)
     for (QAction* action : bar->actions())
         ids << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
     EXPECT_EQ(ids.join(QLatin1Char(' ')),
-              QStringLiteral("57600 57601 57603 | 57634 57637 | 32774 32785 32786 | 32771 32772 32773 | 32777 | "
-                             "32789 | 57664 32792"));
+              QStringLiteral("57600 57601 57603 | 57634 57637 | 57643 57644 | 32774 32785 32786 | 32771 32772 32773 | "
+                             "32777 | 32789 | 57664 32792"));
     EXPECT_EQ(frame->GetAction(AddSection)->statusTip(), QStringLiteral("Add a new section to the EDS file"));
     EXPECT_EQ(frame->GetAction(AddSection)->toolTip(), QStringLiteral("Add Section"));
     EXPECT_EQ(frame->GetAction(CopyItem)->statusTip(), QStringLiteral("Copy the Item and put it on the TARNO Clipboard"));

@@ -1,0 +1,150 @@
+#include "app/UndoHistoryDock.h"
+
+#include "app/CommandIds.h"
+#include "app/Cp1252Text.h"
+#include "document/CTARNODoc.h"
+#include "document/EditHistory.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QPalette>
+#include <QScopedValueRollback>
+
+std::vector<QString> EditHistoryModel::Labels() const
+{
+    std::vector<QString> labels;
+    if (!m_pDocument)
+        return labels;
+    const EditHistory& history = m_pDocument->History();
+    labels.reserve(history.Count());
+    for (size_t i = 0; i < history.Count(); ++i)
+        labels.push_back(ToUi(history.Label(i)));
+    return labels;
+}
+
+void EditHistoryModel::SetDocument(CTARNODoc* doc)
+{
+    beginResetModel();
+    m_pDocument = doc;
+    m_labels = Labels();
+    endResetModel();
+}
+
+void EditHistoryModel::Refresh()
+{
+    std::vector<QString> labels = Labels();
+    if (labels == m_labels) {
+        if (!m_labels.empty())
+            emit dataChanged(index(0), index(static_cast<int>(m_labels.size())), {Qt::ForegroundRole});
+        return;
+    }
+    beginResetModel();
+    m_labels = std::move(labels);
+    endResetModel();
+}
+
+int EditHistoryModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_pDocument)
+        return 0;
+    return static_cast<int>(m_labels.size()) + 1;
+}
+
+QVariant EditHistoryModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_pDocument || !index.isValid() || index.row() >= rowCount())
+        return {};
+    const EditHistory& history = m_pDocument->History();
+    const auto row = static_cast<size_t>(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return row == 0 ? QString::fromLatin1(kEmptyLabel) : m_labels[row - 1];
+    case Qt::ForegroundRole:
+        // The steps that could be redone: undone, not gone.
+        if (row > history.Index())
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    default:
+        return {};
+    }
+}
+
+UndoHistoryDock::UndoHistoryDock(QWidget* parent)
+    : QDockWidget(QStringLiteral("Undo History"), parent), m_model(new EditHistoryModel(this)), m_list(new QListView(this))
+{
+    setObjectName(QString::number(kUndoHistoryId));
+    m_list->setObjectName(QStringLiteral("undoHistoryList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWidget(m_list);
+    // A click on the row already current goes nowhere; a row chosen with the keys or the mouse
+    // is the point to go to.
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_bSelecting && current.isValid())
+                    OnRowChosen(current.row());
+            });
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            OnRowChosen(index.row());
+    });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && m_bStale)
+            Refresh();
+    });
+}
+
+void UndoHistoryDock::SetDocument(CTARNODoc* doc)
+{
+    if (doc == m_model->GetDocument() && !m_bStale)
+        return;
+    QScopedValueRollback selecting(m_bSelecting, true);
+    m_model->SetDocument(doc);
+    m_bStale = false;
+    SelectCurrent();
+}
+
+void UndoHistoryDock::Refresh()
+{
+    if (isHidden()) {
+        m_bStale = true;
+        return;
+    }
+    m_bStale = false;
+    QScopedValueRollback selecting(m_bSelecting, true);
+    m_model->Refresh();
+    SelectCurrent();
+}
+
+void UndoHistoryDock::OnDocumentDestroyed(CTARNODoc& doc)
+{
+    if (m_model->GetDocument() == &doc)
+        SetDocument(nullptr);
+}
+
+void UndoHistoryDock::SelectCurrent()
+{
+    CTARNODoc* doc = m_model->GetDocument();
+    if (!doc)
+        return;
+    const QModelIndex current = m_model->index(static_cast<int>(doc->History().Index()), 0);
+    m_list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(current);
+}
+
+void UndoHistoryDock::OnRowChosen(int row)
+{
+    CTARNODoc* doc = m_model->GetDocument();
+    if (!doc || row < 0)
+        return;
+    if (static_cast<size_t>(row) != doc->History().Index() && m_goTo)
+        m_goTo(static_cast<size_t>(row));
+    // The list shows where the history stands, whether the step was made or not.
+    if (!m_bStale) {
+        QScopedValueRollback selecting(m_bSelecting, true);
+        SelectCurrent();
+    }
+}

@@ -1,0 +1,378 @@
+// Undo and Redo as the user meets them in the main window: the commands name their step and
+// are greyed when there is none, the tree and the form follow every step and its undo (a
+// deleted entry or section comes back at its place, selected), the mark of unsaved changes and
+// the close question follow the saved point, the history view goes back several steps at once,
+// and Ctrl+Z in a field takes back the typing of that field before it is a step, and is the
+// document's Undo otherwise.
+
+#include "AppFixture.h"
+
+#include "app/CGenericForm.h"
+#include "app/CommandIds.h"
+#include "app/UndoHistoryDock.h"
+#include "document/EditHistory.h"
+#include "document/EditStep.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ui/ParamEntryForm.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+using namespace CommandId;
+
+namespace {
+
+constexpr const char* kValve = "guide-valve.eds";
+
+class UndoUiTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        frame = Open(DataFile(kValve));
+        ASSERT_NE(frame, nullptr);
+        doc = frame->GetDocument();
+        params = doc->FindSection(kSectionKindParams, 0);
+        ASSERT_NE(params, nullptr);
+    }
+
+    void Run(int command) { app.OnCommand(command); }
+    QAction* Action(int command) const { return app.GetMainFrame()->GetAction(command); }
+    ParamEntry* Param(int n) const
+    {
+        return dynamic_cast<ParamEntry*>(params->FindEntryByKeyword("Param" + std::to_string(n)));
+    }
+    std::string NameOf(int n) const { return std::string(Param(n)->GetName()); }
+    void Select(EDSItem* item) { frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*item)); }
+    std::string TreeLabel(EDSItem& item) const
+    {
+        QTreeWidgetItem* node = CBrowseView::NodeOf(item);
+        return node ? FromUi(node->text(0)) : std::string("(no node)");
+    }
+
+    // A step as a form records it: the parameter's name changed.
+    bool Rename(int n, const std::string& name, const std::string& label = "Parameter Name")
+    {
+        EditStep step(*doc, label);
+        step.Touch(*Param(n));
+        Param(n)->m_fields[PF_ParameterName] = name;
+        return step.Commit();
+    }
+
+    CChildFrame* frame = nullptr;
+    CTARNODoc* doc = nullptr;
+    Section* params = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UndoUiTest, UndoAndRedoNameTheirStepAndTheTreeAndFormFollowIt)
+{
+    QAction* undo = Action(EditUndo);
+    QAction* redo = Action(EditRedo);
+    ASSERT_TRUE(undo && redo);
+    // In the Edit menu first, on the tool bar, with the desktop's keys.
+    const std::vector<QMenu*>& menus = app.GetMainFrame()->GetMenus(CMainFrame::kMenuDocument);
+    ASSERT_GE(menus.size(), 2u);
+    EXPECT_EQ(menus[1]->actions().value(0), undo);
+    EXPECT_EQ(menus[1]->actions().value(1), redo);
+    auto* bar = app.GetMainFrame()->findChild<QToolBar*>(QString::number(kToolBarId));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->actions().contains(undo) && bar->actions().contains(redo));
+    EXPECT_FALSE(undo->icon().isNull());
+    EXPECT_FALSE(redo->icon().isNull());
+    EXPECT_TRUE(undo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+
+    // A file just opened has nothing to undo.
+    app.GetMainFrame()->UpdateCommandStates();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+
+    // A form's own step: the tree relabels the node, the selection stays where the user is.
+    Section* device = doc->FindSection(kSectionKindDevice, 0);
+    ASSERT_NE(device, nullptr);
+    Select(device);
+    const std::string before = NameOf(1);
+    ASSERT_TRUE(Rename(1, "Inlet pressure"));
+    const bool descriptive = app.m_settings.optionDispDescNames != 0;
+    EXPECT_EQ(TreeLabel(*Param(1)), TreeEntryLabel(*Param(1), descriptive));
+    EXPECT_EQ(frame->GetSelectedItem(), device);
+    EXPECT_EQ(frame->GetFormItem(), device);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Parameter Name\tCtrl+Z"));
+    EXPECT_EQ(undo->toolTip(), QStringLiteral("Undo Parameter Name"));
+
+    // Undo: the name comes back, and the window shows the parameter it belongs to.
+    Run(EditUndo);
+    EXPECT_EQ(NameOf(1), before);
+    EXPECT_EQ(TreeLabel(*Param(1)), TreeEntryLabel(*Param(1), descriptive));
+    EXPECT_EQ(frame->GetSelectedItem(), Param(1));
+    EXPECT_EQ(frame->GetFormItem(), Param(1));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Parameter Name\tCtrl+Y"));
+
+    // Redo from elsewhere: the form in front shows the parameter as it is now.
+    Select(device);
+    Run(EditRedo);
+    EXPECT_EQ(NameOf(1), "Inlet pressure");
+    EXPECT_EQ(frame->GetFormItem(), Param(1));
+    EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), ParamEntryForm::kNameId), "Inlet pressure");
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Parameter Name\tCtrl+Z"));
+    EXPECT_FALSE(redo->isEnabled());
+
+    // A label with an ampersand is no mnemonic.
+    ASSERT_TRUE(Rename(2, "Outlet", "R&D Name"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo R&&D Name\tCtrl+Z"));
+
+    // The document-wide values: the window's title follows the description.
+    const QString title = frame->windowTitle();
+    {
+        EditStep step(*doc, "Description");
+        step.TouchDocument();
+        doc->m_strDescription = "Renamed terminal";
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral("Renamed terminal")));
+    Run(EditUndo);
+    EXPECT_EQ(frame->windowTitle(), title);
+}
+
+TEST_F(UndoUiTest, TheMarkAndTheCloseQuestionFollowTheSavedPoint)
+{
+    // A file whose check finds warnings only: a save goes through.
+    constexpr const char* kWarningsOnly =
+        "HilscherAutomation__netPI-nodered-fieldbus__HILSCHER NIOT-E-NPI3-51-EN-RE EIS V1.1.eds";
+    frame = Open(CorpusFile(kWarningsOnly));
+    ASSERT_NE(frame, nullptr);
+    doc = frame->GetDocument();
+    QWidget* window = frame->parentWidget();
+    auto marked = [&] {
+        Settle();
+        return CMainFrame::ShownTitle(*window).contains(QLatin1Char('*'));
+    };
+    auto describe = [&](const std::string& text) {
+        EditStep step(*doc, "Description");
+        step.TouchDocument();
+        doc->m_strDescription = text;
+        return step.Commit();
+    };
+    EXPECT_FALSE(marked());
+    ASSERT_TRUE(describe("First"));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(marked());
+
+    // Back at the saved point: no mark, and closing asks nothing.
+    Run(EditUndo);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(marked());
+    script.seen.clear();
+    EXPECT_TRUE(frame->SaveModified());
+    EXPECT_TRUE(script.seen.empty());
+
+    Run(EditRedo);
+    EXPECT_TRUE(marked());
+
+    // A save moves the saved point and keeps the steps.
+    Run(FileSave);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(marked());
+    app.GetMainFrame()->UpdateCommandStates();
+    EXPECT_TRUE(Action(EditUndo)->isEnabled());
+    Run(EditUndo);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(marked());
+    script.seen.clear();
+    script.ThenBox(QMessageBox::Cancel);
+    EXPECT_FALSE(frame->SaveModified());
+    EXPECT_EQ(script.seen, (std::vector<std::string>{std::string("TARNO|Save changes to ") + kWarningsOnly + " ?"}));
+    // Redo comes back to the saved point.
+    Run(EditRedo);
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(UndoUiTest, ADeletedEntryOrSectionComesBackAtItsPlaceSelected)
+{
+    CBrowseView* tree = frame->GetTreePane();
+    QTreeWidgetItem* section = CBrowseView::NodeOf(*params);
+    ASSERT_NE(section, nullptr);
+    const std::vector<std::string> children = ChildLabels(section);
+    const std::string sectionLabel = TreeLabel(*params);
+    Entry* third = Param(3);
+    ASSERT_NE(third, nullptr);
+    const int place = section->indexOfChild(CBrowseView::NodeOf(*third));
+    ASSERT_GT(place, 0);
+
+    // As a command of the window takes it out: its node goes, its section is shown.
+    {
+        CChildFrame::CommandScope command(*frame);
+        EditStep step(*doc, "Delete Param3");
+        step.TakeEntry(*params, *third);
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(CBrowseView::NodeOf(*third), nullptr);
+    EXPECT_EQ(ChildLabels(section).size(), children.size() - 1);
+    EXPECT_NE(TreeLabel(*params), sectionLabel);
+    EXPECT_EQ(frame->GetSelectedItem(), params);
+    EXPECT_EQ(frame->GetFormItem(), params);
+    EXPECT_EQ(Action(EditUndo)->text(), QStringLiteral("&Undo Delete Param3\tCtrl+Z"));
+
+    Run(EditUndo);
+    ASSERT_NE(CBrowseView::NodeOf(*third), nullptr);
+    EXPECT_EQ(section->indexOfChild(CBrowseView::NodeOf(*third)), place);
+    EXPECT_EQ(ChildLabels(section), children);
+    EXPECT_EQ(TreeLabel(*params), sectionLabel);
+    EXPECT_EQ(frame->GetSelectedItem(), third);
+    EXPECT_EQ(frame->GetFormItem(), third);
+
+    Run(EditRedo);
+    EXPECT_EQ(CBrowseView::NodeOf(*third), nullptr);
+    EXPECT_EQ(frame->GetFormItem(), params);
+    Run(EditUndo);
+
+    // A whole section, with a parameter of it in front.
+    Select(third);
+    const std::vector<std::string> roots = RootLabels(*tree);
+    const int root = tree->indexOfTopLevelItem(section);
+    {
+        CChildFrame::CommandScope command(*frame);
+        EditStep step(*doc, "Delete Section [Params]");
+        step.TakeSection(*params);
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(CBrowseView::NodeOf(*params), nullptr);
+    EXPECT_EQ(CBrowseView::NodeOf(*third), nullptr);
+    EXPECT_EQ(RootLabels(*tree).size(), roots.size() - 1);
+    EXPECT_NE(frame->GetFormItem(), third);
+    EXPECT_TRUE(frame->GetFormItem() == nullptr || frame->HoldsItem(frame->GetFormItem()));
+
+    Run(EditUndo);
+    section = CBrowseView::NodeOf(*params);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(tree->indexOfTopLevelItem(section), root);
+    EXPECT_EQ(RootLabels(*tree), roots);
+    EXPECT_EQ(ChildLabels(section), children);
+    EXPECT_EQ(frame->GetSelectedItem(), params);
+    EXPECT_EQ(frame->GetFormItem(), params);
+}
+
+TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRedoSteps)
+{
+    ShowMainWindow();
+    Action(ViewUndoHistory)->trigger();
+    UndoHistoryDock* dock = app.GetMainFrame()->GetUndoHistory();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(Action(ViewUndoHistory)->isChecked());
+    QListView* list = dock->GetList();
+    auto rows = [list] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            texts.push_back(FromUi(list->model()->index(row, 0).data().toString()));
+        return texts;
+    };
+    auto currentRow = [list] { return list->currentIndex().row(); };
+    EXPECT_EQ(rows(), std::vector<std::string>{"<empty>"});
+
+    const std::string first = NameOf(1);
+    ASSERT_TRUE(Rename(1, "A", "Step A"));
+    ASSERT_TRUE(Rename(2, "B", "Step B"));
+    ASSERT_TRUE(Rename(3, "C", "Step C"));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Step A", "Step B", "Step C"}));
+    EXPECT_EQ(currentRow(), 3);
+
+    // A click on "Step A": the two steps after it are undone at once, and greyed.
+    Settle();
+    const QRect at = list->visualRect(list->model()->index(1, 0));
+    ASSERT_TRUE(at.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+    EXPECT_EQ(doc->History().Index(), 1u);
+    EXPECT_EQ(NameOf(1), "A");
+    EXPECT_NE(NameOf(2), "B");
+    EXPECT_NE(NameOf(3), "C");
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(frame->GetSelectedItem(), Param(2));
+    const QVariant grey = list->model()->index(2, 0).data(Qt::ForegroundRole);
+    EXPECT_TRUE(grey.isValid());
+    EXPECT_FALSE(list->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(Action(EditRedo)->text(), QStringLiteral("&Redo Step B\tCtrl+Y"));
+
+    // The keys walk the list: Up goes back to nothing done.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(doc->History().Index(), 0u);
+    EXPECT_EQ(NameOf(1), first);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(doc->History().Index(), 1u);
+
+    // A new step drops the steps that could have been redone.
+    ASSERT_TRUE(Rename(4, "D", "Step D"));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Step A", "Step D"}));
+    EXPECT_EQ(currentRow(), 2);
+    app.GetMainFrame()->UpdateCommandStates();
+    EXPECT_FALSE(Action(EditRedo)->isEnabled());
+
+    // Another document in front: its own steps; none in front: no rows.
+    CChildFrame* other = NewDocument(3);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(rows(), std::vector<std::string>{"<empty>"});
+    Activate(frame);
+    EXPECT_EQ(rows().size(), 3u);
+    Action(ViewUndoHistory)->trigger();
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(Action(ViewUndoHistory)->isChecked());
+}
+
+TEST_F(UndoUiTest, CtrlZInAFieldTakesBackItsTypingBeforeItIsAStepAndIsTheDocumentsUndoOtherwise)
+{
+    ShowMainWindow();
+    QWidget* main = app.GetMainFrame();
+    auto press = [main](QWidget* where, QKeyCombination key) {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        where->setFocus();
+        QTest::keyClick(where, key.key(), key.keyboardModifiers());
+    };
+    ASSERT_TRUE(Rename(1, "Inlet pressure"));
+    ASSERT_TRUE(Rename(2, "Outlet pressure"));
+    // The [File] form's fields: none holds typing of its own.
+    frame->ShowItemForm(doc->FindSection(kSectionKindFile, 0), false);
+    auto* field = frame->GetRightPane()->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_FALSE(field->isUndoAvailable());
+
+    press(field, QKeyCombination(Qt::CTRL, Qt::Key_Z));
+    EXPECT_EQ(doc->History().Index(), 1u);
+    EXPECT_EQ(frame->GetFormItem(), Param(2));
+
+    // Typing in a field that is no step yet: Ctrl+Z takes the typing back, and the form hears of
+    // it as of any edit; the history stays.
+    field = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(ParamEntryForm::kNameId));
+    ASSERT_NE(field, nullptr);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    field->setFocus();
+    const QString shownBefore = field->text();
+    field->end(false);
+    QTest::keyClicks(field, "12");
+    doc->History().NotePendingEdit();
+    QSignalSpy edited(field, &QLineEdit::textEdited);
+    press(field, QKeyCombination(Qt::CTRL, Qt::Key_Z));
+    EXPECT_EQ(field->text(), shownBefore);
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(doc->History().Index(), 1u);
+    // Ctrl+Y is its redo too, though a line edit knows only Ctrl+Shift+Z here.
+    press(field, QKeyCombination(Qt::CTRL, Qt::Key_Y));
+    EXPECT_EQ(field->text(), shownBefore + QStringLiteral("12"));
+    EXPECT_EQ(edited.count(), 2);
+    EXPECT_EQ(doc->History().Index(), 1u);
+    doc->History().ClearPendingEdit();
+}
