@@ -264,6 +264,60 @@ TEST_F(UndoUiTest, ADeletedEntryOrSectionComesBackAtItsPlaceSelected)
     EXPECT_EQ(frame->GetFormItem(), params);
 }
 
+TEST_F(UndoUiTest, AnEntryRenumberedMovesToItsPlaceInTheTreeAndBackWithItsUndo)
+{
+    QTreeWidgetItem* section = CBrowseView::NodeOf(*params);
+    ASSERT_NE(section, nullptr);
+    const std::vector<std::string> children = ChildLabels(section);
+    Entry* second = Param(2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(section->indexOfChild(CBrowseView::NodeOf(*second)), 1);
+    {
+        CChildFrame::CommandScope command(*frame);
+        EditStep step(*doc, "Entry Properties Param2");
+        step.Touch(*second);
+        second->m_nNumber = 90;
+        ASSERT_TRUE(step.Commit());
+    }
+    // After the last parameter, before the proxies: the tree's order by kind, then number.
+    const int last = section->indexOfChild(CBrowseView::NodeOf(*Param(5)));
+    EXPECT_EQ(section->indexOfChild(CBrowseView::NodeOf(*second)), last + 1);
+    EXPECT_EQ(TreeLabel(*second).rfind("Param90", 0), 0u) << TreeLabel(*second);
+    EXPECT_EQ(frame->GetSelectedItem(), second);
+
+    Run(EditUndo);
+    EXPECT_EQ(ChildLabels(section), children);
+    EXPECT_EQ(frame->GetSelectedItem(), second);
+}
+
+TEST_F(UndoUiTest, EntriesShownInTheirListsOrderFollowAMoveAndItsUndo)
+{
+    // [Internationalization] shows its entries in the order of its list.
+    Section* intl = doc->FindSection(kSectionKindInternationalization, 0);
+    ASSERT_NE(intl, nullptr);
+    QTreeWidgetItem* section = CBrowseView::NodeOf(*intl);
+    ASSERT_NE(section, nullptr);
+    const std::vector<std::string> children = ChildLabels(section);
+    ASSERT_GE(children.size(), 2u);
+    std::vector<Entry*> order;
+    for (const auto& entry : intl->m_entries)
+        order.push_back(entry.get());
+    std::reverse(order.begin(), order.end());
+    {
+        EditStep step(*doc, "Move");
+        step.TouchOrder(*intl);
+        intl->ArrangeEntries(order);
+        ASSERT_TRUE(step.Commit());
+    }
+    std::vector<std::string> reversed = children;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(ChildLabels(section), reversed);
+    Run(EditUndo);
+    EXPECT_EQ(ChildLabels(section), children);
+    Run(EditRedo);
+    EXPECT_EQ(ChildLabels(section), reversed);
+}
+
 TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRedoSteps)
 {
     ShowMainWindow();
