@@ -386,6 +386,16 @@ void CBrowseView::SyncEntryNodes(Section& section)
         return;
     const std::vector<Entry*> shown = ShownEntries(section);
     QSignalBlocker block(this);
+    // Many nodes to come or go are placed in one batch: one by one, the view would follow each.
+    const auto fresh = static_cast<size_t>(
+        std::count_if(shown.begin(), shown.end(), [](const Entry* entry) { return !NodeOf(*entry); }));
+    const size_t kept = static_cast<size_t>(node->childCount()) + fresh;
+    const size_t leaving = kept > shown.size() ? kept - shown.size() : 0;
+    if (fresh + leaving > kNodesPlacedOneByOne) {
+        RebuildEntryNodes(section, shown);
+        RelabelSectionNode(section);
+        return;
+    }
     // Most changes add or remove a few entries and leave the others in their order: those
     // nodes stay, and only the few come and go.
     auto gone = [&](QTreeWidgetItem* child) {

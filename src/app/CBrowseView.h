@@ -8,6 +8,8 @@
 
 #include <QTreeWidget>
 
+#include <cstddef>
+
 class CChildFrame;
 class CTARNODoc;
 struct DocumentChange;
@@ -19,6 +21,8 @@ class CBrowseView : public QTreeWidget {
     Q_OBJECT
 public:
     static constexpr int kImageCount = 11;
+    // Up to this many entry nodes coming and going, SyncEntryNodes places them one by one.
+    static constexpr size_t kNodesPlacedOneByOne = 32;
 
     CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
 

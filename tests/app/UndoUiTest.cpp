@@ -318,6 +318,29 @@ TEST_F(UndoUiTest, EntriesShownInTheirListsOrderFollowAMoveAndItsUndo)
     EXPECT_EQ(ChildLabels(section), reversed);
 }
 
+TEST_F(UndoUiTest, ManyEntriesAddedAtOnceGetTheirNodesInTheTreesOrder)
+{
+    QTreeWidgetItem* section = CBrowseView::NodeOf(*params);
+    ASSERT_NE(section, nullptr);
+    const std::vector<std::string> children = ChildLabels(section);
+    {
+        EditStep step(*doc, "Add Entry Param100 to Param139");
+        for (int n = 100; n < 140; ++n) {
+            EntryId id{n, EntryKindValue(EK_Normal)};
+            ASSERT_NE(step.AddEntry(*params, nullptr, &id), nullptr);
+        }
+        ASSERT_TRUE(step.Commit());
+    }
+    ASSERT_EQ(ChildLabels(section).size(), children.size() + 40);
+    const int last = section->indexOfChild(CBrowseView::NodeOf(*Param(5)));
+    for (int n = 100; n < 140; ++n)
+        EXPECT_EQ(section->indexOfChild(CBrowseView::NodeOf(*Param(n))), last + n - 99);
+    Run(EditUndo);
+    EXPECT_EQ(ChildLabels(section), children);
+    Run(EditRedo);
+    EXPECT_EQ(ChildLabels(section).size(), children.size() + 40);
+}
+
 TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRedoSteps)
 {
     ShowMainWindow();
