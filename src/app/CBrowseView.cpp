@@ -184,6 +184,7 @@ QTreeWidgetItem* CBrowseView::MakeSectionNode(Section& section)
     auto* node = new QTreeWidgetItem;
     node->setText(0, ToUi(TreeSectionLabel(section)));
     node->setIcon(0, Image(TreeImageIndex(section)));
+    node->setData(0, kImageRole, TreeImageIndex(section));
     node->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<EDSItem*>(&section))));
     section.m_hTreeItem = node;
     return node;
@@ -373,9 +374,17 @@ void CBrowseView::DeleteItem(EDSItem& item)
 
 void CBrowseView::RelabelSectionNode(Section& section)
 {
-    if (QTreeWidgetItem* node = NodeOf(section)) {
-        node->setText(0, ToUi(TreeSectionLabel(section)));
-        node->setIcon(0, Image(TreeImageIndex(section)));
+    QTreeWidgetItem* node = NodeOf(section);
+    if (!node)
+        return;
+    // Each node set tells the view: only what changed is set.
+    const QString label = ToUi(TreeSectionLabel(section));
+    if (node->text(0) != label)
+        node->setText(0, label);
+    const int image = TreeImageIndex(section);
+    if (node->data(0, kImageRole).toInt() != image) {
+        node->setData(0, kImageRole, image);
+        node->setIcon(0, Image(image));
     }
 }
 
@@ -456,22 +465,12 @@ void CBrowseView::RebuildEntryNodes(Section& section, const std::vector<Entry*>&
     setUpdatesEnabled(true);
 }
 
-bool CBrowseView::StandsInOrder(QTreeWidgetItem* node) const
+bool CBrowseView::SortsByValues(const Section& section)
 {
-    QTreeWidgetItem* parent = node ? node->parent() : nullptr;
-    auto* section = parent ? dynamic_cast<Section*>(ItemOf(parent)) : nullptr;
-    if (!section)
-        return true;
-    const TreeChildOrder order(section->GetSectionKind());
     // A value edit leaves an entry at its place in the list: an order by list position holds;
     // a move comes as a reordered section.
-    if (!order.Sorts() || order.Order() == TreeOrder::ListPosition)
-        return true;
-    auto* entry = dynamic_cast<Entry*>(ItemOf(node));
-    const int index = parent->indexOfChild(node);
-    auto* before = index > 0 ? dynamic_cast<Entry*>(ItemOf(parent->child(index - 1))) : nullptr;
-    auto* after = index + 1 < parent->childCount() ? dynamic_cast<Entry*>(ItemOf(parent->child(index + 1))) : nullptr;
-    return entry && (!before || !order(entry, before)) && (!after || !order(after, entry));
+    const TreeChildOrder order(section.GetSectionKind());
+    return order.Sorts() && order.Order() != TreeOrder::ListPosition;
 }
 
 void CBrowseView::FollowChange(const DocumentChange& change)
@@ -498,7 +497,10 @@ void CBrowseView::FollowChange(const DocumentChange& change)
     for (Section* section : change.reordered)
         list(section);
 
+    // The sections whose entries changed their values: their order may have changed (a new
+    // number), checked once per section.
     std::vector<Section*> sorts;
+    std::unordered_set<const Section*> sorted;
     const bool descriptive = DescriptiveNames();
     for (EDSItem* item : change.changed) {
         if (auto* section = dynamic_cast<Section*>(item)) {
@@ -518,11 +520,15 @@ void CBrowseView::FollowChange(const DocumentChange& change)
                 list(ItemCommands::FindOwningSection(m_doc, *entry));
             continue;
         }
-        node->setText(0, ToUi(TreeEntryLabel(*entry, descriptive)));
-        node->setIcon(0, Image(TreeImageIndex(*entry)));
-        if (!StandsInOrder(node))
-            if (auto* section = dynamic_cast<Section*>(ItemOf(node->parent())))
-                sorts.push_back(section);
+        // Each node set tells the view: a label is set only when it changed.
+        const QString label = ToUi(TreeEntryLabel(*entry, descriptive));
+        if (node->text(0) != label) {
+            node->setText(0, label);
+            node->setIcon(0, Image(TreeImageIndex(*entry)));
+        }
+        if (auto* section = dynamic_cast<Section*>(ItemOf(node->parent()));
+            section && SortsByValues(*section) && sorted.insert(section).second)
+            sorts.push_back(section);
     }
     for (Section* section : lists)
         SyncEntryNodes(*section);

@@ -23,6 +23,8 @@ public:
     static constexpr int kImageCount = 11;
     // Up to this many entry nodes coming and going, SyncEntryNodes places them one by one.
     static constexpr size_t kNodesPlacedOneByOne = 32;
+    // The image index a section's node shows (its data in this role).
+    static constexpr int kImageRole = Qt::UserRole + 1;
 
     CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
 
@@ -88,8 +90,9 @@ private:
     QList<QTreeWidgetItem*> MakeEntryNodes(Section& section);
     // The section's node shows its label and image as the section stands now.
     void RelabelSectionNode(Section& section);
-    // Whether an entry node stands where its section's tree order puts it among its siblings.
-    bool StandsInOrder(QTreeWidgetItem* node) const;
+    // Whether the order of section's entry nodes follows values of the entries (their kinds
+    // and numbers), which an edit of an entry may change.
+    static bool SortsByValues(const Section& section);
     // Places every entry node of section anew in the tree's order (SyncEntryNodes when the
     // order changed).
     void RebuildEntryNodes(Section& section, const std::vector<Entry*>& shown);
