@@ -1,6 +1,7 @@
 #include "app/AppDocumentHost.h"
 
 #include "app/CAuxMessageBox.h"
+#include "app/CGenericForm.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
@@ -185,6 +186,13 @@ void AppDocumentHost::OnModifiedChanged(CTARNODoc& doc)
 void AppDocumentHost::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)
 {
     m_documents.OnItemDestroyed(doc, item);
+}
+
+void AppDocumentHost::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
+{
+    if (CChildFrame* frame = m_documents.FrameOf(&doc))
+        if (CGenericForm* form = frame->GetFormPane())
+            form->FollowChange(change);
 }
 
 void AppDocumentHost::OnDocumentDestroyed(CTARNODoc& doc)

@@ -39,6 +39,8 @@ public:
     void SetTitle(CTARNODoc& doc, const std::string& title) override;
     void OnModifiedChanged(CTARNODoc& doc) override;
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
+    // The form of the document's window shows its items as they are now.
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override;
     void OnDocumentDestroyed(CTARNODoc& doc) override;
 
 private:

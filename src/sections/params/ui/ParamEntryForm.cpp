@@ -773,9 +773,14 @@ void ParamEntryForm::OnSelChangeDataType()
             return;
         }
     m_changedButtons = plan.buttons;
+    // The translation's enumeration and the section's count of new codes follow the type.
+    if (translation)
+        TouchForStep(*translation);
+    auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
+    if (params)
+        TouchForStep(*params);
     Edit([&](ParamEntry& edited) { ApplyTypeChange(edited, plan, translation); });
-    if (auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
-        params && FollowNewCodeOnlyCount(*params, previous, code))
+    if (params && FollowNewCodeOnlyCount(*params, previous, code))
         GetHost().ShowMessage(kNewCodesWarning, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -962,6 +967,10 @@ void ParamEntryForm::OnEnumerate()
         return;
     }
     auto* params = GetDocument()->FindSection(kSectionKindParams, 0);
+    // Every enumeration of the section may change, and the document's [EnumPar] flag.
+    if (params)
+        TouchSectionForStep(*params);
+    TouchDocumentForStep();
     const std::string refused = params ? ConvertEnumParEnumerations(*params) : entry->GetKeyword();
     if (!refused.empty()) {
         GetHost().ShowMessage(EnumParConversionRefusal(refused));
