@@ -263,10 +263,14 @@ Shown Snapshot(const QWidget* form)
     return shown;
 }
 
-std::string Differences(const Shown& expected, const Shown& actual)
+// What a form shows differently; scratch: the controls that hold no value of the document (a
+// number typed for the next Add), which a reload may clear.
+std::string Differences(const Shown& expected, const Shown& actual, const std::set<std::string>& scratch)
 {
     std::string differences;
     for (const auto& [id, state] : expected) {
+        if (scratch.contains(id))
+            continue;
         auto found = actual.find(id);
         const std::string now = found == actual.end() ? "<gone>" : found->second;
         if (now != state)
@@ -444,14 +448,14 @@ protected:
         EXPECT_EQ(Bytes(), before.bytes) << "control " << id << ": Undo of \"" << label << "\"" << windows;
         EXPECT_EQ(Doc().IsModified(), before.modified) << "control " << id << ": the mark after Undo";
         if (!navigated) {
-            const std::string differences = Differences(before.shown, Snapshot(m_form));
+            const std::string differences = Differences(before.shown, Snapshot(m_form), m_scratch);
             EXPECT_TRUE(differences.empty())
                 << "control " << id << ": after Undo of \"" << label << "\" the form shows" << differences;
         }
         History().Redo();
         EXPECT_EQ(Bytes(), after) << "control " << id << ": Redo of \"" << label << "\"";
         EXPECT_TRUE(Doc().IsModified());
-        const std::string differences = Differences(shownAfter, Snapshot(m_form));
+        const std::string differences = Differences(shownAfter, Snapshot(m_form), m_scratch);
         EXPECT_TRUE(differences.empty()) << "control " << id << ": after Redo of \"" << label << "\" the form shows"
                                          << differences;
         ++m_nCovered;
@@ -522,6 +526,8 @@ protected:
                 if (!result.starts_with("no change"))
                     break;
             }
+            if (result.starts_with("no change"))
+                m_scratch.insert(control->objectName().toStdString());
             return Report(id, "edit", label, result);
         }
         if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
@@ -612,6 +618,7 @@ protected:
     std::string m_file;
     CGenericForm* m_form = nullptr;
     std::vector<std::string> m_report;
+    std::set<std::string> m_scratch;
     int m_nCovered = 0;
 
 private:
