@@ -40,6 +40,8 @@ public:
     void OnModifiedChanged(CTARNODoc& doc) override;
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
     void OnDocumentDestroyed(CTARNODoc& doc) override;
+    // The document's window follows the change (tree, selection, form); the menus and the
+    // history view follow its history.
     void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override;
     void OnHistoryChanged(CTARNODoc& doc) override;
 

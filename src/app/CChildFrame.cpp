@@ -392,9 +392,12 @@ void CChildFrame::OnDocumentChanged(const DocumentChange& change)
                         (change.cause == Cause::Step && m_nCommands > 0 && !m_bCommittingForm);
     if (!follow) {
         // The form knows what it did itself, but holds nothing that left the document: it lets
-        // go, and shows the tree's selection once the work under way is done.
+        // go, and shows the tree's selection once the work under way is done. A step of another
+        // origin (a dialog cancelled, a service of the form) may have changed what it shows.
         if (shownGone)
             OnItemDestroyed(edited && !HoldsItem(edited) ? edited : shown);
+        else if (form)
+            form->FollowChange(change);
         return;
     }
 
@@ -416,9 +419,10 @@ void CChildFrame::OnDocumentChanged(const DocumentChange& change)
         ShowItemForm(target, false);
         return;
     }
-    // The same item: its form shows it as it is now.
+    // The same item: its form shows it as it is now (it reloads when the change concerns what
+    // it shows, with a new baseline for the next edit).
     m_pTree->SelectItem(*target);
-    form->ShowItem(target);
+    form->FollowChange(change);
     QueueFit();
 }
 

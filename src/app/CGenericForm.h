@@ -12,10 +12,16 @@
 //   make it show its own item again after that item changed.
 // - Loading fills the rows and the form's own controls from the item with the signals of the
 //   form and of its controls held, so showing an item never changes the document.
-// - An edit of the user goes through NoteEdit (the document is marked modified). A row is
-//   written into the item at once; what the form keeps in controls of its own it stores at
-//   once or in StoreControls, which CommitForm calls before the window shows another item or
-//   the document is saved. CommitForm stores nothing when nothing was edited.
+// - An edit of the user goes through NoteEdit. A row is written into the item at once; what
+//   the form keeps in controls of its own it stores at once or in StoreControls.
+// - Every edit becomes one step of the document's history (see Act). The form keeps the state
+//   its item had when it was shown or last committed (the baseline). A click, a choice or a
+//   check is one act: its step is pushed when its handler returns, with everything the handler
+//   changed. Typing is kept pending (the document is marked modified at once) until the text
+//   is committed: the edit loses the focus or takes Enter, or the window calls CommitForm
+//   (before another item is shown, a save, an undo, and before any other step is begun). The
+//   step is labelled with the control's label as the form shows it ("Default Value").
+//   Handlers that change further items touch them first (TouchForStep).
 // - The window tells the form when an item is destroyed; when it is the form's item the form
 //   drops it, shows nothing of it and never reads or writes it again.
 // Controls carry their control id as objectName; forms are built from layouts.
@@ -25,19 +31,27 @@
 #include "app/forms/FieldRowSet.h"
 #include "sections/forms/FormServices.h"
 
+#include "model/DocumentState.h"
+
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CTARNODoc;
 class EDSItem;
 class EDSSTRINGIData;
+class EditStep;
 class Entry;
 class Host;
+class ItemState;
 class QGridLayout;
+class Section;
+struct DocumentChange;
 
 class CGenericForm : public QWidget {
     Q_OBJECT
@@ -57,7 +71,6 @@ public:
     // What the form may ask of its window.
     FormServices& Services() const { return *m_pServices; }
     Host& GetHost() const;
-    void SetDocumentModified();
     // The window title of the document again: its name, " - " and its description.
     void UpdateDocumentTitle();
 
@@ -72,7 +85,7 @@ public:
     // The view update: hint changed. When it is the item shown the controls show it again;
     // every other hint leaves the form as it is.
     void OnUpdate(EDSItem* hint);
-    // Stores what the user edited into the item (the framework's UpdateData with TRUE).
+    // Stores what the user edited into the item and makes it one step of the history.
     void CommitForm();
     // An item of the document is about to be destroyed: the form forgets what it keeps of it,
     // and when it is the item shown or edited the form is left without item.
@@ -80,6 +93,67 @@ public:
     // The form is going away (its window put another form in its place, or the document
     // closes): it lets go of its item without touching its controls.
     void ReleaseItem();
+
+    // ---- Steps of the history ----
+
+    // One act of the user on the form: the handler of a control's signal runs inside it. An
+    // act of a control that takes text (a key typed) keeps the edit pending until the text is
+    // committed. Any other act is one step: a pending edit is committed first, then
+    // everything the handler changes is recorded (the edited item, the items it touches, the
+    // entries the window adds or removes for it) and pushed as one step when the act ends,
+    // labelled as the control (or by SetLabel). Acts nest: an inner act joins the outer one.
+    class Act {
+    public:
+        // What the signal that runs the handler does: a click, a choice, a check (or a call
+        // without a signal); a key typed; the end of the typing (focus out, Enter).
+        enum class Kind { Click, Typing, Finishing };
+        // source: the control whose signal runs the handler (null: the form itself).
+        Act(CGenericForm& form, const QObject* source, Kind kind, std::string label = {});
+        // The kind of the signal of source that runs the current handler.
+        Act(CGenericForm& form, const QObject* source, int signalIndex);
+        ~Act();
+        Act(const Act&) = delete;
+        Act& operator=(const Act&) = delete;
+        // The name of the step, when the handler knows a better one ("Delete Param3").
+        void SetLabel(std::string label);
+
+    private:
+        QPointer<CGenericForm> m_form;
+        std::unique_ptr<EditStep> m_step;
+        bool m_bOuter = false;
+        bool m_bFinishing = false;
+    };
+    // The kind of act that the signal of signalIndex of source runs.
+    static Act::Kind ActKindOf(const QObject* source, int signalIndex);
+
+    // Whether the form holds an edit that is in its item but is no step yet.
+    bool HasPendingEdit() const;
+    // The items of the document changed (a step, its undo or redo, a cancelled step): a form
+    // whose items changed shows them as they are now; a form whose item left the document
+    // shows none. The form's own steps change nothing on screen.
+    void FollowChange(const DocumentChange& change);
+    // item (another than the edited one) is about to change with the form's edit: the step
+    // being made keeps its state first.
+    void TouchForStep(EDSItem& item);
+    // The document-wide values (description, [EnumPar] flag) are about to change.
+    void TouchDocumentForStep();
+    // The entries of section are about to be moved, renumbered or counted anew: the step keeps
+    // the section, the order of its list and every entry of it.
+    void TouchSectionForStep(Section& section);
+    // The name of the step that the act going on makes, when the handler knows a better one
+    // than its control's label ("Delete Param3").
+    void NameStep(std::string label);
+    // The label of the step that an edit of control makes: the label of its row as the form
+    // shows it, the caption of a button or check box, the label beside it or the title of its
+    // group; a control may name it in its property "stepLabel".
+    std::string StepLabelOf(const QObject* control) const;
+    // Runs work, which adds or takes items, inside the step being made: the act's step, or
+    // (while a key typed is handled) a step of its own labelled as the typing (or label), after
+    // the edit typed so far became one. The edited item is touched first.
+    void RunInStep(const std::string& label, const std::function<void(EditStep&)>& work);
+    // Runs dialog, which edits the document while it is open: with OK what it changed is part
+    // of the act's step; with Cancel (or Escape) everything it changed goes back.
+    int RunEditingDialog(TarnoDialog& dialog);
 
     // ---- Services of the forms ----
 
@@ -112,7 +186,7 @@ protected:
     virtual void OnRowEdited(int id) {}
     // The form forgets what it keeps of a destroyed item beyond the two pointers.
     virtual void ForgetItem(EDSItem* item) {}
-    // An edit notification of a control: remembered for CommitForm, document modified.
+    // An edit of a control: remembered for the step; typing marks the document modified at once.
     void NoteEdit();
     // Fills the controls again from the item, signals held.
     void ReloadControls();
@@ -139,16 +213,18 @@ protected:
     void SetToolTipReason(QWidget* control, const char* reason);
     // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
     // the event loop. Args are the signal's arguments that work takes (none by default).
+    // The handler runs as one act of the control that sent the signal (see Act).
     template <class... Args, class Work>
     auto Guarded(const char* operation, Work work)
     {
-        return [host = &GetHost(), operation, work = std::move(work)](Args... args) {
+        return [this, host = &GetHost(), operation, work = std::move(work)](Args... args) {
+            Act act(*this, sender(), senderSignalIndex());
             GuardedCall(*host, operation, [&] { work(args...); });
         };
     }
     // Edits one pair of comments of the edited item in the comment editor, whose label names
     // the item. On OK the controls are stored first, then the comments are taken back and the
-    // document is marked modified. False on Cancel, or when the item went away meanwhile.
+    // edit is noted. False on Cancel, or when the item went away meanwhile.
     bool EditComments(std::string& before, std::string& behind, const std::string& label);
 
 public:
@@ -167,6 +243,17 @@ private:
     // The end of every edit of a row: the form's consequences, the modified mark, the rules.
     void AfterRowEdit(int id);
     void EditRowComments(const FieldRowSet::Row& row);
+    // Makes the pending edit one step of the history; false when there was none.
+    bool CommitPending();
+    // The state of the edited item now is the baseline of the next edit; nothing is pending.
+    void ResetBaseline();
+    // The pending edit of control (a key typed in it) is committed when the control loses the
+    // focus or its text is finished.
+    void WatchPendingSource(const QObject* control);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    // Whether item is one the form shows: its shown or edited item, or an entry of the
+    // section it shows.
+    bool ShowsChangeOf(const EDSItem* item, const EDSItem* section) const;
 
     CTARNODoc* m_pDocument;
     // The services a form made without a window records its requests in.
@@ -176,6 +263,23 @@ private:
     EDSItem* m_pHintItem = nullptr;  // the item shown
     EDSItem* m_pItem = nullptr;      // the item edited; never owned
     bool m_bEdited = false;
+    // The state of the edited item when it was shown or the last edit was committed.
+    std::unique_ptr<ItemState> m_baseline;
+    // The further items a pending edit changed, with their states before, in order.
+    struct Touched {
+        EDSItem* item = nullptr;
+        std::unique_ptr<ItemState> before;
+    };
+    std::vector<Touched> m_pendingTouched;
+    std::optional<DocumentState> m_pendingDocument;
+    // The label of the pending edit, and the control it is typed in.
+    std::string m_strPendingLabel;
+    QPointer<QWidget> m_pendingSource;
+    // Open acts (the outermost makes the step), and the form's own step being pushed.
+    int m_nActDepth = 0;
+    Act* m_pOuterAct = nullptr;
+    bool m_bActStep = false;
+    bool m_bCommitting = false;
     // The controls disabled while the form shows no item.
     std::vector<QPointer<QWidget>> m_disabledWithoutItem;
 };

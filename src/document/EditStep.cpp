@@ -17,9 +17,13 @@
 #include <unordered_set>
 #include <utility>
 
-EditStep::EditStep(CTARNODoc& doc, std::string label)
-    : m_doc(doc), m_label(std::move(label)), m_pOuter(doc.OpenStep())
+EditStep::EditStep(CTARNODoc& doc, std::string label) : m_doc(doc), m_label(std::move(label)), m_pOuter(nullptr)
 {
+    // A form edit still pending (a text typed but not yet finished) is the user's act before
+    // this one: it becomes its own step first, so that this step's states start after it.
+    if (!doc.OpenStep() && doc.History().HasPendingEdit())
+        doc.GetDocumentHost().CommitForm(doc);
+    m_pOuter = doc.OpenStep();
     doc.SetOpenStep(this);
 }
 

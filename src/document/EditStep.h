@@ -39,6 +39,8 @@ struct EntryId;
 
 class EditStep {
 public:
+    // An outermost step first asks the document's host to commit a pending form edit
+    // (DocumentHost::CommitForm), which becomes a step of its own before this one.
     EditStep(CTARNODoc& doc, std::string label);
     // Cancels a step that was neither committed nor cancelled.
     ~EditStep();

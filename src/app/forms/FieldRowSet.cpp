@@ -163,29 +163,35 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
 void FieldRowSet::Connect(const Row& row)
 {
     CGenericForm* form = &m_form;
-    auto guarded = [form](const char* what, auto work) {
-        return [form, what, work] {
+    // Each signal runs its handler as one act of the user on the control (see CGenericForm::Act):
+    // typing waits for the text to be finished, anything else is a step at once.
+    using Kind = CGenericForm::Act::Kind;
+    auto guarded = [form](const char* what, QWidget* source, Kind kind, auto work) {
+        return [form, what, source, kind, work] {
+            CGenericForm::Act act(*form, source, kind);
             const std::string operation = form->objectName().toStdString() + "::" + what;
             GuardedCall(form->GetHost(), operation.c_str(), work);
         };
     };
     const Row* at = &row;
-    auto edited = guarded("OnChange", [form, at] { form->RowEdited(*at); });
+    auto edited = [&](Kind kind) { return guarded("OnChange", row.control, kind, [form, at] { form->RowEdited(*at); }); };
     if (auto* edit = qobject_cast<QLineEdit*>(row.control); edit && row.kind != FieldKind::Custom)
-        QObject::connect(edit, &QLineEdit::textEdited, form, edited);
+        QObject::connect(edit, &QLineEdit::textEdited, form, edited(Kind::Typing));
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(row.control); lines && row.kind == FieldKind::Lines)
-        QObject::connect(lines, &QPlainTextEdit::textChanged, form, edited);
+        QObject::connect(lines, &QPlainTextEdit::textChanged, form, edited(Kind::Typing));
     else if (auto* list = qobject_cast<QComboBox*>(row.control); list && row.kind == FieldKind::Choice)
-        QObject::connect(list, &QComboBox::activated, form, edited);
+        QObject::connect(list, &QComboBox::activated, form, edited(Kind::Click));
     else if (auto* box = qobject_cast<QCheckBox*>(row.control); box && row.kind == FieldKind::Check)
-        QObject::connect(box, &QCheckBox::clicked, form, edited);
+        QObject::connect(box, &QCheckBox::clicked, form, edited(Kind::Click));
     if (auto* toggle = qobject_cast<QCheckBox*>(row.labelWidget); toggle && row.switchId != 0)
-        QObject::connect(toggle, &QCheckBox::clicked, form, guarded("OnSwitch", [form, at] { form->RowSwitched(*at); }));
+        QObject::connect(toggle, &QCheckBox::clicked, form,
+                         guarded("OnSwitch", toggle, Kind::Click, [form, at] { form->RowSwitched(*at); }));
     if (auto* mark = qobject_cast<QCheckBox*>(row.markBox))
-        QObject::connect(mark, &QCheckBox::clicked, form, guarded("OnMark", [form, at] { form->RowMarked(*at); }));
+        QObject::connect(mark, &QCheckBox::clicked, form,
+                         guarded("OnMark", mark, Kind::Click, [form, at] { form->RowMarked(*at); }));
     if (row.commentButton)
         QObject::connect(row.commentButton, &QPushButton::clicked, form,
-                         guarded("OnComment", [form, at] { form->EditRowComments(*at); }));
+                         guarded("OnComment", row.commentButton, Kind::Click, [form, at] { form->EditRowComments(*at); }));
 }
 
 void FieldRowSet::Load(const EDSItem* item)
@@ -290,6 +296,16 @@ const FieldRowSet::Row* FieldRowSet::Find(int id) const
 {
     for (const auto& row : m_rows)
         if (id != 0 && (row->id == id || row->switchId == id || row->mark.id == id))
+            return row.get();
+    return nullptr;
+}
+
+const FieldRowSet::Row* FieldRowSet::RowOf(const QWidget* widget) const
+{
+    for (const auto& row : m_rows)
+        if (widget && (widget == row->control || widget == row->labelWidget || widget == row->markBox ||
+                       widget == row->extra || widget == row->commentButton ||
+                       (row->control && row->control->isAncestorOf(widget))))
             return row.get();
     return nullptr;
 }

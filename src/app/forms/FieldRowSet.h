@@ -100,6 +100,8 @@ public:
 
     // The row of control id (or of its switch or mark id), or null.
     const Row* Find(int id) const;
+    // The row that widget is a part of (its label, control, mark, extra or Comment button), or null.
+    const Row* RowOf(const QWidget* widget) const;
     // Puts text into the edit of row id as the user types it; false without such a row.
     bool SetText(int id, const QString& text);
     bool Empty() const { return m_rows.empty(); }

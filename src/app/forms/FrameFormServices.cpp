@@ -34,7 +34,6 @@ void FrameFormServices::EntryAdded(Section& section, Entry& entry)
     m_frame.InsertEntryItem(entry, section);
     if (CBrowseView* tree = m_frame.GetTreePane())
         tree->UpdateItemText(section, true);
-    m_frame.GetDocument()->SetModifiedFlag();
 }
 
 void FrameFormServices::InsertSection(Section& section)

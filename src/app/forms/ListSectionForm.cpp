@@ -49,17 +49,19 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     if (m_shape.note)
         grid->addWidget(new WrapLabel(QString::fromLatin1(m_shape.note), parent), line++, 0, 1, columns);
 
-    auto guarded = [this](const char* what, auto work) {
-        return [this, what, work] {
+    // Each command is one act of the user on the form: one step with all it changes.
+    auto guarded = [this](const char* what, QWidget* source, auto work) {
+        return [this, what, source, work] {
+            CGenericForm::Act act(m_form, source, CGenericForm::Act::Kind::Click);
             const std::string operation = m_form.objectName().toStdString() + "::" + what;
             GuardedCall(m_form.GetHost(), operation.c_str(), work);
         };
     };
-    connect(add, &QPushButton::clicked, this, guarded("OnAdd", [this] { Add(); }));
+    connect(add, &QPushButton::clicked, this, guarded("OnAdd", add, [this] { Add(); }));
     if (edit)
-        connect(edit, &QPushButton::clicked, this, guarded("OnEdit", [this] { Open(); }));
-    connect(remove, &QPushButton::clicked, this, guarded("OnDelete", [this] { Delete(); }));
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", [this] { Open(); }));
+        connect(edit, &QPushButton::clicked, this, guarded("OnEdit", edit, [this] { Open(); }));
+    connect(remove, &QPushButton::clicked, this, guarded("OnDelete", remove, [this] { Delete(); }));
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, guarded("OnDblClkList", m_list, [this] { Open(); }));
     if (m_shape.dragToReorder)
         new RowDrop(m_form, m_list, m_form.objectName().toStdString() + "::OnDrop", [this](int from, int to) {
             if (m_hooks.drop)
@@ -129,7 +131,9 @@ void EntryListPanel::AddThroughDialog()
     Section* section = m_hooks.section();
     if (!section)
         return;
-    m_form.Services().AddEntries(*section, std::string());
+    m_form.TouchForStep(*section);
+    if (Entry* added = m_form.Services().AddEntries(*section, std::string()))
+        m_form.NameStep("Add Entry " + added->GetKeyword());
     if (m_hooks.added)
         m_hooks.added();
 }
@@ -145,6 +149,12 @@ void EntryListPanel::Delete()
     }
     if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
+    m_form.NameStep("Delete " + entry->GetKeyword());
+    // The rest of the list may take other numbers and places.
+    if (m_shape.renumber || m_shape.dragToReorder)
+        m_form.TouchSectionForStep(*section);
+    else
+        m_form.TouchForStep(*section);
     if (!(m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry)))
         return;
     if (m_hooks.removed)
@@ -208,6 +218,8 @@ void EntryListPanel::Drop(int from, int to)
         --place;
     else if (!target && at > place)
         ++place;
+    m_form.NameStep("Move " + dragged->GetKeyword());
+    m_form.TouchSectionForStep(*section);
     if (at != place && !section->MoveEntry(at, place))
         return;
     AfterChange(*section);

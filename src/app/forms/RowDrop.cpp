@@ -39,6 +39,7 @@ bool RowDrop::eventFilter(QObject* watched, QEvent* event)
         const int to = m_list->rowAt(drop->position().toPoint().y());
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
+        CGenericForm::Act act(m_form, m_list, CGenericForm::Act::Kind::Click);
         GuardedCall(m_form.GetHost(), m_operation.c_str(), [this, from, to] { m_drop(from, to); });
         return true;
     }

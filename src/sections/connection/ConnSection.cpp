@@ -352,7 +352,6 @@ bool ConnSection::MoveConnection(int dragged, int hit)
     MoveEntry(first + dragged, first + DropPlace(dragged, hit, count));
     EntriesChanged();
     RenumberConnections();
-    GetDocument().SetModifiedFlag();
     return true;
 }
 

@@ -118,7 +118,7 @@ public:
     // section in list order, from 0) before the one at row hit (-1 or a row past the ConnectionN:
     // behind the last), then renumbers them. Dropped on its own row or the next one it stays
     // where it is (the numbers are closed up all the same). False, with nothing changed, for a
-    // dragged row that is no ConnectionN; otherwise the document is marked modified.
+    // dragged row that is no ConnectionN.
     bool MoveConnection(int dragged, int hit);
     // The Exclude_AggregationN records anew from the ConnectionN of the section in list order:
     // "Exclude_Aggregation" and N with the connection's value. None while the section carries

@@ -38,7 +38,7 @@ public:
     virtual bool RemovePortConnectionManager(const Entry& port) = 0;
 
     // The tree shows entry, which the form added to section itself (without the add-entry
-    // dialog), under the section's node in its place; the document is marked modified.
+    // dialog), under the section's node in its place.
     virtual void EntryAdded(Section& section, Entry& entry) = 0;
 
     // A section the form made (as the connection form makes [Connection Manager] for a default

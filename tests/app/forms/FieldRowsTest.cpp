@@ -5,6 +5,7 @@
 #include "app/forms/TypedForm.h"
 #include "document/CTARNODoc.h"
 #include "model/Entry.h"
+#include "model/StateParts.h"
 #include "sections/forms/RecordingFormServices.h"
 #include "support/FormDriver.h"
 #include "support/RecordingHost.h"
@@ -33,6 +34,16 @@ public:
     bool module = false;
     std::string minimum = "0";
     CommentPair header, nameComments, urlComments, excludeComments;
+
+    // What an edit of the form changes is a step of the history: the entry keeps its state.
+    static auto Values()
+    {
+        return std::tuple(&KitEntry::name, &KitEntry::size, &KitEntry::addressable, &KitEntry::type, &KitEntry::url,
+                          &KitEntry::exclude, &KitEntry::module, &KitEntry::minimum, &KitEntry::header,
+                          &KitEntry::nameComments, &KitEntry::urlComments, &KitEntry::excludeComments);
+    }
+    std::unique_ptr<ItemState> SaveState() const override { return SaveItemState(*this, Values()); }
+    void RestoreState(const ItemState& state) override { RestoreItemState(*this, state, Values()); }
 };
 
 enum Id {

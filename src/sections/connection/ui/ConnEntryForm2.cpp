@@ -5,6 +5,7 @@
 #include "app/EntryChoiceList.h"
 #include "app/ShrinkComboBox.h"
 #include "document/CTARNODoc.h"
+#include "document/EditStep.h"
 #include "editors/ui/AuxConnPathDlg.h"
 #include "editors/ui/AuxDecodeConnPathDlg.h"
 #include "editors/ui/AuxMInConnCP.h"
@@ -662,13 +663,31 @@ void ConnEntryForm2::OnRowEdited(int id)
     AfterEdit();
 }
 
+void ConnEntryForm2::StoreConnection(ConnEntry& entry)
+{
+    CTARNODoc& doc = *GetDocument();
+    Section* main = doc.FindSection(kSectionKindConnectionManager, 0);
+    if (main || entry.GetEntryKindValue() != EntryKindValue(EK_Normal) || !doc.m_bSafety || !entry.m_bDefaultSafety) {
+        if (main)
+            TouchForStep(*main);
+        StoreEdit(doc, entry);
+        return;
+    }
+    // The section is made: that is a step, whatever was typed.
+    RunInStep({}, [&](EditStep& step) {
+        if (Section* made = StoreEdit(doc, entry)) {
+            step.SectionAdded(*made);
+            Services().InsertSection(*made);
+        }
+    });
+}
+
 void ConnEntryForm2::AfterEdit()
 {
     ConnEntry* entry = EditedItem();
     if (!entry)
         return;
-    if (Section* made = StoreEdit(*GetDocument(), *entry))
-        Services().InsertSection(*made);
+    StoreConnection(*entry);
     NoteEdit();
     // The rows show the entry again, the property tree keeps its selection.
     {
@@ -787,8 +806,7 @@ void ConnEntryForm2::OnValueEdited(const QString& text)
         return;
     SetSlotText(*GetDocument(), *entry, kProperties[static_cast<size_t>(m_nLeaf)].slot, FromUi(text));
     // The text typed stays in the edit: the slot may hold the keyword it names.
-    if (Section* made = StoreEdit(*GetDocument(), *entry))
-        Services().InsertSection(*made);
+    StoreConnection(*entry);
     NoteEdit();
 }
 

@@ -81,6 +81,10 @@ private:
     // After an edit: the words and DefaultSafetyConnections are stored, the controls show the
     // entry again (the property tree keeps its selection).
     void AfterEdit();
+    // Stores the entry's encoded values and the list of default safety connections of
+    // [Connection Manager] (made by the first default safety connection of a Safety EDS
+    // without one).
+    void StoreConnection(ConnEntry& entry);
     void ShowEntry();
     // The lists whose bits are marked show their marks as an extra item.
     void ShowMarkItems(const ConnEntry& entry);

@@ -360,7 +360,10 @@ void ConnSectionForm::OnExcludeAnswer(bool yes)
 void ConnSectionForm::DropConnection(int from, int to)
 {
     ConnSection* section = ShownItem();
-    if (!section || !section->MoveConnection(from, to))
+    if (!section)
+        return;
+    TouchSectionForStep(*section);
+    if (!section->MoveConnection(from, to))
         return;
     section->RebuildExcludeAggregationRecords();
     SyncInternationalizationSection(nullptr);

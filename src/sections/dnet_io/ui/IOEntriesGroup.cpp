@@ -96,8 +96,11 @@ void IOEntriesGroup::DropRow(int from, int to)
 {
     IOInfoSection* body = m_hooks.body();
     Entry* dragged = m_pPanel->EntryOfRow(from);
-    if (!body || !dragged || from == to ||
-        !DropEntry(*body, *dragged, to >= 0 ? m_pPanel->EntryOfRow(to) : nullptr, m_bExa))
+    if (!body || !dragged || from == to)
+        return;
+    m_form.NameStep("Move " + dragged->GetKeyword());
+    m_form.TouchSectionForStep(*body);
+    if (!DropEntry(*body, *dragged, to >= 0 ? m_pPanel->EntryOfRow(to) : nullptr, m_bExa))
         return;
     Changed();
     m_hooks.reload();

@@ -106,8 +106,10 @@ void FileForm::LoadControls()
 void FileForm::StoreControls()
 {
     FileEntry* entry = EditedItem();
-    if (!entry)
+    if (!entry || GetDocument()->m_strDescription == entry->m_strDescText)
         return;
+    // The description is the document's too (the window title shows it).
+    TouchDocumentForStep();
     GetDocument()->m_strDescription = entry->m_strDescText;
     UpdateDocumentTitle();
 }

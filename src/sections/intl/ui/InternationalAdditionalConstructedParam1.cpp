@@ -75,30 +75,8 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
 
 void InternationalAdditionalConstructedParam1::OnInitDialog()
 {
-    m_openedValues.clear();
-    for (int field = kFirstField; field < kFirstField + static_cast<int>(kFields.size()); ++field) {
-        const EDSSTRINGIData* value = m_entry.Field(field);
-        m_openedValues.push_back(value ? *value : EDSSTRINGIData());
-        const auto slot = static_cast<size_t>(field - 1);
-        m_openedCommentsBefore[static_cast<size_t>(field - kFirstField)] = m_entry.m_FieldCommentsBefore[slot];
-        m_openedCommentsBehind[static_cast<size_t>(field - kFirstField)] = m_entry.m_FieldCommentsBehind[slot];
+    for (int field = kFirstField; field < kFirstField + static_cast<int>(kFields.size()); ++field)
         ShowField(field);
-    }
-    m_bOpenedModified = m_form.GetDocument()->IsModified();
-}
-
-void InternationalAdditionalConstructedParam1::reject()
-{
-    for (int field = kFirstField; field < kFirstField + static_cast<int>(kFields.size()); ++field) {
-        const auto index = static_cast<size_t>(field - kFirstField);
-        if (EDSSTRINGIData* value = m_entry.Field(field); value && index < m_openedValues.size())
-            *value = m_openedValues[index];
-        const auto slot = static_cast<size_t>(field - 1);
-        m_entry.m_FieldCommentsBefore[slot] = m_openedCommentsBefore[index];
-        m_entry.m_FieldCommentsBehind[slot] = m_openedCommentsBehind[index];
-    }
-    m_form.GetDocument()->SetModifiedFlag(m_bOpenedModified);
-    TarnoDialog::reject();
 }
 
 void InternationalAdditionalConstructedParam1::ShowField(int field)

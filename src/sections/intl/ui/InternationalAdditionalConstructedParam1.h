@@ -2,15 +2,14 @@
 // The ten further fields of a constructed parameter's translation: the unit strings and the
 // help strings of its five members, each shown as its text with an Edit button (the STRINGI
 // editor beside the member's own string) and a Comment button. Every change goes into the
-// translation at once; Cancel puts the ten fields and their comments back as they were when
-// the dialog opened, and the document's modified mark with them.
+// translation at once; the form runs the dialog so that Cancel puts the ten fields and their
+// comments back as they were when the dialog opened, and the document's modified mark with
+// them (CGenericForm::RunEditingDialog).
 
 #include "app/TarnoDialog.h"
-#include "model/EDSSTRINGIData.h"
 
 #include <array>
 #include <string>
-#include <vector>
 
 class InternationalizationEntry;
 class InternationalizationEntryForm;
@@ -49,7 +48,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void reject() override;
 
 private:
     void ShowField(int field);
@@ -57,9 +55,4 @@ private:
     InternationalizationEntryForm& m_form;
     InternationalizationEntry& m_entry;
     std::array<QPlainTextEdit*, 10> m_texts{};
-    // The ten fields and their comments as the dialog found them, and the modified mark.
-    std::vector<EDSSTRINGIData> m_openedValues;
-    std::array<std::string, 10> m_openedCommentsBefore;
-    std::array<std::string, 10> m_openedCommentsBehind;
-    bool m_bOpenedModified = false;
 };

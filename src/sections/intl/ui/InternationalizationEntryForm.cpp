@@ -186,6 +186,7 @@ void InternationalizationEntryForm::OnAdditionalFields()
     Translation* entry = EditedItem();
     if (!entry || !entry->TranslatesConstructedParam())
         return;
+    // Every change goes into the translation at once; Cancel takes them all back.
     InternationalAdditionalConstructedParam1 dialog(*this, *entry, this);
-    dialog.DoModal();
+    RunEditingDialog(dialog);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "document/CTARNODoc.h"
+#include "document/EditStep.h"
 #include "sections/intl/IntlItemTexts.h"
 
 #include <QComboBox>
@@ -94,9 +95,16 @@ void InternationalizationSecForm::AddEntry()
     const int index = Choices()->currentIndex();
     if (!section || index < 1 || index > static_cast<int>(m_choices.size()))
         return;
-    InternationalizationEntry* entry = section->AddTranslation(m_choices[static_cast<size_t>(index - 1)]);
+    InternationalizationEntry* entry = nullptr;
+    RunInStep({}, [&](EditStep& step) {
+        step.Touch(*section);
+        entry = section->AddTranslation(m_choices[static_cast<size_t>(index - 1)]);
+        if (entry)
+            step.EntryAdded(*section, *entry);
+    });
     if (!entry)
         return;
+    NameStep("Add Entry " + entry->GetKeyword());
     Services().EntryAdded(*section, *entry);
     NoteEdit();
     ReloadControls();

@@ -157,6 +157,8 @@ ObjectClassBlock::~ObjectClassBlock() = default;
 
 void ObjectClassBlock::Guard(const char* operation, std::function<void()> work)
 {
+    // The handler is one act of the user on the form (see CGenericForm::Act).
+    CGenericForm::Act act(m_form, sender(), senderSignalIndex());
     const std::string name = m_form.objectName().toStdString() + "::" + operation;
     GuardedCall(m_form.GetHost(), name.c_str(), work);
 }
@@ -523,15 +525,14 @@ int ObjectClassBlock::SelectedServiceDescription() const
 
 bool ObjectClassBlock::EditServiceDescription(ServiceDescription& record, const std::vector<std::string>& names)
 {
-    // Opening the dialog is an edit, whatever the user then does.
-    m_hooks.noteEdit();
     ServiceDescriptionDlg dialog(m_form.GetHost(), &m_form);
     dialog.m_pRecord = &record;
     dialog.m_pDocument = m_form.GetDocument();
     dialog.LoadFromRecord();
     // The dialog refuses what cannot be stored and stays open, so that nothing typed is lost.
     dialog.m_otherNames = ServiceDescriptionEdit::OtherNames(names, record.m_strServiceName);
-    if (dialog.DoModal() != IDOK)
+    // The comments it stores at once go back with Cancel.
+    if (m_form.RunEditingDialog(dialog) != IDOK)
         return false;
     m_hooks.storeControls();
     ServiceDescriptionEdit::Store(record, dialog.m_edit);

@@ -5,7 +5,8 @@
 // dialog and on OK stores the texts (CObjectClassGenericForm::EditServiceDescription). OK judges
 // the texts first: a refused edit keeps the dialog open, with its input, after the message.
 // The comments of the five fields are stored into the record as soon as their comment dialog
-// is confirmed, whatever happens to the dialog afterwards.
+// is confirmed; the form runs the dialog so that Cancel takes them back
+// (CGenericForm::RunEditingDialog).
 
 #include "app/TarnoDialog.h"
 #include "model/ServiceDescription.h"

@@ -773,9 +773,14 @@ void ParamEntryForm::OnSelChangeDataType()
             return;
         }
     m_changedButtons = plan.buttons;
+    // The translation's enumeration and the section's count of new codes follow the type.
+    if (translation)
+        TouchForStep(*translation);
+    auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
+    if (params)
+        TouchForStep(*params);
     Edit([&](ParamEntry& edited) { ApplyTypeChange(edited, plan, translation); });
-    if (auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
-        params && FollowNewCodeOnlyCount(*params, previous, code))
+    if (params && FollowNewCodeOnlyCount(*params, previous, code))
         GetHost().ShowMessage(kNewCodesWarning, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -855,11 +860,14 @@ void ParamEntryForm::OnEditInternationalString(int field)
     for (const IntlRow& row : kIntlRows)
         if (row.field == field)
             intl = &row;
-    if (!intl || !EditSTRINGI(&entry->EditIntlValue(field), intl->name, std::string(entry->GetField(intl->plainField)), 1))
+    // The editor works on a copy: a Cancel leaves the entry exactly as it was.
+    EDSSTRINGIData value = entry->IntlValue(field);
+    if (!intl || !EditSTRINGI(&value, intl->name, std::string(entry->GetField(intl->plainField)), 1))
         return;
-    // The editor marked the document modified; the field shows the value's text.
+    // The field shows the value's text.
     if (EditedItem() == entry)
         Edit([&](ParamEntry& edited) {
+            edited.EditIntlValue(field) = std::move(value);
             edited.SetField(field, ComplexValues::STRINGIDisplayText(edited.IntlValue(field)));
         });
 }
@@ -962,6 +970,10 @@ void ParamEntryForm::OnEnumerate()
         return;
     }
     auto* params = GetDocument()->FindSection(kSectionKindParams, 0);
+    // Every enumeration of the section may change, and the document's [EnumPar] flag.
+    if (params)
+        TouchSectionForStep(*params);
+    TouchDocumentForStep();
     const std::string refused = params ? ConvertEnumParEnumerations(*params) : entry->GetKeyword();
     if (!refused.empty()) {
         GetHost().ShowMessage(EnumParConversionRefusal(refused));
@@ -979,7 +991,9 @@ void ParamEntryForm::OnFixedValues()
         return;
     FixedDlg dialog(this);
     dialog.m_strCaption = "[Param] Entry - " + ListKeyword("Fixed");
-    dialog.m_pFixedList = &entry->EditFixedList();
+    // The dialog works on a copy: a Cancel leaves the entry exactly as it was.
+    ParamPairList fixed = entry->FixedList();
+    dialog.m_pFixedList = &fixed;
     dialog.m_pEnumList = &entry->m_enumList;
     dialog.m_strDataType = entry->GetField(PF_DataType);
     dialog.m_bEnumPar = AccessEnumParFlag(GetDocument(), false, false);
@@ -989,7 +1003,7 @@ void ParamEntryForm::OnFixedValues()
         dialog.m_nEnumParStartBit = ok ? static_cast<uint32_t>(HighestSetBit64(minimum)) : 0;
     }
     if (dialog.DoModal() == IDOK && EditedItem() == entry)
-        Edit([](ParamEntry&) {});
+        Edit([&](ParamEntry& edited) { edited.EditFixedList() = std::move(fixed); });
 }
 
 void ParamEntryForm::OnRanges()
@@ -1000,9 +1014,11 @@ void ParamEntryForm::OnRanges()
         return;
     RangesDlg dialog(GetHost(), this);
     dialog.m_strLabel = "[Param] Entry - " + ListKeyword("Ranges");
-    dialog.m_pRangesList = &entry->EditRangesList();
+    // The dialog works on a copy: a Cancel leaves the entry exactly as it was.
+    ParamPairList ranges = entry->RangesList();
+    dialog.m_pRangesList = &ranges;
     dialog.m_strDataType = entry->GetField(PF_DataType);
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
-    Edit([](ParamEntry&) {});
+    Edit([&](ParamEntry& edited) { edited.EditRangesList() = std::move(ranges); });
 }

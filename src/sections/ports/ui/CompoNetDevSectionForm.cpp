@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "document/CTARNODoc.h"
+#include "document/EditStep.h"
 #include "model/NumberParsing.h"
 #include "sections/ports/CompoNetDevSection.h"
 #include "sections/ports/CompoNetIOSection.h"
@@ -243,11 +244,18 @@ void CompoNetDevSectionForm::ShowInfo(CompoNetIOKeyword keyword)
 CompoNetIOEntry* CompoNetDevSectionForm::CreateIOSection()
 {
     CTARNODoc* doc = GetDocument();
-    Section* section = doc->CreateSection(kSectionKindCompoNetIO);
-    auto* io = dynamic_cast<CompoNetIOSection*>(section);
+    CompoNetIOSection* io = nullptr;
+    RunInStep({}, [&](EditStep& step) {
+        Section* section = doc->CreateSection(kSectionKindCompoNetIO);
+        if (!section)
+            return;
+        step.SectionAdded(*section);
+        io = dynamic_cast<CompoNetIOSection*>(section);
+        if (io)
+            io->AddEntry(nullptr, nullptr);
+    });
     if (!io)
         return nullptr;
-    io->AddEntry(nullptr, nullptr);
     Services().InsertSection(*io);
     return io->GetKeywordEntry();
 }
