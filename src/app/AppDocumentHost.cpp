@@ -187,6 +187,11 @@ void AppDocumentHost::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)
     m_documents.OnItemDestroyed(doc, item);
 }
 
+void AppDocumentHost::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
+{
+    m_documents.OnDocumentChanged(doc, change);
+}
+
 void AppDocumentHost::OnDocumentDestroyed(CTARNODoc& doc)
 {
     m_app.m_openDocuments.RemoveOwner(&doc);

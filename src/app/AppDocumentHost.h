@@ -40,6 +40,7 @@ public:
     void OnModifiedChanged(CTARNODoc& doc) override;
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
     void OnDocumentDestroyed(CTARNODoc& doc) override;
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override;
 
 private:
     CTARNOApp& m_app;

@@ -4,9 +4,9 @@
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
-#include "app/ItemCommands.h"
 #include "app/TreeChildOrder.h"
 #include "document/CTARNODoc.h"
+#include "document/ItemCommands.h"
 #include "model/Section.h"
 
 #include <QContextMenuEvent>

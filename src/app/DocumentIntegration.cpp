@@ -6,8 +6,8 @@
 #include "app/CommandIds.h"
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
-#include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
+#include "document/ItemCommands.h"
 
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -273,6 +273,11 @@ void DocumentIntegration::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)
     m_copyBuffer.OnItemDestroyed(doc, item);
     if (CChildFrame* frame = FrameOf(&doc))
         frame->OnItemDestroyed(item);
+}
+
+void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
+{
+    m_copyBuffer.OnItemsRemoved(doc, change);
 }
 
 void DocumentIntegration::OnDocumentDestroyed(CTARNODoc& doc)

@@ -5,8 +5,8 @@
 // own clipboard, and answers the documents' requests through its AppDocumentHost.
 
 #include "app/AppDocumentHost.h"
-#include "app/CopyBuffer.h"
 #include "app/DocumentCommands.h"
+#include "document/CopyBuffer.h"
 
 #include <QObject>
 
@@ -60,6 +60,8 @@ public:
 
     // ---- From the documents and their windows ----
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item);
+    // Items of doc changed through its history: the copy buffer forgets what left the document.
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change);
     void OnDocumentDestroyed(CTARNODoc& doc);
     void OnFrameCreated(CChildFrame* frame);
     void OnFrameDestroyed(CChildFrame* frame);

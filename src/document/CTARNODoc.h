@@ -50,6 +50,8 @@ public:
     void SetOpenStep(EditStep* step) { m_pOpenStep = step; }
     // The open step keeps the state of item before it changes.
     void NoteChanging(EDSItem& item) override;
+    // The open step keeps the order of section's list before it changes.
+    void NoteReordering(Section& section) override;
     // A removal outside the history destroys an item of the document: the history forgets its
     // steps (they might name it), and the document stays modified until it is saved.
     void NoteDestroying(EDSItem& item) override;
