@@ -201,6 +201,9 @@ Entry* ItemCommands::AddEntries(Section& section, const std::string& keyword)
             break;
     }
     step.SetLabel(LabelOf("Add Entry", added));
+    // The window shows the last entry made.
+    if (!added.empty())
+        step.SetFocus(added.back());
     step.Commit();
     m_ui.UpdateItemText(section, true);
     m_host.UpdateAllViews(m_doc, &section);
