@@ -70,6 +70,9 @@ const std::string kVariants = "[Variant_IO_Info]\n"
                               "        Selection1 = ;\n"
                               "        Input1 = " + kString + ", " + kString + ";\n"
                               "        EndSelection1 = ;\n";
+const std::string kConnections =
+    "[Connection Manager]\n"
+    "        Connection1 = 0x84010002, 0x44640405, Param1,2,Assem1,Param2,2,Assem2,,,,, \"One\", \"\", \"20 04\";\n";
 const std::string kCapacity = "[Capacity]\n"
                               "        TSpec1 = TxRx, 500, 10;\n"
                               "        TSpec2 = Tx, 100, 25;\n"
@@ -369,15 +372,22 @@ TEST(ItemCommandsUndoTest, EntryPropertiesIsOneStep)
 
 TEST(ItemCommandsUndoTest, PasteIsOneStep)
 {
-    UndoWindow source(kParams + kCapacity);
+    UndoWindow source(kParams + kAssembly + kConnections + kCapacity);
     ASSERT_TRUE(source.loaded);
     CopyBuffer& buffer = source.host->buffer;
 
-    // Within one document.
+    // Within one document; the copy of a connection refers to the same parameters and assemblies.
     ASSERT_TRUE(buffer.CopyItem(source.doc.get(), source.Item(kSectionKindParams, "Param1"), *source.host))
         << testing::PrintToString(source.host->BoxTexts());
     source.ui.addStart = 5;
     ExpectOneStep(source, "Paste Param5", [&] { source.commands.OnPasteItem(nullptr); });
+    Section* manager = source.Find(kSectionKindConnectionManager);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(buffer.CopyItem(source.doc.get(), source.Item(kSectionKindConnectionManager, "Connection1"),
+                                *source.host))
+        << testing::PrintToString(source.host->BoxTexts());
+    source.ui.addStart = 3;
+    ExpectOneStep(source, "Paste Connection3", [&] { source.commands.OnPasteItem(manager); });
 
     // Across documents: parameters, a section, and a vendor-specific entry.
     UndoWindow target(kParams, source.host);
@@ -397,6 +407,14 @@ TEST(ItemCommandsUndoTest, PasteIsOneStep)
     ASSERT_TRUE(buffer.CopyItem(source.doc.get(), source.Find(kSectionKindParams), *source.host))
         << testing::PrintToString(source.host->BoxTexts());
     ExpectOneStep(withoutParams, "Paste [Params]", [&] { withoutParams.commands.OnPasteItem(nullptr); });
+
+    // A section whose entries refer to the parameters and assemblies of the document pasted into.
+    UndoWindow withoutConnections(kParams + kAssembly, source.host);
+    ASSERT_TRUE(withoutConnections.loaded);
+    ASSERT_TRUE(buffer.CopyItem(source.doc.get(), manager, *source.host))
+        << testing::PrintToString(source.host->BoxTexts());
+    ExpectOneStep(withoutConnections, "Paste [Connection Manager]",
+                  [&] { withoutConnections.commands.OnPasteItem(nullptr); });
 }
 
 TEST(ItemCommandsUndoTest, TheCopyBufferForgetsWhatLeavesTheDocument)
