@@ -7,6 +7,7 @@
 #include "app/TarnoDialog.h"
 #include "app/WrapCheckBox.h"
 #include "app/WrapLabel.h"
+#include "model/TextUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,6 +292,26 @@ const FieldRowSet::Row* FieldRowSet::Find(int id) const
     for (const auto& row : m_rows)
         if (id != 0 && (row->id == id || row->switchId == id || row->mark.id == id))
             return row.get();
+    return nullptr;
+}
+
+QWidget* FieldRowSet::ControlOfLabel(std::string_view label) const
+{
+    auto plain = [](std::string_view text) {
+        std::string out;
+        for (char c : text)
+            if (c != '&')
+                out += c;
+        while (!out.empty() && (out.back() == ':' || out.back() == ' '))
+            out.pop_back();
+        return out;
+    };
+    const std::string wanted = plain(label);
+    if (wanted.empty())
+        return nullptr;
+    for (const auto& row : m_rows)
+        if (row->label && row->control && EqualsNoCase(plain(row->label), wanted))
+            return row->control;
     return nullptr;
 }
 

@@ -1,0 +1,210 @@
+// The comparison of two EDS files by meaning, on small fixtures (one behaviour each) and on the
+// corpus (a file against itself re-saved, and against a copy with one field changed).
+
+#include "compare/ComparisonReport.h"
+#include "compare/EdsComparison.h"
+#include "model/Section.h"
+#include "sections/params/ParamEntry.h"
+#include "support/CorpusFiles.h"
+#include "support/EdsFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kFile = "[File]\n"
+                          "        DescText = \"Test\";\n"
+                          "        CreateDate = 01-02-2020;\n"
+                          "        CreateTime = 10:00:00;\n"
+                          "        ModDate = 01-02-2020;\n"
+                          "        ModTime = 10:00:00;\n"
+                          "        Revision = 1.0;\n";
+
+const std::string kDevice = "[Device]\n"
+                            "        VendCode = 1;\n"
+                            "        VendName = \"Vendor\";\n"
+                            "        ProdType = 12;\n"
+                            "        ProdTypeStr = \"Adapter\";\n"
+                            "        ProdCode = 1;\n"
+                            "        MajRev = 1;\n"
+                            "        MinRev = 1;\n"
+                            "        ProdName = \"Product\";\n";
+
+// A parameter of type UINT with a name and a default.
+std::string Param(int n, const std::string& name, const std::string& defaultValue)
+{
+    return "        Param" + std::to_string(n) + " = 0,,,0x0000,0xC7,2,\"" + name +
+           "\",\"\",\"\",0,100," + defaultValue + ",,,,,,,,,;\n";
+}
+
+std::vector<std::string> Lines(const std::vector<Difference>& differences)
+{
+    std::vector<std::string> lines;
+    for (const Difference& d : differences)
+        lines.push_back(ComparisonReport::Line(d));
+    return lines;
+}
+
+std::vector<std::string> Compare(const std::string& oldText, const std::string& newText,
+                                 const CompareOptions& options = {})
+{
+    OpenedEds oldEds(oldText, "old.eds");
+    OpenedEds newEds(newText, "new.eds");
+    EXPECT_TRUE(oldEds.doc && newEds.doc);
+    if (!oldEds.doc || !newEds.doc)
+        return {"not loaded"};
+    return Lines(CompareDocuments(*oldEds.doc, *newEds.doc, options));
+}
+
+TEST(EdsComparisonTest, LayoutThatMeansTheSameIsNoDifference)
+{
+    const std::string params = "[Params]\n" + Param(1, "Speed", "10") + Param(2, "Torque", "0x0A");
+    const std::string base = kFile + kDevice + params;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"blanks and empty lines", "\n\n" + kFile + "\n\n" + ReplaceAll(kDevice, "        ", "\t  ") + "\n" + params},
+        {"line breaks inside an entry",
+         kFile + kDevice + "[Params]\n" + ReplaceAll(Param(1, "Speed", "10"), ",", ",\n      ") +
+             Param(2, "Torque", "0x0A")},
+        {"the order of the keywords of [Device]",
+         kFile +
+             "[Device]\n ProdName = \"Product\";\n MinRev = 1;\n MajRev = 1;\n ProdCode = 1;\n"
+             " ProdTypeStr = \"Adapter\";\n ProdType = 12;\n VendName = \"Vendor\";\n VendCode = 1;\n" +
+             params},
+        {"the letter case of keywords", kFile + ReplaceAll(kDevice, "VendCode", "VENDCODE") + "[Params]\n" +
+                                            ReplaceAll(Param(1, "Speed", "10"), "Param1", "param1") +
+                                            Param(2, "Torque", "0x0A")},
+        {"a number in another notation",
+         kFile + ReplaceAll(kDevice, "ProdType = 12", "ProdType = 0x0C") + "[Params]\n" + Param(1, "Speed", "0x0a") +
+             Param(2, "Torque", "10")},
+        {"a date and a time without leading zeros",
+         ReplaceAll(ReplaceAll(kFile, "CreateDate = 01-02-2020", "CreateDate = 1-2-2020"), "CreateTime = 10:00:00",
+                    "CreateTime = 10:0:0") +
+             kDevice + params},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Compare(base, c.text), std::vector<std::string>{}) << c.what;
+}
+
+TEST(EdsComparisonTest, EveryKindOfDifference)
+{
+    const std::string oldText = kFile + kDevice + "[Params]\n" + Param(1, "Speed", "10") + Param(2, "Torque", "5") +
+                                "        $ the limit\n" + Param(3, "Limit", "1") + "[Groups]\n" +
+                                "        Group1 = \"All\",2,1,2;\n";
+    const std::string newText = ReplaceAll(kFile, "Revision = 1.0", "Revision = 1.1") + kDevice + "[Params]\n" +
+                                Param(1, "Speed", "10") + Param(2, "Torque", "7") + "        $ the upper limit\n" +
+                                Param(3, "Limit", "1") + Param(4, "Ramp", "3") + "[Assembly]\n" +
+                                "        Assem1 = \"In\",\"20 04 24 01 30 03\",2,,,,16,Param1;\n";
+    EXPECT_EQ(Compare(oldText, newText),
+              (std::vector<std::string>{
+                  "[File] Revision: EDS Revision: 1.0 -> 1.1",
+                  "[Params] Param2: Default Value: 5 -> 7",
+                  "[Params] Param3: comment: $ the limit -> $ the upper limit",
+                  "[Params] Param4: added: 0,,,0x0000,0xC7,2,\"Ramp\",\"\",\"\",0,100,3,,,,,,,,,",
+                  "[Groups]: section removed",
+                  "[Assembly]: section added",
+              }));
+    CompareOptions noComments;
+    noComments.comments = false;
+    EXPECT_EQ(Compare(oldText, newText, noComments).size(), 5u);
+    // And back: what was added is removed.
+    EXPECT_EQ(Compare(newText, oldText)[3],
+              "[Params] Param4: removed: 0,,,0x0000,0xC7,2,\"Ramp\",\"\",\"\",0,100,3,,,,,,,,,");
+}
+
+TEST(EdsComparisonTest, RenumberedEntriesAreMatchedAndReferencesFollowThem)
+{
+    auto text = [](std::vector<std::string> names, const std::string& members) {
+        std::string params = "[Params]\n";
+        for (size_t i = 0; i < names.size(); ++i)
+            params += Param(static_cast<int>(i) + 1, names[i], std::to_string(i));
+        // The defaults follow the names, so that an inserted parameter leaves every other one's
+        // content as it was.
+        return kFile + kDevice + params + "[Assembly]\n        Assem1 = \"In\",\"20 04 24 01 30 03\",4,,,," + members +
+               ";\n";
+    };
+    const std::string oldText = ReplaceAll(text({"A", "B", "C"}, "16,Param2,16,Param3"), "0,100,1,", "0,100,1,");
+    // Param2 inserted before B: B and C move on by one, and the members follow them.
+    std::string newText = text({"A", "New", "B", "C"}, "16,Param3,16,Param4");
+    // The defaults of B and C stay theirs.
+    newText = ReplaceAll(newText, "\"B\",\"\",\"\",0,100,2,", "\"B\",\"\",\"\",0,100,1,");
+    newText = ReplaceAll(newText, "\"C\",\"\",\"\",0,100,3,", "\"C\",\"\",\"\",0,100,2,");
+    EXPECT_EQ(Compare(oldText, newText), (std::vector<std::string>{
+                                             "[Params] Param2 is now Param3",
+                                             "[Params] Param3 is now Param4",
+                                             "[Params] Param2: added: 0,,,0x0000,0xC7,2,\"New\",\"\",\"\",0,100,1,,,,,,,,,",
+                                         }));
+    // A member that kept the old number now names another parameter: that is a change.
+    const std::string stayed = ReplaceAll(newText, "16,Param3,16,Param4", "16,Param2,16,Param4");
+    EXPECT_EQ(Compare(oldText, stayed).back(), "[Assembly] Assem1: field 8: Param2 -> Param2 (renumbered since, it would name Param3)");
+}
+
+TEST(EdsComparisonTest, ChangedSafetyCRCNamesWhatItCovers)
+{
+    const std::string safety = ReplaceAll(kFile, "Revision = 1.0;\n", "Revision = 1.0;\n        EDSFileCRC = 0x11111111;\n");
+    const std::string changed = ReplaceAll(safety, "0x11111111", "0x22222222");
+    EXPECT_EQ(Compare(safety + kDevice, changed + ReplaceAll(kDevice, "\"Product\"", "\"Product 2\"")),
+              (std::vector<std::string>{
+                  "[File] EDSFileCRC: EDS File CRC: 0x11111111 -> 0x22222222 (The CRC covers the whole file; changed "
+                  "with it: [Device] ProdName)",
+                  "[Device] ProdName: Product Name: \"Product\" -> \"Product 2\"",
+              }));
+    EXPECT_EQ(Compare(safety + kDevice, changed + kDevice),
+              (std::vector<std::string>{"[File] EDSFileCRC: EDS File CRC: 0x11111111 -> 0x22222222 (The CRC covers "
+                                        "the whole file; nothing else changed.)"}));
+}
+
+TEST(EdsComparisonTest, FieldValuesEqualByType)
+{
+    EXPECT_TRUE(FieldValuesEqual("0x0A", "10"));
+    EXPECT_TRUE(FieldValuesEqual("0X0a", "0x000A"));
+    EXPECT_TRUE(FieldValuesEqual("1.5", "1.50"));
+    EXPECT_TRUE(FieldValuesEqual("01-02-2020", "1-2-2020"));
+    EXPECT_FALSE(FieldValuesEqual("\"10\"", "\"0x0A\""));
+    EXPECT_FALSE(FieldValuesEqual("10", "11"));
+    EXPECT_FALSE(FieldValuesEqual("01-02-2020", "02-01-2020"));
+    EXPECT_FALSE(FieldValuesEqual("", "0"));
+    EXPECT_FALSE(FieldValuesEqual("Param1", "Param01x"));
+}
+
+// Every corpus file means the same as itself re-saved, and a copy with one field of one entry
+// changed differs in exactly that field.
+TEST(EdsComparisonTest, CorpusFilesAgainstThemselvesAndOneChange)
+{
+    for (const auto& file : CorpusFiles()) {
+        const std::string text = ReadBytes(file.string());
+        OpenedEds original(text, "original.eds");
+        ASSERT_TRUE(original.doc) << file;
+        OpenedEds resaved(original.Written(), "resaved.eds");
+        ASSERT_TRUE(resaved.doc) << file;
+        EXPECT_EQ(Lines(CompareDocuments(*original.doc, *resaved.doc)), std::vector<std::string>{}) << file;
+
+        OpenedEds changed(original.Written(), "changed.eds");
+        ASSERT_TRUE(changed.doc) << file;
+        Section* params = changed.Get(kSectionKindParams);
+        ParamEntry* param = nullptr;
+        for (int i = 0; params && !param && i < params->GetEntryListSize(); ++i)
+            param = dynamic_cast<ParamEntry*>(params->m_entries[static_cast<size_t>(i)].get());
+        if (!param) {
+            ADD_FAILURE() << "no parameter in " << file;
+            continue;
+        }
+        const std::string oldValue(param->GetField(PF_DefaultValue));
+        param->SetField(PF_DefaultValue, "12345");
+        auto differences = CompareDocuments(*original.doc, *changed.doc);
+        ASSERT_EQ(differences.size(), 1u) << file << "\n" << ComparisonReport::Text(differences);
+        EXPECT_EQ(differences[0].kind, DifferenceKind::Changed);
+        EXPECT_EQ(differences[0].place.section, "Params");
+        EXPECT_EQ(differences[0].place.keyword, param->GetKeyword());
+        EXPECT_EQ(differences[0].place.name, "Default Value");
+        EXPECT_EQ(differences[0].newText, "12345");
+    }
+}
+
+}  // namespace
