@@ -93,10 +93,10 @@ std::string ChangeText(const Difference& d)
         text = "comment: ";
     switch (d.kind) {
     case DifferenceKind::Added:
-        text += d.place.keyword.empty() ? "section added" : "added: " + ValueText(d.newText);
+        text += (d.place.keyword.empty() ? "section added: " : "added: ") + ValueText(d.newText);
         break;
     case DifferenceKind::Removed:
-        text += d.place.keyword.empty() ? "section removed" : "removed: " + ValueText(d.oldText);
+        text += (d.place.keyword.empty() ? "section removed: " : "removed: ") + ValueText(d.oldText);
         break;
     case DifferenceKind::Renumbered:
         text += "is now " + d.newKeyword;

@@ -154,6 +154,34 @@ std::string ValueKey(std::string_view text)
     return std::string(text);
 }
 
+// A comment as it reads: its lines without the blanks that end them, and without empty lines,
+// which are layout.
+std::string CommentKey(std::string_view text)
+{
+    std::string key;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = TrimView(text.substr(at, end - at));
+        if (!line.empty()) {
+            key += line;
+            key += '\n';
+        }
+        at = end + 1;
+    }
+    return key;
+}
+
+// A comment without the line breaks that end it: the empty lines before the next item.
+std::string WithoutEndingBreaks(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
 // ---- Keywords ----
 
 // The stem and N of a numbered keyword (Param12: Param, 12); an empty stem when the keyword
@@ -359,6 +387,21 @@ std::string SectionName(const EDSRows& rows, const EDSRows::SectionRow& section)
     return std::string(name);
 }
 
+// What a section added or removed holds: the keywords of its first entries.
+std::string KeywordList(const EDSRows& rows, const EDSRows::SectionRow& section)
+{
+    constexpr size_t kNamed = 10;
+    std::string text;
+    for (size_t i = 0; i < section.entryCount && i < kNamed; ++i) {
+        if (i > 0)
+            text += ", ";
+        text += rows.Text(rows.EntryAt(section, i)->keyword);
+    }
+    if (section.entryCount > kNamed)
+        text += fmt::format(" and {} more", section.entryCount - kNamed);
+    return text;
+}
+
 class Reporter {
 public:
     Reporter(const WrittenRows& oldSide, const WrittenRows& newSide, const Renames& renames,
@@ -372,11 +415,13 @@ public:
         const EDSRows& oldRows = m_old.Rows();
         const EDSRows& newRows = m_new.Rows();
         if (!pair.newSection) {
-            Add(DifferenceKind::Removed, {SectionName(oldRows, *pair.oldSection), {}, 0, {}});
+            Add(DifferenceKind::Removed, {SectionName(oldRows, *pair.oldSection), {}, 0, {}}).oldText =
+                KeywordList(oldRows, *pair.oldSection);
             return;
         }
         if (!pair.oldSection) {
-            Add(DifferenceKind::Added, {SectionName(newRows, *pair.newSection), {}, 0, {}});
+            Add(DifferenceKind::Added, {SectionName(newRows, *pair.newSection), {}, 0, {}}).newText =
+                KeywordList(newRows, *pair.newSection);
             return;
         }
         m_section = SectionName(newRows, *pair.newSection);
@@ -486,13 +531,13 @@ private:
     template <class Label>
     void Comment(FieldAddress place, std::string_view oldText, std::string_view newText, Label label)
     {
-        if (!m_options.comments || oldText == newText)
+        if (!m_options.comments || oldText == newText || CommentKey(oldText) == CommentKey(newText))
             return;
         place.name = label();
         Difference& d = Add(DifferenceKind::Changed, std::move(place));
         d.comment = true;
-        d.oldText = std::string(oldText);
-        d.newText = std::string(newText);
+        d.oldText = WithoutEndingBreaks(oldText);
+        d.newText = WithoutEndingBreaks(newText);
     }
 
     Difference& Add(DifferenceKind kind, FieldAddress place)

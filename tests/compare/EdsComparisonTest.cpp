@@ -4,6 +4,7 @@
 #include "compare/ComparisonReport.h"
 #include "compare/EdsComparison.h"
 #include "model/Section.h"
+#include "model/TextUtil.h"
 #include "sections/params/ParamEntry.h"
 #include "support/CorpusFiles.h"
 #include "support/EdsFixtures.h"
@@ -105,10 +106,10 @@ TEST(EdsComparisonTest, EveryKindOfDifference)
               (std::vector<std::string>{
                   "[File] Revision: EDS Revision: 1.0 -> 1.1",
                   "[Params] Param2: Default Value: 5 -> 7",
-                  "[Params] Param3: comment: $ the limit -> $ the upper limit",
+                  "[Params] Param3: comment: the limit -> the upper limit",
                   "[Params] Param4: added: 0,,,0x0000,0xC7,2,\"Ramp\",\"\",\"\",0,100,3,,,,,,,,,",
-                  "[Groups]: section removed",
-                  "[Assembly]: section added",
+                  "[Groups]: section removed: Group1",
+                  "[Assembly]: section added: Assem1",
               }));
     CompareOptions noComments;
     noComments.comments = false;
@@ -129,7 +130,7 @@ TEST(EdsComparisonTest, RenumberedEntriesAreMatchedAndReferencesFollowThem)
         return kFile + kDevice + params + "[Assembly]\n        Assem1 = \"In\",\"20 04 24 01 30 03\",4,,,," + members +
                ";\n";
     };
-    const std::string oldText = ReplaceAll(text({"A", "B", "C"}, "16,Param2,16,Param3"), "0,100,1,", "0,100,1,");
+    const std::string oldText = text({"A", "B", "C"}, "16,Param2,16,Param3");
     // Param2 inserted before B: B and C move on by one, and the members follow them.
     std::string newText = text({"A", "New", "B", "C"}, "16,Param3,16,Param4");
     // The defaults of B and C stay theirs.
@@ -174,36 +175,49 @@ TEST(EdsComparisonTest, FieldValuesEqualByType)
 }
 
 // Every corpus file means the same as itself re-saved, and a copy with one field of one entry
-// changed differs in exactly that field.
+// changed differs in exactly that field: the product name of [Device] in the text, and the
+// default of the first parameter in the document where there is one.
 TEST(EdsComparisonTest, CorpusFilesAgainstThemselvesAndOneChange)
 {
     for (const auto& file : CorpusFiles()) {
-        const std::string text = ReadBytes(file.string());
-        OpenedEds original(text, "original.eds");
+        // The reader refuses this one (an unquoted port path with blanks); its tests say so.
+        if (file.filename() == "omidbimo__eds_pie__t.eds")
+            continue;
+        OpenedEds original(ReadBytes(file.string()), "original.eds");
         ASSERT_TRUE(original.doc) << file;
-        OpenedEds resaved(original.Written(), "resaved.eds");
+        const std::string written = original.Written();
+        OpenedEds resaved(written, "resaved.eds");
         ASSERT_TRUE(resaved.doc) << file;
         EXPECT_EQ(Lines(CompareDocuments(*original.doc, *resaved.doc)), std::vector<std::string>{}) << file;
 
-        OpenedEds changed(original.Written(), "changed.eds");
-        ASSERT_TRUE(changed.doc) << file;
-        Section* params = changed.Get(kSectionKindParams);
+        const size_t name = written.find("ProdName = \"");
+        ASSERT_NE(name, std::string::npos) << file;
+        std::string renamed = written;
+        renamed.insert(name + 12, "Renamed ");
+        OpenedEds changedText(renamed, "renamed.eds");
+        ASSERT_TRUE(changedText.doc) << file;
+        auto differences = CompareDocuments(*original.doc, *changedText.doc);
+        ASSERT_EQ(differences.size(), 1u) << file << "\n" << ComparisonReport::Text(differences);
+        EXPECT_EQ(differences[0].place.section, "Device");
+        EXPECT_EQ(differences[0].place.keyword, "ProdName");
+        EXPECT_EQ(differences[0].place.name, "Product Name");
+        EXPECT_TRUE(differences[0].newText.starts_with("\"Renamed ")) << differences[0].newText;
+
+        Section* params = resaved.Get(kSectionKindParams);
         ParamEntry* param = nullptr;
         for (int i = 0; params && !param && i < params->GetEntryListSize(); ++i)
             param = dynamic_cast<ParamEntry*>(params->m_entries[static_cast<size_t>(i)].get());
-        if (!param) {
-            ADD_FAILURE() << "no parameter in " << file;
+        if (!param)
             continue;
-        }
-        const std::string oldValue(param->GetField(PF_DefaultValue));
-        param->SetField(PF_DefaultValue, "12345");
-        auto differences = CompareDocuments(*original.doc, *changed.doc);
+        const std::string value = param->GetField(PF_DefaultValue) == "12345" ? "54321" : "12345";
+        param->SetField(PF_DefaultValue, value);
+        differences = CompareDocuments(*original.doc, *resaved.doc);
         ASSERT_EQ(differences.size(), 1u) << file << "\n" << ComparisonReport::Text(differences);
         EXPECT_EQ(differences[0].kind, DifferenceKind::Changed);
         EXPECT_EQ(differences[0].place.section, "Params");
         EXPECT_EQ(differences[0].place.keyword, param->GetKeyword());
         EXPECT_EQ(differences[0].place.name, "Default Value");
-        EXPECT_EQ(differences[0].newText, "12345");
+        EXPECT_EQ(differences[0].newText, value);
     }
 }
 
