@@ -332,7 +332,9 @@ void CompareWindow::Fill()
             }
             continue;
         }
-        QTreeWidgetItem*& entry = entries[{d.place.section, d.place.keyword}];
+        // An entry added under the number of one that moved on is a row of its own.
+        const std::string key = d.kind == DifferenceKind::Added ? d.place.keyword + "\n+" : d.place.keyword;
+        QTreeWidgetItem*& entry = entries[{d.place.section, key}];
         if (!entry) {
             entry = new QTreeWidgetItem(section);
             entry->setText(PlaceColumn, ToUi(d.place.keyword));

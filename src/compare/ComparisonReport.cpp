@@ -132,7 +132,7 @@ std::string Text(const std::vector<Difference>& differences)
 {
     std::string out;
     for (const Difference& d : differences) {
-        out += Line(d);
+        out += Windows1252ToUtf8(Line(d));
         out += '\n';
     }
     out += Summary(differences);

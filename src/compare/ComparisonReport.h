@@ -1,7 +1,8 @@
 #pragma once
 // The differences of two EDS files as a reader gets them: text (one line per difference, a
 // summary line at the end), JSON (the list with place, kind, old and new) and Markdown (a table
-// per section, for a review comment). The command line and the editor's window write the same.
+// per section, for a review comment), each in UTF-8. The command line and the editor's window
+// write the same. Line and the texts of its parts keep the file's bytes (Windows-1252).
 
 #include "compare/EdsComparison.h"
 

@@ -48,18 +48,27 @@ struct WrittenRows {
     bool Read(CTARNODoc& document)
     {
         doc = &document;
-        struct Whole : TextSink {
-            std::string text;
+        // The pieces are joined once, at their whole size: a text of many megabytes is not
+        // copied again and again as it grows.
+        struct Pieces : TextSink {
+            std::vector<std::string> pieces;
+            size_t size = 0;
             bool Put(std::string_view piece) override
             {
-                text += piece;
+                pieces.emplace_back(piece);
+                size += piece.size();
                 return true;
             }
-        } whole;
-        TextWriter file(&whole);
+        } written;
+        TextWriter file(&written);
         document.WriteEDS(file, std::string());
         file.Finish();
-        return parser.ReadBytes(std::move(whole.text));
+        std::string text;
+        text.reserve(written.size);
+        for (const std::string& piece : written.pieces)
+            text += piece;
+        written.pieces.clear();
+        return parser.ReadBytes(std::move(text));
     }
     const EDSRows& Rows() const { return parser.GetRows(); }
 };
@@ -88,24 +97,6 @@ std::optional<std::string> IntegerKey(std::string_view text)
     if (value == 0)
         negative = false;
     return fmt::format("#{}{}", negative ? "-" : "", value);
-}
-
-std::optional<std::string> RealKey(std::string_view text)
-{
-    if (text.find_first_of(".eE") == std::string_view::npos || text.find_first_of("xX") != std::string_view::npos)
-        return std::nullopt;
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    if (value == 0)
-        value = 0;  // -0 is 0
-    if (value == static_cast<double>(static_cast<int64_t>(value)) && value > -9e18 && value < 9e18)
-        return fmt::format("#{}", static_cast<int64_t>(value));
-    return fmt::format("#{}", value);
 }
 
 // Dates (mm-dd-yyyy) and times (hh:mm:ss): three groups of digits apart by one separator.
@@ -139,15 +130,14 @@ std::optional<std::string> PartsKey(std::string_view text)
     return key;
 }
 
-// The text by which two equal values are known: the value of a number, the parts of a date or
-// a time, else the text itself.
+// The text by which two equal values are known: the value of an integer, the parts of a date or
+// a time, else the text itself. A number with a point is compared as written: a revision 1.1 is
+// not 1.10.
 std::string ValueKey(std::string_view text)
 {
     if (text.empty() || text.front() == '"')
         return std::string(text);
     if (auto key = IntegerKey(text))
-        return *key;
-    if (auto key = RealKey(text))
         return *key;
     if (auto key = PartsKey(text))
         return *key;

@@ -54,6 +54,7 @@ std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, c
 std::string_view DifferenceKindWord(DifferenceKind kind);
 
 // Whether two field texts as the writer writes them mean the same value: equal texts, or two
-// numbers of equal value (decimal, 0x hexadecimal, with a fraction or an exponent), or two dates
-// (mm-dd-yyyy) or times (hh:mm:ss) of equal parts.
+// integers of equal value (decimal or 0x hexadecimal, leading zeros or not), or two dates
+// (mm-dd-yyyy) or times (hh:mm:ss) of equal parts. A number with a point is compared as written,
+// as a revision 1.1 is not 1.10; a text in quotes too.
 bool FieldValuesEqual(std::string_view a, std::string_view b);

@@ -6,13 +6,19 @@
 
 #include "app/CGenericForm.h"
 #include "app/CompareWindow.h"
+#include "app/CompareWith.h"
 #include "compare/ComparisonReport.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -23,6 +29,7 @@ protected:
     // The new revision open in a window, compared with the old one.
     CompareWindow* OpenPair()
     {
+        ShowMainWindow();
         const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
         WriteBytes(path, ReadBytes(kPair + "new.eds"));
         frame = Open(path);
@@ -86,9 +93,30 @@ TEST_F(CompareWindowTest, ListsTheDifferencesOfThePairAsTarnoDiffDoes)
             EXPECT_FALSE(row->icon(CompareWindow::ChangeColumn).isNull());
         }
     EXPECT_EQ(listed, window->Differences().size());
-    EXPECT_EQ(Rows(tree), (std::vector<std::string>{
-                              "x",
-                          }));
+    EXPECT_EQ(Rows(tree),
+              (std::vector<std::string>{
+                  "[File]",
+                  "  comment | comment changed | Revision 1 of the valve | Revision 2 of the valve",
+                  "  ModDate",
+                  "    Last Modification Date | changed | 01-02-2020 | 03-04-2020",
+                  "  ModTime",
+                  "    Last Modification Time | changed | 10:00:00 | 11:00:00",
+                  "  Revision",
+                  "    EDS Revision | changed | 1.0 | 1.1",
+                  "[Device]",
+                  "  MinRev",
+                  "    Minor Revision | changed | 1 | 2",
+                  "[Params]",
+                  "  Param1",
+                  "    Default Value | changed | 10 | 20",
+                  "  Param2 | renumbered | Param2 | Param3",
+                  "  Param3 | renumbered | Param3 | Param4",
+                  "  Param4",
+                  "    comment | comment changed | the upper limit of the pressure | the upper limit of the pressure, in bar",
+                  "  Param2 | added | 0,,,0x0000,0xC7,2,\"Temperature\",\"C\",\"\",0,200,20,,,,,,,,,",
+                  "[Groups] | section removed | Group1",
+                  "[Device Classification] | section added | Class1",
+              }));
 }
 
 TEST_F(CompareWindowTest, FilterByKind)
@@ -149,6 +177,48 @@ TEST_F(CompareWindowTest, DoubleClickShowsTheFormWithTheFieldFocused)
     DoubleClick(tree, moved);
     ASSERT_TRUE(frame->GetFormPane());
     EXPECT_EQ(static_cast<Entry*>(frame->GetFormPane()->GetHintItem())->GetKeyword(), "Param3");
+}
+
+TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    CChildFrame* other = NewDocument(3);
+    ASSERT_TRUE(other);
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    std::vector<std::string> texts;
+    for (const CompareChoice& choice : CompareChoices(documents, *frame))
+        texts.push_back(FromUi(choice.text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"The file on disk: new.eds (shows the unsaved changes)",
+                                               "The open document " + other->GetDocument()->m_strEDSName,
+                                               "Another file..."}));
+    // A new document has no file on disk.
+    EXPECT_EQ(CompareChoices(documents, *other).front().kind, CompareChoice::Kind::OpenDocument);
+
+    // An edit not saved yet is what the file on disk lacks.
+    auto* param = dynamic_cast<ParamEntry*>(frame->GetDocument()->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
+    ASSERT_TRUE(param);
+    param->SetField(PF_DefaultValue, "25");
+    CompareWindow* window = CompareWithChoice(*frame, CompareChoices(documents, *frame).front());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
+    EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
+}
+
+TEST_F(CompareWindowTest, ATextThatDoesNotLoadOpensNoWindowAndSaysSo)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    std::string box;
+    script.Then([&box](QWidget* modal) {
+        box = FromUi(modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text());
+        ModalScript::AnswerAsUsual(modal);
+    });
+    EXPECT_EQ(ShowComparison(*frame, "", "empty.eds"), nullptr);
+    EXPECT_EQ(box, "empty.eds could not be compared: it does not load.\n\nThe file is empty.");
 }
 
 }  // namespace

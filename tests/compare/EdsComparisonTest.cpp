@@ -165,7 +165,8 @@ TEST(EdsComparisonTest, FieldValuesEqualByType)
 {
     EXPECT_TRUE(FieldValuesEqual("0x0A", "10"));
     EXPECT_TRUE(FieldValuesEqual("0X0a", "0x000A"));
-    EXPECT_TRUE(FieldValuesEqual("1.5", "1.50"));
+    // A revision: minor 1 and minor 10.
+    EXPECT_FALSE(FieldValuesEqual("1.1", "1.10"));
     EXPECT_TRUE(FieldValuesEqual("01-02-2020", "1-2-2020"));
     EXPECT_FALSE(FieldValuesEqual("\"10\"", "\"0x0A\""));
     EXPECT_FALSE(FieldValuesEqual("10", "11"));

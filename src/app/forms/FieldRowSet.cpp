@@ -309,10 +309,17 @@ QWidget* FieldRowSet::ControlOfLabel(std::string_view label) const
     const std::string wanted = plain(label);
     if (wanted.empty())
         return nullptr;
+    // Two rows of a label (the values of a type and of its size adder) are told apart by which
+    // one the item's rules offer.
+    QWidget* first = nullptr;
     for (const auto& row : m_rows)
-        if (row->label && row->control && EqualsNoCase(plain(row->label), wanted))
-            return row->control;
-    return nullptr;
+        if (row->label && row->control && EqualsNoCase(plain(row->label), wanted)) {
+            if (row->control->isEnabled() && !row->control->isHidden())
+                return row->control;
+            if (!first)
+                first = row->control;
+        }
+    return first;
 }
 
 bool FieldRowSet::SetText(int id, const QString& text)
