@@ -61,7 +61,7 @@ struct WrittenRows {
             }
         } written;
         TextWriter file(&written);
-        document.WriteEDS(file, std::string());
+        document.WriteEDS(file, std::string(), true);
         file.Finish();
         std::string text;
         text.reserve(written.size);
@@ -99,7 +99,8 @@ std::optional<std::string> IntegerKey(std::string_view text)
     return fmt::format("#{}{}", negative ? "-" : "", value);
 }
 
-// Dates (mm-dd-yyyy) and times (hh:mm:ss): three groups of digits apart by one separator.
+// Dates (mm-dd-yyyy or mm-dd-yy) and times (hh:mm:ss): three groups of digits apart by one
+// separator.
 std::optional<std::string> PartsKey(std::string_view text)
 {
     char separator = 0;
@@ -121,6 +122,9 @@ std::optional<std::string> PartsKey(std::string_view text)
         auto [stop, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (part.empty() || error != std::errc() || stop != part.data() + part.size())
             return std::nullopt;
+        // A date's year of two digits (mm-dd-yy) is of the 1900s, as the format reads it.
+        if (separator == '-' && parts == 2 && part.size() == 2)
+            value += 1900;
         key += fmt::format("{}{}", parts == 0 ? "" : ".", value);
         ++parts;
         at = end + 1;

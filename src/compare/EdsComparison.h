@@ -3,7 +3,7 @@
 // names, never by their lines. Both documents are written in the normalised layout and read back,
 // so that layout cannot count (blanks, line breaks inside an entry, the order of the keywords of a
 // keyword section, the letter case of keywords); a field written in another but equal form (0x0A
-// and 10, a date with or without leading zeros) is the same field. Entries of a numbered family
+// and 10, the date 04-01-98 and 04-01-1998) is the same field. Entries of a numbered family
 // (ParamN, AssemN, ConnectionN, EnumN ...) inserted or removed in the middle leave the entries
 // after them unchanged: an entry whose content stands under another number is reported once as
 // renumbered, and a reference to it that follows its new number (an assembly member naming
@@ -46,8 +46,8 @@ struct CompareOptions {
 };
 
 // The differences from oldDoc to newDoc, grouped by section in the order of the old file (then
-// the sections only the new one has), entries in the order of their files. Writing the documents
-// sends status texts to their hosts and changes nothing of them.
+// the sections only the new one has), entries in the order of their files. The documents are
+// written without a word to their hosts, and nothing of them changes.
 std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, const CompareOptions& options = {});
 
 // The word of a kind: "added", "removed", "changed", "renumbered".
@@ -55,6 +55,6 @@ std::string_view DifferenceKindWord(DifferenceKind kind);
 
 // Whether two field texts as the writer writes them mean the same value: equal texts, or two
 // integers of equal value (decimal or 0x hexadecimal, leading zeros or not), or two dates
-// (mm-dd-yyyy) or times (hh:mm:ss) of equal parts. A number with a point is compared as written,
+// (mm-dd-yyyy, or mm-dd-yy of the 1900s) or times (hh:mm:ss) of equal parts. A number with a point is compared as written,
 // as a revision 1.1 is not 1.10; a text in quotes too.
 bool FieldValuesEqual(std::string_view a, std::string_view b);

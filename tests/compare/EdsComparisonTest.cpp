@@ -18,7 +18,7 @@ namespace {
 
 const std::string kFile = "[File]\n"
                           "        DescText = \"Test\";\n"
-                          "        CreateDate = 01-02-2020;\n"
+                          "        CreateDate = 01-02-1998;\n"
                           "        CreateTime = 10:00:00;\n"
                           "        ModDate = 01-02-2020;\n"
                           "        ModTime = 10:00:00;\n"
@@ -84,10 +84,8 @@ TEST(EdsComparisonTest, LayoutThatMeansTheSameIsNoDifference)
         {"a number in another notation",
          kFile + ReplaceAll(kDevice, "ProdType = 12", "ProdType = 0x0C") + "[Params]\n" + Param(1, "Speed", "0x0a") +
              Param(2, "Torque", "10")},
-        {"a date and a time without leading zeros",
-         ReplaceAll(ReplaceAll(kFile, "CreateDate = 01-02-2020", "CreateDate = 1-2-2020"), "CreateTime = 10:00:00",
-                    "CreateTime = 10:0:0") +
-             kDevice + params},
+        {"a date with a year of two digits",
+         ReplaceAll(kFile, "CreateDate = 01-02-1998", "CreateDate = 01-02-98") + kDevice + params},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Compare(base, c.text), std::vector<std::string>{}) << c.what;
@@ -168,6 +166,8 @@ TEST(EdsComparisonTest, FieldValuesEqualByType)
     // A revision: minor 1 and minor 10.
     EXPECT_FALSE(FieldValuesEqual("1.1", "1.10"));
     EXPECT_TRUE(FieldValuesEqual("01-02-2020", "1-2-2020"));
+    EXPECT_TRUE(FieldValuesEqual("04-01-98", "04-01-1998"));
+    EXPECT_FALSE(FieldValuesEqual("04-01-98", "04-01-2098"));
     EXPECT_FALSE(FieldValuesEqual("\"10\"", "\"0x0A\""));
     EXPECT_FALSE(FieldValuesEqual("10", "11"));
     EXPECT_FALSE(FieldValuesEqual("01-02-2020", "02-01-2020"));
