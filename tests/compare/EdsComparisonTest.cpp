@@ -109,6 +109,16 @@ TEST(EdsComparisonTest, EveryKindOfDifference)
                   "[Groups]: section removed: Group1",
                   "[Assembly]: section added: Assem1",
               }));
+    // Writing the documents for the comparison is no save: the status bar hears nothing of it.
+    {
+        OpenedEds a(oldText, "a.eds");
+        OpenedEds b(newText, "b.eds");
+        ASSERT_TRUE(a.doc && b.doc);
+        a.host.statusTexts.clear();
+        CompareDocuments(*a.doc, *b.doc);
+        EXPECT_EQ(a.host.statusTexts, std::vector<std::string>{});
+        EXPECT_FALSE(a.doc->IsModified());
+    }
     CompareOptions noComments;
     noComments.comments = false;
     EXPECT_EQ(Compare(oldText, newText, noComments).size(), 5u);
