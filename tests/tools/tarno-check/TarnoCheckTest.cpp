@@ -88,7 +88,7 @@ TEST(TarnoCheckTest, WrongArgumentsExitWithTwo)
     }
     CheckRun help = RunCheck({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: tarno-check [options] PATH...\n"));
+    EXPECT_TRUE(help.out.starts_with("usage: tarno-check [options] [--] PATH...\n"));
     EXPECT_EQ(RunCheck({"--version"}).out, "tarno-check (TARNO) 3.40.20261008\n");
 }
 
@@ -99,8 +99,8 @@ TEST(TarnoCheckTest, StandardInputIsOneFile)
     CheckRun run = RunCheck({"--", "-"}, warnings);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "<stdin>:1: warning: [File] - ModDate - This field must be filled in if the EDS has been modified.\n"
-              "<stdin>:1: warning: [File] - ModTime - This field must be filled in if the EDS has been modified.\n"
+              "<stdin>:1: warning: [File] - ModDate - This field must be filled in if the EDS has been modified. [W203]\n"
+              "<stdin>:1: warning: [File] - ModTime - This field must be filled in if the EDS has been modified. [W203]\n"
               "1 file checked: 0 errors, 2 warnings, 0 notes\n");
     EXPECT_EQ(RunCheck({"--werror", "-"}, warnings).status, 1);
 }
@@ -155,7 +155,7 @@ TEST(TarnoCheckTest, WriteAndDiffAgree)
     const std::map<std::string, std::string> before = FolderBytes(written);
 
     CheckRun write = RunCheck({"--write", written.string()});
-    CheckRun diff = RunCheck({"--diff", diffed.string()});
+    CheckRun diff = RunCheck({"--diff=full", diffed.string()});
     EXPECT_EQ(write.status, 1);  // errors.eds and the two files that do not load
     EXPECT_EQ(diff.status, 1);
     EXPECT_EQ(FolderBytes(diffed), before);  // --diff writes nothing
@@ -232,14 +232,14 @@ TEST(TarnoCheckTest, FilesThatCannotBeReadAreNamed)
     EXPECT_EQ(run.status, 2);
     const std::string at = folder.string() + "/";
     auto unread = [&](const char* name, const std::string& reason) {
-        return at + name + ": error: The file " + at + name + " could not be read:\\n" + reason + ".\n";
+        return at + name + ": error: The file " + at + name + " could not be read:\\n" + reason + ". [E901]\n";
     };
     // As root a file without permissions is read all the same.
     std::string locked = access((folder / "locked.eds").c_str(), R_OK) == 0
                              ? std::string()
                              : unread("locked.eds", "Permission denied");
     EXPECT_EQ(run.out, unread("dangling.eds", "No such file or directory") +
-                           at + "empty.eds: error: The file is empty.\n" +
+                           at + "empty.eds: error: The file is empty. [E902]\n" +
                            locked + unread("loop.eds", "Too many levels of symbolic links") +
                            unread("pipe.eds", "not a regular file") +
                            fmt::format("6 files checked: {} errors, 0 warnings, 0 notes; {} not read\n",
