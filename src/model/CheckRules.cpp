@@ -135,7 +135,7 @@ constexpr CheckRule kRules[] = {
      "Fill in the field the message names.", "[Port] - Port1 - Required Port Routing Capabilities field is empty."},
     {"W213", Warning, Check, "*will be removed*|*will be deleted*|*will be saved*|*removed from the EDS*",
      "Saving will change the entry", "Saving changes the entry as the message says; change it yourself to keep it.",
-     "[Params] - Parameters will be saved with obsolete data type codes."},
+     "[Modular] - ExternalID will be removed from the EDS, as the Module may be placed into slot 0."},
     {"W214", Warning, Check, "*recommended*|*should*", "A value is not the recommended one",
      "Use the recommended value.", "[File] - CreateDate - Four digit year is recommended."},
     {"W299", Warning, Check, "", "Another warning of the check", "Look at what the message says.",

@@ -380,6 +380,9 @@ int RunTarnoCheck(const std::vector<std::string>& args, std::istream& in, std::o
     report->Finish(totals);
     if (options.maxWarnings && static_cast<unsigned long>(totals.warnings) > *options.maxWarnings)
         failed = true;
+    // As a formatter's check does: a file that would change fails the run.
+    if (options.diff && totals.changed > 0)
+        failed = true;
     int status = failed && !options.exitZero ? kCheckFailed : kCheckPassed;
     if (totals.unread > 0)
         status = kCheckUnusable;

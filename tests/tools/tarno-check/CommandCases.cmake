@@ -42,12 +42,13 @@ foreach(case "text;report.txt" "json;report.json" "sarif;report.sarif")
   endif()
 endforeach()
 
-# The diff of --diff on the standard output, the report on the standard error.
+# The diff of --diff on the standard output, the report on the standard error; a file that would
+# change fails the run.
 run(ARGS --diff files/edited.eds files/normalised.eds)
 file(READ "${DATA}/expected/edited.diff" expected)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL expected
+if(NOT rc EQUAL 1 OR NOT out STREQUAL expected
    OR NOT err STREQUAL "2 files checked: 0 errors, 0 warnings, 0 notes; 1 would change\n")
-  fail("--diff: expected exit 0 and expected/edited.diff, got exit ${rc}\n${out}${err}")
+  fail("--diff: expected exit 1 and expected/edited.diff, got exit ${rc}\n${out}${err}")
 endif()
 
 # Exit codes: 0 without errors (warnings pass unless --werror), 1 with errors, 2 for a path

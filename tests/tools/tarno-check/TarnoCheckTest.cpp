@@ -360,6 +360,11 @@ TEST(TarnoCheckTest, MutatedCorpusFilesNeverBreakTheCommand)
         EXPECT_EQ(run.status, text.status);
         EXPECT_NO_THROW(Json::parse(run.out)) << format;
     }
+    // Every message they give has a rule of its own, not the one that takes the others.
+    Json report = Json::parse(RunCheck({"--format", "json", dir.Path().string()}).out);
+    for (const Json& file : report["files"])
+        for (const Json& finding : file["findings"])
+            EXPECT_FALSE(finding["code"].get<std::string>().ends_with("99")) << finding["text"];
     CheckRun diff = RunCheck({"--diff", dir.Path().string()});
     for (const auto& [name, patch] : SplitDiffByFile(diff.out))
         EXPECT_TRUE(ApplyFileDiff(patch, mutants.at(fs::path(name).filename().string())).has_value()) << name;
