@@ -2,6 +2,7 @@
 // input in the reports, and the formats of the CI services.
 
 #include "CheckRun.h"
+#include "OutputStream.h"
 
 #include "model/CheckRules.h"
 #include "support/EdsFixtures.h"
@@ -9,9 +10,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using Json = nlohmann::json;
 
@@ -99,4 +104,26 @@ TEST(ExitAndFormatsTest, SarifRulesAndCodeQualityFields)
     }
     // The same findings give the same fingerprints in every run.
     EXPECT_EQ(Json::parse(RunCheck({"--format", "gitlab", "-j3", kCheckFixtures}).out), gitlab);
+}
+
+// A reader that went away is a failure said in words, as a full disk is (the program ignores
+// SIGPIPE, as this test does while it runs).
+TEST(ExitAndFormatsTest, AClosedPipeIsAFailure)
+{
+    auto previous = std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    int status = 0;
+    std::ostringstream err;
+    {
+        SinkBuffer sink(DescriptorSink(ends[1]));
+        std::ostream out(&sink);
+        std::istringstream in;
+        status = RunTarnoCheck({"--format", "sarif", kCheckFixtures}, in, out, err);
+    }
+    close(ends[1]);
+    std::signal(SIGPIPE, previous);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "tarno-check: cannot write the output: Broken pipe\n");
 }
