@@ -78,6 +78,15 @@ TEST(TarnoCheckTest, WrongArgumentsExitWithTwo)
         {"--write", "-"},
         {"-", "-"},
         {"--colour", "a.eds"},
+        {"-x", "a.eds"},
+        {"-o"},
+        {"--w", "a.eds"},  // --werror or --write
+        {"--quiet=yes", "a.eds"},
+        {"--diff=half", "a.eds"},
+        {"--max-warnings", "-1", "a.eds"},
+        {"--config", "c.toml", "--no-config", "a.eds"},
+        {"--stdin-filename", "x.eds", "a.eds"},
+        {"--format", "xml", "--list-rules"},
     };
     for (const auto& args : cases) {
         CheckRun run = RunCheck(args);
@@ -90,6 +99,8 @@ TEST(TarnoCheckTest, WrongArgumentsExitWithTwo)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: tarno-check [options] [--] PATH...\n"));
     EXPECT_EQ(RunCheck({"--version"}).out, "tarno-check (TARNO) 3.40.20261008\n");
+    EXPECT_EQ(RunCheck({"-V"}).out, "tarno-check (TARNO) 3.40.20261008\n");
+    EXPECT_EQ(RunCheck({"--vers"}).out, "tarno-check (TARNO) 3.40.20261008\n");
 }
 
 // The standard input is one file, named <stdin>; "--" ends the options.
