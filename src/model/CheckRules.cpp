@@ -64,7 +64,19 @@ constexpr CheckRule kRules[] = {
     {"E113", Error, Check, "*encoded data*|*.ICO*", "The icon's contents are not valid",
      "IconContents holds an icon in the .ICO format, encoded as the format defines; import the icon anew.",
      "[Device] - IconContents - The encoded data is invalid. It includes illegal characters."},
-    {"E114", Error, Check, "*non-modular device*|*Chassis*|*Module*|*slot*|*Rack*",
+    {"E122", Error, Check, "*allow fixed bit values*|*allow enumeration*|*allow ProxyParamSizeAdder*",
+     "A field is given that the parameter's data type does not allow",
+     "Fixed bits, enumerations and size adders belong to the data types the message names: change the data type "
+     "or remove the field.",
+     "[Params] - Param1 - Only Bit String and Integer Data Types allow enumeration."},
+    {"E123", Error, Check, "*not compatible*", "Two choices that exclude each other are made",
+     "Keep one of the two choices.",
+     "[Connection Manager] - Connection1 - Cyclic is not compatible with Change of State."},
+    {"E124", Error, Check, "*descriptor bit*", "A Descriptor bit does not fit the parameter's fields",
+     "Set or clear the Descriptor bit the message names, or change the fields it governs.",
+     "[Params] - Param1 - Link Path: Null string or Path is entered, although the Not Addressable descriptor bit "
+     "is set."},
+    {"E114", Error, Check, "*non-modular device*|*Chassis*|*slot*|*Rack*|*ModuleMemberList*",
      "A rule of modular devices (chassis, modules, slots) is broken",
      "Use the keywords and fields that fit the kind of device the EDS describes.",
      "[Connection Manager] - Connection1 - Proxy Config Format: For a non-modular device use the Target Config "
@@ -138,6 +150,9 @@ constexpr CheckRule kRules[] = {
      "[Modular] - ExternalID will be removed from the EDS, as the Module may be placed into slot 0."},
     {"W214", Warning, Check, "*recommended*|*should*", "A value is not the recommended one",
      "Use the recommended value.", "[File] - CreateDate - Four digit year is recommended."},
+    {"W215", Warning, Check, "*descriptor bit*", "A Descriptor bit does not fit the parameter's fields",
+     "Set or clear the Descriptor bit the message names, or change the fields it governs.",
+     "[Params] - Param1 - Although Scaling Links exist, the associated Descriptor Bit is not set."},
     {"W299", Warning, Check, "", "Another warning of the check", "Look at what the message says.",
      "[Params] - Param1 - Something else looks odd."},
 
