@@ -169,6 +169,21 @@ TEST(RuleSelectionTest, TheWriterKeepsTheComment)
     EXPECT_EQ(RunCheck({path}).out, "1 file checked: 0 errors, 0 warnings, 0 notes\n");
 }
 
+// A file with an error is never written back, even when the error is not reported: what the check
+// finds wrong may not be written faithfully.
+TEST(RuleSelectionTest, AnIgnoredErrorStillKeepsTheFileFromBeingWritten)
+{
+    TempDir dir;
+    const std::string path = dir / "errors.eds";
+    const std::string original = ReadBytes(kCheckFixtures + "/errors.eds");
+    WriteBytes(path, original);
+    CheckRun run = RunCheck({"--ignore", "E", "--write", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1 file checked: 0 errors, 0 warnings, 0 notes; 0 written\n");
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(RunCheck({"--ignore", "E", "--diff", path}).out, "");
+}
+
 // Codes that name no rule, and settings that cannot be read, stop the run before it checks.
 TEST(RuleSelectionTest, UnknownCodesAndBrokenSettingsExitWithTwo)
 {
