@@ -10,6 +10,7 @@
 const char* const kCheckUsage =
     "usage: tarno-check [options] [--] PATH...\n"
     "       tarno-check --list-rules [--format json]\n"
+    "       tarno-check --compare [tarno-diff options] OLD NEW\n"
     "\n"
     "Checks EDS files as the TARNO editor does when it opens and saves them, and reports what\n"
     "it finds, each finding with the code of its rule. A PATH is a file, a folder (searched for\n"
@@ -45,6 +46,8 @@ const char* const kCheckUsage =
     "                       of writing; a file whose only change is its line ends (LF to CR LF)\n"
     "                       is named in one line unless =full; the report goes to the standard\n"
     "                       error\n"
+    "  --compare OLD NEW    compare two EDS files by meaning, as tarno-diff does (see\n"
+    "                       tarno-diff(1)); its options and exit status are tarno-diff's\n"
     "  -h, --help           print this help\n"
     "  -V, --version        print the version\n"
     "\n"
