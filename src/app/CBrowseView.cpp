@@ -4,10 +4,10 @@
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
-#include "app/ItemCommands.h"
 #include "app/TreeChildOrder.h"
 #include "document/CTARNODoc.h"
 #include "document/DocumentChange.h"
+#include "document/ItemCommands.h"
 #include "model/Section.h"
 
 #include <QContextMenuEvent>

@@ -13,13 +13,13 @@
 #include "app/FormClassTable.h"
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
-#include "app/ItemCommands.h"
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
 #include "app/forms/FrameFormServices.h"
 #include "document/CTARNODoc.h"
 #include "document/DocumentChange.h"
 #include "document/EditHistory.h"
+#include "document/ItemCommands.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/CErrorLog.h"
@@ -589,7 +589,9 @@ void CChildFrame::InsertEntryItem(Entry& entry, Section& section)
 
 void CChildFrame::DeleteItem(EDSItem& item)
 {
-    m_pTree->DeleteItem(item);
+    // The item leaves the document, owned by a step of its history: tree and form let go of it
+    // as of an item destroyed.
+    OnItemDestroyed(&item);
 }
 
 void CChildFrame::UpdateItemText(Section& section, bool withEntries)

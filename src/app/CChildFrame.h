@@ -6,7 +6,7 @@
 // form of each item (ShowItemForm), shows the document as text (View Text File) and asks
 // before a modified document is closed.
 
-#include "app/ItemCommandUi.h"
+#include "document/ItemCommandUi.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -3,8 +3,8 @@
 // (and not for every kind); the type list shows the entry's kind and stays disabled. What it
 // shows and how the answer is applied are the entry-properties rules.
 
-#include "app/EntryPropRules.h"
 #include "app/TarnoDialog.h"
+#include "document/EntryPropRules.h"
 
 class QGroupBox;
 class QLineEdit;

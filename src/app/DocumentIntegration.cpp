@@ -4,12 +4,13 @@
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
+#include "app/CompareWith.h"
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
-#include "app/ItemCommands.h"
 #include "app/UndoHistoryDock.h"
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
+#include "document/ItemCommands.h"
 
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -60,6 +61,7 @@ void DocumentIntegration::ShowFrontHistory()
 
 void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
 {
+    m_copyBuffer.OnItemsRemoved(doc, change);
     if (CChildFrame* frame = FrameOf(&doc))
         frame->OnDocumentChanged(change);
 }
@@ -219,6 +221,7 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
     case FileClose:
     case FileSave:
     case FileSaveAs:
+    case FileCompare:
     case AddSection:
     case AddVendorEntry:
     case DeleteItem:
@@ -262,6 +265,9 @@ bool DocumentIntegration::OnCommand(int commandId)
             return;
         case FileSaveAs:
             doc->OnFileSaveAs();
+            return;
+        case FileCompare:
+            OnCompareWith(*this, *frame);
             return;
         case AddSection:
             frame->OnAddSection();

@@ -5,8 +5,8 @@
 // own clipboard, and answers the documents' requests through its AppDocumentHost.
 
 #include "app/AppDocumentHost.h"
-#include "app/CopyBuffer.h"
 #include "app/DocumentCommands.h"
+#include "document/CopyBuffer.h"
 
 #include <QObject>
 
@@ -66,7 +66,8 @@ public:
     void OnDocumentDestroyed(CTARNODoc& doc);
     void OnFrameCreated(CChildFrame* frame);
     void OnFrameDestroyed(CChildFrame* frame);
-    // Items of doc changed: its window follows (CChildFrame::OnDocumentChanged).
+    // Items of doc changed: the copy buffer forgets what left the document, and its window
+    // follows (CChildFrame::OnDocumentChanged).
     void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change);
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
     void OnHistoryChanged(CTARNODoc& doc);

@@ -64,6 +64,12 @@ void CTARNODoc::NoteChanging(EDSItem& item)
         m_pOpenStep->Touch(item);
 }
 
+void CTARNODoc::NoteReordering(Section& section)
+{
+    if (m_pOpenStep)
+        m_pOpenStep->TouchOrder(section);
+}
+
 void CTARNODoc::NoteDestroying(EDSItem& /*item*/)
 {
     if (m_history->Count() == 0)

@@ -50,6 +50,8 @@ public:
     void SetOpenStep(EditStep* step) { m_pOpenStep = step; }
     // The open step keeps the state of item before it changes.
     void NoteChanging(EDSItem& item) override;
+    // The open step keeps the order of section's list before it changes.
+    void NoteReordering(Section& section) override;
     // A removal outside the history destroys an item of the document: the history forgets its
     // steps (they might name it), and the document stays modified until it is saved.
     void NoteDestroying(EDSItem& item) override;
@@ -117,8 +119,9 @@ public:
     // The question before a modified document is closed: false when the user cancelled or the
     // save failed.
     bool PromptSaveChanges();
-    // Writes every section, in the order of the file, into file.
-    void WriteEDS(TextWriter& file, const std::string& statusPrefix);
+    // Writes every section, in the order of the file, into file; the status bar follows it
+    // unless quietly (a comparison writes the document, it does not save it).
+    void WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly = false);
     // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
     // and the file written again. The status texts begin with statusPrefix.
     std::string BuildSaveBytes(const std::string& statusPrefix = std::string());

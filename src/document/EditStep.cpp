@@ -105,6 +105,8 @@ void EditStep::TakeEntry(Section& section, Entry& entry)
     Touch(entry);
     for (Entry* linked : entry.LinkedEntries())
         Touch(*linked);
+    // What the section (or another item, through NoteChanging) keeps of the entry follows.
+    section.EntryLeaving(entry);
     entry.Unlink();
     section.UncountEntry(entry);
     std::unique_ptr<Entry> owned = section.ReleaseEntry(entry);

@@ -76,8 +76,9 @@ public:
     // added. Touch the section before that code runs.
     void EntryAdded(Section& section, Entry& entry);
     // Takes entry out of section as Delete does: the section and every entry linked with it
-    // either way are touched, the links go on both sides (the others drop their references, as
-    // when it is destroyed), the section counts it off and releases it. The step owns it.
+    // either way are touched, what the section keeps of it follows (Section::EntryLeaving), the
+    // links go on both sides (the others drop their references, as when it is destroyed), the
+    // section counts it off and releases it. The step owns it.
     void TakeEntry(Section& section, Entry& entry);
     // Puts section into the document's table (EDSDocument::InsertSection); answers it.
     Section* AddSection(std::unique_ptr<Section> section);

@@ -179,6 +179,7 @@ void Section::ReserveEntries(size_t count)
 
 void Section::SortEntries(const std::function<bool(const std::unique_ptr<Entry>&, const std::unique_ptr<Entry>&)>& less)
 {
+    GetDocument().NoteReordering(*this);
     std::stable_sort(m_entries.begin(), m_entries.end(), less);
     ++m_nListChanges;
     m_entryIndex.Invalidate();
@@ -186,6 +187,9 @@ void Section::SortEntries(const std::function<bool(const std::unique_ptr<Entry>&
 
 bool Section::MoveEntry(int from, int to)
 {
+    if (from < 0 || to < 0 || from >= GetEntryListSize() || to >= GetEntryListSize())
+        return false;
+    GetDocument().NoteReordering(*this);
     if (!MoveElement(m_entries, from, to))
         return false;
     ++m_nListChanges;
@@ -301,6 +305,7 @@ bool Section::RemoveEntry(Entry* entry)
     int index = IndexOfEntry(entry);
     if (index < 0 || !entry)
         return false;
+    EntryLeaving(*entry);
     if (GetDocument().IndexOfSection(*this) >= 0)
         GetDocument().NoteDestroying(*entry);
     UncountEntry(*entry);
@@ -512,9 +517,14 @@ Entry* Section::FindEntryByKeyword(const std::string& keyword)
 void Section::NumberEntriesInListOrder(std::string_view stem)
 {
     uint32_t n = 0;
-    for (const auto& entry : m_entries)
-        if (!entry->IsVendorSpecific() && (stem.empty() || entry->m_strKeywordStem == stem))
-            entry->m_nNumber = ++n;
+    for (const auto& entry : m_entries) {
+        if (entry->IsVendorSpecific() || (!stem.empty() && entry->m_strKeywordStem != stem))
+            continue;
+        if (entry->m_nNumber != ++n) {
+            GetDocument().NoteChanging(*entry);
+            entry->m_nNumber = n;
+        }
+    }
 }
 
 bool Section::RenumberEntries()

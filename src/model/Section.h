@@ -54,6 +54,13 @@ public:
     virtual bool Parse(NewEDSParser* parser);
     // Removes and destroys entry; false when it is not in this section.
     virtual bool RemoveEntry(Entry* entry);
+    // entry, an entry of this section, is about to leave it, destroyed or taken by a step of the
+    // history (EditStep::TakeEntry): what this section or another item keeps of it beyond the
+    // links follows (the default safety connections listed by the main connection manager, the
+    // connections of [IO_Info], the service description keywords of [Internationalization]).
+    // An item other than this section is told to the document (EDSDocument::NoteChanging)
+    // before it changes. Nothing for most sections.
+    virtual void EntryLeaving(Entry& entry) {}
     // Takes entry out of the list without destroying it, without touching its links and without
     // counting it off (UncountEntry): the caller owns it. Null when it is not in this section.
     // The lookups follow, and a class entry is no longer the section's.

@@ -1,4 +1,4 @@
-#include "app/CopyBuffer.h"
+#include "document/CopyBuffer.h"
 
 #include "app/ShellFixtures.h"
 

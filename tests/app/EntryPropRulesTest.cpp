@@ -1,4 +1,4 @@
-#include "app/EntryPropRules.h"
+#include "document/EntryPropRules.h"
 
 #include "app/ShellFixtures.h"
 

@@ -2,12 +2,12 @@
 // beside the standard kinds, is served by the tree, the Add Section dialog, Entry Properties,
 // Copy Item, the references list and the form lookup, with nothing in the window or the document written for it.
 
-#include "app/CopyBuffer.h"
-#include "app/EntryPropRules.h"
 #include "app/FormClassTable.h"
 #include "app/NewSectionRows.h"
 #include "app/ShellFixtures.h"
 #include "app/TreeChildOrder.h"
+#include "document/CopyBuffer.h"
+#include "document/EntryPropRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 
 #include "app/ShellFixtures.h"
 #include "sections/ethernetip/TCPIPInterfaceEntry.h"

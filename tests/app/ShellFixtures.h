@@ -3,10 +3,10 @@
 // its tree and form and answers their dialogs from a script, and a host that passes the ends
 // of items and documents on to the copy buffer, as the program's host does.
 
-#include "app/CopyBuffer.h"
-#include "app/ItemCommandUi.h"
-#include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
+#include "document/CopyBuffer.h"
+#include "document/ItemCommandUi.h"
+#include "document/ItemCommands.h"
 #include "document/NewEDSParser.h"
 #include "model/NewVendSpecEntry.h"
 #include "support/EdsFixtures.h"
@@ -17,13 +17,18 @@
 #include <string>
 #include <vector>
 
-// A recording host that tells the copy buffer what is destroyed.
+// A recording host that tells the copy buffer what is destroyed or leaves the document.
 class BufferHost : public RecordingHost {
 public:
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override
     {
         RecordingHost::OnItemDestroyed(doc, item);
         buffer.OnItemDestroyed(doc, item);
+    }
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override
+    {
+        RecordingHost::OnDocumentChanged(doc, change);
+        buffer.OnItemsRemoved(doc, change);
     }
     void OnDocumentDestroyed(CTARNODoc& doc) override
     {

@@ -3,8 +3,8 @@
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
-#include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
+#include "document/ItemCommands.h"
 
 bool FrameFormServices::ShowItem(EDSItem& item)
 {
@@ -31,15 +31,12 @@ bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
 
 void FrameFormServices::EntryAdded(Section& section, Entry& entry)
 {
-    m_frame.InsertEntryItem(entry, section);
-    if (CBrowseView* tree = m_frame.GetTreePane())
-        tree->UpdateItemText(section, true);
+    m_frame.GetItemCommands().EntryAdded(section, entry);
 }
 
 void FrameFormServices::InsertSection(Section& section)
 {
-    if (CBrowseView* tree = m_frame.GetTreePane())
-        tree->InsertSectionItem(section);
+    m_frame.GetItemCommands().SectionInserted(section);
 }
 
 void FrameFormServices::RelabelSection(Section& section, bool withEntries)

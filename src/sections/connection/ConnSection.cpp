@@ -129,13 +129,10 @@ Entry* ConnSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
     });
 }
 
-bool ConnSection::RemoveEntry(Entry* entry)
+void ConnSection::EntryLeaving(Entry& entry)
 {
-    if (!entry || IndexOfEntry(entry) < 0)
-        return false;
-    if (entry->GetEntryKindValue() == kNormal && entry->IsDefaultSafetyConnection())
-        ForgetDefaultSafetyConnection(entry->m_nNumber);
-    return Section::RemoveEntry(entry);
+    if (entry.GetEntryKindValue() == kNormal && entry.IsDefaultSafetyConnection())
+        ForgetDefaultSafetyConnection(entry.m_nNumber);
 }
 
 void ConnSection::ForgetDefaultSafetyConnection(uint32_t n)
@@ -143,6 +140,7 @@ void ConnSection::ForgetDefaultSafetyConnection(uint32_t n)
     ConnSection* main = MainSection();
     if (!main)
         return;
+    GetDocument().NoteChanging(*main);
     std::string& list = main->m_strDefaultSafetyConnections;
     list = ReplaceListedNumber(list, NumberText(n), nullptr);
     if (list.empty()) {
@@ -179,8 +177,10 @@ void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)
         ForgetDefaultSafetyConnection(oldNumber);
         return;
     }
-    if (ConnSection* main = MainSection())
+    if (ConnSection* main = MainSection()) {
+        GetDocument().NoteChanging(*main);
         main->RenumberDefaultSafetyConnection(oldNumber, connection->m_nNumber);
+    }
 }
 
 void ConnSection::Copy(const EDSItem* source, EDSDocument* doc)
@@ -319,6 +319,8 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
     std::vector<std::pair<uint32_t, uint32_t>> changes;
     if (m_nInstance != 0)
         return changes;
+    // The list of default safety connections is written anew below.
+    GetDocument().NoteChanging(*this);
     std::unordered_map<std::string, std::string> safetyNumbers;
     uint32_t counter = 0;
     for (ConnEntry* connection : Connections()) {
@@ -328,6 +330,7 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
         if (connection->m_bDefaultSafety)
             safetyNumbers[NumberText(connection->m_nNumber)] = NumberText(counter);
         changes.emplace_back(connection->m_nNumber, counter);
+        GetDocument().NoteChanging(*connection);
         connection->m_nNumber = counter;
     }
     // One pass over the list: a number written for one connection is never replaced again.

@@ -60,8 +60,9 @@ public:
     // an id of ConnectionN, ProxyConnectN, ProxiedConnectN or ConnectivityTestConnect1 make that
     // entry numbered by the id (refused when the number is taken); anything else adds nothing.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
-    // A removed default safety ConnectionN leaves DefaultSafetyConnections of the main section.
-    bool RemoveEntry(Entry* entry) override;
+    // A default safety ConnectionN that leaves leaves DefaultSafetyConnections of the main
+    // section.
+    void EntryLeaving(Entry& entry) override;
     // The section whole; DefaultSafetyConnections keeps the numbers of the connections pasted
     // with it and they become default safety connections again.
     void Copy(const EDSItem* source, EDSDocument* doc) override;

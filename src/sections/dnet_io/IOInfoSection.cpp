@@ -3,6 +3,7 @@
 #include "document/KeywordRows.h"
 #include "model/CErrorLog.h"
 #include "model/DropPlace.h"
+#include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SeenKeywords.h"
 #include "model/TextUtil.h"
@@ -121,12 +122,9 @@ void IOInfoSection::ClearConnectionsTo(const Entry* entry)
     }
 }
 
-bool IOInfoSection::RemoveEntry(Entry* entry)
+void IOInfoSection::EntryLeaving(Entry& entry)
 {
-    if (IndexOfEntry(entry) < 0)
-        return false;
-    ClearConnectionsTo(entry);
-    return Section::RemoveEntry(entry);
+    ClearConnectionsTo(&entry);
 }
 
 bool IOInfoSection::DeleteAllEntries()
@@ -157,6 +155,7 @@ std::array<bool, 4> IOInfoSection::RenumberIOEntries(bool markRenumbered)
         const uint32_t number = ++counters[k];
         if (entry->m_nNumber == number)
             continue;
+        GetDocument().NoteChanging(*entry);
         entry->m_nNumber = number;
         if (markRenumbered)
             entry->m_bRenumbered = true;

@@ -8,7 +8,7 @@
 // operations below (writing, checking, renumbering, moving) take what differs as arguments.
 //
 // The connections of an info line point at entries of this section's own list. They own
-// nothing: every removal goes through RemoveEntry or DeleteAllEntries, which clear them, and
+// nothing: every removal goes through EntryLeaving or DeleteAllEntries, which clear them, and
 // renumbering or moving an entry keeps the entry itself.
 
 #include "model/KeywordLines.h"
@@ -47,8 +47,8 @@ public:
     void DumpEDS(TextWriter* file) override;
     // Reads the section; false, after its box, when the load must end.
     bool Parse(NewEDSParser* parser) override;
-    // Clears every connection that names entry, then removes and destroys it.
-    bool RemoveEntry(Entry* entry) override;
+    // Every connection that names an entry that leaves is cleared.
+    void EntryLeaving(Entry& entry) override;
     // With an entry: inserts it in list order as it is (the readers). Without: a new empty
     // Input, Output, InputExa or OutputExa entry of id's kind and number (a number in use is
     // refused with its box); null for any other kind or without id.

@@ -27,9 +27,10 @@ public:
     // qualifier "Standard" or "Exa", else empty). The tree and the form shown learn of them.
     // Answers the last entry added, or null.
     virtual Entry* AddEntries(Section& section, const std::string& keyword) = 0;
-    // Removes entry from section and its node from the tree, and marks the document modified.
-    // False when nothing was removed. Renumbering the rest and keeping [Internationalization]
-    // in step are the caller's, where its section needs them.
+    // Takes entry out of section and its node out of the tree, as a step of the document's
+    // history (the form's open step, or one of its own); the step owns the entry until the
+    // history drops it. False when nothing was removed. Renumbering the rest and keeping
+    // [Internationalization] in step are the caller's, where its section needs them.
     virtual bool RemoveEntry(Section& section, Entry& entry) = 0;
     // Before a PortN of [Port] is removed: the [Connection ManagerN] of its N goes with it, as
     // Delete Item does it (its question, and its refusal while that section holds a default
@@ -37,12 +38,14 @@ public:
     // section.
     virtual bool RemovePortConnectionManager(const Entry& port) = 0;
 
-    // The tree shows entry, which the form added to section itself (without the add-entry
-    // dialog), under the section's node in its place.
+    // The form added entry to section itself (without the add-entry dialog): the step records
+    // it as added (the form's open step, which touched the section before, or one of its own),
+    // and the tree shows it under the section's node in its place.
     virtual void EntryAdded(Section& section, Entry& entry) = 0;
 
     // A section the form made (as the connection form makes [Connection Manager] for a default
-    // safety connection) gets its node in the tree, with its entries.
+    // safety connection) is recorded as added by the step, and gets its node in the tree, with
+    // its entries.
     virtual void InsertSection(Section& section) = 0;
     // The tree labels section again and, withEntries, every entry of it; then sorts them.
     virtual void RelabelSection(Section& section, bool withEntries) = 0;

@@ -153,9 +153,14 @@ Entry* DevClassSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id
 bool DevClassSection::RenumberEntries()
 {
     uint32_t n = 0;
-    for (const auto& entry : m_entries)
-        if (!entry->IsVendorSpecific() && dynamic_cast<const DevClassEntry*>(entry.get()))
-            entry->m_nNumber = ++n;
+    for (const auto& entry : m_entries) {
+        if (entry->IsVendorSpecific() || !dynamic_cast<const DevClassEntry*>(entry.get()))
+            continue;
+        if (entry->m_nNumber != ++n) {
+            GetDocument().NoteChanging(*entry);
+            entry->m_nNumber = n;
+        }
+    }
     EntriesChanged();
     return true;
 }

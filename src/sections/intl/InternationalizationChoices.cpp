@@ -128,20 +128,23 @@ void InternationalizationSection::ReleaseBlockOf(const InternationalizationEntry
 {
     if (entry.m_nSelection == 0)
         return;
-    if (VariantIOInfoEntry* block = BlockNamedBy(GetDocument(), entry.m_strKeywordStem))
+    if (VariantIOInfoEntry* block = BlockNamedBy(GetDocument(), entry.m_strKeywordStem)) {
+        GetDocument().NoteChanging(*block);
         block->ReleaseIntlEntry();
+    }
 }
 
-bool InternationalizationSection::RemoveEntry(Entry* entry)
+void InternationalizationSection::EntryLeaving(Entry& entry)
 {
-    auto* translation = dynamic_cast<InternationalizationEntry*>(entry);
+    auto* translation = dynamic_cast<InternationalizationEntry*>(&entry);
     if (translation && translation->TranslatesServiceDescription()) {
         auto kept = std::find_if(m_ServiceDescriptionKeywords.begin(), m_ServiceDescriptionKeywords.end(),
                                  [&](const std::string& keyword) {
                                      return SameServiceDescriptionKeyword(keyword, translation->m_strKeywordStem);
                                  });
-        if (kept != m_ServiceDescriptionKeywords.end())
+        if (kept != m_ServiceDescriptionKeywords.end()) {
+            GetDocument().NoteChanging(*this);
             m_ServiceDescriptionKeywords.erase(kept);
+        }
     }
-    return Section::RemoveEntry(entry);
 }

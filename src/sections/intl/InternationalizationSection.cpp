@@ -129,8 +129,10 @@ InternationalizationEntry* InternationalizationSection::InsertEntry(std::unique_
     }
     if (selection) {
         entry->m_nSelection = selection->m_nNumber;
-        if (auto* block = dynamic_cast<VariantIOInfoEntry*>(selection))
+        if (auto* block = dynamic_cast<VariantIOInfoEntry*>(selection)) {
+            GetDocument().NoteChanging(*block);
             ++block->m_nIntlEntryCount;
+        }
     }
     auto* placed = static_cast<InternationalizationEntry*>(AddEntry(std::move(entry), nullptr));
     return placed;
@@ -336,14 +338,18 @@ bool InternationalizationSection::ServiceDescriptionsChanged(const Entry& classE
             continue;
         int& at = entry->m_nServiceDescriptionIndex;
         const std::string oldKeyword = entry->m_strKeywordStem;
+        if (at < index)
+            continue;
+        // The translation changes, and so may the list of keywords translated.
+        GetDocument().NoteChanging(*entry);
+        GetDocument().NoteChanging(*this);
         if (added) {
-            if (at < index)
-                continue;
             ++at;
         } else if (at == index) {
             // The record is gone: so is what the translation translates. It no longer stands
             // for a record, so that its removal leaves the keywords of the others alone.
             Entry* item = entry->TranslatedItem();
+            GetDocument().NoteChanging(*item);
             entry->RemoveLink(item, -1);
             item->RemoveLink(entry, -1);
             entry->m_nServiceDescriptionMark = 0;
@@ -354,10 +360,8 @@ bool InternationalizationSection::ServiceDescriptionsChanged(const Entry& classE
                 m_ServiceDescriptionKeywords.erase(kept);
             changed = true;
             continue;
-        } else if (at > index) {
-            --at;
         } else {
-            continue;
+            --at;
         }
         entry->m_strKeywordStem = ServiceDescriptionKeyword(owner->m_strSectionKeyword, at + 1);
         entry->m_strName = entry->m_strKeywordStem;
@@ -392,8 +396,10 @@ void InternationalizationSection::EntryRemoving(const Entry& entry)
     size_t blank = stem.find(' ');
     if (blank == std::string::npos || blank == 0)
         return;
-    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank)))
+    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank))) {
+        GetDocument().NoteChanging(*block);
         block->ReleaseIntlEntry();
+    }
 }
 
 bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
@@ -414,6 +420,7 @@ bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
         }
         const Entry* translated = entry->m_links.front();
         if (translated && translated->m_nNumber != entry->m_nNumber) {
+            GetDocument().NoteChanging(*entry);
             entry->m_nNumber = translated->m_nNumber;
             renumbered = true;
         }

@@ -39,8 +39,9 @@ public:
     bool SetLanguageSettings(const std::vector<std::string>& settings) override;
     // The fill, with its words in the status bar.
     bool AddPublicEntries(EDSDocument& doc) override;
-    // A translation of a service description takes its keyword off the list of those translated.
-    bool RemoveEntry(Entry* entry) override;
+    // A translation of a service description that leaves takes its keyword off the list of
+    // those translated.
+    void EntryLeaving(Entry& entry) override;
     bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
     // Translations come from the section form only.
     std::string AddEntryRefusal() const override;

@@ -129,8 +129,10 @@ void ParamSection::AdoptReadEntries(std::vector<std::unique_ptr<Entry>> entries)
 
 void ParamSection::LowerNewCodeOnlyParamCount()
 {
-    if (m_nNewCodeOnlyParams > 0)
-        --m_nNewCodeOnlyParams;
+    if (m_nNewCodeOnlyParams <= 0)
+        return;
+    GetDocument().NoteChanging(*this);
+    --m_nNewCodeOnlyParams;
 }
 
 void ParamSection::EntryRemoving(const Entry& entry)
@@ -158,6 +160,7 @@ std::string ParamSection::PasteRefusal(const EDSDocument& source, const EDSDocum
 
 bool ParamSection::RaiseNewCodeOnlyParamCount()
 {
+    GetDocument().NoteChanging(*this);
     ++m_nNewCodeOnlyParams;
     bool wasObsolete = m_bSaveWithObsoleteCodes;
     m_bSaveWithObsoleteCodes = false;

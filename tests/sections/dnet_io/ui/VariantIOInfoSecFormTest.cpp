@@ -3,7 +3,7 @@
 
 #include "sections/dnet_io/ui/DeviceNetIOFormFixture.h"
 
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
 #include "sections/dnet_io/ui/VariantIOInfoSecForm.h"

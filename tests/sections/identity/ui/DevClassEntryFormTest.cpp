@@ -3,7 +3,7 @@
 
 #include "sections/identity/ui/IdentityFormFixture.h"
 
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "sections/identity/DevClassEntry.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"

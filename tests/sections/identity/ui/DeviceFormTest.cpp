@@ -4,7 +4,7 @@
 
 #include "sections/identity/ui/IdentityFormFixture.h"
 
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "model/CErrorLog.h"
 #include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/DeviceSection.h"

@@ -3,7 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "sections/misc/GroupEntry.h"
 #include "sections/misc/ui/GroupEntryForm.h"
 

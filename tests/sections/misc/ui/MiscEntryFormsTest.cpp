@@ -3,7 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "sections/misc/ModMapperEntry.h"
 #include "sections/misc/SymbolicEntry.h"

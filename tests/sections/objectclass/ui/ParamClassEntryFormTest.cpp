@@ -8,7 +8,7 @@
 #include "sections/objectclass/ParamClassSection.h"
 #include "sections/objectclass/ui/ParamClassEntryForm.h"
 
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 

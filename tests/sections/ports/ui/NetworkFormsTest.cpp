@@ -5,8 +5,8 @@
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/ItemCommands.h"
 #include "app/NewSecDlg.h"
+#include "document/ItemCommands.h"
 #include "model/CErrorLog.h"
 #include "model/ErrorLogMessage.h"
 #include "sections/ports/CNetPLEntry.h"

@@ -1,4 +1,4 @@
-#include "app/EntryPropRules.h"
+#include "document/EntryPropRules.h"
 
 #include "model/Entry.h"
 #include "model/Host.h"

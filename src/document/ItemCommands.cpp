@@ -1,9 +1,10 @@
-#include "app/ItemCommands.h"
+#include "document/ItemCommands.h"
 
-#include "app/CopyBuffer.h"
-#include "app/EntryPropRules.h"
-#include "app/ItemCommandUi.h"
 #include "document/CTARNODoc.h"
+#include "document/CopyBuffer.h"
+#include "document/EditStep.h"
+#include "document/EntryPropRules.h"
+#include "document/ItemCommandUi.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 
@@ -33,6 +34,18 @@ bool EntryListLess(const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>
     return a->m_nNumber < b->m_nNumber;
 }
 
+// A step's name for what a command made: the command and the first item, and the last one
+// when it made several ("Paste Param3 to Param5").
+std::string LabelOf(const std::string& command, const std::vector<Entry*>& entries)
+{
+    if (entries.empty())
+        return command;
+    std::string label = command + " " + ItemCommands::ItemName(*entries.front());
+    if (entries.size() > 1)
+        label += " to " + ItemCommands::ItemName(*entries.back());
+    return label;
+}
+
 }  // namespace
 
 ItemCommands::ItemCommands(CTARNODoc& doc, DocumentHost& host, ItemCommandUi& ui, CopyBuffer* copyBuffer)
@@ -46,6 +59,21 @@ Section* ItemCommands::FindOwningSection(const CTARNODoc& doc, const Entry& entr
         if (section && section->IndexOfEntry(&entry) >= 0)
             return section.get();
     return nullptr;
+}
+
+std::string ItemCommands::ItemName(const EDSItem& item)
+{
+    if (const auto* section = dynamic_cast<const Section*>(&item))
+        return "[" + section->m_strSectionKeyword + "]";
+    const auto& entry = static_cast<const Entry&>(item);
+    return entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
+}
+
+void ItemCommands::RecordLinkedEntries(EditStep& step, Section& section)
+{
+    for (const auto& entry : section.m_entries)
+        if (entry && !entry->LinkedEntries().empty())
+            step.EntryAdded(section, *entry);
 }
 
 Section* ItemCommands::SelectedSection(EDSItem* selected) const
@@ -62,7 +90,6 @@ void ItemCommands::FinishCommand()
 {
     m_ui.ActivateForm();
     m_host.SetTitle(m_doc, m_doc.TitleText());
-    m_doc.SetModifiedFlag();
 }
 
 // ---- Adding ----
@@ -72,13 +99,19 @@ Section* ItemCommands::OnAddSection()
     int kind = 0;
     if (!m_ui.AskNewSection(kind))
         return nullptr;
+    // The form shown stores its edit first, as a step of its own: the new section may take
+    // texts of the document.
+    m_host.CommitForm(m_doc);
+    EditStep step(m_doc, "Add Section");
     bool cancelled = false;
     Section* section = m_doc.CreateSection(kind, true, &cancelled, 0);
     if (!section) {
+        step.Cancel();
         if (!cancelled)
             m_host.ShowError("OnAddSection: Error or Existing section", 0);
         return nullptr;
     }
+    step.SectionAdded(*section);
     m_ui.InsertSectionItem(*section);
     if (section->HasTrait(ST_OwnKeywordEntry))
         section->AddEntry(nullptr, nullptr);
@@ -87,9 +120,13 @@ Section* ItemCommands::OnAddSection()
     if (section->AddDefaultEntries())
         InsertEntryItems(*section);
     section->TakeValuesAddedOnSave();
-    m_host.CommitForm(m_doc);
     if (section->AddPublicEntries(m_doc))
         InsertEntryItems(*section);
+    // The translations of a new [Internationalization] are linked with their items.
+    RecordLinkedEntries(step, *section);
+    step.SetLabel("Add Section " + ItemName(*section));
+    step.SetFocus(section);
+    step.Commit();
     m_ui.ShowItemForm(section, true);
     FinishCommand();
     return section;
@@ -148,21 +185,28 @@ Entry* ItemCommands::AddEntries(Section& section, const std::string& keyword)
     if (!m_ui.AskAddEntries(request))
         return nullptr;
 
+    EditStep step(m_doc, "Add Entry");
+    std::vector<Entry*> added;
     Entry* last = nullptr;
     uint32_t n = request.start;
     for (int i = 0; i < request.count && n != 0; ++i, ++n) {
         EntryId id{static_cast<int>(n), request.entryKind};
-        last = section.AddEntry(nullptr, &id);
+        last = step.AddEntry(section, nullptr, &id);
         if (last) {
+            added.push_back(last);
             m_ui.InsertEntryItem(*last, section);
             continue;
         }
         if (section.NumbersWithoutGaps(request.entryKind))
             break;
     }
+    step.SetLabel(LabelOf("Add Entry", added));
+    // The window shows the last entry made.
+    if (!added.empty())
+        step.SetFocus(added.back());
+    step.Commit();
     m_ui.UpdateItemText(section, true);
     m_host.UpdateAllViews(m_doc, &section);
-    m_doc.SetModifiedFlag();
     return last;
 }
 
@@ -189,7 +233,14 @@ void ItemCommands::OnAddVendorEntry(EDSItem* selected)
     // No field yet: only the comments of the keyword line.
     created->m_fields.emplace_back();
     created->m_fields.emplace_back();
+    EditStep step(m_doc, "Add Vendor Entry");
+    step.Touch(*target);
     Entry* entry = target->AddVendSpecEntry(std::move(created));
+    if (entry) {
+        step.EntryAdded(*target, *entry);
+        step.SetLabel("Add Vendor Entry " + ItemName(*entry));
+    }
+    step.Commit();
     if (entry) {
         m_ui.InsertEntryItem(*entry, *target);
         m_ui.UpdateItemText(*target, true);
@@ -225,9 +276,11 @@ void ItemCommands::DeleteSection(Section& section)
                           kDeleteCaption, MB_YESNO, IDYES) != IDYES)
         return;
 
+    EditStep step(m_doc, "Delete " + ItemName(section));
     m_ui.DeleteItem(section);
-    if (m_doc.RemoveSection(&section))
-        FollowRemovals();
+    step.TakeSection(section);
+    FollowRemovals();
+    step.Commit();
     FinishCommand();
 }
 
@@ -240,6 +293,18 @@ bool ItemCommands::ConfirmEntryDeletion(Entry& entry)
                              IDYES) == IDYES;
 }
 
+void ItemCommands::TakeSections(const std::vector<Section*>& sections, const std::string& label)
+{
+    if (sections.empty())
+        return;
+    EditStep step(m_doc, label);
+    for (Section* section : sections) {
+        m_ui.DeleteItem(*section);
+        step.TakeSection(*section);
+    }
+    step.Commit();
+}
+
 bool ItemCommands::RemoveWithEntry(const Entry& entry)
 {
     Section* section = FindOwningSection(m_doc, entry);
@@ -248,10 +313,7 @@ bool ItemCommands::RemoveWithEntry(const Entry& entry)
     std::vector<Section*> alsoRemoved;
     if (!section->ConfirmEntryRemoval(entry, m_host, alsoRemoved))
         return false;
-    for (Section* other : alsoRemoved) {
-        m_ui.DeleteItem(*other);
-        m_doc.RemoveSection(other);
-    }
+    TakeSections(alsoRemoved, alsoRemoved.empty() ? std::string() : "Delete " + ItemName(*alsoRemoved.front()));
     return true;
 }
 
@@ -264,20 +326,22 @@ void ItemCommands::DeleteEntry(Entry& entry)
         m_host.ShowError("RemoveItem:: Couldn't find proper section", 0);
         return;
     }
-    if (!RemoveWithEntry(entry))
+    // Every question is asked before anything changes: a No leaves no step.
+    std::vector<Section*> alsoRemoved;
+    if (!section->ConfirmEntryRemoval(entry, m_host, alsoRemoved))
         return;
-    section->EntryRemoving(entry);
 
+    EditStep step(m_doc, "Delete " + ItemName(entry));
+    TakeSections(alsoRemoved, step.Label());
+    step.Touch(*section);
+    section->EntryRemoving(entry);
     m_ui.DeleteItem(entry);
-    if (section->RemoveEntry(&entry)) {
-        section->CloseNumberGaps();
-        section->EntriesChanged();
-        m_ui.UpdateItemText(*section, true);
-        FollowRemovals();
-    } else {
-        // The section kept the entry: it keeps its node too.
-        m_ui.InsertEntryItem(entry, *section);
-    }
+    step.TakeEntry(*section, entry);
+    section->CloseNumberGaps();
+    section->EntriesChanged();
+    m_ui.UpdateItemText(*section, true);
+    FollowRemovals();
+    step.Commit();
     FinishCommand();
 }
 
@@ -289,10 +353,34 @@ bool ItemCommands::RemoveItem(Section* section, Entry* entry)
         section = FindOwningSection(m_doc, *entry);
     if (!section || section->IndexOfEntry(entry) < 0)
         return false;
+    EditStep step(m_doc, "Delete " + ItemName(*entry));
     m_ui.DeleteItem(*entry);
-    bool removed = section->RemoveEntry(entry);
-    m_doc.SetModifiedFlag();
-    return removed;
+    step.TakeEntry(*section, *entry);
+    step.Commit();
+    return true;
+}
+
+void ItemCommands::EntryAdded(Section& section, Entry& entry)
+{
+    if (section.IndexOfEntry(&entry) < 0)
+        return;
+    EditStep step(m_doc, "Add Entry " + ItemName(entry));
+    step.Touch(section);
+    step.EntryAdded(section, entry);
+    step.Commit();
+    m_ui.InsertEntryItem(entry, section);
+    m_ui.UpdateItemText(section, true);
+}
+
+void ItemCommands::SectionInserted(Section& section)
+{
+    if (m_doc.IndexOfSection(section) < 0)
+        return;
+    EditStep step(m_doc, "Add Section " + ItemName(section));
+    step.SectionAdded(section);
+    RecordLinkedEntries(step, section);
+    step.Commit();
+    m_ui.InsertSectionItem(section);
 }
 
 // ---- Upkeep ----
@@ -311,6 +399,7 @@ void ItemCommands::SortSectionEntries(const EDSItem& item)
 
 void ItemCommands::FollowRemovals()
 {
+    EditStep step(m_doc, "Update [Internationalization]");
     // Removing entries may change the list of sections: walk a copy of it.
     std::vector<Section*> sections;
     for (const auto& section : m_doc.m_sections)
@@ -322,24 +411,25 @@ void ItemCommands::FollowRemovals()
         bool removed = false;
         for (Entry* entry : stale)
             removed = RemoveItem(section, entry) || removed;
-        if (changed)
-            m_doc.SetModifiedFlag();
         if (removed || changed)
             m_ui.UpdateItemText(*section, true);
     }
+    step.Commit();
 }
 
 void ItemCommands::FollowServiceDescriptions(Entry& classEntry, int index, bool added)
 {
+    EditStep step(m_doc, "Update [Internationalization]");
     std::vector<Section*> following;
     for (const auto& section : m_doc.m_sections)
         if (section && section->ServiceDescriptionsChanged(classEntry, index, added))
             following.push_back(section.get());
-    if (following.empty())
-        return;
-    FollowRemovals();
-    for (Section* section : following)
-        m_ui.UpdateItemText(*section, true);
+    if (!following.empty()) {
+        FollowRemovals();
+        for (Section* section : following)
+            m_ui.UpdateItemText(*section, true);
+    }
+    step.Commit();
 }
 
 // ---- Entry Properties ----
@@ -357,7 +447,8 @@ bool ItemCommands::ConfirmReferencedKeyword(const Entry& entry)
                               MB_YESNO) != IDNO;
 }
 
-bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Section*& relabel)
+bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
+                               std::vector<std::pair<Section*, Entry*>>& clashes)
 {
     auto clashIn = [&](Section& section) -> Entry* {
         Entry* clash = section.FindEntry(kind, static_cast<int>(number));
@@ -390,8 +481,7 @@ bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Secti
                 RefuseForReferences(*clash);
                 return false;
             }
-            RemoveItem(section, clash);
-            relabel = section;
+            clashes.emplace_back(section, clash);
         }
         return true;
     }
@@ -409,8 +499,7 @@ bool ItemCommands::ResolveClashes(Entry& entry, int kind, uint32_t number, Secti
     }
     if (section->KeywordsNamedInTexts() && !ConfirmReferencedKeyword(*clash))
         return false;
-    RemoveItem(section, clash);
-    relabel = section;
+    clashes.emplace_back(section, clash);
     return true;
 }
 
@@ -457,28 +546,33 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
         if (!owner->ConfirmEntryRename(*entry, scratch, m_host))
             return;
     }
-    Section* relabel = nullptr;
-    if (!ResolveClashes(*entry, scratch.GetEntryKindValue(), scratch.m_nNumber, relabel))
+    std::vector<std::pair<Section*, Entry*>> clashes;
+    if (!FindClashes(*entry, scratch.GetEntryKindValue(), scratch.m_nNumber, clashes))
         return;
 
+    EditStep step(m_doc, "Entry Properties " + ItemName(*entry));
+    step.SetFocus(entry);
+    for (auto [section, clash] : clashes)
+        RemoveItem(section, clash);
     const int oldKind = entry->GetEntryKindValue();
     const uint32_t oldNumber = entry->m_nNumber;
+    step.Touch(*entry);
     entry->m_strKeywordStem = scratch.m_strKeywordStem;
     entry->m_nNumber = scratch.m_nNumber;
     entry->m_dwKind = scratch.m_dwKind;
     if (Section* owner = FindOwningSection(m_doc, *entry))
         owner->EntryRenamed(*entry, oldKind, oldNumber);
-    if (relabel) {
-        m_ui.UpdateItemText(*relabel, true);
+    if (!clashes.empty()) {
+        m_ui.UpdateItemText(*clashes.back().first, true);
         // A removed clash may have had a translation.
         FollowRemovals();
     }
     SortSectionEntries(*entry);
+    step.Commit();
     m_host.UpdateAllViews(m_doc, entry);
     m_ui.UpdateEntryText(*entry);
     if (Section* section = FindOwningSection(m_doc, *entry))
         m_ui.SortChildren(*section);
-    m_doc.SetModifiedFlag();
 }
 
 // ---- Pasting ----
@@ -533,11 +627,14 @@ void ItemCommands::PasteSection(CTARNODoc& source, Section& section)
         m_host.ShowError(exists, 0);
         return;
     }
+    EditStep step(m_doc, "Paste " + ItemName(section));
     Section* copy = m_doc.CreateSectionCopy(section);
     if (!copy)
         return;
+    step.SectionAdded(*copy);
+    RecordLinkedEntries(step, *copy);
+    step.Commit();
     m_ui.InsertSectionItem(*copy);
-    m_doc.SetModifiedFlag();
     // The form shown may list entries of the section pasted ([ControlNet Physical Layer] lists
     // the parameters of [Params]).
     m_ui.RefreshForm();
@@ -602,16 +699,20 @@ void ItemCommands::PasteEntry(CTARNODoc& source, Entry& entry, EDSItem* selected
     if (!m_ui.AskAddEntries(request))
         return;
 
+    EditStep step(m_doc, "Paste");
+    std::vector<Entry*> pasted;
     if (entry.IsVendorSpecific()) {
+        step.Touch(*target);
         for (int i = 0; i < request.count; ++i) {
             Entry* copy = target->AddVendSpecEntry(nullptr);
             if (!copy)
                 break;
+            step.EntryAdded(*target, *copy);
             // The copy belongs to the section it is pasted into, whatever section it came from.
             ItemKind word = copy->m_dwKind;
             copy->Copy(&entry, &m_doc);
             copy->m_dwKind = word;
-            m_doc.SetModifiedFlag();
+            pasted.push_back(copy);
             m_ui.InsertEntryItem(*copy, *target);
         }
     } else {
@@ -621,17 +722,19 @@ void ItemCommands::PasteEntry(CTARNODoc& source, Entry& entry, EDSItem* selected
             if (n == 0)
                 break;
             EntryId id{static_cast<int>(n), kind};
-            Entry* copy = target->AddEntry(nullptr, &id);
+            Entry* copy = step.AddEntry(*target, nullptr, &id);
             if (!copy)
                 continue;
             if (i == 0)
                 Entry::NotePasteSafety(&entry, m_host);
             copy->m_nNumber = n;
             copy->Copy(&entry, &m_doc);
+            pasted.push_back(copy);
             m_ui.InsertEntryItem(*copy, *target);
-            m_doc.SetModifiedFlag();
         }
     }
+    step.SetLabel(LabelOf("Paste", pasted));
+    step.Commit();
     m_ui.UpdateItemText(*target, true);
     m_ui.RefreshForm();
 }

@@ -1,7 +1,8 @@
-#include "app/CopyBuffer.h"
+#include "document/CopyBuffer.h"
 
-#include "app/ItemCommands.h"
 #include "document/CTARNODoc.h"
+#include "document/DocumentChange.h"
+#include "document/ItemCommands.h"
 #include "model/Section.h"
 
 namespace {
@@ -95,6 +96,12 @@ void CopyBuffer::OnItemDestroyed(const CTARNODoc& doc, const EDSItem* item)
         return;
     if (item == m_pItem || item == m_pSection)
         Clear();
+}
+
+void CopyBuffer::OnItemsRemoved(const CTARNODoc& doc, const DocumentChange& change)
+{
+    for (const DocumentChange::Place& place : change.removed)
+        OnItemDestroyed(doc, place.item);
 }
 
 void CopyBuffer::OnDocumentDestroyed(const CTARNODoc& doc)

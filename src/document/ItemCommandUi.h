@@ -3,7 +3,7 @@
 // form pane and the dialogs they open. The window implements it; every operation has a
 // default (nothing happens, a dialog is cancelled), so a test implements only what it watches.
 
-#include "app/EntryPropRules.h"
+#include "document/EntryPropRules.h"
 #include "model/Host.h"
 #include "model/ItemKind.h"
 
@@ -39,7 +39,8 @@ public:
     virtual void InsertSectionItem(Section& section) {}
     // A node for entry under section's node (none for an entry the tree does not show).
     virtual void InsertEntryItem(Entry& entry, Section& section) {}
-    // Deletes item's node (a section's with its children). Called while item still exists.
+    // item is about to leave the document (a step takes it): its node goes (a section's with
+    // its children), and the form lets go of it.
     virtual void DeleteItem(EDSItem& item) {}
     // Relabels section's node and, withEntries, its entry nodes; then sorts its children.
     virtual void UpdateItemText(Section& section, bool withEntries) {}

@@ -1,9 +1,10 @@
 #pragma once
 // The program's own clipboard of Copy Item and Paste Item: one section or entry of an open
 // document, remembered (not duplicated) until it is pasted, replaced or goes away. It never
-// holds a destroyed item: the host of the documents passes on DocumentHost::OnItemDestroyed
-// and DocumentHost::OnDocumentDestroyed to it, and it forgets the copy when the copied item,
-// the section of a copied entry, or their document is destroyed.
+// holds a destroyed item: the host of the documents passes on DocumentHost::OnItemDestroyed,
+// OnDocumentChanged and OnDocumentDestroyed to it, and it forgets the copy when the copied item
+// or the section of a copied entry is destroyed or leaves the document, or their document is
+// destroyed.
 
 #include "model/SectionKinds.h"
 
@@ -11,6 +12,7 @@
 
 class CTARNODoc;
 class EDSItem;
+struct DocumentChange;
 class Host;
 class Section;
 
@@ -34,6 +36,10 @@ public:
 
     // To be called by the host of the documents before an item of doc is destroyed.
     void OnItemDestroyed(const CTARNODoc& doc, const EDSItem* item);
+    // To be called by the host of the documents when items of doc changed through its history
+    // (DocumentHost::OnDocumentChanged): an item that left the document (taken by a step, or
+    // its addition undone) is forgotten as a destroyed one is, though its step still keeps it.
+    void OnItemsRemoved(const CTARNODoc& doc, const DocumentChange& change);
     // To be called by the host of the documents when doc is destroyed.
     void OnDocumentDestroyed(const CTARNODoc& doc);
 
