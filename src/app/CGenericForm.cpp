@@ -473,6 +473,19 @@ CGenericForm::Act::Kind CGenericForm::ActKindOf(const QObject* source, int signa
     return Act::Kind::Click;
 }
 
+void CGenericForm::RunAsAct(QWidget* control, Act::Kind kind, const std::function<void()>& work)
+{
+    CGenericForm* form = nullptr;
+    for (QWidget* holder = control; holder && !form; holder = holder->parentWidget())
+        form = qobject_cast<CGenericForm*>(holder);
+    if (!form) {
+        work();
+        return;
+    }
+    Act act(*form, control, kind);
+    work();
+}
+
 CGenericForm::Act::Act(CGenericForm& form, const QObject* source, int signalIndex)
     : Act(form, source, ActKindOf(source, signalIndex))
 {
