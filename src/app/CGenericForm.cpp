@@ -35,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,18 @@ std::string CaptionBeside(const QLayout* layout, const QWidget* widget)
             if (std::string caption = CaptionBeside(item->layout(), widget); !caption.empty())
                 return caption;
     return {};
+}
+
+// An edit noted but not recorded, of an item whose class does not save its own values (its
+// state cannot tell the edit from no edit): no step, but the document keeps the mark until it
+// is saved.
+void KeepMarkOfUnrecordedEdit(CTARNODoc& doc, const EDSItem* item, bool edited)
+{
+    if (!edited || !item)
+        return;
+    const std::unique_ptr<ItemState> state = item->SaveState();
+    if (state && state->SavedFor() != typeid(*item))
+        doc.SetModifiedFlag(true);
 }
 
 bool IsSignal(int signalIndex, const QObject* source, const QMetaMethod& signal)
@@ -327,6 +340,7 @@ bool CGenericForm::CommitPending()
             edit->Add(std::make_unique<DocumentStateEdit>(std::move(*m_pendingDocument), std::move(now)));
     }
     std::string label = m_strPendingLabel.empty() ? StepLabelOf(nullptr) : m_strPendingLabel;
+    const bool edited = m_bEdited;
     ResetBaseline();
     EditHistory& history = m_pDocument->History();
     bool pushed = false;
@@ -336,8 +350,10 @@ bool CGenericForm::CommitPending()
     }
     // An edit that changed nothing after all (a text typed and typed back) is no step and
     // leaves no mark.
-    if (!pushed)
+    if (!pushed) {
         history.ClearPendingEdit();
+        KeepMarkOfUnrecordedEdit(*m_pDocument, m_pItem, edited);
+    }
     return pushed;
 }
 
@@ -542,11 +558,14 @@ CGenericForm::Act::~Act()
                 m_form->StoreControls();
             m_form->m_bCommitting = true;
         }
-        m_step->Commit();
+        const bool edited = m_form && m_form->m_bEdited;
+        const bool pushed = m_step->Commit();
         m_step.reset();
         if (m_form) {
             m_form->m_bCommitting = false;
             m_form->ResetBaseline();
+            if (!pushed)
+                KeepMarkOfUnrecordedEdit(*m_form->m_pDocument, m_form->m_pItem, edited);
         }
         return;
     }
