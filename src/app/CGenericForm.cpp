@@ -35,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <set>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -114,6 +115,13 @@ void KeepMarkOfUnrecordedEdit(CTARNODoc& doc, const EDSItem* item, bool edited)
     const std::unique_ptr<ItemState> state = item->SaveState();
     if (state && state->SavedFor() != typeid(*item))
         doc.SetModifiedFlag(true);
+}
+
+// The forms whose act going on noted an edit (a reload in the act forgets its own flag).
+std::set<const CGenericForm*>& FormsNotedInAct()
+{
+    static std::set<const CGenericForm*> noted;
+    return noted;
 }
 
 bool IsSignal(int signalIndex, const QObject* source, const QMetaMethod& signal)
@@ -290,6 +298,8 @@ void CGenericForm::CommitForm()
 void CGenericForm::NoteEdit()
 {
     m_bEdited = true;
+    if (m_nActDepth > 0)
+        FormsNotedInAct().insert(this);
     // Inside a click the step is pushed when the act ends; typing shows the mark at once.
     if (!m_pDocument->OpenStep())
         m_pDocument->History().NotePendingEdit();
@@ -550,6 +560,7 @@ CGenericForm::Act::~Act()
         return;
     if (m_form)
         m_form->m_pOuterAct = nullptr;
+    const bool noted = m_form && FormsNotedInAct().erase(m_form.data()) > 0;
     if (m_step) {
         if (m_form) {
             m_form->m_bActStep = false;
@@ -558,7 +569,7 @@ CGenericForm::Act::~Act()
                 m_form->StoreControls();
             m_form->m_bCommitting = true;
         }
-        const bool edited = m_form && m_form->m_bEdited;
+        const bool edited = m_form && (m_form->m_bEdited || noted);
         const bool pushed = m_step->Commit();
         m_step.reset();
         if (m_form) {
