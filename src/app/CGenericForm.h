@@ -126,6 +126,9 @@ public:
     };
     // The kind of act that the signal of signalIndex of source runs.
     static Act::Kind ActKindOf(const QObject* source, int signalIndex);
+    // For a widget that handles the signals of its own controls: runs work as one act of the
+    // user on control when the widget is part of a form, else simply runs it.
+    static void RunAsAct(QWidget* control, Act::Kind kind, const std::function<void()>& work);
 
     // Whether the form holds an edit that is in its item but is no step yet.
     bool HasPendingEdit() const;

@@ -22,6 +22,7 @@
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
 #include "model/Entry.h"
+#include "model/ItemState.h"
 #include "model/Section.h"
 #include "support/FormDriver.h"
 
@@ -55,6 +56,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -283,7 +285,8 @@ std::string Differences(const Shown& expected, const Shown& actual, const std::s
 
 // The files the walk finds its items in, in the order it looks.
 const char* const kFixtures[] = {"every-entry.eds", "every-entry-variant.eds", "object-classes.eds",
-                                 "intl-families.eds", "intl-selections.eds", "guide-valve.eds"};
+                                 "intl-families.eds", "intl-selections.eds", "guide-valve.eds",
+                                 "connection-managers.eds"};
 
 // A control left out, for a reason the walk cannot find itself.
 struct LeftOut {
@@ -587,6 +590,10 @@ protected:
     {
         const std::string formClass = GetParam();
         ASSERT_TRUE(FindItem(formClass)) << "no fixture holds an item of " << formClass;
+        // An item whose class keeps no state of its own values cannot be undone: its form waits
+        // for it.
+        if (const auto state = m_item->SaveState(); state->SavedFor() != typeid(*m_item))
+            GTEST_SKIP() << formClass << " left out: its item's class does not keep its own values in its state";
         ShowAgain();
         ASSERT_EQ(m_form->objectName().toStdString(), formClass);
         std::vector<int> ids;

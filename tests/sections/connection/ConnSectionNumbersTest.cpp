@@ -116,11 +116,10 @@ TEST(ConnSectionNumbersTest, MovingAConnectionRenumbersThemAllAndTheDefaults)
         ASSERT_NE(main, nullptr) << c.name;
         // Reading puts the list in the order of the connections; the form may not.
         main->m_strDefaultSafetyConnections = c.defaults;
-        eds.doc->SetModifiedFlag(false);
+        // The mark is the history's: the form that moves a connection makes it a step.
         EXPECT_EQ(main->MoveConnection(c.dragged, c.hit), c.moved) << c.name;
         EXPECT_EQ(NamesAndNumbers(*main), c.order) << c.name;
         EXPECT_EQ(main->m_strDefaultSafetyConnections, c.expected) << c.name;
-        EXPECT_EQ(eds.doc->IsModified(), c.moved) << c.name;
         EXPECT_EQ(eds.Connection(1, 0, EK_Proxy)->m_nNumber, 1u) << c.name;
     }
 }

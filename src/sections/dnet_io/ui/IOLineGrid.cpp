@@ -1,5 +1,6 @@
 #include "sections/dnet_io/ui/IOLineGrid.h"
 
+#include "app/CGenericForm.h"
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
@@ -61,14 +62,19 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
     connections->addWidget(new WrapLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
     auto comment = [this](int id, int row, int what) {
         auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), this), id);
-        connect(button, &QPushButton::clicked, this, [this, row, what] { OnComment(row, what); });
+        // Each control's change is one act of the user on the form (one step of the history).
+        connect(button, &QPushButton::clicked, this, [this, row, what, button] {
+            CGenericForm::RunAsAct(button, CGenericForm::Act::Kind::Click, [&] { OnComment(row, what); });
+        });
         return button;
     };
     auto connection = [this](int id, int row, bool producing) {
         auto* box = Named(new QComboBox(this), id);
         box->setMinimumContentsLength(6);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        connect(box, &QComboBox::activated, this, [this, row, producing] { OnConnectionChosen(row, producing); });
+        connect(box, &QComboBox::activated, this, [this, row, producing, box] {
+            CGenericForm::RunAsAct(box, CGenericForm::Act::Kind::Click, [&] { OnConnectionChosen(row, producing); });
+        });
         return box;
     };
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -76,7 +82,9 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         Row& row = m_rows[static_cast<size_t>(r)];
         row.keywordComment = comment(ids.keywordComment, r, kKeyword);
         row.mask = new IOMaskBoxes(this, IOMaskBoxes::IdsFrom(ids.firstMask));
-        row.mask->OnClicked([this, r](int bit, bool on) { OnMaskClicked(r, bit, on); });
+        row.mask->OnClicked([this, r, mask = row.mask](int bit, bool on) {
+            CGenericForm::RunAsAct(mask, CGenericForm::Act::Kind::Click, [&] { OnMaskClicked(r, bit, on); });
+        });
         row.maskComment = comment(ids.maskComment, r, kMaskField);
         row.producing = connection(ids.producing, r, true);
         row.producingComment = comment(ids.producingComment, r, kProducingField);

@@ -50,7 +50,9 @@ DLRClassForm::DLRClassForm(CTARNODoc& doc, FormServices* services, QWidget* pare
                           },
                           [label = std::string(capability.keyword) + " = ...;"](const DLRClassEntry&) { return label; }},
              .make = [this, k, capability](QWidget* parent) {
-                 return YesNoChoice::Make(parent, capability.yes, capability.no, [this, k](bool yes) {
+                 return YesNoChoice::Make(parent, capability.yes, capability.no, [this, k, id = capability.yes](bool yes) {
+                     // A choice is one step at once, named as its row.
+                     Act act(*this, Control<QWidget>(id), Act::Kind::Click);
                      Choose(k, yes);
                  });
              }});

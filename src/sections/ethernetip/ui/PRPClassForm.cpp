@@ -51,7 +51,11 @@ PRPClassForm::PRPClassForm(CTARNODoc& doc, FormServices* services, QWidget* pare
                         .commentId = table.supportComment,
                         .comments = TableComments(item, table.supportLabel),
                         .make = [this, k, table](QWidget* parent) {
-                            return YesNoChoice::Make(parent, table.yes, table.no, [this, k](bool yes) { Choose(k, yes); });
+                            return YesNoChoice::Make(parent, table.yes, table.no, [this, k, id = table.yes](bool yes) {
+                                // A choice is one step at once, named as its row.
+                                Act act(*this, Control<QWidget>(id), Act::Kind::Click);
+                                Choose(k, yes);
+                            });
                         }});
         // The size counts only with Yes.
         rows.push_back({.label = "Max Table Size",

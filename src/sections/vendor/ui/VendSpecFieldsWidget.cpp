@@ -1,5 +1,6 @@
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
+#include "app/CGenericForm.h"
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
@@ -55,13 +56,21 @@ VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* paren
     buttons->addStretch();
     grid->addLayout(buttons, 3, 2);
 
-    connect(m_keyword, &QLineEdit::textEdited, this, [this] { emit keywordEdited(); });
-    connect(m_value, &QLineEdit::textEdited, this, &VendSpecFieldsWidget::OnValueChanged);
-    connect(m_add, &QPushButton::clicked, this, &VendSpecFieldsWidget::OnAddField);
-    connect(m_delete, &QPushButton::clicked, this, &VendSpecFieldsWidget::OnDeleteField);
-    connect(m_insert, &QPushButton::clicked, this, &VendSpecFieldsWidget::OnInsertField);
-    connect(keywordComment, &QPushButton::clicked, this, &VendSpecFieldsWidget::OnKeywordComment);
-    connect(m_fieldComment, &QPushButton::clicked, this, &VendSpecFieldsWidget::OnFieldComment);
+    // On a form, each change is one act of the user (one step of the history): typing when its
+    // text is finished, a button at once.
+    using Kind = CGenericForm::Act::Kind;
+    const auto act = [this](QWidget* control, Kind kind, void (VendSpecFieldsWidget::*handler)()) {
+        return [this, control, kind, handler] { CGenericForm::RunAsAct(control, kind, [&] { (this->*handler)(); }); };
+    };
+    connect(m_keyword, &QLineEdit::textEdited, this, act(m_keyword, Kind::Typing, &VendSpecFieldsWidget::EmitKeywordEdited));
+    connect(m_value, &QLineEdit::textEdited, this, act(m_value, Kind::Typing, &VendSpecFieldsWidget::OnValueChanged));
+    connect(m_add, &QPushButton::clicked, this, act(m_add, Kind::Click, &VendSpecFieldsWidget::OnAddField));
+    connect(m_delete, &QPushButton::clicked, this, act(m_delete, Kind::Click, &VendSpecFieldsWidget::OnDeleteField));
+    connect(m_insert, &QPushButton::clicked, this, act(m_insert, Kind::Click, &VendSpecFieldsWidget::OnInsertField));
+    connect(keywordComment, &QPushButton::clicked, this,
+            act(keywordComment, Kind::Click, &VendSpecFieldsWidget::OnKeywordComment));
+    connect(m_fieldComment, &QPushButton::clicked, this,
+            act(m_fieldComment, Kind::Click, &VendSpecFieldsWidget::OnFieldComment));
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &VendSpecFieldsWidget::OnSelectionChanged);
     ShowNoSelection();
 }

@@ -48,6 +48,7 @@ private:
     void FillList();
     void ShowNoSelection();
     void OnSelectionChanged();
+    void EmitKeywordEdited() { emit keywordEdited(); }
     void OnValueChanged();
     void OnAddField();
     void OnDeleteField();

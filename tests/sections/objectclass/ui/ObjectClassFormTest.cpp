@@ -187,11 +187,11 @@ TEST_F(ObjectClassFormTest, ServiceDescriptionsAreAddedJudgedAndDeleted)
     auto* form = ShowClass(frame, 27);
     ASSERT_NE(form, nullptr);
     auto* entry = static_cast<ObjectClassSection*>(SectionOf(frame, 27))->GetClassEntry();
-    // Cancel adds nothing, but opening the dialog was an edit.
+    // Cancel adds nothing and leaves no mark.
     script.Then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     Click(form, 2184);
     EXPECT_EQ(entry->m_serviceDescriptions.size(), 3u);
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified());
 
     // OK refuses what cannot be stored and keeps the dialog open with all that was typed, the
     // field to put right in focus, until the edit is accepted.

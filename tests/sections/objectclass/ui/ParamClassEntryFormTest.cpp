@@ -123,6 +123,8 @@ TEST_F(ParamClassEntryFormTest, ShowingKeepsEveryReferenceAndAStoredEditClearsOn
     // An edit stores the reference as the entry spells it, and keeps the safety reference.
     form = ShowParamClass(frame);
     Type(form, ParamClassEntryForm::kRevisionId, "2");
+    // The user leaves the field for the tree: the typing is a step of its own.
+    frame->CommitForm();
     EXPECT_EQ(entry->m_strCfgAssemblyExa, "AssemExa2");
     EXPECT_EQ(Keyword(Written(frame), "SafetyCfgAssembly"), "SafetyCfgAssembly = 5;");
     EXPECT_TRUE(script.seen.empty());
