@@ -74,12 +74,6 @@ void CTARNODoc::NoteReordering(Section& section)
         m_history->NoteChangeOutsideSteps();
 }
 
-void CTARNODoc::NoteReordering(Section& section)
-{
-    if (m_pOpenStep)
-        m_pOpenStep->TouchOrder(section);
-}
-
 void CTARNODoc::NoteDestroying(EDSItem& /*item*/)
 {
     // Changed outside the history: no step may be undone past it, and the mark stays until a
