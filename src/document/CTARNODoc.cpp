@@ -62,14 +62,24 @@ void CTARNODoc::NoteChanging(EDSItem& item)
 {
     if (m_pOpenStep)
         m_pOpenStep->Touch(item);
+    else
+        m_history->NoteChangeOutsideSteps();
+}
+
+void CTARNODoc::NoteReordering(Section& section)
+{
+    if (m_pOpenStep)
+        m_pOpenStep->TouchOrder(section);
+    else
+        m_history->NoteChangeOutsideSteps();
 }
 
 void CTARNODoc::NoteDestroying(EDSItem& /*item*/)
 {
-    if (m_history->Count() == 0)
-        return;
-    // Changed outside the history: the mark stays until a save.
+    // Changed outside the history: no step may be undone past it, and the mark stays until a
+    // save.
     m_history->Clear(false);
+    m_history->NoteChangeOutsideSteps();
 }
 
 void CTARNODoc::OnModifiedChanged()

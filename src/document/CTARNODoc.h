@@ -48,8 +48,10 @@ public:
     EditStep* OpenStep() const { return m_pOpenStep; }
     // For EditStep alone: the step that opens or closes.
     void SetOpenStep(EditStep* step) { m_pOpenStep = step; }
-    // The open step keeps the state of item before it changes.
+    // The open step keeps the state of item before it changes, or the order of section's list.
+    // Without an open step the change is one outside the history: the mark stays until a save.
     void NoteChanging(EDSItem& item) override;
+    void NoteReordering(Section& section) override;
     // A removal outside the history destroys an item of the document: the history forgets its
     // steps (they might name it), and the document stays modified until it is saved.
     void NoteDestroying(EDSItem& item) override;

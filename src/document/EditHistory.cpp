@@ -189,6 +189,11 @@ void EditHistory::ClearPendingEdit()
     Changed(nullptr);
 }
 
+void EditHistory::NoteChangeOutsideSteps()
+{
+    m_doc.SetModifiedFlag(true);
+}
+
 void EditHistory::SetMaxBytes(size_t bytes)
 {
     m_maxBytes = bytes;

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,10 @@ public:
     void ClearPendingEdit();
     bool HasPendingEdit() const { return m_bPending; }
 
+    // The document changed without a step (model code told of a change while no step was open):
+    // the mark shows and stays until a save.
+    void NoteChangeOutsideSteps();
+
     // The limit of the memory of the steps (kMaxBytes); a test makes it small.
     void SetMaxBytes(size_t bytes);
 
@@ -91,7 +96,8 @@ private:
     void Changed(const DocumentChange* change);
 
     CTARNODoc& m_doc;
-    std::vector<Step> m_steps;
+    // Oldest first; the oldest go from the front when the steps hold too much.
+    std::deque<Step> m_steps;
     size_t m_index = 0;
     // The index of the last save; none when no state of the history is saved.
     std::optional<size_t> m_clean = 0;

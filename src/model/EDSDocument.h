@@ -88,9 +88,12 @@ public:
     // follow an entry, a reference follows a renamed entry): the document layer records its
     // state in the step being recorded, so that an undo puts it back too. Nothing without one.
     virtual void NoteChanging(EDSItem& item) {}
+    // The same for the order of section's entry list, about to change.
+    virtual void NoteReordering(Section& section) {}
     // item, a section of the table or an entry of one, is about to be destroyed by a removal
     // outside the history (RemoveSection, Section::RemoveEntry, DeleteAllEntries): the document
-    // layer drops the steps that might name it (an undo cannot bring it back). Nothing here.
+    // layer drops the steps that might name it (an undo cannot bring it back) and marks the
+    // document modified. Nothing here.
     virtual void NoteDestroying(EDSItem& item) {}
 
     // The document-wide values: what the document holds beside its sections.

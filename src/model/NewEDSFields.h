@@ -45,6 +45,9 @@ public:
     std::string TakeCommentBefore(int n) { return Take(3 * n - 2, n); }
     std::string TakeCommentAfter(int n) { return Take(3 * n - 1, n); }
 
+    // The same strings.
+    bool operator==(const NewEDSFields& other) const { return m_strings == other.m_strings; }
+
     // The raw strings, for code that reads or builds the list in its own layout.
     std::vector<std::string>& Strings() { return m_strings; }
     const std::vector<std::string>& Strings() const { return m_strings; }

@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
 #include "model/SectionKinds.h"
+#include "model/StateParts.h"
 
 #include <fmt/printf.h>
 
@@ -72,4 +73,14 @@ void NewVendSpecEntry::ReportUnknownKeyword(CErrorLog* log, EDSDocument* /*doc*/
                                      keyword, k + 1),
                         0);
     }
+}
+
+std::unique_ptr<ItemState> NewVendSpecEntry::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&NewVendSpecEntry::m_fields));
+}
+
+void NewVendSpecEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&NewVendSpecEntry::m_fields));
 }

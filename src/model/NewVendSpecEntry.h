@@ -5,11 +5,15 @@
 
 #include "model/Entry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class NewVendSpecEntry : public Entry {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A new entry with the default keyword "%d_Vendor_Specific" of the vendor id.
     explicit NewVendSpecEntry(int vendorId);
     // An entry with the given keyword.

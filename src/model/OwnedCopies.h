@@ -5,7 +5,6 @@
 // forgotten by a copy. Links to other items are never held here: they are not values.
 
 #include <algorithm>
-#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -33,9 +32,9 @@ public:
     }
     OwnedList& operator=(OwnedList&&) noexcept = default;
 
-    // The same records in the same order (two nulls are the same record).
+    // The same records in the same order (two nulls are the same record). A record without ==
+    // fails to compile here rather than being compared by its address.
     friend bool operator==(const OwnedList& a, const OwnedList& b)
-        requires std::equality_comparable<T>
     {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                           [](const auto& x, const auto& y) { return x && y ? *x == *y : !x && !y; });
@@ -82,9 +81,8 @@ public:
     }
 
     friend bool operator==(const OwnedValue& a, std::nullptr_t) noexcept { return !a; }
-    // The same record, or none in both.
+    // The same record, or none in both (a record without == fails to compile here).
     friend bool operator==(const OwnedValue& a, const OwnedValue& b)
-        requires std::equality_comparable<T>
     {
         return a && b ? *a == *b : !a && !b;
     }

@@ -301,8 +301,8 @@ bool Section::RemoveEntry(Entry* entry)
     int index = IndexOfEntry(entry);
     if (index < 0 || !entry)
         return false;
-    if (GetDocument().IndexOfSection(*this) >= 0)
-        GetDocument().NoteDestroying(*entry);
+    // Also the entries of a section inside an entry (a [Variant_IO_Info] block's body).
+    GetDocument().NoteDestroying(*entry);
     UncountEntry(*entry);
     ++m_nListChanges;
     GetDocument().OnItemDestroyed(entry);
@@ -313,7 +313,9 @@ bool Section::RemoveEntry(Entry* entry)
     if (m_pClassEntry == entry)
         m_pClassEntry = nullptr;
     owned.reset();
-    GetDocument().SetModifiedFlag();
+    // The lookups of other sections index anew (the caller may renumber); the mark follows the
+    // removal through NoteDestroying.
+    GetDocument().CountEdit();
     // The index followed this removal itself.
     m_entryIndex.AcceptEdit(indexCurrent);
     return true;

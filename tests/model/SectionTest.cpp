@@ -222,12 +222,13 @@ TEST_F(SectionTest, RemoveEntry)
     Entry* group1 = groups.Add(kNormal, 1);
 
     EXPECT_FALSE(params.RemoveEntry(group1));
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.destroying.empty());
     EXPECT_EQ(params.m_nEntryCount, 2);
 
     EXPECT_TRUE(params.RemoveEntry(param1));
     EXPECT_EQ(doc.destroyed, (std::vector<EDSItem*>{param1}));
-    EXPECT_TRUE(doc.IsModified());
+    // A removal outside the history: the document layer drops its steps and keeps the mark.
+    EXPECT_EQ(doc.destroying, (std::vector<EDSItem*>{param1}));
     EXPECT_EQ(Keywords(params), (std::vector<std::string>{"Param2"}));
     EXPECT_EQ(params.m_nNormalCount, 1);
     EXPECT_EQ(params.m_nEntryCount, 1);

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
-// A document that remembers which items it was told are destroyed.
+// A document that remembers which items it was told are destroyed, and which of them it was
+// told first are destroyed outside the history (the document layer keeps the mark for those).
 class RecordingDocument : public EDSDocument {
 public:
     using EDSDocument::EDSDocument;
     void OnItemDestroyed(EDSItem* item) override { destroyed.push_back(item); }
+    void NoteDestroying(EDSItem& item) override { destroying.push_back(&item); }
     std::vector<EDSItem*> destroyed;
+    std::vector<EDSItem*> destroying;
 };
 
 // An entry with an optional field array in the layout of vendor-specific entries and a

@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 #include "sections/assembly/AssemblyChecks.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -42,4 +43,14 @@ void ArrayEntry::Validate(CErrorLog* log, EDSDocument* doc)
     // The element type is kept as text: a deleted entry leaves it naming nothing.
     AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Array Element Type", m_strElementType);
     AssemblyChecks::CheckWritable(log, keyword, kElementTypeField, m_strElementType);
+}
+
+std::unique_ptr<ItemState> ArrayEntry::SaveState() const
+{
+    return SaveItemState<ArrayEntryValues>(*this);
+}
+
+void ArrayEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ArrayEntryValues>(*this, state);
 }

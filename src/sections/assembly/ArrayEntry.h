@@ -31,6 +31,8 @@ enum ArrayFieldSlot : int {
 struct ArrayDimension {
     uint32_t m_nElements = 0;
     CommentPair m_comments;
+
+    bool operator==(const ArrayDimension&) const = default;
 };
 
 // The values of an ArrayN, copied whole by one assignment.
@@ -47,10 +49,15 @@ struct ArrayEntryValues {
     uint32_t m_nElementSize = 0;
     std::string m_strElementType;
     OwnedList<ArrayDimension> m_dimensions;
+
+    bool operator==(const ArrayEntryValues&) const = default;
 };
 
 class ArrayEntry : public Entry, public ArrayEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // An empty entry whose kind word holds [Assembly]'s section kind only.
     ArrayEntry();
 

@@ -4,6 +4,7 @@
 #include "model/DropPlace.h"
 #include "model/NumberParsing.h"
 #include "model/PlainNumbers.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyReferences.h"
 
@@ -209,4 +210,14 @@ void AssemEntry::Copy(const EDSItem* source, EDSDocument* doc)
         copy.m_pEntry = nullptr;
         LinkMember(copy, AssemblyReferences::Counterpart(doc, member.m_pEntry));
     }
+}
+
+std::unique_ptr<ItemState> AssemEntry::SaveState() const
+{
+    return SaveItemState<AssemEntryValues>(*this, std::tuple(&AssemEntry::m_members));
+}
+
+void AssemEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<AssemEntryValues>(*this, state, std::tuple(&AssemEntry::m_members));
 }

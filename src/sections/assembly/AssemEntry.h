@@ -69,10 +69,15 @@ struct AssemEntryValues {
     // With its enclosing double quotes; empty when the field is empty.
     std::string m_strPath;
     OwnedList<NestedMemberReference> m_nestedRefs;
+
+    bool operator==(const AssemEntryValues&) const = default;
 };
 
 class AssemEntry : public Entry, public AssemEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // An empty entry whose kind word holds [Assembly]'s section kind only.
     AssemEntry();
     // Every entry its members name lets go of this one; then the entries that refer to it.

@@ -86,6 +86,15 @@ struct AssemMember {
         rare.keptBehind = std::move(behind);
     }
 
+    // The same reference, entry, size, bit offset and comments, whether kept as read or edited.
+    bool operator==(const AssemMember& other) const
+    {
+        const CommentViews mine = Comments();
+        const CommentViews theirs = other.Comments();
+        return m_strReference == other.m_strReference && m_pEntry == other.m_pEntry && m_strSize == other.m_strSize &&
+               BitOffset() == other.BitOffset() && mine.before == theirs.before && mine.behind == theirs.behind;
+    }
+
 private:
     // What most members of a file lack: a large file holds thousands of members, and few have
     // a bit offset or comments, so these take room only once one is set. Comments as read are
@@ -115,4 +124,6 @@ private:
 struct NestedMemberReference {
     std::string m_strReference;
     CommentPair m_comments;
+
+    bool operator==(const NestedMemberReference&) const = default;
 };

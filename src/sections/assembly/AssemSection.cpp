@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
 #include "sections/assembly/AssemEntry.h"
@@ -212,4 +213,14 @@ void AssemSection::Validate(CErrorLog* log, EDSDocument* doc)
     // A check changes no keyword: what it looked up serves the next check, which asks again
     // whether it still holds.
     KeepReadParamTargets(std::move(paramTargets));
+}
+
+std::unique_ptr<ItemState> AssemSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&AssemSection::m_revisionComments, &AssemSection::m_headerComments, &AssemSection::m_bRevisionPresent, &AssemSection::m_nRevision));
+}
+
+void AssemSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&AssemSection::m_revisionComments, &AssemSection::m_headerComments, &AssemSection::m_bRevisionPresent, &AssemSection::m_nRevision));
 }

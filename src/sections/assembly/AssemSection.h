@@ -29,6 +29,9 @@ enum class AssemblyEntryClass { Assem, Variant, Array, Bitstring };
 
 class AssemSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit AssemSection(EDSDocument& document);
     // The object class row of the section (its object name, class code and rules).
     static const ObjectClassRow& ClassRow();

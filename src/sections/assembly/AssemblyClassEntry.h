@@ -6,5 +6,11 @@
 
 #include "sections/objectclass/ObjectClassEntry.h"
 
+#include <memory>
+
 class AssemblyClassEntry : public ObjectClassEntry {
+public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
 };

@@ -1,6 +1,7 @@
 #include "sections/assembly/BitstringEntry.h"
 
 #include "model/EDSDocument.h"
+#include "model/StateParts.h"
 #include "sections/assembly/AssemblyChecks.h"
 
 BitstringEntry::BitstringEntry() : SelectorEntry(kWidth)
@@ -22,4 +23,14 @@ void BitstringEntry::Validate(CErrorLog* log, EDSDocument* doc)
         AssemblyChecks::CheckNamesEntry(log, doc, keyword, "Bit Reset Selection Entry", m_selections[k * kWidth + 3]);
     }
     CheckWritable(log, true);
+}
+
+std::unique_ptr<ItemState> BitstringEntry::SaveState() const
+{
+    return SaveItemState<SelectorEntryValues>(*this);
+}
+
+void BitstringEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<SelectorEntryValues>(*this, state);
 }

@@ -32,6 +32,8 @@ struct SelectorEntryValues {
     std::string m_strSwitchSelector;
     std::string m_strHelp;
     std::string m_strNestedReference;
+
+    bool operator==(const SelectorEntryValues&) const = default;
 };
 
 class SelectorEntry : public Entry, public SelectorEntryValues {

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyChecks.h"
 #include "sections/assembly/AssemblyReferences.h"
@@ -103,4 +104,14 @@ void VariantEntry::ValidatePairs(CErrorLog* log, EDSDocument* doc) const
         else if ((target.entry->IsVendorSpecific() && !target.standIn) || (inAssembly && !IsExa()))
             log->AddMessage(ES_Error, pair + "Selection Entry is an invalid reference", 0);
     }
+}
+
+std::unique_ptr<ItemState> VariantEntry::SaveState() const
+{
+    return SaveItemState<SelectorEntryValues>(*this);
+}
+
+void VariantEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<SelectorEntryValues>(*this, state);
 }

@@ -5,8 +5,13 @@
 
 #include "sections/assembly/SelectorEntry.h"
 
+#include <memory>
+
 class VariantEntry : public SelectorEntry {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     static constexpr size_t kWidth = 4;
 
     // An empty entry whose kind word holds [Assembly]'s section kind only.

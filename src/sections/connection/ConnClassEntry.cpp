@@ -1,5 +1,6 @@
 #include "sections/connection/ConnClassEntry.h"
 
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -20,4 +21,14 @@ void ConnClassEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
     const std::string section =
         m_nInstance == 0 ? std::string("Connection Manager") : fmt::sprintf("Connection Manager%u", m_nInstance);
     LogValueCheck(log, {"[", section, "] - MaxConnEstTime - "}, m_strMaxConnEstTime, kCheckUINT);
+}
+
+std::unique_ptr<ItemState> ConnClassEntry::SaveState() const
+{
+    return SaveItemState<ObjectClassValues, ConnClassValues>(*this);
+}
+
+void ConnClassEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ObjectClassValues, ConnClassValues>(*this, state);
 }

@@ -7,6 +7,7 @@
 #include "sections/objectclass/ObjectClassEntry.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // The comment index of the class entry's own keywords.
@@ -25,10 +26,15 @@ struct ConnClassValues {
     // As written; empty when absent.
     std::string m_strMaxConnEstTime;
     std::array<CommentPair, CCK_Count> m_keywordComments;
+
+    bool operator==(const ConnClassValues&) const = default;
 };
 
 class ConnClassEntry : public ObjectClassEntry, public ConnClassValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Copies the entry whole, its own keywords and their comments included.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     // MaxConnEstTime, trimmed in place, judged as UINT; the message names the entry's section.

@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -84,4 +85,14 @@ void ConnConfigEntry::ValidateClassSpecific(CErrorLog* log, EDSDocument* /*doc*/
             LogValueCheck(log, {kSection, quoted, "Image Path: "}, path, kCheckSTRING);
         }
     }
+}
+
+std::unique_ptr<ItemState> ConnConfigEntry::SaveState() const
+{
+    return SaveItemState<ObjectClassValues, ConnConfigValues>(*this);
+}
+
+void ConnConfigEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ObjectClassValues, ConnConfigValues>(*this, state);
 }

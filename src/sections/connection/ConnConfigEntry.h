@@ -6,6 +6,7 @@
 #include "sections/objectclass/ObjectClassEntry.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,15 @@ struct ConnConfigValues {
     // Four strings per image (ImageElement); the path without its quotes.
     std::vector<std::string> m_arrT2OImages;
     std::vector<std::string> m_arrO2TImages;
+
+    bool operator==(const ConnConfigValues&) const = default;
 };
 
 class ConnConfigEntry : public ObjectClassEntry, public ConnConfigValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Copies the entry whole, its own keywords and their comments included.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     // MappingFormat (trimmed in place) and the images, after the object class checks.

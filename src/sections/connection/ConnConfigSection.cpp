@@ -2,6 +2,7 @@
 
 #include "model/ComplexValues.h"
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/connection/ConnConfigEntry.h"
@@ -88,4 +89,14 @@ void ConnConfigSection::WriteOwnEntries(TextWriter* file)
     for (const auto& entry : m_entries)
         if (const auto* target = dynamic_cast<const ConnTargetEntry*>(entry.get()))
             target->Write(file);
+}
+
+std::unique_ptr<ItemState> ConnConfigSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void ConnConfigSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

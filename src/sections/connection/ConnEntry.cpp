@@ -5,6 +5,7 @@
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/connection/ConnReferences.h"
 
@@ -257,4 +258,14 @@ void ConnEntry::Write(TextWriter* file) const
         text += m_strMaxConsumerNumber;
         text += ';';
     });
+}
+
+std::unique_ptr<ItemState> ConnEntry::SaveState() const
+{
+    return SaveItemState<ConnEntryValues>(*this, std::tuple(&ConnEntry::m_pReferences));
+}
+
+void ConnEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ConnEntryValues>(*this, state, std::tuple(&ConnEntry::m_pReferences));
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class EDSDocument;
@@ -118,11 +119,16 @@ struct ConnEntryValues {
     int m_nSizeSupport = 0;
     // The value of Exclude_AggregationN of [Connection Manager] for this ConnectionN.
     int m_bExcludeAggregation = 0;
+
+    bool operator==(const ConnEntryValues&) const = default;
 };
 
 // Final: a connection manager tells its connections by their exact type.
 class ConnEntry final : public Entry, public ConnEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Transport class 1, every other value 0 or empty, the legends as comments behind the lines,
     // kind word 13 (the section adds the entry kind and N).
     ConnEntry();

@@ -5,6 +5,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/connection/ConnClassEntry.h"
 #include "sections/connection/ConnEntry.h"
@@ -325,6 +326,11 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
         ++counter;
         if (connection->m_nNumber == counter)
             continue;
+        // The new numbers, and the section's list of default safety connections, belong to the
+        // step of the act that renumbers.
+        if (changes.empty())
+            GetDocument().NoteChanging(*this);
+        GetDocument().NoteChanging(*connection);
         if (connection->m_bDefaultSafety)
             safetyNumbers[NumberText(connection->m_nNumber)] = NumberText(counter);
         changes.emplace_back(connection->m_nNumber, counter);
@@ -348,10 +354,13 @@ bool ConnSection::MoveConnection(int dragged, int hit)
     if (m_nInstance != 0 || dragged < 0 || dragged >= count)
         return false;
     const int first = IndexOfEntry(connections.front());
+    // The move and the renumbering that follows it are one step of the act that moves.
+    GetDocument().NoteReordering(*this);
     // The ConnectionN of the section stand together: rows and list places differ by first.
     MoveEntry(first + dragged, first + DropPlace(dragged, hit, count));
     EntriesChanged();
     RenumberConnections();
+    GetDocument().CountEdit();
     return true;
 }
 
@@ -459,4 +468,14 @@ void ConnSection::WriteOwnEntries(TextWriter* file)
     for (const auto& entry : m_entries)
         if (entry && typeid(*entry) == typeid(ConnEntry))
             static_cast<const ConnEntry&>(*entry).Write(file);
+}
+
+std::unique_ptr<ItemState> ConnSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&ConnSection::m_strSafetyFormat, &ConnSection::m_safetyComments, &ConnSection::m_strDefaultSafetyConnections, &ConnSection::m_strMaxSafetyOutputCnxns, &ConnSection::m_strMaxSafetyInputCnxns, &ConnSection::m_strMaxSafetyConnections, &ConnSection::m_bExcludeAggregation, &ConnSection::m_excludeAggregation));
+}
+
+void ConnSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&ConnSection::m_strSafetyFormat, &ConnSection::m_safetyComments, &ConnSection::m_strDefaultSafetyConnections, &ConnSection::m_strMaxSafetyOutputCnxns, &ConnSection::m_strMaxSafetyInputCnxns, &ConnSection::m_strMaxSafetyConnections, &ConnSection::m_bExcludeAggregation, &ConnSection::m_excludeAggregation));
 }

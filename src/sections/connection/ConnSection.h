@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,10 +47,15 @@ struct ExcludeAggregationRecord {
     int value = 0;
     // The N of a keyword that is EXCLUDE_AGGREGATION and decimal digits only; -1 for any other.
     int64_t number = -1;
+
+    bool operator==(const ExcludeAggregationRecord&) const = default;
 };
 
 class ConnSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // [Connection Manager] for n 0, [Connection ManagerN] else.
     ConnSection(EDSDocument& document, int n);
     // The object class row of the main section (its object name, class code and rules).

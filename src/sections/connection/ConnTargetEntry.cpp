@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -82,4 +83,14 @@ void ConnTargetEntry::Write(TextWriter* file) const
                     : ComplexValues::WriteSTRINGIValue(*m_pIntlName, KeywordLines::kFieldIndent));
     file->Write(";");
     Section::WriteComment(kIntlNameCommentStart, KeywordLines::kCommentBehindColumn, m_fieldComments[1].behind, file);
+}
+
+std::unique_ptr<ItemState> ConnTargetEntry::SaveState() const
+{
+    return SaveItemState<ConnTargetValues>(*this);
+}
+
+void ConnTargetEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ConnTargetValues>(*this, state);
 }

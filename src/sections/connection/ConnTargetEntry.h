@@ -21,10 +21,15 @@ struct ConnTargetValues {
     CommentPair m_keywordComments;
     // 0 the name, 1 the international name.
     std::array<CommentPair, 2> m_fieldComments;
+
+    bool operator==(const ConnTargetValues&) const = default;
 };
 
 class ConnTargetEntry : public Entry, public ConnTargetValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Kind word 0x1016, stem "ConnectionTarget", everything empty.
     ConnTargetEntry();
 

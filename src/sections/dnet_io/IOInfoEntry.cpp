@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/dnet_io/IOInfoReferences.h"
@@ -192,4 +193,14 @@ void IOInfoEntry::WriteEDS(TextWriter* file) const
     for (size_t k = 0; k < lines.size(); ++k)
         WriteLine(file, m_fieldComments[k].before, "                " + lines[k], m_fieldComments[k].behind,
                   kFieldIndent, kCommentBehindColumn);
+}
+
+std::unique_ptr<ItemState> IOInfoEntry::SaveState() const
+{
+    return SaveItemState<IOInfoEntryValues>(*this);
+}
+
+void IOInfoEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<IOInfoEntryValues>(*this, state);
 }

@@ -14,6 +14,7 @@
 #include "sections/dnet_io/IOTypeMask.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,15 @@ struct IOInfoEntryValues {
     std::string m_strHelpString;
     CommentPair m_keywordComments;
     std::array<CommentPair, kFieldCount> m_fieldComments;
+
+    bool operator==(const IOInfoEntryValues&) const = default;
 };
 
 class IOInfoEntry : public Entry, public IOInfoEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // An empty entry of no kind yet (kind word 6, empty stem, N 0).
     IOInfoEntry();
 

@@ -5,6 +5,7 @@
 #include "model/DropPlace.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SeenKeywords.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/common/NumberedKeyword.h"
@@ -321,4 +322,14 @@ bool IOInfoSection::Parse(NewEDSParser* parser)
         if (!reader.NoteKeyword(row) || !reader.ReadKeyword(row))
             return false;
     return reader.Finish(kLabel);
+}
+
+std::unique_ptr<ItemState> IOInfoSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&IOInfoSection::m_headerComments, &IOInfoSection::m_wDefaultMask, &IOInfoSection::m_defaultComments, &IOInfoSection::m_lines));
+}
+
+void IOInfoSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&IOInfoSection::m_headerComments, &IOInfoSection::m_wDefaultMask, &IOInfoSection::m_defaultComments, &IOInfoSection::m_lines));
 }

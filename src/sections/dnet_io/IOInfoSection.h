@@ -28,10 +28,15 @@ struct IOInfoLine {
     CommentPair m_keywordComments;
     // Mask, producing and consuming field.
     std::array<CommentPair, 3> m_fieldComments;
+
+    bool operator==(const IOInfoLine&) const = default;
 };
 
 class IOInfoSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The four entry kinds of a body in list order, as indexes of RenumberIOEntries' answer.
     static constexpr std::array<int, 4> kEntryKinds = {EntryKindValue(EK_Input), EntryKindValue(EK_Output),
                                                        EntryKindValue(EK_InputExa), EntryKindValue(EK_OutputExa)};

@@ -1,11 +1,15 @@
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/EntryState.h"
+#include "model/HeapBytes.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/dnet_io/IOInfoSection.h"
 
 #include <fmt/printf.h>
+
+#include <typeinfo>
 
 namespace {
 
@@ -23,6 +27,35 @@ VariantIOInfoEntry::VariantIOInfoEntry(EDSDocument& document) : m_pBody(std::mak
 }
 
 VariantIOInfoEntry::~VariantIOInfoEntry() = default;
+
+namespace {
+
+// A block's state: the entry's own values and those of its body (the body's entries are items
+// of their own).
+class BlockState final : public EntryState {
+public:
+    using EntryState::EntryState;
+
+    size_t Bytes() const override
+    {
+        return EntryState::Bytes() + sizeof(*this) - sizeof(EntryState) + HeapBytesOf::Of(values) +
+               HeapBytesOf::Of(intlLineComments) + (body ? body->Bytes() : 0);
+    }
+    bool Equals(const ItemState& other) const override
+    {
+        const auto* same = dynamic_cast<const BlockState*>(&other);
+        return same && EntryState::Equals(other) && values == same->values &&
+               intlEntryCount == same->intlEntryCount && intlLineComments == same->intlLineComments &&
+               body && same->body && body->Equals(*same->body);
+    }
+
+    VariantIOInfoValues values;
+    int intlEntryCount = 0;
+    std::array<std::string, 4> intlLineComments;
+    std::unique_ptr<ItemState> body;
+};
+
+}  // namespace
 
 void VariantIOInfoEntry::Copy(const EDSItem* source, EDSDocument* doc)
 {
@@ -74,4 +107,28 @@ void VariantIOInfoEntry::WriteEDS(TextWriter* file) const
     m_pBody->WriteBody(file, kBlockCommentColumn);
     WriteLine(file, m_endSelectionComments.before, fmt::sprintf("        End%s = %s;", keyword, m_strSelectionValue),
               m_endSelectionComments.behind);
+}
+
+std::unique_ptr<ItemState> VariantIOInfoEntry::SaveState() const
+{
+    auto state = std::make_unique<BlockState>(typeid(VariantIOInfoEntry));
+    SaveEntryPart(*state);
+    state->values = *this;
+    state->intlEntryCount = m_nIntlEntryCount;
+    state->intlLineComments = m_intlLineComments;
+    state->body = m_pBody->SaveState();
+    return state;
+}
+
+void VariantIOInfoEntry::RestoreState(const ItemState& state)
+{
+    const auto* block = dynamic_cast<const BlockState*>(&state);
+    if (!block || block->SavedFor() != typeid(VariantIOInfoEntry))
+        return;
+    RestoreEntryPart(*block);
+    static_cast<VariantIOInfoValues&>(*this) = block->values;
+    m_nIntlEntryCount = block->intlEntryCount;
+    m_intlLineComments = block->intlLineComments;
+    if (block->body)
+        m_pBody->RestoreState(*block->body);
 }

@@ -24,6 +24,8 @@ struct VariantIOInfoValues {
     // The SelectionN line's keyword comment (ahead) and value comment (behind).
     CommentPair m_selectionComments;
     CommentPair m_endSelectionComments;
+
+    bool operator==(const VariantIOInfoValues&) const = default;
 };
 
 class VariantIOInfoEntry : public Entry, public VariantIOInfoValues {
@@ -35,6 +37,10 @@ public:
     // Copies a whole block: selection value, comments and body. The [Internationalization]
     // count and comments belong to the source's document and start empty.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
+    // The block's values, what it keeps for [Internationalization] and its body's own values
+    // (the body's entries are items of their own).
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The block check: the selection value, then the body under the block's label.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // One translation of an item of this block is gone; with the last one the comments kept

@@ -5,6 +5,7 @@
 #include "model/Host.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SeenKeywords.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/common/NumberedKeyword.h"
@@ -295,4 +296,14 @@ bool VariantIOInfoSection::Parse(NewEDSParser* parser)
     GetKeywordComments(parser, kSection, &m_headerComments.before, &m_headerComments.behind);
     const std::vector<KeywordRow> rows = ReadKeywordRows(parser, kSection);
     return VariantReader(*this, rows).Run();
+}
+
+std::unique_ptr<ItemState> VariantIOInfoSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&VariantIOInfoSection::m_strSelector, &VariantIOInfoSection::m_selectorComments, &VariantIOInfoSection::m_headerComments));
+}
+
+void VariantIOInfoSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&VariantIOInfoSection::m_strSelector, &VariantIOInfoSection::m_selectorComments, &VariantIOInfoSection::m_headerComments));
 }

@@ -11,6 +11,9 @@
 
 class VariantIOInfoSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit VariantIOInfoSection(EDSDocument& document);
 
     // Makes this (new, empty) section a copy of source: Selector, every comment, every block

@@ -6,6 +6,7 @@
 #include "sections/objectclass/ObjectClassEntry.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // Both capabilities with their comments, copied whole by one assignment.
@@ -15,10 +16,15 @@ struct DLRClassValues {
     int m_nRedundantGatewayCapable = -1;
     // [0] Ring_Supervisor_Capable, [1] Redunant_Gateway_Capable.
     std::array<CommentPair, 2> m_capabilityComments;
+
+    bool operator==(const DLRClassValues&) const = default;
 };
 
 class DLRClassEntry : public ObjectClassEntry, public DLRClassValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The object class values and both capabilities with their comments.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
 };

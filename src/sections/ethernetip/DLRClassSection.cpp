@@ -3,6 +3,7 @@
 #include "document/KeywordRows.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/ethernetip/DLRClassEntry.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -73,4 +74,14 @@ void DLRClassSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry& e
                                 std::string("        ") + kCapabilities[i] + (value == 1 ? " = Yes;" : " = No;"),
                                 dlr.m_capabilityComments[i].behind);
     }
+}
+
+std::unique_ptr<ItemState> DLRClassSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void DLRClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

@@ -1,5 +1,6 @@
 #include "sections/ethernetip/ENetQCOEntry.h"
 
+#include "model/StateParts.h"
 #include "sections/ethernetip/SingleFieldKeyword.h"
 
 ENetQCOEntry::ENetQCOEntry() : QuickConnectEntry(EK_ENetQCO, "ENetQCO")
@@ -25,4 +26,14 @@ void ENetQCOEntry::Write(TextWriter* file) const
 {
     WriteSingleFieldKeyword(file, GetKeyword(), {m_keywordComments, m_timeComments},
                             [&](int) { return m_strOriginationTime; });
+}
+
+std::unique_ptr<ItemState> ENetQCOEntry::SaveState() const
+{
+    return SaveItemState<ENetQCOValues>(*this, std::tuple(&ENetQCOEntry::m_keywordComments));
+}
+
+void ENetQCOEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ENetQCOValues>(*this, state, std::tuple(&ENetQCOEntry::m_keywordComments));
 }

@@ -1,6 +1,7 @@
 #include "sections/ethernetip/ENetQCTEntry.h"
 
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 
 #include <fmt/printf.h>
 
@@ -33,4 +34,14 @@ void ENetQCTEntry::Write(TextWriter* file) const
               m_timeComments[0].behind, KeywordLines::kFieldIndent);
     WriteLine(file, m_timeComments[1].before, fmt::sprintf("                %s;", m_strCipTime),
               m_timeComments[1].behind, KeywordLines::kFieldIndent);
+}
+
+std::unique_ptr<ItemState> ENetQCTEntry::SaveState() const
+{
+    return SaveItemState<ENetQCTValues>(*this, std::tuple(&ENetQCTEntry::m_keywordComments));
+}
+
+void ENetQCTEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ENetQCTValues>(*this, state, std::tuple(&ENetQCTEntry::m_keywordComments));
 }

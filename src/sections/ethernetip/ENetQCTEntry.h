@@ -6,6 +6,7 @@
 #include "sections/ethernetip/QuickConnectEntry.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // The times and their comments, copied whole by one assignment.
@@ -14,10 +15,15 @@ struct ENetQCTValues {
     std::array<CommentPair, 2> m_timeComments;
     std::string m_strCipTime;
     std::string m_strReadyTime;
+
+    bool operator==(const ENetQCTValues&) const = default;
 };
 
 class ENetQCTEntry : public QuickConnectEntry, public ENetQCTValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     ENetQCTEntry();
 
     // The name, both times and every comment.

@@ -4,4 +4,11 @@
 
 #include "sections/objectclass/ObjectClassEntry.h"
 
-class EthernetLinkEntry : public ObjectClassEntry {};
+#include <memory>
+
+class EthernetLinkEntry : public ObjectClassEntry {
+public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
+};

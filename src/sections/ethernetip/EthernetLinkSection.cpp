@@ -4,6 +4,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "sections/ethernetip/EthernetLinkEntry.h"
 #include "sections/ethernetip/InterfaceLabelEntry.h"
 #include "sections/ethernetip/InterfaceTypeEntry.h"
@@ -114,4 +115,14 @@ void EthernetLinkSection::WriteOwnEntries(TextWriter* file)
         else if (const auto* type = dynamic_cast<const InterfaceTypeEntry*>(entry.get()))
             type->Write(file);
     }
+}
+
+std::unique_ptr<ItemState> EthernetLinkSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void EthernetLinkSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

@@ -7,8 +7,13 @@
 
 #include "sections/objectclass/ObjectClassSection.h"
 
+#include <memory>
+
 class EthernetLinkSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit EthernetLinkSection(EDSDocument& document);
     // The object class row of the section (its object name, class code and rules).
     static const ObjectClassRow& ClassRow();

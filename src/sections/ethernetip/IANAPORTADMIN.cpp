@@ -5,6 +5,7 @@
 #include "model/LexicalField.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 #include <fmt/printf.h>
@@ -117,4 +118,14 @@ void IANAPORTADMIN::Write(TextWriter* file) const
                   set.m_comments.behind.empty() ? std::string(kSetLabel) : set.m_comments.behind,
                   KeywordLines::kFieldIndent);
     }
+}
+
+std::unique_ptr<ItemState> IANAPORTADMIN::SaveState() const
+{
+    return SaveItemState<IANAPortAdminValues>(*this);
+}
+
+void IANAPORTADMIN::RestoreState(const ItemState& state)
+{
+    RestoreItemState<IANAPortAdminValues>(*this, state);
 }

@@ -35,10 +35,15 @@ struct IANAPortAdminSet {
 struct IANAPortAdminValues {
     CommentPair m_keywordComments;
     OwnedList<IANAPortAdminSet> m_fieldSets;
+
+    bool operator==(const IANAPortAdminValues&) const = default;
 };
 
 class IANAPORTADMIN : public Entry, public IANAPortAdminValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     IANAPORTADMIN();
 
     // The label written behind a set line that has no comment of its own.

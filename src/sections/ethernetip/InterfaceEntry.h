@@ -16,6 +16,8 @@ struct InterfaceValues {
     // Above the value when the value stands on a line of its own; behind the value (behind the
     // whole line when the keyword is written on one line).
     CommentPair m_valueComments;
+
+    bool operator==(const InterfaceValues&) const = default;
 };
 
 class InterfaceEntry : public Entry, public InterfaceValues {

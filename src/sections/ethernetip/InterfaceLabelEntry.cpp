@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
+#include "model/StateParts.h"
 #include "sections/objectclass/ValueCheck.h"
 
 InterfaceLabelEntry::InterfaceLabelEntry() : InterfaceEntry(EK_InterfaceLabel, "InterfaceLabel")
@@ -45,4 +46,14 @@ std::string InterfaceLabelEntry::Truncate(const std::string& label)
         end += unit;
     }
     return label.substr(0, end);
+}
+
+std::unique_ptr<ItemState> InterfaceLabelEntry::SaveState() const
+{
+    return SaveItemState<InterfaceValues, InterfaceLabelValues>(*this);
+}
+
+void InterfaceLabelEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<InterfaceValues, InterfaceLabelValues>(*this, state);
 }

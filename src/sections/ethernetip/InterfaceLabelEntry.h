@@ -5,6 +5,7 @@
 
 #include "sections/ethernetip/InterfaceEntry.h"
 
+#include <memory>
 #include <string>
 
 class TextWriter;
@@ -12,10 +13,15 @@ class TextWriter;
 // The label, copied by one assignment.
 struct InterfaceLabelValues {
     std::string m_strLabel;
+
+    bool operator==(const InterfaceLabelValues&) const = default;
 };
 
 class InterfaceLabelEntry : public InterfaceEntry, public InterfaceLabelValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     InterfaceLabelEntry();
 
     static constexpr size_t kMaxLength = 64;

@@ -1,6 +1,7 @@
 #include "sections/ethernetip/InterfaceTypeEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 
 #include <fmt/format.h>
 
@@ -31,4 +32,14 @@ void InterfaceTypeEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
 void InterfaceTypeEntry::Write(TextWriter* file) const
 {
     WriteSingleFieldKeyword(file, GetKeyword(), Comments(), [&](int) { return fmt::format("{}", m_nType); });
+}
+
+std::unique_ptr<ItemState> InterfaceTypeEntry::SaveState() const
+{
+    return SaveItemState<InterfaceValues, InterfaceTypeValues>(*this);
+}
+
+void InterfaceTypeEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<InterfaceValues, InterfaceTypeValues>(*this, state);
 }

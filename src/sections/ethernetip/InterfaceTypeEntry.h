@@ -6,14 +6,20 @@
 #include "sections/ethernetip/InterfaceEntry.h"
 
 #include <cstdint>
+#include <memory>
 
 // The type, copied by one assignment.
 struct InterfaceTypeValues {
     uint32_t m_nType = 0;
+
+    bool operator==(const InterfaceTypeValues&) const = default;
 };
 
 class InterfaceTypeEntry : public InterfaceEntry, public InterfaceTypeValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     InterfaceTypeEntry();
 
     // The name, the type and the comments.

@@ -1,5 +1,6 @@
 #include "sections/ethernetip/PRPClassEntry.h"
 
+#include "model/StateParts.h"
 #include "sections/objectclass/ValueCheck.h"
 
 void PRPClassEntry::Copy(const EDSItem* source, EDSDocument* doc)
@@ -18,4 +19,14 @@ void PRPClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
     for (const auto& [name, size] : sizes)
         LogValueCheck(log, {"[", m_strKeywordStem, "] - ", name, " - "}, *size, kCheckUDINT);
     ObjectClassEntry::Validate(log, doc);
+}
+
+std::unique_ptr<ItemState> PRPClassEntry::SaveState() const
+{
+    return SaveItemState<ObjectClassValues, PRPClassValues>(*this);
+}
+
+void PRPClassEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ObjectClassValues, PRPClassValues>(*this, state);
 }

@@ -7,6 +7,7 @@
 #include "sections/objectclass/ObjectClassEntry.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // Both tables with their comments, copied whole by one assignment.
@@ -18,10 +19,15 @@ struct PRPClassValues {
     std::string m_strMaxProxyTableSize;
     int m_bNodesTableSupport = 0;
     std::string m_strMaxNodesTableSize;
+
+    bool operator==(const PRPClassValues&) const = default;
 };
 
 class PRPClassEntry : public ObjectClassEntry, public PRPClassValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The object class values, both tables and their comments.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The two sizes as UDINT values, then the object class checks.

@@ -4,6 +4,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/ethernetip/PRPClassEntry.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -83,4 +84,14 @@ void PRPClassSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry& e
                   "                " + (supported ? prp.*table.size : std::string("0")) + ";",
                   prp.m_tableComments[table.item + 1].behind, kFieldIndent);
     }
+}
+
+std::unique_ptr<ItemState> PRPClassSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void PRPClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

@@ -6,8 +6,13 @@
 
 #include "sections/objectclass/ObjectClassSection.h"
 
+#include <memory>
+
 class PRPClassSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit PRPClassSection(EDSDocument& document);
 
 protected:

@@ -1,6 +1,7 @@
 #include "sections/ethernetip/TCPIPInterfaceEntry.h"
 
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 uint32_t TCPIPInterfaceEntry::RevisionNumber(std::string_view text)
@@ -12,4 +13,14 @@ uint32_t TCPIPInterfaceEntry::RevisionNumber(std::string_view text)
     bool ok = true;
     uint32_t value = NumberParsing::ParseUInt32(trimmed, ok);
     return ok ? value : 0;
+}
+
+std::unique_ptr<ItemState> TCPIPInterfaceEntry::SaveState() const
+{
+    return SaveItemState<ObjectClassValues>(*this);
+}
+
+void TCPIPInterfaceEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ObjectClassValues>(*this, state);
 }

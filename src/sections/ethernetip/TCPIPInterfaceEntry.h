@@ -6,10 +6,14 @@
 #include "sections/objectclass/ObjectClassEntry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 class TCPIPInterfaceEntry : public ObjectClassEntry {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The Revision text read as a decimal or "0x" number; 0 for any other text.
     uint32_t GetClassRevision() const override { return RevisionNumber(m_strRevision); }
 

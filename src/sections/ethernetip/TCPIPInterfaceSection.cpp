@@ -3,6 +3,7 @@
 #include "document/KeywordRows.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 #include "sections/ethernetip/ENetQCOEntry.h"
 #include "sections/ethernetip/ENetQCTEntry.h"
 #include "sections/ethernetip/IANAPORTADMIN.h"
@@ -140,4 +141,14 @@ std::string TCPIPInterfaceSection::AddEntryRefusal() const
     if (!classEntry || classEntry->GetClassRevision() < 2)
         return "You may only add entries to this section if its revision is 2 or higher.";
     return {};
+}
+
+std::unique_ptr<ItemState> TCPIPInterfaceSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&TCPIPInterfaceSection::m_bNumberedEntryRead));
+}
+
+void TCPIPInterfaceSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&TCPIPInterfaceSection::m_bNumberedEntryRead));
 }

@@ -5,6 +5,7 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -83,4 +84,14 @@ void TimeSyncClassSection::WriteClassSpecific(TextWriter* file)
     file->Write(line);
     // The end of the section ends this line: no empty line follows.
     ObjectClassSection::WriteClassSpecific(file);
+}
+
+std::unique_ptr<ItemState> TimeSyncClassSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&TimeSyncClassSection::m_associatedInterfaceObjects, &TimeSyncClassSection::m_keywordComments));
+}
+
+void TimeSyncClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&TimeSyncClassSection::m_associatedInterfaceObjects, &TimeSyncClassSection::m_keywordComments));
 }

@@ -5,11 +5,15 @@
 
 #include "sections/objectclass/ObjectClassSection.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class TimeSyncClassSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit TimeSyncClassSection(EDSDocument& document);
 
     // The section and its entries, the paths and the keyword's comments.

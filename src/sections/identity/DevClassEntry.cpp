@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 #include <string_view>
@@ -105,4 +106,14 @@ void DevClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
         if (!target || (!port->StandsIn(target) && target->GetEntryKindValue() != EntryKindValue(EK_Normal)))
             log->AddMessage(ES_Error, prefix + " - Port" + instance + " cannot be referenced.", 0);
     }
+}
+
+std::unique_ptr<ItemState> DevClassEntry::SaveState() const
+{
+    return SaveItemState<DevClassEntryValues>(*this);
+}
+
+void DevClassEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<DevClassEntryValues>(*this, state);
 }

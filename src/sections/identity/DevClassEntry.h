@@ -7,6 +7,7 @@
 #include "model/Entry.h"
 #include "model/KeywordLines.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,15 @@ struct DevClassEntryValues {
     // Per port instance: comment before, the instance number as decimal text (or empty),
     // comment behind.
     std::vector<std::string> m_portInstances;
+
+    bool operator==(const DevClassEntryValues&) const = default;
 };
 
 class DevClassEntry : public Entry, public DevClassEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A ClassN with the stem "Class", no field and the kind word of a Class entry without
     // its entry kind (the section gives kind and N).
     DevClassEntry();

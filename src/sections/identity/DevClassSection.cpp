@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "model/SeenKeywords.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/DevClassEntry.h"
@@ -268,4 +269,14 @@ void DevClassSection::DumpEDS(TextWriter* file)
             WriteClass(file, *classEntry);
     WriteVendSpecEntries(file);
     file->Write("\n");
+}
+
+std::unique_ptr<ItemState> DevClassSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&DevClassSection::m_headerComments));
+}
+
+void DevClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&DevClassSection::m_headerComments));
 }

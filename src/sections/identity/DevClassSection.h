@@ -6,8 +6,13 @@
 #include "model/KeywordLines.h"
 #include "model/Section.h"
 
+#include <memory>
+
 class DevClassSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The kind word follows the type and Safety flag that document has now.
     explicit DevClassSection(EDSDocument& document);
 

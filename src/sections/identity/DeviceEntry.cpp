@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/identity/FileEntry.h"
 
@@ -239,4 +240,14 @@ void DeviceEntry::Validate(CErrorLog* log, EDSDocument* doc)
                 out.Check(DK_ModbusIdentityInfo, m_modbusIdentity[i], kString, name + ": ");
         }
     }
+}
+
+std::unique_ptr<ItemState> DeviceEntry::SaveState() const
+{
+    return SaveItemState<DeviceEntryValues>(*this, std::tuple(&DeviceEntry::m_statusAssemblies));
+}
+
+void DeviceEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<DeviceEntryValues>(*this, state, std::tuple(&DeviceEntry::m_statusAssemblies));
 }

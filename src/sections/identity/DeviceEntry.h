@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The keywords of [Device], in the order in which they are written.
@@ -46,6 +47,8 @@ struct StatusAssembly {
     // (kept whole by a section whose own class does not exist yet) and carries no number.
     uint32_t number = 0;
     bool standIn = false;
+
+    bool operator==(const StatusAssembly&) const = default;
 };
 
 // The values of the [Device] entry, copied whole by one assignment. The status assemblies name
@@ -90,10 +93,15 @@ struct DeviceEntryValues {
     std::array<CommentPair, 2> m_dnetQCFieldComments;
     std::array<CommentPair, 3> m_modbusFieldComments;
     CommentPair m_iconContentsValueComments;
+
+    bool operator==(const DeviceEntryValues&) const = default;
 };
 
 class DeviceEntry : public Entry, public DeviceEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A new device (VendCode 0, "Generic Device" 43, product 1, revision 1.1, "New Product").
     DeviceEntry();
     // Leaves the [Assembly] entries it refers to.

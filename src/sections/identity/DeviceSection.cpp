@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/DeviceEntry.h"
@@ -415,4 +416,14 @@ bool DeviceSection::Parse(NewEDSParser* parser)
         return false;
     AddEntry(std::move(entry), nullptr);
     return true;
+}
+
+std::unique_ptr<ItemState> DeviceSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void DeviceSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

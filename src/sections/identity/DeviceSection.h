@@ -6,8 +6,13 @@
 #include "sections/identity/DeviceEntry.h"
 #include "sections/common/KeywordEntrySection.h"
 
+#include <memory>
+
 class DeviceSection : public KeywordEntrySection<DeviceEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit DeviceSection(EDSDocument& document);
 
     // Reads [Device]; false, after its message, when the file cannot be taken as it is.

@@ -1,6 +1,7 @@
 #include "sections/identity/FileEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 #include <fmt/chrono.h>
@@ -106,4 +107,14 @@ void FileEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
     CheckValue(*log, FK_HomeURL, m_strHomeURL, kString);
     if (FindNoCase(m_strHomeURL, ".ICO") != std::string::npos)
         Report(*log, ES_Warning, FK_HomeURL, "Should the .ICO be in the Device section, Icon?");
+}
+
+std::unique_ptr<ItemState> FileEntry::SaveState() const
+{
+    return SaveItemState<FileEntryValues>(*this);
+}
+
+void FileEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<FileEntryValues>(*this, state);
 }

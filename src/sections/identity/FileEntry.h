@@ -8,6 +8,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // The keywords of [File], in the order in which they are written.
@@ -41,10 +42,15 @@ struct FileEntryValues {
     CommentPair m_headerComments;
     // The comments of each keyword's line.
     std::array<CommentPair, FK_Count> m_comments;
+
+    bool operator==(const FileEntryValues&) const = default;
 };
 
 class FileEntry : public Entry, public FileEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
     FileEntry();
     // An entry to be read from a file: every value empty, no exclusion mark. The clock is not

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/FileEntry.h"
@@ -165,4 +166,14 @@ void FileSection::WriteKeywords(TextWriter* file, const FileEntry& entry)
     // The CRC belongs to a Safety EDS alone.
     if (GetDocument().m_bSafety)
         line(FK_EDSFileCRC, fmt::format(FMT_COMPILE("        EDSFileCRC = {};"), entry.m_strEDSFileCRC));
+}
+
+std::unique_ptr<ItemState> FileSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void FileSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

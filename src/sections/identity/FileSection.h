@@ -6,8 +6,13 @@
 #include "sections/identity/FileEntry.h"
 #include "sections/common/KeywordEntrySection.h"
 
+#include <memory>
+
 class FileSection : public KeywordEntrySection<FileEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit FileSection(EDSDocument& document);
 
     // Reads [File]; false, after its message, when the file cannot be taken as it is. Sets the

@@ -6,6 +6,7 @@
 #include "model/MessageHead.h"
 #include "model/STRINGIValues.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/intl/IntlFieldTables.h"
@@ -125,4 +126,14 @@ void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
     }
     if (!m_Enumeration.Empty())
         ValidateEnumeration(log, doc);
+}
+
+std::unique_ptr<ItemState> InternationalizationEntry::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&InternationalizationEntry::m_EndSelectionCommentBehind, &InternationalizationEntry::m_EndSelectionCommentBefore, &InternationalizationEntry::m_SelectionCommentBehind, &InternationalizationEntry::m_SelectionCommentBefore, &InternationalizationEntry::m_Enumeration, &InternationalizationEntry::m_Fields, &InternationalizationEntry::m_FieldCommentsBehind, &InternationalizationEntry::m_FieldCommentsBefore, &InternationalizationEntry::m_KeywordCommentBehind, &InternationalizationEntry::m_KeywordCommentBefore, &InternationalizationEntry::m_MemberGroupComments, &InternationalizationEntry::m_nSelection, &InternationalizationEntry::m_dwTargetKind));
+}
+
+void InternationalizationEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&InternationalizationEntry::m_EndSelectionCommentBehind, &InternationalizationEntry::m_EndSelectionCommentBefore, &InternationalizationEntry::m_SelectionCommentBehind, &InternationalizationEntry::m_SelectionCommentBefore, &InternationalizationEntry::m_Enumeration, &InternationalizationEntry::m_Fields, &InternationalizationEntry::m_FieldCommentsBehind, &InternationalizationEntry::m_FieldCommentsBefore, &InternationalizationEntry::m_KeywordCommentBehind, &InternationalizationEntry::m_KeywordCommentBefore, &InternationalizationEntry::m_MemberGroupComments, &InternationalizationEntry::m_nSelection, &InternationalizationEntry::m_dwTargetKind));
 }

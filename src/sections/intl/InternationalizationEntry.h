@@ -16,6 +16,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/Entry.h"
 #include "model/KeywordLines.h"
+#include "model/OwnedCopies.h"
 #include "sections/intl/IntlEnumeration.h"
 #include "sections/intl/IntlFieldComments.h"
 
@@ -30,6 +31,9 @@ class EDSDocument;
 
 class InternationalizationEntry : public Entry {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A constructed parameter has thirteen fields; no other translation more than three.
     static constexpr int kMaxFields = 13;
     static constexpr int kUsualFields = 3;
@@ -84,7 +88,7 @@ public:
     std::string m_SelectionCommentBefore;
     IntlEnumeration m_Enumeration;
     // One value per field, in field order; never null.
-    std::vector<std::unique_ptr<EDSSTRINGIData>> m_Fields;
+    OwnedList<EDSSTRINGIData> m_Fields;
     using FieldComments = IntlFieldComments<kMaxFields, kUsualFields>;
     FieldComments m_FieldCommentsBehind;
     FieldComments m_FieldCommentsBefore;

@@ -5,6 +5,7 @@
 #include "model/ErrorLogMessage.h"
 #include "model/IntlEntryOrder.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/IOInfoSection.h"
@@ -466,4 +467,14 @@ void InternationalizationSection::CheckVendorKeywords(CErrorLog* log, EDSDocumen
         used += upper + " ";
         vendor->ReportUnknownKeyword(log, doc, std::string());
     }
+}
+
+std::unique_ptr<ItemState> InternationalizationSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&InternationalizationSection::m_ServiceDescriptionKeywords, &InternationalizationSection::m_StandardLanguages, &InternationalizationSection::m_CommentBehind, &InternationalizationSection::m_CommentBefore));
+}
+
+void InternationalizationSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&InternationalizationSection::m_ServiceDescriptionKeywords, &InternationalizationSection::m_StandardLanguages, &InternationalizationSection::m_CommentBehind, &InternationalizationSection::m_CommentBefore));
 }

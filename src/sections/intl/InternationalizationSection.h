@@ -25,6 +25,9 @@ struct IntlChoice {
 
 class InternationalizationSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit InternationalizationSection(EDSDocument& document);
 
     // The section check: every translation, then the vendor-specific keywords against the

@@ -5,6 +5,7 @@
 // before and behind the pair. A translation without enumeration has no pairs.
 
 #include "model/EDSSTRINGIData.h"
+#include "model/OwnedCopies.h"
 
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 struct IntlEnumPair {
     std::string m_strCommentBefore;
     std::string m_strValue;
-    // Never null.
-    std::unique_ptr<EDSSTRINGIData> m_pString = std::make_unique<EDSSTRINGIData>();
+    // Never null; a copy holds a value of its own.
+    OwnedValue<EDSSTRINGIData> m_pString = std::make_unique<EDSSTRINGIData>();
     std::string m_strCommentBehind;
+
+    bool operator==(const IntlEnumPair&) const = default;
 };
 
 struct IntlEnumeration {
@@ -30,4 +33,6 @@ struct IntlEnumeration {
     std::string m_strKeywordCommentBefore;
     std::string m_strKeywordCommentBehind;
     std::vector<IntlEnumPair> m_pairs;
+
+    bool operator==(const IntlEnumeration&) const = default;
 };

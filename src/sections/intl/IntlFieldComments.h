@@ -12,12 +12,36 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 template <size_t Slots, size_t Common>
 class IntlFieldComments {
     static_assert(Common > 0 && Common < Slots);
 
 public:
+    IntlFieldComments() = default;
+    IntlFieldComments(const IntlFieldComments& other) { *this = other; }
+    IntlFieldComments(IntlFieldComments&&) noexcept = default;
+    // Slot by slot, into the room this one has: a slot held by reference stays where it is.
+    IntlFieldComments& operator=(const IntlFieldComments& other)
+    {
+        if (this != &other)
+            for (size_t slot = 0; slot < Slots; ++slot)
+                Set(slot, other[slot]);
+        return *this;
+    }
+    IntlFieldComments& operator=(IntlFieldComments&&) noexcept = default;
+    ~IntlFieldComments() = default;
+
+    // Slot by slot: a slot whose room was made but left empty equals one never set.
+    bool operator==(const IntlFieldComments& other) const
+    {
+        for (size_t slot = 0; slot < Slots; ++slot)
+            if (std::as_const(*this)[slot] != other[slot])
+                return false;
+        return true;
+    }
+
     // The text of slot (below Slots); empty for a slot never set.
     const std::string& operator[](size_t slot) const
     {

@@ -1,6 +1,7 @@
 #include "sections/misc/CapacityEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/misc/FieldCheck.h"
 
@@ -177,4 +178,14 @@ void CapacityEntry::Validate(CErrorLog* log, EDSDocument* /*doc*/)
     }
     CheckList(*log, *this, CK_MaxReceiveLPacketsPerNUT);
     CheckList(*log, *this, CK_MaxTransmitLPacketsPerNUT);
+}
+
+std::unique_ptr<ItemState> CapacityEntry::SaveState() const
+{
+    return SaveItemState<CapacityEntryValues>(*this);
+}
+
+void CapacityEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<CapacityEntryValues>(*this, state);
 }

@@ -11,6 +11,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct LPacketsNutPair {
     std::string nut;
     // Above and behind the pair's line.
     CommentPair comments;
+
+    bool operator==(const LPacketsNutPair&) const = default;
 };
 
 // MaxReceiveLPacketsPerNUT or MaxTransmitLPacketsPerNUT. The comment above the keyword line and
@@ -64,6 +67,8 @@ struct LPacketsNutList {
     std::string keywordCommentBehind;
     // Above the reserved-fields line.
     std::string reservedCommentBefore;
+
+    bool operator==(const LPacketsNutList&) const = default;
 };
 
 // The values of the [Capacity] entry, copied whole by one assignment.
@@ -78,10 +83,15 @@ struct CapacityEntryValues {
     // Receive list, transmit list.
     std::array<LPacketsNutList, 2> m_lists;
     CommentPair m_headerComments;
+
+    bool operator==(const CapacityEntryValues&) const = default;
 };
 
 class CapacityEntry : public Entry, public CapacityEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // An empty entry: no model, no list, every text empty.
     CapacityEntry();
 

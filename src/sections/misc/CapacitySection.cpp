@@ -1,6 +1,7 @@
 #include "sections/misc/CapacitySection.h"
 
 #include "model/Host.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/misc/NumberedKeywordReader.h"
@@ -320,4 +321,14 @@ void CapacitySection::WriteKeywords(TextWriter* file, const CapacityEntry& entry
     for (const auto& item : m_entries)
         if (const auto* tspec = dynamic_cast<const TSpecEntry*>(item.get()))
             tspec->WriteEDS(file);
+}
+
+std::unique_ptr<ItemState> CapacitySection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void CapacitySection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

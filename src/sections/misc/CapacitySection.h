@@ -6,8 +6,13 @@
 #include "sections/common/KeywordEntrySection.h"
 #include "sections/misc/CapacityEntry.h"
 
+#include <memory>
+
 class CapacitySection : public KeywordEntrySection<CapacityEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit CapacitySection(EDSDocument& document);
 
     // The first call without an entry gives the section its CapacityEntry; every later one adds

@@ -1,6 +1,7 @@
 #include "sections/misc/EndComment.h"
 
 #include "document/NewEDSParser.h"
+#include "model/StateParts.h"
 
 namespace {
 
@@ -24,4 +25,14 @@ bool EndComment::Parse(NewEDSParser* parser)
     if (parser)
         m_strComment = parser->GetEndComment();
     return true;
+}
+
+std::unique_ptr<ItemState> EndComment::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&EndComment::m_strComment));
+}
+
+void EndComment::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&EndComment::m_strComment));
 }

@@ -4,10 +4,14 @@
 
 #include "model/Section.h"
 
+#include <memory>
 #include <string>
 
 class EndComment : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit EndComment(EDSDocument& document);
 
     void DumpEDS(TextWriter* file) override;

@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/misc/FieldCheck.h"
@@ -123,4 +124,14 @@ void EventEntry::WriteEDS(TextWriter* file) const
         file->Write(r + 1 < m_rows.size() ? "," : ";");
         Section::WriteComment(kStringCommentStart, kCommentBehindColumn, row.stringComments.behind, file);
     }
+}
+
+std::unique_ptr<ItemState> EventEntry::SaveState() const
+{
+    return SaveItemState<EventEntryValues>(*this);
+}
+
+void EventEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<EventEntryValues>(*this, state);
 }

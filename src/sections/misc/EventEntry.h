@@ -36,6 +36,13 @@ struct EventCodeRow {
     std::unique_ptr<EDSSTRINGIData> value = std::make_unique<EDSSTRINGIData>();
     // Above and behind the Associated String.
     CommentPair stringComments;
+
+    // The same texts, comments and value.
+    bool operator==(const EventCodeRow& other) const
+    {
+        return code == other.code && additionalCode == other.additionalCode && codeComments == other.codeComments &&
+               stringText == other.stringText && *value == *other.value && stringComments == other.stringComments;
+    }
 };
 
 // The values of an EventN, copied whole by one assignment.
@@ -46,10 +53,15 @@ struct EventEntryValues {
     // Object Reference, reserved field.
     std::array<CommentPair, 2> m_fieldComments;
     std::vector<EventCodeRow> m_rows;
+
+    bool operator==(const EventEntryValues&) const = default;
 };
 
 class EventEntry : public Entry, public EventEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     EventEntry();
 
     // The Object Reference, every row with its STRINGI value, and every comment of another

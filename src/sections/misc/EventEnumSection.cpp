@@ -2,6 +2,7 @@
 
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
+#include "model/StateParts.h"
 
 namespace {
 
@@ -78,4 +79,14 @@ bool EventEnumSection::ReadRow(EventEntry& entry, const std::string& keyword, co
     row.stringComments = fields.TakeComments(n + 2);
     entry.m_rows.push_back(std::move(row));
     return true;
+}
+
+std::unique_ptr<ItemState> EventEnumSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&EventEnumSection::m_headerComments));
+}
+
+void EventEnumSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&EventEnumSection::m_headerComments));
 }

@@ -5,8 +5,13 @@
 #include "sections/misc/EventEntry.h"
 #include "sections/misc/NumberedEntrySection.h"
 
+#include <memory>
+
 class EventEnumSection : public NumberedEntrySection<EventEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit EventEnumSection(EDSDocument& document);
 
 protected:

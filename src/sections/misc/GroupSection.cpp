@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/EDSDocument.h"
 #include "model/Host.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/common/NumberedKeyword.h"
@@ -253,4 +254,14 @@ void GroupSection::WriteBeforeEntries(TextWriter* file)
         if (k == kRevision && m_bObjectHeader)
             WriteObjectHeader(file);
     }
+}
+
+std::unique_ptr<ItemState> GroupSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&GroupSection::m_headerComments, &GroupSection::m_classValues, &GroupSection::m_classComments, &GroupSection::m_bObjectHeader));
+}
+
+void GroupSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&GroupSection::m_headerComments, &GroupSection::m_classValues, &GroupSection::m_classComments, &GroupSection::m_bObjectHeader));
 }

@@ -7,11 +7,15 @@
 #include "sections/misc/NumberedEntrySection.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class GroupSection : public NumberedEntrySection<GroupEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The class keywords, in the order in which they are written.
     enum ClassKeyword { kRevision, kMaxInst, kNumberOfStaticInstances, kMaxNumberOfDynamicInstances, kClassKeywordCount };
 

@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/FieldGlance.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/misc/EntryReference.h"
 #include "sections/misc/FieldCheck.h"
@@ -241,4 +242,14 @@ void ModEntry::Validate(CErrorLog* log, EDSDocument* doc)
         log->AddMessage(ES_Warning, "[Modular] - DefineSlotsInRack - Field value is 0.", 0);
     if (m_bHasSlotDisplayRule && !m_pSlotDisplayRule)
         log->AddMessage(ES_Warning, "[Modular] - SlotDisplayRule - Is not referenced.", 0);
+}
+
+std::unique_ptr<ItemState> ModEntry::SaveState() const
+{
+    return SaveItemState<ModEntryValues>(*this, std::tuple(&ModEntry::m_pSlotDisplayRule));
+}
+
+void ModEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ModEntryValues>(*this, state, std::tuple(&ModEntry::m_pSlotDisplayRule));
 }

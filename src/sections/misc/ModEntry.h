@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,15 @@ struct ModEntryValues {
     // keyword line of their own).
     std::array<CommentPair, MK_Count> m_keywordComments;
     std::array<CommentPair, MF_Count> m_fieldComments;
+
+    bool operator==(const ModEntryValues&) const = default;
 };
 
 class ModEntry : public Entry, public ModEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A new chassis with DefineSlotsInRack 0 and no SlotDisplayRule.
     ModEntry();
     ~ModEntry() override;

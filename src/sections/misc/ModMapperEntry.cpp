@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/misc/FieldCheck.h"
 
@@ -88,4 +89,14 @@ void ModMapperEntry::WriteEDS(TextWriter* file) const
     field(kByteOrder, fmt::sprintf("                %s,", byteOrder));
     field(kWordOrder, fmt::sprintf("                %s,", wordOrder));
     WriteLine(file, m_reservedComments.before, "                ;", m_reservedComments.behind, kFieldIndent);
+}
+
+std::unique_ptr<ItemState> ModMapperEntry::SaveState() const
+{
+    return SaveItemState<ModMapperEntryValues>(*this);
+}
+
+void ModMapperEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ModMapperEntryValues>(*this, state);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TextWriter;
@@ -29,10 +30,15 @@ struct ModMapperEntryValues {
     std::array<CommentPair, kFieldCount> m_fieldComments;
     // The comments of the reserved field and of any further field.
     CommentPair m_reservedComments;
+
+    bool operator==(const ModMapperEntryValues&) const = default;
 };
 
 class ModMapperEntry : public Entry, public ModMapperEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     ModMapperEntry();
 
     // Every field and comment of another ModMapperEntry.

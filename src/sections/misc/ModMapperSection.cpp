@@ -1,6 +1,7 @@
 #include "sections/misc/ModMapperSection.h"
 
 #include "model/Host.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/misc/ModMapperEntry.h"
 #include "sections/misc/NumberedKeywordReader.h"
@@ -81,4 +82,14 @@ bool ModMapperSection::ReadEntry(NumberedKeywordReader& numbers, const KeywordRo
         host.ShowMessage(prefix + " - Too many fields. They will be removed.");
     AddEntry(std::move(entry), nullptr);
     return true;
+}
+
+std::unique_ptr<ItemState> ModMapperSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&ModMapperSection::m_headerComments));
+}
+
+void ModMapperSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&ModMapperSection::m_headerComments));
 }

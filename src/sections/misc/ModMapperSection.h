@@ -6,8 +6,13 @@
 #include "sections/misc/ModMapperEntry.h"
 #include "sections/misc/NumberedEntrySection.h"
 
+#include <memory>
+
 class ModMapperSection : public NumberedEntrySection<ModMapperEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit ModMapperSection(EDSDocument& document);
 
     // The entries are numbered 1, 2, 3 ... in list order (after a delete).

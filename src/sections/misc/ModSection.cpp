@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/Host.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/common/NumberedKeyword.h"
@@ -411,4 +412,14 @@ bool ModSection::Parse(NewEDSParser* parser)
 void ModSection::WriteKeywords(TextWriter* file, const ModEntry& entry)
 {
     ModWriter(file, entry).Write();
+}
+
+std::unique_ptr<ItemState> ModSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void ModSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

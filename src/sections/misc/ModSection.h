@@ -5,8 +5,13 @@
 #include "sections/common/KeywordEntrySection.h"
 #include "sections/misc/ModEntry.h"
 
+#include <memory>
+
 class ModSection : public KeywordEntrySection<ModEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit ModSection(EDSDocument& document);
 
     // Reads the section; false, after its box, when the load must end. The SlotDisplayRule is

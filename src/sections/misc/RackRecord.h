@@ -26,4 +26,6 @@ public:
     std::string m_strLegalSlots;
     CommentPair m_keywordComments;
     std::array<CommentPair, kPlaceCount> m_comments;
+
+    bool operator==(const RackRecord&) const = default;
 };

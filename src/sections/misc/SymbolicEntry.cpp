@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/misc/EntryReference.h"
@@ -97,4 +98,14 @@ void SymbolicEntry::WriteEDS(TextWriter* file) const
         plain ? m_strTranslation : QuotedForWrite(m_strTranslation, kFieldIndent);
     WriteLine(file, m_fieldComments[1].before, fmt::sprintf("                %s;", translation), m_fieldComments[1].behind,
               kFieldIndent);
+}
+
+std::unique_ptr<ItemState> SymbolicEntry::SaveState() const
+{
+    return SaveItemState<SymbolicEntryValues>(*this);
+}
+
+void SymbolicEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<SymbolicEntryValues>(*this, state);
 }

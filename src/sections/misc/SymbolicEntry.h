@@ -7,6 +7,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class TextWriter;
@@ -20,10 +21,15 @@ struct SymbolicEntryValues {
     CommentPair m_keywordComments;
     // Definition, Translation.
     std::array<CommentPair, 2> m_fieldComments;
+
+    bool operator==(const SymbolicEntryValues&) const = default;
 };
 
 class SymbolicEntry : public Entry, public SymbolicEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     SymbolicEntry();
 
     // Both fields and every comment of another SymbolicEntry.

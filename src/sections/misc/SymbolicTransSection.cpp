@@ -1,6 +1,7 @@
 #include "sections/misc/SymbolicTransSection.h"
 
 #include "model/Host.h"
+#include "model/StateParts.h"
 
 namespace {
 
@@ -43,4 +44,14 @@ bool SymbolicTransSection::ReadEntry(NumberedKeywordReader& numbers, const Keywo
     }
     AddEntry(std::move(entry), nullptr);
     return true;
+}
+
+std::unique_ptr<ItemState> SymbolicTransSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&SymbolicTransSection::m_headerComments));
+}
+
+void SymbolicTransSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&SymbolicTransSection::m_headerComments));
 }

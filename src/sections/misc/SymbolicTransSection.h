@@ -5,8 +5,13 @@
 #include "sections/misc/NumberedEntrySection.h"
 #include "sections/misc/SymbolicEntry.h"
 
+#include <memory>
+
 class SymbolicTransSection : public NumberedEntrySection<SymbolicEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit SymbolicTransSection(EDSDocument& document);
 
 protected:

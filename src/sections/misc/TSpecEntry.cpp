@@ -1,6 +1,7 @@
 #include "sections/misc/TSpecEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/misc/FieldCheck.h"
 
@@ -68,4 +69,14 @@ void TSpecEntry::WriteEDS(TextWriter* file) const
         WriteLine(file, m_fieldComments[k].before,
                   fmt::sprintf("                %s%s", *values[k], k + 1 < values.size() ? "," : ";"),
                   m_fieldComments[k].behind, kFieldIndent);
+}
+
+std::unique_ptr<ItemState> TSpecEntry::SaveState() const
+{
+    return SaveItemState<TSpecEntryValues>(*this);
+}
+
+void TSpecEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<TSpecEntryValues>(*this, state);
 }

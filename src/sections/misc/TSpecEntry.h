@@ -6,6 +6,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class TextWriter;
@@ -22,10 +23,15 @@ struct TSpecEntryValues {
     std::string m_strPacketsPerSecond;
     CommentPair m_keywordComments;
     std::array<CommentPair, kFieldCount> m_fieldComments;
+
+    bool operator==(const TSpecEntryValues&) const = default;
 };
 
 class TSpecEntry : public Entry, public TSpecEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     TSpecEntry();
 
     // The three fields and every comment of another TSpecEntry.

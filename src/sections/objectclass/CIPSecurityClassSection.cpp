@@ -4,6 +4,7 @@
 #include "model/Host.h"
 #include "model/ItemKind.h"
 #include "model/KeywordLines.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -83,4 +84,14 @@ void CIPSecurityClassSection::WriteClassSpecific(TextWriter* file)
         }
     }
     ObjectClassSection::WriteClassSpecific(file);
+}
+
+std::unique_ptr<ItemState> CIPSecurityClassSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&CIPSecurityClassSection::m_objectAuthorizations, &CIPSecurityClassSection::m_keywordComments));
+}
+
+void CIPSecurityClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&CIPSecurityClassSection::m_objectAuthorizations, &CIPSecurityClassSection::m_keywordComments));
 }

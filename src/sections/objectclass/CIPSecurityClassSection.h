@@ -5,6 +5,7 @@
 
 #include "sections/objectclass/ObjectClassSection.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ObjectAuthorization {
 
 class CIPSecurityClassSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit CIPSecurityClassSection(EDSDocument& document);
 
     // The section and its entries, and the rules with their comments.

@@ -5,6 +5,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassTexts.h"
 
@@ -77,4 +78,14 @@ void IngressEgressSection::WriteClassSpecific(TextWriter* file)
                             fmt::sprintf("        %s = %d;", kKeyword, m_bMaintainExistingConnection ? 1 : 0),
                             m_keywordComments.behind);
     ObjectClassSection::WriteClassSpecific(file);
+}
+
+std::unique_ptr<ItemState> IngressEgressSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&IngressEgressSection::m_bMaintainExistingConnection, &IngressEgressSection::m_strMaintainExistingConnection, &IngressEgressSection::m_keywordComments));
+}
+
+void IngressEgressSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&IngressEgressSection::m_bMaintainExistingConnection, &IngressEgressSection::m_strMaintainExistingConnection, &IngressEgressSection::m_keywordComments));
 }

@@ -5,10 +5,14 @@
 
 #include "sections/objectclass/ObjectClassSection.h"
 
+#include <memory>
 #include <string>
 
 class IngressEgressSection : public ObjectClassSection {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit IngressEgressSection(EDSDocument& document);
 
     // The section and its entries, the flag, the text read and the keyword's comments.

@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassCatalogue.h"
 #include "sections/objectclass/ServiceDescriptions.h"
@@ -108,4 +109,14 @@ void ObjectClassEntry::Validate(CErrorLog* log, EDSDocument* doc)
 
     ServiceDescriptions::Check(m_serviceDescriptions, log, sec);
     ValidateClassSpecific(log, doc);
+}
+
+std::unique_ptr<ItemState> ObjectClassEntry::SaveState() const
+{
+    return SaveItemState<ObjectClassValues>(*this);
+}
+
+void ObjectClassEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ObjectClassValues>(*this, state);
 }

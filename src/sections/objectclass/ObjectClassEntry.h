@@ -17,6 +17,7 @@
 #include "sections/objectclass/ClassLists.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,15 @@ struct ObjectClassValues {
     std::array<CommentPair, CKS_Count> m_classComments;
     // The comments before and behind the section's header line.
     CommentPair m_sectionComments;
+
+    bool operator==(const ObjectClassValues&) const = default;
 };
 
 class ObjectClassEntry : public Entry, public ObjectClassValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Every text and list empty, the check-object-header flag set, kind word 0x0100 (the
     // section's own keyword entry; the section ORs its kind into it).
     ObjectClassEntry();

@@ -5,6 +5,7 @@
 #include "model/Host.h"
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
+#include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/objectclass/ObjectClassTexts.h"
 
@@ -153,4 +154,14 @@ void ObjectClassSection::AnnounceExtraFields(const KeywordRow& row, int maxField
 void ObjectClassSection::AddReadEntry(std::unique_ptr<Entry> entry)
 {
     m_readEntries.push_back(std::move(entry));
+}
+
+std::unique_ptr<ItemState> ObjectClassSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void ObjectClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

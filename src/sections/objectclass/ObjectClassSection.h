@@ -24,6 +24,9 @@
 
 class ObjectClassSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The section of row.kind with the kind word 0x0106kkkk; subclasses with numbered entries
     // set their own traits after.
     ObjectClassSection(EDSDocument& document, const ObjectClassRow& row);

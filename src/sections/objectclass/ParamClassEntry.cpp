@@ -5,6 +5,7 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ServiceDescriptions.h"
 #include "sections/objectclass/ValueCheck.h"
@@ -87,4 +88,14 @@ void ParamClassEntry::ValidateLists(CErrorLog* log, EDSDocument* doc)
     for (int k = 0; k < CLK_Count; ++k)
         ClassLists::Check(List(static_cast<ClassListKind>(k)), log, host, kSection, EmptyListWording::ParamClass);
     ServiceDescriptions::CheckWritable(m_serviceDescriptions, log, kSection);
+}
+
+std::unique_ptr<ItemState> ParamClassEntry::SaveState() const
+{
+    return SaveItemState<ParamClassValues>(*this);
+}
+
+void ParamClassEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ParamClassValues>(*this, state);
 }

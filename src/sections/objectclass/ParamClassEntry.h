@@ -13,6 +13,7 @@
 #include "sections/objectclass/ClassLists.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,15 @@ struct ParamClassValues {
     std::string m_strMaxInst;
     std::string m_strDescriptor = "0x0000";
     std::string m_strCfgAssembly;
+
+    bool operator==(const ParamClassValues&) const = default;
 };
 
 class ParamClassEntry : public Entry, public ParamClassValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Descriptor "0x0000", every other value empty, no list; kind word 0x0109.
     ParamClassEntry();
     ~ParamClassEntry() override;

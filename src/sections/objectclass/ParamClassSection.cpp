@@ -5,6 +5,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/objectclass/ObjectClassReader.h"
@@ -314,4 +315,14 @@ std::string ParamClassSection::GetPublicKeywords() const
     return " CFGASSEMBLY DESCRIPTOR MAXINST SAFETYCFGASSEMBLY REVISION OBJECT_NAME OBJECT_CLASS_CODE"
            " NUMBER_OF_STATIC_INSTANCES MAX_NUMBER_OF_DYNAMIC_INSTANCES CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES"
            " CLASS_SERVICES INSTANCE_SERVICES CFGASSEMBLYEXA ";
+}
+
+std::unique_ptr<ItemState> ParamClassSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void ParamClassSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

@@ -14,6 +14,9 @@
 
 class ParamClassSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The class code the section writes.
     static constexpr std::string_view kClassCode = "0x0F";
 

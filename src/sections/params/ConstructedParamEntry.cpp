@@ -1,6 +1,7 @@
 #include "sections/params/ConstructedParamEntry.h"
 
 #include "model/ItemKind.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 
 #include <fmt/format.h>
@@ -88,4 +89,14 @@ void ConstructedParamEntry::Copy(const EDSItem* source, EDSDocument* doc)
         return;
     Entry::Copy(source, doc);
     ConstructedParamValues::operator=(*from);
+}
+
+std::unique_ptr<ItemState> ConstructedParamEntry::SaveState() const
+{
+    return SaveItemState<ConstructedParamValues>(*this);
+}
+
+void ConstructedParamEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<ConstructedParamValues>(*this, state);
 }

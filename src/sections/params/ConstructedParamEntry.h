@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The 14 fields of the keyword, in the order of the file.
@@ -78,10 +79,15 @@ struct ConstructedParamValues {
     EDSSTRINGIData m_intlName;
     EDSSTRINGIData m_intlUnits;
     EDSSTRINGIData m_intlHelp;
+
+    bool operator==(const ConstructedParamValues&) const = default;
 };
 
 class ConstructedParamEntry : public Entry, public ConstructedParamValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The stem "ConstructedParam", the kind word 0x0A and the defaults of a new entry
     // (SIGNED_ODOMETER with five members -999 / 999 / 0); the section sets kind, stem and N.
     ConstructedParamEntry();

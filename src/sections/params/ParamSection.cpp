@@ -1,6 +1,7 @@
 #include "sections/params/ParamSection.h"
 
 #include "model/EDSDocument.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
 #include "sections/params/EnumParAccess.h"
@@ -181,4 +182,14 @@ void ParamSection::Copy(const EDSItem* source, EDSDocument* doc)
         AccessEnumParCommentBefore(doc, AccessEnumParCommentBefore(from, {}, false), true);
         AccessEnumParCommentBehind(doc, AccessEnumParCommentBehind(from, {}, false), true);
     }
+}
+
+std::unique_ptr<ItemState> ParamSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&ParamSection::m_nNewCodeOnlyParams, &ParamSection::m_bSaveWithObsoleteCodes, &ParamSection::m_headerComments));
+}
+
+void ParamSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&ParamSection::m_nNewCodeOnlyParams, &ParamSection::m_bSaveWithObsoleteCodes, &ParamSection::m_headerComments));
 }

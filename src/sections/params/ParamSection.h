@@ -38,6 +38,9 @@ struct ParamReadingAnswers {
 
 class ParamSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit ParamSection(EDSDocument& document);
 
     // The base paste (every entry through AddEntry and its own Copy), then the header comments

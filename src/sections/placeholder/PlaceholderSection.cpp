@@ -4,6 +4,7 @@
 #include "document/NewEDSParser.h"
 #include "document/SectionNameMap.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 
@@ -81,4 +82,14 @@ Entry* PlaceholderSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId*
     if (!entry)
         return nullptr;
     return AddVendSpecEntry(std::move(entry));
+}
+
+std::unique_ptr<ItemState> PlaceholderSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&PlaceholderSection::m_headerComments));
+}
+
+void PlaceholderSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&PlaceholderSection::m_headerComments));
 }

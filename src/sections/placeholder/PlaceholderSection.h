@@ -14,6 +14,9 @@
 
 class PlaceholderSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // The section of kind (4 to 118, not 14). The kind word of [CompoNet_Device] follows the
     // document's type.
     PlaceholderSection(EDSDocument& document, int kind);

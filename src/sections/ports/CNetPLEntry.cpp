@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ValueCheck.h"
 #include "sections/ports/DeviceProductType.h"
@@ -111,4 +112,14 @@ void CNetPLEntry::Validate(CErrorLog* log, EDSDocument* doc)
     if (minValid && maxValid &&
         NumberParsing::ParseUInt32(m_strMinDelay, ok) > NumberParsing::ParseUInt32(m_strMaxDelay, ok))
         log->AddMessage(ES_Error, p + "Delay range is reversed. Min Delay > Max Delay.", 0);
+}
+
+std::unique_ptr<ItemState> CNetPLEntry::SaveState() const
+{
+    return SaveItemState<CNetPLValues>(*this, std::tuple(&CNetPLEntry::m_pUnitsParam));
+}
+
+void CNetPLEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<CNetPLValues>(*this, state, std::tuple(&CNetPLEntry::m_pUnitsParam));
 }

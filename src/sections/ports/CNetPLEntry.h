@@ -7,6 +7,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // The one keyword of [ControlNet Physical Layer].
@@ -31,10 +32,15 @@ struct CNetPLValues {
     std::array<CommentPair, CPF_Count> m_fieldComments;
     std::string m_strMaxDelay;
     std::string m_strMinDelay;
+
+    bool operator==(const CNetPLValues&) const = default;
 };
 
 class CNetPLEntry : public Entry, public CNetPLValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // No units, empty delays; kind word 0x0112, stem "ControlNet Physical Layer" with N 0 (a
     // Delay1 read makes it "Delay" with N 1).
     CNetPLEntry();

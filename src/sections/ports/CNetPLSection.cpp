@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 
 #include <fmt/printf.h>
 
@@ -85,4 +86,14 @@ void CNetPLSection::WriteKeywords(TextWriter* file, const CNetPLEntry& entry)
     field(CPF_Units, fmt::sprintf("                %s,", entry.m_pUnitsParam ? entry.m_pUnitsParam->GetKeyword() : ""));
     field(CPF_MinDelay, fmt::sprintf("                %u,", delay(entry.m_strMinDelay)));
     field(CPF_MaxDelay, fmt::sprintf("                %u;", delay(entry.m_strMaxDelay)));
+}
+
+std::unique_ptr<ItemState> CNetPLSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void CNetPLSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

@@ -7,8 +7,13 @@
 #include "sections/common/KeywordEntrySection.h"
 #include "sections/ports/CNetPLEntry.h"
 
+#include <memory>
+
 class CNetPLSection : public KeywordEntrySection<CNetPLEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit CNetPLSection(EDSDocument& document);
 
     // Reads Delay1 and links its units. False, after its box, without [Params] in doc and for a

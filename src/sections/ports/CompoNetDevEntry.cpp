@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "sections/ports/DeviceProductType.h"
 #include "sections/ports/KeywordEntryCopy.h"
 
@@ -42,4 +43,14 @@ void CompoNetDevEntry::Validate(CErrorLog* log, EDSDocument* doc)
     if (m_nDeviceCategory == CDC_Repeater && DeviceProductType(doc) != kRepeaterProductType)
         log->AddMessage(ES_Error,
                         "[CompoNet_Device]: The Product Type in the [Device] section shall be 38 for a Repeater.", 0);
+}
+
+std::unique_ptr<ItemState> CompoNetDevEntry::SaveState() const
+{
+    return SaveItemState<CompoNetDevValues>(*this);
+}
+
+void CompoNetDevEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<CompoNetDevValues>(*this, state);
 }

@@ -6,6 +6,7 @@
 #include "model/KeywordLines.h"
 
 #include <cstdint>
+#include <memory>
 
 // What kind of CompoNet node a device is; -1 not specified. Categories 1 to 3 are word slaves,
 // 4 to 6 bit slaves.
@@ -47,10 +48,15 @@ struct CompoNetDevValues {
     CommentPair m_headerComments;
     CommentPair m_categoryComments;
     int32_t m_nDeviceCategory = CDC_NotSpecified;
+
+    bool operator==(const CompoNetDevValues&) const = default;
 };
 
 class CompoNetDevEntry : public Entry, public CompoNetDevValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Category not specified; kind word 0x0104, stem "Device_Category".
     CompoNetDevEntry();
 

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 
 #include <fmt/printf.h>
 
@@ -77,4 +78,14 @@ std::string CompoNetDevSection::DeleteRefusal() const
 {
     return GetDocument().FindSection(kSectionKindCompoNetIO, 0) ? "Sorry, you must delete the [CompoNet_IO] section at first."
                                                                  : std::string();
+}
+
+std::unique_ptr<ItemState> CompoNetDevSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void CompoNetDevSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

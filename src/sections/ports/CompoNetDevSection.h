@@ -5,8 +5,13 @@
 #include "sections/common/KeywordEntrySection.h"
 #include "sections/ports/CompoNetDevEntry.h"
 
+#include <memory>
+
 class CompoNetDevSection : public KeywordEntrySection<CompoNetDevEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // Required (kind word 0x010E0004) in a CompoNet document, else 0x01060004.
     explicit CompoNetDevSection(EDSDocument& document);
 

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/StateParts.h"
 #include "sections/ports/CompoNetDevEntry.h"
 #include "sections/ports/CompoNetDevSection.h"
 #include "sections/ports/KeywordEntryCopy.h"
@@ -68,4 +69,14 @@ void CompoNetIOEntry::Validate(CErrorLog* log, EDSDocument* doc)
         else if (device && CompoNetCategories::IsBitSlave(category) && info.unit != CLU_Bits)
             log->AddMessage(ES_Warning, prefix(keyword) + " - Length Unit: 'bits' is recommended for Bit slaves.", 0);
     }
+}
+
+std::unique_ptr<ItemState> CompoNetIOEntry::SaveState() const
+{
+    return SaveItemState<CompoNetIOValues>(*this);
+}
+
+void CompoNetIOEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<CompoNetIOValues>(*this, state);
 }

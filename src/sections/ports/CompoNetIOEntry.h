@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The unit of a CompoNet length; -1 not specified.
@@ -37,10 +38,15 @@ struct CompoNetIOValues {
     int32_t m_nInputUnit = CLU_NotSpecified;
     int32_t m_bOutputInfo = 0;
     int32_t m_bInputInfo = 0;
+
+    bool operator==(const CompoNetIOValues&) const = default;
 };
 
 class CompoNetIOEntry : public Entry, public CompoNetIOValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // One info of the entry, by reference to its members.
     struct Info {
         int32_t& present;

@@ -2,6 +2,7 @@
 
 #include "document/NewEDSParser.h"
 #include "model/NumberParsing.h"
+#include "model/StateParts.h"
 #include "sections/ports/CompoNetDevEntry.h"
 
 #include <fmt/printf.h>
@@ -223,4 +224,14 @@ void CompoNetIOSection::WriteKeywords(TextWriter* file, const CompoNetIOEntry& e
         KeywordLines::WriteLine(file, info.lengthComments.before, fmt::sprintf("                %s;", info.length),
                                 info.lengthComments.behind, kFieldIndent, kCommentBehindColumn);
     }
+}
+
+std::unique_ptr<ItemState> CompoNetIOSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void CompoNetIOSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

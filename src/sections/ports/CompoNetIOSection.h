@@ -8,10 +8,14 @@
 #include "sections/ports/CompoNetIOEntry.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CompoNetIOSection : public KeywordEntrySection<CompoNetIOEntry> {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     explicit CompoNetIOSection(EDSDocument& document);
 
     // Reads both infos with their repairs. False, after its box, for a keyword written twice.

@@ -4,6 +4,7 @@
 #include "model/ComplexValues.h"
 #include "model/KeywordLines.h"
 #include "model/LexicalField.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -159,4 +160,14 @@ void PortEntry::Write(TextWriter* file) const
         text += i + 3 < m_vendorInfo.size() ? "," : ";";
         WriteLine(file, m_vendorInfo[i - 1], indent + text, m_vendorInfo[i + 1], kFieldIndent, kCommentBehindColumn);
     }
+}
+
+std::unique_ptr<ItemState> PortEntry::SaveState() const
+{
+    return SaveItemState<PortEntryValues>(*this);
+}
+
+void PortEntry::RestoreState(const ItemState& state)
+{
+    RestoreItemState<PortEntryValues>(*this, state);
 }

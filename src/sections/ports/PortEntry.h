@@ -10,6 +10,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,10 +67,15 @@ struct PortEntryValues {
     // Another PortN of the section has exactly the same Port Type text; set when the section
     // is read. It makes field 6 required.
     bool m_bSharedPortType = false;
+
+    bool operator==(const PortEntryValues&) const = default;
 };
 
 class PortEntry : public Entry, public PortEntryValues {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A new port: ControlNet, "New Port", port number 0, everything else empty; kind word
     // 0x020F, stem "Port". The section gives it its N.
     PortEntry();

@@ -4,6 +4,7 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSDocument.h"
 #include "model/Host.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassTexts.h"
 #include "sections/ports/PortClassEntry.h"
@@ -207,4 +208,14 @@ bool PortSection::ConfirmEntryRename(const Entry& entry, const Entry& changed, H
                                   static_cast<unsigned>(entry.m_nNumber)),
                      MB_OK);
     return false;
+}
+
+std::unique_ptr<ItemState> PortSection::SaveState() const
+{
+    return SaveItemState(*this);
+}
+
+void PortSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state);
 }

@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 
@@ -78,4 +79,14 @@ bool VendSpecSection::Parse(NewEDSParser* parser)
 Entry* VendSpecSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* /*id*/)
 {
     return AddVendSpecEntry(std::move(entry));
+}
+
+std::unique_ptr<ItemState> VendSpecSection::SaveState() const
+{
+    return SaveItemState(*this, std::tuple(&VendSpecSection::m_headerComments));
+}
+
+void VendSpecSection::RestoreState(const ItemState& state)
+{
+    RestoreItemState(*this, state, std::tuple(&VendSpecSection::m_headerComments));
 }

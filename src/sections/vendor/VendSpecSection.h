@@ -5,10 +5,14 @@
 #include "model/KeywordLines.h"
 #include "model/Section.h"
 
+#include <memory>
 #include <string>
 
 class VendSpecSection : public Section {
 public:
+    // Its values as a state (see ItemState), and the values of such a state.
+    std::unique_ptr<ItemState> SaveState() const override;
+    void RestoreState(const ItemState& state) override;
     // A new section named "%d_Vendor_Section" with the document's vendor id.
     explicit VendSpecSection(EDSDocument& document);
 
