@@ -35,8 +35,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <set>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -103,25 +101,6 @@ std::string CaptionBeside(const QLayout* layout, const QWidget* widget)
             if (std::string caption = CaptionBeside(item->layout(), widget); !caption.empty())
                 return caption;
     return {};
-}
-
-// An edit noted but not recorded, of an item whose class does not save its own values (its
-// state cannot tell the edit from no edit): no step, but the document keeps the mark until it
-// is saved.
-void KeepMarkOfUnrecordedEdit(CTARNODoc& doc, const EDSItem* item, bool edited)
-{
-    if (!edited || !item)
-        return;
-    const std::unique_ptr<ItemState> state = item->SaveState();
-    if (state && state->SavedFor() != typeid(*item))
-        doc.SetModifiedFlag(true);
-}
-
-// The forms whose act going on noted an edit (a reload in the act forgets its own flag).
-std::set<const CGenericForm*>& FormsNotedInAct()
-{
-    static std::set<const CGenericForm*> noted;
-    return noted;
 }
 
 bool IsSignal(int signalIndex, const QObject* source, const QMetaMethod& signal)
@@ -298,8 +277,6 @@ void CGenericForm::CommitForm()
 void CGenericForm::NoteEdit()
 {
     m_bEdited = true;
-    if (m_nActDepth > 0)
-        FormsNotedInAct().insert(this);
     // Inside a click the step is pushed when the act ends; typing shows the mark at once.
     if (!m_pDocument->OpenStep())
         m_pDocument->History().NotePendingEdit();
@@ -350,7 +327,6 @@ bool CGenericForm::CommitPending()
             edit->Add(std::make_unique<DocumentStateEdit>(std::move(*m_pendingDocument), std::move(now)));
     }
     std::string label = m_strPendingLabel.empty() ? StepLabelOf(nullptr) : m_strPendingLabel;
-    const bool edited = m_bEdited;
     ResetBaseline();
     EditHistory& history = m_pDocument->History();
     bool pushed = false;
@@ -360,10 +336,8 @@ bool CGenericForm::CommitPending()
     }
     // An edit that changed nothing after all (a text typed and typed back) is no step and
     // leaves no mark.
-    if (!pushed) {
+    if (!pushed)
         history.ClearPendingEdit();
-        KeepMarkOfUnrecordedEdit(*m_pDocument, m_pItem, edited);
-    }
     return pushed;
 }
 
@@ -560,7 +534,6 @@ CGenericForm::Act::~Act()
         return;
     if (m_form)
         m_form->m_pOuterAct = nullptr;
-    const bool noted = m_form && FormsNotedInAct().erase(m_form.data()) > 0;
     if (m_step) {
         if (m_form) {
             m_form->m_bActStep = false;
@@ -569,14 +542,11 @@ CGenericForm::Act::~Act()
                 m_form->StoreControls();
             m_form->m_bCommitting = true;
         }
-        const bool edited = m_form && (m_form->m_bEdited || noted);
-        const bool pushed = m_step->Commit();
+        m_step->Commit();
         m_step.reset();
         if (m_form) {
             m_form->m_bCommitting = false;
             m_form->ResetBaseline();
-            if (!pushed)
-                KeepMarkOfUnrecordedEdit(*m_form->m_pDocument, m_form->m_pItem, edited);
         }
         return;
     }
