@@ -158,14 +158,6 @@ void ExpectNoStep(UndoWindow& window, const std::string& what, const std::functi
     EXPECT_FALSE(window.doc->IsModified());
 }
 
-// TEMPORARY until every entry and section class saves its state (assemblies, connections, the
-// counts of [Params]): the labels of the cases that need it.
-bool WaitsForEveryState(const std::string& label)
-{
-    return label == "Delete Param1" || label == "Delete Connection1" || label == "Delete [Params]" ||
-           label == "Entry Properties Connection2" || label == "counts";
-}
-
 }  // namespace
 
 // ---- Delete Item ----
@@ -202,8 +194,6 @@ TEST(ItemCommandsUndoTest, DeleteEntryWithWhatFollowsIsOneStep)
         ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
         Entry* entry = window.Item(c.kind, c.keyword);
         ASSERT_NE(entry, nullptr);
-        if (WaitsForEveryState(c.label))
-            continue;
         ExpectOneStep(window, c.label, [&] { window.commands.OnDeleteItem(entry); });
         // The entry is kept by the step, not destroyed.
         EXPECT_EQ(std::count(window.host->destroyedItems.begin(), window.host->destroyedItems.end(), entry), 0);
@@ -212,8 +202,6 @@ TEST(ItemCommandsUndoTest, DeleteEntryWithWhatFollowsIsOneStep)
 
 TEST(ItemCommandsUndoTest, CountsKeptOfDeletedEntriesComeBack)
 {
-    if (WaitsForEveryState("counts"))
-        GTEST_SKIP();
     UndoWindow params(kParams);
     ASSERT_TRUE(params.loaded);
     auto* section = dynamic_cast<ParamSection*>(params.Find(kSectionKindParams));
@@ -263,8 +251,6 @@ TEST(ItemCommandsUndoTest, DeleteSectionIsOneStep)
         ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
         Section* section = window.Find(c.kind);
         ASSERT_NE(section, nullptr);
-        if (WaitsForEveryState(c.label))
-            continue;
         ExpectOneStep(window, c.label, [&] { window.commands.OnDeleteItem(section); });
         // The section that comes back is the one deleted, not a copy.
         ASSERT_TRUE(window.History().Undo());
@@ -361,8 +347,6 @@ TEST(ItemCommandsUndoTest, EntryPropertiesIsOneStep)
     UndoWindow connections(SafetyManager(OneTo(3), "2"));
     ASSERT_TRUE(connections.loaded);
     connections.ui.propNumber = 7;
-    if (WaitsForEveryState("Entry Properties Connection2"))
-        return;
     ExpectOneStep(connections, "Entry Properties Connection2", [&] {
         connections.commands.OnEntryProperties(connections.Item(kSectionKindConnectionManager, "Connection2"));
     });
