@@ -4,6 +4,7 @@
 
 #include "CheckOptions.h"
 #include "FileReport.h"
+#include "TarnoVersion.h"
 
 #include <memory>
 #include <ostream>
@@ -42,4 +43,4 @@ std::unique_ptr<CheckReport> MakeJsonReport(std::ostream& out, const CheckOption
 std::unique_ptr<CheckReport> MakeSarifReport(std::ostream& out);
 
 // The version the reports name.
-inline constexpr const char* kCheckVersion = "3.40.20261008";
+inline constexpr const char* kCheckVersion = TARNO_VERSION;
