@@ -71,6 +71,8 @@ public:
     SaveFileDialog(QWidget* parent, const DocumentHost::NameTest& refused)
         : QFileDialog(parent, QStringLiteral("Save As")), m_refused(refused)
     {
+        // F1 opens the guide there (DialogHelp.h).
+        setProperty("helpTopic", QStringLiteral("saving.md#saving"));
     }
 
     void accept() override

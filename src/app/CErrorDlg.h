@@ -15,6 +15,7 @@ class QTreeWidget;
 
 class CErrorDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "checking.md#the-errors-dialog")
 public:
     static constexpr int kListId = 1000;
     static constexpr int kFixId = 1;  // never shown

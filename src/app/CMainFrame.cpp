@@ -109,9 +109,15 @@ CMainFrame::~CMainFrame()
         window->disconnect(this);
 }
 
-QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* shortcut)
+QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* shortcut,
+                               QKeySequence::StandardKey shownKey)
 {
-    auto* action = new QAction(QString::fromLatin1(caption), this);
+    // A menu writes an action's key beside its caption as the platform writes keys ("Ctrl+P").
+    // A key that belongs to someone else is only shown, written in the same way.
+    QString text = QString::fromLatin1(caption);
+    if (shownKey != QKeySequence::UnknownKey)
+        text += QLatin1Char('\t') + QKeySequence(shownKey).toString(QKeySequence::NativeText);
+    auto* action = new QAction(text, this);
     action->setObjectName(QString::number(commandId));
     if (shortcut)
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -132,20 +138,20 @@ QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* 
 void CMainFrame::CreateActions()
 {
     QStyle* look = style();
-    MakeAction(FileNew, "&New\tCtrl+N", "Ctrl+N")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    MakeAction(FileOpen, "&Open...\tCtrl+O", "Ctrl+O")->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    MakeAction(FileNew, "&New", "Ctrl+N")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    MakeAction(FileOpen, "&Open...", "Ctrl+O")->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
     // Ctrl+F4 closes a document window as everywhere on the desktop; Ctrl+W as in most
     // programs of its desktops.
-    MakeAction(FileClose, "&Close\tCtrl+F4")
+    MakeAction(FileClose, "&Close")
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    MakeAction(FileSave, "&Save\tCtrl+S", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    MakeAction(FileSaveAs, "Save &As...");
-    MakeAction(Options, "O&ptions\tCtrl+p", "Ctrl+P");
-    MakeAction(AppExit, "E&xit\tAlt+F4");
+    MakeAction(FileSave, "&Save", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    MakeAction(FileSaveAs, "Save &As...", "Ctrl+Shift+S");
+    MakeAction(Options, "O&ptions", "Ctrl+P");
+    MakeAction(AppExit, "E&xit", "Ctrl+Q");
     // Copy and Paste of the system clipboard are shown but have no handler: never enabled,
     // and without shortcuts, so the edit controls keep Ctrl+C and Ctrl+V.
-    MakeAction(EditCopy, "&Copy\tCtrl+C")->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
-    MakeAction(EditPaste, "&Paste\tCtrl+V")->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
+    MakeAction(EditCopy, "&Copy", nullptr, QKeySequence::Copy)->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
+    MakeAction(EditPaste, "&Paste", nullptr, QKeySequence::Paste)->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
     MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
     MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));

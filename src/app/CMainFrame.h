@@ -6,6 +6,7 @@
 // to the application object, which handles it or hands it to the document integration.
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QRect>
 
@@ -93,7 +94,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QAction* MakeAction(int commandId, const char* caption, const char* shortcut = nullptr);
+    // An action of the command with its caption and key; shownKey is a key shown beside the
+    // caption that the action does not take.
+    QAction* MakeAction(int commandId, const char* caption, const char* shortcut = nullptr,
+                        QKeySequence::StandardKey shownKey = QKeySequence::UnknownKey);
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

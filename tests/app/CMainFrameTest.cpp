@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
@@ -43,11 +44,17 @@ protected:
         return titles;
     }
 
+    // The items of a menu as it shows them: each caption with the key it shows beside it, the
+    // action's own key when the caption names none.
     static QStringList Items(const QMenu* menu)
     {
         QStringList items;
-        for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (QAction* action : menu->actions()) {
+            QString shown = action->text();
+            if (!shown.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
+                shown += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+            items << (action->isSeparator() ? QStringLiteral("-") : shown);
+        }
         return items;
     }
 
@@ -65,9 +72,9 @@ TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
     EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
     const auto& menus = frame->GetMenus(CMainFrame::kMenuNoDocument);
     EXPECT_EQ(Items(menus[0]), (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
-                                            QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+p"),
+                                            QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+P"),
                                             QStringLiteral("-"), QStringLiteral("Recent File"), QStringLiteral("-"),
-                                            QStringLiteral("E&xit\tAlt+F4")}));
+                                            QStringLiteral("E&xit\tCtrl+Q")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")}));
     EXPECT_EQ(Items(menus[2]),
               (QStringList{QStringLiteral("&Help Topics"), QStringLiteral("-"), QStringLiteral("&About TARNO...")}));
@@ -101,7 +108,7 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
     const auto& menus = frame->GetMenus(CMainFrame::kMenuDocument);
     EXPECT_EQ(Items(menus[0]).mid(0, 5),
               (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close\tCtrl+F4"),
-                           QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...")}));
+                           QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...\tCtrl+Shift+S")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
                                             QStringLiteral("-"), QStringLiteral("Delete Item"),
                                             QStringLiteral("Copy Item"), QStringLiteral("Paste Item")}));
@@ -151,9 +158,10 @@ TEST_F(CMainFrameTest, ToolBarButtonsAndAccelerators)
     EXPECT_EQ(frame->GetAction(CopyItem)->statusTip(), QStringLiteral("Copy the Item and put it on the TARNO Clipboard"));
     EXPECT_EQ(frame->GetAction(PasteItem)->toolTip(), QStringLiteral("Paste Item"));
 
-    const std::pair<int, const char*> keys[] = {{FileNew, "Ctrl+N"}, {FileOpen, "Ctrl+O"}, {Options, "Ctrl+P"},
-                                                 {FileSave, "Ctrl+S"}, {Help, "F1"},       {ContextHelp, "Shift+F1"},
-                                                 {NextPane, "F6"},     {PrevPane, "Shift+F6"}};
+    const std::pair<int, const char*> keys[] = {
+        {FileNew, "Ctrl+N"}, {FileOpen, "Ctrl+O"},      {Options, "Ctrl+P"},     {FileSave, "Ctrl+S"},
+        {FileSaveAs, "Ctrl+Shift+S"}, {AppExit, "Ctrl+Q"}, {Help, "F1"},  {ContextHelp, "Shift+F1"},
+        {NextPane, "F6"},    {PrevPane, "Shift+F6"}};
     for (const auto& [id, key] : keys)
         EXPECT_EQ(frame->GetAction(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
     // The system clipboard's keys stay with the edit controls.
@@ -220,10 +228,16 @@ TEST_F(CMainFrameTest, ClosingAsksTheDocumentsFirst)
     documents.mayClose = false;
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
+    // Ctrl+Q quits, as Exit does.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(documents.closeQuestions, 2);
     documents.mayClose = true;
     frame->GetAction(AppExit)->trigger();
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(documents.closeQuestions, 2);
+    EXPECT_EQ(documents.closeQuestions, 3);
 }
 
 namespace {

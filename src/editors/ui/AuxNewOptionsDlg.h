@@ -8,6 +8,7 @@ class QCheckBox;
 
 class AuxNewOptionsDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "options.md#options")
 public:
     static constexpr int kExpertModeId = 1354;
     static constexpr int kDispDescNamesId = 1355;
