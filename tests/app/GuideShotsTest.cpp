@@ -9,9 +9,11 @@
 #include "app/CommandIds.h"
 #include "app/HelpWindow.h"
 #include "model/ItemKind.h"
+#include "sections/params/ui/ParamEntryForm.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -141,6 +143,32 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     SaveForm(translation, "intl-entry");
     SaveNextDialog("stringi-editor");
     FormDriver::Find<QAbstractButton>(translation, 1955)->click();
+
+    // The quick start: the error of the load put right (Param4's default lies above its
+    // maximum), then the file saved under a name of the user's, where the check before the save
+    // lists the warning alone.
+    ShowItem(valve, EntryOf(valve, kSectionKindParams, EK_Normal, 4));
+    QWidget* fixed = FormDriver::Find(valve->GetRightPane(), ParamEntryForm::kDefaultId);
+    ASSERT_NE(fixed, nullptr);
+    FormDriver::Type(fixed, "50000000");
+    // The form shows the field typed in, with the minimum and maximum above it.
+    for (QWidget* up = fixed->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(fixed, 0, scroll->viewport()->height() / 3);
+            break;
+        }
+    Save(app.GetMainFrame(), "quick-fix");
+    const QString saved = QDir(dir.path()).filePath(QStringLiteral("valve-terminal.eds"));
+    SaveDialogs({{QStringLiteral("Found Errors and Warnings:"), "quick-save"}}, 1);
+    script.Then([saved](QWidget* modal) {
+        auto* save = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(save, nullptr);
+        save->selectFile(saved);
+        QMetaObject::invokeMethod(save, "accept");
+    });
+    app.OnCommand(FileSaveAs);
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Save Complete");
 
     // The dialogs that need no file.
     SaveNextDialog("new-eds");
