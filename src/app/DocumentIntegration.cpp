@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
+#include "app/CompareWith.h"
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
@@ -149,6 +150,7 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
     case FileClose:
     case FileSave:
     case FileSaveAs:
+    case FileCompare:
     case AddSection:
     case AddVendorEntry:
     case DeleteItem:
@@ -185,6 +187,9 @@ bool DocumentIntegration::OnCommand(int commandId)
             return;
         case FileSaveAs:
             doc->OnFileSaveAs();
+            return;
+        case FileCompare:
+            OnCompareWith(*this, *frame);
             return;
         case AddSection:
             frame->OnAddSection();
