@@ -1,0 +1,7 @@
+#include "app/ComparisonHook.h"
+
+CompareWithText& ComparisonHook()
+{
+    static CompareWithText hook;
+    return hook;
+}
