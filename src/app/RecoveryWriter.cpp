@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <exception>
 
 #include <fcntl.h>
@@ -21,10 +21,11 @@
 
 namespace {
 
-std::atomic<bool> g_writesInChild{true};
+std::atomic<RecoveryWriter::Way> g_way{RecoveryWriter::Way::BySize};
 
-// The host of a document whose text is written where no window may be reached: nothing is
-// shown, every question takes its default answer.
+// The host of a document whose text is written for a copy: nothing is shown (the status bar
+// would name every section of a copy the user did not ask for), every question takes its
+// default answer.
 class QuietHost : public DocumentHost {
 public:
     explicit QuietHost(const HostSettings& settings) : m_settings(settings) {}
@@ -104,69 +105,101 @@ int KeepOnly(int report)
 
 RecoveryWriter::RecoveryWriter(QObject* parent) : QObject(parent)
 {
+    m_watchdog = new QTimer(this);
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, &RecoveryWriter::EndHungChild);
 }
 
 RecoveryWriter::~RecoveryWriter()
 {
-    // Nobody hears of the outcome any more: the child is only waited for.
+    // Nobody hears of the outcome any more: the copy is only waited for.
     blockSignals(true);
     Wait();
 }
 
-bool RecoveryWriter::WritesInChild()
+RecoveryWriter::Way RecoveryWriter::GetWay()
 {
-    return g_writesInChild.load();
+    return g_way.load();
 }
 
-void RecoveryWriter::SetWritesInChild(bool inChild)
+void RecoveryWriter::SetWay(Way way)
 {
-    g_writesInChild.store(inChild);
+    g_way.store(way);
 }
 
 bool RecoveryWriter::Start(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path)
 {
     if (IsRunning())
         return false;
-    if (WritesInChild()) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) == 0) {
-            const pid_t child = fork();
-            if (child == 0)
-                WriteInChild(doc, header, path, ends[1]);
-            close(ends[1]);
-            if (child > 0) {
-                m_child = child;
-                m_report = ends[0];
-                m_reportText.clear();
-                m_notifier = std::make_unique<QSocketNotifier>(m_report, QSocketNotifier::Read);
-                connect(m_notifier.get(), &QSocketNotifier::activated, this, &RecoveryWriter::OnReport);
-                if (!m_watchdog) {
-                    m_watchdog = new QTimer(this);
-                    m_watchdog->setSingleShot(true);
-                    connect(m_watchdog, &QTimer::timeout, this, &RecoveryWriter::EndHungChild);
-                }
-                m_watchdog->start(kMostChildMs);
-                return true;
-            }
-            close(ends[0]);
-        }
-    }
-    std::string reason;
-    const bool written = WriteHere(doc, header, path, reason);
-    emit Finished(written, QString::fromStdString(reason));
+    const Way way = GetWay();
+    const bool large = doc.GetWrittenSizeHint() > kLargestTextMadeHere;
+    if ((way == Way::Child || (way == Way::BySize && large)) && StartChild(doc, header, path))
+        return true;
+    StartHere(doc, header, path);
     return true;
 }
 
-bool RecoveryWriter::WriteHere(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path,
-                               std::string& reason)
+bool RecoveryWriter::StartChild(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path)
 {
-    // The status bar would name every section as the text is written, for a copy the user did
-    // not ask for.
-    DocumentHost& own = doc.GetDocumentHost();
-    QuietHost quiet(own.Settings());
-    doc.SetDocumentHost(quiet);
-    auto restore = qScopeGuard([&] { doc.SetDocumentHost(own); });
-    return RecoveryFile::Write(doc, header, path, reason);
+    // Everything the window needs to hear of the child is made before it: after the fork, each
+    // page the window writes first is copied for it while the child lives.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    auto notifier = std::make_unique<QSocketNotifier>(ends[0], QSocketNotifier::Read);
+    notifier->setEnabled(false);
+    connect(notifier.get(), &QSocketNotifier::activated, this, &RecoveryWriter::OnReport);
+    m_reportText.clear();
+    m_reportText.reserve(256);
+
+    const pid_t child = fork();
+    if (child == 0)
+        WriteInChild(doc, header, path, ends[1]);
+    close(ends[1]);
+    if (child < 0) {
+        notifier.reset();
+        close(ends[0]);
+        return false;
+    }
+    m_child = child;
+    m_report = ends[0];
+    m_notifier = std::move(notifier);
+    m_notifier->setEnabled(true);
+    m_watchdog->start(kMostChildMs);
+    return true;
+}
+
+void RecoveryWriter::StartHere(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path)
+{
+    std::string text;
+    {
+        DocumentHost& own = doc.GetDocumentHost();
+        QuietHost quiet(own.Settings());
+        doc.SetDocumentHost(quiet);
+        auto restore = qScopeGuard([&] { doc.SetDocumentHost(own); });
+        text = doc.BuildSaveBytes();
+    }
+    // The text is the copy's own now: the thread needs nothing of the document.
+    const unsigned generation = ++m_nGeneration;
+    m_bThreadWritten = false;
+    m_threadReason.clear();
+    m_thread = std::thread([this, generation, header = RecoveryHeader(header), text = std::move(text), path] {
+        std::string reason;
+        const bool written = RecoveryFile::WriteText(header, text, path, reason);
+        // Read on the window's thread only after the thread has ended (joined).
+        m_bThreadWritten = written;
+        m_threadReason = reason;
+        QMetaObject::invokeMethod(this, [this, generation] { OnThreadDone(generation); }, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryWriter::OnThreadDone(unsigned generation)
+{
+    // A report that Wait delivered already.
+    if (generation != m_nGeneration || !m_thread.joinable())
+        return;
+    m_thread.join();
+    emit Finished(m_bThreadWritten, QString::fromStdString(m_threadReason));
 }
 
 void RecoveryWriter::OnReport()
@@ -180,19 +213,18 @@ void RecoveryWriter::OnReport()
     if (got < 0 && (errno == EINTR || errno == EAGAIN))
         return;
     // The child closed its end by ending.
-    Collect(true);
+    Collect();
 }
 
-void RecoveryWriter::Collect(bool waitForEnd)
+void RecoveryWriter::Collect()
 {
     m_notifier.reset();
-    if (m_watchdog)
-        m_watchdog->stop();
+    m_watchdog->stop();
     if (m_report >= 0)
         close(m_report);
     m_report = -1;
     int status = 0;
-    while (waitForEnd && waitpid(m_child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(m_child, &status, 0) < 0 && errno == EINTR) {
     }
     m_child = -1;
     const bool written = !m_reportText.empty() && m_reportText[0] == '1';
@@ -204,12 +236,20 @@ void RecoveryWriter::Collect(bool waitForEnd)
 
 void RecoveryWriter::Wait(int mostMs)
 {
-    if (!IsRunning())
+    if (m_thread.joinable()) {
+        m_thread.join();
+        // The thread's own report, still on its way, is dropped by its generation.
+        ++m_nGeneration;
+        emit Finished(m_bThreadWritten, QString::fromStdString(m_threadReason));
+        return;
+    }
+    if (m_child <= 0)
         return;
     // The rest of the report, until the child's end closes its end of the pipe.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(mostMs);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             EndHungChild();
             return;
@@ -227,17 +267,17 @@ void RecoveryWriter::Wait(int mostMs)
         else if (got == 0 || (errno != EINTR && errno != EAGAIN))
             break;
     }
-    Collect(true);
+    Collect();
 }
 
 void RecoveryWriter::EndHungChild()
 {
-    if (!IsRunning())
+    if (m_child <= 0)
         return;
     // A child that does not end in its time is taken for hung (a lock held by another thread of
     // the parent when it was made, say): no child is made again in this run.
-    SetWritesInChild(false);
+    SetWay(Way::Here);
     kill(m_child, SIGKILL);
     m_reportText = "0the copy took too long and was given up";
-    Collect(true);
+    Collect();
 }

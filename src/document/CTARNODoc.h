@@ -120,6 +120,9 @@ public:
     // The same bytes given to sink in pieces, so that the whole text is never held; false when
     // the sink did not take them all.
     bool WriteSaveText(TextSink& sink, const std::string& statusPrefix = std::string());
+    // About how many bytes the document takes when written (the size of the text it was read
+    // from, then of the text last built).
+    size_t GetWrittenSizeHint() const { return m_writtenSizeHint; }
     // The same bytes written into file (FileReplacer::Begin to Finish; the caller commits),
     // false with file.Reason() set when they could not be. The bytes also go to also, when
     // given.

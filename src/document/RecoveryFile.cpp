@@ -195,14 +195,34 @@ std::string RecoveryFile::Bytes(const RecoveryHeader& header, std::string_view t
     return bytes;
 }
 
-bool RecoveryFile::Write(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path, std::string& reason)
+namespace {
+
+// The recovery file's name is the program's own: a link there is replaced, never followed.
+FileReplaceOptions CopyOptions()
 {
-    // The recovery file's name is the program's own: a link there is replaced, never followed.
     FileReplaceOptions options;
     options.followLinks = false;
     options.replaceReadOnly = true;
     options.permissions = kOwnerOnly;
-    FileReplacer file(path, options);
+    return options;
+}
+
+}  // namespace
+
+bool RecoveryFile::WriteText(const RecoveryHeader& header, std::string_view text, const std::string& path,
+                             std::string& reason)
+{
+    FileReplacer file(path, CopyOptions());
+    const bool written = file.Begin() && file.Append(HeaderText(header)) && file.Append(text) &&
+                         file.Append(EndLine(text.size(), ContentHash::Of(text))) && file.Commit();
+    if (!written)
+        reason = file.Reason();
+    return written;
+}
+
+bool RecoveryFile::Write(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path, std::string& reason)
+{
+    FileReplacer file(path, CopyOptions());
 
     // The text goes to the file in the pieces the writer hands over, counted and hashed on
     // the way, so that a large document is never held twice.

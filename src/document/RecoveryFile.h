@@ -75,6 +75,10 @@ public:
     // as a save does. False, with reason set, when it could not be written; the file at path
     // is then as it was.
     static bool Write(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path, std::string& reason);
+    // The same with the text made before (CTARNODoc::BuildSaveBytes): needs no document, so
+    // another thread may write it.
+    static bool WriteText(const RecoveryHeader& header, std::string_view text, const std::string& path,
+                          std::string& reason);
     // The whole recovery file of text with header, in memory.
     static std::string Bytes(const RecoveryHeader& header, std::string_view text);
     // Reads the recovery file at path; never throws, whatever the file holds.

@@ -1,6 +1,6 @@
 // A run of TARNO that a test kills: the program's own start (settings, main window, the
-// recovery copies, the file named on the command line), an edit typed into the [File] form as
-// a user types it, and once the copy of that edit is kept, the bytes a save would write into a
+// recovery copies, the file named on the command line) with the program's allocator, an edit
+// typed into the [File] form as a user types it, and once the copy of that edit is kept, the bytes a save would write into a
 // file the test names and "ready" on the standard output. Then it waits to be killed.
 //
 //     tarno_recovery_child <recovery folder> <settings file> <expected bytes> <file.eds>
@@ -8,6 +8,7 @@
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/DocumentIntegration.h"
+#include "app/RecoveryWriter.h"
 #include "document/CTARNODoc.h"
 #include "sections/identity/ui/FileForm.h"
 #include "support/ModalScript.h"
@@ -21,8 +22,16 @@
 
 #include <cstdio>
 
+#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
+#include <mimalloc.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
+    // As the program's own main does.
+    mi_option_set(mi_option_large_os_pages, 1);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
@@ -31,6 +40,8 @@ int main(int argc, char** argv)
         return 2;
     const QString folder = arguments[1];
 
+    // The copies by a child, the way of large documents, whatever the size of the file.
+    RecoveryWriter::SetWay(RecoveryWriter::Way::Child);
     CTARNOApp app;
     app.m_settingsFile = arguments[2];
     app.m_bShowSplash = false;

@@ -68,7 +68,14 @@ protected:
         AppFixture::SetUp();
         folder = QDir(dir.path()).filePath(QStringLiteral("recovery")).toStdString();
         app.m_recoveryFolder = QString::fromStdString(folder);
-        RecoveryWriter::SetWritesInChild(true);
+        // Every copy by a child, whatever the size of the document; a test of the way of small
+        // documents says so.
+        RecoveryWriter::SetWay(RecoveryWriter::Way::Child);
+    }
+    void TearDown() override
+    {
+        RecoveryWriter::SetWay(RecoveryWriter::Way::BySize);
+        AppFixture::TearDown();
     }
 
     // The copies in the recovery folder, by name.
@@ -291,6 +298,8 @@ TEST_F(RecoveryTest, AFolderThatTakesNoCopyGivesOneMessageNotOnePerEdit)
     ASSERT_NE(first, nullptr);
     CChildFrame* second = NewDocument(3);
     ASSERT_NE(second, nullptr);
+    // The way of small documents: the text made here, the file written by a thread.
+    RecoveryWriter::SetWay(RecoveryWriter::Way::BySize);
     script.seen.clear();
     {
         // A full disk: no file of this process (or of its copies) grows beyond a few bytes.
@@ -370,6 +379,49 @@ TEST_F(RecoveryTest, ARecoveredCopyOfAFileChangedSinceShowsTheBarAndItsSaveAsks)
     EXPECT_EQ(script.seen, Strings{std::string("TARNO|") + CTARNODoc::kChangedOnDiskQuestion});
     EXPECT_EQ(ReadAll(path), original + "\n");
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+TEST_F(RecoveryTest, ANewDocumentIsRecoveredAsANewDocumentOfItsTypeThatAsksForAName)
+{
+    // The copy of a new EtherNet/IP document, as a run that crashed kept it.
+    std::string text;
+    {
+        CChildFrame* made = NewDocument(3);
+        ASSERT_NE(made, nullptr);
+        TypeDescription(made, "Kept new device");
+        text = made->GetDocument()->BuildSaveBytes();
+        made->GetDocument()->SetModifiedFlag(false);
+        delete made->parentWidget();
+    }
+    RecoveryHeader header;
+    header.name = "<No Name> #7";
+    header.edsType = 3;
+    header.keptAt = 1714566896;
+    LeaveCopy("333-cc-1.tarno-recovery", RecoveryFile::Bytes(header, text));
+
+    std::vector<QString> row;
+    script.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<RecoveryDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int column = 0; column < RecoveryDlg::ColumnCount; ++column)
+            row.push_back(dialog->List()->topLevelItem(0)->text(column));
+        QTimer::singleShot(0, dialog, [dialog] { FormDriver::Click(dialog, RecoveryDlg::kRecoverId); });
+    });
+    documents.StartRecovery();
+    ASSERT_EQ(row.size(), static_cast<size_t>(RecoveryDlg::ColumnCount));
+    EXPECT_EQ(row[RecoveryDlg::FileColumn], QStringLiteral("<No Name> #7"));
+    EXPECT_EQ(row[RecoveryDlg::FolderColumn], QString());
+    EXPECT_EQ(row[RecoveryDlg::DiskColumn], QString::fromLatin1(RecoveryDlg::kNewDocument));
+
+    CChildFrame* frame = documents.ActiveFrame();
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_nEDSType, 3);
+    EXPECT_TRUE(doc->m_strEDSPath.empty());
+    EXPECT_EQ(doc->m_strEDSName.rfind("<No Name> #", 0), 0u);
+    EXPECT_EQ(doc->m_strDescription, "Kept new device");
+    EXPECT_EQ(doc->BuildSaveBytes(), text);
 }
 
 // ---- The file on disk ----
