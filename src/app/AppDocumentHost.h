@@ -15,6 +15,9 @@ class AppDocumentHost : public QtHost {
 public:
     AppDocumentHost(CTARNOApp& app, DocumentIntegration& documents);
 
+    // The documents of the program, whose windows show the documents of this host.
+    DocumentIntegration& GetDocuments() const { return m_documents; }
+
     // The filters of the save dialog, EDS files first.
     static const char* const kSaveFilters;
 

@@ -346,3 +346,8 @@ int CompareListItemData(int a, int b)
 {
     return a < b ? -1 : a > b ? 1 : 0;
 }
+
+QWidget* CGenericForm::FieldControl(std::string_view name) const
+{
+    return m_rows->ControlOfLabel(name);
+}

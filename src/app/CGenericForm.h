@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CTARNODoc;
@@ -94,6 +95,11 @@ public:
     // back and marks the document modified. False when nothing changed.
     bool EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
                      int showCorresponding);
+
+    // The control that shows the field named name (as compare/EntryFields.h names the fields of
+    // the form's items: the labels of its rows), or null when the form has none. A form whose
+    // controls of its own show fields may answer for them.
+    virtual QWidget* FieldControl(std::string_view name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,6 +41,7 @@ constexpr CommandText kCommandTexts[] = {
     {FileClose, "Close the active EDS file\nClose"},
     {FileSave, "Save the active EDS file\nSave"},
     {FileSaveAs, "Save the active EDS file with a new name\nSave As"},
+    {FileCompare, "Show what differs between the active EDS and another revision of it\nCompare With"},
     {EditCopy, "Copy the selection to the clipboard\nCopy"},
     {EditPaste, "Insert the clipboard contents\nPaste"},
     {AddSection, "Add a new section to the EDS file\nAdd Section"},
@@ -140,6 +141,7 @@ void CMainFrame::CreateActions()
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
     MakeAction(FileSave, "&Save\tCtrl+S", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     MakeAction(FileSaveAs, "Save &As...");
+    MakeAction(FileCompare, "Co&mpare With...");
     MakeAction(Options, "O&ptions\tCtrl+p", "Ctrl+P");
     MakeAction(AppExit, "E&xit\tAlt+F4");
     // Copy and Paste of the system clipboard are shown but have no handler: never enabled,
@@ -179,6 +181,8 @@ void CMainFrame::FillFileMenu(QMenu* menu, bool withDocument)
         menu->addAction(m_actions[FileClose]);
         menu->addAction(m_actions[FileSave]);
         menu->addAction(m_actions[FileSaveAs]);
+        menu->addSeparator();
+        menu->addAction(m_actions[FileCompare]);
     }
     menu->addSeparator();
     menu->addAction(m_actions[Options]);

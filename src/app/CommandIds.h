@@ -10,6 +10,7 @@ inline constexpr int FileOpen = 57601;
 inline constexpr int FileClose = 57602;
 inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
+inline constexpr int FileCompare = 32795;  // Compare With...
 inline constexpr int RecentFileFirst = 57616;  // the recent files, one id each
 inline constexpr int RecentFileLast = 57627;
 inline constexpr int AppExit = 57665;

@@ -8,8 +8,7 @@
 // no change.
 //
 // Unmodified document: "The file was changed on disk." with Reload and Ignore. Modified: the
-// bar says both, with Reload (after a question), Keep Mine and, where the program has a
-// comparison, Compare. Deleted or moved: it says so, and Save writes the file again. Keep Mine
+// bar says both, with Reload (after a question), Keep Mine and Compare. Deleted or moved: it says so, and Save writes the file again. Keep Mine
 // and Ignore hide the bar until the file changes once more; a save over the changed file then
 // asks first.
 
@@ -46,7 +45,6 @@ public:
 
     struct Actions {
         std::function<void()> reload;
-        // Null where the program has no comparison: no Compare button.
         std::function<void()> compare;
     };
 

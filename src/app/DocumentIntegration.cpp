@@ -4,7 +4,8 @@
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
-#include "app/ComparisonHook.h"
+#include "app/CompareWith.h"
+#include "app/CompareWindow.h"
 #include "app/Cp1252Text.h"
 #include "app/DiskChangeBar.h"
 #include "app/FormFactory.h"
@@ -132,11 +133,10 @@ void DocumentIntegration::Attach(CChildFrame* frame)
         if (guarded)
             GuardedCall(m_host, "Reload", [&] { ReloadDocument(guarded); });
     };
-    if (ComparisonHook())
-        actions.compare = [this, guarded] {
-            if (guarded)
-                GuardedCall(m_host, "Compare", [&] { CompareWithDisk(guarded); });
-        };
+    actions.compare = [this, guarded] {
+        if (guarded)
+            GuardedCall(m_host, "Compare", [&] { CompareWithDisk(guarded); });
+    };
     auto* bar = new DiskChangeBar(document, actions, frame);
     frame->SetTopBar(bar);
 }
@@ -212,6 +212,7 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
     case FileClose:
     case FileSave:
     case FileSaveAs:
+    case FileCompare:
     case AddSection:
     case AddVendorEntry:
     case DeleteItem:
@@ -248,6 +249,9 @@ bool DocumentIntegration::OnCommand(int commandId)
             return;
         case FileSaveAs:
             doc->OnFileSaveAs();
+            return;
+        case FileCompare:
+            OnCompareWith(*this, *frame);
             return;
         case AddSection:
             frame->OnAddSection();
@@ -427,13 +431,16 @@ void DocumentIntegration::StartRecovery()
         RecoveryDlg::Actions actions;
         actions.recover = [this](const RecoveryStore::LeftCopy& copy) { return RecoverCopy(copy); };
         actions.discard = [this](const RecoveryStore::LeftCopy& copy) { return DiscardCopy(copy); };
-        if (ComparisonHook())
-            actions.showDifferences = [this](const RecoveryStore::LeftCopy& copy) {
-                return ShowCopyDifferences(copy);
-            };
+        actions.showDifferences = [this](const RecoveryStore::LeftCopy& copy) { return ShowCopyDifferences(copy); };
         RecoveryDlg dialog(std::move(copies), actions, m_app.GetMainFrame());
         dialog.DoModal();
     }
+    // The comparisons asked for in the dialog, now that their windows can be used.
+    std::vector<QPointer<CChildFrame>> compared = std::move(m_compareAfterRecovery);
+    m_compareAfterRecovery.clear();
+    for (const QPointer<CChildFrame>& frame : compared)
+        if (frame)
+            GuardedCall(m_host, "Compare", [&] { CompareWithDisk(frame); });
     m_recovery.ReleaseLeftSessions();
     // The windows opened before the copies were kept keep copies from now on.
     for (CChildFrame* frame : m_frames)
@@ -485,23 +492,20 @@ bool DocumentIntegration::ShowCopyDifferences(const RecoveryStore::LeftCopy& cop
 {
     if (!RecoverCopy(copy))
         return false;
+    // The recovery dialog is modal: the comparison's window opens once it is closed.
     if (CChildFrame* frame = ActiveFrame())
-        CompareWithDisk(frame);
+        m_compareAfterRecovery.emplace_back(frame);
     return true;
 }
 
 void DocumentIntegration::CompareWithDisk(CChildFrame* frame)
 {
     CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
-    if (!doc || doc->m_strEDSPath.empty() || !ComparisonHook())
+    if (!doc || doc->m_strEDSPath.empty())
         return;
-    std::string bytes;
-    std::string reason;
-    if (!ReadRegularFile(doc->m_strEDSPath, bytes, reason)) {
-        m_host.ShowMessage("The file on disk cannot be read: " + reason);
-        return;
-    }
-    ComparisonHook()(*frame, bytes, doc->m_strEDSName + " on disk");
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    CompareWithChoice(*frame, onDisk);
 }
 
 namespace {

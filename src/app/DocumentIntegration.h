@@ -10,6 +10,7 @@
 #include "app/RecoveryStore.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -82,8 +83,8 @@ public:
     static DiskChangeBar* BarOf(const CChildFrame* frame);
     // What the recovery dialog does with a copy left by an earlier run: true when it is dealt
     // with. Recover opens it as a modified document of its file (the copy then is that
-    // document's copy); Discard deletes it; Show Differences recovers it and shows what
-    // differs from the file on disk.
+    // document's copy); Discard deletes it; Show Differences recovers it and, once the dialog
+    // is closed, shows what differs from the file on disk.
     bool RecoverCopy(const RecoveryStore::LeftCopy& copy);
     bool DiscardCopy(const RecoveryStore::LeftCopy& copy);
     bool ShowCopyDifferences(const RecoveryStore::LeftCopy& copy);
@@ -115,6 +116,8 @@ private:
     CopyBuffer m_copyBuffer;
     std::vector<CChildFrame*> m_frames;
     bool m_bConnected = false;
+    // The recovered documents whose Show Differences waits for the recovery dialog to close.
+    std::vector<QPointer<CChildFrame>> m_compareAfterRecovery;
     // Destroyed after the windows, whose copies it holds.
     RecoveryStore m_recovery;
 };

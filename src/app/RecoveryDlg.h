@@ -4,9 +4,8 @@
 // the work was last kept, and whether the file on disk changed since; a copy that cannot be
 // read (damaged, or kept by a later TARNO) is listed with the reason and can only be
 // discarded. Recover opens each chosen copy as a modified document; Show Differences recovers
-// the chosen copy and shows what differs from the file on disk (where the program has a
-// comparison); Discard deletes the chosen copies after a question; Later keeps them all for
-// the next start. The rows that are dealt with leave the list; the dialog ends when none is
+// the current copy, whose comparison with the file on disk opens once the dialog is closed;
+// Discard deletes the chosen copies after a question; Later keeps them all for the next start. The rows that are dealt with leave the list; the dialog ends when none is
 // left or with Later (Escape).
 
 #include "app/RecoveryStore.h"
@@ -46,7 +45,6 @@ public:
     struct Actions {
         std::function<bool(const RecoveryStore::LeftCopy&)> recover;
         std::function<bool(const RecoveryStore::LeftCopy&)> discard;
-        // Null: no Show Differences.
         std::function<bool(const RecoveryStore::LeftCopy&)> showDifferences;
     };
 

@@ -64,6 +64,12 @@ void RecoveryKeeper::Look()
         m_seenCount = count;
         m_lastChange = now;
     }
+    // Back to what its file holds (undone to the last save, say): nothing unsaved to keep.
+    if (!doc->IsModified() && m_bHasCopy && !IsWriting()) {
+        Discard();
+        m_timer->stop();
+        return;
+    }
     const int seconds = m_interval();
     if (!Behind(*doc) || seconds <= 0) {
         if (!IsWriting())

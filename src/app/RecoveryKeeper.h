@@ -5,8 +5,10 @@
 // window's thread. A save, and a close of the window that the user agreed to (No to the save
 // question, or a clean exit), remove the copy; anything else leaves it for the next start.
 //
-// A change is seen by the document's edit count, which every edit raises: the keeper looks at
-// it once a second while the document has unsaved changes or its copy is behind.
+// A change is seen by the document's modified flag and its edit count, which every change of
+// the flag raises: the keeper looks at them once a second while the document has unsaved
+// changes or its copy is behind. A document that is no longer modified without a save (its
+// changes undone) has nothing to keep: its copy goes.
 
 #include <QObject>
 #include <QString>

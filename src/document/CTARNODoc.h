@@ -112,8 +112,9 @@ public:
     // the document last read or wrote it.
     static constexpr const char* kChangedOnDiskQuestion =
         "The file was changed on disk since it was opened. Overwrite it?";
-    // Writes every section, in the order of the file, into file.
-    void WriteEDS(TextWriter& file, const std::string& statusPrefix);
+    // Writes every section, in the order of the file, into file; the status bar follows it
+    // unless quietly (a comparison writes the document, it does not save it).
+    void WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly = false);
     // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
     // and the file written again. The status texts begin with statusPrefix.
     std::string BuildSaveBytes(const std::string& statusPrefix = std::string());

@@ -65,7 +65,7 @@ std::string CTARNODoc::GetDirectoryOfPath(std::string_view path)
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix)
+void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly)
 {
     Host& host = GetHost();
     // Vendor-specific sections whose name begins with a digit, and the end comment, go last.
@@ -79,16 +79,19 @@ void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix)
             last.push_back(section.get());
             continue;
         }
-        status.assign(statusPrefix);
-        status += "Saving [";
-        status += keyword;
-        status += "]...";
-        host.SetStatusText(status);
+        if (!quietly) {
+            status.assign(statusPrefix);
+            status += "Saving [";
+            status += keyword;
+            status += "]...";
+            host.SetStatusText(status);
+        }
         section->DumpEDS(&file);
     }
     for (Section* section : last)
         section->DumpEDS(&file);
-    host.SetStatusText(statusPrefix + "Save Complete");
+    if (!quietly)
+        host.SetStatusText(statusPrefix + "Save Complete");
 }
 
 uint32_t CTARNODoc::ComputeEDSFileCRC(std::string_view bytes)

@@ -7,6 +7,7 @@
 
 #include "app/AppIcon.h"
 #include "app/CommandIds.h"
+#include "app/CompareWindow.h"
 #include "app/DiskChangeBar.h"
 #include "app/HelpWindow.h"
 #include "document/RecoveryFile.h"
@@ -191,6 +192,22 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     SaveForm(ShowItem(every, SectionOf(every, kSectionKindIOInfo)), "devicenet-io");
     SaveForm(ShowItem(every, SectionOf(every, kSectionKindCapacity)), "further-capacity");
     SaveForm(ShowItem(every, SectionOf(every, kSectionKindFile)->FindEntryByKeyword("1_FileVendor")), "vendor-entry");
+
+    // Two revisions of a valve compared: the new one open, the old one from its file.
+    const QString revised = QDir(dir.path()).filePath(QStringLiteral("valve-rev2.eds"));
+    QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/compare/new.eds"), revised);
+    CChildFrame* newer = Open(revised.toStdString());
+    ASSERT_NE(newer, nullptr);
+    QFile older(QStringLiteral(TARNO_TEST_DATA_DIR "/compare/old.eds"));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    const QByteArray olderBytes = older.readAll();
+    CompareWindow* comparison = ShowComparison(*newer->GetDocument(),
+                                               std::string(olderBytes.constData(), static_cast<size_t>(olderBytes.size())),
+                                               "valve-rev1.eds");
+    ASSERT_NE(comparison, nullptr);
+    comparison->resize(960, 440);
+    Save(comparison, "compare-window");
+    comparison->close();
 
     // Every picture of the guide is made here, and nothing else: the guide's copy beside the
     // program holds the pictures of doc/images.

@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/CompareWindow.h"
 #include "app/DiskChangeBar.h"
 #include "app/RecoveryDlg.h"
 #include "app/RecoveryKeeper.h"
@@ -138,6 +139,13 @@ TEST_F(RecoveryTest, ACopyAppearsAfterAnEditAndGoesAfterASaveAndAfterACloseWitho
     app.OnCommand(CommandId::FileSave);
     EXPECT_FALSE(frame->GetDocument()->IsModified());
     EXPECT_TRUE(Copies().empty());
+
+    // Changes undone back to the saved file leave nothing to keep.
+    TypeDescription(frame, "Edited, then undone");
+    Keeper(frame)->KeepNow();
+    ASSERT_EQ(Copies().size(), 1u);
+    frame->GetDocument()->SetModifiedFlag(false);
+    EXPECT_TRUE(WaitFor([&] { return Copies().empty(); }));
 
     // Kept again after the next edit (here at once), and gone when the user closes without saving.
     TypeDescription(frame, "Edited once more");
@@ -363,13 +371,28 @@ TEST_F(RecoveryTest, ARecoveredCopyOfAFileChangedSinceShowsTheBarAndItsSaveAsks)
         auto* dialog = qobject_cast<RecoveryDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         disk = dialog->List()->topLevelItem(0)->text(RecoveryDlg::DiskColumn);
-        QTimer::singleShot(0, dialog, [dialog] { FormDriver::Click(dialog, RecoveryDlg::kRecoverId); });
+        QTimer::singleShot(0, dialog, [dialog] { FormDriver::Click(dialog, RecoveryDlg::kShowDifferencesId); });
     });
     documents.StartRecovery();
     EXPECT_EQ(disk, QString::fromLatin1(RecoveryDlg::kChanged));
     CChildFrame* frame = documents.ActiveFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetDocument()->m_strDescription, "Recovered selections");
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(ReadAll(path), original + "\n");
+
+    // Show Differences recovered the copy and, the dialog closed, compares it with the file on
+    // disk: the file is the old side, the recovered work the new one.
+    const QList<CompareWindow*> comparisons = app.GetMainFrame()->findChildren<CompareWindow*>();
+    ASSERT_EQ(comparisons.size(), 1);
+    CompareWindow* comparison = comparisons[0];
+    EXPECT_TRUE(comparison->isVisible());
+    EXPECT_NE(comparison->windowTitle().indexOf(QStringLiteral("intl-selections.eds on disk")), -1)
+        << comparison->windowTitle().toStdString();
+    ASSERT_EQ(comparison->Differences().size(), 1u);
+    EXPECT_EQ(comparison->Differences()[0].oldText, "\"Selections\"");
+    EXPECT_EQ(comparison->Differences()[0].newText, "\"Recovered selections\"");
+    comparison->close();
     EXPECT_TRUE(Bar(frame)->isVisibleTo(frame));
     EXPECT_EQ(Bar(frame)->Text(), QString::fromLatin1(DiskChangeBar::kChangedModifiedText));
 

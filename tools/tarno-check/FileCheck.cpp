@@ -1,7 +1,10 @@
 #include "FileCheck.h"
 
+#include "IgnoreComments.h"
 #include "LoadAsOpened.h"
+#include "MessageFamily.h"
 #include "ReportingHost.h"
+#include "RuleFilter.h"
 #include "UnifiedDiff.h"
 
 #include "document/NewEDSParser.h"
@@ -12,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <unordered_map>
@@ -110,6 +114,85 @@ void AddCheckFindings(const CErrorLog& log, const NewEDSParser& parser, std::vec
     }
 }
 
+RuleSeverity SeverityOfRule(FindingSeverity severity)
+{
+    switch (severity) {
+    case FindingSeverity::Error:
+        return RuleSeverity::Error;
+    case FindingSeverity::Warning:
+        return RuleSeverity::Warning;
+    case FindingSeverity::Note:
+        break;
+    }
+    return RuleSeverity::Note;
+}
+
+// Gives each finding its rule. A file's messages repeat (the same message for many entries): the
+// rule of a family is looked for once.
+void FindRules(std::vector<Finding>& findings)
+{
+    std::unordered_map<std::string, const CheckRule*> known;
+    for (Finding& finding : findings) {
+        if (finding.rule)
+            continue;
+        RuleOrigin origin = finding.source == FindingSource::Check  ? RuleOrigin::Check
+                            : finding.source == FindingSource::Load ? RuleOrigin::Load
+                                                                    : RuleOrigin::File;
+        RuleSeverity severity = SeverityOfRule(finding.severity);
+        std::string family = MessageFamily(finding.text);
+        family += static_cast<char>('0' + static_cast<int>(origin) * 3 + static_cast<int>(severity));
+        auto [rule, added] = known.try_emplace(std::move(family), nullptr);
+        if (added)
+            rule->second = &RuleOfMessage(origin, severity, finding.text);
+        finding.rule = rule->second;
+    }
+}
+
+// Whether the only difference of normalised from bytes is that every line feed of bytes without
+// a carriage return before it has one.
+bool OnlyLineEndsDiffer(std::string_view bytes, std::string_view normalised)
+{
+    size_t j = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) {
+            if (normalised.substr(j, 2) != "\r\n")
+                return false;
+            j += 2;
+            continue;
+        }
+        if (j >= normalised.size() || normalised[j] != bytes[i])
+            return false;
+        ++j;
+    }
+    return j == normalised.size();
+}
+
+// The name of a file in a patch: as given, without a leading "./".
+std::string PatchName(std::string_view name)
+{
+    while (name.starts_with("./"))
+        name.remove_prefix(2);
+    return std::string(name);
+}
+
+bool Reports(const InputFile& input, const Finding& finding)
+{
+    return !input.rules || input.rules->Reports(finding.Code());
+}
+
+// Leaves out the findings of rules the file's settings do not report, and those a comment of the
+// file silences.
+void KeepReported(const InputFile& input, std::string_view bytes, FileReport& report)
+{
+    FindRules(report.findings);
+    const IgnoreComments comments(bytes);
+    std::erase_if(report.findings, [&](const Finding& finding) {
+        if (finding.Code().starts_with("E9"))
+            return false;
+        return !Reports(input, finding) || (!comments.Empty() && comments.Ignores(finding.line, finding.Code()));
+    });
+}
+
 void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const InputFile& input, const CheckOptions& options,
                  FindingHost& host, FileReport& report)
 {
@@ -121,7 +204,16 @@ void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const InputFile& in
     for (Finding& box : host.boxes)
         report.findings.push_back(std::move(box));
     host.boxes.clear();
-    if (!(options.write || options.diff) || report.Fails(options.werror))
+    if (!(options.write || options.diff))
+        return;
+    // A file with an error is never written, even when the error is not reported: what the
+    // check finds wrong may not be written back faithfully.
+    FindRules(report.findings);
+    const bool anyError = report.Count(FindingSeverity::Error) > 0;
+    const bool warningReported = std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding& f) {
+        return f.severity == FindingSeverity::Warning && Reports(input, f);
+    });
+    if (anyError || (options.werror && warningReported))
         return;
     const std::string normalised = doc.BuildSaveBytes();
     const std::string_view bytes = parser.GetTextRead();
@@ -129,7 +221,13 @@ void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const InputFile& in
     if (!report.changed)
         return;
     if (options.diff) {
-        report.diff = UnifiedDiff(bytes, normalised, report.name, report.name);
+        const std::string name = PatchName(report.name);
+        if (!options.fullDiff && OnlyLineEndsDiffer(bytes, normalised)) {
+            report.lineEndsOnly = true;
+            report.diff = "Only the line ends of " + name + " would change (LF to CR LF)\n";
+            return;
+        }
+        report.diff = UnifiedDiff(bytes, normalised, "a/" + name, "b/" + name);
         return;
     }
     // As the save writes a file: through a temporary file beside it, a link followed, owner
@@ -155,6 +253,7 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
         Finding& failure = report.findings.emplace_back();
         failure.source = FindingSource::Read;
         failure.text = fmt::format("The file {} could not be read:\n{}.", input.path, reason);
+        failure.rule = FindCheckRule("E901");
         return;
     }
     report.read = true;
@@ -164,6 +263,7 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
         Finding& empty = report.findings.emplace_back();
         empty.source = FindingSource::Load;
         empty.text = "The file is empty.";
+        empty.rule = FindCheckRule("E902");
         return;
     }
 
@@ -177,10 +277,12 @@ void Check(const InputFile& input, const std::string* given, const CheckOptions&
     host.boxes.clear();
     if (!doc) {
         EndLoad(report.findings, parser.GetFailedLine());
+        KeepReported(input, parser.GetTextRead(), report);
         return;
     }
     report.loaded = true;
     CheckLoaded(*doc, parser, input, options, host, report);
+    KeepReported(input, parser.GetTextRead(), report);
 }
 
 }  // namespace
@@ -189,15 +291,18 @@ FileReport CheckFile(const InputFile& input, const std::string* bytes, const Che
 {
     FileReport report;
     report.name = input.ShownName();
-    report.path = input.path;
+    report.path = input.IsStandardInput() && !input.stdinName.empty() ? input.stdinName : input.path;
     try {
         Check(input, bytes, options, report);
     } catch (const std::exception& failure) {
         Finding& internal = report.findings.emplace_back();
         internal.text = std::string("internal error: ") + failure.what();
+        internal.rule = FindCheckRule("E999");
     } catch (...) {
         Finding& internal = report.findings.emplace_back();
         internal.text = "internal error";
+        internal.rule = FindCheckRule("E999");
     }
+    FindRules(report.findings);
     return report;
 }

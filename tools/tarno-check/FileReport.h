@@ -1,8 +1,11 @@
 #pragma once
 // What tarno-check found in one file, in the order it was found.
 
+#include "model/CheckRules.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class FindingSeverity { Error, Warning, Note };
@@ -22,6 +25,10 @@ struct Finding {
     std::string section;
     std::string keyword;
     uint32_t line = 0;
+    // The rule the finding belongs to (see model/CheckRules.h).
+    const CheckRule* rule = nullptr;
+
+    std::string_view Code() const { return rule ? rule->code : std::string_view(); }
 };
 
 struct FileReport {
@@ -36,8 +43,10 @@ struct FileReport {
     bool changed = false;
     // With --write: those bytes were written.
     bool written = false;
-    // With --diff: the unified diff of the change.
+    // With --diff: the unified diff of the change, or with lineEndsOnly the one line that says
+    // only the line ends would change.
     std::string diff;
+    bool lineEndsOnly = false;
     std::vector<Finding> findings;
     // What the report writes for the file, where its format makes that apart from the other
     // files (see CheckReport::Prepare).

@@ -10,6 +10,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+InputFile Input(std::string path, std::string problem)
+{
+    InputFile file;
+    file.path = std::move(path);
+    file.problem = std::move(problem);
+    return file;
+}
+
 bool HasEdsExtension(const fs::path& name)
 {
     return EndsWithNoCase(name.filename().string(), ".eds");
@@ -21,7 +29,7 @@ void ListFolder(const fs::path& folder, std::vector<InputFile>& files)
     std::error_code error;
     fs::directory_iterator entries(folder, error);
     if (error) {
-        files.push_back({folder.string(), error.message()});
+        files.push_back(Input(folder.string(), error.message()));
         return;
     }
     std::vector<fs::directory_entry> found;
@@ -31,7 +39,7 @@ void ListFolder(const fs::path& folder, std::vector<InputFile>& files)
         found.push_back(*entries);
     }
     if (error) {
-        files.push_back({folder.string(), error.message()});
+        files.push_back(Input(folder.string(), error.message()));
         return;
     }
     std::sort(found.begin(), found.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
@@ -53,9 +61,9 @@ void ListFolder(const fs::path& folder, std::vector<InputFile>& files)
         // A link that leads nowhere (or round in a loop) is named with the reason; anything
         // else is left to the reading, which takes only regular files.
         if (typeError && link)
-            files.push_back({entry.path().string(), typeError.message()});
+            files.push_back(Input(entry.path().string(), typeError.message()));
         else if (!(link && directory))
-            files.push_back({entry.path().string(), std::string()});
+            files.push_back(Input(entry.path().string(), std::string()));
     }
 }
 
@@ -69,7 +77,7 @@ std::vector<InputFile> ListInputFiles(const std::vector<std::string>& paths)
         if (path != "-" && fs::is_directory(path, error))
             ListFolder(path, files);
         else
-            files.push_back({path, std::string()});
+            files.push_back(Input(path, std::string()));
     }
     return files;
 }

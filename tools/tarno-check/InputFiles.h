@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct RuleFilter;
+
 struct InputFile {
     // The path as given or found in a folder, as it is opened and shown; "-" for the standard
     // input.
@@ -11,10 +13,18 @@ struct InputFile {
     // Why it cannot be read, when that was found while the folders were searched (a folder that
     // cannot be listed, a link that leads nowhere); empty otherwise.
     std::string problem;
+    // The standard input's name given by --stdin-filename, if any.
+    std::string stdinName;
+    // The rules reported for the file; null for all of them.
+    const RuleFilter* rules = nullptr;
 
     bool IsStandardInput() const { return path == "-"; }
-    // The name the reports show: the path, or "<stdin>".
-    std::string ShownName() const { return IsStandardInput() ? "<stdin>" : path; }
+    // The name the reports show: the path, or the standard input's name ("<stdin>" when none
+    // was given).
+    std::string ShownName() const
+    {
+        return IsStandardInput() ? (stdinName.empty() ? "<stdin>" : stdinName) : path;
+    }
 };
 
 // The files of paths in order: a file (or anything that is not a folder) as given, "-" as the

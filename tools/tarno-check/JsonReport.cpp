@@ -22,11 +22,13 @@ Json TextOrNull(const std::string& bytes)
     return bytes.empty() ? Json() : Text(bytes);
 }
 
+// One document, written a file at a time: the same bytes as the whole document dumped with an
+// indent of 2.
 class JsonReport : public CheckReport {
 public:
     JsonReport(std::ostream& out, const CheckOptions& options) : m_out(out), m_options(options) {}
 
-    void AddFile(const FileReport& file) override
+    void Prepare(FileReport& file) const override
     {
         Json entry;
         entry["file"] = file.name;
@@ -38,8 +40,11 @@ public:
             entry["written"] = file.written;
         Json findings = Json::array();
         for (const Finding& finding : file.findings) {
+            if (!ShowsFinding(m_options, finding))
+                continue;
             Json item;
             item["severity"] = SeverityName(finding.severity);
+            item["code"] = finding.Code();
             item["source"] = SourceName(finding.source);
             item["text"] = Text(finding.text);
             item["section"] = finding.section.empty() ? Json() : Text("[" + finding.section + "]");
@@ -48,15 +53,21 @@ public:
             findings.push_back(std::move(item));
         }
         entry["findings"] = std::move(findings);
-        m_files.push_back(std::move(entry));
+        file.output = "    " + IndentJsonLines(entry.dump(2, ' ', false, kNotUtf8), 4);
+    }
+
+    void AddFile(const FileReport& file) override
+    {
+        Begin();
+        m_out << (m_files == 0 ? "\n" : ",\n") << file.output;
+        m_out.flush();
+        ++m_files;
     }
 
     void Finish(const CheckTotals& totals) override
     {
-        Json document;
-        document["tool"] = "tarno-check";
-        document["version"] = kCheckVersion;
-        document["files"] = std::move(m_files);
+        Begin();
+        m_out << (m_files == 0 ? "]" : "\n  ]");
         Json summary;
         summary["files"] = totals.files;
         summary["errors"] = totals.errors;
@@ -67,15 +78,24 @@ public:
             summary["changed"] = totals.changed;
         if (m_options.write)
             summary["written"] = totals.written;
-        document["summary"] = std::move(summary);
-        m_out << document.dump(2, ' ', false, kNotUtf8) << '\n';
+        m_out << ",\n  \"summary\": " << IndentJsonLines(summary.dump(2), 2) << "\n}\n";
         m_out.flush();
     }
 
 private:
+    void Begin()
+    {
+        if (m_begun)
+            return;
+        m_begun = true;
+        m_out << "{\n  \"tool\": \"tarno-check\",\n  \"version\": " << Json(kCheckVersion).dump()
+              << ",\n  \"files\": [";
+    }
+
     std::ostream& m_out;
     const CheckOptions& m_options;
-    Json m_files = Json::array();
+    bool m_begun = false;
+    size_t m_files = 0;
 };
 
 }  // namespace

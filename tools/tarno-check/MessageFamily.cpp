@@ -87,14 +87,3 @@ std::string MessageFamily(const std::string& message)
     }
     return family;
 }
-
-std::string FamilyRuleId(const std::string& family)
-{
-    // FNV-1a, 32 bits.
-    uint32_t hash = 2166136261u;
-    for (char c : family) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return fmt::format("TARNO{:08X}", hash);
-}

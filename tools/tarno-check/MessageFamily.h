@@ -1,7 +1,7 @@
 #pragma once
 // The family of a message: its text with the parts that vary taken out, so that every message
-// of one rule reads the same ("Field value is out of range (#-#)."). The SARIF report makes a
-// rule of each family.
+// of one kind reads the same ("Field value is out of range (#-#)."). A file's messages repeat,
+// so the rule of each family is looked for once (see model/CheckRules.h).
 
 #include "FileReport.h"
 
@@ -12,7 +12,3 @@
 // message of the reader, the load or this program that names what varies in its middle ("Error
 // while reading" and the place) is a family by how it begins.
 std::string MessageFamily(const std::string& text);
-
-// A rule id of a family: "TARNO" and eight hexadecimal digits of a hash of its text, the same in
-// every run and on every machine.
-std::string FamilyRuleId(const std::string& family);

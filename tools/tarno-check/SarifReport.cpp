@@ -1,12 +1,13 @@
 #include "CheckReport.h"
-#include "MessageFamily.h"
+
+#include "model/CheckRules.h"
 
 #include "model/Windows1252.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <unordered_map>
+#include <string_view>
 
 namespace {
 
@@ -31,54 +32,90 @@ std::string PathUri(const std::string& path)
     return uri;
 }
 
+const char* LevelOf(RuleSeverity severity)
+{
+    return RuleSeverityName(severity);
+}
+
+// A SARIF log written a file at a time: the same bytes as the whole log dumped with an indent of
+// 2. The run's rules are every rule of the table, so that they can be written before the
+// results; a result names its rule by code and by its place in the table.
 class SarifReport : public CheckReport {
 public:
-    explicit SarifReport(std::ostream& out) : m_out(out) {}
+    SarifReport(std::ostream& out, const CheckOptions& options) : m_out(out), m_options(options) {}
+
+    void Prepare(FileReport& file) const override
+    {
+        std::string& results = file.output;
+        results.clear();
+        for (const Finding& finding : file.findings) {
+            if (!ShowsFinding(m_options, finding))
+                continue;
+            if (!results.empty())
+                results += ",\n";
+            results += "        " + IndentJsonLines(Result(file, finding).dump(2, ' ', false, kNotUtf8), 8);
+        }
+    }
 
     void AddFile(const FileReport& file) override
     {
-        for (const Finding& finding : file.findings)
-            m_results.push_back(Result(file, finding));
+        Begin();
+        if (file.output.empty())
+            return;
+        m_out << (m_results ? ",\n" : "\n") << file.output;
+        m_out.flush();
+        m_results = true;
     }
 
     void Finish(const CheckTotals&) override
     {
-        Json driver;
-        driver["name"] = "tarno-check";
-        driver["version"] = kCheckVersion;
-        driver["rules"] = std::move(m_rules);
-        Json run;
-        run["tool"]["driver"] = std::move(driver);
-        run["results"] = std::move(m_results);
-        Json log;
-        log["$schema"] = "https://json.schemastore.org/sarif-2.1.0.json";
-        log["version"] = "2.1.0";
-        log["runs"] = Json::array({std::move(run)});
-        m_out << log.dump(2, ' ', false, kNotUtf8) << '\n';
+        Begin();
+        m_out << (m_results ? "\n      ]" : "]") << m_tail;
         m_out.flush();
     }
 
 private:
-    // The index of the rule of a message's family, made when the family is first met.
-    size_t RuleIndex(const std::string& text)
+    // The log up to its results, whose list is left open; its end is kept for Finish.
+    void Begin()
     {
-        std::string family = MessageFamily(text);
-        auto [rule, added] = m_ruleIndexes.try_emplace(family, m_rules.size());
-        if (added) {
+        if (m_begun)
+            return;
+        m_begun = true;
+        Json rules = Json::array();
+        for (const CheckRule& rule : CheckRules()) {
             Json descriptor;
-            descriptor["id"] = FamilyRuleId(family);
-            descriptor["shortDescription"]["text"] = Windows1252ToUtf8(family);
-            m_rules.push_back(std::move(descriptor));
+            descriptor["id"] = rule.code;
+            descriptor["shortDescription"]["text"] = rule.summary;
+            descriptor["help"]["text"] = rule.help;
+            descriptor["defaultConfiguration"]["level"] = LevelOf(rule.severity);
+            rules.push_back(std::move(descriptor));
         }
-        return rule->second;
+        Json driver;
+        driver["name"] = "tarno-check";
+        driver["version"] = kCheckVersion;
+        driver["rules"] = std::move(rules);
+        Json run;
+        run["tool"]["driver"] = std::move(driver);
+        run["results"] = Json::array();
+        Json log;
+        log["$schema"] = "https://json.schemastore.org/sarif-2.1.0.json";
+        log["version"] = "2.1.0";
+        log["runs"] = Json::array({std::move(run)});
+        const std::string whole = log.dump(2, ' ', false, kNotUtf8) + "\n";
+        constexpr std::string_view kResults = "\"results\": [";
+        const size_t at = whole.rfind(kResults) + kResults.size();
+        m_out << whole.substr(0, at);
+        // After the empty list's "]".
+        m_tail = whole.substr(at + 1);
     }
 
-    Json Result(const FileReport& file, const Finding& finding)
+    static Json Result(const FileReport& file, const Finding& finding)
     {
-        size_t rule = RuleIndex(finding.text);
+        const CheckRule* rule = finding.rule;
         Json result;
-        result["ruleId"] = m_rules[rule]["id"];
-        result["ruleIndex"] = rule;
+        result["ruleId"] = finding.Code();
+        if (rule)
+            result["ruleIndex"] = static_cast<size_t>(rule - CheckRules().data());
         result["level"] = SeverityName(finding.severity);
         result["message"]["text"] = Windows1252ToUtf8(finding.text);
         Json location;
@@ -102,14 +139,15 @@ private:
     }
 
     std::ostream& m_out;
-    Json m_rules = Json::array();
-    Json m_results = Json::array();
-    std::unordered_map<std::string, size_t> m_ruleIndexes;
+    const CheckOptions& m_options;
+    bool m_begun = false;
+    bool m_results = false;
+    std::string m_tail;
 };
 
 }  // namespace
 
-std::unique_ptr<CheckReport> MakeSarifReport(std::ostream& out)
+std::unique_ptr<CheckReport> MakeSarifReport(std::ostream& out, const CheckOptions& options)
 {
-    return std::make_unique<SarifReport>(out);
+    return std::make_unique<SarifReport>(out, options);
 }

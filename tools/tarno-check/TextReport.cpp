@@ -35,13 +35,15 @@ public:
         std::string& lines = file.output;
         lines.clear();
         for (const Finding& finding : file.findings) {
+            if (!ShowsFinding(m_options, finding))
+                continue;
             lines += file.name;
             if (finding.line != 0)
                 lines += fmt::format(":{}", finding.line);
             lines += fmt::format(": {}: ", SeverityName(finding.severity));
             // Texts of the file are 8-bit: they are shown as the editor shows them, in UTF-8.
             lines += Windows1252ToUtf8(ReportingHost::OneLine(finding.text));
-            lines += '\n';
+            lines += fmt::format(" [{}]\n", finding.Code());
         }
         if (file.written)
             lines += file.name + ": written\n";
@@ -55,6 +57,8 @@ public:
 
     void Finish(const CheckTotals& totals) override
     {
+        if (m_options.quiet)
+            return;
         std::string line = fmt::format("{} checked: {}, {}, {}", Counted(totals.files, "file", "files"),
                                        Counted(totals.errors, "error", "errors"),
                                        Counted(totals.warnings, "warning", "warnings"),
@@ -75,6 +79,40 @@ private:
 };
 
 }  // namespace
+
+bool ShowsFinding(const CheckOptions& options, const Finding& finding)
+{
+    return !options.quiet || finding.severity == FindingSeverity::Error;
+}
+
+std::string IndentJsonLines(const std::string& dumped, size_t indent)
+{
+    std::string lines;
+    lines.reserve(dumped.size() + dumped.size() / 8);
+    for (char c : dumped) {
+        lines += c;
+        if (c == '\n')
+            lines.append(indent, ' ');
+    }
+    return lines;
+}
+
+std::unique_ptr<CheckReport> MakeReport(std::ostream& out, const CheckOptions& options)
+{
+    switch (options.format) {
+    case ReportFormat::Json:
+        return MakeJsonReport(out, options);
+    case ReportFormat::Sarif:
+        return MakeSarifReport(out, options);
+    case ReportFormat::Github:
+        return MakeGithubReport(out, options);
+    case ReportFormat::Gitlab:
+        return MakeGitlabReport(out, options);
+    case ReportFormat::Text:
+        break;
+    }
+    return MakeTextReport(out, options);
+}
 
 std::unique_ptr<CheckReport> MakeTextReport(std::ostream& out, const CheckOptions& options)
 {

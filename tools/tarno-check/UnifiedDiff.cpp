@@ -12,8 +12,9 @@ namespace {
 
 constexpr size_t kContext = 3;
 // The largest part between anchors that is compared line by line (its table has a cell for
-// every pair of lines), and how often a part may be split at anchors of its own.
-constexpr size_t kLargestTable = size_t{1} << 20;
+// every pair of lines, 512 KiB at most: several workers diff at once), and how often a part may
+// be split at anchors of its own.
+constexpr size_t kLargestTable = size_t{1} << 18;
 constexpr int kDeepestSplit = 8;
 
 // The lines of a text, each with its line feed when it has one, so that a last line without
@@ -98,13 +99,16 @@ private:
     {
         size_t n = a1 - a0;
         size_t m = b1 - b0;
-        // length[i * (m + 1) + j]: of the parts from a0 + i and b0 + j on.
-        std::vector<uint32_t> length((n + 1) * (m + 1), 0);
+        // length[i * (m + 1) + j]: of the parts from a0 + i and b0 + j on; never more than the
+        // shorter part, which the size of the table keeps under 2^16.
+        static_assert(kLargestTable < size_t{65535} * 65535);
+        std::vector<uint16_t> length((n + 1) * (m + 1), 0);
         auto at = [m](size_t i, size_t j) { return i * (m + 1) + j; };
         for (size_t i = n; i-- > 0;)
             for (size_t j = m; j-- > 0;)
-                length[at(i, j)] = m_a[a0 + i] == m_b[b0 + j] ? length[at(i + 1, j + 1)] + 1
-                                                              : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
+                length[at(i, j)] = m_a[a0 + i] == m_b[b0 + j]
+                                       ? static_cast<uint16_t>(length[at(i + 1, j + 1)] + 1)
+                                       : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
         for (size_t i = 0, j = 0; i < n && j < m;) {
             if (m_a[a0 + i] == m_b[b0 + j]) {
                 matches.emplace_back(a0 + i++, b0 + j++);

@@ -7,6 +7,7 @@
 #include "app/TarnoDialog.h"
 #include "app/WrapCheckBox.h"
 #include "app/WrapLabel.h"
+#include "model/TextUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +293,33 @@ const FieldRowSet::Row* FieldRowSet::Find(int id) const
         if (id != 0 && (row->id == id || row->switchId == id || row->mark.id == id))
             return row.get();
     return nullptr;
+}
+
+QWidget* FieldRowSet::ControlOfLabel(std::string_view label) const
+{
+    auto plain = [](std::string_view text) {
+        std::string out;
+        for (char c : text)
+            if (c != '&')
+                out += c;
+        while (!out.empty() && (out.back() == ':' || out.back() == ' '))
+            out.pop_back();
+        return out;
+    };
+    const std::string wanted = plain(label);
+    if (wanted.empty())
+        return nullptr;
+    // Two rows of a label (the values of a type and of its size adder) are told apart by which
+    // one the item's rules offer.
+    QWidget* first = nullptr;
+    for (const auto& row : m_rows)
+        if (row->label && row->control && EqualsNoCase(plain(row->label), wanted)) {
+            if (row->control->isEnabled() && !row->control->isHidden())
+                return row->control;
+            if (!first)
+                first = row->control;
+        }
+    return first;
 }
 
 bool FieldRowSet::SetText(int id, const QString& text)

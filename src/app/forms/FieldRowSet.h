@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CGenericForm;
@@ -100,6 +101,11 @@ public:
 
     // The row of control id (or of its switch or mark id), or null.
     const Row* Find(int id) const;
+    // The control of the row labelled label (compared without regard to case, a trailing colon
+    // and the mnemonic's '&' left out), or null: the control that shows the field of that name
+    // (compare/EntryFields.h names the fields as the rows label them). Of two rows of one label,
+    // the one enabled and shown.
+    QWidget* ControlOfLabel(std::string_view label) const;
     // Puts text into the edit of row id as the user types it; false without such a row.
     bool SetText(int id, const QString& text);
     bool Empty() const { return m_rows.empty(); }

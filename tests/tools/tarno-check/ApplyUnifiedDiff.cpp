@@ -113,11 +113,13 @@ std::map<std::string, std::string> SplitDiffByFile(std::string_view diff)
     const std::vector<std::string_view> lines = Lines(diff);
     std::string* current = nullptr;
     for (size_t i = 0; i < lines.size(); ++i) {
-        // A file's part begins with "--- " and "+++ " lines.
+        // A file's part begins with "--- " and "+++ " lines; the name is the one after "+++ b/".
         if (lines[i].starts_with("--- ") && i + 1 < lines.size() && lines[i + 1].starts_with("+++ ")) {
             std::string name(lines[++i].substr(4));
             if (!name.empty() && name.back() == '\n')
                 name.pop_back();
+            if (name.starts_with("b/"))
+                name.erase(0, 2);
             current = &files[name];
             continue;
         }

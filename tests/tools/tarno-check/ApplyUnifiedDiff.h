@@ -11,5 +11,6 @@
 // does not fit the text.
 std::optional<std::string> ApplyFileDiff(std::string_view diff, std::string_view text);
 
-// Splits a diff of several files into each file's part, by the name on its "+++ " line.
+// Splits a diff of several files into each file's part, by the name on its "+++ " line
+// (without its "b/").
 std::map<std::string, std::string> SplitDiffByFile(std::string_view diff);

@@ -25,8 +25,4 @@ TEST(MessageFamilyTest, TakesOutWhatVaries)
     };
     for (const auto& [text, family] : cases)
         EXPECT_EQ(MessageFamily(text), family) << text;
-    EXPECT_EQ(FamilyRuleId("Public Section."), FamilyRuleId("Public Section."));
-    EXPECT_NE(FamilyRuleId("Public Section."), FamilyRuleId("Public Section!"));
-    EXPECT_TRUE(FamilyRuleId("x").starts_with("TARNO"));
-    EXPECT_EQ(FamilyRuleId("x").size(), 13u);
 }

@@ -78,6 +78,15 @@ TEST(TarnoCheckTest, WrongArgumentsExitWithTwo)
         {"--write", "-"},
         {"-", "-"},
         {"--colour", "a.eds"},
+        {"-x", "a.eds"},
+        {"-o"},
+        {"--w", "a.eds"},  // --werror or --write
+        {"--quiet=yes", "a.eds"},
+        {"--diff=half", "a.eds"},
+        {"--max-warnings", "-1", "a.eds"},
+        {"--config", "c.toml", "--no-config", "a.eds"},
+        {"--stdin-filename", "x.eds", "a.eds"},
+        {"--format", "xml", "--list-rules"},
     };
     for (const auto& args : cases) {
         CheckRun run = RunCheck(args);
@@ -88,8 +97,10 @@ TEST(TarnoCheckTest, WrongArgumentsExitWithTwo)
     }
     CheckRun help = RunCheck({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: tarno-check [options] PATH...\n"));
+    EXPECT_TRUE(help.out.starts_with("usage: tarno-check [options] [--] PATH...\n"));
     EXPECT_EQ(RunCheck({"--version"}).out, "tarno-check (TARNO) 3.40.20261008\n");
+    EXPECT_EQ(RunCheck({"-V"}).out, "tarno-check (TARNO) 3.40.20261008\n");
+    EXPECT_EQ(RunCheck({"--vers"}).out, "tarno-check (TARNO) 3.40.20261008\n");
 }
 
 // The standard input is one file, named <stdin>; "--" ends the options.
@@ -99,8 +110,8 @@ TEST(TarnoCheckTest, StandardInputIsOneFile)
     CheckRun run = RunCheck({"--", "-"}, warnings);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "<stdin>:1: warning: [File] - ModDate - This field must be filled in if the EDS has been modified.\n"
-              "<stdin>:1: warning: [File] - ModTime - This field must be filled in if the EDS has been modified.\n"
+              "<stdin>:1: warning: [File] - ModDate - This field must be filled in if the EDS has been modified. [W203]\n"
+              "<stdin>:1: warning: [File] - ModTime - This field must be filled in if the EDS has been modified. [W203]\n"
               "1 file checked: 0 errors, 2 warnings, 0 notes\n");
     EXPECT_EQ(RunCheck({"--werror", "-"}, warnings).status, 1);
 }
@@ -155,7 +166,7 @@ TEST(TarnoCheckTest, WriteAndDiffAgree)
     const std::map<std::string, std::string> before = FolderBytes(written);
 
     CheckRun write = RunCheck({"--write", written.string()});
-    CheckRun diff = RunCheck({"--diff", diffed.string()});
+    CheckRun diff = RunCheck({"--diff=full", diffed.string()});
     EXPECT_EQ(write.status, 1);  // errors.eds and the two files that do not load
     EXPECT_EQ(diff.status, 1);
     EXPECT_EQ(FolderBytes(diffed), before);  // --diff writes nothing
@@ -232,14 +243,14 @@ TEST(TarnoCheckTest, FilesThatCannotBeReadAreNamed)
     EXPECT_EQ(run.status, 2);
     const std::string at = folder.string() + "/";
     auto unread = [&](const char* name, const std::string& reason) {
-        return at + name + ": error: The file " + at + name + " could not be read:\\n" + reason + ".\n";
+        return at + name + ": error: The file " + at + name + " could not be read:\\n" + reason + ". [E901]\n";
     };
     // As root a file without permissions is read all the same.
     std::string locked = access((folder / "locked.eds").c_str(), R_OK) == 0
                              ? std::string()
                              : unread("locked.eds", "Permission denied");
     EXPECT_EQ(run.out, unread("dangling.eds", "No such file or directory") +
-                           at + "empty.eds: error: The file is empty.\n" +
+                           at + "empty.eds: error: The file is empty. [E902]\n" +
                            locked + unread("loop.eds", "Too many levels of symbolic links") +
                            unread("pipe.eds", "not a regular file") +
                            fmt::format("6 files checked: {} errors, 0 warnings, 0 notes; {} not read\n",
@@ -360,6 +371,11 @@ TEST(TarnoCheckTest, MutatedCorpusFilesNeverBreakTheCommand)
         EXPECT_EQ(run.status, text.status);
         EXPECT_NO_THROW(Json::parse(run.out)) << format;
     }
+    // Every message they give has a rule of its own, not the one that takes the others.
+    Json report = Json::parse(RunCheck({"--format", "json", dir.Path().string()}).out);
+    for (const Json& file : report["files"])
+        for (const Json& finding : file["findings"])
+            EXPECT_FALSE(finding["code"].get<std::string>().ends_with("99")) << finding["text"];
     CheckRun diff = RunCheck({"--diff", dir.Path().string()});
     for (const auto& [name, patch] : SplitDiffByFile(diff.out))
         EXPECT_TRUE(ApplyFileDiff(patch, mutants.at(fs::path(name).filename().string())).has_value()) << name;

@@ -1,7 +1,0 @@
-#include "app/ComparisonHook.h"
-
-CompareWithText& ComparisonHook()
-{
-    static CompareWithText hook;
-    return hook;
-}

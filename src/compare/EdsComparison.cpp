@@ -1,0 +1,663 @@
+#include "compare/EdsComparison.h"
+
+#include "document/CTARNODoc.h"
+#include "document/EDSRows.h"
+#include "document/NewEDSParser.h"
+#include "model/Host.h"
+#include "model/TextUtil.h"
+#include "model/TextWriter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// The reader of the written layout asks nothing and tells nothing: the text is the writer's own.
+class QuietHost : public Host {
+public:
+    void SetStatusText(const std::string&) override {}
+    const HostSettings& Settings() const override { return m_settings; }
+    int ShowErrorDialog(const CErrorLog&) override { return IDCONTINUE_ERRORS; }
+
+protected:
+    int ShowBox(const std::string&, const std::string&, unsigned type) override
+    {
+        unsigned buttons = type & kMessageBoxButtonsMask;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+
+private:
+    HostSettings m_settings;
+};
+
+// A document written in the normalised layout and read back into rows. The stored EDS file CRC
+// is written as it stands (no save computes it here), so that a changed CRC is the file's own.
+struct WrittenRows {
+    QuietHost host;
+    NewEDSParser parser{host};
+    CTARNODoc* doc = nullptr;
+
+    bool Read(CTARNODoc& document)
+    {
+        doc = &document;
+        // The pieces are joined once, at their whole size: a text of many megabytes is not
+        // copied again and again as it grows.
+        struct Pieces : TextSink {
+            std::vector<std::string> pieces;
+            size_t size = 0;
+            bool Put(std::string_view piece) override
+            {
+                pieces.emplace_back(piece);
+                size += piece.size();
+                return true;
+            }
+        } written;
+        TextWriter file(&written);
+        document.WriteEDS(file, std::string(), true);
+        file.Finish();
+        std::string text;
+        text.reserve(written.size);
+        for (const std::string& piece : written.pieces)
+            text += piece;
+        written.pieces.clear();
+        return parser.ReadBytes(std::move(text));
+    }
+    const EDSRows& Rows() const { return parser.GetRows(); }
+};
+
+// ---- Values ----
+
+std::optional<std::string> IntegerKey(std::string_view text)
+{
+    bool negative = false;
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    if (digits.empty())
+        return std::nullopt;
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    if (value == 0)
+        negative = false;
+    return fmt::format("#{}{}", negative ? "-" : "", value);
+}
+
+// Dates (mm-dd-yyyy or mm-dd-yy) and times (hh:mm:ss): three groups of digits apart by one
+// separator.
+std::optional<std::string> PartsKey(std::string_view text)
+{
+    char separator = 0;
+    if (text.find('-') != std::string_view::npos)
+        separator = '-';
+    else if (text.find(':') != std::string_view::npos)
+        separator = ':';
+    else
+        return std::nullopt;
+    std::string key(1, separator);
+    int parts = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find(separator, at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view part = text.substr(at, end - at);
+        unsigned value = 0;
+        auto [stop, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || stop != part.data() + part.size())
+            return std::nullopt;
+        // A date's year of two digits (mm-dd-yy) is of the 1900s, as the format reads it.
+        if (separator == '-' && parts == 2 && part.size() == 2)
+            value += 1900;
+        key += fmt::format("{}{}", parts == 0 ? "" : ".", value);
+        ++parts;
+        at = end + 1;
+    }
+    if (parts != 3)
+        return std::nullopt;
+    return key;
+}
+
+// The text by which two equal values are known: the value of an integer, the parts of a date or
+// a time, else the text itself. A number with a point is compared as written: a revision 1.1 is
+// not 1.10.
+std::string ValueKey(std::string_view text)
+{
+    if (text.empty() || text.front() == '"')
+        return std::string(text);
+    if (auto key = IntegerKey(text))
+        return *key;
+    if (auto key = PartsKey(text))
+        return *key;
+    return std::string(text);
+}
+
+// A comment as it reads: its lines without the blanks that end them, and without empty lines,
+// which are layout.
+std::string CommentKey(std::string_view text)
+{
+    std::string key;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = TrimView(text.substr(at, end - at));
+        if (!line.empty()) {
+            key += line;
+            key += '\n';
+        }
+        at = end + 1;
+    }
+    return key;
+}
+
+// A comment without the line breaks that end it: the empty lines before the next item.
+std::string WithoutEndingBreaks(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+// ---- Keywords ----
+
+// The stem and N of a numbered keyword (Param12: Param, 12); an empty stem when the keyword
+// does not end in digits after a stem.
+std::pair<std::string_view, std::string_view> SplitNumbered(std::string_view keyword)
+{
+    size_t digits = keyword.size();
+    while (digits > 0 && IsDigit(keyword[digits - 1]))
+        --digits;
+    if (digits == 0 || digits == keyword.size())
+        return {};
+    return {keyword.substr(0, digits), keyword.substr(digits)};
+}
+
+bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+
+// Old keyword (upper-cased) -> new keyword, for the references that follow a renumbering. A
+// keyword renumbered differently in two sections is left out: a reference to it is ambiguous.
+class Renames {
+public:
+    void Add(std::string_view oldKeyword, std::string_view newKeyword)
+    {
+        auto [it, added] = m_map.try_emplace(ToUpper(oldKeyword), std::string(newKeyword));
+        if (!added && !EqualsNoCase(it->second, newKeyword))
+            it->second.clear();
+    }
+    bool Empty() const { return m_map.empty(); }
+
+    // text with every word that names a renumbered keyword replaced by its new keyword.
+    std::string Apply(std::string_view text) const
+    {
+        std::string result;
+        result.reserve(text.size());
+        size_t at = 0;
+        while (at < text.size()) {
+            if (!IsWordChar(text[at]) || (at > 0 && IsWordChar(text[at - 1]))) {
+                result += text[at++];
+                continue;
+            }
+            size_t end = at;
+            while (end < text.size() && IsWordChar(text[end]))
+                ++end;
+            std::string_view word = text.substr(at, end - at);
+            auto it = m_map.find(ToUpper(word));
+            result += it != m_map.end() && !it->second.empty() ? std::string_view(it->second) : word;
+            at = end;
+        }
+        return result;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> m_map;
+};
+
+// ---- Matching ----
+
+constexpr size_t kNone = SIZE_MAX;
+
+struct EntryInfo {
+    const EDSRows::EntryRow* row = nullptr;
+    std::string_view keyword;
+    size_t match = kNone;
+    bool renumbered = false;
+};
+
+struct SectionPair {
+    const EDSRows::SectionRow* oldSection = nullptr;
+    const EDSRows::SectionRow* newSection = nullptr;
+    std::vector<EntryInfo> oldEntries;
+    std::vector<EntryInfo> newEntries;
+};
+
+std::vector<EntryInfo> EntriesOf(const EDSRows& rows, const EDSRows::SectionRow& section)
+{
+    std::vector<EntryInfo> entries;
+    entries.reserve(section.entryCount);
+    for (size_t i = 0; i < section.entryCount; ++i) {
+        const EDSRows::EntryRow* row = rows.EntryAt(section, i);
+        entries.push_back({row, rows.Text(row->keyword)});
+    }
+    return entries;
+}
+
+bool SameFieldTexts(const EDSRows& oldRows, const EDSRows::EntryRow& oldEntry, const EDSRows& newRows,
+                    const EDSRows::EntryRow& newEntry)
+{
+    auto a = oldRows.FieldsOf(oldEntry);
+    auto b = newRows.FieldsOf(newEntry);
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        std::string_view x = oldRows.Text(a[i].text);
+        std::string_view y = newRows.Text(b[i].text);
+        if (x != y && !FieldValuesEqual(x, y))
+            return false;
+    }
+    return true;
+}
+
+// The key of an entry's content: its stem and the keys of its field values.
+std::string ContentKey(const EDSRows& rows, const EDSRows::EntryRow& entry, std::string_view stem)
+{
+    std::string key = ToUpper(stem);
+    for (const EDSRows::FieldRow& field : rows.FieldsOf(entry)) {
+        key += '\x1f';
+        key += ValueKey(rows.Text(field.text));
+    }
+    return key;
+}
+
+// Matches the entries of a section present in both files: the same keyword with the same
+// content, then numbered entries of equal content under another number (renumbered, in the
+// order of their numbers), then the same keyword with another content (changed). The rest are
+// removed and added.
+void MatchEntries(const EDSRows& oldRows, const EDSRows& newRows, SectionPair& pair, Renames& renames)
+{
+    auto& olds = pair.oldEntries;
+    auto& news = pair.newEntries;
+    // New keyword (upper-cased) -> its entries in file order.
+    std::unordered_map<std::string, std::vector<size_t>> newByKeyword;
+    newByKeyword.reserve(news.size());
+    for (size_t i = 0; i < news.size(); ++i)
+        newByKeyword[ToUpper(news[i].keyword)].push_back(i);
+    // The same keyword, the same occurrence of it.
+    std::vector<size_t> sameKeyword(olds.size(), kNone);
+    {
+        std::unordered_map<std::string, size_t> seen;
+        seen.reserve(olds.size());
+        for (size_t i = 0; i < olds.size(); ++i) {
+            std::string upper = ToUpper(olds[i].keyword);
+            size_t occurrence = seen[upper]++;
+            auto it = newByKeyword.find(upper);
+            if (it != newByKeyword.end() && occurrence < it->second.size())
+                sameKeyword[i] = it->second[occurrence];
+        }
+    }
+    for (size_t i = 0; i < olds.size(); ++i) {
+        size_t j = sameKeyword[i];
+        if (j != kNone && SameFieldTexts(oldRows, *olds[i].row, newRows, *news[j].row)) {
+            olds[i].match = j;
+            news[j].match = i;
+        }
+    }
+    // Numbered entries of equal content under other numbers.
+    std::unordered_map<std::string, std::deque<size_t>> freeNew;
+    for (size_t j = 0; j < news.size(); ++j) {
+        auto [stem, number] = SplitNumbered(news[j].keyword);
+        if (news[j].match == kNone && !stem.empty())
+            freeNew[ContentKey(newRows, *news[j].row, stem)].push_back(j);
+    }
+    if (!freeNew.empty()) {
+        for (size_t i = 0; i < olds.size(); ++i) {
+            auto [stem, number] = SplitNumbered(olds[i].keyword);
+            if (olds[i].match != kNone || stem.empty())
+                continue;
+            auto it = freeNew.find(ContentKey(oldRows, *olds[i].row, stem));
+            if (it == freeNew.end())
+                continue;
+            while (!it->second.empty() && news[it->second.front()].match != kNone)
+                it->second.pop_front();
+            if (it->second.empty())
+                continue;
+            size_t j = it->second.front();
+            it->second.pop_front();
+            olds[i].match = j;
+            news[j].match = i;
+            if (!EqualsNoCase(olds[i].keyword, news[j].keyword)) {
+                olds[i].renumbered = news[j].renumbered = true;
+                renames.Add(olds[i].keyword, news[j].keyword);
+            }
+        }
+    }
+    // The same keyword with another content.
+    for (size_t i = 0; i < olds.size(); ++i) {
+        size_t j = sameKeyword[i];
+        if (olds[i].match == kNone && j != kNone && news[j].match == kNone) {
+            olds[i].match = j;
+            news[j].match = i;
+        }
+    }
+}
+
+// ---- Reporting ----
+
+std::string JoinFields(const EDSRows& rows, const EDSRows::EntryRow& entry)
+{
+    std::string text;
+    bool first = true;
+    for (const EDSRows::FieldRow& field : rows.FieldsOf(entry)) {
+        if (!first)
+            text += ',';
+        first = false;
+        text += rows.Text(field.text);
+    }
+    return text;
+}
+
+std::string SectionName(const EDSRows& rows, const EDSRows::SectionRow& section)
+{
+    std::string_view name = rows.Text(section.name);
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+        name = name.substr(1, name.size() - 2);
+    return std::string(name);
+}
+
+// What a section added or removed holds: the keywords of its first entries.
+std::string KeywordList(const EDSRows& rows, const EDSRows::SectionRow& section)
+{
+    constexpr size_t kNamed = 10;
+    std::string text;
+    for (size_t i = 0; i < section.entryCount && i < kNamed; ++i) {
+        if (i > 0)
+            text += ", ";
+        text += rows.Text(rows.EntryAt(section, i)->keyword);
+    }
+    if (section.entryCount > kNamed)
+        text += fmt::format(" and {} more", section.entryCount - kNamed);
+    return text;
+}
+
+class Reporter {
+public:
+    Reporter(const WrittenRows& oldSide, const WrittenRows& newSide, const Renames& renames,
+             const CompareOptions& options, std::vector<Difference>& out)
+        : m_old(oldSide), m_new(newSide), m_renames(renames), m_options(options), m_out(out)
+    {
+    }
+
+    void Section(const SectionPair& pair)
+    {
+        const EDSRows& oldRows = m_old.Rows();
+        const EDSRows& newRows = m_new.Rows();
+        if (!pair.newSection) {
+            Add(DifferenceKind::Removed, {SectionName(oldRows, *pair.oldSection), {}, 0, {}}).oldText =
+                KeywordList(oldRows, *pair.oldSection);
+            return;
+        }
+        if (!pair.oldSection) {
+            Add(DifferenceKind::Added, {SectionName(newRows, *pair.newSection), {}, 0, {}}).newText =
+                KeywordList(newRows, *pair.newSection);
+            return;
+        }
+        m_section = SectionName(newRows, *pair.newSection);
+        Comment({m_section, {}, 0, {}}, oldRows.Text(pair.oldSection->before), newRows.Text(pair.newSection->before));
+        Comment({m_section, {}, 0, {}}, oldRows.Text(pair.oldSection->after), newRows.Text(pair.newSection->after));
+        for (const EntryInfo& old : pair.oldEntries) {
+            if (old.match == kNone) {
+                Difference& d = Add(DifferenceKind::Removed, {m_section, std::string(old.keyword), 0, {}});
+                d.oldText = JoinFields(oldRows, *old.row);
+                continue;
+            }
+            const EntryInfo& now = pair.newEntries[old.match];
+            if (old.renumbered) {
+                Difference& d = Add(DifferenceKind::Renumbered, {m_section, std::string(old.keyword), 0, {}});
+                d.newKeyword = std::string(now.keyword);
+                d.oldText = std::string(old.keyword);
+                d.newText = std::string(now.keyword);
+            }
+            Entry(old, now);
+        }
+        for (const EntryInfo& now : pair.newEntries)
+            if (now.match == kNone) {
+                Difference& d = Add(DifferenceKind::Added, {m_section, std::string(now.keyword), 0, {}});
+                d.newText = JoinFields(newRows, *now.row);
+            }
+    }
+
+    void EndComment()
+    {
+        Comment({{}, {}, 0, {}}, m_old.Rows().EndComment(), m_new.Rows().EndComment());
+    }
+
+private:
+    void Entry(const EntryInfo& old, const EntryInfo& now)
+    {
+        const EDSRows& oldRows = m_old.Rows();
+        const EDSRows& newRows = m_new.Rows();
+        const std::string keyword(now.keyword);
+        std::string_view form;
+        bool formKnown = false;
+        auto label = [&](int index, bool only) {
+            if (!formKnown) {
+                form = EntryFields::FormOf(*m_new.doc, m_section, keyword);
+                formKnown = true;
+            }
+            std::string_view name = EntryFields::NameOf(form, keyword, index);
+            if (name.empty() && only)
+                return std::string();
+            return name.empty() ? fmt::format("field {}", index) : std::string(name);
+        };
+        const auto& oldComments = oldRows.CommentsOf(*old.row);
+        const auto& newComments = newRows.CommentsOf(*now.row);
+        Comment({m_section, keyword, 0, {}}, oldRows.Text(oldComments.before), newRows.Text(newComments.before));
+        Comment({m_section, keyword, 0, {}}, oldRows.Text(oldComments.after), newRows.Text(newComments.after));
+        auto a = oldRows.FieldsOf(*old.row);
+        auto b = newRows.FieldsOf(*now.row);
+        const size_t count = std::max(a.size(), b.size());
+        const bool only = count == 1;
+        for (size_t i = 0; i < count; ++i) {
+            std::string_view x = i < a.size() ? oldRows.Text(a[i].text) : std::string_view();
+            std::string_view y = i < b.size() ? newRows.Text(b[i].text) : std::string_view();
+            const int index = static_cast<int>(i) + 1;
+            std::string mapped;
+            if (!SameValue(x, y, i < a.size() && i < b.size(), mapped)) {
+                Difference& d = Add(DifferenceKind::Changed, {m_section, keyword, index, label(index, only)});
+                d.oldText = std::string(x);
+                d.newText = std::string(y);
+                if (!mapped.empty() && mapped != x)
+                    d.note = "renumbered since, it would name " + mapped;
+            }
+            if (!m_options.comments)
+                continue;
+            const auto& oc = i < a.size() ? oldRows.CommentsOf(a[i]) : EmptyComments();
+            const auto& nc = i < b.size() ? newRows.CommentsOf(b[i]) : EmptyComments();
+            Comment({m_section, keyword, index, {}}, oldRows.Text(oc.before), newRows.Text(nc.before), [&] {
+                return label(index, only);
+            });
+            Comment({m_section, keyword, index, {}}, oldRows.Text(oc.after), newRows.Text(nc.after), [&] {
+                return label(index, only);
+            });
+        }
+    }
+
+    static const EDSRows::Comments& EmptyComments()
+    {
+        static const EDSRows::Comments none;
+        return none;
+    }
+
+    // mapped is x with the renumbered keywords it names replaced by their new ones (empty when
+    // nothing was renumbered).
+    bool SameValue(std::string_view x, std::string_view y, bool bothThere, std::string& mapped) const
+    {
+        if (!bothThere)
+            return false;
+        if (m_renames.Empty())
+            return x == y || FieldValuesEqual(x, y);
+        // A reference that follows a renumbering is no change; one that stayed behind is.
+        mapped = m_renames.Apply(x);
+        return mapped == y || FieldValuesEqual(mapped, y);
+    }
+
+    void Comment(FieldAddress place, std::string_view oldText, std::string_view newText)
+    {
+        Comment(std::move(place), oldText, newText, [] { return std::string(); });
+    }
+    template <class Label>
+    void Comment(FieldAddress place, std::string_view oldText, std::string_view newText, Label label)
+    {
+        if (!m_options.comments || oldText == newText || CommentKey(oldText) == CommentKey(newText))
+            return;
+        place.name = label();
+        Difference& d = Add(DifferenceKind::Changed, std::move(place));
+        d.comment = true;
+        d.oldText = WithoutEndingBreaks(oldText);
+        d.newText = WithoutEndingBreaks(newText);
+    }
+
+    Difference& Add(DifferenceKind kind, FieldAddress place)
+    {
+        Difference& d = m_out.emplace_back();
+        d.kind = kind;
+        d.place = std::move(place);
+        return d;
+    }
+
+    const WrittenRows& m_old;
+    const WrittenRows& m_new;
+    const Renames& m_renames;
+    const CompareOptions& m_options;
+    std::vector<Difference>& m_out;
+    std::string m_section;
+};
+
+// A Safety EDS's CRC covers every line of the file but its own: a changed CRC names the entries
+// that changed with it.
+void NoteCRC(std::vector<Difference>& differences)
+{
+    auto crc = std::find_if(differences.begin(), differences.end(), [](const Difference& d) {
+        return !d.comment && d.kind == DifferenceKind::Changed && EqualsNoCase(d.place.section, "File") &&
+               EqualsNoCase(d.place.keyword, "EDSFileCRC");
+    });
+    if (crc == differences.end())
+        return;
+    std::vector<std::string> places;
+    for (const Difference& d : differences) {
+        if (&d == &*crc)
+            continue;
+        std::string place = "[" + d.place.section + "]";
+        if (!d.place.keyword.empty())
+            place += " " + d.place.keyword;
+        if (places.empty() || places.back() != place)
+            places.push_back(std::move(place));
+    }
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    if (places.empty()) {
+        crc->note = "The CRC covers the whole file; nothing else changed.";
+        return;
+    }
+    constexpr size_t kNamed = 20;
+    std::string note = "The CRC covers the whole file; changed with it: ";
+    for (size_t i = 0; i < places.size() && i < kNamed; ++i)
+        note += (i == 0 ? "" : ", ") + places[i];
+    if (places.size() > kNamed)
+        note += fmt::format(" and {} more", places.size() - kNamed);
+    crc->note = std::move(note);
+}
+
+}  // namespace
+
+bool FieldValuesEqual(std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    if (a.empty() || b.empty() || a.front() == '"' || b.front() == '"')
+        return false;
+    return ValueKey(a) == ValueKey(b);
+}
+
+std::string_view DifferenceKindWord(DifferenceKind kind)
+{
+    switch (kind) {
+    case DifferenceKind::Added:
+        return "added";
+    case DifferenceKind::Removed:
+        return "removed";
+    case DifferenceKind::Renumbered:
+        return "renumbered";
+    case DifferenceKind::Changed:
+        break;
+    }
+    return "changed";
+}
+
+std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, const CompareOptions& options)
+{
+    auto oldSide = std::make_unique<WrittenRows>();
+    auto newSide = std::make_unique<WrittenRows>();
+    oldSide->Read(oldDoc);
+    newSide->Read(newDoc);
+    const EDSRows& oldRows = oldSide->Rows();
+    const EDSRows& newRows = newSide->Rows();
+
+    // Sections by name; row 0 (what stands before the first header) holds nothing written.
+    std::vector<SectionPair> pairs;
+    std::vector<bool> newMatched(newRows.Sections().size(), false);
+    for (size_t i = 1; i < oldRows.Sections().size(); ++i) {
+        const EDSRows::SectionRow& section = oldRows.Sections()[i];
+        SectionPair pair;
+        pair.oldSection = &section;
+        const EDSRows::SectionRow* other = newRows.FindSectionByName(oldRows.Text(section.name));
+        if (other) {
+            size_t at = static_cast<size_t>(other - newRows.Sections().data());
+            if (newMatched[at])
+                other = nullptr;
+            else
+                newMatched[at] = true;
+        }
+        pair.newSection = other;
+        pairs.push_back(std::move(pair));
+    }
+    for (size_t i = 1; i < newRows.Sections().size(); ++i)
+        if (!newMatched[i]) {
+            SectionPair pair;
+            pair.newSection = &newRows.Sections()[i];
+            pairs.push_back(std::move(pair));
+        }
+
+    Renames renames;
+    for (SectionPair& pair : pairs) {
+        if (!pair.oldSection || !pair.newSection)
+            continue;
+        pair.oldEntries = EntriesOf(oldRows, *pair.oldSection);
+        pair.newEntries = EntriesOf(newRows, *pair.newSection);
+        MatchEntries(oldRows, newRows, pair, renames);
+    }
+
+    std::vector<Difference> differences;
+    Reporter reporter(*oldSide, *newSide, renames, options, differences);
+    for (const SectionPair& pair : pairs)
+        reporter.Section(pair);
+    reporter.EndComment();
+    NoteCRC(differences);
+    return differences;
+}

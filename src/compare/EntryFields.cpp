@@ -1,0 +1,148 @@
+#include "compare/EntryFields.h"
+
+#include "model/EDSDocument.h"
+#include "model/Entry.h"
+#include "model/Section.h"
+#include "model/SectionKinds.h"
+#include "model/TextUtil.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// The fields as the forms label them. Only the forms that name their fields in a row of their
+// own are here; a field of another form is named by its position.
+constexpr EntryFieldName kNames[] = {
+    // [File]: each keyword is a row of the section's form.
+    {"FileForm", "DescText", 1, "File Description Text"},
+    {"FileForm", "CreateDate", 1, "File Creation Date"},
+    {"FileForm", "CreateTime", 1, "File Creation Time"},
+    {"FileForm", "ModDate", 1, "Last Modification Date"},
+    {"FileForm", "ModTime", 1, "Last Modification Time"},
+    {"FileForm", "Revision", 1, "EDS Revision"},
+    {"FileForm", "HomeURL", 1, "Home URL"},
+    {"FileForm", "Exclude", 1, "Exclude"},
+    {"FileForm", "EDSFileCRC", 1, "EDS File CRC"},
+    // [Device].
+    {"DeviceForm", "VendCode", 1, "Vendor ID"},
+    {"DeviceForm", "VendName", 1, "Vendor Name"},
+    {"DeviceForm", "ProdType", 1, "Product Type"},
+    {"DeviceForm", "ProdTypeStr", 1, "Product Type String"},
+    {"DeviceForm", "ProdCode", 1, "Product Code"},
+    {"DeviceForm", "MajRev", 1, "Major Revision"},
+    {"DeviceForm", "MinRev", 1, "Minor Revision"},
+    {"DeviceForm", "ProdName", 1, "Product Name"},
+    {"DeviceForm", "Catalog", 1, "Catalog Number"},
+    {"DeviceForm", "Icon", 1, "Icon File Name"},
+    // ParamN, ProxyParamN, ProxiedParamN.
+    {"ParamEntryForm", "", 1, "Reserved"},
+    {"ParamEntryForm", "", 2, "Link Path Size"},
+    {"ParamEntryForm", "", 3, "Link Path"},
+    {"ParamEntryForm", "", 4, "Descriptor"},
+    {"ParamEntryForm", "", 5, "Data Type"},
+    {"ParamEntryForm", "", 6, "Data Size (in bytes)"},
+    {"ParamEntryForm", "", 7, "Parameter Name"},
+    {"ParamEntryForm", "", 8, "Units String"},
+    {"ParamEntryForm", "", 9, "Help String"},
+    {"ParamEntryForm", "", 10, "Min Value"},
+    {"ParamEntryForm", "", 11, "Max Value"},
+    {"ParamEntryForm", "", 12, "Default Value"},
+    {"ParamEntryForm", "", 13, "Scaling Multiplier"},
+    {"ParamEntryForm", "", 14, "Scaling Divisor"},
+    {"ParamEntryForm", "", 15, "Scaling Base"},
+    {"ParamEntryForm", "", 16, "Scaling Offset"},
+    {"ParamEntryForm", "", 17, "Multiplier Link"},
+    {"ParamEntryForm", "", 18, "Divisor Link"},
+    {"ParamEntryForm", "", 19, "Base Link"},
+    {"ParamEntryForm", "", 20, "Offset Link"},
+    {"ParamEntryForm", "", 21, "Decimal Precision"},
+    {"ParamEntryForm", "", 22, "International Parameter Name"},
+    {"ParamEntryForm", "", 23, "International Engineering Units"},
+    {"ParamEntryForm", "", 24, "International Help String"},
+    // AssemN, ProxyAssemN, ProxiedAssemN: the members that follow are named by position.
+    {"AssemEntryForm", "", 1, "Name"},
+    {"AssemEntryForm", "", 2, "Path"},
+    {"AssemEntryForm", "", 3, "Size of the Data Block"},
+    {"AssemEntryForm", "", 4, "Descriptor"},
+    // ConnectionN.
+    {"ConnEntryForm2", "", 1, "Trigger and Transport"},
+    {"ConnEntryForm2", "", 2, "Connection Parameters"},
+    {"ConnEntryForm2", "", 3, "O->T RPI"},
+    {"ConnEntryForm2", "", 4, "O->T Size"},
+    {"ConnEntryForm2", "", 5, "O->T Format"},
+    {"ConnEntryForm2", "", 6, "T->O RPI"},
+    {"ConnEntryForm2", "", 7, "T->O Size"},
+    {"ConnEntryForm2", "", 8, "T->O Format"},
+    {"ConnEntryForm2", "", 9, "Proxy Config Size"},
+    {"ConnEntryForm2", "", 10, "Proxy Config Format"},
+    {"ConnEntryForm2", "", 11, "Target Config Size"},
+    {"ConnEntryForm2", "", 12, "Target Config Format"},
+    {"ConnEntryForm2", "", 13, "Connection Name"},
+    {"ConnEntryForm2", "", 14, "Help String"},
+    {"ConnEntryForm2", "", 15, "Path"},
+    {"ConnEntryForm2", "", 16, "Safety ASYNC"},
+    {"ConnEntryForm2", "", 17, "Max Consumer Number"},
+};
+
+bool RowHolds(const EntryFieldName& row, std::string_view form, std::string_view keyword)
+{
+    return row.form == form && (row.keyword.empty() || EqualsNoCase(row.keyword, keyword));
+}
+
+std::string_view EntryFormOf(const SectionKindInfo& info, int entryKind)
+{
+    for (const EntryFormRow& row : info.entryForms)
+        if (row.entryKind == kAnyEntryKind || row.entryKind == entryKind)
+            return row.form;
+    return {};
+}
+
+}  // namespace
+
+namespace EntryFields {
+
+std::string_view NameOf(std::string_view form, std::string_view keyword, int index)
+{
+    for (const EntryFieldName& row : kNames)
+        if (row.index == index && RowHolds(row, form, keyword))
+            return row.name;
+    return {};
+}
+
+int IndexOf(std::string_view form, std::string_view keyword, std::string_view name)
+{
+    for (const EntryFieldName& row : kNames)
+        if (RowHolds(row, form, keyword) && EqualsNoCase(row.name, name))
+            return row.index;
+    return 0;
+}
+
+std::string LabelOf(std::string_view form, std::string_view keyword, int index)
+{
+    std::string_view name = NameOf(form, keyword, index);
+    return name.empty() ? fmt::format("field {}", index) : std::string(name);
+}
+
+std::string_view FormOf(const EDSDocument& doc, std::string_view section, std::string_view keyword)
+{
+    Section* found = doc.FindSectionByName(section);
+    if (!found)
+        return {};
+    const SectionKindInfo* info = SectionKindRegistry::Standard().Find(found->GetSectionKind());
+    if (!info)
+        return {};
+    std::string_view sectionForm =
+        found->m_nInstance != 0 && !info->numberedSectionForm.empty() ? info->numberedSectionForm : info->sectionForm;
+    if (keyword.empty())
+        return sectionForm;
+    const Entry* entry = found->FindEntryByKeyword(std::string(keyword));
+    if (!entry || entry->IsVendorSpecific())
+        return entry ? std::string_view("NewVendSpecEntryForm") : sectionForm;
+    const int kind = entry->GetEntryKindValue() >> 8;
+    if (kind == EK_KeywordEntry)
+        return sectionForm;
+    std::string_view form = EntryFormOf(*info, kind);
+    return form.empty() ? sectionForm : form;
+}
+
+}  // namespace EntryFields

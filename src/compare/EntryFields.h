@@ -1,0 +1,49 @@
+#pragma once
+// The fields of an entry kind, by position and by the name its form labels them with: one table
+// for every place that names a field outside its form (the comparison of two files, finding a
+// field) and for the form that is asked for the control that shows a field.
+//
+// A field is addressed as the file writes it: the section (without brackets), the keyword of the
+// entry, and the field's position in the entry from 1. An entry of a keyword section ([File],
+// [Device]) is one keyword of its section's form, and its value is field 1. The form is named as
+// the records of the section kinds name it (SectionKindInfo), so that the table needs no form.
+
+#include <string>
+#include <string_view>
+
+class EDSDocument;
+
+// One row of the table: the field at index (from 1) of the entries shown by form, named name.
+// keyword narrows the row to the one entry of a keyword section; empty, it holds for every entry
+// the form shows.
+struct EntryFieldName {
+    std::string_view form;
+    std::string_view keyword;
+    int index = 0;
+    std::string_view name;
+};
+
+// Where a field stands: what the comparison reports and a window goes to.
+struct FieldAddress {
+    std::string section;  // without brackets
+    std::string keyword;  // empty: the section itself
+    int field = 0;        // from 1; 0: the whole entry (or section)
+    std::string name;     // as the form labels the field; empty where it has none
+};
+
+namespace EntryFields {
+
+// The name of field index (from 1) of an entry with keyword shown by form; empty when the table
+// has none.
+std::string_view NameOf(std::string_view form, std::string_view keyword, int index);
+// The index (from 1) of the field of that name (compared without regard to case); 0 when none.
+int IndexOf(std::string_view form, std::string_view keyword, std::string_view name);
+// The name, or the position ("field 7") where the field has no name.
+std::string LabelOf(std::string_view form, std::string_view keyword, int index);
+
+// The form that shows the entry with keyword of the section named section (without brackets) in
+// doc: the entry's form by its kind, or the section's form when no entry of its own is shown for
+// the keyword (the keywords of [File]); empty when none is known.
+std::string_view FormOf(const EDSDocument& doc, std::string_view section, std::string_view keyword);
+
+}  // namespace EntryFields

@@ -1,0 +1,224 @@
+// The comparison window on the fixture pair: the rows it lists (the same list as tarno-diff's JSON
+// of the pair), its filter, and a double-click that shows the right form with the field's control
+// focused.
+
+#include "AppFixture.h"
+
+#include "app/CGenericForm.h"
+#include "app/CompareWindow.h"
+#include "app/CompareWith.h"
+#include "compare/ComparisonReport.h"
+#include "sections/identity/ui/FileForm.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "support/EdsFixtures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+const std::string kPair = std::string(TARNO_TEST_DATA_DIR) + "/compare/";
+
+class CompareWindowTest : public AppFixture {
+protected:
+    // The new revision open in a window, compared with the old one.
+    CompareWindow* OpenPair()
+    {
+        ShowMainWindow();
+        const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+        WriteBytes(path, ReadBytes(kPair + "new.eds"));
+        frame = Open(path);
+        if (!frame)
+            return nullptr;
+        return ShowComparison(*frame->GetDocument(), ReadBytes(kPair + "old.eds"), "old.eds");
+    }
+
+    // Every row of the tree, depth first: its place column, indented by its depth, then the
+    // change, old and new columns.
+    static std::vector<std::string> Rows(const QTreeWidget& tree)
+    {
+        std::vector<std::string> rows;
+        std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* row, int depth) {
+            std::string line = std::string(static_cast<size_t>(2 * depth), ' ') + FromUi(row->text(0));
+            for (int column = 1; column < 4; ++column)
+                if (!row->text(column).isEmpty())
+                    line += " | " + FromUi(row->text(column));
+            rows.push_back(line);
+            for (int i = 0; i < row->childCount(); ++i)
+                walk(row->child(i), depth + 1);
+        };
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            walk(tree.topLevelItem(i), 0);
+        return rows;
+    }
+
+    static QTreeWidgetItem* Find(const QTreeWidget& tree, const QString& parent, const QString& text)
+    {
+        for (QTreeWidgetItem* row : tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive))
+            if (row->parent() && row->parent()->text(0) == parent)
+                return row;
+        return nullptr;
+    }
+
+    void DoubleClick(QTreeWidget& tree, QTreeWidgetItem* row)
+    {
+        tree.scrollToItem(row);
+        const QPoint at = tree.visualItemRect(row).center();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+        Settle();
+    }
+
+    CChildFrame* frame = nullptr;
+};
+
+TEST_F(CompareWindowTest, ListsTheDifferencesOfThePairAsTarnoDiffDoes)
+{
+    CompareWindow* window = OpenPair();
+    ASSERT_TRUE(window);
+    QTreeWidget& tree = *window->Tree();
+    // The same list as the command line's JSON of the pair.
+    EXPECT_EQ(ComparisonReport::Json(window->Differences(), "old.eds", "new.eds"), ReadBytes(kPair + "expected.json"));
+    // Each difference has one row, told by its word and its icon.
+    size_t listed = 0;
+    for (QTreeWidgetItem* row : tree.findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+        if (const Difference* d = window->DifferenceOf(row)) {
+            ++listed;
+            EXPECT_TRUE(row->text(CompareWindow::ChangeColumn).endsWith(QString::fromLatin1(DifferenceKindWord(d->kind).data())));
+            EXPECT_FALSE(row->icon(CompareWindow::ChangeColumn).isNull());
+        }
+    EXPECT_EQ(listed, window->Differences().size());
+    EXPECT_EQ(Rows(tree),
+              (std::vector<std::string>{
+                  "[File]",
+                  "  comment | comment changed | Revision 1 of the valve | Revision 2 of the valve",
+                  "  ModDate",
+                  "    Last Modification Date | changed | 01-02-2020 | 03-04-2020",
+                  "  ModTime",
+                  "    Last Modification Time | changed | 10:00:00 | 11:00:00",
+                  "  Revision",
+                  "    EDS Revision | changed | 1.0 | 1.1",
+                  "[Device]",
+                  "  MinRev",
+                  "    Minor Revision | changed | 1 | 2",
+                  "[Params]",
+                  "  Param1",
+                  "    Default Value | changed | 10 | 20",
+                  "  Param2 | renumbered | Param2 | Param3",
+                  "  Param3 | renumbered | Param3 | Param4",
+                  "  Param4",
+                  "    comment | comment changed | the upper limit of the pressure | the upper limit of the pressure, in bar",
+                  "  Param2 | added | 0,,,0x0000,0xC7,2,\"Temperature\",\"C\",\"\",0,200,20,,,,,,,,,",
+                  "[Groups] | section removed | Group1",
+                  "[Device Classification] | section added | Class1",
+              }));
+}
+
+TEST_F(CompareWindowTest, FilterByKind)
+{
+    CompareWindow* window = OpenPair();
+    ASSERT_TRUE(window);
+    auto* renumbered = window->findChild<QCheckBox*>(QString::number(CompareWindow::kFirstFilterId + 3));
+    auto* comments = window->findChild<QCheckBox*>(QString::number(CompareWindow::kCommentsFilterId));
+    ASSERT_TRUE(renumbered && comments);
+    const size_t all = Rows(*window->Tree()).size();
+    renumbered->click();
+    comments->click();
+    for (const std::string& row : Rows(*window->Tree())) {
+        EXPECT_EQ(row.find("renumbered"), std::string::npos) << row;
+        EXPECT_EQ(row.find("comment"), std::string::npos) << row;
+    }
+    EXPECT_LT(Rows(*window->Tree()).size(), all);
+    EXPECT_NE(FromUi(window->findChild<QLabel*>(QString::number(CompareWindow::kSummaryId))->text()).find(" shown)"),
+              std::string::npos);
+}
+
+TEST_F(CompareWindowTest, DoubleClickShowsTheFormWithTheFieldFocused)
+{
+    CompareWindow* window = OpenPair();
+    ASSERT_TRUE(window);
+    QTreeWidget& tree = *window->Tree();
+    const struct {
+        QString parent;
+        QString row;
+        const char* form;
+        std::string item;
+        int control;
+    } cases[] = {
+        {QStringLiteral("Param1"), QStringLiteral("Default Value"), "ParamEntryForm", "Param1", ParamEntryForm::kDefaultId},
+        {QStringLiteral("Revision"), QStringLiteral("EDS Revision"), "FileForm", "File", FileForm::kRevisionId},
+    };
+    for (const auto& c : cases) {
+        QTreeWidgetItem* row = Find(tree, c.parent, c.row);
+        ASSERT_TRUE(row) << FromUi(c.row);
+        DoubleClick(tree, row);
+        EXPECT_EQ(frame->GetFormClass(), c.form);
+        ASSERT_TRUE(frame->GetFormPane());
+        EDSItem* shown = frame->GetFormPane()->GetHintItem();
+        ASSERT_TRUE(shown);
+        const std::string name = shown->IsSection() ? static_cast<Section*>(shown)->m_strSectionKeyword
+                                                    : static_cast<Entry*>(shown)->GetKeyword();
+        EXPECT_EQ(name, c.item);
+        EXPECT_EQ(frame->GetTreePane()->currentItem()->text(0).startsWith(ToUi(c.item)) ||
+                      frame->GetTreePane()->currentItem()->text(0).startsWith(QStringLiteral("[") + ToUi(c.item)),
+                  true);
+        QWidget* focused = frame->window()->focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), QString::number(c.control)) << FromUi(c.row);
+    }
+    // A renumbered entry's row goes to its new number.
+    QTreeWidgetItem* moved = Find(tree, QStringLiteral("[Params]"), QStringLiteral("Param2"));
+    ASSERT_TRUE(moved);
+    DoubleClick(tree, moved);
+    ASSERT_TRUE(frame->GetFormPane());
+    EXPECT_EQ(static_cast<Entry*>(frame->GetFormPane()->GetHintItem())->GetKeyword(), "Param3");
+}
+
+TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    CChildFrame* other = NewDocument(3);
+    ASSERT_TRUE(other);
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    std::vector<std::string> texts;
+    for (const CompareChoice& choice : CompareChoices(documents, *frame))
+        texts.push_back(FromUi(choice.text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"The file on disk: new.eds (shows the unsaved changes)",
+                                               "The open document " + other->GetDocument()->m_strEDSName,
+                                               "Another file..."}));
+    // A new document has no file on disk.
+    EXPECT_EQ(CompareChoices(documents, *other).front().kind, CompareChoice::Kind::OpenDocument);
+
+    // An edit not saved yet is what the file on disk lacks.
+    auto* param = dynamic_cast<ParamEntry*>(frame->GetDocument()->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
+    ASSERT_TRUE(param);
+    param->SetField(PF_DefaultValue, "25");
+    CompareWindow* window = CompareWithChoice(*frame, CompareChoices(documents, *frame).front());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
+    EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
+}
+
+TEST_F(CompareWindowTest, ATextThatDoesNotLoadOpensNoWindowAndSaysSo)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    std::string box;
+    script.Then([&box](QWidget* modal) {
+        box = FromUi(modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text());
+        ModalScript::AnswerAsUsual(modal);
+    });
+    EXPECT_EQ(ShowComparison(*frame, "", "empty.eds"), nullptr);
+    EXPECT_EQ(box, "empty.eds could not be compared: it does not load.\n\nThe file is empty.");
+}
+
+}  // namespace
