@@ -99,8 +99,11 @@ bool CTARNOApp::InitInstance(const QStringList& arguments)
         frame->ShowSplash();
 
     // No empty document at start; each file named on the command line (the desktop names every
-    // file chosen to open with TARNO) opens as if chosen, in the order given.
+    // file chosen to open with TARNO) opens as if chosen, in the order given, after the work an
+    // earlier run left unsaved was offered.
     frame->show();
+    if (m_pDocumentCommands)
+        m_pDocumentCommands->StartRecovery();
     for (const QString& file : parser.positionalArguments())
         OpenEDS(PathFromUi(file));
     return true;
@@ -141,6 +144,7 @@ void CTARNOApp::LoadSettings(QSettings& settings)
     m_settings.toolTips = ReadInt(settings, "ToolTips", 0);
     m_settings.optionExpertMode = ReadFlag(settings, "Option_ExpertMode", 0);
     m_settings.optionDispDescNames = ReadFlag(settings, "Option_DispDescNames", 1);
+    m_nRecoveryInterval = std::max(0, ReadInt(settings, "RecoveryInterval", kDefaultRecoveryInterval));
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     m_nSaveErrorCount = ReadInt(settings, "SaveError", 0);
@@ -155,6 +159,7 @@ void CTARNOApp::SaveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("ToolTips"), m_settings.toolTips);
     settings.setValue(QStringLiteral("Option_ExpertMode"), m_settings.optionExpertMode != 0 ? 1 : 0);
     settings.setValue(QStringLiteral("Option_DispDescNames"), m_settings.optionDispDescNames != 0 ? 1 : 0);
+    settings.setValue(QStringLiteral("RecoveryInterval"), m_nRecoveryInterval);
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     settings.setValue(QStringLiteral("SaveError"), m_nSaveErrorCount);
@@ -237,6 +242,14 @@ QString CTARNOApp::DesktopRecentlyUsedFile()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("recently-used.xbel"));
+}
+
+std::string CTARNOApp::RecoveryFolder() const
+{
+    if (!m_recoveryFolder.isEmpty())
+        return PathFromUi(m_recoveryFolder);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? std::string() : PathFromUi(QDir(data).filePath(QStringLiteral("recovery")));
 }
 
 std::string CTARNOApp::NextNewDocumentName()
@@ -393,13 +406,18 @@ void CTARNOApp::OnOptions()
     AuxNewOptionsDlg dialog(m_pMainFrame.get());
     dialog.m_bExpertMode = m_settings.optionExpertMode;
     dialog.m_bDispDescNames = m_settings.optionDispDescNames;
+    dialog.m_nRecoveryInterval = m_nRecoveryInterval;
     if (dialog.DoModal() != IDOK)
         return;
     bool namesChanged = dialog.m_bDispDescNames != m_settings.optionDispDescNames;
+    bool intervalChanged = dialog.m_nRecoveryInterval != m_nRecoveryInterval;
     m_settings.optionExpertMode = dialog.m_bExpertMode;
     m_settings.optionDispDescNames = dialog.m_bDispDescNames;
+    m_nRecoveryInterval = dialog.m_nRecoveryInterval;
     if (namesChanged && m_pDocumentCommands)
         m_pDocumentCommands->OnDisplayNamesChanged();
+    if (intervalChanged && m_pDocumentCommands)
+        m_pDocumentCommands->OnRecoveryIntervalChanged();
 }
 
 HelpWindow* CTARNOApp::MakeHelpWindow()

@@ -57,6 +57,15 @@ public:
     HostSettings m_settings;
     int m_nSaveErrorCount = 0;  // Statistics/SaveError
 
+    // ---- Recovery copies ----
+    // The seconds between two recovery copies of a document's unsaved work; 0 keeps none.
+    static constexpr int kDefaultRecoveryInterval = 30;
+    int m_nRecoveryInterval = kDefaultRecoveryInterval;
+    // The folder of the recovery copies: m_recoveryFolder when set (tests), else "recovery" in
+    // the user's data folder of the program.
+    std::string RecoveryFolder() const;
+    QString m_recoveryFolder;
+
     // ---- Recent files ----
     // Puts path, made absolute, first in the list of four (moving it up when it is there
     // already), and adds it to the desktop's recently-used list when m_recentlyUsedFile names

@@ -40,4 +40,11 @@ public:
     // The page of the user's guide that belongs to the form in front (F1), or empty when no
     // form is in front.
     virtual std::string HelpPageInFront() const { return {}; }
+
+    // At start, before any file is opened: offers the recovery copies that an earlier run left
+    // when it ended without closing its documents, then keeps copies of this run's unsaved
+    // work.
+    virtual void StartRecovery() {}
+    // The interval of the recovery copies was changed in the Options dialog.
+    virtual void OnRecoveryIntervalChanged() {}
 };

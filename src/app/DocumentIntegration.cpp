@@ -5,14 +5,24 @@
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
 #include "app/CompareWith.h"
+#include "app/CompareWindow.h"
+#include "app/Cp1252Text.h"
+#include "app/DiskChangeBar.h"
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
 #include "app/ItemCommands.h"
+#include "app/RecoveryDlg.h"
+#include "app/RecoveryKeeper.h"
+#include "app/CBrowseView.h"
 #include "document/CTARNODoc.h"
+#include "model/ReadRegularFile.h"
+#include "model/Section.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,6 +51,11 @@ void DocumentIntegration::Connect()
         return;
     m_bConnected = true;
     connect(main->GetMdiArea(), &QMdiArea::subWindowActivated, this, &DocumentIntegration::OnSubWindowActivated);
+    // Back from another program, which may have changed a file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            CheckFilesOnDisk();
+    });
 }
 
 CChildFrame* DocumentIntegration::FrameOf(const CTARNODoc* doc) const
@@ -94,11 +109,64 @@ CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
     m_app.m_strDocumentDirectory = doc->m_strDirectory;
     m_app.m_strLastIconPath.clear();
     auto* frame = new CChildFrame(*this, std::move(doc));
+    Attach(frame);
     CMainFrame* main = m_app.GetMainFrame();
     if (main) {
         QMdiSubWindow* window = main->AddDocumentWindow(frame);
         main->GetMdiArea()->setActiveSubWindow(window);
     }
+    return frame;
+}
+
+void DocumentIntegration::Attach(CChildFrame* frame)
+{
+    QPointer<CChildFrame> guarded(frame);
+    auto document = [guarded]() -> CTARNODoc* { return guarded ? guarded->GetDocument() : nullptr; };
+    if (m_recovery.IsStarted() && !KeeperOf(frame))
+        new RecoveryKeeper(
+            m_recovery, document, [this] { return m_app.m_nRecoveryInterval; },
+            [this](const QString& reason) { TellKeepFailed(reason); }, frame);
+    if (BarOf(frame))
+        return;
+    DiskChangeBar::Actions actions;
+    actions.reload = [this, guarded] {
+        if (guarded)
+            GuardedCall(m_host, "Reload", [&] { ReloadDocument(guarded); });
+    };
+    actions.compare = [this, guarded] {
+        if (guarded)
+            GuardedCall(m_host, "Compare", [&] { CompareWithDisk(guarded); });
+    };
+    auto* bar = new DiskChangeBar(document, actions, frame);
+    frame->SetTopBar(bar);
+}
+
+CChildFrame* DocumentIntegration::ShowLoaded(std::unique_ptr<CTARNODoc> doc, CChildFrame* replacing)
+{
+    CTARNODoc* loaded = doc.get();
+    CChildFrame* frame = nullptr;
+    auto* window = replacing ? qobject_cast<QMdiSubWindow*>(replacing->parentWidget()) : nullptr;
+    if (window) {
+        // The new document takes the old one's place: the same window, where it was and as
+        // large, in its place in the Window menu.
+        frame = new CChildFrame(*this, std::move(doc));
+        Attach(frame);
+        replacing->DropDocument();
+        window->setWidget(frame);
+        replacing->deleteLater();
+        frame->show();
+        if (CMainFrame* main = m_app.GetMainFrame())
+            main->GetMdiArea()->setActiveSubWindow(window);
+    } else {
+        frame = AddFrame(std::move(doc));
+    }
+    frame->SetTitle(loaded->TitleText());
+    // Cleared before the first form is shown: a form that changed the document on showing
+    // would otherwise go unnoticed, and its change unsaved without the close question.
+    loaded->SetModifiedFlag(false);
+    frame->ActivateFrame();
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->Rewatch();
     return frame;
 }
 
@@ -113,13 +181,7 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
     if (!doc)
         return;
     timer.restart();
-    CTARNODoc* loaded = doc.get();
-    CChildFrame* frame = AddFrame(std::move(doc));
-    frame->SetTitle(loaded->TitleText());
-    // Cleared before the first form is shown: a form that changed the document on showing
-    // would otherwise go unnoticed, and its change unsaved without the close question.
-    loaded->SetModifiedFlag(false);
-    frame->ActivateFrame();
+    ShowLoaded(std::move(doc));
     m_dLastWindowSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
@@ -264,6 +326,10 @@ bool DocumentIntegration::CanCloseMainWindow()
         if (!doc->PromptSaveChanges())
             return false;
     }
+    // Every document was saved or its changes given up: a clean exit leaves no copy.
+    for (CChildFrame* frame : m_frames)
+        if (RecoveryKeeper* keeper = KeeperOf(frame))
+            keeper->Discard();
     return true;
 }
 
@@ -293,4 +359,233 @@ void DocumentIntegration::OnSubWindowActivated(QMdiSubWindow* window)
         return;
     }
     GuardedCall(m_host, "CChildFrame::OnSetFocus", [frame] { frame->OnSetFocus(); });
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->Check(false);
+}
+
+// ---- Recovery copies and the file on disk ----
+
+RecoveryKeeper* DocumentIntegration::KeeperOf(const CChildFrame* frame)
+{
+    return frame ? frame->findChild<RecoveryKeeper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+DiskChangeBar* DocumentIntegration::BarOf(const CChildFrame* frame)
+{
+    return frame ? frame->findChild<DiskChangeBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void DocumentIntegration::OnModifiedChanged(CTARNODoc& doc)
+{
+    CChildFrame* frame = FrameOf(&doc);
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Wake();
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->OnModifiedChanged();
+}
+
+void DocumentIntegration::OnSaved(CTARNODoc& doc)
+{
+    CChildFrame* frame = FrameOf(&doc);
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Discard();
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->Rewatch();
+}
+
+void DocumentIntegration::OnFrameClosing(CChildFrame* frame)
+{
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Discard();
+}
+
+QString DocumentIntegration::KeepFailedText(const std::string& folder, const QString& reason)
+{
+    return QStringLiteral("TARNO cannot keep recovery copies of unsaved work in %1: %2.\n\n"
+                          "Work that is not saved is lost if TARNO or the computer stops. TARNO keeps trying, "
+                          "and says nothing more until a copy can be kept again.")
+        .arg(PathToUi(folder), reason);
+}
+
+void DocumentIntegration::TellKeepFailed(const QString& reason)
+{
+    // Not from inside the writer's report: once the events in hand are handled.
+    QTimer::singleShot(0, this, [this, reason] {
+        m_host.ShowMessage(FromUi(KeepFailedText(m_recovery.Folder(), reason)), MB_OK | MB_ICONEXCLAMATION);
+    });
+}
+
+void DocumentIntegration::StartRecovery()
+{
+    Connect();
+    std::string reason;
+    const std::string folder = m_app.RecoveryFolder();
+    if (folder.empty() || m_recovery.IsStarted())
+        return;
+    if (!m_recovery.Start(folder, reason)) {
+        m_host.ShowMessage(FromUi(KeepFailedText(folder, QString::fromStdString(reason))), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<RecoveryStore::LeftCopy> copies = m_recovery.FindLeftCopies();
+    if (!copies.empty()) {
+        RecoveryDlg::Actions actions;
+        actions.recover = [this](const RecoveryStore::LeftCopy& copy) { return RecoverCopy(copy); };
+        actions.discard = [this](const RecoveryStore::LeftCopy& copy) { return DiscardCopy(copy); };
+        actions.showDifferences = [this](const RecoveryStore::LeftCopy& copy) { return ShowCopyDifferences(copy); };
+        RecoveryDlg dialog(std::move(copies), actions, m_app.GetMainFrame());
+        dialog.DoModal();
+    }
+    // The comparisons asked for in the dialog, now that their windows can be used.
+    std::vector<QPointer<CChildFrame>> compared = std::move(m_compareAfterRecovery);
+    m_compareAfterRecovery.clear();
+    for (const QPointer<CChildFrame>& frame : compared)
+        if (frame)
+            GuardedCall(m_host, "Compare", [&] { CompareWithDisk(frame); });
+    m_recovery.ReleaseLeftSessions();
+    // The windows opened before the copies were kept keep copies from now on.
+    for (CChildFrame* frame : m_frames)
+        Attach(frame);
+}
+
+void DocumentIntegration::OnRecoveryIntervalChanged()
+{
+    for (CChildFrame* frame : m_frames)
+        if (RecoveryKeeper* keeper = KeeperOf(frame))
+            keeper->Wake();
+}
+
+bool DocumentIntegration::RecoverCopy(const RecoveryStore::LeftCopy& copy)
+{
+    bool recovered = false;
+    GuardedCall(m_host, "Recover", [&] {
+        const RecoveryHeader& header = copy.content.header;
+        if (copy.content.status != RecoveryContent::Status::Whole)
+            return;
+        Connect();
+        const std::string name =
+            header.path.empty() ? m_app.NextNewDocumentName() : CTARNODoc::GetFileNameOfPath(header.path);
+        std::unique_ptr<CTARNODoc> doc = OpenRecoveredEDS(header, copy.content.text, name, m_host);
+        if (!doc)
+            return;
+        CTARNODoc* loaded = doc.get();
+        CChildFrame* frame = AddFrame(std::move(doc));
+        frame->SetTitle(loaded->TitleText());
+        frame->ActivateFrame();
+        // The copy is the recovered document's from now on; one that cannot be moved stays
+        // where it is, and the document keeps a copy of its own at its first change.
+        const std::string adopted = m_recovery.Adopt(copy.path);
+        if (RecoveryKeeper* keeper = KeeperOf(frame); keeper && !adopted.empty())
+            keeper->TakeCopy(adopted);
+        if (DiskChangeBar* bar = BarOf(frame))
+            bar->Rewatch();
+        recovered = true;
+    });
+    return recovered;
+}
+
+bool DocumentIntegration::DiscardCopy(const RecoveryStore::LeftCopy& copy)
+{
+    return RecoveryStore::Remove(copy.path);
+}
+
+bool DocumentIntegration::ShowCopyDifferences(const RecoveryStore::LeftCopy& copy)
+{
+    if (!RecoverCopy(copy))
+        return false;
+    // The recovery dialog is modal: the comparison's window opens once it is closed.
+    if (CChildFrame* frame = ActiveFrame())
+        m_compareAfterRecovery.emplace_back(frame);
+    return true;
+}
+
+void DocumentIntegration::CompareWithDisk(CChildFrame* frame)
+{
+    CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    if (!doc || doc->m_strEDSPath.empty())
+        return;
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    CompareWithChoice(*frame, onDisk);
+}
+
+namespace {
+
+// An item of a document told by what names it in the file: its section's kind, number and
+// name, and an entry's keyword; found again in a document read anew.
+struct ItemPlace {
+    int kind = 0;
+    int instance = 0;
+    std::string section;
+    std::string entry;
+};
+
+ItemPlace PlaceOf(const CChildFrame& frame)
+{
+    ItemPlace place;
+    EDSItem* item = frame.GetSelectedItem();
+    CTARNODoc* doc = frame.GetDocument();
+    if (!item || !doc)
+        return place;
+    for (const auto& section : doc->m_sections) {
+        const bool isSection = section.get() == item;
+        const bool holds = !isSection && !item->IsSection() && section->IndexOfEntry(static_cast<Entry*>(item)) >= 0;
+        if (!isSection && !holds)
+            continue;
+        place.kind = section->GetSectionKind();
+        place.instance = section->m_nInstance;
+        place.section = section->m_strSectionKeyword;
+        if (holds)
+            place.entry = static_cast<Entry*>(item)->GetKeyword();
+        break;
+    }
+    return place;
+}
+
+EDSItem* FindPlace(const CTARNODoc& doc, const ItemPlace& place)
+{
+    if (place.section.empty())
+        return nullptr;
+    Section* section = doc.FindSectionByName(place.section);
+    if (!section)
+        section = doc.FindSection(place.kind, place.instance);
+    if (!section || place.entry.empty())
+        return section;
+    return section->FindEntryByKeyword(place.entry);
+}
+
+}  // namespace
+
+bool DocumentIntegration::ReloadDocument(CChildFrame* frame)
+{
+    CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    if (!doc || doc->m_strEDSPath.empty())
+        return false;
+    if (doc->IsModified() &&
+        m_host.ShowMessage("Reloading " + doc->m_strEDSName + " drops its unsaved changes. Reload it?",
+                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    const std::string path = doc->m_strEDSPath;
+    const ItemPlace place = PlaceOf(*frame);
+    // The document read anew takes the name the old one has.
+    m_app.m_openDocuments.RemoveOwner(doc);
+    std::unique_ptr<CTARNODoc> reread = OpenEDS(path, m_host);
+    if (!reread) {
+        m_host.AddOpenDocument(*doc);
+        return false;
+    }
+    // The unsaved changes were given up.
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Discard();
+    CTARNODoc* loaded = reread.get();
+    CChildFrame* shown = ShowLoaded(std::move(reread), frame);
+    if (EDSItem* item = FindPlace(*loaded, place))
+        shown->ShowItemForm(item, false);
+    return true;
+}
+
+void DocumentIntegration::CheckFilesOnDisk()
+{
+    for (CChildFrame* frame : m_frames)
+        if (DiskChangeBar* bar = BarOf(frame))
+            bar->Check(false);
 }

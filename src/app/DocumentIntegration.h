@@ -7,8 +7,10 @@
 #include "app/AppDocumentHost.h"
 #include "app/CopyBuffer.h"
 #include "app/DocumentCommands.h"
+#include "app/RecoveryStore.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -17,8 +19,10 @@
 class CChildFrame;
 class CTARNOApp;
 class CTARNODoc;
+class DiskChangeBar;
 class EDSItem;
 class QMdiSubWindow;
+class RecoveryKeeper;
 
 class DocumentIntegration : public QObject, public DocumentCommands {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
     void OnDisplayNamesChanged() override;
     bool CanCloseMainWindow() override;
     std::string HelpPageInFront() const override;
+    void StartRecovery() override;
+    void OnRecoveryIntervalChanged() override;
 
     // Copy Item: the item selected in the active window; Paste Item: into the active window.
     void OnCopyItem();
@@ -63,10 +69,45 @@ public:
     void OnDocumentDestroyed(CTARNODoc& doc);
     void OnFrameCreated(CChildFrame* frame);
     void OnFrameDestroyed(CChildFrame* frame);
+    void OnModifiedChanged(CTARNODoc& doc);
+    // doc was saved: its recovery copy goes, and its file is watched under its name now.
+    void OnSaved(CTARNODoc& doc);
+    // The user let the window of frame close (after the save question): its copy goes.
+    void OnFrameClosing(CChildFrame* frame);
+
+    // ---- Recovery copies and the file on disk ----
+    RecoveryStore& GetRecoveryStore() { return m_recovery; }
+    // The keeper of a window's recovery copy (null while copies are not kept) and the bar of
+    // its file on disk.
+    static RecoveryKeeper* KeeperOf(const CChildFrame* frame);
+    static DiskChangeBar* BarOf(const CChildFrame* frame);
+    // What the recovery dialog does with a copy left by an earlier run: true when it is dealt
+    // with. Recover opens it as a modified document of its file (the copy then is that
+    // document's copy); Discard deletes it; Show Differences recovers it and, once the dialog
+    // is closed, shows what differs from the file on disk.
+    bool RecoverCopy(const RecoveryStore::LeftCopy& copy);
+    bool DiscardCopy(const RecoveryStore::LeftCopy& copy);
+    bool ShowCopyDifferences(const RecoveryStore::LeftCopy& copy);
+    // Reads frame's file again into its window, after a question when the document has unsaved
+    // changes (which go); the selected item stays selected where the file still has it. False
+    // when the window keeps its document.
+    bool ReloadDocument(CChildFrame* frame);
+    // The document of frame against its file on disk, in the program's comparison.
+    void CompareWithDisk(CChildFrame* frame);
+    // Every window looks at its file again (the program got the focus back).
+    void CheckFilesOnDisk();
+    // Tells the user, once, why recovery copies cannot be kept.
+    void TellKeepFailed(const QString& reason);
+    // The text of that message.
+    static QString KeepFailedText(const std::string& folder, const QString& reason);
 
 private:
     // A window for doc in the main window, in front.
     CChildFrame* AddFrame(std::unique_ptr<CTARNODoc> doc);
+    // The recovery keeper and the file watch of a new window.
+    void Attach(CChildFrame* frame);
+    // The window of a document just read, in front (in place of replacing, for a reload).
+    CChildFrame* ShowLoaded(std::unique_ptr<CTARNODoc> doc, CChildFrame* replacing = nullptr);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void Connect();
 
@@ -75,4 +116,8 @@ private:
     CopyBuffer m_copyBuffer;
     std::vector<CChildFrame*> m_frames;
     bool m_bConnected = false;
+    // The recovered documents whose Show Differences waits for the recovery dialog to close.
+    std::vector<QPointer<CChildFrame>> m_compareAfterRecovery;
+    // Destroyed after the windows, whose copies it holds.
+    RecoveryStore m_recovery;
 };

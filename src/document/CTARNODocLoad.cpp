@@ -6,6 +6,7 @@
 
 #include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
+#include "document/RecoveryFile.h"
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
@@ -206,6 +207,11 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 
 void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
 {
+    if (m_nKnownEDSType >= 0 && m_nKnownEDSType <= 4) {
+        m_nEDSType = m_nKnownEDSType;
+        m_pDocumentHost->SetEDSTypeIndicator(m_nEDSType, m_bSafety);
+        return;
+    }
     EDSTypeChoice choice;
     choice.selectFormat = true;
     choice.safety = m_bSafety;
@@ -428,6 +434,9 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
                          "instance of TARNO.");
         return nullptr;
     }
+    // The file as it was before it was read: a change while it is read and loaded differs
+    // from it, and is noticed.
+    const DiskStamp before = DiskStamp::Of(path);
     NewEDSParser parser(host);
     if (!parser.ReadFile(path)) {
         host.ShowMessage("Could not open EDS", kStopBox);
@@ -440,9 +449,47 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
         return nullptr;
     doc->m_strEDSName = name;
     doc->m_strEDSPath = path;
+    // The bytes are hashed from the file once more (the reader keeps no copy of them); still
+    // the same size and time, they are taken for the bytes read.
+    const DiskStamp after = DiskStamp::WithHashOf(path);
+    doc->m_diskStamp = after.SameTimes(before) ? after : before;
     host.SetTitle(*doc, doc->TitleText());
     doc->SetModifiedFlag(false);
     host.AddRecentFile(path);
+    host.AddOpenDocument(*doc);
+    return doc;
+}
+
+std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::string_view text,
+                                            const std::string& name, DocumentHost& host)
+{
+    if (host.IsDocumentOpen(name)) {
+        host.ShowMessage("An EDS named " + name +
+                         " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "
+                         "instance of TARNO.");
+        return nullptr;
+    }
+    NewEDSParser parser(host);
+    if (!parser.ReadText(text)) {
+        host.ShowMessage("Could not open EDS", kStopBox);
+        return nullptr;
+    }
+    auto doc = header.path.empty()
+                   ? std::make_unique<CTARNODoc>(host)
+                   : std::make_unique<CTARNODoc>(host, CTARNODoc::GetDirectoryOfPath(header.path));
+    doc->OnNewDocument();
+    // The Safety flag follows the text, as when the text is opened once it is saved.
+    doc->m_nKnownEDSType = header.edsType;
+    doc->m_strDiskName = header.path.empty() ? std::string() : name;
+    if (!doc->LoadFromParser(&parser, header.path))
+        return nullptr;
+    doc->m_nKnownEDSType = -1;
+    doc->m_strEDSName = name;
+    doc->m_strEDSPath = header.path;
+    doc->m_diskStamp = header.disk;
+    host.SetTitle(*doc, doc->TitleText());
+    // What was kept was never saved.
+    doc->SetModifiedFlag(true);
     host.AddOpenDocument(*doc);
     return doc;
 }

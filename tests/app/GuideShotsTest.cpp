@@ -8,13 +8,18 @@
 #include "app/AppIcon.h"
 #include "app/CommandIds.h"
 #include "app/CompareWindow.h"
+#include "app/DiskChangeBar.h"
 #include "app/HelpWindow.h"
+#include "document/RecoveryFile.h"
 #include "model/ItemKind.h"
 #include "sections/params/ui/ParamEntryForm.h"
+#include "sections/identity/ui/FileForm.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
+#include <QThread>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -176,6 +181,38 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     app.OnCommand(FileNew);
     SaveNextDialog("options");
     app.OnCommand(Options);
+
+    // The valve terminal changed on disk while its window has unsaved changes: the bar.
+    FormDriver::Type(ShowItem(valve, SectionOf(valve, kSectionKindFile)), FileForm::kDescTextId,
+                     "Valve terminal, 16 valves");
+    const std::string valvePath = valve->GetDocument()->m_strEDSPath;
+    {
+        QFile file(QString::fromStdString(valvePath));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\n");
+    }
+    DiskChangeBar* bar = DocumentIntegration::BarOf(valve);
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < 200 && !bar->isVisibleTo(valve); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(bar->isVisibleTo(valve));
+    Save(app.GetMainFrame(), "disk-change-bar");
+    FormDriver::Click(bar, DiskChangeBar::kKeepMineId);
+
+    // The copies a run that ended without closing its documents left, offered at the next start.
+    app.m_recoveryFolder = QDir(dir.path()).filePath(QStringLiteral("recovery"));
+    QDir().mkpath(app.m_recoveryFolder);
+    RecoveryHeader header = RecoveryHeader::Of(*valve->GetDocument(), QDateTime::currentSecsSinceEpoch() - 90);
+    header.disk = DiskStamp::Of(valvePath);
+    const std::string copy = RecoveryFile::Bytes(header, valve->GetDocument()->BuildSaveBytes());
+    QFile left(QDir(app.m_recoveryFolder).filePath(QStringLiteral("4711-18f-0-1.tarno-recovery")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(copy.data(), static_cast<qint64>(copy.size()));
+    left.close();
+    SaveNextDialog("recovery-dialog");
+    documents.StartRecovery();
 
     // The file with an entry of every family: the sections the valve terminal lacks.
     CChildFrame* every = OpenMaximised("every-entry.eds");
