@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 
 class RecoveryDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "recovery.md#recovering-at-the-next-start")
 public:
     static constexpr int kListId = 1000;
     static constexpr int kRecoverId = 1001;

@@ -16,6 +16,7 @@
 #include "app/CommentDlg.h"
 #include "app/EDSTypeDlg.h"
 #include "app/NewSecDlg.h"
+#include "app/RecoveryDlg.h"
 #include "editors/ui/AddFixedBitDlg.h"
 #include "editors/ui/AuxAddConnManagerNDlg.h"
 #include "editors/ui/AuxAddEntryDlg.h"
@@ -103,6 +104,7 @@ const std::vector<const QMetaObject*>& DialogClasses()
         &NewSecDlg::staticMetaObject,
         &ObjectAuthorizationDetail::staticMetaObject,
         &RangesDlg::staticMetaObject,
+        &RecoveryDlg::staticMetaObject,
         &ServiceDescriptionDlg::staticMetaObject,
         &SetMDialog::staticMetaObject,
         &VendSpecEntryEditDlg::staticMetaObject};
