@@ -25,7 +25,7 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScopeGuard>
@@ -72,9 +72,11 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
         if (CMainFrame* main = GetApp().GetMainFrame())
             main->UpdateCommandStates();
     });
-    auto* layout = new QHBoxLayout(this);
+    // A column: the panes, and below them the find bar once it is asked for.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pSplitter);
+    layout->setSpacing(0);
+    layout->addWidget(m_pSplitter, 1);
     resize(760, 480);
     documents.OnFrameCreated(this);
 }

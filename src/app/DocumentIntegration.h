@@ -18,6 +18,9 @@ class CChildFrame;
 class CTARNOApp;
 class CTARNODoc;
 class EDSItem;
+class FindBar;
+class FindResultsPanel;
+class ProblemsPanel;
 class QMdiSubWindow;
 
 class DocumentIntegration : public QObject, public DocumentCommands {
@@ -64,15 +67,27 @@ public:
     void OnFrameCreated(CChildFrame* frame);
     void OnFrameDestroyed(CChildFrame* frame);
 
+    // The Problems list of the main window, made and docked when first asked for.
+    ProblemsPanel* GetProblemsPanel(bool make);
+    // The find bar of frame, made when first asked for; and the Find All list of the main window.
+    FindBar* GetFindBar(CChildFrame& frame);
+    FindResultsPanel* GetFindResults(bool make);
+
 private:
     // A window for doc in the main window, in front.
     CChildFrame* AddFrame(std::unique_ptr<CTARNODoc> doc);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void Connect();
+    // Check: the full check of the document in front, its findings into the Problems list.
+    void OnCheck(CChildFrame& frame);
+    // The finding the user chose in the error dialog: its place in the window in front.
+    void GoToFinding(const ErrorLogMessage& finding);
 
     CTARNOApp& m_app;
     AppDocumentHost m_host;
     CopyBuffer m_copyBuffer;
     std::vector<CChildFrame*> m_frames;
     bool m_bConnected = false;
+    ProblemsPanel* m_pProblems = nullptr;
+    FindResultsPanel* m_pFindResults = nullptr;
 };
