@@ -57,6 +57,8 @@ TEST_F(GoToPlaceTest, DISABLED_EveryNamedFieldOfEveryFormLeadsToItsControl)
     std::set<std::string> shownForms;
     // Form -> the positions of the fields it shows that the table of fields names not.
     std::map<std::string, std::set<int>> unnamed;
+    // Form -> the fields shown in a control that the form's rules disabled for the entry.
+    std::map<std::string, std::set<std::string>> disabled;
     int fieldsReached = 0;
     for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
         SCOPED_TRACE(file);
@@ -91,7 +93,15 @@ TEST_F(GoToPlaceTest, DISABLED_EveryNamedFieldOfEveryFormLeadsToItsControl)
                     EXPECT_EQ(frame->GetFormClass(), form) << name << ", " << keyword;
                     CGenericForm* shown = frame->GetFormPane();
                     ASSERT_TRUE(shown);
-                    EXPECT_TRUE(Focused(*frame, shown->FieldControl(field))) << name << ", " << keyword << ", " << field;
+                    QWidget* control = shown->FieldControl(field);
+                    // A control the form's rules disable for this entry (a Data Size that its
+                    // type decides, a Link Path of an entry not addressable) shows the field
+                    // but takes no focus.
+                    if (control && !control->isEnabled()) {
+                        disabled[form].insert(field);
+                        continue;
+                    }
+                    EXPECT_TRUE(Focused(*frame, control)) << name << ", " << keyword << ", " << field;
                     ++fieldsReached;
                 }
             }
@@ -105,6 +115,12 @@ TEST_F(GoToPlaceTest, DISABLED_EveryNamedFieldOfEveryFormLeadsToItsControl)
     EXPECT_TRUE(missing.empty()) << "forms no fixture shows: " << testing::PrintToString(missing);
     // The fields the table does not name: a hit in one of them shows its item's form, and the
     // focus stays where the form puts it.
+    for (const auto& [form, fields] : disabled) {
+        std::cout << "[ fields shown in a disabled control ] " << form << ":";
+        for (const std::string& field : fields)
+            std::cout << " \"" << field << "\"";
+        std::cout << "\n";
+    }
     for (const auto& [form, fields] : unnamed) {
         std::cout << "[ fields a hit shows by item only ] " << form << ":";
         for (int index : fields)
