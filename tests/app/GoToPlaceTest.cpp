@@ -48,10 +48,8 @@ protected:
     }
 };
 
-// Each form the fixtures cannot show, with the reason.
-const std::map<std::string, std::string> kFormsNotInFixtures = {};
 
-TEST_F(GoToPlaceTest, DISABLED_EveryNamedFieldOfEveryFormLeadsToItsControl)
+TEST_F(GoToPlaceTest, EveryNamedFieldOfEveryFormLeadsToItsControl)
 {
     ShowMainWindow();
     std::set<std::string> shownForms;
@@ -107,10 +105,27 @@ TEST_F(GoToPlaceTest, DISABLED_EveryNamedFieldOfEveryFormLeadsToItsControl)
             }
         }
     }
+    {
+        // No fixture has a numbered connection manager: a file with an empty one (beside the
+        // port and the main section it needs) shows its form.
+        const std::string path = QDir(dir.path()).filePath(QStringLiteral("numbered.eds")).toStdString();
+        std::string text = ReadBytes(TARNO_TEST_DATA_DIR "/check/files/errors.eds");
+        const size_t params = text.find("[Params]");
+        ASSERT_NE(params, std::string::npos);
+        text.insert(params, "[Port]\r\n        Port1 = TCP, \"A\", \"20 F5 24 01\", 1;\r\n\r\n"
+                            "[Connection Manager]\r\n\r\n[Connection Manager1]\r\n\r\n");
+        WriteBytes(path, text);
+        CChildFrame* frame = Open(path);
+        ASSERT_TRUE(frame);
+        for (EDSItem* item : ItemsInTree(*frame->GetDocument())) {
+            frame->ShowItemForm(item, false);
+            shownForms.insert(frame->GetFormClass());
+        }
+    }
     EXPECT_GT(fieldsReached, 50);
     std::set<std::string> missing;
     for (const std::string& form : FormFactory::Standard().Names())
-        if (!shownForms.count(form) && !kFormsNotInFixtures.count(form))
+        if (!shownForms.count(form))
             missing.insert(form);
     EXPECT_TRUE(missing.empty()) << "forms no fixture shows: " << testing::PrintToString(missing);
     // The fields the table does not name: a hit in one of them shows its item's form, and the

@@ -893,10 +893,19 @@ void ConnEntryForm2::OnCreateDecodePath()
 
 QWidget* ConnEntryForm2::FieldControl(std::string_view name) const
 {
-    if (name == "Trigger and Transport")
-        return findChild<QWidget*>(QString::number(kTriggerTextId));
-    if (name == "Connection Parameters")
-        return findChild<QWidget*>(QString::number(kParametersTextId));
+    // A proxy shows the bits of the two words as a text; a connection shows their lists.
+    for (const bool trigger : {true, false}) {
+        if (name != (trigger ? "Trigger and Transport" : "Connection Parameters"))
+            continue;
+        auto* text = Control<QWidget>(trigger ? kTriggerTextId : kParametersTextId);
+        if (text && !text->isHidden())
+            return text;
+        const Word word = trigger ? Word::Trigger : Word::Parameters;
+        for (const WordList& list : WordLists())
+            if (list.word == word)
+                return Control<QWidget>(list.id);
+        return text;
+    }
     // The fields of the properties, in the order of kProperties.
     static constexpr std::string_view kPropertyFields[] = {
         "O->T RPI",          "O->T Size",           "O->T Format",        "T->O RPI",

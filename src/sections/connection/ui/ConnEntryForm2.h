@@ -65,7 +65,8 @@ public:
 
     ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
-    // The rows of the form, the texts of the two bit fields, and the value of a property: its
+    // The rows of the form, the two words of bits (a proxy's text, a connection's first list),
+    // and the value of a property: its
     // line of the properties chosen, as a click would.
     QWidget* FieldControl(std::string_view name) const override;
 
