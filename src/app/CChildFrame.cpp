@@ -72,6 +72,7 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
         if (CMainFrame* main = GetApp().GetMainFrame())
             main->UpdateCommandStates();
     });
+    // A column: the panes, and below them the find bar once it is asked for.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

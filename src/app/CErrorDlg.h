@@ -24,6 +24,11 @@ public:
 
     explicit CErrorDlg(const CErrorLog& log, QWidget* parent = nullptr);
 
+    // The message (its index in the log) the user double-clicked to go to it, -1 for none: the
+    // dialog closes with Continue while a file is loaded, else with Cancel (a save is given up
+    // so that the finding can be put right).
+    int ChosenFinding() const { return m_chosen; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -34,4 +39,5 @@ private:
     void FitToMessages();
 
     QTreeWidget* m_list = nullptr;
+    int m_chosen = -1;
 };

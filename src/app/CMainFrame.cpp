@@ -53,6 +53,8 @@ constexpr CommandText kCommandTexts[] = {
     {CopyItem, "Copy the Item and put it on the TARNO Clipboard\nCopy Item"},
     {PasteItem, "Insert TARNO Clipboard contents\nPaste Item"},
     {ViewTextFile, "Show the current EDS as text\nView Text File"},
+    {ToolsCheck, "Check the document as a save does, without saving it\nCheck"},
+    {ViewProblems, "Show the findings of the last check\nProblems"},
     {HelpTopics, "List the help topics\nHelp Topics"},
     {HelpIndex, "List the help topics\nHelp Topics"},
     {AppAbout, "Show the version of TARNO\nAbout"},
@@ -154,6 +156,10 @@ void CMainFrame::CreateActions()
     // and without shortcuts, so the edit controls keep Ctrl+C and Ctrl+V.
     MakeAction(EditCopy, "&Copy", nullptr, QKeySequence::Copy)->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
     MakeAction(EditPaste, "&Paste", nullptr, QKeySequence::Paste)->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
+    MakeAction(EditFind, "&Find...", "Ctrl+F");
+    MakeAction(EditFindNext, "Find &Next", "F3");
+    MakeAction(EditFindPrev, "Find Pre&vious", "Shift+F3");
+    MakeAction(EditFindAll, "Find &All");
     MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
     MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
@@ -162,6 +168,10 @@ void CMainFrame::CreateActions()
     MakeAction(AddVendorEntry, "Add Vendor Entry")->setIcon(GlyphIcon(QStringLiteral("+V"), QColor(0, 128, 0)));
     MakeAction(EntryProperties, "Entry Properties")->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
     MakeAction(ViewTextFile, "View Text File")->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    MakeAction(ToolsCheck, "&Check", "F7")->setIcon(GlyphIcon(QStringLiteral("\u2713"), QColor(160, 0, 0)));
+    MakeAction(ViewProblems, "&Problems");
+    MakeAction(NextProblem, "Next Problem", "F8");
+    MakeAction(PrevProblem, "Previous Problem", "Shift+F8");
     MakeAction(ViewToolbar, "&Toolbar")->setCheckable(true);
     MakeAction(ViewStatusBar, "&Status Bar")->setCheckable(true);
     MakeAction(WindowCascade, "&Cascade");
@@ -213,6 +223,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = popup(kMenuNoDocument, "&View");
     view->addAction(m_actions[ViewToolbar]);
     view->addAction(m_actions[ViewStatusBar]);
+    view->addAction(m_actions[ViewProblems]);
     QMenu* help = popup(kMenuNoDocument, "&Help");
     help->addAction(m_actions[HelpTopics]);
     help->addSeparator();
@@ -226,10 +237,16 @@ void CMainFrame::CreateMenus()
     edit->addAction(m_actions[DeleteItem]);
     edit->addAction(m_actions[CopyItem]);
     edit->addAction(m_actions[PasteItem]);
+    edit->addSeparator();
+    for (int id : {EditFind, EditFindNext, EditFindPrev, EditFindAll})
+        edit->addAction(m_actions[id]);
     QMenu* eds = popup(kMenuDocument, "EDS");
     for (int id : {AddSection, AddEntry, AddVendorEntry, EntryProperties, ViewTextFile})
         eds->addAction(m_actions[id]);
     m_menus[kMenuDocument].push_back(view);
+    QMenu* tools = popup(kMenuDocument, "&Tools");
+    for (int id : {ToolsCheck, NextProblem, PrevProblem})
+        tools->addAction(m_actions[id]);
     QMenu* window = popup(kMenuDocument, "&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
     FillWindowList(window);
@@ -274,7 +291,7 @@ void CMainFrame::CreateToolBar()
                                                                {DeleteItem, CopyItem, PasteItem},
                                                                {AddSection, AddEntry, AddVendorEntry},
                                                                {EntryProperties},
-                                                               {ViewTextFile},
+                                                               {ViewTextFile, ToolsCheck},
                                                                {AppAbout, HelpTopics}}};
     bool first = true;
     for (const auto& group : groups) {

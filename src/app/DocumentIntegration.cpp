@@ -14,12 +14,21 @@
 #include "app/RecoveryDlg.h"
 #include "app/RecoveryKeeper.h"
 #include "app/CBrowseView.h"
+#include "app/FindBar.h"
+#include "app/FindResultsPanel.h"
+#include "app/GoToPlace.h"
+#include "app/ProblemsPanel.h"
 #include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
 #include "model/ReadRegularFile.h"
 #include "model/Section.h"
 
+#include <fmt/format.h>
+
 #include <QApplication>
+#include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -31,6 +40,7 @@ using namespace CommandId;
 
 DocumentIntegration::DocumentIntegration(CTARNOApp& app) : m_app(app), m_host(app, *this)
 {
+    m_host.goToFinding = [this](const ErrorLogMessage& finding) { GoToFinding(finding); };
 }
 
 DocumentIntegration::~DocumentIntegration()
@@ -86,6 +96,10 @@ void DocumentIntegration::OnFrameCreated(CChildFrame* frame)
 void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 {
     std::erase(m_frames, frame);
+    if (m_pProblems)
+        m_pProblems->ForgetFrame(frame);
+    if (m_pFindResults)
+        m_pFindResults->ForgetFrame(frame);
     // Its window leaves the area after this; then the pane names what is in front.
     QTimer::singleShot(0, this, &DocumentIntegration::ShowFrontDocumentType);
 }
@@ -220,6 +234,14 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
     case CopyItem:
     case PasteItem:
     case ViewTextFile:
+    case EditFind:
+    case EditFindNext:
+    case EditFindPrev:
+    case EditFindAll:
+    case ToolsCheck:
+    case ViewProblems:
+    case NextProblem:
+    case PrevProblem:
     case WindowSplit:
     case NextPane:
     case PrevPane:
@@ -246,9 +268,42 @@ bool DocumentIntegration::OnCommand(int commandId)
             return;
         case FileSave:
             doc->OnFileSave();
+            if (m_pProblems)
+                m_pProblems->ShowFindingsOf(frame);
             return;
         case FileSaveAs:
             doc->OnFileSaveAs();
+            if (m_pProblems)
+                m_pProblems->ShowFindingsOf(frame);
+            return;
+        case EditFind:
+            GetFindBar(*frame)->Open();
+            return;
+        case EditFindNext:
+        case EditFindPrev:
+            GetFindBar(*frame)->Step(commandId == EditFindNext ? 1 : -1);
+            return;
+        case EditFindAll: {
+            FindBar* bar = GetFindBar(*frame);
+            if (!bar->isVisible())
+                bar->Open();
+            bar->Search();
+            bar->findAll(*bar);
+            return;
+        }
+        case ToolsCheck:
+            OnCheck(*frame);
+            return;
+        case ViewProblems:
+            GetProblemsPanel(true)->ShowFindingsOf(frame);
+            GetProblemsPanel(true)->show();
+            GetProblemsPanel(true)->raise();
+            return;
+        case NextProblem:
+        case PrevProblem:
+            GetProblemsPanel(true)->ShowFindingsOf(frame);
+            GetProblemsPanel(true)->show();
+            GetProblemsPanel(true)->Step(commandId == NextProblem ? 1 : -1);
             return;
         case FileCompare:
             OnCompareWith(*this, *frame);
@@ -288,6 +343,79 @@ bool DocumentIntegration::OnCommand(int commandId)
         }
     });
     return handled;
+}
+
+void DocumentIntegration::GoToFinding(const ErrorLogMessage& finding)
+{
+    // The check that showed it runs on (a load makes its window after it): the finding is gone
+    // to once the command has ended, in the window then in front.
+    QTimer::singleShot(0, this, [this, finding] {
+        CChildFrame* frame = ActiveFrame();
+        if (!frame)
+            return;
+        const FieldAddress place = PlaceOfFinding(*frame->GetDocument(), finding);
+        if (place.section.empty())
+            m_host.SetStatusText("This finding is about the whole file: it has no item to go to.");
+        else
+            GoToPlace(*frame, place);
+    });
+}
+
+ProblemsPanel* DocumentIntegration::GetProblemsPanel(bool make)
+{
+    CMainFrame* main = m_app.GetMainFrame();
+    if (m_pProblems || !make || !main)
+        return m_pProblems;
+    m_pProblems = new ProblemsPanel(main);
+    m_pProblems->tellStatus = [this](const std::string& text) { m_host.SetStatusText(text); };
+    main->addDockWidget(Qt::BottomDockWidgetArea, m_pProblems);
+    // The panel goes with the main window; this object may outlive it in tests.
+    connect(m_pProblems, &QObject::destroyed, this, [this] { m_pProblems = nullptr; });
+    return m_pProblems;
+}
+
+FindBar* DocumentIntegration::GetFindBar(CChildFrame& frame)
+{
+    if (auto* bar = frame.findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
+        return bar;
+    auto* bar = new FindBar(frame);
+    if (auto* column = qobject_cast<QBoxLayout*>(frame.layout()))
+        column->addWidget(bar);
+    bar->tellStatus = [this](const std::string& text) { m_host.SetStatusText(text); };
+    bar->findAll = [this, &frame](FindBar& from) {
+        FindResultsPanel* panel = GetFindResults(true);
+        panel->Show(&frame, from.findChild<QLineEdit*>(QString::number(FindBar::kTextId))->text(), from.Result());
+        panel->show();
+        panel->raise();
+    };
+    return bar;
+}
+
+FindResultsPanel* DocumentIntegration::GetFindResults(bool make)
+{
+    CMainFrame* main = m_app.GetMainFrame();
+    if (m_pFindResults || !make || !main)
+        return m_pFindResults;
+    m_pFindResults = new FindResultsPanel(main);
+    main->addDockWidget(Qt::BottomDockWidgetArea, m_pFindResults);
+    connect(m_pFindResults, &QObject::destroyed, this, [this] { m_pFindResults = nullptr; });
+    return m_pFindResults;
+}
+
+void DocumentIntegration::OnCheck(CChildFrame& frame)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    frame.CommitForm();
+    CErrorLog log(m_host.Settings().optionExpertMode);
+    doc->Verify(&log, false);
+    ProblemsPanel* panel = GetProblemsPanel(true);
+    panel->Refresh(&frame);
+    panel->show();
+    panel->raise();
+    const int errors = log.GetCount(ES_Error);
+    const int warnings = log.GetCount(ES_Warning);
+    m_host.SetStatusText(errors + warnings == 0 ? std::string("Check Complete: no problems found")
+                                                : fmt::format("Check Complete: {} error(s), {} warning(s)", errors, warnings));
 }
 
 void DocumentIntegration::OnCopyItem()
@@ -361,6 +489,8 @@ void DocumentIntegration::OnSubWindowActivated(QMdiSubWindow* window)
     GuardedCall(m_host, "CChildFrame::OnSetFocus", [frame] { frame->OnSetFocus(); });
     if (DiskChangeBar* bar = BarOf(frame))
         bar->Check(false);
+    if (m_pProblems)
+        m_pProblems->ShowFindingsOf(frame);
 }
 
 // ---- Recovery copies and the file on disk ----

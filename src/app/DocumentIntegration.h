@@ -21,6 +21,9 @@ class CTARNOApp;
 class CTARNODoc;
 class DiskChangeBar;
 class EDSItem;
+class FindBar;
+class FindResultsPanel;
+class ProblemsPanel;
 class QMdiSubWindow;
 class RecoveryKeeper;
 
@@ -101,6 +104,12 @@ public:
     // The text of that message.
     static QString KeepFailedText(const std::string& folder, const QString& reason);
 
+    // The Problems list of the main window, made and docked when first asked for.
+    ProblemsPanel* GetProblemsPanel(bool make);
+    // The find bar of frame, made when first asked for; and the Find All list of the main window.
+    FindBar* GetFindBar(CChildFrame& frame);
+    FindResultsPanel* GetFindResults(bool make);
+
 private:
     // A window for doc in the main window, in front.
     CChildFrame* AddFrame(std::unique_ptr<CTARNODoc> doc);
@@ -110,6 +119,10 @@ private:
     CChildFrame* ShowLoaded(std::unique_ptr<CTARNODoc> doc, CChildFrame* replacing = nullptr);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void Connect();
+    // Check: the full check of the document in front, its findings into the Problems list.
+    void OnCheck(CChildFrame& frame);
+    // The finding the user chose in the error dialog: its place in the window in front.
+    void GoToFinding(const ErrorLogMessage& finding);
 
     CTARNOApp& m_app;
     AppDocumentHost m_host;
@@ -120,4 +133,6 @@ private:
     std::vector<QPointer<CChildFrame>> m_compareAfterRecovery;
     // Destroyed after the windows, whose copies it holds.
     RecoveryStore m_recovery;
+    ProblemsPanel* m_pProblems = nullptr;
+    FindResultsPanel* m_pFindResults = nullptr;
 };

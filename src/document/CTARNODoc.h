@@ -11,6 +11,7 @@
 #include "document/DocumentHost.h"
 #include "model/DiskStamp.h"
 #include "model/EDSDocument.h"
+#include "model/ErrorLogMessage.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,6 +99,10 @@ public:
     // checks, writes the log file and, with showDialog, shows the error dialog when anything
     // was logged.
     void Verify(CErrorLog* log, bool showDialog);
+    // The findings of the last Verify (of the load, a save or a check), for the list of problems
+    // that the document's window shows; counted up by each Verify.
+    const std::vector<ErrorLogMessage>& GetLastFindings() const { return m_lastFindings; }
+    unsigned GetCheckCount() const { return m_nChecks; }
 
     // ---- Saving ----
 
@@ -206,6 +211,8 @@ private:
     // from, then that of the text last written. The writer makes room for it at once rather
     // than copying a growing text again and again.
     size_t m_writtenSizeHint = 0;
+    std::vector<ErrorLogMessage> m_lastFindings;
+    unsigned m_nChecks = 0;
 };
 
 // Reads the file at path into a new document (the open command without its window): refuses a

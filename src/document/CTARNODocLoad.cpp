@@ -375,6 +375,8 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
     // parser keeps the lines of the file for whoever asks for them after the load.
     parser->ReleaseRows();
 
+    // Each finding of the check, and each place the user goes to from it, names its line.
+    NoteReadLines(*parser);
     Verify(&log, false);
     RenameLogFile(m_strDiskName, path);
     if (log.GetCount(3) == 0) {

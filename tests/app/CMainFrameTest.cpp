@@ -75,7 +75,8 @@ TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
                                             QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+P"),
                                             QStringLiteral("-"), QStringLiteral("Recent File"), QStringLiteral("-"),
                                             QStringLiteral("E&xit\tCtrl+Q")}));
-    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")}));
+    EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"),
+                                            QStringLiteral("&Problems")}));
     EXPECT_EQ(Items(menus[2]),
               (QStringList{QStringLiteral("&Help Topics"), QStringLiteral("-"), QStringLiteral("&About TARNO...")}));
     EXPECT_EQ(menus[2]->actions()[0]->objectName(), QStringLiteral("32792"));
@@ -104,22 +105,28 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
     window->setWindowTitle(QStringLiteral("Device.eds - New Description"));
     EXPECT_EQ(frame->GetMenuId(), CMainFrame::kMenuDocument);
     EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("EDS"),
-                                         QStringLiteral("&View"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+                                         QStringLiteral("&View"), QStringLiteral("&Tools"), QStringLiteral("&Window"),
+                                         QStringLiteral("&Help")}));
     const auto& menus = frame->GetMenus(CMainFrame::kMenuDocument);
     EXPECT_EQ(Items(menus[0]).mid(0, 5),
               (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close\tCtrl+F4"),
                            QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...\tCtrl+Shift+S")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
                                             QStringLiteral("-"), QStringLiteral("Delete Item"),
-                                            QStringLiteral("Copy Item"), QStringLiteral("Paste Item")}));
+                                            QStringLiteral("Copy Item"), QStringLiteral("Paste Item"),
+                                            QStringLiteral("-"), QStringLiteral("&Find...\tCtrl+F"),
+                                            QStringLiteral("Find &Next\tF3"), QStringLiteral("Find Pre&vious\tShift+F3"),
+                                            QStringLiteral("Find &All")}));
     EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add Section"), QStringLiteral("Add Entry"),
                                             QStringLiteral("Add Vendor Entry"), QStringLiteral("Entry Properties"),
                                             QStringLiteral("View Text File")}));
-    emit menus[4]->aboutToShow();
-    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("S&plit"),
+    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Check\tF7"), QStringLiteral("Next Problem\tF8"),
+                                            QStringLiteral("Previous Problem\tShift+F8")}));
+    emit menus[5]->aboutToShow();
+    EXPECT_EQ(Items(menus[5]), (QStringList{QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("S&plit"),
                                             QStringLiteral("-"),
                                             QStringLiteral("&1 Device.eds - New Description")}));
-    EXPECT_EQ(menus[5]->actions()[0]->objectName(), QStringLiteral("57667"));
+    EXPECT_EQ(menus[6]->actions()[0]->objectName(), QStringLiteral("57667"));
 
     window->close();
     QCoreApplication::processEvents();
@@ -152,7 +159,7 @@ TEST_F(CMainFrameTest, ToolBarButtonsAndAccelerators)
         ids << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
     EXPECT_EQ(ids.join(QLatin1Char(' ')),
               QStringLiteral("57600 57601 57603 | 57634 57637 | 32774 32785 32786 | 32771 32772 32773 | 32777 | "
-                             "32789 | 57664 32792"));
+                             "32789 32800 | 57664 32792"));
     EXPECT_EQ(frame->GetAction(AddSection)->statusTip(), QStringLiteral("Add a new section to the EDS file"));
     EXPECT_EQ(frame->GetAction(AddSection)->toolTip(), QStringLiteral("Add Section"));
     EXPECT_EQ(frame->GetAction(CopyItem)->statusTip(), QStringLiteral("Copy the Item and put it on the TARNO Clipboard"));

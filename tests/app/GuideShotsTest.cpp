@@ -9,6 +9,8 @@
 #include "app/CommandIds.h"
 #include "app/CompareWindow.h"
 #include "app/DiskChangeBar.h"
+#include "app/FindBar.h"
+#include "app/ProblemsPanel.h"
 #include "app/HelpWindow.h"
 #include "document/RecoveryFile.h"
 #include "model/ItemKind.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -236,6 +239,22 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     comparison->resize(960, 440);
     Save(comparison, "compare-window");
     comparison->close();
+
+    // A parameter file checked: the Problems list, and the find bar on a hit.
+    const QString errors = QDir(dir.path()).filePath(QStringLiteral("drive.eds"));
+    QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/check/files/errors.eds"), errors);
+    CChildFrame* checked = Open(errors.toStdString());
+    ASSERT_NE(checked, nullptr);
+    checked->parentWidget()->showMaximized();
+    app.OnCommand(ToolsCheck);
+    app.OnCommand(NextProblem);
+    app.OnCommand(EditFind);
+    if (auto* text = checked->findChild<QLineEdit*>(QString::number(FindBar::kTextId)))
+        text->setText(QStringLiteral("speed"));
+    app.OnCommand(EditFindNext);
+    Save(app.GetMainFrame(), "finding");
+    if (QWidget* problems = documents.GetProblemsPanel(false))
+        problems->close();
 
     // Every picture of the guide is made here, and nothing else: the guide's copy beside the
     // program holds the pictures of doc/images.
