@@ -4,12 +4,14 @@
 # scripts that make the package and the icons ask for their tools so).
 #   scripts/deps.sh [PACKAGE...]
 set -eu
-# nlohmann-json3-dev writes tarno-check's JSON and SARIF, libtomlplusplus-dev reads its configuration
-# file; python3-jsonschema validates its SARIF
-# in a test. The last five check the desktop entry, the AppStream metadata and the MIME package
-# that the install test installs.
-packages="cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev libmimalloc-dev libtomlplusplus-dev
-  nlohmann-json3-dev python3 python3-jsonschema
+# libglib2.0-dev writes the desktop's recently-used list (GLib comes with Qt's core library at
+# run time). nlohmann-json3-dev writes tarno-check's JSON and SARIF, libtomlplusplus-dev reads its
+# configuration file; python3-jsonschema validates its SARIF in a test. dpkg-dev gives the
+# hardening flags of every build (dpkg-buildflags) and, with file, lets the package test make the
+# Debian packages. The last five check the desktop entry, the AppStream metadata and the MIME
+# package that the install test installs.
+packages="cmake ninja-build g++ ccache pkg-config qt6-base-dev libglib2.0-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev libmimalloc-dev libtomlplusplus-dev
+  nlohmann-json3-dev python3 python3-jsonschema dpkg-dev file
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin $*"
 missing=""
 for p in $packages; do

@@ -71,6 +71,8 @@ public:
     SaveFileDialog(QWidget* parent, const DocumentHost::NameTest& refused)
         : QFileDialog(parent, QStringLiteral("Save As")), m_refused(refused)
     {
+        // F1 opens the guide there (DialogHelp.h).
+        setProperty("helpTopic", QStringLiteral("saving.md#saving"));
     }
 
     void accept() override
@@ -176,10 +178,16 @@ void AppDocumentHost::OnModifiedChanged(CTARNODoc& doc)
 {
     if (CChildFrame* frame = m_documents.FrameOf(&doc))
         frame->ShowModified();
+    m_documents.OnModifiedChanged(doc);
     // What the status bar reported last ("Save Complete") no longer holds after an edit.
     if (doc.IsModified())
         if (CMainFrame* main = m_app.GetMainFrame())
             main->SetStatusText(CMainFrame::kIdleMessage);
+}
+
+void AppDocumentHost::OnSaved(CTARNODoc& doc)
+{
+    m_documents.OnSaved(doc);
 }
 
 void AppDocumentHost::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)

@@ -41,6 +41,7 @@ public:
     void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override;
     void SetTitle(CTARNODoc& doc, const std::string& title) override;
     void OnModifiedChanged(CTARNODoc& doc) override;
+    void OnSaved(CTARNODoc& doc) override;
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
     void OnDocumentDestroyed(CTARNODoc& doc) override;
     // The document's window follows the change (tree, selection, form); the menus and the

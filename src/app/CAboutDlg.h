@@ -2,13 +2,15 @@
 // The about box: the program's name and version.
 
 #include "app/TarnoDialog.h"
+#include "TarnoVersion.h"
 
 #include <string>
 
-inline constexpr const char* kVersionText = "Version 3.40.20261008";
+inline constexpr const char* kVersionText = "Version " TARNO_VERSION;
 
 class CAboutDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "README.md#tarno-users-guide")
 public:
     static constexpr int kVersionId = 1406;
 

@@ -10,6 +10,7 @@ class QCheckBox;
 
 class CAuxMessageBox : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "opening.md#what-happens-while-a-file-is-read")
 public:
     static constexpr int kSetBitId = 1589;
     static constexpr int kMessageId = 1572;

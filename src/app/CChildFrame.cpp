@@ -27,7 +27,7 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScopeGuard>
@@ -75,9 +75,11 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
         if (CMainFrame* main = GetApp().GetMainFrame())
             main->UpdateCommandStates();
     });
-    auto* layout = new QHBoxLayout(this);
+    // A column: the panes, and below them the find bar once it is asked for.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pSplitter);
+    layout->setSpacing(0);
+    layout->addWidget(m_pSplitter, 1);
     resize(760, 480);
     documents.OnFrameCreated(this);
 }
@@ -564,8 +566,15 @@ void CChildFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_documents.OnFrameClosing(this);
     DropDocument(true);
     event->accept();
+}
+
+void CChildFrame::SetTopBar(QWidget* bar)
+{
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+        column->insertWidget(0, bar, 0);
 }
 
 void CChildFrame::SwitchPane()

@@ -118,6 +118,8 @@ public:
     // (0 for a separator): none without a network type or for the End Comment.
     void OnContextMenu(const QPoint& globalPos);
     std::vector<int> ContextMenuCommands() const;
+    // Puts bar above the panes (the bar of the file changed on disk).
+    void SetTopBar(QWidget* bar);
     // The close question; false keeps the window.
     bool SaveModified();
     // Forgets the document: tree and form let go of it, then it is destroyed (closed first, as

@@ -12,6 +12,7 @@ class QListWidget;
 
 class CEntryProp : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "items.md#entry-properties")
 public:
     static constexpr int kNumberId = 1369;
     static constexpr int kGroupId = 1370;

@@ -82,6 +82,13 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     (loading ? next : cancel)->setFocus();
     connect(next, &QPushButton::clicked, this, [this] { done(kContinueId); });
     connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this, loading](QTreeWidgetItem* row) {
+        m_chosen = m_list->indexOfTopLevelItem(row);
+        if (loading)
+            done(kContinueId);
+        else
+            reject();
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -15,6 +15,7 @@ class QTreeWidget;
 
 class CErrorDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "checking.md#the-errors-dialog")
 public:
     static constexpr int kListId = 1000;
     static constexpr int kFixId = 1;  // never shown
@@ -22,6 +23,11 @@ public:
     static constexpr int kCancelId = IDCANCEL;
 
     explicit CErrorDlg(const CErrorLog& log, QWidget* parent = nullptr);
+
+    // The message (its index in the log) the user double-clicked to go to it, -1 for none: the
+    // dialog closes with Continue while a file is loaded, else with Cancel (a save is given up
+    // so that the finding can be put right).
+    int ChosenFinding() const { return m_chosen; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,4 +39,5 @@ private:
     void FitToMessages();
 
     QTreeWidget* m_list = nullptr;
+    int m_chosen = -1;
 };

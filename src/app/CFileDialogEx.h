@@ -8,6 +8,7 @@
 
 class CFileDialogEx : public QFileDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "opening.md#opening-a-file")
 public:
     static constexpr int kDescriptionId = 1300;
     static constexpr int kSizeId = 1349;

@@ -11,6 +11,7 @@ class QTreeWidget;
 
 class CLinkListDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "items.md#delete-item")
 public:
     static constexpr int kListId = 1358;
     static constexpr int kKeywordId = 1376;

@@ -60,6 +60,8 @@ constexpr CommandText kCommandTexts[] = {
     {CopyItem, "Copy the Item and put it on the TARNO Clipboard\nCopy Item"},
     {PasteItem, "Insert TARNO Clipboard contents\nPaste Item"},
     {ViewTextFile, "Show the current EDS as text\nView Text File"},
+    {ToolsCheck, "Check the document as a save does, without saving it\nCheck"},
+    {ViewProblems, "Show the findings of the last check\nProblems"},
     {HelpTopics, "List the help topics\nHelp Topics"},
     {HelpIndex, "List the help topics\nHelp Topics"},
     {AppAbout, "Show the version of TARNO\nAbout"},
@@ -153,9 +155,15 @@ CMainFrame::~CMainFrame()
         window->disconnect(this);
 }
 
-QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* shortcut)
+QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* shortcut,
+                               QKeySequence::StandardKey shownKey)
 {
-    auto* action = new QAction(QString::fromLatin1(caption), this);
+    // A menu writes an action's key beside its caption as the platform writes keys ("Ctrl+P").
+    // A key that belongs to someone else is only shown, written in the same way.
+    QString text = QString::fromLatin1(caption);
+    if (shownKey != QKeySequence::UnknownKey)
+        text += QLatin1Char('\t') + QKeySequence(shownKey).toString(QKeySequence::NativeText);
+    auto* action = new QAction(text, this);
     action->setObjectName(QString::number(commandId));
     if (shortcut)
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -176,32 +184,39 @@ QAction* CMainFrame::MakeAction(int commandId, const char* caption, const char* 
 void CMainFrame::CreateActions()
 {
     QStyle* look = style();
-    MakeAction(FileNew, "&New\tCtrl+N", "Ctrl+N")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    MakeAction(FileOpen, "&Open...\tCtrl+O", "Ctrl+O")->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    MakeAction(FileNew, "&New", "Ctrl+N")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    MakeAction(FileOpen, "&Open...", "Ctrl+O")->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
     // Ctrl+F4 closes a document window as everywhere on the desktop; Ctrl+W as in most
     // programs of its desktops.
-    MakeAction(FileClose, "&Close\tCtrl+F4")
+    MakeAction(FileClose, "&Close")
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    MakeAction(FileSave, "&Save\tCtrl+S", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    MakeAction(FileSaveAs, "Save &As...");
+    MakeAction(FileSave, "&Save", "Ctrl+S")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    MakeAction(FileSaveAs, "Save &As...", "Ctrl+Shift+S");
     MakeAction(FileCompare, "Co&mpare With...");
-    MakeAction(Options, "O&ptions\tCtrl+p", "Ctrl+P");
-    MakeAction(AppExit, "E&xit\tAlt+F4");
+    MakeAction(Options, "O&ptions", "Ctrl+P");
+    MakeAction(AppExit, "E&xit", "Ctrl+Q");
     // Copy and Paste of the system clipboard are shown but have no handler: never enabled,
     // and without shortcuts, so the edit controls keep Ctrl+C and Ctrl+V.
-    MakeAction(EditCopy, "&Copy\tCtrl+C")->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
-    MakeAction(EditPaste, "&Paste\tCtrl+V")->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
-    // The desktop's keys: Ctrl+Z, and Ctrl+Y beside Ctrl+Shift+Z on every desktop.
-    QAction* undo = MakeAction(EditUndo, "&Undo\tCtrl+Z");
+    MakeAction(EditCopy, "&Copy", nullptr, QKeySequence::Copy)->setIcon(GlyphIcon(QStringLiteral("C"), Qt::darkGray));
+    MakeAction(EditPaste, "&Paste", nullptr, QKeySequence::Paste)->setIcon(GlyphIcon(QStringLiteral("P"), Qt::darkGray));
+    // The desktop's keys: Ctrl+Z, and Ctrl+Y beside Ctrl+Shift+Z on every desktop; the menu
+    // writes the first of them beside the caption.
+    QAction* undo = MakeAction(EditUndo, "&Undo");
     undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
     undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), DrawnUndoIcon(false)));
-    QAction* redo = MakeAction(EditRedo, "&Redo\tCtrl+Y");
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+    QAction* redo = MakeAction(EditRedo, "&Redo");
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    QList<QKeySequence> desktopKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    desktopKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (const QKeySequence& key : desktopKeys)
         if (!redoKeys.contains(key))
             redoKeys.append(key);
     redo->setShortcuts(redoKeys);
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), DrawnUndoIcon(true)));
+    MakeAction(EditFind, "&Find...", "Ctrl+F");
+    MakeAction(EditFindNext, "Find &Next", "F3");
+    MakeAction(EditFindPrev, "Find Pre&vious", "Shift+F3");
+    MakeAction(EditFindAll, "Find &All");
     MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
     MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
@@ -210,6 +225,10 @@ void CMainFrame::CreateActions()
     MakeAction(AddVendorEntry, "Add Vendor Entry")->setIcon(GlyphIcon(QStringLiteral("+V"), QColor(0, 128, 0)));
     MakeAction(EntryProperties, "Entry Properties")->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
     MakeAction(ViewTextFile, "View Text File")->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    MakeAction(ToolsCheck, "&Check", "F7")->setIcon(GlyphIcon(QStringLiteral("\u2713"), QColor(160, 0, 0)));
+    MakeAction(ViewProblems, "&Problems");
+    MakeAction(NextProblem, "Next Problem", "F8");
+    MakeAction(PrevProblem, "Previous Problem", "Shift+F8");
     MakeAction(ViewToolbar, "&Toolbar")->setCheckable(true);
     MakeAction(ViewStatusBar, "&Status Bar")->setCheckable(true);
     MakeAction(ViewUndoHistory, "Undo &History")->setCheckable(true);
@@ -263,6 +282,7 @@ void CMainFrame::CreateMenus()
     view->addAction(m_actions[ViewToolbar]);
     view->addAction(m_actions[ViewStatusBar]);
     view->addAction(m_actions[ViewUndoHistory]);
+    view->addAction(m_actions[ViewProblems]);
     QMenu* help = popup(kMenuNoDocument, "&Help");
     help->addAction(m_actions[HelpTopics]);
     help->addSeparator();
@@ -279,10 +299,16 @@ void CMainFrame::CreateMenus()
     edit->addAction(m_actions[DeleteItem]);
     edit->addAction(m_actions[CopyItem]);
     edit->addAction(m_actions[PasteItem]);
+    edit->addSeparator();
+    for (int id : {EditFind, EditFindNext, EditFindPrev, EditFindAll})
+        edit->addAction(m_actions[id]);
     QMenu* eds = popup(kMenuDocument, "EDS");
     for (int id : {AddSection, AddEntry, AddVendorEntry, EntryProperties, ViewTextFile})
         eds->addAction(m_actions[id]);
     m_menus[kMenuDocument].push_back(view);
+    QMenu* tools = popup(kMenuDocument, "&Tools");
+    for (int id : {ToolsCheck, NextProblem, PrevProblem})
+        tools->addAction(m_actions[id]);
     QMenu* window = popup(kMenuDocument, "&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
     FillWindowList(window);
@@ -328,7 +354,7 @@ void CMainFrame::CreateToolBar()
                                                                {DeleteItem, CopyItem, PasteItem},
                                                                {AddSection, AddEntry, AddVendorEntry},
                                                                {EntryProperties},
-                                                               {ViewTextFile},
+                                                               {ViewTextFile, ToolsCheck},
                                                                {AppAbout, HelpTopics}}};
     bool first = true;
     for (const auto& group : groups) {
@@ -545,7 +571,7 @@ QString CMainFrame::UndoCommandText(int commandId, const std::string& label)
     QString text = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
     if (!label.empty())
         text += QLatin1Char(' ') + ToUi(label).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return text + (undo ? QStringLiteral("\tCtrl+Z") : QStringLiteral("\tCtrl+Y"));
+    return text;
 }
 
 void CMainFrame::UpdateCommandStates()

@@ -6,6 +6,7 @@
 // to the application object, which handles it or hands it to the document integration.
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QRect>
 
@@ -66,7 +67,7 @@ public:
     QAction* GetAction(int commandId) const;
     // View > Undo History: the dock that lists the steps of the document in front.
     UndoHistoryDock* GetUndoHistory() const { return m_undoHistory; }
-    // "&Undo Default Value\tCtrl+Z", or "&Undo\tCtrl+Z" without a label; Redo alike.
+    // "&Undo Default Value", or "&Undo" without a label; Redo alike (the menu writes the key).
     static QString UndoCommandText(int commandId, const std::string& label);
     // The id of the menu shown now (128 or 129) and its popups.
     int GetMenuId() const { return m_nMenuId; }
@@ -98,7 +99,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QAction* MakeAction(int commandId, const char* caption, const char* shortcut = nullptr);
+    // An action of the command with its caption and key; shownKey is a key shown beside the
+    // caption that the action does not take.
+    QAction* MakeAction(int commandId, const char* caption, const char* shortcut = nullptr,
+                        QKeySequence::StandardKey shownKey = QKeySequence::UnknownKey);
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

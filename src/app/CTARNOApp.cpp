@@ -6,18 +6,24 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/Cp1252Text.h"
+#include "app/DialogHelp.h"
 #include "app/DocumentCommands.h"
 #include "app/EDSTypeDlg.h"
 #include "app/GuardedCall.h"
 #include "app/HelpWindow.h"
+#include "app/RecentlyUsed.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMimeDatabase>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <fmt/printf.h>
 
@@ -86,14 +92,18 @@ bool CTARNOApp::InitInstance(const QStringList& arguments)
     }
 
     CMainFrame* frame = CreateMainFrame();
+    InstallDialogHelp();
     if (std::unique_ptr<QSettings> settings = OpenSettings())
         LoadWindowSettings(*settings);
     if (m_bShowSplash)
         frame->ShowSplash();
 
     // No empty document at start; each file named on the command line (the desktop names every
-    // file chosen to open with TARNO) opens as if chosen, in the order given.
+    // file chosen to open with TARNO) opens as if chosen, in the order given, after the work an
+    // earlier run left unsaved was offered.
     frame->show();
+    if (m_pDocumentCommands)
+        m_pDocumentCommands->StartRecovery();
     for (const QString& file : parser.positionalArguments())
         OpenEDS(PathFromUi(file));
     return true;
@@ -134,6 +144,7 @@ void CTARNOApp::LoadSettings(QSettings& settings)
     m_settings.toolTips = ReadInt(settings, "ToolTips", 0);
     m_settings.optionExpertMode = ReadFlag(settings, "Option_ExpertMode", 0);
     m_settings.optionDispDescNames = ReadFlag(settings, "Option_DispDescNames", 1);
+    m_nRecoveryInterval = std::max(0, ReadInt(settings, "RecoveryInterval", kDefaultRecoveryInterval));
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     m_nSaveErrorCount = ReadInt(settings, "SaveError", 0);
@@ -148,6 +159,7 @@ void CTARNOApp::SaveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("ToolTips"), m_settings.toolTips);
     settings.setValue(QStringLiteral("Option_ExpertMode"), m_settings.optionExpertMode != 0 ? 1 : 0);
     settings.setValue(QStringLiteral("Option_DispDescNames"), m_settings.optionDispDescNames != 0 ? 1 : 0);
+    settings.setValue(QStringLiteral("RecoveryInterval"), m_nRecoveryInterval);
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     settings.setValue(QStringLiteral("SaveError"), m_nSaveErrorCount);
@@ -188,7 +200,8 @@ void CTARNOApp::LoadRecentFileList(QSettings& settings)
     settings.beginGroup(QString::fromLatin1(kRecentFileGroup));
     for (int i = 1; i <= kRecentFileCount; ++i) {
         QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!path.isEmpty())
+        // A relative path of an older list names a file of whatever folder was current then.
+        if (!path.isEmpty() && QDir::isAbsolutePath(path))
             m_recentFiles.push_back(PathFromUi(path));
     }
     settings.endGroup();
@@ -203,14 +216,45 @@ void CTARNOApp::SaveRecentFileList(QSettings& settings) const
     settings.endGroup();
 }
 
-void CTARNOApp::AddToRecentFileList(const std::string& path)
+void CTARNOApp::AddToRecentFileList(const std::string& givenPath)
 {
+    // A file named on the command line is named relative to the folder TARNO started in; the
+    // list outlives that folder.
+    const QString absolute = QDir::cleanPath(QFileInfo(PathToUi(givenPath)).absoluteFilePath());
+    const std::string path = PathFromUi(absolute);
     std::erase(m_recentFiles, path);
     m_recentFiles.insert(m_recentFiles.begin(), path);
     if (m_recentFiles.size() > static_cast<size_t>(kRecentFileCount))
         m_recentFiles.resize(kRecentFileCount);
     if (m_pMainFrame)
         m_pMainFrame->UpdateRecentFileItems();
+    if (m_recentlyUsedFile.isEmpty())
+        return;
+    // An EDS is known to the desktop by the MIME type the package installs; other files by
+    // what the desktop takes them for.
+    QString mimeType = QStringLiteral("application/x-eds");
+    if (!absolute.endsWith(QStringLiteral(".eds"), Qt::CaseInsensitive))
+        mimeType = QMimeDatabase().mimeTypeForFile(absolute).name();
+    std::string error;
+    // The desktop's list is a convenience: a list that cannot be written costs the user nothing
+    // of the file, and is not worth a box.
+    if (!RecentlyUsed::AddFile(PathFromUi(m_recentlyUsedFile), path, mimeType.toStdString(),
+                               kAppTitle, "tarno %f", error))
+        qWarning("The desktop's list of recent files was not updated: %s", error.c_str());
+}
+
+QString CTARNOApp::DesktopRecentlyUsedFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("recently-used.xbel"));
+}
+
+std::string CTARNOApp::RecoveryFolder() const
+{
+    if (!m_recoveryFolder.isEmpty())
+        return PathFromUi(m_recoveryFolder);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? std::string() : PathFromUi(QDir(data).filePath(QStringLiteral("recovery")));
 }
 
 std::string CTARNOApp::NextNewDocumentName()
@@ -368,23 +412,34 @@ void CTARNOApp::OnOptions()
     AuxNewOptionsDlg dialog(m_pMainFrame.get());
     dialog.m_bExpertMode = m_settings.optionExpertMode;
     dialog.m_bDispDescNames = m_settings.optionDispDescNames;
+    dialog.m_nRecoveryInterval = m_nRecoveryInterval;
     if (dialog.DoModal() != IDOK)
         return;
     bool namesChanged = dialog.m_bDispDescNames != m_settings.optionDispDescNames;
+    bool intervalChanged = dialog.m_nRecoveryInterval != m_nRecoveryInterval;
     m_settings.optionExpertMode = dialog.m_bExpertMode;
     m_settings.optionDispDescNames = dialog.m_bDispDescNames;
+    m_nRecoveryInterval = dialog.m_nRecoveryInterval;
     if (namesChanged && m_pDocumentCommands)
         m_pDocumentCommands->OnDisplayNamesChanged();
+    if (intervalChanged && m_pDocumentCommands)
+        m_pDocumentCommands->OnRecoveryIntervalChanged();
+}
+
+HelpWindow* CTARNOApp::MakeHelpWindow()
+{
+    QFileInfo contents(PathToUi(m_strHelpFile));
+    if (!contents.isFile())
+        return nullptr;
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new HelpWindow(contents.absolutePath(), m_pMainFrame.get());
+    return m_pHelpWindow;
 }
 
 bool CTARNOApp::ShowHelp(const std::string& page)
 {
-    QFileInfo contents(PathToUi(m_strHelpFile));
-    if (!contents.isFile())
-        return false;
-    if (!m_pHelpWindow)
-        m_pHelpWindow = new HelpWindow(contents.absolutePath(), m_pMainFrame.get());
-    return m_pHelpWindow->ShowPage(PathToUi(page)) || m_pHelpWindow->ShowPage({});
+    HelpWindow* help = MakeHelpWindow();
+    return help && (help->ShowPage(PathToUi(page)) || help->ShowPage({}));
 }
 
 HelpWindow* CTARNOApp::GetHelpWindow() const
@@ -402,6 +457,46 @@ void CTARNOApp::OnHelp(const std::string& page)
 {
     if (!ShowHelp(page))
         m_host.ShowError("Failed to launch help.", 0);
+}
+
+void CTARNOApp::InstallDialogHelp()
+{
+    if (m_pDialogHelpKeys)
+        return;
+    m_pDialogHelpKeys = std::make_unique<DialogHelpKeys>(
+        [this](QWidget* dialog, const QString& topic) { OnDialogHelp(dialog, topic); });
+    qApp->installEventFilter(m_pDialogHelpKeys.get());
+}
+
+void CTARNOApp::OnDialogHelp(QWidget* dialog, const QString& topic)
+{
+    HelpWindow* help = MakeHelpWindow();
+    if (!help) {
+        m_host.ShowError("Failed to launch help.", 0);
+        return;
+    }
+    auto* modal = qobject_cast<QDialog*>(dialog);
+    if (modal && modal->isModal() && help->parentWidget() != modal) {
+        // Moved to another parent, a window is hidden; one that was shown comes back where it
+        // was.
+        auto moveTo = [](HelpWindow* window, QWidget* parent) {
+            const bool shown = window->isVisible();
+            const QRect placed = window->geometry();
+            window->setParent(parent, window->windowFlags());
+            if (shown) {
+                window->setGeometry(placed);
+                window->show();
+            }
+        };
+        QPointer<QWidget> owner = help->parentWidget();
+        moveTo(help, modal);
+        QObject::connect(
+            modal, &QDialog::finished, help,
+            [this, help, owner, moveTo] { moveTo(help, owner ? owner.data() : m_pMainFrame.get()); },
+            Qt::SingleShotConnection);
+    }
+    if (!help->ShowPage(topic))
+        help->ShowPage({});
 }
 
 void CTARNOApp::OnAppAbout()

@@ -20,6 +20,7 @@ class CMainFrame;
 class DocumentCommands;
 class HelpWindow;
 class QSettings;
+class QWidget;
 
 class CTARNOApp {
 public:
@@ -56,10 +57,26 @@ public:
     HostSettings m_settings;
     int m_nSaveErrorCount = 0;  // Statistics/SaveError
 
+    // ---- Recovery copies ----
+    // The seconds between two recovery copies of a document's unsaved work; 0 keeps none.
+    static constexpr int kDefaultRecoveryInterval = 30;
+    int m_nRecoveryInterval = kDefaultRecoveryInterval;
+    // The folder of the recovery copies: m_recoveryFolder when set (tests), else "recovery" in
+    // the user's data folder of the program.
+    std::string RecoveryFolder() const;
+    QString m_recoveryFolder;
+
     // ---- Recent files ----
-    // Puts path first in the list of four (moving it up when it is there already).
+    // Puts path, made absolute, first in the list of four (moving it up when it is there
+    // already), and adds it to the desktop's recently-used list when m_recentlyUsedFile names
+    // one.
     void AddToRecentFileList(const std::string& path);
     const std::vector<std::string>& GetRecentFiles() const { return m_recentFiles; }
+    // The desktop's recently-used list (recently-used.xbel); empty, none is written (the
+    // program sets it, tests that want it set it to a file of theirs).
+    QString m_recentlyUsedFile;
+    // recently-used.xbel in the user's data folder ($XDG_DATA_HOME, or ~/.local/share).
+    static QString DesktopRecentlyUsedFile();
 
     // ---- Open documents ----
     bool IsDocumentOpen(const std::string& name) const { return m_openDocuments.IsDocumentOpen(name); }
@@ -112,6 +129,12 @@ public:
     // Help Topics of the document menu and the help keys: the guide at page (a file name of
     // the guide's folder; its first page when empty), or "Failed to launch help.".
     void OnHelp(const std::string& page);
+    // F1 in a dialog: the guide at the dialog's topic ("page.md#heading"). The guide is lent to
+    // the dialog while it is open, since a modal dialog blocks every other window, and is the
+    // main window's again when the dialog closes.
+    void OnDialogHelp(QWidget* dialog, const QString& topic);
+    // Lets F1 in every dialog open the guide (InitInstance does this; tests may do it alone).
+    void InstallDialogHelp();
     void OnAppAbout();
 
 private:
@@ -119,8 +142,11 @@ private:
     // Shows the guide at page, or at its first page when there is no such page; false when
     // there is no guide.
     bool ShowHelp(const std::string& page);
+    // The help window, made at the first call; null when there is no guide.
+    HelpWindow* MakeHelpWindow();
 
     QtHost m_host;
+    std::unique_ptr<QObject> m_pDialogHelpKeys;
     std::vector<std::string> m_recentFiles;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     DocumentCommands* m_pDocumentCommands = nullptr;

@@ -20,6 +20,10 @@ inline constexpr int EditCopy = 57634;   // offered but never enabled
 inline constexpr int EditPaste = 57637;  // offered but never enabled
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
+inline constexpr int EditFind = 32804;       // Ctrl+F: the find bar
+inline constexpr int EditFindNext = 32805;   // F3
+inline constexpr int EditFindPrev = 32806;   // Shift+F3
+inline constexpr int EditFindAll = 32807;
 
 // EDS item commands
 inline constexpr int AddSection = 32771;
@@ -32,6 +36,12 @@ inline constexpr int CopyItem = 32785;
 inline constexpr int PasteItem = 32786;
 inline constexpr int ViewTextFile = 32789;
 inline constexpr int HelpTopics = 32792;
+
+// Checking: the check without saving, the list of its findings and the walk through them
+inline constexpr int ToolsCheck = 32800;   // F7
+inline constexpr int ViewProblems = 32801;
+inline constexpr int NextProblem = 32802;  // F8
+inline constexpr int PrevProblem = 32803;  // Shift+F8
 
 // View
 inline constexpr int ViewToolbar = 59392;

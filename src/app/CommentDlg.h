@@ -10,6 +10,7 @@ class QPlainTextEdit;
 
 class CommentDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "items.md#comments")
 public:
     static constexpr int kBeforeId = 1036;
     static constexpr int kAfterId = 1035;

@@ -47,4 +47,10 @@ public:
     // Whether the form in front holds an edit that is in its item but not yet a step (the
     // user is typing in a field).
     virtual bool HasPendingEdit() const { return false; }
+    // At start, before any file is opened: offers the recovery copies that an earlier run left
+    // when it ended without closing its documents, then keeps copies of this run's unsaved
+    // work.
+    virtual void StartRecovery() {}
+    // The interval of the recovery copies was changed in the Options dialog.
+    virtual void OnRecoveryIntervalChanged() {}
 };

@@ -5,16 +5,35 @@
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
 #include "app/CompareWith.h"
+#include "app/CompareWindow.h"
+#include "app/Cp1252Text.h"
+#include "app/DiskChangeBar.h"
 #include "app/FormFactory.h"
 #include "app/GuardedCall.h"
+#include "app/CBrowseView.h"
+#include "app/FindBar.h"
+#include "app/FindResultsPanel.h"
+#include "app/GoToPlace.h"
+#include "app/ProblemsPanel.h"
+#include "app/RecoveryDlg.h"
+#include "app/RecoveryKeeper.h"
 #include "app/UndoHistoryDock.h"
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
 #include "document/ItemCommands.h"
+#include "model/CErrorLog.h"
+#include "model/ReadRegularFile.h"
+#include "model/Section.h"
 
+#include <fmt/format.h>
+
+#include <QApplication>
+#include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +42,7 @@ using namespace CommandId;
 
 DocumentIntegration::DocumentIntegration(CTARNOApp& app) : m_app(app), m_host(app, *this)
 {
+    m_host.goToFinding = [this](const ErrorLogMessage& finding) { GoToFinding(finding); };
 }
 
 DocumentIntegration::~DocumentIntegration()
@@ -43,6 +63,11 @@ void DocumentIntegration::Connect()
         return;
     m_bConnected = true;
     connect(main->GetMdiArea(), &QMdiArea::subWindowActivated, this, &DocumentIntegration::OnSubWindowActivated);
+    // Back from another program, which may have changed a file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            CheckFilesOnDisk();
+    });
     if (UndoHistoryDock* history = main->GetUndoHistory())
         history->SetGoTo([this](size_t index) {
             if (CChildFrame* frame = ActiveFrame())
@@ -68,6 +93,10 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
 
 void DocumentIntegration::OnHistoryChanged(CTARNODoc& doc)
 {
+    // Every step, undo and redo is a change the recovery copy may not hold yet, also while the
+    // mark stays as it was.
+    if (RecoveryKeeper* keeper = KeeperOf(FrameOf(&doc)))
+        keeper->Wake();
     CChildFrame* front = ActiveFrame();
     if (!front || front->GetDocument() != &doc)
         return;
@@ -129,6 +158,10 @@ void DocumentIntegration::OnFrameCreated(CChildFrame* frame)
 void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 {
     std::erase(m_frames, frame);
+    if (m_pProblems)
+        m_pProblems->ForgetFrame(frame);
+    if (m_pFindResults)
+        m_pFindResults->ForgetFrame(frame);
     // Its window leaves the area after this; then the history view lists what is in front.
     QTimer::singleShot(0, this, &DocumentIntegration::ShowFrontHistory);
     // Its window leaves the area after this; then the pane names what is in front.
@@ -154,11 +187,66 @@ CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
     m_app.m_strDocumentDirectory = doc->m_strDirectory;
     m_app.m_strLastIconPath.clear();
     auto* frame = new CChildFrame(*this, std::move(doc));
+    Attach(frame);
     CMainFrame* main = m_app.GetMainFrame();
     if (main) {
         QMdiSubWindow* window = main->AddDocumentWindow(frame);
         main->GetMdiArea()->setActiveSubWindow(window);
     }
+    return frame;
+}
+
+void DocumentIntegration::Attach(CChildFrame* frame)
+{
+    QPointer<CChildFrame> guarded(frame);
+    auto document = [guarded]() -> CTARNODoc* { return guarded ? guarded->GetDocument() : nullptr; };
+    if (m_recovery.IsStarted() && !KeeperOf(frame))
+        new RecoveryKeeper(
+            m_recovery, document, [this] { return m_app.m_nRecoveryInterval; },
+            [this](const QString& reason) { TellKeepFailed(reason); }, frame);
+    if (BarOf(frame))
+        return;
+    DiskChangeBar::Actions actions;
+    actions.reload = [this, guarded] {
+        if (guarded)
+            GuardedCall(m_host, "Reload", [&] { ReloadDocument(guarded); });
+    };
+    actions.compare = [this, guarded] {
+        if (guarded)
+            GuardedCall(m_host, "Compare", [&] { CompareWithDisk(guarded); });
+    };
+    auto* bar = new DiskChangeBar(document, actions, frame);
+    frame->SetTopBar(bar);
+}
+
+CChildFrame* DocumentIntegration::ShowLoaded(std::unique_ptr<CTARNODoc> doc, CChildFrame* replacing)
+{
+    CTARNODoc* loaded = doc.get();
+    CChildFrame* frame = nullptr;
+    auto* window = replacing ? qobject_cast<QMdiSubWindow*>(replacing->parentWidget()) : nullptr;
+    if (window) {
+        // The new document takes the old one's place: the same window, where it was and as
+        // large, in its place in the Window menu.
+        frame = new CChildFrame(*this, std::move(doc));
+        Attach(frame);
+        replacing->DropDocument();
+        window->setWidget(frame);
+        replacing->deleteLater();
+        frame->show();
+        if (CMainFrame* main = m_app.GetMainFrame())
+            main->GetMdiArea()->setActiveSubWindow(window);
+        // The window stays the active one: the history view lists the new document's steps.
+        ShowFrontHistory();
+    } else {
+        frame = AddFrame(std::move(doc));
+    }
+    frame->SetTitle(loaded->TitleText());
+    // Cleared before the first form is shown: a form that changed the document on showing
+    // would otherwise go unnoticed, and its change unsaved without the close question.
+    loaded->SetModifiedFlag(false);
+    frame->ActivateFrame();
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->Rewatch();
     return frame;
 }
 
@@ -173,13 +261,7 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
     if (!doc)
         return;
     timer.restart();
-    CTARNODoc* loaded = doc.get();
-    CChildFrame* frame = AddFrame(std::move(doc));
-    frame->SetTitle(loaded->TitleText());
-    // Cleared before the first form is shown: a form that changed the document on showing
-    // would otherwise go unnoticed, and its change unsaved without the close question.
-    loaded->SetModifiedFlag(false);
-    frame->ActivateFrame();
+    ShowLoaded(std::move(doc));
     m_dLastWindowSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
@@ -229,6 +311,14 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
     case CopyItem:
     case PasteItem:
     case ViewTextFile:
+    case EditFind:
+    case EditFindNext:
+    case EditFindPrev:
+    case EditFindAll:
+    case ToolsCheck:
+    case ViewProblems:
+    case NextProblem:
+    case PrevProblem:
     case WindowSplit:
     case NextPane:
     case PrevPane:
@@ -262,9 +352,42 @@ bool DocumentIntegration::OnCommand(int commandId)
             return;
         case FileSave:
             doc->OnFileSave();
+            if (m_pProblems)
+                m_pProblems->ShowFindingsOf(frame);
             return;
         case FileSaveAs:
             doc->OnFileSaveAs();
+            if (m_pProblems)
+                m_pProblems->ShowFindingsOf(frame);
+            return;
+        case EditFind:
+            GetFindBar(*frame)->Open();
+            return;
+        case EditFindNext:
+        case EditFindPrev:
+            GetFindBar(*frame)->Step(commandId == EditFindNext ? 1 : -1);
+            return;
+        case EditFindAll: {
+            FindBar* bar = GetFindBar(*frame);
+            if (!bar->isVisible())
+                bar->Open();
+            bar->Search();
+            bar->findAll(*bar);
+            return;
+        }
+        case ToolsCheck:
+            OnCheck(*frame);
+            return;
+        case ViewProblems:
+            GetProblemsPanel(true)->ShowFindingsOf(frame);
+            GetProblemsPanel(true)->show();
+            GetProblemsPanel(true)->raise();
+            return;
+        case NextProblem:
+        case PrevProblem:
+            GetProblemsPanel(true)->ShowFindingsOf(frame);
+            GetProblemsPanel(true)->show();
+            GetProblemsPanel(true)->Step(commandId == NextProblem ? 1 : -1);
             return;
         case FileCompare:
             OnCompareWith(*this, *frame);
@@ -306,6 +429,79 @@ bool DocumentIntegration::OnCommand(int commandId)
     return handled;
 }
 
+void DocumentIntegration::GoToFinding(const ErrorLogMessage& finding)
+{
+    // The check that showed it runs on (a load makes its window after it): the finding is gone
+    // to once the command has ended, in the window then in front.
+    QTimer::singleShot(0, this, [this, finding] {
+        CChildFrame* frame = ActiveFrame();
+        if (!frame)
+            return;
+        const FieldAddress place = PlaceOfFinding(*frame->GetDocument(), finding);
+        if (place.section.empty())
+            m_host.SetStatusText("This finding is about the whole file: it has no item to go to.");
+        else
+            GoToPlace(*frame, place);
+    });
+}
+
+ProblemsPanel* DocumentIntegration::GetProblemsPanel(bool make)
+{
+    CMainFrame* main = m_app.GetMainFrame();
+    if (m_pProblems || !make || !main)
+        return m_pProblems;
+    m_pProblems = new ProblemsPanel(main);
+    m_pProblems->tellStatus = [this](const std::string& text) { m_host.SetStatusText(text); };
+    main->addDockWidget(Qt::BottomDockWidgetArea, m_pProblems);
+    // The panel goes with the main window; this object may outlive it in tests.
+    connect(m_pProblems, &QObject::destroyed, this, [this] { m_pProblems = nullptr; });
+    return m_pProblems;
+}
+
+FindBar* DocumentIntegration::GetFindBar(CChildFrame& frame)
+{
+    if (auto* bar = frame.findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
+        return bar;
+    auto* bar = new FindBar(frame);
+    if (auto* column = qobject_cast<QBoxLayout*>(frame.layout()))
+        column->addWidget(bar);
+    bar->tellStatus = [this](const std::string& text) { m_host.SetStatusText(text); };
+    bar->findAll = [this, &frame](FindBar& from) {
+        FindResultsPanel* panel = GetFindResults(true);
+        panel->Show(&frame, from.findChild<QLineEdit*>(QString::number(FindBar::kTextId))->text(), from.Result());
+        panel->show();
+        panel->raise();
+    };
+    return bar;
+}
+
+FindResultsPanel* DocumentIntegration::GetFindResults(bool make)
+{
+    CMainFrame* main = m_app.GetMainFrame();
+    if (m_pFindResults || !make || !main)
+        return m_pFindResults;
+    m_pFindResults = new FindResultsPanel(main);
+    main->addDockWidget(Qt::BottomDockWidgetArea, m_pFindResults);
+    connect(m_pFindResults, &QObject::destroyed, this, [this] { m_pFindResults = nullptr; });
+    return m_pFindResults;
+}
+
+void DocumentIntegration::OnCheck(CChildFrame& frame)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    frame.CommitForm();
+    CErrorLog log(m_host.Settings().optionExpertMode);
+    doc->Verify(&log, false);
+    ProblemsPanel* panel = GetProblemsPanel(true);
+    panel->Refresh(&frame);
+    panel->show();
+    panel->raise();
+    const int errors = log.GetCount(ES_Error);
+    const int warnings = log.GetCount(ES_Warning);
+    m_host.SetStatusText(errors + warnings == 0 ? std::string("Check Complete: no problems found")
+                                                : fmt::format("Check Complete: {} error(s), {} warning(s)", errors, warnings));
+}
+
 void DocumentIntegration::OnCopyItem()
 {
     CChildFrame* frame = ActiveFrame();
@@ -343,6 +539,10 @@ bool DocumentIntegration::CanCloseMainWindow()
         if (!doc->PromptSaveChanges())
             return false;
     }
+    // Every document was saved or its changes given up: a clean exit leaves no copy.
+    for (CChildFrame* frame : m_frames)
+        if (RecoveryKeeper* keeper = KeeperOf(frame))
+            keeper->Discard();
     return true;
 }
 
@@ -376,4 +576,235 @@ void DocumentIntegration::OnSubWindowActivated(QMdiSubWindow* window)
         return;
     }
     GuardedCall(m_host, "CChildFrame::OnSetFocus", [frame] { frame->OnSetFocus(); });
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->Check(false);
+    if (m_pProblems)
+        m_pProblems->ShowFindingsOf(frame);
+}
+
+// ---- Recovery copies and the file on disk ----
+
+RecoveryKeeper* DocumentIntegration::KeeperOf(const CChildFrame* frame)
+{
+    return frame ? frame->findChild<RecoveryKeeper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+DiskChangeBar* DocumentIntegration::BarOf(const CChildFrame* frame)
+{
+    return frame ? frame->findChild<DiskChangeBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void DocumentIntegration::OnModifiedChanged(CTARNODoc& doc)
+{
+    CChildFrame* frame = FrameOf(&doc);
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Wake();
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->OnModifiedChanged();
+}
+
+void DocumentIntegration::OnSaved(CTARNODoc& doc)
+{
+    CChildFrame* frame = FrameOf(&doc);
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Discard();
+    if (DiskChangeBar* bar = BarOf(frame))
+        bar->Rewatch();
+}
+
+void DocumentIntegration::OnFrameClosing(CChildFrame* frame)
+{
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Discard();
+}
+
+QString DocumentIntegration::KeepFailedText(const std::string& folder, const QString& reason)
+{
+    return QStringLiteral("TARNO cannot keep recovery copies of unsaved work in %1: %2.\n\n"
+                          "Work that is not saved is lost if TARNO or the computer stops. TARNO keeps trying, "
+                          "and says nothing more until a copy can be kept again.")
+        .arg(PathToUi(folder), reason);
+}
+
+void DocumentIntegration::TellKeepFailed(const QString& reason)
+{
+    // Not from inside the writer's report: once the events in hand are handled.
+    QTimer::singleShot(0, this, [this, reason] {
+        m_host.ShowMessage(FromUi(KeepFailedText(m_recovery.Folder(), reason)), MB_OK | MB_ICONEXCLAMATION);
+    });
+}
+
+void DocumentIntegration::StartRecovery()
+{
+    Connect();
+    std::string reason;
+    const std::string folder = m_app.RecoveryFolder();
+    if (folder.empty() || m_recovery.IsStarted())
+        return;
+    if (!m_recovery.Start(folder, reason)) {
+        m_host.ShowMessage(FromUi(KeepFailedText(folder, QString::fromStdString(reason))), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<RecoveryStore::LeftCopy> copies = m_recovery.FindLeftCopies();
+    if (!copies.empty()) {
+        RecoveryDlg::Actions actions;
+        actions.recover = [this](const RecoveryStore::LeftCopy& copy) { return RecoverCopy(copy); };
+        actions.discard = [this](const RecoveryStore::LeftCopy& copy) { return DiscardCopy(copy); };
+        actions.showDifferences = [this](const RecoveryStore::LeftCopy& copy) { return ShowCopyDifferences(copy); };
+        RecoveryDlg dialog(std::move(copies), actions, m_app.GetMainFrame());
+        dialog.DoModal();
+    }
+    // The comparisons asked for in the dialog, now that their windows can be used.
+    std::vector<QPointer<CChildFrame>> compared = std::move(m_compareAfterRecovery);
+    m_compareAfterRecovery.clear();
+    for (const QPointer<CChildFrame>& frame : compared)
+        if (frame)
+            GuardedCall(m_host, "Compare", [&] { CompareWithDisk(frame); });
+    m_recovery.ReleaseLeftSessions();
+    // The windows opened before the copies were kept keep copies from now on.
+    for (CChildFrame* frame : m_frames)
+        Attach(frame);
+}
+
+void DocumentIntegration::OnRecoveryIntervalChanged()
+{
+    for (CChildFrame* frame : m_frames)
+        if (RecoveryKeeper* keeper = KeeperOf(frame))
+            keeper->Wake();
+}
+
+bool DocumentIntegration::RecoverCopy(const RecoveryStore::LeftCopy& copy)
+{
+    bool recovered = false;
+    GuardedCall(m_host, "Recover", [&] {
+        const RecoveryHeader& header = copy.content.header;
+        if (copy.content.status != RecoveryContent::Status::Whole)
+            return;
+        Connect();
+        const std::string name =
+            header.path.empty() ? m_app.NextNewDocumentName() : CTARNODoc::GetFileNameOfPath(header.path);
+        std::unique_ptr<CTARNODoc> doc = OpenRecoveredEDS(header, copy.content.text, name, m_host);
+        if (!doc)
+            return;
+        CTARNODoc* loaded = doc.get();
+        CChildFrame* frame = AddFrame(std::move(doc));
+        frame->SetTitle(loaded->TitleText());
+        frame->ActivateFrame();
+        // The copy is the recovered document's from now on; one that cannot be moved stays
+        // where it is, and the document keeps a copy of its own at its first change.
+        const std::string adopted = m_recovery.Adopt(copy.path);
+        if (RecoveryKeeper* keeper = KeeperOf(frame); keeper && !adopted.empty())
+            keeper->TakeCopy(adopted);
+        if (DiskChangeBar* bar = BarOf(frame))
+            bar->Rewatch();
+        recovered = true;
+    });
+    return recovered;
+}
+
+bool DocumentIntegration::DiscardCopy(const RecoveryStore::LeftCopy& copy)
+{
+    return RecoveryStore::Remove(copy.path);
+}
+
+bool DocumentIntegration::ShowCopyDifferences(const RecoveryStore::LeftCopy& copy)
+{
+    if (!RecoverCopy(copy))
+        return false;
+    // The recovery dialog is modal: the comparison's window opens once it is closed.
+    if (CChildFrame* frame = ActiveFrame())
+        m_compareAfterRecovery.emplace_back(frame);
+    return true;
+}
+
+void DocumentIntegration::CompareWithDisk(CChildFrame* frame)
+{
+    CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    if (!doc || doc->m_strEDSPath.empty())
+        return;
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    CompareWithChoice(*frame, onDisk);
+}
+
+namespace {
+
+// An item of a document told by what names it in the file: its section's kind, number and
+// name, and an entry's keyword; found again in a document read anew.
+struct ItemPlace {
+    int kind = 0;
+    int instance = 0;
+    std::string section;
+    std::string entry;
+};
+
+ItemPlace PlaceOf(const CChildFrame& frame)
+{
+    ItemPlace place;
+    EDSItem* item = frame.GetSelectedItem();
+    CTARNODoc* doc = frame.GetDocument();
+    if (!item || !doc)
+        return place;
+    for (const auto& section : doc->m_sections) {
+        const bool isSection = section.get() == item;
+        const bool holds = !isSection && !item->IsSection() && section->IndexOfEntry(static_cast<Entry*>(item)) >= 0;
+        if (!isSection && !holds)
+            continue;
+        place.kind = section->GetSectionKind();
+        place.instance = section->m_nInstance;
+        place.section = section->m_strSectionKeyword;
+        if (holds)
+            place.entry = static_cast<Entry*>(item)->GetKeyword();
+        break;
+    }
+    return place;
+}
+
+EDSItem* FindPlace(const CTARNODoc& doc, const ItemPlace& place)
+{
+    if (place.section.empty())
+        return nullptr;
+    Section* section = doc.FindSectionByName(place.section);
+    if (!section)
+        section = doc.FindSection(place.kind, place.instance);
+    if (!section || place.entry.empty())
+        return section;
+    return section->FindEntryByKeyword(place.entry);
+}
+
+}  // namespace
+
+bool DocumentIntegration::ReloadDocument(CChildFrame* frame)
+{
+    CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    if (!doc || doc->m_strEDSPath.empty())
+        return false;
+    if (doc->IsModified() &&
+        m_host.ShowMessage("Reloading " + doc->m_strEDSName + " drops its unsaved changes. Reload it?",
+                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    const std::string path = doc->m_strEDSPath;
+    const ItemPlace place = PlaceOf(*frame);
+    // The document read anew takes the name the old one has.
+    m_app.m_openDocuments.RemoveOwner(doc);
+    std::unique_ptr<CTARNODoc> reread = OpenEDS(path, m_host);
+    if (!reread) {
+        m_host.AddOpenDocument(*doc);
+        return false;
+    }
+    // The unsaved changes were given up.
+    if (RecoveryKeeper* keeper = KeeperOf(frame))
+        keeper->Discard();
+    CTARNODoc* loaded = reread.get();
+    CChildFrame* shown = ShowLoaded(std::move(reread), frame);
+    if (EDSItem* item = FindPlace(*loaded, place))
+        shown->ShowItemForm(item, false);
+    return true;
+}
+
+void DocumentIntegration::CheckFilesOnDisk()
+{
+    for (CChildFrame* frame : m_frames)
+        if (DiskChangeBar* bar = BarOf(frame))
+            bar->Check(false);
 }

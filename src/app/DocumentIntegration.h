@@ -6,9 +6,11 @@
 
 #include "app/AppDocumentHost.h"
 #include "app/DocumentCommands.h"
+#include "app/RecoveryStore.h"
 #include "document/CopyBuffer.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -17,8 +19,13 @@
 class CChildFrame;
 class CTARNOApp;
 class CTARNODoc;
+class DiskChangeBar;
 class EDSItem;
+class FindBar;
+class FindResultsPanel;
+class ProblemsPanel;
 class QMdiSubWindow;
+class RecoveryKeeper;
 struct DocumentChange;
 
 class DocumentIntegration : public QObject, public DocumentCommands {
@@ -37,6 +44,8 @@ public:
     std::string HelpPageInFront() const override;
     std::string StepLabel(int commandId) const override;
     bool HasPendingEdit() const override;
+    void StartRecovery() override;
+    void OnRecoveryIntervalChanged() override;
 
     // Copy Item: the item selected in the active window; Paste Item: into the active window.
     void OnCopyItem();
@@ -71,18 +80,69 @@ public:
     void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change);
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
     void OnHistoryChanged(CTARNODoc& doc);
+    void OnModifiedChanged(CTARNODoc& doc);
+    // doc was saved: its recovery copy goes, and its file is watched under its name now.
+    void OnSaved(CTARNODoc& doc);
+    // The user let the window of frame close (after the save question): its copy goes.
+    void OnFrameClosing(CChildFrame* frame);
+
+    // ---- Recovery copies and the file on disk ----
+    RecoveryStore& GetRecoveryStore() { return m_recovery; }
+    // The keeper of a window's recovery copy (null while copies are not kept) and the bar of
+    // its file on disk.
+    static RecoveryKeeper* KeeperOf(const CChildFrame* frame);
+    static DiskChangeBar* BarOf(const CChildFrame* frame);
+    // What the recovery dialog does with a copy left by an earlier run: true when it is dealt
+    // with. Recover opens it as a modified document of its file (the copy then is that
+    // document's copy); Discard deletes it; Show Differences recovers it and, once the dialog
+    // is closed, shows what differs from the file on disk.
+    bool RecoverCopy(const RecoveryStore::LeftCopy& copy);
+    bool DiscardCopy(const RecoveryStore::LeftCopy& copy);
+    bool ShowCopyDifferences(const RecoveryStore::LeftCopy& copy);
+    // Reads frame's file again into its window, after a question when the document has unsaved
+    // changes (which go); the selected item stays selected where the file still has it. False
+    // when the window keeps its document.
+    bool ReloadDocument(CChildFrame* frame);
+    // The document of frame against its file on disk, in the program's comparison.
+    void CompareWithDisk(CChildFrame* frame);
+    // Every window looks at its file again (the program got the focus back).
+    void CheckFilesOnDisk();
+    // Tells the user, once, why recovery copies cannot be kept.
+    void TellKeepFailed(const QString& reason);
+    // The text of that message.
+    static QString KeepFailedText(const std::string& folder, const QString& reason);
+
+    // The Problems list of the main window, made and docked when first asked for.
+    ProblemsPanel* GetProblemsPanel(bool make);
+    // The find bar of frame, made when first asked for; and the Find All list of the main window.
+    FindBar* GetFindBar(CChildFrame& frame);
+    FindResultsPanel* GetFindResults(bool make);
 
 private:
     // A window for doc in the main window, in front.
     CChildFrame* AddFrame(std::unique_ptr<CTARNODoc> doc);
+    // The recovery keeper and the file watch of a new window.
+    void Attach(CChildFrame* frame);
+    // The window of a document just read, in front (in place of replacing, for a reload).
+    CChildFrame* ShowLoaded(std::unique_ptr<CTARNODoc> doc, CChildFrame* replacing = nullptr);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void Connect();
     // The undo history view lists the steps of the document in front.
     void ShowFrontHistory();
+    // Check: the full check of the document in front, its findings into the Problems list.
+    void OnCheck(CChildFrame& frame);
+    // The finding the user chose in the error dialog: its place in the window in front.
+    void GoToFinding(const ErrorLogMessage& finding);
 
     CTARNOApp& m_app;
     AppDocumentHost m_host;
     CopyBuffer m_copyBuffer;
     std::vector<CChildFrame*> m_frames;
     bool m_bConnected = false;
+    // The recovered documents whose Show Differences waits for the recovery dialog to close.
+    std::vector<QPointer<CChildFrame>> m_compareAfterRecovery;
+    // Destroyed after the windows, whose copies it holds.
+    RecoveryStore m_recovery;
+    ProblemsPanel* m_pProblems = nullptr;
+    FindResultsPanel* m_pFindResults = nullptr;
 };

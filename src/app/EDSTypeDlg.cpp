@@ -54,6 +54,7 @@ void EDSTypeDlg::OnInitDialog()
     ShowMembers();
     if (m_bSelectFormat) {
         setWindowTitle(QStringLiteral("Select EDS file format"));
+        setProperty("helpTopic", QString::fromLatin1(kSelectFormatHelpTopic));
         m_cancel->hide();
         m_safety->setEnabled(false);
         if (!m_bAllTypesEnabled) {

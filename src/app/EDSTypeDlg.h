@@ -10,10 +10,13 @@ class QCheckBox;
 
 class EDSTypeDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "new-file.md#a-new-eds")
 public:
     // The radio of each type, in type order 0 CompoNet ... 4 Generic.
     static constexpr int kTypeRadioIds[5] = {1792, 1001, 1002, 1366, 1367};
     static constexpr int kSafetyId = 1354;
+    // The guide's topic of the select-format mode (the class names that of a new EDS).
+    static constexpr const char* kSelectFormatHelpTopic = "opening.md#what-happens-while-a-file-is-read";
 
     explicit EDSTypeDlg(QWidget* parent = nullptr);
 

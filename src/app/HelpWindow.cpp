@@ -18,6 +18,9 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -65,6 +68,31 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     QImage fitted = image.scaledToWidth(static_cast<int>(width * ratio), Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
+}
+
+bool HelpBrowser::ScrollToHeading(const QString& anchor)
+{
+    const QStringList anchors = HelpWindow::HeadingAnchors(*document());
+    const qsizetype index = anchors.indexOf(anchor);
+    if (index < 0)
+        return false;
+    qsizetype heading = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || heading++ != index)
+            continue;
+        // The cursor goes there too, so that the keys read on from the heading.
+        setTextCursor(QTextCursor(block));
+        verticalScrollBar()->setValue(static_cast<int>(document()->documentLayout()->blockBoundingRect(block).top()));
+        return true;
+    }
+    return false;
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    QTextBrowser::doSetSource(name, type);
+    if (name.hasFragment())
+        ScrollToHeading(name.fragment());
 }
 
 HelpWindow::HelpWindow(const QString& guideFolder, QWidget* parent)
@@ -237,7 +265,10 @@ QString HelpWindow::PageTitle(const QString& page) const
 
 bool HelpWindow::ShowPage(const QString& page)
 {
-    const QString name = page.isEmpty() ? QString::fromLatin1(kContentsPage) : page;
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    QString name = page.section(QLatin1Char('#'), 0, 0);
+    if (name.isEmpty())
+        name = QString::fromLatin1(kContentsPage);
     const QString path = QDir(m_folder).filePath(name);
     if (!QFileInfo(path).isFile())
         return false;
@@ -246,9 +277,38 @@ bool HelpWindow::ShowPage(const QString& page)
     show();
     raise();
     activateWindow();
-    if (CurrentPage() != name)
-        m_browser->setSource(QUrl::fromLocalFile(path));
+    QUrl source = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty())
+        source.setFragment(anchor);
+    if (CurrentPage() != name || !anchor.isEmpty())
+        m_browser->setSource(source);
     return true;
+}
+
+QString HelpWindow::HeadingAnchor(const QString& heading)
+{
+    QString anchor;
+    for (const QChar c : heading.toLower()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            anchor += c;
+        else if (c == QLatin1Char(' '))
+            anchor += QLatin1Char('-');
+    }
+    return anchor;
+}
+
+QStringList HelpWindow::HeadingAnchors(const QTextDocument& page)
+{
+    QStringList anchors;
+    std::map<QString, int> seen;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        const QString anchor = HeadingAnchor(block.text());
+        const int times = seen[anchor]++;
+        anchors.append(times == 0 ? anchor : anchor + QLatin1Char('-') + QString::number(times));
+    }
+    return anchors;
 }
 
 QString HelpWindow::CurrentPage() const

@@ -15,16 +15,24 @@
 
 class QLineEdit;
 class QListWidget;
+class QTextDocument;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The page view: pictures wider than the view are shown at its width.
+// The page view: pictures wider than the view are shown at its width, and a link to a heading
+// ("page.md#heading") shows that heading at the top of the view.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
+
+    // Brings the heading of that anchor to the top of the view; false when the page has none.
+    bool ScrollToHeading(const QString& anchor);
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 };
 
 class HelpWindow : public QWidget {
@@ -40,9 +48,17 @@ public:
     // build puts a copy at the same place relative to the program).
     static QString GuideFolder();
 
-    // Shows the page (a file name of the guide's folder; the first page when empty) and brings
-    // the window to the front; false, showing nothing, when the page does not exist.
+    // Shows the page (a file name of the guide's folder; the first page when empty), at the
+    // heading of its anchor when it ends in one ("items.md#add-section"), and brings the window
+    // to the front; false, showing nothing, when the page does not exist.
     bool ShowPage(const QString& page);
+
+    // The anchor of a heading as the code hosts make it, so that a link to it reads there too:
+    // the heading's text in small letters, without its punctuation, a hyphen for each blank.
+    static QString HeadingAnchor(const QString& heading);
+    // The anchors of every heading of a page, in order; a heading named as an earlier one gets
+    // "-1", "-2" ... after its anchor.
+    static QStringList HeadingAnchors(const QTextDocument& page);
     // The file name of the page shown, empty before the first.
     QString CurrentPage() const;
 

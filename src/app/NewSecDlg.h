@@ -15,6 +15,7 @@ class QListWidget;
 
 class NewSecDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "items.md#add-section")
 public:
     static constexpr int kListId = 1000;
     static constexpr int kAllId = 1886;

@@ -1,6 +1,7 @@
 #include "app/QtHost.h"
 
 #include "app/CErrorDlg.h"
+#include "model/CErrorLog.h"
 #include "app/CMainFrame.h"
 #include "app/Cp1252Text.h"
 
@@ -84,5 +85,8 @@ void QtHost::SetStatusText(const std::string& text)
 int QtHost::ShowErrorDialog(const CErrorLog& log)
 {
     CErrorDlg dialog(log, Owner());
-    return dialog.DoModal();
+    const int answer = dialog.DoModal();
+    if (const ErrorLogMessage* chosen = log.GetAt(dialog.ChosenFinding()); chosen && goToFinding)
+        goToFinding(*chosen);
+    return answer;
 }

@@ -5,6 +5,9 @@
 // (dialogs, lists, windows) are answered by AppDocumentHost, built on this one.
 
 #include "document/DocumentHost.h"
+#include "model/ErrorLogMessage.h"
+
+#include <functional>
 
 class CMainFrame;
 class QWidget;
@@ -19,6 +22,10 @@ public:
     void SetStatusText(const std::string& text) override;
     const HostSettings& Settings() const override { return m_settings; }
     int ShowErrorDialog(const CErrorLog& log) override;
+
+    // Called with the message the user chose in the error dialog to go to it, once the dialog
+    // has closed.
+    std::function<void(const ErrorLogMessage&)> goToFinding;
 
 protected:
     int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;

@@ -1,5 +1,7 @@
 #include "compare/EdsComparison.h"
 
+#include "compare/WrittenRows.h"
+
 #include "document/CTARNODoc.h"
 #include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
@@ -19,59 +21,6 @@
 #include <utility>
 
 namespace {
-
-// The reader of the written layout asks nothing and tells nothing: the text is the writer's own.
-class QuietHost : public Host {
-public:
-    void SetStatusText(const std::string&) override {}
-    const HostSettings& Settings() const override { return m_settings; }
-    int ShowErrorDialog(const CErrorLog&) override { return IDCONTINUE_ERRORS; }
-
-protected:
-    int ShowBox(const std::string&, const std::string&, unsigned type) override
-    {
-        unsigned buttons = type & kMessageBoxButtonsMask;
-        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
-    }
-
-private:
-    HostSettings m_settings;
-};
-
-// A document written in the normalised layout and read back into rows. The stored EDS file CRC
-// is written as it stands (no save computes it here), so that a changed CRC is the file's own.
-struct WrittenRows {
-    QuietHost host;
-    NewEDSParser parser{host};
-    CTARNODoc* doc = nullptr;
-
-    bool Read(CTARNODoc& document)
-    {
-        doc = &document;
-        // The pieces are joined once, at their whole size: a text of many megabytes is not
-        // copied again and again as it grows.
-        struct Pieces : TextSink {
-            std::vector<std::string> pieces;
-            size_t size = 0;
-            bool Put(std::string_view piece) override
-            {
-                pieces.emplace_back(piece);
-                size += piece.size();
-                return true;
-            }
-        } written;
-        TextWriter file(&written);
-        document.WriteEDS(file, std::string(), true);
-        file.Finish();
-        std::string text;
-        text.reserve(written.size);
-        for (const std::string& piece : written.pieces)
-            text += piece;
-        written.pieces.clear();
-        return parser.ReadBytes(std::move(text));
-    }
-    const EDSRows& Rows() const { return parser.GetRows(); }
-};
 
 // ---- Values ----
 

@@ -9,7 +9,9 @@
 // BuildSaveBytes (the bytes a save would write), or SaveEDS.
 
 #include "document/DocumentHost.h"
+#include "model/DiskStamp.h"
 #include "model/EDSDocument.h"
+#include "model/ErrorLogMessage.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,12 @@ public:
     ~CTARNODoc() override;
 
     DocumentHost& GetDocumentHost() const { return *m_pDocumentHost; }
+    // Hands the document to another host (EDSDocument::SetHost).
+    void SetDocumentHost(DocumentHost& host)
+    {
+        SetHost(host);
+        m_pDocumentHost = &host;
+    }
 
     // ---- History ----
 
@@ -109,6 +117,10 @@ public:
     // checks, writes the log file and, with showDialog, shows the error dialog when anything
     // was logged.
     void Verify(CErrorLog* log, bool showDialog);
+    // The findings of the last Verify (of the load, a save or a check), for the list of problems
+    // that the document's window shows; counted up by each Verify.
+    const std::vector<ErrorLogMessage>& GetLastFindings() const { return m_lastFindings; }
+    unsigned GetCheckCount() const { return m_nChecks; }
 
     // ---- Saving ----
 
@@ -119,6 +131,10 @@ public:
     // The question before a modified document is closed: false when the user cancelled or the
     // save failed.
     bool PromptSaveChanges();
+    // The question before a save writes over a file that someone else changed on disk since
+    // the document last read or wrote it.
+    static constexpr const char* kChangedOnDiskQuestion =
+        "The file was changed on disk since it was opened. Overwrite it?";
     // Writes every section, in the order of the file, into file; the status bar follows it
     // unless quietly (a comparison writes the document, it does not save it).
     void WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly = false);
@@ -128,9 +144,13 @@ public:
     // The same bytes given to sink in pieces, so that the whole text is never held; false when
     // the sink did not take them all.
     bool WriteSaveText(TextSink& sink, const std::string& statusPrefix = std::string());
+    // About how many bytes the document takes when written (the size of the text it was read
+    // from, then of the text last built).
+    size_t GetWrittenSizeHint() const { return m_writtenSizeHint; }
     // The same bytes written into file (FileReplacer::Begin to Finish; the caller commits),
-    // false with file.Reason() set when they could not be.
-    bool WriteSaveFile(FileReplacer& file, const std::string& statusPrefix = std::string());
+    // false with file.Reason() set when they could not be. The bytes also go to also, when
+    // given.
+    bool WriteSaveFile(FileReplacer& file, const std::string& statusPrefix = std::string(), TextSink* also = nullptr);
     // The EDS file CRC of file bytes: every line but the first EDSFileCRC line.
     static uint32_t ComputeEDSFileCRC(std::string_view bytes);
     // The same of a file on disk; 0 after a box when it cannot be read.
@@ -175,6 +195,12 @@ public:
     std::string m_strDiskName;
     // Set when the user left the error dialog of a verification with Cancel.
     bool m_bSaveCancelled = false;
+    // The document's file as the last load or save left it (with the hash of its bytes); a
+    // file that does not exist for a new document. A save over a file that differs asks first.
+    DiskStamp m_diskStamp;
+    // The network type a load takes without asking, -1 to ask: a recovered text's, which the
+    // user chose before.
+    int m_nKnownEDSType = -1;
 
 private:
     // Writes the document to path (a link followed to its file) through a temporary file in
@@ -182,6 +208,9 @@ private:
     // read-only file is refused. One message and false on failure; the file at path is then
     // unchanged.
     bool WriteFileSafely(const std::string& path, const std::string& backupPath);
+    // Whether a save may write over the file at path: asks first when it is the document's own
+    // file and someone else changed it on disk since the last load or save.
+    bool MayWriteOver(const std::string& path);
     // For a Safety EDS: stores in [File] the CRC of the file as it would be written now.
     void SetSafetyCRC(const std::string& statusPrefix);
     // Shows the box that ends a load because a section could not be read; answers false.
@@ -202,8 +231,19 @@ private:
     // from, then that of the text last written. The writer makes room for it at once rather
     // than copying a growing text again and again.
     size_t m_writtenSizeHint = 0;
+    std::vector<ErrorLogMessage> m_lastFindings;
+    unsigned m_nChecks = 0;
 };
 
 // Reads the file at path into a new document (the open command without its window): refuses a
 // name already open, reads, loads and verifies. Null after the messages that said why.
 std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host);
+
+struct RecoveryHeader;
+// Loads the text of a recovery copy into a new document that stands for the file header names
+// (name is the document's name: the file's, or a new document's "<No Name> #n"): modified,
+// with the type the user chose before, and with the file's stamp as the kept document last saw
+// it, so that Save asks before it writes over a change made on disk since. Refuses a name
+// already open, as an open does. Null after the messages that said why.
+std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::string_view text,
+                                            const std::string& name, DocumentHost& host);

@@ -8,6 +8,7 @@
 
 #include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
+#include "document/RecoveryFile.h"
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
@@ -208,6 +209,11 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 
 void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
 {
+    if (m_nKnownEDSType >= 0 && m_nKnownEDSType <= 4) {
+        m_nEDSType = m_nKnownEDSType;
+        m_pDocumentHost->SetEDSTypeIndicator(m_nEDSType, m_bSafety);
+        return;
+    }
     EDSTypeChoice choice;
     choice.selectFormat = true;
     choice.safety = m_bSafety;
@@ -371,6 +377,8 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
     // parser keeps the lines of the file for whoever asks for them after the load.
     parser->ReleaseRows();
 
+    // Each finding of the check, and each place the user goes to from it, names its line.
+    NoteReadLines(*parser);
     Verify(&log, false);
     RenameLogFile(m_strDiskName, path);
     if (log.GetCount(3) == 0) {
@@ -430,6 +438,9 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
                          "instance of TARNO.");
         return nullptr;
     }
+    // The file as it was before it was read: a change while it is read and loaded differs
+    // from it, and is noticed.
+    const DiskStamp before = DiskStamp::Of(path);
     NewEDSParser parser(host);
     if (!parser.ReadFile(path)) {
         host.ShowMessage("Could not open EDS", kStopBox);
@@ -442,11 +453,51 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
         return nullptr;
     doc->m_strEDSName = name;
     doc->m_strEDSPath = path;
+    // The bytes are hashed from the file once more (the reader keeps no copy of them); still
+    // the same size and time, they are taken for the bytes read.
+    const DiskStamp after = DiskStamp::WithHashOf(path);
+    doc->m_diskStamp = after.SameTimes(before) ? after : before;
     host.SetTitle(*doc, doc->TitleText());
     // The history starts empty at the file as read: the repairs made while reading are no steps.
     doc->History().Clear(true);
     doc->SetModifiedFlag(false);
     host.AddRecentFile(path);
+    host.AddOpenDocument(*doc);
+    return doc;
+}
+
+std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::string_view text,
+                                            const std::string& name, DocumentHost& host)
+{
+    if (host.IsDocumentOpen(name)) {
+        host.ShowMessage("An EDS named " + name +
+                         " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "
+                         "instance of TARNO.");
+        return nullptr;
+    }
+    NewEDSParser parser(host);
+    if (!parser.ReadText(text)) {
+        host.ShowMessage("Could not open EDS", kStopBox);
+        return nullptr;
+    }
+    auto doc = header.path.empty()
+                   ? std::make_unique<CTARNODoc>(host)
+                   : std::make_unique<CTARNODoc>(host, CTARNODoc::GetDirectoryOfPath(header.path));
+    doc->OnNewDocument();
+    // The Safety flag follows the text, as when the text is opened once it is saved.
+    doc->m_nKnownEDSType = header.edsType;
+    doc->m_strDiskName = header.path.empty() ? std::string() : name;
+    if (!doc->LoadFromParser(&parser, header.path))
+        return nullptr;
+    doc->m_nKnownEDSType = -1;
+    doc->m_strEDSName = name;
+    doc->m_strEDSPath = header.path;
+    doc->m_diskStamp = header.disk;
+    host.SetTitle(*doc, doc->TitleText());
+    // What was kept was never saved: the history starts empty, with no point that matches the
+    // file (undoing later edits leaves the document modified), and the mark shows.
+    doc->History().Clear(false);
+    doc->SetModifiedFlag(true);
     host.AddOpenDocument(*doc);
     return doc;
 }

@@ -8,6 +8,7 @@
 
 #include "document/EDSFileCRC.h"
 #include "model/CErrorLog.h"
+#include "model/ContentHash.h"
 #include "model/FileReplacer.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/ReadRegularFile.h"
@@ -166,14 +167,15 @@ bool CTARNODoc::WriteSaveText(TextSink& sink, const std::string& statusPrefix)
     return file.Finish();
 }
 
-bool CTARNODoc::WriteSaveFile(FileReplacer& file, const std::string& statusPrefix)
+bool CTARNODoc::WriteSaveFile(FileReplacer& file, const std::string& statusPrefix, TextSink* also)
 {
     // The temporary file is made when the first piece is ready, so that the file's checks and
     // the writing come in the order of a save built whole and then written.
     struct Sink : TextSink {
         FileReplacer& file;
+        TextSink* also;
         bool begun = false;
-        explicit Sink(FileReplacer& target) : file(target) {}
+        Sink(FileReplacer& target, TextSink* copy) : file(target), also(copy) {}
         bool Put(std::string_view piece) override
         {
             if (!begun) {
@@ -181,9 +183,9 @@ bool CTARNODoc::WriteSaveFile(FileReplacer& file, const std::string& statusPrefi
                 if (!file.Begin())
                     return false;
             }
-            return file.Append(piece);
+            return file.Append(piece) && (!also || also->Put(piece));
         }
-    } sink(file);
+    } sink(file, also);
     bool written = WriteSaveText(sink, statusPrefix);
     // An empty text still makes an empty file.
     return written && (sink.begun || file.Begin()) && file.Finish();
@@ -245,7 +247,9 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
     // A link at path is followed to the file it names; a read-only file is refused. Until the
     // commit the file at path is untouched, and a temporary file left over goes with file.
     FileReplacer file(path);
-    if (!WriteSaveFile(file)) {
+    // The bytes are hashed as they go, for the stamp of the file written.
+    ContentHash hash;
+    if (!WriteSaveFile(file, std::string(), &hash)) {
         host.ShowError("Error opening file for write", 0);
         return false;
     }
@@ -257,7 +261,19 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
         host.ShowError("Error opening file for write", 0);
         return false;
     }
+    m_diskStamp = DiskStamp::Of(path);
+    m_diskStamp.hash = hash.Value();
     return true;
+}
+
+bool CTARNODoc::MayWriteOver(const std::string& path)
+{
+    // Only the document's own file is watched; another one the save dialog asked about.
+    if (path != m_strEDSPath || !m_diskStamp.exists)
+        return true;
+    if (CheckDisk(m_diskStamp, path, true) != DiskChange::Changed)
+        return true;
+    return GetHost().ShowMessage(kChangedOnDiskQuestion, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CTARNODoc::ReportEmptySave(const std::string& name)
@@ -316,6 +332,10 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
         }
     }
 
+    if (!MayWriteOver(path)) {
+        host.SetStatusText(kSaveCancelledStatus);
+        return false;
+    }
     // Only a save to the file the document already has keeps the previous content.
     std::string backupPath = !requestedPath.empty() && requestedPath == m_strEDSPath ? requestedPath : std::string();
     if (!WriteFileSafely(path, backupPath))
@@ -342,6 +362,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     if (m_bSafety)
         if (Section* fileSection = FindSection(kSectionKindFile, 0))
             host.UpdateAllViews(*this, fileSection);
+    host.OnSaved(*this);
     return true;
 }
 

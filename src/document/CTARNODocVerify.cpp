@@ -109,6 +109,11 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
     if (devClassRequired && !FindSection(kSectionKindDeviceClassification, 0))
         log->AddMessage(ES_Error, "[Device Classification] - This required section is missing.", 0);
 
+    m_lastFindings.clear();
+    for (int i = 0; const ErrorLogMessage* message = log->GetAt(i); ++i)
+        m_lastFindings.push_back(*message);
+    ++m_nChecks;
+
     // A log of an earlier verification must never pass for this one.
     m_strLogPath.clear();
     if (m_pDocumentHost->WritesLogFile())

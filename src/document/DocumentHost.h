@@ -69,6 +69,8 @@ public:
     virtual void SetTitle(CTARNODoc& doc, const std::string& title) {}
     // The modified flag of doc changed (CTARNODoc::IsModified tells which way).
     virtual void OnModifiedChanged(CTARNODoc& doc) {}
+    // doc was written to its file (CTARNODoc::m_strEDSPath) by a save.
+    virtual void OnSaved(CTARNODoc& doc) {}
     // An item of doc is about to be destroyed: whatever remembers it must drop it.
     virtual void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) {}
     // doc is being destroyed (after its sections): the lists that hold it must drop it.

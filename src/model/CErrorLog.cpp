@@ -3,6 +3,7 @@
 #include "model/Entry.h"
 #include "model/Host.h"
 #include "model/Section.h"
+#include "TarnoVersion.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -137,7 +138,7 @@ int CErrorLog::ShowDialog(Host& host) const
 
 std::string CErrorLog::FormatLogFile(const std::string& date, const std::string& time) const
 {
-    constexpr std::string_view kHead = "TARNO Version 3.40.20261008 Generated Log File\n";
+    constexpr std::string_view kHead = "TARNO Version " TARNO_VERSION " Generated Log File\n";
     constexpr std::string_view kIntro = "Verification of the EDS file results in the following errors and warnings:\n\n\n";
     constexpr std::string_view kError = "Error:   ";
     constexpr std::string_view kWarning = "Warning: ";

@@ -29,6 +29,9 @@ public:
     EDSDocument& operator=(const EDSDocument&) = delete;
 
     Host& GetHost() const { return *m_pHost; }
+    // Hands the document to another host: for a copy of the process that only writes the
+    // document's text (its recovery copy) and must not reach the windows of the one it copies.
+    void SetHost(Host& host) { m_pHost = &host; }
 
     // The first section of that kind and instance number, or null.
     Section* FindSection(int kind, int instance = 0) const;

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
@@ -43,11 +44,17 @@ protected:
         return titles;
     }
 
+    // The items of a menu as it shows them: each caption with the key it shows beside it, the
+    // action's own key when the caption names none.
     static QStringList Items(const QMenu* menu)
     {
         QStringList items;
-        for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (QAction* action : menu->actions()) {
+            QString shown = action->text();
+            if (!shown.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
+                shown += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+            items << (action->isSeparator() ? QStringLiteral("-") : shown);
+        }
         return items;
     }
 
@@ -65,11 +72,12 @@ TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
     EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
     const auto& menus = frame->GetMenus(CMainFrame::kMenuNoDocument);
     EXPECT_EQ(Items(menus[0]), (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
-                                            QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+p"),
+                                            QStringLiteral("-"), QStringLiteral("O&ptions\tCtrl+P"),
                                             QStringLiteral("-"), QStringLiteral("Recent File"), QStringLiteral("-"),
-                                            QStringLiteral("E&xit\tAlt+F4")}));
+                                            QStringLiteral("E&xit\tCtrl+Q")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"),
-                                            QStringLiteral("Undo &History")}));
+                                            QStringLiteral("Undo &History"),
+                                            QStringLiteral("&Problems")}));
     EXPECT_EQ(Items(menus[2]),
               (QStringList{QStringLiteral("&Help Topics"), QStringLiteral("-"), QStringLiteral("&About TARNO...")}));
     EXPECT_EQ(menus[2]->actions()[0]->objectName(), QStringLiteral("32792"));
@@ -98,23 +106,29 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
     window->setWindowTitle(QStringLiteral("Device.eds - New Description"));
     EXPECT_EQ(frame->GetMenuId(), CMainFrame::kMenuDocument);
     EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("EDS"),
-                                         QStringLiteral("&View"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+                                         QStringLiteral("&View"), QStringLiteral("&Tools"), QStringLiteral("&Window"),
+                                         QStringLiteral("&Help")}));
     const auto& menus = frame->GetMenus(CMainFrame::kMenuDocument);
     EXPECT_EQ(Items(menus[0]).mid(0, 5),
               (QStringList{QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close\tCtrl+F4"),
-                           QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...")}));
+                           QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...\tCtrl+Shift+S")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"),
                                             QStringLiteral("-"), QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
                                             QStringLiteral("-"), QStringLiteral("Delete Item"),
-                                            QStringLiteral("Copy Item"), QStringLiteral("Paste Item")}));
+                                            QStringLiteral("Copy Item"), QStringLiteral("Paste Item"),
+                                            QStringLiteral("-"), QStringLiteral("&Find...\tCtrl+F"),
+                                            QStringLiteral("Find &Next\tF3"), QStringLiteral("Find Pre&vious\tShift+F3"),
+                                            QStringLiteral("Find &All")}));
     EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add Section"), QStringLiteral("Add Entry"),
                                             QStringLiteral("Add Vendor Entry"), QStringLiteral("Entry Properties"),
                                             QStringLiteral("View Text File")}));
-    emit menus[4]->aboutToShow();
-    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("S&plit"),
+    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Check\tF7"), QStringLiteral("Next Problem\tF8"),
+                                            QStringLiteral("Previous Problem\tShift+F8")}));
+    emit menus[5]->aboutToShow();
+    EXPECT_EQ(Items(menus[5]), (QStringList{QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("S&plit"),
                                             QStringLiteral("-"),
                                             QStringLiteral("&1 Device.eds - New Description")}));
-    EXPECT_EQ(menus[5]->actions()[0]->objectName(), QStringLiteral("57667"));
+    EXPECT_EQ(menus[6]->actions()[0]->objectName(), QStringLiteral("57667"));
 
     window->close();
     QCoreApplication::processEvents();
@@ -146,16 +160,17 @@ TEST_F(CMainFrameTest, ToolBarButtonsAndAccelerators)
     for (QAction* action : bar->actions())
         ids << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
     EXPECT_EQ(ids.join(QLatin1Char(' ')),
-              QStringLiteral("57600 57601 57603 | 57634 57637 | 57643 57644 | 32774 32785 32786 | 32771 32772 32773 | "
-                             "32777 | 32789 | 57664 32792"));
+              QStringLiteral("57600 57601 57603 | 57634 57637 | 57643 57644 | 32774 32785 32786 | 32771 32772 32773 | 32777 | "
+                             "32789 32800 | 57664 32792"));
     EXPECT_EQ(frame->GetAction(AddSection)->statusTip(), QStringLiteral("Add a new section to the EDS file"));
     EXPECT_EQ(frame->GetAction(AddSection)->toolTip(), QStringLiteral("Add Section"));
     EXPECT_EQ(frame->GetAction(CopyItem)->statusTip(), QStringLiteral("Copy the Item and put it on the TARNO Clipboard"));
     EXPECT_EQ(frame->GetAction(PasteItem)->toolTip(), QStringLiteral("Paste Item"));
 
-    const std::pair<int, const char*> keys[] = {{FileNew, "Ctrl+N"}, {FileOpen, "Ctrl+O"}, {Options, "Ctrl+P"},
-                                                 {FileSave, "Ctrl+S"}, {Help, "F1"},       {ContextHelp, "Shift+F1"},
-                                                 {NextPane, "F6"},     {PrevPane, "Shift+F6"}};
+    const std::pair<int, const char*> keys[] = {
+        {FileNew, "Ctrl+N"}, {FileOpen, "Ctrl+O"},      {Options, "Ctrl+P"},     {FileSave, "Ctrl+S"},
+        {FileSaveAs, "Ctrl+Shift+S"}, {AppExit, "Ctrl+Q"}, {Help, "F1"},  {ContextHelp, "Shift+F1"},
+        {NextPane, "F6"},    {PrevPane, "Shift+F6"}};
     for (const auto& [id, key] : keys)
         EXPECT_EQ(frame->GetAction(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
     // The system clipboard's keys stay with the edit controls.
@@ -222,10 +237,16 @@ TEST_F(CMainFrameTest, ClosingAsksTheDocumentsFirst)
     documents.mayClose = false;
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
+    // Ctrl+Q quits, as Exit does.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(documents.closeQuestions, 2);
     documents.mayClose = true;
     frame->GetAction(AppExit)->trigger();
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(documents.closeQuestions, 2);
+    EXPECT_EQ(documents.closeQuestions, 3);
 }
 
 namespace {

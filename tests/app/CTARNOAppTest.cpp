@@ -18,10 +18,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 using namespace CommandId;
 using ModalDriver::AnswerBox;
@@ -120,6 +123,106 @@ TEST_F(CTARNOAppTest, RecentFilesKeepTheNewestFour)
     ASSERT_EQ(documents.opened.size(), 1u);
     EXPECT_EQ(documents.opened[0].path, "/e.eds");
     EXPECT_EQ(documents.opened[0].fileName, "e.eds");
+}
+
+namespace {
+
+// The bookmarks of a recently-used list: each file's address with its MIME type and the
+// applications that used it ("name|exec|count").
+struct Bookmark {
+    QString mimeType;
+    QStringList applications;
+};
+std::map<QString, Bookmark> ReadBookmarks(const QString& path)
+{
+    std::map<QString, Bookmark> bookmarks;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return bookmarks;
+    QXmlStreamReader xml(&file);
+    QString href;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QStringLiteral("bookmark"))
+            href = attributes.value(QStringLiteral("href")).toString();
+        else if (xml.name() == QStringLiteral("mime-type"))
+            bookmarks[href].mimeType = attributes.value(QStringLiteral("type")).toString();
+        else if (xml.name() == QStringLiteral("application"))
+            bookmarks[href].applications.append(QStringList{attributes.value(QStringLiteral("name")).toString(),
+                                                            attributes.value(QStringLiteral("exec")).toString(),
+                                                            attributes.value(QStringLiteral("count")).toString()}
+                                                    .join(QLatin1Char('|')));
+    }
+    return bookmarks;
+}
+
+}  // namespace
+
+TEST_F(CTARNOAppTest, RecentFilesAreAbsoluteAndReachTheDesktopsList)
+{
+    app.CreateMainFrame();
+    const QString oldDirectory = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const std::string valve = QDir(dir.path()).filePath(QStringLiteral("Valve.eds")).toStdString();
+    const QString xbel = QDir(dir.path()).filePath(QStringLiteral("share/recently-used.xbel"));
+    app.m_recentlyUsedFile = xbel;
+
+    // A file named relative to the folder TARNO started in is kept by its whole path.
+    app.AddToRecentFileList("Valve.eds");
+    app.AddToRecentFileList("./sub/../Valve.eds");
+    QDir::setCurrent(oldDirectory);
+    EXPECT_EQ(app.GetRecentFiles(), (std::vector<std::string>{valve}));
+    std::map<QString, Bookmark> bookmarks = ReadBookmarks(xbel);
+    const QString address = QUrl::fromLocalFile(QString::fromStdString(valve)).toString();
+    ASSERT_EQ(bookmarks.count(address), 1u);
+    EXPECT_EQ(bookmarks[address].mimeType, QStringLiteral("application/x-eds"));
+    EXPECT_EQ(bookmarks[address].applications, QStringList{QStringLiteral("TARNO|'tarno %f'|2")});
+    // The files a user worked on are the user's business.
+    EXPECT_EQ(QFile::permissions(xbel) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+    // What other programs put in the list stays; a text file is known by its own type.
+    QFile list(xbel);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+               "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <bookmark href=\"file:///home/user/notes.odt\" added=\"2026-01-02T10:00:00Z\" "
+               "modified=\"2026-01-02T10:00:00Z\" visited=\"2026-01-02T10:00:00Z\">\n"
+               "    <info><metadata owner=\"http://freedesktop.org\">"
+               "<mime:mime-type type=\"application/vnd.oasis.opendocument.text\"/>"
+               "<bookmark:applications><bookmark:application name=\"Writer\" exec=\"&apos;writer %u&apos;\" "
+               "modified=\"2026-01-02T10:00:00Z\" count=\"3\"/></bookmark:applications></metadata></info>\n"
+               "  </bookmark>\n"
+               "</xbel>\n");
+    list.close();
+    const std::string notes = QDir(dir.path()).filePath(QStringLiteral("notes.txt")).toStdString();
+    app.AddToRecentFileList(notes);
+    bookmarks = ReadBookmarks(xbel);
+    EXPECT_EQ(bookmarks.size(), 2u);
+    EXPECT_EQ(bookmarks[QStringLiteral("file:///home/user/notes.odt")].applications,
+              QStringList{QStringLiteral("Writer|'writer %u'|3")});
+    EXPECT_EQ(bookmarks[QUrl::fromLocalFile(QString::fromStdString(notes)).toString()].mimeType,
+              QStringLiteral("text/plain"));
+
+    // A list that cannot be read is left as it is; the program's own list goes on.
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write("<xbel");
+    list.close();
+    app.AddToRecentFileList(valve);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), QByteArray("<xbel"));
+    EXPECT_EQ(app.GetRecentFiles(), (std::vector<std::string>{valve, notes}));
+
+    // A relative path of an older list is dropped when the list is read.
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("relative.eds"));
+        settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/data/b.eds"));
+    }
+    app.LoadRecentFileList(*app.OpenSettings());
+    EXPECT_EQ(app.GetRecentFiles(), (std::vector<std::string>{"/data/b.eds"}));
 }
 
 TEST_F(CTARNOAppTest, AFileNameOpenOnceOnly)

@@ -657,7 +657,8 @@ TEST_F(DocumentIntegrationTest, CtrlF4AndCtrlWCloseTheDocumentWindowAfterTheQues
         EXPECT_TRUE(documents.GetFrames().empty()) << key.toCombined();
         EXPECT_EQ(script.seen.size(), 2u);
     }
-    EXPECT_EQ(app.GetMainFrame()->GetAction(FileClose)->text(), QStringLiteral("&Close\tCtrl+F4"));
+    // The menu shows the first of the keys.
+    EXPECT_EQ(app.GetMainFrame()->GetAction(FileClose)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
 }
 
 TEST_F(DocumentIntegrationTest, TheTitleMarksUnsavedChangesAndTheStatusBarForgetsTheSave)

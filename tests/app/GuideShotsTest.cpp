@@ -8,14 +8,24 @@
 #include "app/AppIcon.h"
 #include "app/CommandIds.h"
 #include "app/CompareWindow.h"
+#include "app/DiskChangeBar.h"
+#include "app/FindBar.h"
+#include "app/ProblemsPanel.h"
 #include "app/HelpWindow.h"
+#include "document/RecoveryFile.h"
 #include "model/ItemKind.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "sections/identity/ui/FileForm.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDialog>
+#include <QFileDialog>
+#include <QThread>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -143,11 +153,69 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     SaveNextDialog("stringi-editor");
     FormDriver::Find<QAbstractButton>(translation, 1955)->click();
 
+    // The quick start: the error of the load put right (Param4's default lies above its
+    // maximum), then the file saved under a name of the user's, where the check before the save
+    // lists the warning alone.
+    ShowItem(valve, EntryOf(valve, kSectionKindParams, EK_Normal, 4));
+    QWidget* fixed = FormDriver::Find(valve->GetRightPane(), ParamEntryForm::kDefaultId);
+    ASSERT_NE(fixed, nullptr);
+    FormDriver::Type(fixed, "50000000");
+    // The form shows the field typed in, with the minimum and maximum above it.
+    for (QWidget* up = fixed->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(fixed, 0, scroll->viewport()->height() / 3);
+            break;
+        }
+    Save(app.GetMainFrame(), "quick-fix");
+    const QString saved = QDir(dir.path()).filePath(QStringLiteral("valve-terminal.eds"));
+    SaveDialogs({{QStringLiteral("Found Errors and Warnings:"), "quick-save"}}, 1);
+    script.Then([saved](QWidget* modal) {
+        auto* save = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(save, nullptr);
+        save->selectFile(saved);
+        QMetaObject::invokeMethod(save, "accept");
+    });
+    app.OnCommand(FileSaveAs);
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Save Complete");
+
     // The dialogs that need no file.
     SaveNextDialog("new-eds");
     app.OnCommand(FileNew);
     SaveNextDialog("options");
     app.OnCommand(Options);
+
+    // The valve terminal changed on disk while its window has unsaved changes: the bar.
+    FormDriver::Type(ShowItem(valve, SectionOf(valve, kSectionKindFile)), FileForm::kDescTextId,
+                     "Valve terminal, 16 valves");
+    const std::string valvePath = valve->GetDocument()->m_strEDSPath;
+    {
+        QFile file(QString::fromStdString(valvePath));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\n");
+    }
+    DiskChangeBar* bar = DocumentIntegration::BarOf(valve);
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < 200 && !bar->isVisibleTo(valve); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(bar->isVisibleTo(valve));
+    Save(app.GetMainFrame(), "disk-change-bar");
+    FormDriver::Click(bar, DiskChangeBar::kKeepMineId);
+
+    // The copies a run that ended without closing its documents left, offered at the next start.
+    app.m_recoveryFolder = QDir(dir.path()).filePath(QStringLiteral("recovery"));
+    QDir().mkpath(app.m_recoveryFolder);
+    RecoveryHeader header = RecoveryHeader::Of(*valve->GetDocument(), QDateTime::currentSecsSinceEpoch() - 90);
+    header.disk = DiskStamp::Of(valvePath);
+    const std::string copy = RecoveryFile::Bytes(header, valve->GetDocument()->BuildSaveBytes());
+    QFile left(QDir(app.m_recoveryFolder).filePath(QStringLiteral("4711-18f-0-1.tarno-recovery")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(copy.data(), static_cast<qint64>(copy.size()));
+    left.close();
+    SaveNextDialog("recovery-dialog");
+    documents.StartRecovery();
 
     // The file with an entry of every family: the sections the valve terminal lacks.
     CChildFrame* every = OpenMaximised("every-entry.eds");
@@ -171,6 +239,22 @@ TEST_F(GuideShots, MakeThePicturesOfTheGuide)
     comparison->resize(960, 440);
     Save(comparison, "compare-window");
     comparison->close();
+
+    // A parameter file checked: the Problems list, and the find bar on a hit.
+    const QString errors = QDir(dir.path()).filePath(QStringLiteral("drive.eds"));
+    QFile::copy(QStringLiteral(TARNO_TEST_DATA_DIR "/check/files/errors.eds"), errors);
+    CChildFrame* checked = Open(errors.toStdString());
+    ASSERT_NE(checked, nullptr);
+    checked->parentWidget()->showMaximized();
+    app.OnCommand(ToolsCheck);
+    app.OnCommand(NextProblem);
+    app.OnCommand(EditFind);
+    if (auto* text = checked->findChild<QLineEdit*>(QString::number(FindBar::kTextId)))
+        text->setText(QStringLiteral("speed"));
+    app.OnCommand(EditFindNext);
+    Save(app.GetMainFrame(), "finding");
+    if (QWidget* problems = documents.GetProblemsPanel(false))
+        problems->close();
 
     // Every picture of the guide is made here, and nothing else: the guide's copy beside the
     // program holds the pictures of doc/images.

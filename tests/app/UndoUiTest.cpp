@@ -93,7 +93,7 @@ TEST_F(UndoUiTest, UndoAndRedoNameTheirStepAndTheTreeAndFormFollowIt)
     app.GetMainFrame()->UpdateCommandStates();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
-    EXPECT_EQ(undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
 
     // A form's own step: the tree relabels the node, the selection stays where the user is.
     Section* device = doc->FindSection(kSectionKindDevice, 0);
@@ -107,7 +107,7 @@ TEST_F(UndoUiTest, UndoAndRedoNameTheirStepAndTheTreeAndFormFollowIt)
     EXPECT_EQ(frame->GetFormItem(), device);
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
-    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Parameter Name\tCtrl+Z"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Parameter Name"));
     EXPECT_EQ(undo->toolTip(), QStringLiteral("Undo Parameter Name"));
 
     // Undo: the name comes back, and the window shows the parameter it belongs to.
@@ -118,7 +118,7 @@ TEST_F(UndoUiTest, UndoAndRedoNameTheirStepAndTheTreeAndFormFollowIt)
     EXPECT_EQ(frame->GetFormItem(), Param(1));
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(redo->isEnabled());
-    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Parameter Name\tCtrl+Y"));
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Parameter Name"));
 
     // Redo from elsewhere: the form in front shows the parameter as it is now.
     Select(device);
@@ -126,12 +126,12 @@ TEST_F(UndoUiTest, UndoAndRedoNameTheirStepAndTheTreeAndFormFollowIt)
     EXPECT_EQ(NameOf(1), "Inlet pressure");
     EXPECT_EQ(frame->GetFormItem(), Param(1));
     EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), ParamEntryForm::kNameId), "Inlet pressure");
-    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Parameter Name\tCtrl+Z"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Parameter Name"));
     EXPECT_FALSE(redo->isEnabled());
 
     // A label with an ampersand is no mnemonic.
     ASSERT_TRUE(Rename(2, "Outlet", "R&D Name"));
-    EXPECT_EQ(undo->text(), QStringLiteral("&Undo R&&D Name\tCtrl+Z"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo R&&D Name"));
 
     // The document-wide values: the window's title follows the description.
     const QString title = frame->windowTitle();
@@ -223,7 +223,7 @@ TEST_F(UndoUiTest, ADeletedEntryOrSectionComesBackAtItsPlaceSelected)
     EXPECT_NE(TreeLabel(*params), sectionLabel);
     EXPECT_EQ(frame->GetSelectedItem(), params);
     EXPECT_EQ(frame->GetFormItem(), params);
-    EXPECT_EQ(Action(EditUndo)->text(), QStringLiteral("&Undo Delete Param3\tCtrl+Z"));
+    EXPECT_EQ(Action(EditUndo)->text(), QStringLiteral("&Undo Delete Param3"));
 
     Run(EditUndo);
     ASSERT_NE(CBrowseView::NodeOf(*third), nullptr);
@@ -380,7 +380,7 @@ TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRe
     const QVariant grey = list->model()->index(2, 0).data(Qt::ForegroundRole);
     EXPECT_TRUE(grey.isValid());
     EXPECT_FALSE(list->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
-    EXPECT_EQ(Action(EditRedo)->text(), QStringLiteral("&Redo Step B\tCtrl+Y"));
+    EXPECT_EQ(Action(EditRedo)->text(), QStringLiteral("&Redo Step B"));
 
     // The keys walk the list: Up goes back to nothing done.
     list->setFocus();

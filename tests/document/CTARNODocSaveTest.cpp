@@ -549,6 +549,8 @@ TEST(CTARNODocSaveTest, AFullDiskDuringTheBackupKeepsThePreviousBackup)
     const std::string onDisk = std::string(kMinimalEds) + "$ " + std::string(64 * 1024, 'x') + "\n";
     WriteBytes(eds.path, onDisk);
     WriteBytes(eds.path + ".ebf", "the previous backup");
+    // As if the document had read the file as it is now: no change on disk to ask about.
+    eds.doc->m_diskStamp = DiskStamp::WithHashOf(eds.path);
     TempDir logs;
     eds.host.logDirectory = logs.Path().string();
     eds.doc->SetModifiedFlag(true);
@@ -655,4 +657,73 @@ TEST(CTARNODocSaveTest, TheLogBesideTheFileMovesOnlyOnceTheFileIsInPlace)
     ASSERT_TRUE(doc->OnFileSave());
     EXPECT_TRUE(FilesIn(dir / "logs").empty());
     EXPECT_NE(ReadBytes(dir / "test.log").find("Generated Log File"), npos);
+}
+
+// A file that someone else changed on disk since the document read it is not written over
+// unasked: by its size, its time, or (same size and time) its bytes. A file gone is written
+// again, and a save by the document itself is no change to ask about.
+TEST(CTARNODocSaveTest, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    const std::string question = CTARNODoc::kChangedOnDiskQuestion;
+    EXPECT_EQ(question, "The file was changed on disk since it was opened. Overwrite it?");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path, const DiskStamp& seen)> change;
+        bool asks;
+    };
+    auto keepTime = [](const std::string& path, const DiskStamp& seen) {
+        const std::filesystem::file_time_type time = std::filesystem::last_write_time(path);
+        std::filesystem::last_write_time(
+            path, time + std::chrono::nanoseconds(seen.modified - DiskStamp::Of(path).modified));
+    };
+    const Case cases[] = {
+        {"unchanged", [](const std::string&, const DiskStamp&) {}, false},
+        {"longer", [](const std::string& path, const DiskStamp&) { WriteBytes(path, std::string(kMinimalEds) + "\n"); },
+         true},
+        {"same bytes under the same time",
+         [&](const std::string& path, const DiskStamp& seen) {
+             WriteBytes(path, kMinimalEds);
+             keepTime(path, seen);
+         },
+         false},
+        {"other bytes under the same size and time",
+         [&](const std::string& path, const DiskStamp& seen) {
+             std::string other = kMinimalEds;
+             other[other.find("Test")] = 'B';
+             WriteBytes(path, other);
+             keepTime(path, seen);
+         },
+         true},
+        {"deleted", [](const std::string& path, const DiskStamp&) { std::filesystem::remove(path); }, false},
+    };
+    for (const Case& c : cases) {
+        for (int answer : {IDNO, IDYES}) {
+            OpenedEds eds(kMinimalEds);
+            ASSERT_NE(eds.doc, nullptr);
+            eds.doc->SetModifiedFlag(true);
+            c.change(eds.path, eds.doc->m_diskStamp);
+            const bool existed = Exists(eds.path);
+            const std::string onDisk = existed ? ReadBytes(eds.path) : std::string();
+            eds.host.boxes.clear();
+            eds.host.answers = {answer};
+
+            const bool saved = eds.doc->OnFileSave();
+            EXPECT_EQ(eds.host.BoxTexts(), c.asks ? Strings{question} : Strings{}) << c.what;
+            if (c.asks && answer == IDNO) {
+                EXPECT_FALSE(saved) << c.what;
+                EXPECT_TRUE(eds.doc->IsModified()) << c.what;
+                EXPECT_EQ(ReadBytes(eds.path), onDisk) << c.what;
+                EXPECT_EQ(eds.host.statusTexts.back(), "Save Cancelled - the file was not saved");
+                continue;
+            }
+            ASSERT_TRUE(saved) << c.what;
+            EXPECT_EQ(ReadBytes(eds.path), eds.doc->BuildSaveBytes()) << c.what;
+            // The document's own save is the file it knows now.
+            eds.host.boxes.clear();
+            eds.doc->SetModifiedFlag(true);
+            EXPECT_TRUE(eds.doc->OnFileSave()) << c.what;
+            EXPECT_TRUE(eds.host.boxes.empty()) << c.what;
+            EXPECT_EQ(CheckDisk(eds.doc->m_diskStamp, eds.path, true), DiskChange::None) << c.what;
+        }
+    }
 }

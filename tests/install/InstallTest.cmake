@@ -2,9 +2,9 @@
 # prefix /usr) and checks what lands there: the list of installed files against
 # installed-files.txt, the desktop entry, the AppStream metadata and the MIME package with the
 # tools of the desktop, that the MIME database, built from the package, knows an EDS by its
-# name in any letter case and by its content without a name, and that the desktop opens it
-# with TARNO.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P InstallTest.cmake
+# name in any letter case and by its content without a name, that the desktop opens it
+# with TARNO, and that the metadata and the packages' changelog name the project's version.
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=... -P InstallTest.cmake
 cmake_minimum_required(VERSION 3.22)
 
 set(root ${WORK_DIR}/root)
@@ -66,6 +66,18 @@ run(${CMAKE_COMMAND} -E env PATH=${root}/usr/bin:$ENV{PATH} XDG_DATA_DIRS=${shar
     XDG_CONFIG_DIRS=${WORK_DIR}/no-user-data gio mime application/x-eds)
 if(NOT output MATCHES "Default application for [^:]*: org.tarno.Tarno.desktop")
   message(FATAL_ERROR "The desktop does not open an EDS with TARNO:\n${output}")
+endif()
+
+# One version: the project's (VERSION), which the programs and the packages carry, is the
+# newest release of the metadata and of the packages' changelog.
+file(READ ${share}/metainfo/org.tarno.Tarno.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" release "${metainfo}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "The metadata's newest release is ${CMAKE_MATCH_1}, the project's version ${VERSION}")
+endif()
+file(STRINGS ${SOURCE_DIR}/packaging/changelog changelog LIMIT_COUNT 1)
+if(NOT changelog MATCHES "^tarno \\(${VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog starts with \"${changelog}\", not version ${VERSION}")
 endif()
 
 list(LENGTH installed count)

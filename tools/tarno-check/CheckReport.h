@@ -5,6 +5,7 @@
 
 #include "CheckOptions.h"
 #include "FileReport.h"
+#include "TarnoVersion.h"
 
 #include <memory>
 #include <ostream>
@@ -53,4 +54,4 @@ bool ShowsFinding(const CheckOptions& options, const Finding& finding);
 std::string IndentJsonLines(const std::string& dumped, size_t indent);
 
 // The version the reports name.
-inline constexpr const char* kCheckVersion = "3.40.20261008";
+inline constexpr const char* kCheckVersion = TARNO_VERSION;

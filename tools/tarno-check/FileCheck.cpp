@@ -196,7 +196,7 @@ void KeepReported(const InputFile& input, std::string_view bytes, FileReport& re
 void CheckLoaded(CTARNODoc& doc, const NewEDSParser& parser, const InputFile& input, const CheckOptions& options,
                  FindingHost& host, FileReport& report)
 {
-    doc.NoteReadLines(parser);
+    // The load noted the lines of the sections and entries.
     CErrorLog log(host.Settings().optionExpertMode);
     doc.Verify(&log, false);
     AddCheckFindings(log, parser, report.findings);

@@ -14,6 +14,7 @@ class QLineEdit;
 
 class AddFixedBitDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#enumerate-ranges-and-fixed-values")
 public:
     static constexpr int kBitNumberId = 2252;
     static constexpr int kValue0Id = 2253;

@@ -11,6 +11,7 @@ class Section;
 
 class AuxAddConnManagerNDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "items.md#add-section")
 public:
     static constexpr int kPortListId = 2118;
 

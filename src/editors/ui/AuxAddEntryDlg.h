@@ -15,6 +15,7 @@ class UpDownControl;
 
 class AuxAddEntryDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "items.md#add-entry")
 public:
     static constexpr int kTypeListId = 1404;
     static constexpr int kCountId = 1272;

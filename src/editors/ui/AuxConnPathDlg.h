@@ -20,6 +20,7 @@ class QLineEdit;
 
 class AuxConnPathDlg : public TarnoDialog, public ConnPathModel {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "connections.md#a-connection-entry")
 public:
     // The controls of each row, row 0 to 2.
     static constexpr std::array<int, kRows> kKindListIds = {1632, 1633, 1634};

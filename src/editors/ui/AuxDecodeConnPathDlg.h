@@ -9,6 +9,7 @@ class QButtonGroup;
 
 class AuxDecodeConnPathDlg : public TarnoDialog, public ConnPathSelection {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "connections.md#a-connection-entry")
 public:
     static constexpr int kOTNullId = 1665;
     static constexpr int kOTNotNullId = 1660;

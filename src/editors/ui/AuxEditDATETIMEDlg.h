@@ -14,6 +14,7 @@ class QLineEdit;
 
 class AuxEditDATETIMEDlg : public TarnoDialog, public DateTimeEditing {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#the-parameter-form")
 public:
     // The edit of each field, in the order of DateTimeEditing::Field.
     static constexpr std::array<int, kFieldCount> kFieldIds = {2152, 2153, 2154, 2174, 2175, 2155,

@@ -24,6 +24,7 @@ struct DurationDialogIds {
 
 class AuxEditDurationDlg : public TarnoDialog, public DurationEditing {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#the-parameter-form")
 public:
     AuxEditDurationDlg(Host& host, DurationType type, const DurationDialogIds& ids, QWidget* parent);
 

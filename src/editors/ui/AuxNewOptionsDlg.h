@@ -1,22 +1,31 @@
 #pragma once
-// The Options dialog: the two options a user may change, expert mode (warnings are dropped
-// from the error lists) and descriptive names in the tree.
+// The Options dialog: expert mode (warnings are dropped from the error lists), descriptive
+// names in the tree, and how often a recovery copy of unsaved work is kept (or never).
 
 #include "app/TarnoDialog.h"
 
 class QCheckBox;
+class QComboBox;
 
 class AuxNewOptionsDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "options.md#options")
 public:
     static constexpr int kExpertModeId = 1354;
     static constexpr int kDispDescNamesId = 1355;
     static constexpr int kUnusedOptionId = 1356;
+    static constexpr int kRecoveryIntervalId = 1357;
+
+    // The intervals offered, in seconds; 0 keeps no copy.
+    static constexpr int kRecoveryIntervals[] = {0, 10, 30, 60, 120, 300, 600};
+    // The words of an interval in the list.
+    static QString IntervalText(int seconds);
 
     explicit AuxNewOptionsDlg(QWidget* parent = nullptr);
 
     int m_bExpertMode = 0;     // in and out, 0 or 1
     int m_bDispDescNames = 0;  // in and out, 0 or 1
+    int m_nRecoveryInterval = 30;  // in and out, seconds, 0 for none
 
 protected:
     void OnInitDialog() override;
@@ -26,4 +35,5 @@ private:
     QCheckBox* m_expertMode = nullptr;
     QCheckBox* m_dispDescNames = nullptr;
     QCheckBox* m_unused = nullptr;
+    QComboBox* m_recoveryInterval = nullptr;
 };

@@ -17,6 +17,7 @@ class QLineEdit;
 
 class AuxPathDlg : public TarnoDialog, public EPathCoding {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "window.md#the-cip-path-editor")
 public:
     static constexpr int kModeId = 1615;
     static constexpr int kFormatLabelId = 1622;

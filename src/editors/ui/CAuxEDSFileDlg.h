@@ -10,6 +10,7 @@ class QPlainTextEdit;
 
 class CAuxEDSFileDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "saving.md#view-text-file")
 public:
     static constexpr int kTextId = 2011;
     static constexpr int kNoteId = 2012;

@@ -13,6 +13,7 @@ class QLineEdit;
 
 class CalcScaleDlg : public TarnoDialog, public ScalingCalculation {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#the-parameter-form")
 public:
     static constexpr int kMultiplierId = 1414;
     static constexpr int kDivisorId = 1408;

@@ -23,6 +23,7 @@ struct MaskBoxRow {
 
 class SetMDialog : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#the-module-marks-of-a-proxyparamn")
 public:
     // The M mask of the word: bit n set while bit n is module-defined.
     uint32_t m_nMask = 0;

@@ -6,6 +6,7 @@
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/FileEntry.h"
+#include "TarnoVersion.h"
 
 #include <fmt/compile.h>
 
@@ -15,7 +16,7 @@ using KeywordLines::Unquote;
 using KeywordLines::WriteLine;
 
 constexpr const char* kSection = "File";
-constexpr const char* kGeneratedHeader = "$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\n\n";
+constexpr const char* kGeneratedHeader = "$ TARNO Version " TARNO_VERSION " Generated Electronic Data Sheet\n\n";
 // The column of the opening quote of DescText and of HomeURL, under which continued pieces of
 // the value line up.
 constexpr int kDescTextQuoteColumn = 19;

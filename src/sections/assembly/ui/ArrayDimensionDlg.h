@@ -10,6 +10,7 @@ class QLineEdit;
 
 class ArrayDimensionDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "assembly.md#variants-arrays-and-bit-string-variants")
 public:
     static constexpr int kElementsId = 2198;
     static constexpr int kCommentId = 2199;

@@ -951,3 +951,11 @@ void AssemEntryForm::OnNestedComment()
     if (NestedMemberReference* nested = entry->FindNestedMemberReference(FromUi(selected->text())))
         EditComments(nested->m_comments.before, nested->m_comments.behind, "...,...,");
 }
+
+QWidget* AssemEntryForm::FieldControl(std::string_view name) const
+{
+    // The row of the bits written out takes no focus: the box of the first bit does.
+    if (name == "Descriptor")
+        return findChild<QWidget*>(QString::number(kAllowValueEditId));
+    return CGenericForm::FieldControl(name);
+}

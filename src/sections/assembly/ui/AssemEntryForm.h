@@ -72,6 +72,9 @@ public:
 
     AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
+    // The rows of the form; the Descriptor is the boxes of its bits.
+    QWidget* FieldControl(std::string_view name) const override;
+
     // The member commands, as the buttons and lists run them.
     void OnAddMember();
     void OnDeleteMember();

@@ -1,5 +1,7 @@
 #include "sections/connection/ui/ConnEntryForm2.h"
 
+#include <QTreeWidgetItemIterator>
+
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
@@ -905,4 +907,39 @@ void ConnEntryForm2::OnCreateDecodePath()
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
     EditRowText(kPathId, dialog.m_strPath);
+}
+
+QWidget* ConnEntryForm2::FieldControl(std::string_view name) const
+{
+    // A proxy shows the bits of the two words as a text; a connection shows their lists.
+    for (const bool trigger : {true, false}) {
+        if (name != (trigger ? "Trigger and Transport" : "Connection Parameters"))
+            continue;
+        auto* text = Control<QWidget>(trigger ? kTriggerTextId : kParametersTextId);
+        if (text && !text->isHidden())
+            return text;
+        const Word word = trigger ? Word::Trigger : Word::Parameters;
+        for (const WordList& list : WordLists())
+            if (list.word == word)
+                return Control<QWidget>(list.id);
+        return text;
+    }
+    // The fields of the properties, in the order of kProperties.
+    static constexpr std::string_view kPropertyFields[] = {
+        "O->T RPI",          "O->T Size",           "O->T Format",        "T->O RPI",
+        "T->O Size",         "T->O Format",         "Proxy Config Size",  "Proxy Config Format",
+        "Target Config Size", "Target Config Format",
+    };
+    static_assert(std::size(kPropertyFields) == kProperties.size());
+    for (size_t leaf = 0; leaf < std::size(kPropertyFields); ++leaf) {
+        if (name != kPropertyFields[leaf])
+            continue;
+        for (QTreeWidgetItemIterator it(m_properties); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == static_cast<int>(leaf)) {
+                m_properties->setCurrentItem(*it);
+                break;
+            }
+        return m_value;
+    }
+    return CGenericForm::FieldControl(name);
 }

@@ -19,6 +19,7 @@ class Section;
 
 class InputOutputEditDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "devicenet-io.md#io_info")
 public:
     static constexpr int kTitleId = 1413;
     static constexpr int kKeywordCommentId = 1479;

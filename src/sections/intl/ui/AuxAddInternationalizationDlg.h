@@ -19,6 +19,7 @@ class QTableWidget;
 
 class AuxAddInternationalizationDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "internationalization.md#internationalization")
 public:
     static constexpr int kEmptyId = 1971;
     static constexpr int kFilledId = 1972;

@@ -23,6 +23,7 @@ class QWidget;
 
 class AuxSTRINGIDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "internationalization.md#the-stringi-editor")
 public:
     static constexpr int kCountId = 1939;
     static constexpr int kLanguageId = 1940;

@@ -20,6 +20,7 @@ struct IntlEnumeration;
 
 class IntEnumDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "internationalization.md#internationalization")
 public:
     static constexpr int kListId = 1067;
     static constexpr int kInsertId = 1068;

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 
 class InternationalAdditionalConstructedParam1 : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "internationalization.md#internationalization")
 public:
     // Per field 4 to 13 (member unit strings 1 to 5, member help strings 1 to 5): its label,
     // text, Comment and Edit.

@@ -13,6 +13,7 @@ class QLineEdit;
 
 class EditRackDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "further-sections.md#modular")
 public:
     static constexpr int kLabelId = 1175;
     static constexpr int kKeywordCommentId = 1193;

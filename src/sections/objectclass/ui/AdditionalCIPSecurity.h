@@ -12,6 +12,7 @@ class QTableWidget;
 
 class AdditionalCIPSecurity : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "object-classes.md#the-object-class-form")
 public:
     static constexpr int kListId = 2364;
     static constexpr int kAddId = 2365;

@@ -10,6 +10,7 @@ class QCheckBox;
 
 class AdditionalIngressEgress : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "object-classes.md#the-object-class-form")
 public:
     static constexpr int kMaintainId = 1354;
 

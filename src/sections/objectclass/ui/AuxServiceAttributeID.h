@@ -19,6 +19,7 @@ class QLineEdit;
 
 class AuxServiceAttributeID : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "object-classes.md#the-object-class-form")
 public:
     static constexpr int kGroupId = 1875;
     static constexpr int kCodeOnlyId = 1876;

@@ -13,6 +13,7 @@ class QLineEdit;
 
 class ObjectAuthorizationDetail : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "object-classes.md#the-object-class-form")
 public:
     static constexpr int kObjectCodeId = 2367;
     static constexpr int kServiceCodeId = 1027;

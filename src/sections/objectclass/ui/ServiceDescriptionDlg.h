@@ -22,6 +22,7 @@ class Section;
 
 class ServiceDescriptionDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "object-classes.md#the-object-class-form")
 public:
     static constexpr int kCodeId = 2186;
     static constexpr int kCodeCommentId = 2185;

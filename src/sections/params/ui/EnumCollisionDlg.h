@@ -15,6 +15,7 @@ class QPlainTextEdit;
 
 class EnumCollisionDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#older-files-enumpar")
 public:
     static constexpr int kGroupId = 1123;
     static constexpr int kEnumRadioId = 1124;

@@ -20,6 +20,7 @@ class QTableWidget;
 
 class EnumDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#enumerate-ranges-and-fixed-values")
 public:
     static constexpr int kCaptionId = 1120;
     static constexpr int kKeywordCommentId = 1121;

@@ -20,6 +20,7 @@ class QWidget;
 
 class FixedDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#enumerate-ranges-and-fixed-values")
 public:
     static constexpr int kCaptionId = 2014;
     static constexpr int kKeywordCommentId = 2081;

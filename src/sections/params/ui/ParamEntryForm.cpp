@@ -1,5 +1,7 @@
 #include "sections/params/ui/ParamEntryForm.h"
 
+#include <utility>
+
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
 #include "document/CTARNODoc.h"
@@ -1021,4 +1023,42 @@ void ParamEntryForm::OnRanges()
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
         return;
     Edit([&](ParamEntry& edited) { edited.EditRangesList() = std::move(ranges); });
+}
+
+QWidget* ParamEntryForm::FieldControl(std::string_view name) const
+{
+    // The descriptor of a ParamN or ProxiedParamN is its bits; a ProxyParamN's is a text.
+    if (name == "Descriptor") {
+        auto* text = Control<QWidget>(kDescriptorTextId);
+        return text && !text->isHidden() ? text : Control<QWidget>(kFirstBitId);
+    }
+    if (QWidget* row = CGenericForm::FieldControl(name))
+        return row;
+    static constexpr std::pair<std::string_view, int> kOwnControls[] = {
+        {"Reserved", kReservedId},           {"Link Path Size", kLinkPathSizeId},
+        {"Link Path", kLinkPathId},
+        {"Data Type", kDataTypeId},          {"Data Size (in bytes)", kDataSizeId},
+        {"Parameter Name", kNameId},         {"Units String", kUnitsId},
+        {"Help String", kHelpId},            {"Min Value", kMinimumId},
+        {"Max Value", kMaximumId},           {"Default Value", kDefaultId},
+        {"Decimal Precision", kPrecisionId},
+    };
+    for (const auto& [field, id] : kOwnControls)
+        if (name == field)
+            return Control<QWidget>(id);
+    // The four scaling factors and the four links share an edit each: the radio button of the
+    // one asked for switches it, as a click would.
+    static constexpr std::string_view kScaling[] = {"Scaling Multiplier", "Scaling Divisor", "Scaling Base",
+                                                    "Scaling Offset"};
+    static constexpr std::string_view kLinks[] = {"Multiplier Link", "Divisor Link", "Base Link", "Offset Link"};
+    for (bool links : {false, true})
+        for (int i = 0; i < 4; ++i) {
+            if (name != (links ? kLinks : kScaling)[i])
+                continue;
+            auto* radio = Control<QWidget>((links ? kFirstLinkRadioId : kFirstScalingRadioId) + i);
+            if (radio && radio->isEnabled() && (links ? m_nLinkChoice : m_nScalingChoice) != i)
+                const_cast<ParamEntryForm*>(this)->OnChoice(links, i);
+            return Control<QWidget>(links ? kLinkId : kScalingId);
+        }
+    return nullptr;
 }

@@ -78,6 +78,10 @@ public:
 
     ParamEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
+    // The rows of the form, and its own controls: the descriptor's text, the data type and size,
+    // the values, and the shared edit of a scaling factor or link, switched to the one asked for.
+    QWidget* FieldControl(std::string_view name) const override;
+
 protected:
     void LoadControls() override;
     void StoreControls() override;

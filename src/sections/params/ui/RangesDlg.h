@@ -16,6 +16,7 @@ class QTableWidget;
 
 class RangesDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "params.md#enumerate-ranges-and-fixed-values")
 public:
     static constexpr int kLabelId = 2335;
     static constexpr int kKeywordCommentId = 2340;

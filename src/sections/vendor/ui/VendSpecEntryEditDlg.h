@@ -11,6 +11,7 @@ class VendSpecFieldsWidget;
 
 class VendSpecEntryEditDlg : public TarnoDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "vendor-specific.md#vendor-specific-keywords-and-sections")
 public:
     static constexpr int kKeywordId = 1506;
     static constexpr int kKeywordCommentId = 1508;

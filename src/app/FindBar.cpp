@@ -1,0 +1,217 @@
+#include "app/FindBar.h"
+
+#include "app/CChildFrame.h"
+#include "app/Cp1252Text.h"
+#include "app/GoToPlace.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <iterator>
+
+namespace {
+
+// The places to look, as the combo box offers them.
+constexpr struct {
+    const char* text;
+    unsigned places;
+} kPlaces[] = {
+    {"Everywhere", kSearchEverywhere},
+    {"Names and keywords", kSearchNames},
+    {"Values", kSearchValues},
+    {"Comments", kSearchComments},
+};
+
+// The pause after a key before the search runs: longer where the last search took long.
+constexpr int kShortPauseMs = 150;
+constexpr int kLongPauseMs = 500;
+constexpr qint64 kQuickSearchMs = 50;
+
+}  // namespace
+
+FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
+{
+    setObjectName(QStringLiteral("findBar"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QString::number(kTextId));
+    m_text->setClearButtonEnabled(true);
+    m_text->setMinimumWidth(180);
+    label->setBuddy(m_text);
+    m_matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    m_matchCase->setObjectName(QString::number(kMatchCaseId));
+    m_wholeWord = new QCheckBox(QStringLiteral("&Whole word"), this);
+    m_wholeWord->setObjectName(QString::number(kWholeWordId));
+    m_regex = new QCheckBox(QStringLiteral("Re&gular expression"), this);
+    m_regex->setObjectName(QString::number(kRegexId));
+    m_places = new QComboBox(this);
+    m_places->setObjectName(QString::number(kPlacesId));
+    for (const auto& place : kPlaces)
+        m_places->addItem(QString::fromLatin1(place.text));
+    m_count = new QLabel(this);
+    m_count->setObjectName(QString::number(kCountId));
+    auto button = [this](int id, const QString& text, const QString& tip) {
+        auto* made = new QToolButton(this);
+        made->setObjectName(QString::number(id));
+        made->setText(text);
+        made->setToolTip(tip);
+        made->setAutoRaise(true);
+        return made;
+    };
+    QToolButton* previous = button(kPreviousId, QStringLiteral("Previous"), QStringLiteral("Previous hit (Shift+F3)"));
+    QToolButton* next = button(kNextId, QStringLiteral("Next"), QStringLiteral("Next hit (F3)"));
+    QToolButton* all = button(kFindAllId, QStringLiteral("Find All"), QStringLiteral("List every hit"));
+    QToolButton* close = button(kCloseId, QStringLiteral("\u00d7"), QStringLiteral("Close the find bar (Escape)"));
+    layout->addWidget(label);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_count);
+    layout->addWidget(previous);
+    layout->addWidget(next);
+    layout->addWidget(all);
+    layout->addWidget(m_matchCase);
+    layout->addWidget(m_wholeWord);
+    layout->addWidget(m_regex);
+    layout->addWidget(m_places);
+    layout->addWidget(close);
+
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kShortPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &FindBar::Search);
+    connect(m_text, &QLineEdit::textChanged, this, &FindBar::OnChanged);
+    for (QCheckBox* box : {m_matchCase, m_wholeWord, m_regex})
+        connect(box, &QCheckBox::toggled, this, &FindBar::OnChanged);
+    connect(m_places, &QComboBox::currentIndexChanged, this, &FindBar::OnChanged);
+    connect(previous, &QToolButton::clicked, this, [this] { Step(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(all, &QToolButton::clicked, this, [this] {
+        if (m_stale)
+            Search();
+        if (findAll)
+            findAll(*this);
+    });
+    connect(close, &QToolButton::clicked, this, &FindBar::Close);
+    m_text->installEventFilter(this);
+    installEventFilter(this);
+    hide();
+}
+
+void FindBar::Open()
+{
+    show();
+    m_text->setFocus(Qt::ShortcutFocusReason);
+    m_text->selectAll();
+    // The document may have changed since the bar last looked.
+    m_stale = true;
+    if (!m_text->text().isEmpty())
+        m_pause->start();
+}
+
+SearchOptions FindBar::Options() const
+{
+    SearchOptions options;
+    options.text = FromUi(m_text->text());
+    options.matchCase = m_matchCase->isChecked();
+    options.wholeWord = m_wholeWord->isChecked();
+    options.regularExpression = m_regex->isChecked();
+    const int place = m_places->currentIndex();
+    options.places = place >= 0 && place < static_cast<int>(std::size(kPlaces)) ? kPlaces[place].places
+                                                                                : kSearchEverywhere;
+    return options;
+}
+
+void FindBar::OnChanged()
+{
+    m_stale = true;
+    m_pause->start();
+}
+
+void FindBar::Search()
+{
+    m_pause->stop();
+    m_stale = false;
+    m_current = -1;
+    CTARNODoc* doc = m_frame.GetDocument();
+    QElapsedTimer clock;
+    clock.start();
+    m_result = doc ? SearchDocument(*doc, Options()) : SearchResult();
+    m_pause->setInterval(clock.elapsed() > kQuickSearchMs ? kLongPauseMs : kShortPauseMs);
+    ShowCount();
+}
+
+QString FindBar::CountText() const
+{
+    if (!m_result.error.empty())
+        return ToUi(m_result.error);
+    if (m_text->text().isEmpty())
+        return QString();
+    const auto count = static_cast<qsizetype>(m_result.hits.size());
+    if (count == 0)
+        return QStringLiteral("No hits");
+    if (m_current < 0)
+        return count == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(count);
+    return QStringLiteral("%1 of %2").arg(m_current + 1).arg(count);
+}
+
+void FindBar::ShowCount()
+{
+    m_count->setText(CountText());
+    // A bad regular expression: the text says so in red, beside the edit.
+    m_count->setStyleSheet(m_result.error.empty() ? QString() : QStringLiteral("color: #b00000"));
+}
+
+void FindBar::Step(int step)
+{
+    if (!isVisible())
+        Open();
+    if (m_stale)
+        Search();
+    const int count = static_cast<int>(m_result.hits.size());
+    if (count == 0) {
+        ShowCount();
+        return;
+    }
+    m_current = m_current < 0 ? (step > 0 ? 0 : count - 1) : ((m_current + step) % count + count) % count;
+    ShowCount();
+    const SearchHit& hit = m_result.hits[static_cast<size_t>(m_current)];
+    const GoToResult went = GoToPlace(m_frame, hit.place, hit.part == HitPart::Value ? hit.Match() : std::string_view());
+    if (went == GoToResult::Nothing && tellStatus)
+        tellStatus("The place of this hit is no longer in the document: search again.");
+}
+
+void FindBar::Close()
+{
+    m_pause->stop();
+    hide();
+    // The focus goes back to the document: the form's control of the last hit, or the window.
+    if (!m_frame.isAncestorOf(m_frame.window()->focusWidget()) || isAncestorOf(m_frame.window()->focusWidget()))
+        m_frame.setFocus(Qt::ShortcutFocusReason);
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            Close();
+            return true;
+        }
+        if (watched == m_text && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            const bool back = key->modifiers().testFlag(Qt::ShiftModifier);
+            // Enter keeps the focus in the bar, so that the next Enter goes on.
+            Step(back ? -1 : 1);
+            m_text->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The find bar at the bottom of a document window: the text, the options (match case, whole word,
+// regular expression, where to look), the count of hits ("12 of 340"), Next (F3, Enter), Previous
+// (Shift+F3, Shift+Enter), Find All and Escape to close it. Hits are looked for as the user types,
+// after a short pause (a longer one on a large document); going to a hit selects its item in the
+// tree, shows its form, focuses the field's control and selects the match in it.
+
+#include "compare/DocumentSearch.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class CChildFrame;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+class FindBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTextId = 1;
+    static constexpr int kMatchCaseId = 2;
+    static constexpr int kWholeWordId = 3;
+    static constexpr int kRegexId = 4;
+    static constexpr int kPlacesId = 5;
+    static constexpr int kCountId = 6;
+    static constexpr int kPreviousId = 7;
+    static constexpr int kNextId = 8;
+    static constexpr int kFindAllId = 9;
+    static constexpr int kCloseId = 10;
+
+    explicit FindBar(CChildFrame& frame);
+
+    // Shows the bar with the focus in its text, all of it selected.
+    void Open();
+    // Looks for the hits now (the pause as the user types cut short).
+    void Search();
+    // Goes to the next (step 1) or previous (-1) hit, round the ends; searches first when the
+    // text or the options changed since.
+    void Step(int step);
+    const SearchResult& Result() const { return m_result; }
+    // The hit gone to last (from 0), -1 for none.
+    int Current() const { return m_current; }
+    QString CountText() const;
+
+    // Find All: the window shows every hit (set by whoever keeps the list).
+    std::function<void(FindBar&)> findAll;
+    // Tells the user something (the main window's status bar).
+    std::function<void(const std::string&)> tellStatus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SearchOptions Options() const;
+    void OnChanged();
+    void ShowCount();
+    void Close();
+
+    CChildFrame& m_frame;
+    QLineEdit* m_text = nullptr;
+    QCheckBox* m_matchCase = nullptr;
+    QCheckBox* m_wholeWord = nullptr;
+    QCheckBox* m_regex = nullptr;
+    QComboBox* m_places = nullptr;
+    QLabel* m_count = nullptr;
+    QTimer* m_pause = nullptr;
+    SearchResult m_result;
+    int m_current = -1;
+    bool m_stale = true;
+};

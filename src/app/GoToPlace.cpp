@@ -1,0 +1,128 @@
+#include "app/GoToPlace.h"
+
+#include "app/BrowseTreeRules.h"
+#include "app/CChildFrame.h"
+#include "app/CGenericForm.h"
+#include "app/Cp1252Text.h"
+#include "compare/EntryFields.h"
+#include "document/CTARNODoc.h"
+#include "model/CheckRules.h"
+#include "model/Entry.h"
+#include "model/ErrorLogMessage.h"
+#include "model/Section.h"
+
+#include <QComboBox>
+#include <utility>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Selects match in edit's text (without regard to case: the edit may show a value without its
+// quotes, or in another form than the writer's).
+void SelectIn(QLineEdit& edit, const QString& match)
+{
+    if (match.isEmpty())
+        return;
+    const int at = edit.text().indexOf(match, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        edit.setSelection(at, static_cast<int>(match.size()));
+}
+
+// The keyword a message names after its section ("[Device] - VendCode - Too many fields"): for a
+// keyword of a keyword section the finding belongs to the section, and its keyword is the field.
+std::string KeywordOfMessage(std::string_view text)
+{
+    constexpr std::string_view kSeparator = " - ";
+    for (std::string_view mark : {std::string_view("WARNING: "), std::string_view("NOTE: ")})
+        if (text.starts_with(mark))
+            text.remove_prefix(mark.size());
+    if (text.empty() || text.front() != '[')
+        return {};
+    size_t close = text.find(']');
+    if (close == std::string_view::npos || text.substr(close + 1, kSeparator.size()) != kSeparator)
+        return {};
+    text.remove_prefix(close + 1 + kSeparator.size());
+    size_t next = text.find(kSeparator);
+    if (next == std::string_view::npos || next == 0 || text.substr(0, next).find(' ') != std::string_view::npos)
+        return {};
+    return std::string(text.substr(0, next));
+}
+
+}  // namespace
+
+FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message)
+{
+    FieldAddress place{message.m_location.section, message.m_location.keyword, 0, {}};
+    if (place.section.empty())
+        return place;
+    if (place.keyword.empty()) {
+        place.keyword = KeywordOfMessage(message.m_strText);
+        if (!place.keyword.empty())
+            place.field = 1;
+        return place;
+    }
+    std::string_view told = MessageWithoutHead(message.m_strText);
+    // The check names a few fields in words of its own: the field of the table they are.
+    constexpr std::pair<std::string_view, std::string_view> kCheckNames[] = {
+        {"Maximum Value", "Max Value"},
+        {"Minimum Value", "Min Value"},
+    };
+    std::string renamed;
+    for (const auto& [checkName, tableName] : kCheckNames)
+        if (told.starts_with(checkName)) {
+            renamed = std::string(tableName) + std::string(told.substr(checkName.size()));
+            told = renamed;
+            break;
+        }
+    const std::string_view form = EntryFields::FormOf(doc, place.section, place.keyword);
+    constexpr int kMostNamedFields = 64;
+    for (int index = 1; index <= kMostNamedFields; ++index) {
+        const std::string_view name = EntryFields::NameOf(form, place.keyword, index);
+        if (!name.empty() && told.starts_with(name) && name.size() > place.name.size()) {
+            place.field = index;
+            place.name = std::string(name);
+        }
+    }
+    return place;
+}
+
+
+GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    if (!doc || place.section.empty())
+        return GoToResult::Nothing;
+    Section* section = doc->FindSectionByName(place.section);
+    if (!section)
+        return GoToResult::Nothing;
+    EDSItem* item = section;
+    if (!place.keyword.empty())
+        if (Entry* entry = section->FindEntryByKeyword(place.keyword); entry && IsEntryShownInTree(*entry, *doc))
+            item = entry;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget()))
+        if (QMdiArea* area = window->mdiArea())
+            area->setActiveSubWindow(window);
+    if (!frame.ShowItemForm(item, true))
+        return GoToResult::Nothing;
+    CGenericForm* form = frame.GetFormPane();
+    if (!form)
+        return GoToResult::Item;
+    // A keyword of a keyword section ([File], [Device]) is a row of the section's form, named
+    // like the field.
+    std::string name = place.name;
+    if (name.empty() && place.field > 0)
+        name = EntryFields::LabelOf(EntryFields::FormOf(*doc, place.section, place.keyword), place.keyword,
+                                    place.field);
+    QWidget* control = name.empty() ? nullptr : form->FieldControl(name);
+    if (!control)
+        return GoToResult::Item;
+    control->setFocus(Qt::OtherFocusReason);
+    const QString text = ToUi(std::string(match));
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        SelectIn(*edit, text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        SelectIn(*combo->lineEdit(), text);
+    return GoToResult::Field;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Going to a place of a document (a hit of the search, a finding of the check): its item selected
+// in the tree, its form shown, and the control that shows the field focused, with the matched
+// text selected where the control is an edit.
+
+#include <string_view>
+
+#include "compare/EntryFields.h"
+
+class CChildFrame;
+class CTARNODoc;
+struct ErrorLogMessage;
+
+enum class GoToResult {
+    Nothing,  // no item of the document stands at the place (or the form could not be left)
+    Item,     // the item is shown; no control of its form shows the field
+    Field,    // the control of the field has the focus
+};
+
+// Goes to place in frame's document; match, when given, is selected in the field's edit.
+GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match = {});
+
+// The place of a finding of the check: its item, and its field where the message names one (a
+// keyword of a keyword section, or a message that begins with the field's name: "Maximum Value:
+// ..."). The section is empty for a finding about the whole file.
+FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message);

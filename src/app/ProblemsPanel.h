@@ -1,0 +1,53 @@
+#pragma once
+// The Problems list: a dockable list of the findings of the last check of the document in front
+// (of its load, its last save or the Check command), each with its rule's code, its place and its
+// message. A double-click or Enter on a finding goes to its item and shows its form with the
+// field focused; a finding about the whole file goes nowhere and says so in the status bar. F8 and
+// Shift+F8 walk the findings from the one selected.
+
+#include <QDockWidget>
+
+#include <functional>
+#include <string>
+
+class CChildFrame;
+class CTARNODoc;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class ProblemsPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    static constexpr int kListId = 1000;
+
+    explicit ProblemsPanel(QWidget* parent = nullptr);
+
+    // The findings of frame's document (none when frame is null), unless the list shows them
+    // already.
+    void ShowFindingsOf(CChildFrame* frame);
+    // Fills the list again even when it shows the same check.
+    void Refresh(CChildFrame* frame);
+    // The findings of doc, shown by no window: the rows lead nowhere.
+    void ShowFindings(const CTARNODoc& doc);
+    // Selects the next (step 1) or previous (-1) finding, round the ends, and goes to it.
+    void Step(int step);
+    // Goes to the finding of row (from 0); false when it leads nowhere.
+    bool GoTo(int row);
+    int RowCount() const;
+    // frame goes away: the list lets go of it.
+    void ForgetFrame(CChildFrame* frame);
+
+    // Where the panel tells the user something (the main window's status bar).
+    std::function<void(const std::string&)> tellStatus;
+
+private:
+    void Fill();
+    void FillRows(const CTARNODoc& doc);
+    void OnActivated(QTreeWidgetItem* item);
+
+    QTreeWidget* m_list = nullptr;
+    QLabel* m_summary = nullptr;
+    CChildFrame* m_frame = nullptr;
+    unsigned m_shownCheck = 0;
+};

@@ -1,0 +1,155 @@
+#include "app/RecoveryKeeper.h"
+
+#include "app/RecoveryStore.h"
+#include "app/RecoveryWriter.h"
+#include "document/CTARNODoc.h"
+#include "document/RecoveryFile.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+RecoveryKeeper::RecoveryKeeper(RecoveryStore& store, std::function<CTARNODoc*()> document,
+                               std::function<int()> interval, std::function<void(const QString&)> failed,
+                               QObject* parent)
+    : QObject(parent), m_store(store), m_document(std::move(document)), m_interval(std::move(interval)),
+      m_failed(std::move(failed))
+{
+    setObjectName(QStringLiteral("recoveryKeeper"));
+    m_writer = new RecoveryWriter(this);
+    connect(m_writer, &RecoveryWriter::Finished, this, &RecoveryKeeper::OnWritten);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kLookEvery);
+    connect(m_timer, &QTimer::timeout, this, &RecoveryKeeper::Look);
+    // What the document holds now is on disk already (a file just read) or is no change yet.
+    if (CTARNODoc* doc = m_document())
+        m_seenCount = m_keptCount = doc->GetEditCount();
+    m_lastChange = m_firstUnkept = m_lastKeep = Clock::now();
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+bool RecoveryKeeper::IsWriting() const
+{
+    return m_writer->IsRunning();
+}
+
+bool RecoveryKeeper::Behind(const CTARNODoc& doc) const
+{
+    return (doc.IsModified() || m_bHasCopy) && doc.GetEditCount() != m_keptCount;
+}
+
+void RecoveryKeeper::Wake()
+{
+    // Never a copy from here: a change may be halfway through when it is announced. The
+    // timer looks between two events of the window.
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+void RecoveryKeeper::Look()
+{
+    CTARNODoc* doc = m_document();
+    if (!doc) {
+        m_timer->stop();
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    const uint64_t count = doc->GetEditCount();
+    if (count != m_seenCount) {
+        // The first change that the copy does not hold starts the longest wait.
+        if (m_seenCount == m_keptCount)
+            m_firstUnkept = now;
+        m_seenCount = count;
+        m_lastChange = now;
+    }
+    // Back to what its file holds (undone to the last save, say): nothing unsaved to keep.
+    if (!doc->IsModified() && m_bHasCopy && !IsWriting()) {
+        Discard();
+        m_timer->stop();
+        return;
+    }
+    const int seconds = m_interval();
+    if (!Behind(*doc) || seconds <= 0) {
+        if (!IsWriting())
+            m_timer->stop();
+        return;
+    }
+    // A command may be halfway while it asks the user something.
+    if (IsWriting() || QApplication::activeModalWidget())
+        return;
+    const Clock::duration interval = std::chrono::seconds(seconds);
+    // A few seconds after the last change; during a long run of changes once per interval;
+    // never sooner than an interval after the copy before.
+    Clock::time_point due = std::min(m_lastChange + kQuietTime, m_firstUnkept + interval);
+    if (m_bKeptOnce)
+        due = std::max(due, m_lastKeep + interval);
+    if (now >= due)
+        Keep();
+}
+
+void RecoveryKeeper::Keep()
+{
+    CTARNODoc* doc = m_document();
+    if (!doc)
+        return;
+    if (m_path.empty())
+        m_path = m_store.NewCopyPath();
+    m_writingCount = doc->GetEditCount();
+    m_lastKeep = Clock::now();
+    const auto keptAt = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    m_writer->Start(*doc, RecoveryHeader::Of(*doc, keptAt.count()), m_path);
+}
+
+void RecoveryKeeper::OnWritten(bool written, const QString& reason)
+{
+    if (!written) {
+        // One message until a copy is kept again, whatever the number of documents and edits.
+        if (!m_store.m_bFailureTold) {
+            m_store.m_bFailureTold = true;
+            if (m_failed)
+                m_failed(reason);
+        }
+        return;
+    }
+    m_store.m_bFailureTold = false;
+    m_keptCount = m_writingCount;
+    m_bHasCopy = true;
+    m_bKeptOnce = true;
+    m_firstUnkept = Clock::now();
+}
+
+void RecoveryKeeper::KeepNow()
+{
+    CTARNODoc* doc = m_document();
+    if (IsWriting())
+        m_writer->Wait();
+    if (doc && Behind(*doc))
+        Keep();
+    if (IsWriting())
+        m_writer->Wait();
+}
+
+void RecoveryKeeper::Discard()
+{
+    if (IsWriting())
+        m_writer->Wait();
+    if (!m_path.empty())
+        RecoveryStore::Remove(m_path);
+    m_bHasCopy = false;
+    if (CTARNODoc* doc = m_document())
+        m_seenCount = m_keptCount = doc->GetEditCount();
+}
+
+void RecoveryKeeper::TakeCopy(const std::string& path)
+{
+    m_path = path;
+    m_bHasCopy = true;
+    m_bKeptOnce = true;
+    m_lastKeep = Clock::now();
+    if (CTARNODoc* doc = m_document())
+        m_seenCount = m_keptCount = doc->GetEditCount();
+    Wake();
+}

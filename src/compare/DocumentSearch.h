@@ -1,0 +1,94 @@
+#pragma once
+// Finding text in a document: its section names, entry keywords, every field value as the writer
+// writes it, and its comments. A hit names where it stands (the address the comparison uses: the
+// section, the entry's keyword, the field's position and the name its form labels it with) and
+// keeps the text it stands in, so that a list can show the match with its surroundings and a
+// window can select it in the control that shows the field.
+//
+// The document is written in the normalised layout and read back once (DocumentSearchText); each
+// search then walks those rows. Both cost time linear in the document's size; a search as the
+// user types repeats only the walk.
+
+#include "compare/EntryFields.h"
+#include "compare/WrittenRows.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CTARNODoc;
+
+// Where to look; several may be combined.
+enum SearchPlace : unsigned {
+    kSearchNames = 1,     // section names and entry keywords
+    kSearchValues = 2,    // field values
+    kSearchComments = 4,  // comments
+    kSearchEverywhere = kSearchNames | kSearchValues | kSearchComments,
+};
+
+struct SearchOptions {
+    std::string text;
+    bool matchCase = false;
+    // A match neither begun nor ended inside a word (letters, digits and the underscore).
+    bool wholeWord = false;
+    // text is an ECMAScript regular expression.
+    bool regularExpression = false;
+    unsigned places = kSearchEverywhere;
+};
+
+// What a hit is found in.
+enum class HitPart { SectionName, Keyword, Value, Comment };
+
+struct SearchHit {
+    // The section (without brackets; empty for the end of the file), the keyword (empty for the
+    // section itself), the field (from 1; 0 for the section's name, the keyword and the comment
+    // of a section or an entry) and the field's name as its form labels it ("field N" where it
+    // has none; empty for the one unnamed field of an entry, and where field is 0).
+    FieldAddress place;
+    HitPart part = HitPart::Value;
+    // For a comment: the one after the item rather than the one before it.
+    bool commentAfter = false;
+    // The whole text the match stands in (a value as the writer writes it, a keyword, a
+    // section's name without brackets, a comment's lines) and the match in it.
+    std::string text;
+    size_t start = 0;
+    size_t length = 0;
+
+    std::string_view Match() const { return std::string_view(text).substr(start, length); }
+};
+
+struct SearchResult {
+    std::vector<SearchHit> hits;
+    // Why nothing could be looked for (a regular expression that does not compile); empty when
+    // the search ran.
+    std::string error;
+};
+
+// The match with up to width characters of its surroundings on each side, on one line (line
+// breaks and tabs shown as blanks), with "..." where the text goes on.
+struct HitContext {
+    std::string before;
+    std::string match;
+    std::string after;
+};
+HitContext ContextOf(const SearchHit& hit, size_t width = 30);
+
+// "section, keyword, field name" (or "field N", or "comment"): where a hit stands, for a list.
+std::string HitPlaceText(const SearchHit& hit);
+
+// The written document, kept to be searched again and again.
+class DocumentSearchText {
+public:
+    // Writes doc and reads it back; false when the written text could not be read.
+    bool Read(CTARNODoc& doc);
+    // The hits in file order; an empty text finds nothing.
+    SearchResult Find(const SearchOptions& options) const;
+
+private:
+    std::unique_ptr<WrittenRows> m_rows;
+};
+
+// Reads doc and searches it once.
+SearchResult SearchDocument(CTARNODoc& doc, const SearchOptions& options);

@@ -1,0 +1,323 @@
+// Going to a place of a document from a hit of the search or a finding of the check: over every
+// registered form, every field the table of fields names leads to the form's control of that
+// field; the Problems list fills from Check, goes to a finding's field, and F8 walks the findings.
+
+#include "app/AppFixture.h"
+
+#include "app/CErrorDlg.h"
+#include "app/CGenericForm.h"
+#include "app/CommandIds.h"
+#include "app/FindBar.h"
+#include "app/FindResultsPanel.h"
+#include "app/FormFactory.h"
+#include "app/GoToPlace.h"
+#include "app/ProblemsPanel.h"
+#include "compare/DocumentSearch.h"
+#include "compare/EntryFields.h"
+#include "compare/WrittenRows.h"
+#include "model/ErrorLogMessage.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "support/EdsFixtures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace {
+
+class GoToPlaceTest : public AppFixture {
+protected:
+    // A copy of a file of the checker's fixtures (tests/data/check/files) in the test's folder.
+    std::string CheckFile(const char* name) const
+    {
+        const std::string path = QDir(dir.path()).filePath(QString::fromLatin1(name)).toStdString();
+        WriteBytes(path, ReadBytes(std::string(TARNO_TEST_DATA_DIR "/check/files/") + name));
+        return path;
+    }
+    // Whether the focus of the window is in control (a control may hand it to a part of its own).
+    static bool Focused(CChildFrame& frame, QWidget* control)
+    {
+        QWidget* focused = frame.window()->focusWidget();
+        return control && focused && (focused == control || control->isAncestorOf(focused));
+    }
+};
+
+
+TEST_F(GoToPlaceTest, EveryNamedFieldOfEveryFormLeadsToItsControl)
+{
+    ShowMainWindow();
+    std::set<std::string> shownForms;
+    // Form -> the positions of the fields it shows that the table of fields names not.
+    std::map<std::string, std::set<int>> unnamed;
+    // Form -> the fields shown in a control that the form's rules disabled for the entry.
+    std::map<std::string, std::set<std::string>> disabled;
+    int fieldsReached = 0;
+    for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
+        SCOPED_TRACE(file);
+        CChildFrame* frame = Open(DataFile(file));
+        ASSERT_TRUE(frame);
+        CTARNODoc& doc = *frame->GetDocument();
+        for (EDSItem* item : ItemsInTree(doc)) {
+            frame->ShowItemForm(item, false);
+            shownForms.insert(frame->GetFormClass());
+        }
+        WrittenRows written;
+        ASSERT_TRUE(written.Read(doc));
+        const EDSRows& rows = written.Rows();
+        for (const auto& section : rows.Sections()) {
+            std::string name(rows.Text(section.name));
+            if (name.size() < 2)
+                continue;
+            name = name.substr(1, name.size() - 2);
+            for (size_t i = 0; i < section.entryCount; ++i) {
+                const auto* entry = rows.EntryAt(section, i);
+                const std::string keyword(rows.Text(entry->keyword));
+                const std::string form(EntryFields::FormOf(doc, name, keyword));
+                const int count = static_cast<int>(entry->fieldCount);
+                for (int index = 1; index <= count; ++index) {
+                    const std::string field(EntryFields::NameOf(form, keyword, index));
+                    if (field.empty()) {
+                        unnamed[form].insert(index);
+                        continue;
+                    }
+                    const FieldAddress place{name, keyword, index, field};
+                    EXPECT_EQ(GoToPlace(*frame, place), GoToResult::Field) << name << ", " << keyword << ", " << field;
+                    EXPECT_EQ(frame->GetFormClass(), form) << name << ", " << keyword;
+                    CGenericForm* shown = frame->GetFormPane();
+                    ASSERT_TRUE(shown);
+                    QWidget* control = shown->FieldControl(field);
+                    // A control the form's rules disable for this entry (a Data Size that its
+                    // type decides, a Link Path of an entry not addressable) shows the field
+                    // but takes no focus.
+                    if (control && !control->isEnabled()) {
+                        disabled[form].insert(field);
+                        continue;
+                    }
+                    EXPECT_TRUE(Focused(*frame, control)) << name << ", " << keyword << ", " << field;
+                    ++fieldsReached;
+                }
+            }
+        }
+    }
+    {
+        // No fixture has a numbered connection manager: a file with an empty one (beside the
+        // port and the main section it needs) shows its form.
+        const std::string path = QDir(dir.path()).filePath(QStringLiteral("numbered.eds")).toStdString();
+        std::string text = ReadBytes(TARNO_TEST_DATA_DIR "/check/files/errors.eds");
+        const size_t params = text.find("[Params]");
+        ASSERT_NE(params, std::string::npos);
+        text.insert(params, "[Port]\r\n        Port1 = TCP, \"A\", \"20 F5 24 01\", 1;\r\n\r\n"
+                            "[Connection Manager]\r\n\r\n[Connection Manager1]\r\n\r\n");
+        WriteBytes(path, text);
+        CChildFrame* frame = Open(path);
+        ASSERT_TRUE(frame);
+        for (EDSItem* item : ItemsInTree(*frame->GetDocument())) {
+            frame->ShowItemForm(item, false);
+            shownForms.insert(frame->GetFormClass());
+        }
+    }
+    EXPECT_GT(fieldsReached, 50);
+    std::set<std::string> missing;
+    for (const std::string& form : FormFactory::Standard().Names())
+        if (!shownForms.count(form))
+            missing.insert(form);
+    EXPECT_TRUE(missing.empty()) << "forms no fixture shows: " << testing::PrintToString(missing);
+    // The fields the table does not name: a hit in one of them shows its item's form, and the
+    // focus stays where the form puts it.
+    for (const auto& [form, fields] : disabled) {
+        std::cout << "[ fields shown in a disabled control ] " << form << ":";
+        for (const std::string& field : fields)
+            std::cout << " \"" << field << "\"";
+        std::cout << "\n";
+    }
+    for (const auto& [form, fields] : unnamed) {
+        std::cout << "[ fields a hit shows by item only ] " << form << ":";
+        for (int index : fields)
+            std::cout << " " << index;
+        std::cout << "  (no row of the form is labelled for them)\n";
+    }
+}
+
+TEST_F(GoToPlaceTest, AHitSelectsItsMatchInTheFieldsEdit)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    SearchOptions options;
+    options.text = "ee";
+    SearchResult result = SearchDocument(*frame->GetDocument(), options);
+    ASSERT_FALSE(result.hits.empty());
+    const SearchHit& hit = result.hits.front();
+    EXPECT_EQ(HitPlaceText(hit), "[Params], Param1, Parameter Name");
+    EXPECT_EQ(GoToPlace(*frame, hit.place, hit.Match()), GoToResult::Field);
+    auto* edit = qobject_cast<QLineEdit*>(frame->window()->focusWidget());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("ee"));
+    EXPECT_EQ(edit->objectName(), QString::number(ParamEntryForm::kNameId));
+}
+
+TEST_F(GoToPlaceTest, ProblemsListGoesToTheFindingsAndF8WalksThem)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    app.OnCommand(CommandId::ToolsCheck);
+    ProblemsPanel* panel = documents.GetProblemsPanel(false);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(ProblemsPanel::kListId));
+    ASSERT_TRUE(list);
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows.push_back(FromUi(list->topLevelItem(i)->text(0) + QStringLiteral(" | ") + list->topLevelItem(i)->text(1)));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "E109 | [Params] Param1 (line 25)");
+    EXPECT_EQ(rows[1], "E109 | [Params] Param2 (line 38)");
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText().rfind("Check Complete: ", 0), 0u);
+
+    // "Maximum Value: Field value is out of range": the field's control gets the focus.
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(ParamEntryForm::kMaximumId));
+
+    app.OnCommand(CommandId::NextProblem);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+    focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(ParamEntryForm::kDefaultId));
+    app.OnCommand(CommandId::PrevProblem);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    // Round the start to the last.
+    app.OnCommand(CommandId::PrevProblem);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(list->topLevelItemCount() - 1));
+}
+
+TEST_F(GoToPlaceTest, ADoubleClickInTheErrorsDialogGoesToTheFinding)
+{
+    ShowMainWindow();
+    bool shown = false;
+    // The type of the file, asked first; then the errors of its load.
+    script.Then([](QWidget* modal) { ModalScript::AnswerAsUsual(modal); });
+    script.Then([&](QWidget* modal) {
+        auto* list = modal->findChild<QTreeWidget*>(QString::number(CErrorDlg::kListId));
+        ASSERT_TRUE(list);
+        shown = true;
+        // The second message: "[Params] - Param2 - Default Value is out of range."
+        emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    });
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(shown);
+    QTest::qWait(20);
+    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(ParamEntryForm::kDefaultId));
+}
+
+TEST_F(GoToPlaceTest, AFindingAboutTheWholeFileHasNoPlace)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    // A section the file lacks is no item of the document: its finding is made outside of any.
+    ErrorLogMessage missing;
+    missing.m_nSeverity = ES_Error;
+    missing.m_strText = "[Device Classification] - This required section is missing.";
+    const FieldAddress place = PlaceOfFinding(*frame->GetDocument(), missing);
+    EXPECT_TRUE(place.section.empty());
+    EXPECT_EQ(GoToPlace(*frame, place), GoToResult::Nothing);
+    // A finding of an item the document no longer holds leads nowhere either.
+    EXPECT_EQ(GoToPlace(*frame, FieldAddress{"Gone", "", 0, {}}), GoToResult::Nothing);
+}
+
+TEST_F(GoToPlaceTest, FindBarCountsAndWalksTheHitsAndEscapeClosesIt)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    app.OnCommand(CommandId::EditFind);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    auto* count = bar->findChild<QLabel*>(QString::number(FindBar::kCountId));
+    ASSERT_TRUE(text && count);
+    EXPECT_TRUE(Focused(*frame, text));
+    // "Param" names both parameters (keywords) and their section, and the comment at the head
+    // of the file ("... whose parameters break the rules"); the values hold none.
+    text->setText(QStringLiteral("param"));
+    bar->Search();
+    EXPECT_EQ(count->text(), QStringLiteral("4 hits"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(count->text(), QStringLiteral("1 of 4"));
+    EXPECT_EQ(frame->GetFormClass(), "FileForm");
+    app.OnCommand(CommandId::EditFindNext);
+    EXPECT_EQ(count->text(), QStringLiteral("2 of 4"));
+    EXPECT_EQ(frame->GetFormClass(), "ParamSectionForm");
+    app.OnCommand(CommandId::EditFindNext);
+    EXPECT_EQ(count->text(), QStringLiteral("3 of 4"));
+    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    app.OnCommand(CommandId::EditFindPrev);
+    app.OnCommand(CommandId::EditFindPrev);
+    app.OnCommand(CommandId::EditFindPrev);
+    EXPECT_EQ(count->text(), QStringLiteral("4 of 4"));
+    QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(count->text(), QStringLiteral("3 of 4"));
+
+    // A value: its control has the focus and the match selected.
+    text->setText(QStringLiteral("Mode"));
+    app.OnCommand(CommandId::EditFindNext);
+    EXPECT_EQ(count->text(), QStringLiteral("1 of 1"));
+    auto* edit = qobject_cast<QLineEdit*>(frame->window()->focusWidget());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->objectName(), QString::number(ParamEntryForm::kNameId));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("Mode"));
+
+    // A pattern that does not compile says so and finds nothing.
+    bar->findChild<QCheckBox*>(QString::number(FindBar::kRegexId))->setChecked(true);
+    text->setText(QStringLiteral("Mode("));
+    bar->Search();
+    EXPECT_TRUE(bar->Result().hits.empty());
+    EXPECT_TRUE(count->text().startsWith(QStringLiteral("The regular expression \"Mode(\" is not valid")));
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(GoToPlaceTest, FindAllListsTheHitsBySectionAndGoesToOne)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    app.OnCommand(CommandId::EditFind);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_TRUE(bar);
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QStringLiteral("0x"));
+    app.OnCommand(CommandId::EditFindAll);
+    FindResultsPanel* panel = documents.GetFindResults(false);
+    ASSERT_TRUE(panel);
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* params = list->topLevelItem(0);
+    EXPECT_EQ(params->text(0), QStringLiteral("[Params]"));
+    ASSERT_GE(params->childCount(), 4);
+    EXPECT_EQ(params->child(0)->text(0), QStringLiteral("[Params], Param1, Descriptor"));
+    EXPECT_EQ(params->child(0)->text(1), QStringLiteral("[0x]0000"));
+    emit list->itemDoubleClicked(params->child(1), 0);
+    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(ParamEntryForm::kDataTypeId));
+}
+
+}  // namespace
