@@ -46,7 +46,7 @@ inline constexpr int PrevProblem = 32803;  // Shift+F8
 // View
 inline constexpr int ViewToolbar = 59392;
 inline constexpr int ViewStatusBar = 59393;
-inline constexpr int ViewUndoHistory = 32801;
+inline constexpr int ViewUndoHistory = 32808;
 
 // Window
 inline constexpr int WindowCascade = 57650;
