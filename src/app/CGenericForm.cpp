@@ -16,6 +16,7 @@
 #include "sections/forms/RecordingFormServices.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -290,6 +291,8 @@ bool CGenericForm::HasPendingEdit() const
 void CGenericForm::ResetBaseline()
 {
     m_baseline = m_pItem ? m_pItem->SaveState() : nullptr;
+    // A section whose values the form edits through its keyword entry changes with it.
+    m_hintBaseline = m_pHintItem && m_pHintItem != m_pItem ? m_pHintItem->SaveState() : nullptr;
     m_bEdited = false;
     m_pendingTouched.clear();
     m_pendingDocument.reset();
@@ -316,6 +319,8 @@ bool CGenericForm::CommitPending()
     std::vector<ItemStateEdit::ItemChange> changes;
     if (m_pItem && m_baseline)
         changes.push_back({m_pItem, std::move(m_baseline), m_pItem->SaveState()});
+    if (m_pHintItem && m_pHintItem != m_pItem && m_hintBaseline)
+        changes.push_back({m_pHintItem, std::move(m_hintBaseline), m_pHintItem->SaveState()});
     for (Touched& touched : m_pendingTouched)
         changes.push_back({touched.item, std::move(touched.before), touched.item->SaveState()});
     auto edit = std::make_unique<CompoundEdit>();
@@ -333,6 +338,8 @@ bool CGenericForm::CommitPending()
     if (!edit->Empty()) {
         edit->SetFocus(m_pHintItem ? m_pHintItem : m_pItem);
         pushed = history.Push(std::move(label), std::move(edit));
+        if (pushed)
+            NoteStepPushed();
     }
     // An edit that changed nothing after all (a text typed and typed back) is no step and
     // leaves no mark.
@@ -375,8 +382,10 @@ void CGenericForm::RunInStep(const std::string& label, const std::function<void(
         EditStep step(*m_pDocument, name);
         if (m_pItem)
             step.Touch(*m_pItem);
-        if (m_pHintItem)
+        if (m_pHintItem) {
+            step.Touch(*m_pHintItem);
             step.SetFocus(m_pHintItem);
+        }
         m_bCommitting = true;
         const auto done = qScopeGuard([this] { m_bCommitting = false; });
         work(step);
@@ -390,6 +399,8 @@ int CGenericForm::RunEditingDialog(TarnoDialog& dialog)
     EditStep step(*m_pDocument, StepLabelOf(nullptr));
     if (m_pItem)
         step.Touch(*m_pItem);
+    if (m_pHintItem)
+        step.Touch(*m_pHintItem);
     const int result = dialog.DoModal();
     if (result == IDOK) {
         step.Commit();
@@ -424,6 +435,8 @@ void CGenericForm::WatchPendingSource(const QObject* control)
         return;
     if (m_pendingSource)
         CommitPending();
+    if (!HasPendingEdit())
+        NoteStepBegins();
     m_pendingSource = widget;
     m_strPendingLabel = StepLabelOf(widget);
     // The typing is committed when the text is finished: Enter, or the focus goes elsewhere.
@@ -508,12 +521,15 @@ CGenericForm::Act::Act(CGenericForm& form, const QObject* source, Kind kind, std
     }
     // Typing in another control was one act, this is the next.
     form.CommitPending();
+    form.NoteStepBegins();
     m_step = std::make_unique<EditStep>(*form.m_pDocument, label.empty() ? form.StepLabelOf(source) : label);
     form.m_bActStep = true;
     if (form.m_pItem)
         m_step->Touch(*form.m_pItem);
-    if (form.m_pHintItem)
+    if (form.m_pHintItem) {
+        m_step->Touch(*form.m_pHintItem);
         m_step->SetFocus(form.m_pHintItem);
+    }
 }
 
 void CGenericForm::Act::SetLabel(std::string label)
@@ -542,9 +558,11 @@ CGenericForm::Act::~Act()
                 m_form->StoreControls();
             m_form->m_bCommitting = true;
         }
-        m_step->Commit();
+        const bool pushed = m_step->Commit();
         m_step.reset();
         if (m_form) {
+            if (pushed)
+                m_form->NoteStepPushed();
             m_form->m_bCommitting = false;
             m_form->ResetBaseline();
         }
@@ -629,10 +647,63 @@ void CGenericForm::FollowChange(const DocumentChange& change)
     if (!shown)
         return;
     CommitPending();
+    // Undone or redone, the form's own step shows the rows chosen in its lists as they were on
+    // that side of it. After any other change the rows stay as the reload leaves them: a row
+    // chosen again could be an edit of its own (a list whose row is the value).
+    const size_t index = m_pDocument->History().Index();
+    const StepChoices* choices = nullptr;
+    if (change.cause == DocumentChange::Cause::Undo || change.cause == DocumentChange::Cause::Redo) {
+        const size_t step = change.cause == DocumentChange::Cause::Undo ? index : index - 1;
+        if (auto found = m_stepChoices.find(step); found != m_stepChoices.end() && found->second.item == m_pHintItem)
+            choices = &found->second;
+    }
     ReloadControls();
+    if (choices)
+        ChooseRows(change.cause == DocumentChange::Cause::Undo ? choices->before : choices->after);
     ResetBaseline();
     if (change.documentValues)
         UpdateDocumentTitle();
+}
+
+CGenericForm::ChosenRows CGenericForm::ChosenRowsNow() const
+{
+    ChosenRows rows;
+    for (const QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        if (!IsControl(*view) || !view->model())
+            continue;
+        const QModelIndex current = view->currentIndex();
+        if (current.isValid())
+            rows.push_back({view->objectName(), current.row(), current.column()});
+    }
+    return rows;
+}
+
+void CGenericForm::ChooseRows(const ChosenRows& rows)
+{
+    for (const ChosenRow& chosen : rows) {
+        auto* view = findChild<QAbstractItemView*>(chosen.view);
+        if (!view || !view->model())
+            continue;
+        const QModelIndex index = view->model()->index(chosen.row, chosen.column, view->rootIndex());
+        if (index.isValid() && index != view->currentIndex())
+            view->setCurrentIndex(index);
+    }
+}
+
+void CGenericForm::NoteStepBegins()
+{
+    m_chosenBefore = ChosenRowsNow();
+    m_nIndexBefore = m_pDocument->History().Index();
+}
+
+void CGenericForm::NoteStepPushed()
+{
+    const size_t index = m_pDocument->History().Index();
+    // The steps after this one are gone from the history.
+    m_stepChoices.erase(m_stepChoices.lower_bound(index > 0 ? index - 1 : 0), m_stepChoices.end());
+    if (index == m_nIndexBefore + 1 && m_pHintItem)
+        m_stepChoices[index - 1] = {m_pHintItem, std::move(m_chosenBefore), ChosenRowsNow()};
+    m_chosenBefore.clear();
 }
 
 void CGenericForm::RowEdited(const FieldRowSet::Row& row)

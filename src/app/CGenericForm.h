@@ -37,6 +37,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -264,6 +265,20 @@ private:
     // section it shows.
     bool ShowsChangeOf(const EDSItem* item, const EDSItem* section) const;
 
+    // The rows chosen in the form's lists, by control name.
+    struct ChosenRow {
+        QString view;
+        int row = 0;
+        int column = 0;
+    };
+    using ChosenRows = std::vector<ChosenRow>;
+    ChosenRows ChosenRowsNow() const;
+    void ChooseRows(const ChosenRows& rows);
+    // A step of the form about to begin, and pushed: the rows chosen on either side of it, so
+    // that its undo and redo show the lists as they were.
+    void NoteStepBegins();
+    void NoteStepPushed();
+
     CTARNODoc* m_pDocument;
     // The services a form made without a window records its requests in.
     std::unique_ptr<FormServices> m_pOwnServices;
@@ -274,6 +289,7 @@ private:
     bool m_bEdited = false;
     // The state of the edited item when it was shown or the last edit was committed.
     std::unique_ptr<ItemState> m_baseline;
+    std::unique_ptr<ItemState> m_hintBaseline;
     // The further items a pending edit changed, with their states before, in order.
     struct Touched {
         EDSItem* item = nullptr;
@@ -289,6 +305,16 @@ private:
     Act* m_pOuterAct = nullptr;
     bool m_bActStep = false;
     bool m_bCommitting = false;
+    // The rows chosen when the step being made began, and those on either side of each step
+    // the form made on its item (by the step's place in the history).
+    ChosenRows m_chosenBefore;
+    size_t m_nIndexBefore = 0;
+    struct StepChoices {
+        const EDSItem* item = nullptr;
+        ChosenRows before;
+        ChosenRows after;
+    };
+    std::map<size_t, StepChoices> m_stepChoices;
     // The controls disabled while the form shows no item.
     std::vector<QPointer<QWidget>> m_disabledWithoutItem;
 };
