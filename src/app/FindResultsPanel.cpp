@@ -1,11 +1,12 @@
 #include "app/FindResultsPanel.h"
 
+#include "app/EnterTreeWidget.h"
+
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
 #include "app/GoToPlace.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,22 +17,6 @@ namespace {
 
 constexpr int kHitRole = Qt::UserRole;
 
-class HitList : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    std::function<void(QTreeWidgetItem*)> enter;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem() && enter) {
-            enter(currentItem());
-            return;
-        }
-        QTreeWidget::keyPressEvent(event);
-    }
-};
-
 }  // namespace
 
 FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Find Results"), parent)
@@ -41,7 +26,7 @@ FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(2, 2, 2, 2);
     m_summary = new QLabel(body);
-    auto* list = new HitList(body);
+    auto* list = new EnterTreeWidget(body);
     m_list = list;
     m_list->setObjectName(QString::number(kListId));
     m_list->setUniformRowHeights(true);

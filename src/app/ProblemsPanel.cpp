@@ -1,5 +1,7 @@
 #include "app/ProblemsPanel.h"
 
+#include "app/EnterTreeWidget.h"
+
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
 #include "app/GoToPlace.h"
@@ -9,7 +11,6 @@
 #include "model/ErrorLogMessage.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,22 +22,6 @@ namespace {
 enum Column { CodeColumn, PlaceColumn, MessageColumn };
 constexpr int kFindingRole = Qt::UserRole;
 
-// Enter on a finding goes to it, as a double-click does.
-class FindingList : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    std::function<void(QTreeWidgetItem*)> enter;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem() && enter) {
-            enter(currentItem());
-            return;
-        }
-        QTreeWidget::keyPressEvent(event);
-    }
-};
 
 }  // namespace
 
@@ -48,7 +33,7 @@ ProblemsPanel::ProblemsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Prob
     layout->setContentsMargins(2, 2, 2, 2);
     m_summary = new QLabel(body);
     m_summary->setObjectName(QStringLiteral("problemsSummary"));
-    auto* list = new FindingList(body);
+    auto* list = new EnterTreeWidget(body);
     m_list = list;
     m_list->setObjectName(QString::number(kListId));
     m_list->setRootIsDecorated(false);
