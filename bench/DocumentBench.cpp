@@ -206,3 +206,26 @@ static void BM_LoadAndCheckManySmallSections(benchmark::State& state)
                                                            benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadAndCheckManySmallSections)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The check that follows the edits of a document in the program (no log file), by the size of
+// the document: the argument is the count of parameters, with half as many assemblies, a third
+// as many connections and short object class lists. The window checks a document after each
+// edit while its last check took under 50 ms: file_MB shows how large such a document is.
+static void BM_CheckAfterEditBySize(benchmark::State& state)
+{
+    LargeEdsCounts counts;
+    counts.params = static_cast<int>(state.range(0));
+    counts.assemblies = counts.params / 2;
+    counts.connections = counts.params / 3;
+    counts.objectClassItems = 20;
+    LargeDocumentBench bench(counts);
+    auto doc = LoadEdsText(bench.text, bench.host);
+    if (!doc) {
+        state.SkipWithError("the large EDS did not load");
+        return;
+    }
+    for (auto _ : state)
+        doc->Verify(nullptr, false, false);
+    bench.Report(state);
+}
+BENCHMARK(BM_CheckAfterEditBySize)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);

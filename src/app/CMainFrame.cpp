@@ -217,6 +217,7 @@ void CMainFrame::CreateActions()
     MakeAction(EditFindNext, "Find &Next", "F3");
     MakeAction(EditFindPrev, "Find Pre&vious", "Shift+F3");
     MakeAction(EditFindAll, "Find &All");
+    MakeAction(EditReplace, "&Replace...", "Ctrl+H");
     MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
     MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
@@ -300,7 +301,7 @@ void CMainFrame::CreateMenus()
     edit->addAction(m_actions[CopyItem]);
     edit->addAction(m_actions[PasteItem]);
     edit->addSeparator();
-    for (int id : {EditFind, EditFindNext, EditFindPrev, EditFindAll})
+    for (int id : {EditFind, EditFindNext, EditFindPrev, EditFindAll, EditReplace})
         edit->addAction(m_actions[id]);
     QMenu* eds = popup(kMenuDocument, "EDS");
     for (int id : {AddSection, AddEntry, AddVendorEntry, EntryProperties, ViewTextFile})

@@ -24,6 +24,7 @@ inline constexpr int EditFind = 32804;       // Ctrl+F: the find bar
 inline constexpr int EditFindNext = 32805;   // F3
 inline constexpr int EditFindPrev = 32806;   // Shift+F3
 inline constexpr int EditFindAll = 32807;
+inline constexpr int EditReplace = 32809;  // Ctrl+H: the find bar with its replace line
 
 // EDS item commands
 inline constexpr int AddSection = 32771;

@@ -43,6 +43,10 @@ using namespace CommandId;
 DocumentIntegration::DocumentIntegration(CTARNOApp& app) : m_app(app), m_host(app, *this)
 {
     m_host.goToFinding = [this](const ErrorLogMessage& finding) { GoToFinding(finding); };
+    m_pRecheck = new QTimer(this);
+    m_pRecheck->setSingleShot(true);
+    m_pRecheck->setInterval(kRecheckPauseMs);
+    connect(m_pRecheck, &QTimer::timeout, this, [this] { RecheckNow(); });
 }
 
 DocumentIntegration::~DocumentIntegration()
@@ -87,8 +91,43 @@ void DocumentIntegration::ShowFrontHistory()
 void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change)
 {
     m_copyBuffer.OnItemsRemoved(doc, change);
-    if (CChildFrame* frame = FrameOf(&doc))
+    if (CChildFrame* frame = FrameOf(&doc)) {
         frame->OnDocumentChanged(change);
+        if (doc.GetLastCheckTime() < kQuickCheck) {
+            m_recheckFrame = frame;
+            m_pRecheck->start();
+        }
+    }
+}
+
+bool DocumentIntegration::RecheckWaiting() const
+{
+    return m_pRecheck->isActive() && m_recheckFrame;
+}
+
+bool DocumentIntegration::RecheckNow()
+{
+    m_pRecheck->stop();
+    CChildFrame* frame = m_recheckFrame;
+    m_recheckFrame = nullptr;
+    CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    // A value being typed is checked once it is finished: its step asks again.
+    if (!doc || doc->History().HasPendingEdit() || doc->GetLastCheckTime() >= kQuickCheck)
+        return false;
+    CMainFrame* main = m_app.GetMainFrame();
+    // The check says what it does in the status bar; what stood there before stays.
+    const std::string status = main ? main->GetStatusText() : std::string();
+    bool ran = false;
+    GuardedCall(m_host, "Recheck", [&] {
+        CErrorLog log(m_host.Settings().optionExpertMode);
+        doc->Verify(&log, false, false);
+        ran = true;
+    });
+    if (main)
+        m_host.SetStatusText(status);
+    if (m_pProblems && ActiveFrame() == frame)
+        m_pProblems->ShowFindingsOf(frame);
+    return ran;
 }
 
 void DocumentIntegration::OnHistoryChanged(CTARNODoc& doc)
@@ -158,6 +197,8 @@ void DocumentIntegration::OnFrameCreated(CChildFrame* frame)
 void DocumentIntegration::OnFrameDestroyed(CChildFrame* frame)
 {
     std::erase(m_frames, frame);
+    if (m_recheckFrame == frame)
+        m_recheckFrame = nullptr;
     if (m_pProblems)
         m_pProblems->ForgetFrame(frame);
     if (m_pFindResults)
@@ -315,6 +356,7 @@ bool DocumentIntegration::IsCommandEnabled(int commandId) const
     case EditFindNext:
     case EditFindPrev:
     case EditFindAll:
+    case EditReplace:
     case ToolsCheck:
     case ViewProblems:
     case NextProblem:
@@ -362,6 +404,9 @@ bool DocumentIntegration::OnCommand(int commandId)
             return;
         case EditFind:
             GetFindBar(*frame)->Open();
+            return;
+        case EditReplace:
+            GetFindBar(*frame)->OpenReplace();
             return;
         case EditFindNext:
         case EditFindPrev:

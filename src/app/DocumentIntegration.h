@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class FindBar;
 class FindResultsPanel;
 class ProblemsPanel;
 class QMdiSubWindow;
+class QTimer;
 class RecoveryKeeper;
 struct DocumentChange;
 
@@ -75,9 +77,19 @@ public:
     void OnDocumentDestroyed(CTARNODoc& doc);
     void OnFrameCreated(CChildFrame* frame);
     void OnFrameDestroyed(CChildFrame* frame);
-    // Items of doc changed: the copy buffer forgets what left the document, and its window
-    // follows (CChildFrame::OnDocumentChanged).
+    // Items of doc changed: the copy buffer forgets what left the document, its window follows
+    // (CChildFrame::OnDocumentChanged), and a moment later the document is checked again.
     void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change);
+
+    // The check after edits: a short pause after the last change, restarted by each, then the
+    // check of the document changed, whose findings the Problems list shows. Only a document
+    // whose last check took less than kQuickCheck is checked so (a large one waits for Check or
+    // a save), and not while the user is typing a value (its step brings the check back).
+    static constexpr int kRecheckPauseMs = 400;
+    static constexpr std::chrono::milliseconds kQuickCheck{50};
+    // Runs the check that waits, now (the pause cut short); false when none ran.
+    bool RecheckNow();
+    bool RecheckWaiting() const;
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
     void OnHistoryChanged(CTARNODoc& doc);
     void OnModifiedChanged(CTARNODoc& doc);
@@ -144,5 +156,7 @@ private:
     // Destroyed after the windows, whose copies it holds.
     RecoveryStore m_recovery;
     ProblemsPanel* m_pProblems = nullptr;
+    QTimer* m_pRecheck = nullptr;
+    QPointer<CChildFrame> m_recheckFrame;
     FindResultsPanel* m_pFindResults = nullptr;
 };

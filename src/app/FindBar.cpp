@@ -3,6 +3,11 @@
 #include "app/CChildFrame.h"
 #include "app/Cp1252Text.h"
 #include "app/GoToPlace.h"
+#include "app/ReplaceInForm.h"
+#include "document/CTARNODoc.h"
+#include "document/EditStep.h"
+
+#include <fmt/format.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <iterator>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -39,8 +47,12 @@ constexpr qint64 kQuickSearchMs = 50;
 FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("findBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(4, 2, 4, 2);
+    lines->setSpacing(2);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(layout);
     auto* label = new QLabel(QStringLiteral("&Find:"), this);
     m_text = new QLineEdit(this);
     m_text->setObjectName(QString::number(kTextId));
@@ -83,6 +95,41 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     layout->addWidget(m_places);
     layout->addWidget(close);
 
+    // The replace line: its edit stands under the find text, its buttons under the count.
+    m_replaceLine = new QWidget(this);
+    auto* replaceLayout = new QHBoxLayout(m_replaceLine);
+    replaceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), m_replaceLine);
+    m_replaceText = new QLineEdit(m_replaceLine);
+    m_replaceText->setObjectName(QString::number(kReplaceTextId));
+    m_replaceText->setClearButtonEnabled(true);
+    m_replaceText->setMinimumWidth(180);
+    replaceLabel->setBuddy(m_replaceText);
+    QToolButton* replace = button(kReplaceId, QStringLiteral("Rep&lace"),
+                                  QStringLiteral("Replace the hit in its value and go to the next (Enter)"));
+    QToolButton* replaceAll = button(kReplaceAllId, QStringLiteral("Replace &All"),
+                                     QStringLiteral("Replace every hit in a value, as one step to undo"));
+    replace->setParent(m_replaceLine);
+    replaceAll->setParent(m_replaceLine);
+    // The buttons take the keyboard (Tab) so that Enter and Space press them.
+    for (QToolButton* pressed : {replace, replaceAll})
+        pressed->setFocusPolicy(Qt::StrongFocus);
+    replaceLayout->addWidget(replaceLabel);
+    replaceLayout->addWidget(m_replaceText, 1);
+    replaceLayout->addWidget(replace);
+    replaceLayout->addWidget(replaceAll);
+    replaceLayout->addStretch(1);
+    lines->addWidget(m_replaceLine);
+    m_replaceLine->hide();
+    // Tab goes from the find text to the replacement and its buttons, then to the options.
+    setTabOrder(m_text, m_replaceText);
+    setTabOrder(m_replaceText, replace);
+    setTabOrder(replace, replaceAll);
+    setTabOrder(replaceAll, previous);
+    // The two edits line up.
+    replaceLabel->setMinimumWidth(replaceLabel->sizeHint().width());
+    label->setMinimumWidth(replaceLabel->sizeHint().width());
+
     m_pause = new QTimer(this);
     m_pause->setSingleShot(true);
     m_pause->setInterval(kShortPauseMs);
@@ -100,13 +147,17 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
             findAll(*this);
     });
     connect(close, &QToolButton::clicked, this, &FindBar::Close);
+    connect(replace, &QToolButton::clicked, this, [this] { ReplaceOne(); });
+    connect(replaceAll, &QToolButton::clicked, this, [this] { ReplaceAll(); });
     m_text->installEventFilter(this);
+    m_replaceText->installEventFilter(this);
     installEventFilter(this);
     hide();
 }
 
 void FindBar::Open()
 {
+    m_replaceLine->hide();
     show();
     m_text->setFocus(Qt::ShortcutFocusReason);
     m_text->selectAll();
@@ -188,6 +239,143 @@ void FindBar::Step(int step)
         tellStatus("The place of this hit is no longer in the document: search again.");
 }
 
+void FindBar::Tell(const std::string& text)
+{
+    if (tellStatus)
+        tellStatus(text);
+}
+
+void FindBar::OpenReplace()
+{
+    const bool wasOpen = isVisible();
+    m_replaceLine->show();
+    show();
+    m_stale = true;
+    QLineEdit* into = m_text->text().isEmpty() ? m_text : m_replaceText;
+    into->setFocus(Qt::ShortcutFocusReason);
+    into->selectAll();
+    if (!m_text->text().isEmpty() && !wasOpen)
+        m_pause->start();
+}
+
+bool FindBar::ReplaceOne()
+{
+    CTARNODoc* doc = m_frame.GetDocument();
+    if (!doc)
+        return false;
+    if (m_stale)
+        Search();
+    const int count = static_cast<int>(m_result.hits.size());
+    // Replace first shows what it will replace: the next hit, when none is gone to.
+    if (m_current < 0 || m_current >= count || m_result.hits[static_cast<size_t>(m_current)].part != HitPart::Value) {
+        if (count == 0) {
+            m_replaceSummary = m_result.error.empty() ? "Nothing to replace." : m_result.error;
+            Tell(m_replaceSummary);
+            return false;
+        }
+        Step(1);
+        if (m_result.hits[static_cast<size_t>(m_current)].part != HitPart::Value) {
+            m_replaceSummary = "Replace changes values only: this hit is in a name or a comment.";
+            Tell(m_replaceSummary);
+        }
+        return false;
+    }
+    const int index = m_current;
+    const SearchHit hit = m_result.hits[static_cast<size_t>(index)];
+    const SearchOptions options = Options();
+    const std::string after = ReplacedText(options, {&hit}, FromUi(m_replaceText->text()));
+    CChildFrame::CommandScope command(m_frame);
+    FieldReplacement done;
+    {
+        EditStep step(*doc, "Replace");
+        done = ReplaceInField(m_frame, hit.place, hit.text, after, false);
+        if (done.replaced)
+            step.Commit();
+    }
+    m_replaceSummary = done.replaced ? "Replaced 1 value." : "Not replaced: " + done.refusal;
+    Tell(m_replaceSummary);
+    // On to the next hit: the count went down by the hit replaced unless the replacement
+    // matches too.
+    Search();
+    const int now = static_cast<int>(m_result.hits.size());
+    if (now > 0) {
+        const int next = done.replaced ? index + 1 + (now - count) : index + 1;
+        m_current = ((next - 1) % now + now) % now;
+        Step(1);
+    }
+    if (isVisible())
+        m_replaceText->setFocus(Qt::OtherFocusReason);
+    return done.replaced;
+}
+
+int FindBar::ReplaceAll()
+{
+    CTARNODoc* doc = m_frame.GetDocument();
+    if (!doc)
+        return 0;
+    Search();
+    const SearchOptions options = Options();
+    const std::string replacement = FromUi(m_replaceText->text());
+    // The hits of one value are replaced together, in the order found.
+    std::vector<std::vector<const SearchHit*>> values;
+    int elsewhere = 0;
+    for (const SearchHit& hit : m_result.hits) {
+        if (hit.part != HitPart::Value) {
+            ++elsewhere;
+            continue;
+        }
+        const SearchHit* last = values.empty() ? nullptr : values.back().front();
+        if (last && last->place.section == hit.place.section && last->place.keyword == hit.place.keyword &&
+            last->place.field == hit.place.field)
+            values.back().push_back(&hit);
+        else
+            values.push_back({&hit});
+    }
+    int replaced = 0;
+    int refused = 0;
+    std::map<std::string, int> reasons;
+    {
+        CChildFrame::CommandScope command(m_frame);
+        EditStep step(*doc, "Replace All");
+        for (const auto& hits : values) {
+            const FieldReplacement done =
+                ReplaceInField(m_frame, hits.front()->place, hits.front()->text, ReplacedText(options, hits, replacement), true);
+            if (done.replaced) {
+                ++replaced;
+            } else {
+                ++refused;
+                ++reasons[done.refusal];
+            }
+        }
+        if (replaced > 0)
+            step.Commit();
+    }
+    std::string summary = values.empty() && elsewhere == 0 && !m_result.error.empty()
+                              ? m_result.error
+                              : fmt::format("Replaced {} value{}.", replaced, replaced == 1 ? "" : "s");
+    if (refused > 0) {
+        summary += fmt::format(" {} refused:", refused);
+        // The status bar has room for a few reasons; the rest are counted.
+        constexpr size_t kReasonsTold = 3;
+        size_t told = 0;
+        for (const auto& [reason, times] : reasons) {
+            if (told == kReasonsTold) {
+                summary += fmt::format("; {} more reasons", reasons.size() - told);
+                break;
+            }
+            summary += fmt::format("{} {} ({})", told == 0 ? "" : ";", reason, times);
+            ++told;
+        }
+    }
+    if (elsewhere > 0)
+        summary += fmt::format(" {} hit{} in names or comments left as {}.", elsewhere, elsewhere == 1 ? "" : "s",
+                               elsewhere == 1 ? "it is" : "they are");
+    m_replaceSummary = summary;
+    Tell(summary);
+    Search();
+    return replaced;
+}
+
 void FindBar::Close()
 {
     m_pause->stop();
@@ -203,6 +391,11 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             Close();
+            return true;
+        }
+        if (watched == m_replaceText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            ReplaceOne();
+            m_replaceText->setFocus(Qt::OtherFocusReason);
             return true;
         }
         if (watched == m_text && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

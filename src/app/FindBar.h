@@ -4,6 +4,9 @@
 // (Shift+F3, Shift+Enter), Find All and Escape to close it. Hits are looked for as the user types,
 // after a short pause (a longer one on a large document); going to a hit selects its item in the
 // tree, shows its form, focuses the field's control and selects the match in it.
+// Replace (Ctrl+H) adds a second line: the text to put in place of the match, Replace (the hit gone
+// to, then on to the next) and Replace All (every hit in a value, one step of the history). A
+// value is replaced by typing it into its form (app/ReplaceInForm.h): what the form refuses stays.
 
 #include "compare/DocumentSearch.h"
 
@@ -31,6 +34,9 @@ public:
     static constexpr int kNextId = 8;
     static constexpr int kFindAllId = 9;
     static constexpr int kCloseId = 10;
+    static constexpr int kReplaceTextId = 11;
+    static constexpr int kReplaceId = 12;
+    static constexpr int kReplaceAllId = 13;
 
     explicit FindBar(CChildFrame& frame);
 
@@ -46,6 +52,18 @@ public:
     int Current() const { return m_current; }
     QString CountText() const;
 
+    // Shows the bar with its replace line: the keyboard in the find text while it is empty, else
+    // in the replacement.
+    void OpenReplace();
+    // Replaces the match of the hit gone to and goes to the next hit; without a hit gone to (or
+    // one that is not in a value), goes to the next hit first. False when nothing was replaced.
+    bool ReplaceOne();
+    // Replaces every match in the values of the document as one step of the history; what the
+    // forms refused is counted by reason. Returns the count of values replaced.
+    int ReplaceAll();
+    // What the last Replace or Replace All did, as the status bar shows it.
+    const std::string& ReplaceSummary() const { return m_replaceSummary; }
+
     // Find All: the window shows every hit (set by whoever keeps the list).
     std::function<void(FindBar&)> findAll;
     // Tells the user something (the main window's status bar).
@@ -59,6 +77,7 @@ private:
     void OnChanged();
     void ShowCount();
     void Close();
+    void Tell(const std::string& text);
 
     CChildFrame& m_frame;
     QLineEdit* m_text = nullptr;
@@ -68,6 +87,9 @@ private:
     QComboBox* m_places = nullptr;
     QLabel* m_count = nullptr;
     QTimer* m_pause = nullptr;
+    QWidget* m_replaceLine = nullptr;
+    QLineEdit* m_replaceText = nullptr;
+    std::string m_replaceSummary;
     SearchResult m_result;
     int m_current = -1;
     bool m_stale = true;

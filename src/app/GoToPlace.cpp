@@ -89,7 +89,22 @@ FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message
 }
 
 
-GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match)
+QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    CGenericForm* form = frame.GetFormPane();
+    if (!doc || !form)
+        return nullptr;
+    // A keyword of a keyword section ([File], [Device]) is a row of the section's form, named
+    // like the field.
+    std::string name = place.name;
+    if (name.empty() && place.field > 0)
+        name = EntryFields::LabelOf(EntryFields::FormOf(*doc, place.section, place.keyword), place.keyword,
+                                    place.field);
+    return name.empty() ? nullptr : form->FieldControl(name);
+}
+
+GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match, bool checkLeaving)
 {
     CTARNODoc* doc = frame.GetDocument();
     if (!doc || place.section.empty())
@@ -104,18 +119,11 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
     if (auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget()))
         if (QMdiArea* area = window->mdiArea())
             area->setActiveSubWindow(window);
-    if (!frame.ShowItemForm(item, true))
+    if (!frame.ShowItemForm(item, checkLeaving))
         return GoToResult::Nothing;
-    CGenericForm* form = frame.GetFormPane();
-    if (!form)
+    if (!frame.GetFormPane())
         return GoToResult::Item;
-    // A keyword of a keyword section ([File], [Device]) is a row of the section's form, named
-    // like the field.
-    std::string name = place.name;
-    if (name.empty() && place.field > 0)
-        name = EntryFields::LabelOf(EntryFields::FormOf(*doc, place.section, place.keyword), place.keyword,
-                                    place.field);
-    QWidget* control = name.empty() ? nullptr : form->FieldControl(name);
+    QWidget* control = ControlOfPlace(frame, place);
     if (!control)
         return GoToResult::Item;
     control->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 
 class CChildFrame;
 class CTARNODoc;
+class QWidget;
 struct ErrorLogMessage;
 
 enum class GoToResult {
@@ -18,7 +19,12 @@ enum class GoToResult {
 };
 
 // Goes to place in frame's document; match, when given, is selected in the field's edit.
-GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match = {});
+// checkLeaving: the form left is checked as when the user selects another item (off for a
+// command that walks many places, which must not stop at each one with the errors dialog).
+GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match = {},
+                     bool checkLeaving = true);
+// The control of the form shown in frame that shows the field of place, or null.
+QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place);
 
 // The place of a finding of the check: its item, and its field where the message names one (a
 // keyword of a keyword section, or a message that begins with the field's name: "Maximum Value:

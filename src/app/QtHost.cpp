@@ -70,6 +70,18 @@ QWidget* QtHost::Owner() const
 
 int QtHost::ShowBox(const std::string& text, const std::string& caption, unsigned type)
 {
+    if (m_pCaught) {
+        m_pCaught->push_back(text);
+        switch (type & kMessageBoxButtonsMask) {
+        case MB_YESNO:
+            return IDNO;
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        default:
+            return IDOK;
+        }
+    }
     QMessageBox box(IconOf(type), ToUi(caption), ToUi(text), ButtonsOf(type), Owner());
     // Messages quote file content such as "<No Name>": never read them as markup.
     box.setTextFormat(Qt::PlainText);

@@ -8,6 +8,8 @@
 #include "model/ErrorLogMessage.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CMainFrame;
 class QWidget;
@@ -23,6 +25,17 @@ public:
     const HostSettings& Settings() const override { return m_settings; }
     int ShowErrorDialog(const CErrorLog& log) override;
 
+    // While into is set, the message boxes show nothing: their texts are kept in it and each
+    // answers as a user who declines would (No, Cancel; OK where that is all it offers). A
+    // command that edits many places at once (Replace All) collects the refusals of the forms so
+    // instead of stopping at a box for each. Answers the catcher set before.
+    std::vector<std::string>* CatchMessages(std::vector<std::string>* into)
+    {
+        std::vector<std::string>* before = m_pCaught;
+        m_pCaught = into;
+        return before;
+    }
+
     // Called with the message the user chose in the error dialog to go to it, once the dialog
     // has closed.
     std::function<void(const ErrorLogMessage&)> goToFinding;
@@ -36,4 +49,5 @@ protected:
 private:
     const HostSettings& m_settings;
     CMainFrame* m_pMainFrame = nullptr;
+    std::vector<std::string>* m_pCaught = nullptr;
 };

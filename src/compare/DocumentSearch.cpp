@@ -241,6 +241,48 @@ HitContext ContextOf(const SearchHit& hit, size_t width)
     return context;
 }
 
+std::string ReplacementOf(const SearchOptions& options, const SearchHit& hit, std::string_view replacement)
+{
+    if (!options.regularExpression)
+        return std::string(replacement);
+    auto flags = std::regex::ECMAScript;
+    if (!options.matchCase)
+        flags |= std::regex::icase;
+    try {
+        const std::regex pattern(options.text, flags);
+        const std::string_view text = hit.text;
+        const size_t start = std::min(hit.start, text.size());
+        std::match_results<std::string_view::const_iterator> match;
+        // The text before the match stays visible to the pattern (^, \b, look-behind of a word).
+        const auto matchFlags = std::regex_constants::match_continuous |
+                                (start > 0 ? std::regex_constants::match_prev_avail : std::regex_constants::match_default);
+        if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), match, pattern, matchFlags))
+            return match.format(std::string(replacement));
+    } catch (const std::regex_error&) {
+    }
+    return std::string(replacement);
+}
+
+std::string ReplacedText(const SearchOptions& options, const std::vector<const SearchHit*>& hits,
+                         std::string_view replacement)
+{
+    if (hits.empty())
+        return {};
+    const std::string& text = hits.front()->text;
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    for (const SearchHit* hit : hits) {
+        if (hit->start < at || hit->start + hit->length > text.size())
+            continue;
+        out.append(text, at, hit->start - at);
+        out += ReplacementOf(options, *hit, replacement);
+        at = hit->start + hit->length;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
 std::string HitPlaceText(const SearchHit& hit)
 {
     const FieldAddress& place = hit.place;

@@ -75,6 +75,15 @@ struct HitContext {
 };
 HitContext ContextOf(const SearchHit& hit, size_t width = 30);
 
+// What replaces the match of hit, found with options: replacement as it stands, or for a regular
+// expression with $1 .. $9, $& and $$ taken from the match (as ECMAScript's replace does).
+std::string ReplacementOf(const SearchOptions& options, const SearchHit& hit, std::string_view replacement);
+
+// hit's text with the matches of the hits in it replaced (hits: the hits of one text, in the
+// order found, none overlapping).
+std::string ReplacedText(const SearchOptions& options, const std::vector<const SearchHit*>& hits,
+                         std::string_view replacement);
+
 // "section, keyword, field name" (or "field N", or "comment"): where a hit stands, for a list.
 std::string HitPlaceText(const SearchHit& hit);
 

@@ -13,6 +13,7 @@
 #include "model/EDSDocument.h"
 #include "model/ErrorLogMessage.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -114,13 +115,16 @@ public:
     // ---- Verification ----
 
     // Validates every section into log (a log of its own when null), adds the document's own
-    // checks, writes the log file and, with showDialog, shows the error dialog when anything
-    // was logged.
-    void Verify(CErrorLog* log, bool showDialog);
+    // checks, writes the log file (unless writeLogFile is false: the check that follows edits
+    // keeps no file) and, with showDialog, shows the error dialog when anything was logged.
+    void Verify(CErrorLog* log, bool showDialog, bool writeLogFile = true);
     // The findings of the last Verify (of the load, a save or a check), for the list of problems
     // that the document's window shows; counted up by each Verify.
     const std::vector<ErrorLogMessage>& GetLastFindings() const { return m_lastFindings; }
     unsigned GetCheckCount() const { return m_nChecks; }
+    // How long the last Verify took (0 before the first): whether the document is small enough
+    // to be checked again after every edit.
+    std::chrono::nanoseconds GetLastCheckTime() const { return m_lastCheckTime; }
 
     // ---- Saving ----
 
@@ -233,6 +237,7 @@ private:
     size_t m_writtenSizeHint = 0;
     std::vector<ErrorLogMessage> m_lastFindings;
     unsigned m_nChecks = 0;
+    std::chrono::nanoseconds m_lastCheckTime{0};
 };
 
 // Reads the file at path into a new document (the open command without its window): refuses a

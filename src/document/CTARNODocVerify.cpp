@@ -8,6 +8,7 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -62,8 +63,9 @@ std::unordered_set<std::string> NonVendorSectionNames(const std::vector<std::uni
 
 }  // namespace
 
-void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
+void CTARNODoc::Verify(CErrorLog* log, bool showDialog, bool writeLogFile)
 {
+    const auto started = std::chrono::steady_clock::now();
     Host& host = GetHost();
     // The names a vendor-specific section may not take, in upper case: the public names (the
     // list lacks some), those of this document's other sections (a vendor-specific section named
@@ -113,10 +115,11 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog)
     for (int i = 0; const ErrorLogMessage* message = log->GetAt(i); ++i)
         m_lastFindings.push_back(*message);
     ++m_nChecks;
+    m_lastCheckTime = std::chrono::steady_clock::now() - started;
 
     // A log of an earlier verification must never pass for this one.
     m_strLogPath.clear();
-    if (m_pDocumentHost->WritesLogFile())
+    if (writeLogFile && m_pDocumentHost->WritesLogFile())
         log->WriteLogFile(m_strDiskName, m_strLogPath, host, m_pDocumentHost->LogDirectory());
 
     if (showDialog && log->GetCount(3) > 0)

@@ -1,0 +1,26 @@
+#pragma once
+// Replacing a value of a document the way the user would: its item's form is shown and the new
+// text is typed into the control of its field, so that whatever the form checks and does with a
+// typed value (a validator, a number that does not read, a question, a refusal in a box, the
+// further items a handler keeps in step) holds for a replaced value too. A value the form does
+// not take is not replaced.
+
+#include "compare/EntryFields.h"
+
+#include <string>
+#include <string_view>
+
+class CChildFrame;
+
+struct FieldReplacement {
+    bool replaced = false;
+    // Why the value was not replaced: the form's own message, or what stood in the way.
+    std::string refusal;
+};
+
+// Replaces the value of the field at place in frame's document, which the file writes as before,
+// by the value written as after, inside the step open on the document (the caller opens one:
+// "Replace", "Replace All"). quiet: the boxes of the form show nothing and their text is the
+// refusal (a walk over many places). The form left is not checked: replacing is no leaving.
+FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
+                                std::string_view after, bool quiet);
