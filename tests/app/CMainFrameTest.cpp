@@ -118,7 +118,7 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
                                             QStringLiteral("Copy Item"), QStringLiteral("Paste Item"),
                                             QStringLiteral("-"), QStringLiteral("&Find...\tCtrl+F"),
                                             QStringLiteral("Find &Next\tF3"), QStringLiteral("Find Pre&vious\tShift+F3"),
-                                            QStringLiteral("Find &All")}));
+                                            QStringLiteral("Find &All"), QStringLiteral("&Replace...\tCtrl+H")}));
     EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add Section"), QStringLiteral("Add Entry"),
                                             QStringLiteral("Add Vendor Entry"), QStringLiteral("Entry Properties"),
                                             QStringLiteral("View Text File")}));
@@ -170,7 +170,7 @@ TEST_F(CMainFrameTest, ToolBarButtonsAndAccelerators)
     const std::pair<int, const char*> keys[] = {
         {FileNew, "Ctrl+N"}, {FileOpen, "Ctrl+O"},      {Options, "Ctrl+P"},     {FileSave, "Ctrl+S"},
         {FileSaveAs, "Ctrl+Shift+S"}, {AppExit, "Ctrl+Q"}, {Help, "F1"},  {ContextHelp, "Shift+F1"},
-        {NextPane, "F6"},    {PrevPane, "Shift+F6"}};
+        {NextPane, "F6"},    {PrevPane, "Shift+F6"}, {EditReplace, "Ctrl+H"}};
     for (const auto& [id, key] : keys)
         EXPECT_EQ(frame->GetAction(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
     // The system clipboard's keys stay with the edit controls.
