@@ -218,14 +218,10 @@ bool EventEnumEntryForm::CommitString()
         return true;
     std::unique_ptr<EDSSTRINGIData> value = ParseSTRINGIText(LinesFromUi(m_string->toPlainText()), GetHost());
     if (!value) {
-        // The row keeps its string; the box shows it again rather than a text that is in no
-        // row and would go with the next reload unseen.
-        {
-            const QSignalBlocker quiet(m_string);
-            m_string->setPlainText(LinesToUi(row->stringText));
-        }
-        GetHost().ShowMessage("The Associated String cannot be read as an internationalized string.\n"
-                              "The row keeps its string as it was.");
+        // The row keeps its string (the reading told why); the box shows it again rather than
+        // a text that is in no row and would go with the next reload unseen.
+        const QSignalBlocker quiet(m_string);
+        m_string->setPlainText(LinesToUi(row->stringText));
         return false;
     }
     const EDSSTRINGIData* kept = row->value.get();
