@@ -159,6 +159,8 @@ bool VariantIOInfoEntryForm::Exa() const
 
 void VariantIOInfoEntryForm::DropRow(int from, int to)
 {
+    // One act of the user, as the drop on the list is.
+    Act act(*this, nullptr, Act::Kind::Click);
     m_entries->DropRow(from, to);
 }
 

@@ -184,10 +184,20 @@ TEST_F(VariantIOInfoEntryFormTest, ADropMovesWithinTheGroupAndTheGridsFollow)
 {
     VariantIOInfoEntryForm* form = OpenBlock();
     ASSERT_NE(form, nullptr);
+    const std::string before = Bytes();
     form->DropRow(0, 3);
     EXPECT_EQ(Rows(form, 1), (std::vector<std::string>{"In two", "In three", "In one", "Out one", "Out two"}));
     EXPECT_EQ(Text(form, kPollProducing), "Input3");
     EXPECT_TRUE(Doc()->IsModified());
+    // One step: undone, the order, the numbers and the grid are back; redone, moved again.
+    const std::string moved = Bytes();
+    Doc()->History().Undo();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Rows(form, 1), (std::vector<std::string>{"In one", "In two", "In three", "Out one", "Out two"}));
+    EXPECT_EQ(Text(form, kPollProducing), "Input1");
+    Doc()->History().Redo();
+    EXPECT_EQ(Bytes(), moved);
+    EXPECT_EQ(Text(form, kPollProducing), "Input3");
     Click(form, IOEntriesGroup::kExaId);
     form->DropRow(0, 3);
     EXPECT_EQ(Rows(form, 1), (std::vector<std::string>{"Exa two", "Exa three", "Exa one", "Exa out"}));
