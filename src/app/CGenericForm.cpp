@@ -445,6 +445,13 @@ void CGenericForm::WatchPendingSource(const QObject* control)
         connect(edit, &QLineEdit::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
         connect(spin, &QAbstractSpinBox::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+    else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        // An editable list: Enter in its edit finishes the text, and a row chosen from it is a
+        // choice, whole at once (its text arrives as typing just before).
+        if (QLineEdit* edit = list->lineEdit())
+            connect(edit, &QLineEdit::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+        connect(list, &QComboBox::activated, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+    }
     connect(qApp, &QApplication::focusChanged, this, &CGenericForm::OnFocusChanged, Qt::UniqueConnection);
 }
 
