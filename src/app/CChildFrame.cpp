@@ -406,6 +406,11 @@ void CChildFrame::OnDocumentChanged(const DocumentChange& change)
     // The item the change names, as the tree shows it: an entry without a node (a section's
     // own keyword entry, which its section's form edits) by its section.
     EDSItem* target = HoldsItem(change.focus) ? change.focus : nullptr;
+    // A command that took the item shown away leaves the tree's selection where the tree put
+    // it (the neighbour of the node gone), as after any delete.
+    if (change.cause == Cause::Step && !change.removed.empty() && (shownGone || !shown) &&
+        HoldsItem(GetSelectedItem()))
+        target = GetSelectedItem();
     if (target && target == edited && shown && !shownGone)
         target = shown;
     if (target && !CBrowseView::NodeOf(*target))

@@ -603,14 +603,14 @@ void ItemCommands::PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected
 {
     if (item.IsSection()) {
         if (auto* section = dynamic_cast<Section*>(&item))
-            PasteSection(source, *section);
+            PasteSection(source, *section, selected);
         return;
     }
     if (auto* entry = dynamic_cast<Entry*>(&item))
         PasteEntry(source, *entry, selected);
 }
 
-void ItemCommands::PasteSection(CTARNODoc& source, Section& section)
+void ItemCommands::PasteSection(CTARNODoc& source, Section& section, EDSItem* selected)
 {
     std::string exists = "Coundn't paste [" + section.m_strSectionKeyword + "] section, as it already exists.";
     if (!section.NamedByVendor()) {
@@ -633,6 +633,10 @@ void ItemCommands::PasteSection(CTARNODoc& source, Section& section)
         return;
     step.SectionAdded(*copy);
     RecordLinkedEntries(step, *copy);
+    // The item shown stays shown: a section pasted goes to its place in the tree, and the form
+    // may list its entries.
+    if (selected)
+        step.SetFocus(selected);
     step.Commit();
     m_ui.InsertSectionItem(*copy);
     // The form shown may list entries of the section pasted ([ControlNet Physical Layer] lists

@@ -121,7 +121,7 @@ private:
     // The references list, then (unless cancelled) the box that refuses the change.
     void RefuseForReferences(const Entry& entry);
     bool ConfirmReferencedKeyword(const Entry& entry);
-    void PasteSection(CTARNODoc& source, Section& section);
+    void PasteSection(CTARNODoc& source, Section& section, EDSItem* selected);
     void PasteEntry(CTARNODoc& source, Entry& entry, EDSItem* selected);
     Section* PasteTarget(const Entry& entry, EDSItem* selected);
     Section* SelectedSection(EDSItem* selected) const;

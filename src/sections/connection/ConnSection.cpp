@@ -320,8 +320,6 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
     std::vector<std::pair<uint32_t, uint32_t>> changes;
     if (m_nInstance != 0)
         return changes;
-    // The list of default safety connections is written anew below.
-    GetDocument().NoteChanging(*this);
     std::unordered_map<std::string, std::string> safetyNumbers;
     uint32_t counter = 0;
     for (ConnEntry* connection : Connections()) {
@@ -344,7 +342,12 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
     for (std::string& number : numbers)
         if (auto found = safetyNumbers.find(number); found != safetyNumbers.end())
             number = found->second;
-    m_strDefaultSafetyConnections = JoinNumbers(numbers);
+    // The list of default safety connections is written anew; a list that reads the same is no
+    // change (the load renumbers too).
+    if (std::string joined = JoinNumbers(numbers); joined != m_strDefaultSafetyConnections) {
+        GetDocument().NoteChanging(*this);
+        m_strDefaultSafetyConnections = std::move(joined);
+    }
     if (!changes.empty())
         EntriesChanged();
     return changes;

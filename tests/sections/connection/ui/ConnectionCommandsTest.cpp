@@ -300,6 +300,8 @@ TEST(ConnectionCommandsTest, EntryPropertiesSaysWhatAProxyConnectCannotKeep)
     ConnWindow window(kPorts + SafetyManager({1}, ""));
     ASSERT_TRUE(window.loaded);
     ConnEntry* connection = window.Connection(1);
+    // Reading the file renumbers nothing here, so the document is as read.
+    EXPECT_FALSE(window.doc->IsModified());
     connection->m_lineComments[CCG_Async] = {"before async", "behind async"};
     const std::string warning = "WARNING: ProxyConnect1 is not a safety connection: the fields ASYNC and "
                                 "MaxConsumerNumber of Connection1 (with their comments) will be removed.\n\n"
