@@ -16,6 +16,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -139,6 +142,29 @@ inline std::vector<std::string> SidewaysScrolls(const QWidget* pane, const QWidg
     return scrolling;
 }
 
+// Tab leaves every multi-line box that root shows: a Tab pressed in it types no TAB character
+// (Qt then hands it on to the next control). Answers the boxes that took one.
+inline std::vector<std::string> BoxesThatTypeTab(QWidget* root)
+{
+    std::vector<std::string> typed;
+    const auto press = [&](QWidget* box, auto text) {
+        if (!box->isVisibleTo(root) || !box->isEnabled())
+            return;
+        const QString before = text();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(box, &tab);
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(box, &back);
+        if (text() != before)
+            typed.push_back(NameOf(*box));
+    };
+    for (QPlainTextEdit* box : root->findChildren<QPlainTextEdit*>())
+        press(box, [box] { return box->toPlainText(); });
+    for (QTextEdit* box : root->findChildren<QTextEdit*>())
+        press(box, [box] { return box->toPlainText(); });
+    return typed;
+}
+
 // The form that frame shows fits its pane: no horizontal scroll bar (a tall form scrolls
 // down), and no button cut. With TARNO_FORM_SHOTS set, the form and any page it scrolls
 // are saved there.
@@ -157,6 +183,7 @@ inline void ExpectFormFits(CChildFrame* frame, const std::string& what = std::st
     ASSERT_NE(pane, nullptr) << name;
     EXPECT_EQ(SidewaysScrolls(pane, form), std::vector<std::string>()) << name << "; widest: " << WidestControls(form);
     EXPECT_EQ(CutButtons(form), std::vector<std::string>()) << name;
+    EXPECT_EQ(BoxesThatTypeTab(form), std::vector<std::string>()) << name;
 }
 
 // The dialog being shown fits its screen: it lies inside the screen's free area, every button
@@ -183,6 +210,7 @@ inline void ExpectDialogFits(QWidget* dialog, const std::string& what = std::str
     }
     EXPECT_EQ(outside, std::vector<std::string>()) << name;
     EXPECT_EQ(CutButtons(dialog), std::vector<std::string>()) << name;
+    EXPECT_EQ(BoxesThatTypeTab(dialog), std::vector<std::string>()) << name;
 }
 
 // Shows every item of items in turn in frame, maximized on the screen: each form fits
