@@ -598,8 +598,8 @@ TEST_F(DocumentIntegrationTest, CloseAsksToSaveAModifiedDocument)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(documents.GetFrames().empty());
     EXPECT_FALSE(app.IsDocumentOpen(kSerafin));
-    // No document is open: the pane names none.
-    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QString());
+    // No document is open: the pane says Generic.
+    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QStringLiteral("Generic"));
 }
 
 TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUntilCancel)
@@ -900,3 +900,37 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
     EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
 }
 
+
+TEST_F(DocumentIntegrationTest, TheFrontWindowAndTheStatusBarFollowTheDocumentsUsed)
+{
+    CChildFrame* first = NewDocument(3);
+    CChildFrame* second = NewDocument(2);
+    CChildFrame* third = NewDocument(1);
+    ASSERT_TRUE(first && second && third);
+    for (CChildFrame* frame : {first, second, third})
+        frame->GetDocument()->SetModifiedFlag(false);
+    auto typePane = [this] { return app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(); };
+
+    // A message stays with its document: another one coming to the front does not show it.
+    Activate(second);
+    app.GetMainFrame()->SetStatusText("Save Cancelled - the file was not saved");
+    Activate(third);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "For Help, press F1");
+
+    // Closing a window brings the one used before it to the front, not the first one.
+    Activate(second);
+    Activate(third);
+    Run(FileClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(documents.ActiveFrame(), second);
+
+    // With no document left the type pane says Generic, and no message of a document stays.
+    app.GetMainFrame()->SetStatusText("Save Cancelled - the file was not saved");
+    Run(FileClose);
+    Run(FileClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(documents.GetFrames().empty());
+    EXPECT_EQ(typePane(), QStringLiteral("Generic"));
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "For Help, press F1");
+}
