@@ -351,6 +351,8 @@ void ConnSectionForm::OnExcludeAnswer(bool yes)
     if (selected.isEmpty())
         return;
     auto* connection = static_cast<ConnEntry*>(selected.first()->data(Qt::UserRole).value<void*>());
+    // The answer is the connection's own value, not the section's.
+    TouchForStep(*connection);
     connection->m_bExcludeAggregation = yes ? 1 : 0;
     if (ConnSection* section = ShownItem())
         section->RebuildExcludeAggregationRecords();

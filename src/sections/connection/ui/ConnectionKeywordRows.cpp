@@ -82,12 +82,15 @@ void ConnectConnectionKeywordAnswers(CGenericForm& form, const ConnectionKeyword
     }};
     for (auto [id, answer, value] : answers) {
         auto* button = form.findChild<QRadioButton*>(QString::number(id));
-        QObject::connect(button, &QRadioButton::clicked, &form, [&form, entry, edited, answer, value] {
-            GuardedCall(form.GetHost(), "ConnectionKeyword::OnAnswer", [&] {
-                if (ConnClassEntry* edit = entry(); edit && edit->*value >= 0) {
-                    edit->*value = answer;
-                    edited();
-                }
+        // An answer clicked is one step at once, as any click on the form.
+        QObject::connect(button, &QRadioButton::clicked, &form, [&form, button, entry, edited, answer, value] {
+            CGenericForm::RunAsAct(button, CGenericForm::Act::Kind::Click, [&] {
+                GuardedCall(form.GetHost(), "ConnectionKeyword::OnAnswer", [&] {
+                    if (ConnClassEntry* edit = entry(); edit && edit->*value >= 0) {
+                        edit->*value = answer;
+                        edited();
+                    }
+                });
             });
         });
     }

@@ -1,5 +1,6 @@
 #include "sections/dnet_io/ui/IOMaskBoxes.h"
 
+#include "app/CGenericForm.h"
 #include "app/FlowLayout.h"
 #include "app/TarnoDialog.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
@@ -42,6 +43,9 @@ IOTypeMask IOMaskBoxes::Mask() const
 void IOMaskBoxes::OnClicked(std::function<void(int bit, bool on)> clicked)
 {
     for (size_t bit = 0; bit < m_boxes.size(); ++bit)
+        // On a form the click is an act of its box: its step is named as the box's row.
         connect(m_boxes[bit], &QCheckBox::clicked, this,
-                [clicked, bit = static_cast<int>(bit)](bool on) { clicked(bit, on); });
+                [clicked, box = m_boxes[bit], bit = static_cast<int>(bit)](bool on) {
+                    CGenericForm::RunAsAct(box, CGenericForm::Act::Kind::Click, [&] { clicked(bit, on); });
+                });
 }

@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "app/forms/ListSectionForm.h"
 #include "document/CTARNODoc.h"
+#include "document/EditStep.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/dnet_io/IOInfoEntry.h"
@@ -104,11 +105,7 @@ VariantIOInfoEntryForm::VariantIOInfoEntryForm(CTARNODoc& doc, FormServices* ser
          .add = [this](bool exa) { OnAddEntries(exa); },
          .open = [this](Entry& entry) { OnEditEntry(entry); },
          // The entries of a block are no tree items: the body alone removes them.
-         .remove = [this](Section& body, Entry& entry) {
-             const bool removed = body.RemoveEntry(&entry);
-             NoteEdit();
-             return removed;
-         },
+         .remove = [this](Section& body, Entry& entry) { return TakeFromBody(body, entry); },
          .changed = [this] { SyncInternationalizationSection(ShownItem()); }});
     grid->addWidget(m_entries, laid.nextLine, 0, 1, laid.columnCount);
 
@@ -123,18 +120,20 @@ VariantIOInfoEntryForm::VariantIOInfoEntryForm(CTARNODoc& doc, FormServices* ser
             .reload = [this] { ReloadControls(); },
             // A new entry with the vendor's keyword and no field; no dialog.
             .add = [this] {
-                if (IOInfoSection* body = Body()) {
-                    body->AddVendSpecEntry(nullptr);
-                    ReloadControls();
-                    NoteEdit();
-                }
+                IOInfoSection* body = Body();
+                if (!body)
+                    return;
+                RunInStep({}, [&](EditStep& step) {
+                    step.Touch(*body);
+                    Entry* added = body->AddVendSpecEntry(nullptr);
+                    step.EntryAdded(*body, *added);
+                    NameStep("Add Entry " + added->GetKeyword());
+                });
+                ReloadControls();
+                NoteEdit();
             },
             .open = [this](Entry& entry) { OnEditVendorEntry(entry); },
-            .remove = [this](Section& body, Entry& entry) {
-                const bool removed = body.RemoveEntry(&entry);
-                NoteEdit();
-                return removed;
-            }});
+            .remove = [this](Section& body, Entry& entry) { return TakeFromBody(body, entry); }});
     FieldGrid vendorPlace = laid;
     vendorPlace.nextLine = laid.nextLine + 1;
     m_vendor->Lay(grid, page, vendorPlace);
@@ -160,6 +159,8 @@ bool VariantIOInfoEntryForm::Exa() const
 
 void VariantIOInfoEntryForm::DropRow(int from, int to)
 {
+    // One act of the user, as the drop on the list is.
+    Act act(*this, nullptr, Act::Kind::Click);
     m_entries->DropRow(from, to);
 }
 
@@ -197,12 +198,19 @@ void VariantIOInfoEntryForm::OnAddEntries(bool exa)
     dialog.m_nSectionKind = body->m_dwKind;
     if (dialog.DoModal() != IDOK)
         return;
-    // A number in use is refused by the body with its box; the others are added.
-    uint32_t n = dialog.m_nStart;
-    for (int i = 0; i < dialog.m_nCount && n != 0; ++i, ++n) {
-        EntryId id{static_cast<int>(n), dialog.m_nEntryKind};
-        body->AddEntry(nullptr, &id);
-    }
+    // A number in use is refused by the body with its box; the others are added, all in the
+    // step of the click.
+    RunInStep({}, [&](EditStep& step) {
+        uint32_t n = dialog.m_nStart;
+        Entry* first = nullptr;
+        for (int i = 0; i < dialog.m_nCount && n != 0; ++i, ++n) {
+            EntryId id{static_cast<int>(n), dialog.m_nEntryKind};
+            if (Entry* added = step.AddEntry(*body, nullptr, &id); added && !first)
+                first = added;
+        }
+        if (first)
+            NameStep("Add Entry " + first->GetKeyword());
+    });
     ReloadControls();
     NoteEdit();
 }
@@ -221,12 +229,33 @@ void VariantIOInfoEntryForm::OnEditEntry(Entry& entry)
     dialog.m_values = CopyOf(*io);
     if (dialog.DoModal() != IDOK)
         return;
+    // The entry is no item of the tree: the step keeps it, and the translation that takes its
+    // name, before they change.
+    NameStep("Edit " + io->GetKeyword());
+    TouchForStep(*io);
+    for (Entry* linked : io->m_links)
+        if (linked)
+            TouchForStep(*linked);
     // The translation takes the new name; the tree shows names only with the option on.
     Section* intl = doc.FindSection(kSectionKindInternationalization, 0);
     if (WriteBack(dialog.m_values, *io) && intl && GetHost().Settings().optionDispDescNames == 1)
         Services().RelabelSection(*intl, true);
     ReloadControls();
     NoteEdit();
+}
+
+bool VariantIOInfoEntryForm::TakeFromBody(Section& body, Entry& entry)
+{
+    // Taken as Delete takes any entry: the step owns it, so that an undo puts it back.
+    bool taken = false;
+    RunInStep({}, [&](EditStep& step) {
+        if (body.IndexOfEntry(&entry) < 0)
+            return;
+        step.TakeEntry(body, entry);
+        taken = true;
+    });
+    NoteEdit();
+    return taken;
 }
 
 void VariantIOInfoEntryForm::OnEditVendorEntry(Entry& entry)
@@ -239,6 +268,8 @@ void VariantIOInfoEntryForm::OnEditVendorEntry(Entry& entry)
     dialog.m_fields = vendor->m_fields;
     if (dialog.DoModal() != IDOK)
         return;
+    NameStep("Edit " + vendor->GetKeyword());
+    TouchForStep(*vendor);
     vendor->m_strKeywordStem = dialog.m_strKeyword;
     vendor->m_fields = dialog.m_fields;
     if (IOInfoSection* body = Body())

@@ -51,6 +51,8 @@ private:
     void OnAddEntries(bool exa);
     void OnEditEntry(Entry& entry);
     void OnEditVendorEntry(Entry& entry);
+    // Takes entry out of the block's body within the step being made; false when it is not there.
+    bool TakeFromBody(Section& body, Entry& entry);
     // The block's body, or null.
     IOInfoSection* Body() const;
 

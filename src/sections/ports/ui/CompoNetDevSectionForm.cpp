@@ -137,6 +137,7 @@ QWidget* CompoNetDevSectionForm::MakeComments(QWidget* parent, int id, int which
                               CommentPair* comments = &scratch;
                               CompoNetDevEntry* device = DeviceEntry();
                               CompoNetIOEntry* io = IOEntry();
+                              TouchEntriesForStep();
                               switch (pair) {
                               case DeviceHeader: comments = device ? &device->m_headerComments : &scratch; break;
                               case CategoryLine: comments = device ? &device->m_categoryComments : &scratch; break;
@@ -155,6 +156,15 @@ QWidget* CompoNetDevSectionForm::MakeComments(QWidget* parent, int id, int which
                               return CommentRef{&comments->before, &comments->behind};
                           },
                           [label = std::string(label)](const Section&) { return label; }});
+}
+
+void CompoNetDevSectionForm::TouchEntriesForStep()
+{
+    // The values live in the keyword entries of both sections, not in the section shown.
+    if (m_pDevEntry)
+        TouchForStep(*m_pDevEntry);
+    if (m_pIOEntry)
+        TouchForStep(*m_pIOEntry);
 }
 
 void CompoNetDevSectionForm::LoadControls()
@@ -265,6 +275,7 @@ void CompoNetDevSectionForm::OnDeviceCategoryChange(int index)
     CompoNetDevEntry* device = DeviceEntry();
     if (!device || index < 0)
         return;
+    TouchEntriesForStep();
     const int category = index - 1;
     device->m_nDeviceCategory = category;
     const bool slave = CompoNetCategories::IsWordSlave(category) || CompoNetCategories::IsBitSlave(category);
@@ -301,6 +312,7 @@ void CompoNetDevSectionForm::OnInfoCheck(CompoNetIOKeyword keyword, bool on)
     CompoNetIOEntry* io = IOEntry();
     if (!io)
         return;
+    TouchEntriesForStep();
     CompoNetIOEntry::Info info = io->InfoOf(keyword);
     info.present = on ? 1 : 0;
     // Switched on or off, the info starts again without unit.
@@ -317,6 +329,7 @@ void CompoNetDevSectionForm::OnUnitChange(CompoNetIOKeyword keyword, int index)
     CompoNetIOEntry* io = IOEntry();
     if (!io || index < 0)
         return;
+    TouchEntriesForStep();
     CompoNetIOEntry::Info info = io->InfoOf(keyword);
     info.unit = index - 1;
     info.length = fmt::format("{}", CompoNetIOSection::LegalLengths(keyword, Category(), info.unit).front());
@@ -330,6 +343,7 @@ void CompoNetDevSectionForm::OnLengthChange(CompoNetIOKeyword keyword, int index
     QComboBox* length = m_lengths[static_cast<size_t>(keyword)];
     if (!io || index < 0 || index >= length->count())
         return;
+    TouchEntriesForStep();
     io->InfoOf(keyword).length = fmt::format("{}", length->itemData(index).toUInt());
     NoteEdit();
 }

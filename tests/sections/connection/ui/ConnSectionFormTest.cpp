@@ -5,6 +5,7 @@
 
 #include "sections/connection/ui/ConnectionFormFixture.h"
 
+#include "document/EditHistory.h"
 #include "sections/connection/ConnClassEntry.h"
 #include "sections/connection/SafetyConnections.h"
 #include "sections/connection/ui/ConnSectionForm.h"
@@ -143,4 +144,13 @@ TEST_F(ConnSectionFormTest, TheSafetyKeysAndExcludeAggregationAreEdits)
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(InSection("Exclude_Aggregation2"), "Exclude_Aggregation2 = Yes;");
     EXPECT_EQ(InSection("Exclude_Aggregation1"), "Exclude_Aggregation1 = No;");
+
+    // The answer is the connection's own: undone, it and the file say No again.
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Yes");
+    Doc()->History().Undo();
+    EXPECT_EQ(InSection("Exclude_Aggregation2"), "Exclude_Aggregation2 = No;");
+    EXPECT_TRUE(Checked(form, Form::kExcludeNoId));
+    Doc()->History().Redo();
+    EXPECT_EQ(InSection("Exclude_Aggregation2"), "Exclude_Aggregation2 = Yes;");
+    EXPECT_TRUE(Checked(form, Form::kExcludeYesId));
 }

@@ -5,6 +5,7 @@
 
 #include "sections/dnet_io/ui/DeviceNetIOFormFixture.h"
 
+#include "document/EditHistory.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "sections/dnet_io/ui/IOEntriesGroup.h"
 #include "sections/dnet_io/ui/InputOutputEditDlg.h"
@@ -183,10 +184,20 @@ TEST_F(VariantIOInfoEntryFormTest, ADropMovesWithinTheGroupAndTheGridsFollow)
 {
     VariantIOInfoEntryForm* form = OpenBlock();
     ASSERT_NE(form, nullptr);
+    const std::string before = Bytes();
     form->DropRow(0, 3);
     EXPECT_EQ(Rows(form, 1), (std::vector<std::string>{"In two", "In three", "In one", "Out one", "Out two"}));
     EXPECT_EQ(Text(form, kPollProducing), "Input3");
     EXPECT_TRUE(Doc()->IsModified());
+    // One step: undone, the order, the numbers and the grid are back; redone, moved again.
+    const std::string moved = Bytes();
+    Doc()->History().Undo();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Rows(form, 1), (std::vector<std::string>{"In one", "In two", "In three", "Out one", "Out two"}));
+    EXPECT_EQ(Text(form, kPollProducing), "Input1");
+    Doc()->History().Redo();
+    EXPECT_EQ(Bytes(), moved);
+    EXPECT_EQ(Text(form, kPollProducing), "Input3");
     Click(form, IOEntriesGroup::kExaId);
     form->DropRow(0, 3);
     EXPECT_EQ(Rows(form, 1), (std::vector<std::string>{"Exa two", "Exa three", "Exa one", "Exa out"}));
@@ -282,8 +293,9 @@ TEST_F(VariantIOInfoEntryFormTest, TranslationsFollowTheEntriesOfTheBlock)
     ASSERT_NE(intl, nullptr);
     const int count = m_block->m_nIntlEntryCount;
     const int translations = intl->GetEntryListSize();
+    const std::string original = Bytes();
 
-    // Renamed in the dialog: the translation takes the name.
+    // Renamed in the dialog: the translation takes the name; one step gives both back.
     script.Then([](QWidget* modal) {
         Type(modal, D::kNameId, "Speed outward");
         ModalScript::AnswerAsUsual(modal);
@@ -292,6 +304,14 @@ TEST_F(VariantIOInfoEntryFormTest, TranslationsFollowTheEntriesOfTheBlock)
     Entry* output = BodyEntry("Output1");
     ASSERT_FALSE(output->m_links.empty());
     EXPECT_EQ(output->m_links.front()->m_strName, "Speed outward");
+    const std::string renamed = Bytes();
+    EditHistory& history = Doc()->History();
+    EXPECT_EQ(history.UndoLabel(), "Edit Output1");
+    history.Undo();
+    EXPECT_EQ(Bytes(), original);
+    EXPECT_EQ(Rows(form, 1)[1], "Speed out");
+    history.Redo();
+    EXPECT_EQ(Bytes(), renamed);
 
     // Deleted: the references first, then the translation goes and the block counts one less.
     SelectRow(form, F::kListId, 0);
@@ -304,6 +324,16 @@ TEST_F(VariantIOInfoEntryFormTest, TranslationsFollowTheEntriesOfTheBlock)
     EXPECT_EQ(bytes.find("Drehzahl ein"), std::string::npos);
     EXPECT_NE(bytes.find("Drehzahl aus"), std::string::npos);
     EXPECT_NE(bytes.find("Lage"), std::string::npos);
+
+    // Undone, the entry comes back with its translation, its references and its number.
+    history.Undo();
+    EXPECT_EQ(Bytes(), renamed);
+    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Input1", "Output1"}));
+    EXPECT_EQ(m_block->m_nIntlEntryCount, count);
+    EXPECT_EQ(intl->GetEntryListSize(), translations);
+    history.Redo();
+    EXPECT_EQ(Bytes(), bytes);
+    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Output1"}));
 }
 
 TEST_F(VariantIOInfoEntryFormTest, VendorSpecificEntriesOfTheBlock)

@@ -11,6 +11,7 @@
 #include "model/ErrorLogMessage.h"
 #include "sections/ports/CNetPLEntry.h"
 #include "sections/ports/CNetPLSection.h"
+#include "document/EditHistory.h"
 #include "sections/ports/CompoNetDevSection.h"
 #include "sections/ports/CompoNetIOSection.h"
 #include "sections/ports/ui/CNetPLForm.h"
@@ -188,6 +189,25 @@ TEST_F(NetworkFormsTest, ASlaveCategoryCreatesCompoNetIO)
     EXPECT_NE(frame->GetDocument()->BuildSaveBytes().find("[CompoNet_IO]"), std::string::npos);
     EXPECT_EQ(Findings(frame, "[CompoNet_IO] - CompoNet_Output_Info - Length Unit"),
               (Strings{"[CompoNet_IO] - CompoNet_Output_Info - Length Unit: Not Specified."}));
+
+    // The choice with the section it made is one step: undone, the section goes and the form
+    // shows the category and the infos as before; redone, both are back.
+    EditHistory& history = frame->GetDocument()->History();
+    const std::string created = frame->GetDocument()->BuildSaveBytes();
+    EXPECT_EQ(history.UndoLabel(), "Device Category");
+    history.Undo();
+    EXPECT_EQ(IO(frame), nullptr);
+    EXPECT_EQ(Device(frame)->m_nDeviceCategory, CDC_NotSpecified);
+    form = dynamic_cast<Form*>(frame->GetFormPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, kCategory), "<none>");
+    EXPECT_FALSE(Enabled(form, kOut.check));
+    history.Redo();
+    EXPECT_EQ(frame->GetDocument()->BuildSaveBytes(), created);
+    form = dynamic_cast<Form*>(frame->GetFormPane());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, kCategory), "Bit OUT");
+    EXPECT_TRUE(Checked(form, kOut.check));
 
     // The comment buttons of the new section work at once.
     std::string label;
