@@ -43,7 +43,7 @@ const Question kQuestions[] = {
     {"src/document/ItemCommands.cpp", "WARNING: ", 2},
     {"src/document/ItemCommands.cpp", "Entry %s already exists in [%s].", 2},
     {"src/document/ItemCommands.cpp", "Entry %s already exists. ", 2},
-    {"src/sections/connection/ConnSection.cpp", " is not a safety connection", 2},
+    {"src/sections/connection/ConnSection.cpp", "WARNING: ", 2},
     {"src/sections/connection/ui/ConnConfigSectionForm.cpp", "WARNING: ", 2},
     {"src/sections/connection/ui/ConnEntryForm2.cpp", "question", 2},
     {"src/sections/ethernetip/ui/IanaPortAdminEntryForm.cpp", "Are you sure?", 2},
