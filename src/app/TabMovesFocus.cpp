@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 namespace {
@@ -18,7 +19,8 @@ public:
         if (event->type() == QEvent::Polish) {
             if (auto* plain = qobject_cast<QPlainTextEdit*>(watched))
                 plain->setTabChangesFocus(true);
-            else if (auto* rich = qobject_cast<QTextEdit*>(watched))
+            // A browser's Tab goes from link to link.
+            else if (auto* rich = qobject_cast<QTextEdit*>(watched); rich && !qobject_cast<QTextBrowser*>(rich))
                 rich->setTabChangesFocus(true);
         }
         return false;

@@ -161,7 +161,8 @@ inline std::vector<std::string> BoxesThatTypeTab(QWidget* root)
     for (QPlainTextEdit* box : root->findChildren<QPlainTextEdit*>())
         press(box, [box] { return box->toPlainText(); });
     for (QTextEdit* box : root->findChildren<QTextEdit*>())
-        press(box, [box] { return box->toPlainText(); });
+        if (!box->isReadOnly())
+            press(box, [box] { return box->toPlainText(); });
     return typed;
 }
 
