@@ -288,12 +288,16 @@ bool DocumentIntegration::BringDocumentToFront(const std::string& path)
 {
     namespace fs = std::filesystem;
     for (CChildFrame* frame : m_frames) {
-        const std::string& open = frame->GetDocument()->m_strEDSPath;
-        if (open.empty())
+        // A window being closed has let go of its document.
+        const CTARNODoc* doc = frame->GetDocument();
+        if (!doc || doc->m_strEDSPath.empty())
             continue;
+        const std::string& open = doc->m_strEDSPath;
         std::error_code failed;
         if (open == path || fs::equivalent(fs::path(open), fs::path(path), failed)) {
-            frame->ActivateFrame();
+            auto* window = qobject_cast<QMdiSubWindow*>(frame->parentWidget());
+            if (CMainFrame* main = m_app.GetMainFrame(); main && window)
+                main->GetMdiArea()->setActiveSubWindow(window);
             return true;
         }
     }

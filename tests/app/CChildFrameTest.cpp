@@ -316,6 +316,7 @@ TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
     EXPECT_EQ(frame->GetFormItem(), class2);
 
     // Delete Item of the entry shown: the tree selects Class1, and so does the form.
+    script.ThenBox(QMessageBox::Yes);
     app.OnCommand(DeleteItem);
     EXPECT_EQ(script.seen.back(), "Delete Item|Are you sure you want to delete this entry?\nClass2");
     ASSERT_EQ(devClass->FindEntryByKeyword("Class2"), nullptr);

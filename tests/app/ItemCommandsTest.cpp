@@ -1,3 +1,4 @@
+#include "model/QuestionDefault.h"
 #include "document/ItemCommands.h"
 
 #include "app/ShellFixtures.h"
@@ -174,7 +175,7 @@ TEST(ItemCommandsTest, EntryPropertiesRenumbersAfterTheWarning)
     window.commands.OnEntryProperties(proxy4);
     EXPECT_EQ(window.host->BoxTexts(),
               (std::vector<std::string>{"WARNING: ProxyParam4 might be referenced.\n\nDo you really want to continue?"}));
-    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO);
+    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO | MB_DEFBUTTON2);
     EXPECT_EQ(Keywords(*params), (std::vector<std::string>{"Param1", "ProxyParam5", "ProxyParam7"}));
     EXPECT_EQ(proxy4->m_strKeywordStem, "ProxyParam");
     EXPECT_EQ(window.ui.calls,
@@ -245,7 +246,7 @@ TEST(ItemCommandsTest, EntryPropertiesClashInTheSection)
     ASSERT_EQ(window.host->boxes.size(), 1u);
     EXPECT_EQ(window.host->boxes[0].text, "Entry Group2 already exists. \r\n Would you like to delete it?");
     EXPECT_EQ(window.host->boxes[0].caption, "Notice");
-    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO);
+    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO | MB_DEFBUTTON2);
     EXPECT_EQ(Keywords(*groups), (std::vector<std::string>{"Group2"}));
     EXPECT_EQ(groups->GetEntry(0), group1);
     EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"show Group1", "delete Group2", "update+ Groups",

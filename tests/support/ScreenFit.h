@@ -142,27 +142,18 @@ inline std::vector<std::string> SidewaysScrolls(const QWidget* pane, const QWidg
     return scrolling;
 }
 
-// Tab leaves every multi-line box that root shows: a Tab pressed in it types no TAB character
-// (Qt then hands it on to the next control). Answers the boxes that took one.
+// Tab leaves every multi-line box that root shows: a Tab pressed in one types no TAB character
+// (Qt hands it on to the next control). Answers the boxes that would take one. (Asked of the
+// box, not pressed: the focus leaving a box commits the form, which may build its rows anew.)
 inline std::vector<std::string> BoxesThatTypeTab(QWidget* root)
 {
     std::vector<std::string> typed;
-    const auto press = [&](QWidget* box, auto text) {
-        if (!box->isVisibleTo(root) || !box->isEnabled())
-            return;
-        const QString before = text();
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-        QCoreApplication::sendEvent(box, &tab);
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCoreApplication::sendEvent(box, &back);
-        if (text() != before)
-            typed.push_back(NameOf(*box));
-    };
     for (QPlainTextEdit* box : root->findChildren<QPlainTextEdit*>())
-        press(box, [box] { return box->toPlainText(); });
+        if (box->isVisibleTo(root) && !box->isReadOnly() && !box->tabChangesFocus())
+            typed.push_back(NameOf(*box));
     for (QTextEdit* box : root->findChildren<QTextEdit*>())
-        if (!box->isReadOnly())
-            press(box, [box] { return box->toPlainText(); });
+        if (box->isVisibleTo(root) && !box->isReadOnly() && !box->tabChangesFocus())
+            typed.push_back(NameOf(*box));
     return typed;
 }
 

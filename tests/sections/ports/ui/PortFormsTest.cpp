@@ -269,6 +269,8 @@ TEST_F(PortFormsTest, ThePortListIsSortedByNumberAndDeleteTakesTheConnectionMana
     // A default safety connection refuses after both questions.
     script.seen.clear();
     SelectRow(form, PortSecForm::kPortListId, 3);
+    script.ThenBox(QMessageBox::Yes);
+    script.ThenBox(QMessageBox::Yes);
     Click(form, PortSecForm::kDeleteId);
     ASSERT_EQ(script.seen.size(), 3u);
     EXPECT_EQ(script.seen[2], "Delete Port Entry|Sorry, corresponding [Connection Manager10] section contains "
