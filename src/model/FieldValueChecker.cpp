@@ -653,7 +653,8 @@ bool FieldGlance::PassesGiven(std::string_view text, CheckTypeCode type, uint64_
     if (limit == 0)
         return false;
     if (limit == kString) {
-        if (ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
+        // A line break is a control character too; any of them gets the full check's warning.
+        if (ByteScan::HoldsAny<'\\'>(text) || FirstControlCharacter(text) != std::string_view::npos)
             return false;
     } else if (!PlainNumbers::Read(text, value) || value > limit) {
         return false;
