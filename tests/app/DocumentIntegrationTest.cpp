@@ -357,6 +357,7 @@ TEST_F(DocumentIntegrationTest, EntryPropertiesRenumbersTheEntry)
         numberEnabled = number->isEnabled();
         number->setText(QStringLiteral("960"));
     });
+    script.ThenBox(QMessageBox::Yes);
     size_t before = script.seen.size();
     Run(EntryProperties);
     ASSERT_EQ(script.seen.size(), before + 2);
@@ -456,7 +457,8 @@ TEST_F(DocumentIntegrationTest, DeletingTheCopiedItemLeavesNothingToPaste)
     Select(frame, vendorEntry);
     Run(CopyItem);
     ASSERT_EQ(documents.GetCopyBuffer().GetItem(), vendorEntry);
-    Run(DeleteItem);  // confirmed as usual
+    script.ThenBox(QMessageBox::Yes);
+    Run(DeleteItem);
     EXPECT_EQ(Keyword(doc, 1, "1_Alpha"), nullptr);
     EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*doc->FindSection(kSectionKindFile, 0))),
               std::vector<std::string>{"1_Beta"});
@@ -527,6 +529,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
 
     // Without the section the file is saved to the name chosen in the save dialog.
     Select(frame, vendor);
+    script.ThenBox(QMessageBox::Yes);
     Run(DeleteItem);
     ASSERT_EQ(doc->FindSection(kSectionKindVendorSpecific, 0), nullptr);
     script.seen.clear();
@@ -797,7 +800,7 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
         EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet")) << count;
     }
 
-    // It follows the window in front, and names nothing once none is open.
+    // It follows the window in front, and says Generic once none is open.
     CChildFrame* safety = NewDocument(3, true);
     ASSERT_NE(safety, nullptr);
     EXPECT_EQ(TypePane(), QStringLiteral("EtherNet/IP (Safety)"));
@@ -809,7 +812,7 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
         Run(FileClose);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Settle();
-        EXPECT_EQ(TypePane(), frame == deviceNet ? QStringLiteral("EtherNet/IP (Safety)") : QString());
+        EXPECT_EQ(TypePane(), frame == deviceNet ? QStringLiteral("EtherNet/IP (Safety)") : QStringLiteral("Generic"));
     }
 }
 
@@ -851,6 +854,7 @@ TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
     pressDelete(tree);
     EXPECT_EQ(script.seen, std::vector<std::string>{"Delete Item|Are you sure you want to delete this entry?\nClass1"});
     EXPECT_EQ(devClass->FindEntryByKeyword("Class1"), class1);
+    script.ThenBox(QMessageBox::Yes);
     pressDelete(tree);
     EXPECT_EQ(devClass->FindEntryByKeyword("Class1"), nullptr);
     EXPECT_EQ(script.seen.size(), 2u);

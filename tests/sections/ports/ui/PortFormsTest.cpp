@@ -281,6 +281,7 @@ TEST_F(PortFormsTest, ThePortListIsSortedByNumberAndDeleteTakesTheConnectionMana
     // Without a [Connection Manager3] there is one question only.
     script.seen.clear();
     SelectRow(form, PortSecForm::kPortListId, 2);
+    script.ThenBox(QMessageBox::Yes);
     Click(form, PortSecForm::kDeleteId);
     EXPECT_EQ(script.seen, (Strings{"Delete Port Entry|Are you sure?"}));
     EXPECT_EQ(Port(frame, 3), nullptr);
@@ -289,6 +290,8 @@ TEST_F(PortFormsTest, ThePortListIsSortedByNumberAndDeleteTakesTheConnectionMana
     // Yes to both removes the port and its section.
     script.seen.clear();
     SelectRow(form, PortSecForm::kPortListId, 1);
+    script.ThenBox(QMessageBox::Yes);
+    script.ThenBox(QMessageBox::Yes);
     Click(form, PortSecForm::kDeleteId);
     EXPECT_EQ(Port(frame, 2), nullptr);
     EXPECT_EQ(doc->FindSection(kSectionKindConnectionManager, 2), nullptr);
