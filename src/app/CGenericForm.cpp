@@ -1,5 +1,7 @@
 #include "app/CGenericForm.h"
 
+#include "app/TabMovesFocus.h"
+
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
 #include "app/FormFactory.h"
@@ -120,6 +122,7 @@ CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* pare
         services = m_pOwnServices.get();
     }
     m_pServices = services;
+    MakeTabMoveFocus();
 }
 
 CGenericForm::~CGenericForm() = default;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,9 @@ CLinkListDlg::CLinkListDlg(QWidget* parent) : TarnoDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(MakeOkCancelColumn(QStringLiteral("Continue")));
+    // Continue goes on to delete what the list names: Enter keeps it.
+    Control<QPushButton>(IDOK)->setDefault(false);
+    Control<QPushButton>(IDCANCEL)->setDefault(true);
     resize(420, 260);
 }
 

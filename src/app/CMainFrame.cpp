@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include "app/TabMovesFocus.h"
+
 #include "app/CSplashWnd.h"
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
@@ -121,9 +123,12 @@ QIcon DrawnUndoIcon(bool redo)
 CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
 {
     setObjectName(QStringLiteral("mainFrame"));
+    MakeTabMoveFocus();
     setWindowTitle(QString::fromLatin1(kAppTitle));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Closing a window brings the one used before it to the front, as in every tabbed editor.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
@@ -384,6 +389,7 @@ void CMainFrame::CreateStatusBar()
     m_edsTypePane->setFrameShadow(QFrame::Sunken);
     bar->addWidget(m_messagePane, 1);
     bar->addPermanentWidget(m_edsTypePane);
+    ClearEDSTypeIndicator();
     m_actions[ViewStatusBar]->setChecked(true);
 }
 
@@ -430,9 +436,19 @@ void CMainFrame::SetEDSTypeIndicator(int edsType, bool safety)
     m_edsTypePane->repaint();
 }
 
+void CMainFrame::ShowNoDocument()
+{
+    ClearEDSTypeIndicator();
+    if (!m_bHadDocument)
+        return;
+    m_bHadDocument = false;
+    SetStatusText(kIdleMessage);
+}
+
 void CMainFrame::ClearEDSTypeIndicator()
 {
-    m_edsTypePane->clear();
+    // With no document the program works as for a Generic one (File > New offers it first).
+    m_edsTypePane->setText(ToUi(EDSTypeIndicatorText(4, false)));
     m_edsTypePane->repaint();
 }
 
@@ -588,6 +604,16 @@ void CMainFrame::UpdateCommandStates()
         QString tip = (id == EditUndo ? QStringLiteral("Undo") : QStringLiteral("Redo"));
         action->setToolTip(label.empty() ? tip : tip + QLatin1Char(' ') + ToUi(label));
     }
+    // A command disabled for a reason the user cannot see names it where its tips stand.
+    for (int id : {AddEntry}) {
+        const std::string notice = documents ? documents->DisabledNotice(id) : std::string();
+        QStringList tips;
+        for (const CommandText& text : kCommandTexts)
+            if (text.id == id)
+                tips = QString::fromLatin1(text.text).split(QLatin1Char('\n'));
+        m_actions[id]->setStatusTip(notice.empty() ? tips.value(0) : ToUi(notice));
+        m_actions[id]->setToolTip(notice.empty() ? tips.value(1) : ToUi(notice));
+    }
     for (QAction* recent : m_recentActions)
         recent->setEnabled(m_app.IsCommandEnabled(recent->objectName().toInt()));
 }
@@ -623,6 +649,18 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 {
     if (window)
         m_bDocumentsMaximized = window->isMaximized();
+    // A message belongs to the document it was about: another document coming to the front
+    // (or none left) does not show it. A window shown the first time keeps what its load said.
+    // (The area tells of no window in front also when the program loses the focus: that
+    // changes nothing. The last document closed clears it in ShowNoDocument.)
+    constexpr const char* kShownBefore = "tarnoShownBefore";
+    if (window) {
+        if (m_lastActiveWindow && window != m_lastActiveWindow && window->property(kShownBefore).toBool())
+            SetStatusText(kIdleMessage);
+        window->setProperty(kShownBefore, true);
+        m_lastActiveWindow = window;
+        m_bHadDocument = true;
+    }
     UpdateMenus();
 }
 

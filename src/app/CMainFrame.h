@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRect>
 
 #include <map>
@@ -44,6 +46,8 @@ public:
     // empty while no document is open.
     void SetEDSTypeIndicator(int edsType, bool safety);
     void ClearEDSTypeIndicator();
+    // No document is left: the type pane says "Generic" and a message about the last one goes.
+    void ShowNoDocument();
     static std::string EDSTypeIndicatorText(int edsType, bool safety);
 
     // The area that holds the document windows, and how the integration adds one: maximised
@@ -131,4 +135,7 @@ private:
     int m_nMenuId = 0;
     bool m_bTitleQueued = false;
     bool m_bDocumentsMaximized = false;
+    // The document window in front last (for the message pane).
+    QPointer<QMdiSubWindow> m_lastActiveWindow;
+    bool m_bHadDocument = false;
 };

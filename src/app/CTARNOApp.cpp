@@ -384,6 +384,9 @@ void CTARNOApp::OpenEDS(const std::string& givenPath)
             path = dialog.GetPathName();
             fileName = FileNameOfPath(path);
         }
+        // The same file once more: its window comes to the front.
+        if (m_pDocumentCommands && m_pDocumentCommands->BringDocumentToFront(path))
+            return;
         if (IsDocumentOpen(fileName)) {
             m_host.ShowMessage("An EDS named " + fileName
                                + " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "

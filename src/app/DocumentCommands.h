@@ -29,6 +29,14 @@ public:
     // Whether such a command can be used now; the shell greys it out otherwise.
     virtual bool IsCommandEnabled(int commandId) const = 0;
 
+    // Brings the window of the open document that was read from the file at path to the front:
+    // false when no document holds that file.
+    virtual bool BringDocumentToFront(const std::string& path) { return false; }
+
+    // Why a command is disabled where the user may wonder (its tool tip and status tip then),
+    // empty for its usual tips.
+    virtual std::string DisabledNotice(int commandId) const { return {}; }
+
     // The descriptive-names option was changed in the Options dialog: the active document
     // window rewrites its tree labels.
     virtual void OnDisplayNamesChanged() = 0;

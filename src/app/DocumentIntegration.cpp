@@ -1,4 +1,5 @@
 #include "app/DocumentIntegration.h"
+#include "model/QuestionDefault.h"
 
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace CommandId;
 
@@ -217,7 +219,7 @@ void DocumentIntegration::ShowFrontDocumentType()
     if (CChildFrame* front = ActiveFrame())
         main->SetEDSTypeIndicator(front->GetDocument()->m_nEDSType, front->GetDocument()->m_bSafety);
     else
-        main->ClearEDSTypeIndicator();
+        main->ShowNoDocument();
 }
 
 CChildFrame* DocumentIntegration::AddFrame(std::unique_ptr<CTARNODoc> doc)
@@ -321,6 +323,34 @@ void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::stri
     created->SetModifiedFlag(true);
     m_host.SetEDSTypeIndicator(created->m_nEDSType, created->m_bSafety);
     frame->ActivateFrame();
+}
+
+bool DocumentIntegration::BringDocumentToFront(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    for (CChildFrame* frame : m_frames) {
+        // A window being closed has let go of its document.
+        const CTARNODoc* doc = frame->GetDocument();
+        if (!doc || doc->m_strEDSPath.empty())
+            continue;
+        const std::string& open = doc->m_strEDSPath;
+        std::error_code failed;
+        if (open == path || fs::equivalent(fs::path(open), fs::path(path), failed)) {
+            auto* window = qobject_cast<QMdiSubWindow*>(frame->parentWidget());
+            if (CMainFrame* main = m_app.GetMainFrame(); main && window)
+                main->GetMdiArea()->setActiveSubWindow(window);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DocumentIntegration::DisabledNotice(int commandId) const
+{
+    CChildFrame* frame = ActiveFrame();
+    if (commandId != AddEntry || !frame)
+        return {};
+    return ItemCommands::AddEntryNotice(frame->GetSelectedItem());
 }
 
 bool DocumentIntegration::IsCommandEnabled(int commandId) const
@@ -826,7 +856,7 @@ bool DocumentIntegration::ReloadDocument(CChildFrame* frame)
         return false;
     if (doc->IsModified() &&
         m_host.ShowMessage("Reloading " + doc->m_strEDSName + " drops its unsaved changes. Reload it?",
-                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+                           MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
         return false;
     const std::string path = doc->m_strEDSPath;
     const ItemPlace place = PlaceOf(*frame);

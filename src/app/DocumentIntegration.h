@@ -45,6 +45,8 @@ public:
     bool CanCloseMainWindow() override;
     std::string HelpPageInFront() const override;
     std::string StepLabel(int commandId) const override;
+    std::string DisabledNotice(int commandId) const override;
+    bool BringDocumentToFront(const std::string& path) override;
     bool HasPendingEdit() const override;
     void StartRecovery() override;
     void OnRecoveryIntervalChanged() override;

@@ -1,5 +1,7 @@
 #include "app/QtHost.h"
 
+#include "model/QuestionDefault.h"
+
 #include "app/CErrorDlg.h"
 #include "model/CErrorLog.h"
 #include "app/CMainFrame.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -38,6 +41,17 @@ QMessageBox::Icon IconOf(unsigned type)
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// The buttons of a box in the order of its type's name (Yes, No, Cancel).
+QList<QAbstractButton*> ButtonsInOrder(const QMessageBox& box, unsigned type)
+{
+    QList<QAbstractButton*> order;
+    for (QMessageBox::StandardButton button :
+         {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+        if (ButtonsOf(type) & button)
+            order.append(box.button(button));
+    return order;
 }
 
 int AnswerOf(int button, unsigned type)
@@ -85,6 +99,11 @@ int QtHost::ShowBox(const std::string& text, const std::string& caption, unsigne
     QMessageBox box(IconOf(type), ToUi(caption), ToUi(text), ButtonsOf(type), Owner());
     // Messages quote file content such as "<No Name>": never read them as markup.
     box.setTextFormat(Qt::PlainText);
+    // Enter presses the button the question names, never one Qt picks on its own.
+    const QList<QAbstractButton*> order = ButtonsInOrder(box, type);
+    const auto index = static_cast<qsizetype>((type & kMessageBoxDefaultMask) >> 8);
+    if (index < order.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(order[index]));
     return AnswerOf(box.exec(), type);
 }
 

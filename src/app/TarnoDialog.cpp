@@ -1,5 +1,7 @@
 #include "app/TarnoDialog.h"
 
+#include "app/TabMovesFocus.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -41,6 +43,7 @@ public:
 TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    MakeTabMoveFocus();
 }
 
 void FitToScreen(QWidget& window)

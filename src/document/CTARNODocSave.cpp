@@ -3,6 +3,7 @@
 // and the name proposed for a new file.
 
 #include "document/CTARNODoc.h"
+#include "model/QuestionDefault.h"
 
 #include "document/EditHistory.h"
 
@@ -273,7 +274,7 @@ bool CTARNODoc::MayWriteOver(const std::string& path)
         return true;
     if (CheckDisk(m_diskStamp, path, true) != DiskChange::Changed)
         return true;
-    return GetHost().ShowMessage(kChangedOnDiskQuestion, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return GetHost().ShowMessage(kChangedOnDiskQuestion, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CTARNODoc::ReportEmptySave(const std::string& name)

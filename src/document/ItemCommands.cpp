@@ -1,4 +1,6 @@
 #include "document/ItemCommands.h"
+#include "model/QuestionDefault.h"
+#include "model/VendorKeyword.h"
 
 #include "document/CTARNODoc.h"
 #include "document/CopyBuffer.h"
@@ -141,12 +143,19 @@ void ItemCommands::InsertEntryItems(Section& section)
 
 bool ItemCommands::AddEntryActsOn(const EDSItem* selected)
 {
-    return selected && selected->IsSection();
+    return selected && selected->IsSection() && AddEntryNotice(selected).empty();
+}
+
+std::string ItemCommands::AddEntryNotice(const EDSItem* selected)
+{
+    const auto* section = selected && selected->IsSection() ? dynamic_cast<const Section*>(selected) : nullptr;
+    return section ? section->AddEntryRefusal() : std::string();
 }
 
 void ItemCommands::OnAddEntry(EDSItem* selected)
 {
-    if (!AddEntryActsOn(selected))
+    // Not AddEntryActsOn: a refused section still says why when the command comes anyway.
+    if (!selected || !selected->IsSection())
         return;
     auto* section = dynamic_cast<Section*>(selected);
     if (!section)
@@ -229,7 +238,7 @@ void ItemCommands::OnAddVendorEntry(EDSItem* selected)
         m_host.ShowMessage("Couldn't add any entry to the End Comment.", MB_OK);
         return;
     }
-    auto created = std::make_unique<NewVendSpecEntry>(m_doc.GetVendorID());
+    auto created = std::make_unique<NewVendSpecEntry>(NewVendorKeyword(*target));
     // No field yet: only the comments of the keyword line.
     created->m_fields.emplace_back();
     created->m_fields.emplace_back();
@@ -273,7 +282,7 @@ void ItemCommands::DeleteSection(Section& section)
     if (std::string refusal = section.DeleteRefusal(); !refusal.empty())
         return refuse(refusal);
     if (m_host.MessageBox("Are you sure you want to delete this section?\n" + section.m_strSectionKeyword,
-                          kDeleteCaption, MB_YESNO, IDYES) != IDYES)
+                          kDeleteCaption, MB_YESNO | MB_DEFBUTTON2, IDYES) != IDYES)
         return;
 
     EditStep step(m_doc, "Delete " + ItemName(section));
@@ -289,7 +298,7 @@ bool ItemCommands::ConfirmEntryDeletion(Entry& entry)
     if (!m_doc.Referrers(entry).empty())
         return m_ui.ShowLinkList(entry) == IDOK;
     std::string name = entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
-    return m_host.MessageBox("Are you sure you want to delete this entry?\n" + name, kDeleteCaption, MB_YESNO,
+    return m_host.MessageBox("Are you sure you want to delete this entry?\n" + name, kDeleteCaption, MB_YESNO | MB_DEFBUTTON2,
                              IDYES) == IDYES;
 }
 
@@ -444,7 +453,7 @@ bool ItemCommands::ConfirmReferencedKeyword(const Entry& entry)
 {
     return m_host.ShowMessage("WARNING: " + entry.GetKeyword() +
                                   " might be referenced.\n\nDo you really want to continue?",
-                              MB_YESNO) != IDNO;
+                              MB_YESNO | MB_DEFBUTTON2) != IDNO;
 }
 
 bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
@@ -475,7 +484,7 @@ bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
             }
             if (m_host.MessageBox(fmt::sprintf("Entry %s already exists in [%s]. \r\n Would you like to delete it?",
                                                keyword, section->m_strSectionKeyword),
-                                  kNoticeCaption, MB_YESNO, IDNO) != IDYES)
+                                  kNoticeCaption, MB_YESNO | MB_DEFBUTTON2, IDNO) != IDYES)
                 return false;
             if (!clash->m_links.empty()) {
                 RefuseForReferences(*clash);
@@ -491,7 +500,7 @@ bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
     if (!clash)
         return true;
     if (m_host.MessageBox(fmt::sprintf("Entry %s already exists. \r\n Would you like to delete it?", clash->GetKeyword()),
-                          kNoticeCaption, MB_YESNO, IDNO) != IDYES)
+                          kNoticeCaption, MB_YESNO | MB_DEFBUTTON2, IDNO) != IDYES)
         return false;
     if (!clash->m_links.empty()) {
         RefuseForReferences(*clash);

@@ -47,6 +47,9 @@ public:
     void OnAddEntry(EDSItem* selected);
     // Whether Add Entry acts on selected at all (it is shown disabled where it would not).
     static bool AddEntryActsOn(const EDSItem* selected);
+    // Why Add Entry cannot act on the selected section (it is then disabled, with this as its
+    // tool tip): empty when it can.
+    static std::string AddEntryNotice(const EDSItem* selected);
     // Add Vendor Entry to the selected section or the section of the selected entry.
     void OnAddVendorEntry(EDSItem* selected);
     // Delete Item of the selected section or entry.

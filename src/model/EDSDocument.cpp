@@ -70,9 +70,15 @@ std::vector<const Entry*> EDSDocument::Referrers(const Entry& target) const
 {
     std::vector<const Entry*> referrers;
     std::unordered_set<const Entry*> listed;
-    for (const Entry* linked : target.m_links)
+    // A group names its members, they do not name it: they are no referrers of the group (its
+    // translation, which names it, is).
+    const bool group = SectionKindOf(target.m_dwKind) == kSectionKindGroups;
+    for (const Entry* linked : target.m_links) {
+        if (group && linked && SectionKindOf(linked->m_dwKind) != kSectionKindInternationalization)
+            continue;
         if (linked && listed.insert(linked).second)
             referrers.push_back(linked);
+    }
     std::vector<const Entry*> naming;
     for (const auto& section : m_sections)
         section->AddTextReferrers(target, naming);

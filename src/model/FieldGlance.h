@@ -24,7 +24,8 @@ bool PassesGiven(std::string_view text, CheckTypeCode type, uint64_t* number);
 
 // Whether FieldValueChecker::CheckFieldValue surely finds text valid as type: an empty text of a
 // type that takes one, a plain number (see PlainNumbers) within the range of an integer type, a
-// string without a line break or a backslash. False only means that the full check judges it.
+// string without a backslash or a control character (a line break is one). False only means
+// that the full check judges it.
 // When true and number is given, it gets the number the full check would give. Most fields are
 // empty, which is told inline.
 inline bool Passes(std::string_view text, CheckTypeCode type, uint64_t* number = nullptr)

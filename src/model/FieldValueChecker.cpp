@@ -9,6 +9,8 @@
 #include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cfloat>
 #include <cstdint>
@@ -380,16 +382,48 @@ constexpr const char* kLoneBackslash = "Do not use \\ as a simple character, but
 // read back: only a form can have put one there.
 constexpr const char* kLineBreakInString = "Invalid Field Value. It cannot be written as read.";
 
+// The place of the first byte below a blank or of DEL, npos for none. One branchless pass: the
+// texts are short, and the compiler turns it into block compares.
+size_t FirstControlCharacter(std::string_view text)
+{
+    unsigned found = 0;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        found |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte == 0x7F);
+    }
+    if (found == 0)
+        return std::string_view::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+std::string ControlCharacterWarning(char c)
+{
+    const auto byte = static_cast<unsigned>(static_cast<unsigned char>(c));
+    const std::string name = byte == 0x09 ? "TAB (0x09)" : fmt::format("the control character 0x{:02X}", byte);
+    return "Do not use " + name + " as a simple character, but only in String Escape Sequences.";
+}
+
 // One pass from the left: a backslash begins a sequence with the byte after it; one that has
 // no byte of a sequence after it stands alone, and so does the one of a \x without a hexadecimal
 // digit after it.
 int CheckString(std::string_view text, std::string& message)
 {
-    // Nearly every string holds neither: one look tells.
-    if (!ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
+    // Nearly every string holds none of them: one look tells.
+    const size_t control = FirstControlCharacter(text);
+    if (control == std::string_view::npos && !ByteScan::HoldsAny<'\\'>(text))
         return kValid;
     if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
         return Report(message, kLineBreakInString);
+    // A TAB pasted into a form stays the user's text, but no reader of the file expects it.
+    if (control != std::string_view::npos) {
+        message = ControlCharacterWarning(text[control]);
+        return ES_Warning;
+    }
     for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
         bool escape = at + 1 < text.size() &&
                       (text[at + 1] == '\\' || kStringEscapeLetters.find(text[at + 1]) != std::string_view::npos);
@@ -619,7 +653,8 @@ bool FieldGlance::PassesGiven(std::string_view text, CheckTypeCode type, uint64_
     if (limit == 0)
         return false;
     if (limit == kString) {
-        if (ByteScan::HoldsAny<'\r', '\n', '\\'>(text))
+        // A line break is a control character too; any of them gets the full check's warning.
+        if (ByteScan::HoldsAny<'\\'>(text) || FirstControlCharacter(text) != std::string_view::npos)
             return false;
     } else if (!PlainNumbers::Read(text, value) || value > limit) {
         return false;

@@ -6,11 +6,13 @@
 #include "model/SectionState.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
+#include "model/VendorKeyword.h"
 
 #include <fmt/printf.h>
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -283,10 +285,22 @@ Entry* Section::InsertEntryAt(size_t pos, std::unique_ptr<Entry> entry)
     return raw;
 }
 
+std::string NewVendorKeyword(const Section& section)
+{
+    const std::string base = fmt::sprintf("%d_Vendor_Specific", section.GetDocument().GetVendorID());
+    std::unordered_set<std::string> taken;
+    for (int i = 0; const Entry* entry = section.GetEntry(i); ++i)
+        taken.insert(ToUpper(entry->GetKeyword()));
+    std::string keyword = base;
+    for (int n = 2; taken.count(ToUpper(keyword)) != 0; ++n)
+        keyword = base + std::to_string(n);
+    return keyword;
+}
+
 Entry* Section::AddVendSpecEntry(std::unique_ptr<Entry> entry)
 {
     if (!entry) {
-        auto created = std::make_unique<NewVendSpecEntry>(GetDocument().GetVendorID());
+        auto created = std::make_unique<NewVendSpecEntry>(NewVendorKeyword(*this));
         // No field yet: only the comments of the keyword line.
         created->m_fields.assign(2, std::string());
         entry = std::move(created);

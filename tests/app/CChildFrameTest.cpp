@@ -13,6 +13,7 @@
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -112,10 +113,21 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
     EXPECT_EQ(app.GetRecentFiles().front(), path);
     EXPECT_TRUE(app.IsDocumentOpen(kSerafin));
 
-    // The same name again is refused before anything is read.
+    // The same file again brings its window to the front, without a word.
     script.seen.clear();
+    CChildFrame* other = NewDocument(3);
+    ASSERT_NE(other, frame);
     EXPECT_EQ(Open(path), frame);
-    EXPECT_EQ(documents.GetFrames().size(), 1u);
+    EXPECT_EQ(documents.GetFrames().size(), 2u);
+    EXPECT_TRUE(script.seen.empty());
+
+    // Another file of the same name is refused before anything is read.
+    QDir(dir.path()).mkdir(QStringLiteral("elsewhere"));
+    const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("elsewhere/") + QString::fromLatin1(kSerafin));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), elsewhere));
+    Activate(other);
+    EXPECT_EQ(Open(elsewhere.toStdString()), other);
+    EXPECT_EQ(documents.GetFrames().size(), 2u);
     ASSERT_EQ(script.seen.size(), 1u);
     EXPECT_EQ(script.seen[0], std::string("TARNO|An EDS named ") + kSerafin +
                                   " is already opened in TARNO.  EDSs with the same name cannot be opened in the same "
@@ -304,6 +316,7 @@ TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
     EXPECT_EQ(frame->GetFormItem(), class2);
 
     // Delete Item of the entry shown: the tree selects Class1, and so does the form.
+    script.ThenBox(QMessageBox::Yes);
     app.OnCommand(DeleteItem);
     EXPECT_EQ(script.seen.back(), "Delete Item|Are you sure you want to delete this entry?\nClass2");
     ASSERT_EQ(devClass->FindEntryByKeyword("Class2"), nullptr);

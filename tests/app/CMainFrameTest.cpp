@@ -85,7 +85,7 @@ TEST_F(CMainFrameTest, WithoutDocumentsTheFirstMenuAndAnIdleStatusBar)
     auto* message = frame->findChild<QLabel*>(QStringLiteral("messagePane"));
     auto* type = frame->findChild<QLabel*>(QStringLiteral("edsTypePane"));
     EXPECT_EQ(message->text(), QStringLiteral("For Help, press F1"));
-    EXPECT_EQ(type->text(), QString());
+    EXPECT_EQ(type->text(), QStringLiteral("Generic"));
     EXPECT_GE(type->width(), CMainFrame::kEDSTypePaneWidth);
     EXPECT_GE(type->width(), type->fontMetrics().horizontalAdvance(QStringLiteral("EtherNet/IP (Safety)")));
 

@@ -357,6 +357,7 @@ TEST_F(DocumentIntegrationTest, EntryPropertiesRenumbersTheEntry)
         numberEnabled = number->isEnabled();
         number->setText(QStringLiteral("960"));
     });
+    script.ThenBox(QMessageBox::Yes);
     size_t before = script.seen.size();
     Run(EntryProperties);
     ASSERT_EQ(script.seen.size(), before + 2);
@@ -456,7 +457,8 @@ TEST_F(DocumentIntegrationTest, DeletingTheCopiedItemLeavesNothingToPaste)
     Select(frame, vendorEntry);
     Run(CopyItem);
     ASSERT_EQ(documents.GetCopyBuffer().GetItem(), vendorEntry);
-    Run(DeleteItem);  // confirmed as usual
+    script.ThenBox(QMessageBox::Yes);
+    Run(DeleteItem);
     EXPECT_EQ(Keyword(doc, 1, "1_Alpha"), nullptr);
     EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*doc->FindSection(kSectionKindFile, 0))),
               std::vector<std::string>{"1_Beta"});
@@ -527,6 +529,7 @@ TEST_F(DocumentIntegrationTest, SaveWithErrorsShowsTheErrorDialogAndWritesNothin
 
     // Without the section the file is saved to the name chosen in the save dialog.
     Select(frame, vendor);
+    script.ThenBox(QMessageBox::Yes);
     Run(DeleteItem);
     ASSERT_EQ(doc->FindSection(kSectionKindVendorSpecific, 0), nullptr);
     script.seen.clear();
@@ -598,8 +601,8 @@ TEST_F(DocumentIntegrationTest, CloseAsksToSaveAModifiedDocument)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(documents.GetFrames().empty());
     EXPECT_FALSE(app.IsDocumentOpen(kSerafin));
-    // No document is open: the pane names none.
-    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QString());
+    // No document is open: the pane says Generic.
+    EXPECT_EQ(app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QStringLiteral("Generic"));
 }
 
 TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUntilCancel)
@@ -797,7 +800,7 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
         EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet")) << count;
     }
 
-    // It follows the window in front, and names nothing once none is open.
+    // It follows the window in front, and says Generic once none is open.
     CChildFrame* safety = NewDocument(3, true);
     ASSERT_NE(safety, nullptr);
     EXPECT_EQ(TypePane(), QStringLiteral("EtherNet/IP (Safety)"));
@@ -809,7 +812,7 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
         Run(FileClose);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Settle();
-        EXPECT_EQ(TypePane(), frame == deviceNet ? QStringLiteral("EtherNet/IP (Safety)") : QString());
+        EXPECT_EQ(TypePane(), frame == deviceNet ? QStringLiteral("EtherNet/IP (Safety)") : QStringLiteral("Generic"));
     }
 }
 
@@ -851,6 +854,7 @@ TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
     pressDelete(tree);
     EXPECT_EQ(script.seen, std::vector<std::string>{"Delete Item|Are you sure you want to delete this entry?\nClass1"});
     EXPECT_EQ(devClass->FindEntryByKeyword("Class1"), class1);
+    script.ThenBox(QMessageBox::Yes);
     pressDelete(tree);
     EXPECT_EQ(devClass->FindEntryByKeyword("Class1"), nullptr);
     EXPECT_EQ(script.seen.size(), 2u);
@@ -900,3 +904,37 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
     EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
 }
 
+
+TEST_F(DocumentIntegrationTest, TheFrontWindowAndTheStatusBarFollowTheDocumentsUsed)
+{
+    CChildFrame* first = NewDocument(3);
+    CChildFrame* second = NewDocument(2);
+    CChildFrame* third = NewDocument(1);
+    ASSERT_TRUE(first && second && third);
+    for (CChildFrame* frame : {first, second, third})
+        frame->GetDocument()->SetModifiedFlag(false);
+    auto typePane = [this] { return app.GetMainFrame()->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(); };
+
+    // A message stays with its document: another one coming to the front does not show it.
+    Activate(second);
+    app.GetMainFrame()->SetStatusText("Save Cancelled - the file was not saved");
+    Activate(third);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "For Help, press F1");
+
+    // Closing a window brings the one used before it to the front, not the first one.
+    Activate(second);
+    Activate(third);
+    Run(FileClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(documents.ActiveFrame(), second);
+
+    // With no document left the type pane says Generic, and no message of a document stays.
+    app.GetMainFrame()->SetStatusText("Save Cancelled - the file was not saved");
+    Run(FileClose);
+    Run(FileClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(documents.GetFrames().empty());
+    EXPECT_EQ(typePane(), QStringLiteral("Generic"));
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "For Help, press F1");
+}

@@ -140,6 +140,24 @@ TEST(ItemCommandsDeleteTest, GroupsCloseTheirNumbers)
               (std::vector<std::string>{"show Group3", "delete Group3", "update+ Groups", "activate"}));
 }
 
+TEST(ItemCommandsDeleteTest, AGroupIsDeletedWithTheUsualQuestionItsMembersNameItNot)
+{
+    FileWindow window(kOneParam + "[Groups]\nGroup1 = \"G1\", 1, 1;\n");
+    ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+    Section* groups = window.Find(kSectionKindGroups);
+    ASSERT_NE(groups, nullptr);
+    Entry* group = groups->GetEntry(0);
+    ASSERT_EQ(group->m_links.size(), 1u);
+    EXPECT_TRUE(window.doc->Referrers(*group).empty());
+    // The parameter is still named by its group.
+    EXPECT_EQ(window.doc->Referrers(*group->m_links[0]), (std::vector<const Entry*>{group}));
+
+    window.commands.OnDeleteItem(group);
+    EXPECT_EQ(Boxes(*window.host), (std::vector<Box>{{"Are you sure you want to delete this entry?\nGroup1",
+                                                      "Delete Item"}}));
+    EXPECT_EQ(groups->GetEntryListSize(), 0);
+}
+
 TEST(ItemCommandsDeleteTest, NumbersClosedPerSection)
 {
     // The sections of the program, each closing the numbers of its own entries.

@@ -1,3 +1,4 @@
+#include "model/QuestionDefault.h"
 #include "document/ItemCommands.h"
 
 #include "app/ShellFixtures.h"
@@ -54,6 +55,13 @@ TEST(ItemCommandsTest, AddEntryOnlyOnSectionsThatTakeEntries)
     auto* classEntry = dynamic_cast<TCPIPInterfaceEntry*>(tcpip->m_pClassEntry);
     ASSERT_NE(classEntry, nullptr);
     ASSERT_EQ(classEntry->GetClassRevision(), 1u);
+    // Add Entry is disabled where it would only say why, and the reason is its tip.
+    EXPECT_FALSE(ItemCommands::AddEntryActsOn(intl));
+    EXPECT_EQ(ItemCommands::AddEntryNotice(intl),
+              "You may only add entries to this section via the [Internationalization] Section form.");
+    EXPECT_FALSE(ItemCommands::AddEntryActsOn(tcpip));
+    EXPECT_TRUE(ItemCommands::AddEntryActsOn(params));
+    EXPECT_EQ(ItemCommands::AddEntryNotice(params), "");
     for (Section* section : {static_cast<Section*>(file), static_cast<Section*>(intl), static_cast<Section*>(tcpip)})
         window.commands.OnAddEntry(section);
     ASSERT_EQ(window.host->boxes.size(), 3u);
@@ -66,6 +74,7 @@ TEST(ItemCommandsTest, AddEntryOnlyOnSectionsThatTakeEntries)
     EXPECT_TRUE(window.ui.addRequests.empty());
 
     classEntry->m_strRevision = "2";
+    EXPECT_TRUE(ItemCommands::AddEntryActsOn(tcpip));
     window.ui.addOk = false;
     window.commands.OnAddEntry(tcpip);
     ASSERT_EQ(window.ui.addRequests.size(), 1u);
@@ -133,6 +142,14 @@ TEST(ItemCommandsTest, AddVendorEntry)
     EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"insert 7_Vendor_Specific", "update+ Params",
                                                          "show 7_Vendor_Specific", "activate"}));
     EXPECT_TRUE(window.doc->IsModified());
+
+    // Each further one takes the first number after the name that the section does not have:
+    // the vendor id stays in front, and the check can tell them apart.
+    window.commands.OnAddVendorEntry(added);
+    window.commands.OnAddVendorEntry(param);
+    ASSERT_EQ(params->GetEntryListSize(), 4);
+    EXPECT_EQ(params->GetEntry(2)->GetKeyword(), "7_Vendor_Specific2");
+    EXPECT_EQ(params->GetEntry(3)->GetKeyword(), "7_Vendor_Specific3");
 }
 
 // ---- Entry Properties ----
@@ -158,7 +175,7 @@ TEST(ItemCommandsTest, EntryPropertiesRenumbersAfterTheWarning)
     window.commands.OnEntryProperties(proxy4);
     EXPECT_EQ(window.host->BoxTexts(),
               (std::vector<std::string>{"WARNING: ProxyParam4 might be referenced.\n\nDo you really want to continue?"}));
-    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO);
+    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO | MB_DEFBUTTON2);
     EXPECT_EQ(Keywords(*params), (std::vector<std::string>{"Param1", "ProxyParam5", "ProxyParam7"}));
     EXPECT_EQ(proxy4->m_strKeywordStem, "ProxyParam");
     EXPECT_EQ(window.ui.calls,
@@ -229,7 +246,7 @@ TEST(ItemCommandsTest, EntryPropertiesClashInTheSection)
     ASSERT_EQ(window.host->boxes.size(), 1u);
     EXPECT_EQ(window.host->boxes[0].text, "Entry Group2 already exists. \r\n Would you like to delete it?");
     EXPECT_EQ(window.host->boxes[0].caption, "Notice");
-    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO);
+    EXPECT_EQ(window.host->boxes[0].type, MB_YESNO | MB_DEFBUTTON2);
     EXPECT_EQ(Keywords(*groups), (std::vector<std::string>{"Group2"}));
     EXPECT_EQ(groups->GetEntry(0), group1);
     EXPECT_EQ(window.ui.calls, (std::vector<std::string>{"show Group1", "delete Group2", "update+ Groups",

@@ -266,6 +266,25 @@ TEST(FieldValueCheckerTest, StringsAllowBackslashOnlyInEscapes)
     });
 }
 
+TEST(FieldValueCheckerTest, StringsWarnOfAControlCharacter)
+{
+    // A TAB pasted into a form is kept as the user's text; the check names it.
+    const std::string tab = "Do not use TAB (0x09) as a simple character, but only in String Escape Sequences.";
+    ExpectCases({
+        {"\t\t\t", 0xD0, kWarning, tab},
+        {"Help\ttext that is longer than one block of sixteen", 0xDA, kWarning, tab},
+        {"a\x01", 0xD5, kWarning,
+         "Do not use the control character 0x01 as a simple character, but only in String Escape Sequences."},
+        {"del\x7F", 0xD0, kWarning,
+         "Do not use the control character 0x7F as a simple character, but only in String Escape Sequences."},
+        // Written as an escape, it is no control character.
+        {"a\\tb", 0xD0, kValid, ""},
+        {"caf\xE9", 0xD0, kValid, ""},
+        // A line break stays the error it is.
+        {"a\tb\nc", 0xD0, kError, "Invalid Field Value. It cannot be written as read."},
+    });
+}
+
 TEST(FieldValueCheckerTest, StringsHoldNoLineBreak)
 {
     // Written between quotes, a line break would end the line and the value would not read back.

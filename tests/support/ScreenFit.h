@@ -16,6 +16,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -139,6 +142,21 @@ inline std::vector<std::string> SidewaysScrolls(const QWidget* pane, const QWidg
     return scrolling;
 }
 
+// Tab leaves every multi-line box that root shows: a Tab pressed in one types no TAB character
+// (Qt hands it on to the next control). Answers the boxes that would take one. (Asked of the
+// box, not pressed: the focus leaving a box commits the form, which may build its rows anew.)
+inline std::vector<std::string> BoxesThatTypeTab(QWidget* root)
+{
+    std::vector<std::string> typed;
+    for (QPlainTextEdit* box : root->findChildren<QPlainTextEdit*>())
+        if (box->isVisibleTo(root) && !box->isReadOnly() && !box->tabChangesFocus())
+            typed.push_back(NameOf(*box));
+    for (QTextEdit* box : root->findChildren<QTextEdit*>())
+        if (box->isVisibleTo(root) && !box->isReadOnly() && !box->tabChangesFocus())
+            typed.push_back(NameOf(*box));
+    return typed;
+}
+
 // The form that frame shows fits its pane: no horizontal scroll bar (a tall form scrolls
 // down), and no button cut. With TARNO_FORM_SHOTS set, the form and any page it scrolls
 // are saved there.
@@ -157,6 +175,7 @@ inline void ExpectFormFits(CChildFrame* frame, const std::string& what = std::st
     ASSERT_NE(pane, nullptr) << name;
     EXPECT_EQ(SidewaysScrolls(pane, form), std::vector<std::string>()) << name << "; widest: " << WidestControls(form);
     EXPECT_EQ(CutButtons(form), std::vector<std::string>()) << name;
+    EXPECT_EQ(BoxesThatTypeTab(form), std::vector<std::string>()) << name;
 }
 
 // The dialog being shown fits its screen: it lies inside the screen's free area, every button
@@ -183,6 +202,7 @@ inline void ExpectDialogFits(QWidget* dialog, const std::string& what = std::str
     }
     EXPECT_EQ(outside, std::vector<std::string>()) << name;
     EXPECT_EQ(CutButtons(dialog), std::vector<std::string>()) << name;
+    EXPECT_EQ(BoxesThatTypeTab(dialog), std::vector<std::string>()) << name;
 }
 
 // Shows every item of items in turn in frame, maximized on the screen: each form fits

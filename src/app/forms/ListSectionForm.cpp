@@ -1,4 +1,5 @@
 #include "app/forms/ListSectionForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/CLinkListDlg.h"
 #include "app/Cp1252Text.h"
@@ -165,7 +166,7 @@ void EntryListPanel::Delete()
 bool EntryListPanel::AskDelete() const
 {
     return !m_shape.deleteQuestion ||
-           m_form.GetHost().MessageBox(m_shape.deleteQuestion, m_shape.deleteCaption, MB_YESNO, IDYES) == IDYES;
+           m_form.GetHost().MessageBox(m_shape.deleteQuestion, m_shape.deleteCaption, MB_YESNO | MB_DEFBUTTON2, IDYES) == IDYES;
 }
 
 bool EntryListPanel::AgreeToReferences(Entry& entry) const

@@ -1,4 +1,5 @@
 #include "sections/connection/ConnSection.h"
+#include "model/QuestionDefault.h"
 
 #include "model/EDSDocument.h"
 #include "model/DropPlace.h"
@@ -160,7 +161,7 @@ bool ConnSection::ConfirmEntryRename(const Entry& entry, const Entry& changed, H
                                 " is not a safety connection: the fields ASYNC and MaxConsumerNumber of " +
                                 entry.GetKeyword() +
                                 " (with their comments) will be removed.\n\nDo you really want to continue?",
-                            MB_YESNO) != IDNO;
+                            MB_YESNO | MB_DEFBUTTON2) != IDNO;
 }
 
 void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)

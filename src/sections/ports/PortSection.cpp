@@ -1,4 +1,5 @@
 #include "sections/ports/PortSection.h"
+#include "model/QuestionDefault.h"
 
 #include "document/KeywordRows.h"
 #include "model/EDSComplexDataFieldSets.h"
@@ -183,7 +184,7 @@ bool PortSection::ConfirmEntryRemoval(const Entry& entry, Host& host, std::vecto
     auto n = static_cast<unsigned>(entry.m_nNumber);
     if (host.MessageBox(
             fmt::sprintf("Corresponding [Connection Manager%u] section will be deleted as well.\n\nAre you sure?", n),
-            kDeletePortCaption, MB_YESNO, IDYES) != IDYES)
+            kDeletePortCaption, MB_YESNO | MB_DEFBUTTON2, IDYES) != IDYES)
         return false;
     for (int i = 0; const Entry* connection = manager->GetEntry(i); ++i) {
         if (connection->GetEntryKindValue() == kNormal && connection->IsDefaultSafetyConnection()) {

@@ -116,6 +116,19 @@ TEST(TarnoCheckTest, StandardInputIsOneFile)
     EXPECT_EQ(RunCheck({"--werror", "-"}, warnings).status, 1);
 }
 
+// A TAB pasted into a text value is reported as the editor's check reports it.
+TEST(TarnoCheckTest, AControlCharacterInATextIsAWarning)
+{
+    std::string bytes = ReadBytes(kCheckFixtures + "/warnings.eds");
+    bytes.replace(bytes.find("\"Warnings\""), 10, "\"Warn\tings\"");
+    CheckRun run = RunCheck({"-"}, bytes);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("<stdin>:2: warning: [File] - DescText - Do not use TAB (0x09) as a simple character, but "
+                           "only in String Escape Sequences. [W208]\n"),
+              std::string::npos)
+        << run.out;
+}
+
 // Texts of the file are 8-bit (Windows-1252): every format shows them in UTF-8, as the editor
 // shows them, so that a terminal or a CI log prints the degree sign and not a broken byte.
 TEST(TarnoCheckTest, TextsOfTheFileAreShownInUtf8)

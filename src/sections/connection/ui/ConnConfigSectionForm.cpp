@@ -1,4 +1,5 @@
 #include "sections/connection/ui/ConnConfigSectionForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
@@ -269,7 +270,7 @@ void ConnConfigSectionForm::OnRowEdited(int id)
                                   "Format', 'Originator to Target Image\nSizes and Paths' and 'Target to Originator "
                                   "Image Sizes\nand Paths'.\nThese entries will be deleted.\n\nDo you want to "
                                   "continue?",
-                                  MB_YESNO) != IDYES) {
+                                  MB_YESNO | MB_DEFBUTTON2) != IDYES) {
             entry->m_strRevision = m_revisionShown;
             ReloadControls();
             return;

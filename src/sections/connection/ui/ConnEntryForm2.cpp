@@ -1,4 +1,5 @@
 #include "sections/connection/ui/ConnEntryForm2.h"
+#include "model/QuestionDefault.h"
 
 #include <QTreeWidgetItemIterator>
 
@@ -720,7 +721,7 @@ void ConnEntryForm2::OnModeChosen()
     else if (mode == CM_ConfigureOnly && old == CM_Normal)
         question = "WARNING: Most of the field values might get lost, if you select 'Configure only'.\n\nDo you want "
                    "to continue?";
-    if (question && GetHost().ShowMessage(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+    if (question && GetHost().ShowMessage(question, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) != IDYES) {
         const QSignalBlocker hold(list);
         list->setCurrentIndex(old);
         return;

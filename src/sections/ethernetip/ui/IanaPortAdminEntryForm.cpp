@@ -1,4 +1,5 @@
 #include "sections/ethernetip/ui/IanaPortAdminEntryForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
@@ -99,7 +100,7 @@ void IanaPortAdminEntryForm::OnDelete()
         GetHost().ShowError("OnDelete: Couldn't delete item", 0);
         return;
     }
-    if (GetHost().ShowMessage("Are you sure?", MB_YESNO | MB_ICONQUESTION, kAppTitle) != IDYES)
+    if (GetHost().ShowMessage("Are you sure?", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, kAppTitle) != IDYES)
         return;
     entry->m_fieldSets.erase(entry->m_fieldSets.begin() + row);
     FillList();

@@ -1,4 +1,5 @@
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/TreeChildOrder.h"
@@ -97,7 +98,7 @@ void TCPIPInterfaceForm::OnRevisionChanged()
         Rules::EntriesRemovedByRevision(*section, Rules::RevisionNumber(entry->m_strRevision));
     if (!removed.empty()) {
         // Always asked, whatever the expert mode: the entries would be lost.
-        if (GetHost().ShowMessage(Rules::kRevisionWarning, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        if (GetHost().ShowMessage(Rules::kRevisionWarning, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) != IDYES) {
             entry->m_strRevision = m_shownRevision;
             Rows().SetText(kRevisionId, ToUi(m_shownRevision));
             return;

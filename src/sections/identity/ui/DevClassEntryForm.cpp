@@ -1,4 +1,5 @@
 #include "sections/identity/ui/DevClassEntryForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
@@ -323,7 +324,7 @@ bool DevClassEntryForm::ConfirmLeavingSafety(const std::string& newText)
         return true;
     return GetHost().ShowMessage("The device classification is no longer Safety, so the\nSafety Specific Information "
                                  "will be deleted.\n\nDo you want to continue?",
-                                 MB_YESNO) == IDYES;
+                                 MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 // ---- Fields ----

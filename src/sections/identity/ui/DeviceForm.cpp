@@ -1,4 +1,5 @@
 #include "sections/identity/ui/DeviceForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/CourierFont.h"
@@ -655,7 +656,7 @@ void DeviceForm::OnImportIcon()
     if (!m_iconContents->toPlainText().isEmpty() &&
         GetHost().ShowMessage("WARNING: Icon Contents already exists. It will be overwritten \nalong with the new Icon "
                               "File Name.\n\nDo you want to continue?",
-                              MB_YESNO) != IDYES)
+                              MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
 
     // The dialog starts in the folder of the icon imported last, else in the folder that was

@@ -1,4 +1,5 @@
 #include "sections/identity/ui/FileForm.h"
+#include "model/QuestionDefault.h"
 
 #include "document/CTARNODoc.h"
 #include "sections/identity/FileSection.h"
@@ -116,7 +117,7 @@ void FileForm::StoreControls()
 
 void FileForm::OnSet(int editId, const char* question)
 {
-    if (question && GetHost().ShowMessage(question, MB_YESNO) != IDYES)
+    if (question && GetHost().ShowMessage(question, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     if (!EditedItem())
         return;

@@ -1,4 +1,5 @@
 #include "sections/misc/ui/ModForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
@@ -431,7 +432,7 @@ void ModForm::OnMode(bool chassis)
     if ((entry->m_nChassis == 1) == chassis)
         return;
     if (GetHost().ShowMessage("WARNING: All values in this section will be deleted.\n\nDo you want to continue?",
-                              MB_YESNO) != IDYES) {
+                              MB_YESNO | MB_DEFBUTTON2) != IDYES) {
         ReloadControls();
         return;
     }

@@ -1,4 +1,5 @@
 #include "sections/params/ui/ParamEntryForm.h"
+#include "model/QuestionDefault.h"
 
 #include <utility>
 
@@ -769,7 +770,7 @@ void ParamEntryForm::OnSelChangeDataType()
     const TypeChangePlan plan =
         PlanTypeChange(*entry, previous, code, translation && translation->HasInternationalEnumeration());
     for (TypeChangeQuestion question : plan.questions)
-        if (GetHost().ShowMessage(QuestionText(question), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        if (GetHost().ShowMessage(QuestionText(question), MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) != IDYES) {
             // Nothing changed: the list shows the previous type again.
             ReloadControls();
             return;

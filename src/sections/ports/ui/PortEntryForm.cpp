@@ -1,4 +1,5 @@
 #include "sections/ports/ui/PortEntryForm.h"
+#include "model/QuestionDefault.h"
 
 #include "app/Cp1252Text.h"
 #include "app/WrapLabel.h"
@@ -83,7 +84,10 @@ bool PortEntryForm::IsVendorType(const std::string& type)
 
 std::string PortEntryForm::RoutingWithBit(const std::string& stored, int bit, bool on)
 {
-    unsigned bits = ShownRoutingBits(stored);
+    // The reserved bits of the file stay as they are.
+    bool ok = false;
+    const uint32_t read = NumberParsing::ParseUInt32(stored, ok);
+    uint32_t bits = ok ? read : 0;
     if (bit >= 0 && bit < kRoutingBitCount)
         bits = on ? bits | (1u << bit) : bits & ~(1u << bit);
     return fmt::format("0x{:02x}", bits);
@@ -166,9 +170,12 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
                                  }}});
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, page, rows);
-    // The reserved bits are shown, never loaded or read.
-    grid->addWidget(Named(new QCheckBox(QStringLiteral("Reserved (Bit7-31)"), page), kReservedBitsId), laid.nextLine,
-                    0, 1, laid.SpanBeforeComments());
+    // The reserved bits are shown as the file has them; nobody may set them.
+    m_reservedBits = Named(new QCheckBox(QStringLiteral("Reserved (Bit7-31)"), page), kReservedBitsId);
+    m_reservedBits->setEnabled(false);
+    m_reservedBits->setToolTip(QStringLiteral("Bits 7 to 31 are reserved: ticked when the file sets any of them. "
+                                              "They cannot be changed here."));
+    grid->addWidget(m_reservedBits, laid.nextLine, 0, 1, laid.SpanBeforeComments());
     grid->addWidget(new WrapLabel(QStringLiteral("NOTE: Enter the Port Name if the CIP port shares a physical network "
                                               "port with another CIP port."),
                                page),
@@ -259,6 +266,9 @@ void PortEntryForm::LoadControls()
         FillRows(*list);
     }
     EnableVendorControls(entry && IsVendorType(entry->m_strPortType));
+    bool ok = false;
+    const uint32_t routing = entry ? NumberParsing::ParseUInt32(entry->m_strRoutingCapabilities, ok) : 0;
+    m_reservedBits->setChecked(ok && (routing >> kRoutingBitCount) != 0);
 }
 
 void PortEntryForm::OnRowEdited(int id)
@@ -390,7 +400,7 @@ bool PortEntryForm::ApplyPortType(const std::string& old)
     }
     if (!entry->m_vendorInfo.empty()) {
         // Always asked: the vendor's fields would be lost.
-        if (GetHost().ShowMessage(kNoLongerVendorSpecific, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (GetHost().ShowMessage(kNoLongerVendorSpecific, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
             return false;
         entry->m_vendorInfo.clear();
         FillRows(Vendor());

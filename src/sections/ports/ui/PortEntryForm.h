@@ -18,6 +18,7 @@
 #include <vector>
 
 class FieldList;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -99,6 +100,7 @@ private:
     void ShowPortType();
 
     QLabel* m_title = nullptr;
+    QCheckBox* m_reservedBits = nullptr;
     QComboBox* m_portType = nullptr;
     std::unique_ptr<RowList> m_lists[2];
 };

@@ -40,7 +40,8 @@ TEST_F(ConnectionTreeTest, DeleteItemRelabelsTheConnections)
 
     frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*manager->FindEntry(0x200, 1)));
     script.seen.clear();
-    app.OnCommand(CommandId::DeleteItem);  // confirmed as usual
+    script.ThenBox(QMessageBox::Yes);
+    app.OnCommand(CommandId::DeleteItem);
     ASSERT_EQ(script.seen.size(), 1u);
     EXPECT_EQ(script.seen[0], "Delete Item|Are you sure you want to delete this entry?\nConnection1");
     EXPECT_EQ(ChildLabels(node),

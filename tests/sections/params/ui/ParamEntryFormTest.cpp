@@ -762,6 +762,7 @@ TEST_F(ParamEntryFormTest, AfterTheShownEntryIsDeletedTheFormsOfOthersAreWhole)
     ASSERT_NE(copy, nullptr);
     select(copy);
     ASSERT_EQ(m_frame->GetFormItem(), copy);
+    script.ThenBox(QMessageBox::Yes);
     app.OnCommand(CommandId::DeleteItem);
     ASSERT_EQ(Param(kParamN, 3), nullptr);
     Settle();

@@ -217,6 +217,7 @@ TEST_F(NetworkFormsTest, ASlaveCategoryCreatesCompoNetIO)
     EXPECT_EQ(IO(frame)->m_headerComments.before, "io");
 
     // Deleting [CompoNet_IO] while the device is shown leaves the form without it.
+    script.ThenBox(QMessageBox::Yes);
     frame->GetItemCommands().OnDeleteItem(SectionOf(frame, kSectionKindCompoNetIO));
     ASSERT_EQ(IO(frame), nullptr);
     form = Show<Form>(frame, SectionOf(frame, kSectionKindCompoNetDevice));

@@ -68,17 +68,23 @@ TEST_F(PortFormsTest, ShowingKeepsEveryValueAndTheBoxesShowBitsZeroToSix)
     struct Case {
         int port;
         std::vector<bool> bits;
+        bool reserved;
     };
     const Case cases[] = {
-        {1, {false, false, false, false, false, false, false}},
-        {2, {true, true, false, false, false, false, false}},
-        {10, {true, true, false, false, true, true, false}},
-        {3, {true, true, true, true, true, true, true}},
+        {1, {false, false, false, false, false, false, false}, false},
+        {2, {true, true, false, false, false, false, false}, false},
+        {10, {true, true, false, false, true, true, false}, false},
+        {3, {true, true, true, true, true, true, true}, true},
+        {2, {true, true, false, false, false, false, false}, false},
     };
     for (const Case& test : cases) {
         auto* form = ShowPort(frame, test.port);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(Bits(form), test.bits) << test.port;
+        // The reserved bits as the file has them, never to be ticked.
+        EXPECT_EQ(Checked(form, PortEntryForm::kReservedBitsId), test.reserved) << test.port;
+        EXPECT_FALSE(Enabled(form, PortEntryForm::kReservedBitsId));
+        EXPECT_FALSE(form->findChild<QWidget*>(QString::number(PortEntryForm::kReservedBitsId))->toolTip().isEmpty());
     }
     // A vendor's keyword of [Port] keeps the vendor-entry form.
     EXPECT_NE(Show<NewVendSpecEntryForm>(frame, Ports(frame)->FindEntryByKeyword("1234_Info")), nullptr);
@@ -95,10 +101,11 @@ TEST_F(PortFormsTest, ShowingKeepsEveryValueAndTheBoxesShowBitsZeroToSix)
     EXPECT_EQ(Column(form, PortEntryForm::kVendorListId, 0), (Strings{"7", "8"}));
     EXPECT_EQ(Column(form, PortEntryForm::kVendorListId, 1), (Strings{"x1", "x2"}));
     EXPECT_TRUE(Enabled(form, PortEntryForm::kVendorEditId));
-    // "0xFF" stays until a box is clicked; then the seven boxes are written.
+    // "0xFF" stays until a box is clicked; then the bits are written, the reserved ones as they were.
     EXPECT_EQ(Port(frame, 3)->m_strRoutingCapabilities, "0xFF");
     Click(form, PortEntryForm::kFirstRoutingBitId);
-    EXPECT_EQ(Port(frame, 3)->m_strRoutingCapabilities, "0x7e");
+    EXPECT_EQ(Port(frame, 3)->m_strRoutingCapabilities, "0xfe");
+    EXPECT_TRUE(Checked(form, PortEntryForm::kReservedBitsId));
 
     form = ShowPort(frame, 2);
     Click(form, PortEntryForm::kFirstRoutingBitId + 2);
@@ -262,6 +269,8 @@ TEST_F(PortFormsTest, ThePortListIsSortedByNumberAndDeleteTakesTheConnectionMana
     // A default safety connection refuses after both questions.
     script.seen.clear();
     SelectRow(form, PortSecForm::kPortListId, 3);
+    script.ThenBox(QMessageBox::Yes);
+    script.ThenBox(QMessageBox::Yes);
     Click(form, PortSecForm::kDeleteId);
     ASSERT_EQ(script.seen.size(), 3u);
     EXPECT_EQ(script.seen[2], "Delete Port Entry|Sorry, corresponding [Connection Manager10] section contains "
@@ -272,6 +281,7 @@ TEST_F(PortFormsTest, ThePortListIsSortedByNumberAndDeleteTakesTheConnectionMana
     // Without a [Connection Manager3] there is one question only.
     script.seen.clear();
     SelectRow(form, PortSecForm::kPortListId, 2);
+    script.ThenBox(QMessageBox::Yes);
     Click(form, PortSecForm::kDeleteId);
     EXPECT_EQ(script.seen, (Strings{"Delete Port Entry|Are you sure?"}));
     EXPECT_EQ(Port(frame, 3), nullptr);
@@ -280,6 +290,8 @@ TEST_F(PortFormsTest, ThePortListIsSortedByNumberAndDeleteTakesTheConnectionMana
     // Yes to both removes the port and its section.
     script.seen.clear();
     SelectRow(form, PortSecForm::kPortListId, 1);
+    script.ThenBox(QMessageBox::Yes);
+    script.ThenBox(QMessageBox::Yes);
     Click(form, PortSecForm::kDeleteId);
     EXPECT_EQ(Port(frame, 2), nullptr);
     EXPECT_EQ(doc->FindSection(kSectionKindConnectionManager, 2), nullptr);
