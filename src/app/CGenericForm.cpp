@@ -24,6 +24,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -680,19 +681,39 @@ CGenericForm::ChosenRows CGenericForm::ChosenRowsNow() const
             continue;
         const QModelIndex current = view->currentIndex();
         if (current.isValid())
-            rows.push_back({view->objectName(), current.row(), current.column()});
+            rows.push_back({view->objectName(), current.row(), current.column(),
+                            !view->selectionModel() || view->selectionModel()->isSelected(current), QString()});
     }
+    for (const QComboBox* list : findChildren<QComboBox*>())
+        if (IsControl(*list) && list->property("keepsChoice").toBool() && list->currentIndex() >= 0)
+            rows.push_back({list->objectName(), list->currentIndex(), 0, true, list->currentText()});
     return rows;
 }
 
 void CGenericForm::ChooseRows(const ChosenRows& rows)
 {
     for (const ChosenRow& chosen : rows) {
+        if (auto* list = findChild<QComboBox*>(chosen.view)) {
+            // Only the item it was: a list filled anew may offer others.
+            if (chosen.row < list->count() && list->itemText(chosen.row) == chosen.text) {
+                const QSignalBlocker quiet(list);
+                list->setCurrentIndex(chosen.row);
+            }
+            continue;
+        }
         auto* view = findChild<QAbstractItemView*>(chosen.view);
         if (!view || !view->model())
             continue;
         const QModelIndex index = view->model()->index(chosen.row, chosen.column, view->rootIndex());
-        if (index.isValid() && index != view->currentIndex())
+        if (!index.isValid())
+            continue;
+        // A current row that was not selected (its selection cleared after a Delete) comes
+        // back unselected: a selected row would take the form's controls over.
+        if (!chosen.selected && view->selectionModel()) {
+            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            continue;
+        }
+        if (index != view->currentIndex() || (view->selectionModel() && !view->selectionModel()->isSelected(index)))
             view->setCurrentIndex(index);
     }
 }

@@ -265,11 +265,15 @@ private:
     // section it shows.
     bool ShowsChangeOf(const EDSItem* item, const EDSItem* section) const;
 
-    // The rows chosen in the form's lists, by control name.
+    // The rows chosen in the form's lists, by control name: the current row and whether it is
+    // selected; and the item of a list whose choice is the form's own (its property
+    // "keepsChoice": what the next Add takes), by its index and text.
     struct ChosenRow {
         QString view;
         int row = 0;
         int column = 0;
+        bool selected = true;
+        QString text;
     };
     using ChosenRows = std::vector<ChosenRow>;
     ChosenRows ChosenRowsNow() const;

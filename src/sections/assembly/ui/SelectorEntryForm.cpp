@@ -113,6 +113,9 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
         selection->addWidget(new QLabel(QString::fromLatin1(shape.entryLabels[static_cast<size_t>(k)]), page), k + 1, 0);
         m_entries[static_cast<size_t>(k)] = Named(new QComboBox(page), shape.entryIds[static_cast<size_t>(k)]);
         m_entries[static_cast<size_t>(k)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // Entries that only the next Add takes: an undo shows them chosen as they were.
+        if (!shape.editsSelection)
+            m_entries[static_cast<size_t>(k)]->setProperty("keepsChoice", true);
         selection->addWidget(m_entries[static_cast<size_t>(k)], k + 1, 1);
     }
     auto* add = Named(new QPushButton(QStringLiteral("Add"), page), shape.addId);

@@ -74,6 +74,14 @@ int SelectedRow(const QTableWidget* list)
     return selected.isEmpty() ? -1 : selected.first()->row();
 }
 
+// The value in the list of field values: a value the list offers is its item, chosen as the
+// user chooses it; any other (none) is no item.
+void ShowFieldValue(QComboBox* list, const QString& value)
+{
+    list->setCurrentIndex(value.isEmpty() ? -1 : list->findText(value, Qt::MatchExactly));
+    list->setEditText(value);
+}
+
 }  // namespace
 
 DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
@@ -247,7 +255,7 @@ void DevClassEntryForm::LoadControls()
     const DevClassEntry* entry = EditedItem();
     m_caption->setText(ToUi("[Device Classification] Entry - " + (entry ? entry->GetKeyword() : std::string())));
     FillFieldValues();
-    m_fieldValue->setEditText(QString());
+    ShowFieldValue(m_fieldValue, QString());
     FillFieldList();
     ResetFieldButtons();
 
@@ -334,7 +342,7 @@ void DevClassEntryForm::OnFieldSelection()
     Control<QWidget>(kInsertId)->setEnabled(row >= 0 && !safetyMode);
     Control<QWidget>(kAddId)->setEnabled(row < 0 && !safetyMode);
     FillFieldValues();
-    m_fieldValue->setEditText(row >= 0 ? ToUi(entry->GetFieldValue(row)) : QString());
+    ShowFieldValue(m_fieldValue, row >= 0 ? ToUi(entry->GetFieldValue(row)) : QString());
 }
 
 void DevClassEntryForm::OnFieldValueChanged(const QString& text)
@@ -346,7 +354,7 @@ void DevClassEntryForm::OnFieldValueChanged(const QString& text)
     const std::string value = FromUi(text);
     const bool hadPorts = !entry->m_portInstances.empty();
     if (!ConfirmLeavingSafety(value)) {
-        m_fieldValue->setEditText(ToUi(entry->GetFieldValue(row)));
+        ShowFieldValue(m_fieldValue, ToUi(entry->GetFieldValue(row)));
         return;
     }
     entry->m_fields[3 + 3 * static_cast<size_t>(row)] = value;
@@ -382,7 +390,7 @@ void DevClassEntryForm::OnAddField()
     if (safetyMode)
         EnableSafetyPart(true);
     NoteEdit();
-    m_fieldValue->setEditText(QString());
+    ShowFieldValue(m_fieldValue, QString());
     FillFieldList();
     m_fieldValue->setFocus();
 }
@@ -397,7 +405,7 @@ void DevClassEntryForm::OnDeleteField()
     entry->m_fields.erase(first, first + 3);
     FillFieldList();
     ResetFieldButtons();
-    m_fieldValue->setEditText(QString());
+    ShowFieldValue(m_fieldValue, QString());
     const bool safetyMode = IsSafetyMode();
     Control<QWidget>(kAddId)->setEnabled(!safetyMode);
     if (!safetyMode)
@@ -416,7 +424,7 @@ void DevClassEntryForm::OnInsertField()
     FillFieldList();
     ResetFieldButtons();
     Control<QWidget>(kAddId)->setEnabled(true);
-    m_fieldValue->setEditText(QString());
+    ShowFieldValue(m_fieldValue, QString());
     NoteEdit();
 }
 

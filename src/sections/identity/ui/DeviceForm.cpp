@@ -386,7 +386,7 @@ void DeviceForm::LoadProductType(const DeviceEntry& entry)
 void DeviceForm::LoadDeviceNet(const DeviceEntry& entry)
 {
     const bool allowed = AllowsDeviceNet(GetDocument()->m_nEDSType);
-    const bool on = allowed && entry.m_nDNetQCFlags != 0;
+    const bool on = allowed && (entry.m_nDNetQCFlags != 0 || m_quickConnectOpenFor == &entry);
     Control<QWidget>(kDeviceNetGroupId)->setEnabled(allowed);
     Control<QCheckBox>(kQuickConnectId)->setChecked(on);
     for (int bit = 0; bit < 16; ++bit)
@@ -484,6 +484,7 @@ void DeviceForm::StoreControls()
         if (Control<QCheckBox>(BitId(bit))->isChecked())
             flags = static_cast<uint16_t>(flags | 1u << bit);
     entry->m_nDNetQCFlags = flags;
+    m_quickConnectOpenFor = Control<QCheckBox>(kQuickConnectId)->isChecked() ? entry : nullptr;
     entry->m_strDNetQCTime = FromUi(Control<QLineEdit>(kTimeId)->text());
     if (flags == 0) {
         entry->m_comments[DK_DNetQC] = CommentPair();
@@ -531,6 +532,8 @@ void DeviceForm::OnRowEdited(int id)
 
 void DeviceForm::ForgetItem(EDSItem* item)
 {
+    if (item == m_quickConnectOpenFor)
+        m_quickConnectOpenFor = nullptr;
     for (const StatusControls& ids : kStatusControls)
         EntryChoiceList::Drop(Control<QComboBox>(ids.listId), item);
 }

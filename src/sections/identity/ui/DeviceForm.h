@@ -124,4 +124,7 @@ private:
     // The box shows the entry's own ProdTypeStr (not the list's name of its product type), which
     // the form keeps as it is: cleared when the user changes Product Type or the name.
     bool m_keepProdTypeStr = false;
+    // The entry whose Quick Connect the user ticked: it stays ticked while no type is chosen
+    // yet (the entry holds no flag for it), also when the form shows the entry again.
+    const EDSItem* m_quickConnectOpenFor = nullptr;
 };

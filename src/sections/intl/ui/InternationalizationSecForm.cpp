@@ -24,7 +24,12 @@ const FieldRow<InternationalizationSection> kRows[] = {
     {.label = "Entry Keywords",
      .kind = FieldKind::Custom,
      .id = Form::kChoicesId,
-     .make = [](QWidget* parent) -> QWidget* { return new QComboBox(parent); }},
+     .make = [](QWidget* parent) -> QWidget* {
+         // The item chosen for the next Add: an undo of the Add shows it chosen again.
+         auto* list = new QComboBox(parent);
+         list->setProperty("keepsChoice", true);
+         return list;
+     }},
 };
 
 const EntryListLayout kList = {

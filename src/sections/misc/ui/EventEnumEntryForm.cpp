@@ -217,12 +217,22 @@ bool EventEnumEntryForm::CommitString()
     if (!row)
         return true;
     std::unique_ptr<EDSSTRINGIData> value = ParseSTRINGIText(LinesFromUi(m_string->toPlainText()), GetHost());
-    if (!value)
+    if (!value) {
+        // The row keeps its string (the reading told why); the box shows it again rather than
+        // a text that is in no row and would go with the next reload unseen.
+        const QSignalBlocker quiet(m_string);
+        m_string->setPlainText(LinesToUi(row->stringText));
         return false;
+    }
     const EDSSTRINGIData* kept = row->value.get();
     EventEntryEditing::SetRowString(*row, std::move(value));
     if (m_shownRow == kept)
         m_shownRow = row->value.get();
+    // The box shows what the row took (what it read of the text), as a reload would.
+    if (const QString taken = LinesToUi(row->stringText); m_string->toPlainText() != taken) {
+        const QSignalBlocker quiet(m_string);
+        m_string->setPlainText(taken);
+    }
     NoteEdit();
     for (int k = 0; k < m_list->rowCount(); ++k)
         if (RowOfCell(m_list, k) == row)

@@ -185,10 +185,10 @@ ParamClassEntryForm::ParamClassEntryForm(CTARNODoc& doc, FormServices* services,
     EndClassPage(page, ObjectClassBlock::WithCheckIds({1358, 1359, 1360, 1361}));
 
     for (const Reference& reference : {Extension(), Safety()})
-        connect(reference.list, &QComboBox::activated, this, [this, safety = reference.safety](int index) {
-            GuardedCall(GetHost(), "ParamClassEntryForm::OnSelchangeAssembly",
-                        [&] { OnReferenceChosen(safety ? Safety() : Extension(), index); });
-        });
+        connect(reference.list, &QComboBox::activated, this,
+                Guarded<int>("ParamClassEntryForm::OnSelchangeAssembly", [this, safety = reference.safety](int index) {
+                    OnReferenceChosen(safety ? Safety() : Extension(), index);
+                }));
 }
 
 ParamClassEntryForm::Reference ParamClassEntryForm::Extension() const
