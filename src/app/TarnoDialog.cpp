@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHash>
 #include <QSet>
 #include <QLayout>
 #include <QLineEdit>
@@ -98,9 +99,14 @@ void GiveMnemonics(QWidget& window)
     for (const QGroupBox* group : window.findChildren<QGroupBox*>())
         take(group->title());
 
+    // A caption that several buttons share (a Comment button on every row) names no one button:
+    // a letter would only walk the focus between them.
+    QHash<QString, int> shared;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        ++shared[button->text()];
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         const QString text = button->text();
-        if (text.isEmpty() || !MnemonicOf(text).isEmpty() || text.contains(QLatin1Char('&')))
+        if (text.isEmpty() || !MnemonicOf(text).isEmpty() || text.contains(QLatin1Char('&')) || shared.value(text) > 1)
             continue;
         // The first letters of the words first, then the others, in reading order.
         QList<qsizetype> places;

@@ -68,13 +68,17 @@
 
 namespace {
 
-// Every push button the dialog shows underlines a letter of its own: Alt with it presses the
-// button.
+// Every push button the dialog shows underlines a letter of its own (but those whose caption
+// several buttons share): Alt with it presses the button.
 void ExpectMnemonics(QWidget* dialog, const std::string& what)
 {
     std::map<QString, QString> byLetter;
+    std::map<QString, int> shared;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+        ++shared[button->text()];
     for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (!button->isVisibleTo(dialog) || button->text().isEmpty())
+        // A caption several buttons share (a Comment button per row) names no one of them.
+        if (!button->isVisibleTo(dialog) || button->text().isEmpty() || shared[button->text()] > 1)
             continue;
         const QString letter = MnemonicOf(button->text());
         EXPECT_FALSE(letter.isEmpty()) << what << ": " << button->text().toStdString();

@@ -766,7 +766,7 @@ TEST_F(DocumentIntegrationTest, TheScalingQuestionOfAFileIsAskedInItsDialog)
     EXPECT_EQ(message, "[Params] - Param1 - Although Scaling Factors exist, an associated Descriptor Bit is not set.\n"
                        "\t\t\t(Scaling Multiplier = 2\n\t\t\t Scaling Divider = 1\n\t\t\t Scaling Base = 1\n\t\t\t "
                        "Scaling Offset = 0)");
-    EXPECT_EQ(deleteCaption, QStringLiteral("Delete Scaling Factors!"));
+    EXPECT_EQ(deleteCaption, QStringLiteral("&Delete Scaling Factors!"));
     EXPECT_EQ(std::count(script.seen.begin(), script.seen.end(), "TARNO"), 1);
     const std::string written = frame->GetDocument()->BuildSaveBytes();
     EXPECT_EQ(written.find("2,1,1,0"), std::string::npos);
