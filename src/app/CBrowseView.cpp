@@ -2,6 +2,8 @@
 
 #include "app/BrowseTreeRules.h"
 #include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
 #include "app/TreeChildOrder.h"
@@ -638,12 +640,34 @@ bool CBrowseView::viewportEvent(QEvent* event)
 
 void CBrowseView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Delete || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !m_pFrame) {
+    // The item commands' keys act on the tree's selection, so they belong to the tree: in a text
+    // box of the form Ctrl+C, Ctrl+V, Delete and Insert keep their meaning for the text.
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    int command = 0;
+    if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier)
+        command = CommandId::DeleteItem;
+    else if (event->key() == Qt::Key_Insert && modifiers == Qt::NoModifier)
+        command = CommandId::AddEntry;
+    else if (event->matches(QKeySequence::Copy))
+        command = CommandId::CopyItem;
+    else if (event->matches(QKeySequence::Paste))
+        command = CommandId::PasteItem;
+    auto* main = qobject_cast<CMainFrame*>(window());
+    QAction* action = command && main ? main->GetAction(command) : nullptr;
+    if (command == CommandId::DeleteItem && !action && m_pFrame) {
+        // A document window without the main window (as in a test of its own).
+        event->accept();
+        GuardedCall(m_doc.GetHost(), "CChildFrame::OnDeleteItem", [this] { m_pFrame->OnDeleteItem(); });
+        return;
+    }
+    if (!action || !m_pFrame) {
         QTreeWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    GuardedCall(m_doc.GetHost(), "CChildFrame::OnDeleteItem", [this] { m_pFrame->OnDeleteItem(); });
+    // As the menu would: only while the command is enabled.
+    main->UpdateCommandStates();
+    action->trigger();
 }
 
 void CBrowseView::contextMenuEvent(QContextMenuEvent* event)

@@ -222,19 +222,22 @@ void CMainFrame::CreateActions()
     MakeAction(EditFindNext, "Find &Next", "F3");
     MakeAction(EditFindPrev, "Find Pre&vious", "Shift+F3");
     MakeAction(EditFindAll, "Find &All");
-    MakeAction(EditReplace, "&Replace...", "Ctrl+H");
-    MakeAction(DeleteItem, "Delete Item")->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
-    MakeAction(CopyItem, "Copy Item")->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
-    MakeAction(PasteItem, "Paste Item")->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
-    MakeAction(AddSection, "Add Section")->setIcon(GlyphIcon(QStringLiteral("+S"), QColor(0, 128, 0)));
-    MakeAction(AddEntry, "Add Entry")->setIcon(GlyphIcon(QStringLiteral("+E"), QColor(0, 128, 0)));
-    MakeAction(AddVendorEntry, "Add Vendor Entry")->setIcon(GlyphIcon(QStringLiteral("+V"), QColor(0, 128, 0)));
-    MakeAction(EntryProperties, "Entry Properties")->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
-    MakeAction(ViewTextFile, "View Text File")->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    MakeAction(EditReplace, "R&eplace...", "Ctrl+H");
+    // The item commands' keys work in the tree (CBrowseView); the menus show them.
+    MakeAction(DeleteItem, "&Delete Item", nullptr, QKeySequence::Delete)->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    MakeAction(CopyItem, "Copy &Item", nullptr, QKeySequence::Copy)->setIcon(GlyphIcon(QStringLiteral("C"), QColor(0, 96, 160)));
+    MakeAction(PasteItem, "Pas&te Item", nullptr, QKeySequence::Paste)->setIcon(GlyphIcon(QStringLiteral("P"), QColor(0, 96, 160)));
+    MakeAction(AddSection, "Add &Section", "Ctrl+Shift+A")->setIcon(GlyphIcon(QStringLiteral("+S"), QColor(0, 128, 0)));
+    QAction* addEntry = MakeAction(AddEntry, "Add &Entry");
+    addEntry->setIcon(GlyphIcon(QStringLiteral("+E"), QColor(0, 128, 0)));
+    addEntry->setText(addEntry->text() + QLatin1Char('\t') + QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText));
+    MakeAction(AddVendorEntry, "Add &Vendor Entry")->setIcon(GlyphIcon(QStringLiteral("+V"), QColor(0, 128, 0)));
+    MakeAction(EntryProperties, "Entry P&roperties")->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+    MakeAction(ViewTextFile, "View &Text File")->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
     MakeAction(ToolsCheck, "&Check", "F7")->setIcon(GlyphIcon(QStringLiteral("\u2713"), QColor(160, 0, 0)));
     MakeAction(ViewProblems, "&Problems");
-    MakeAction(NextProblem, "Next Problem", "F8");
-    MakeAction(PrevProblem, "Previous Problem", "Shift+F8");
+    MakeAction(NextProblem, "&Next Problem", "F8");
+    MakeAction(PrevProblem, "&Previous Problem", "Shift+F8");
     MakeAction(ViewToolbar, "&Toolbar")->setCheckable(true);
     MakeAction(ViewStatusBar, "&Status Bar")->setCheckable(true);
     MakeAction(ViewUndoHistory, "Undo &History")->setCheckable(true);
@@ -308,7 +311,7 @@ void CMainFrame::CreateMenus()
     edit->addSeparator();
     for (int id : {EditFind, EditFindNext, EditFindPrev, EditFindAll, EditReplace})
         edit->addAction(m_actions[id]);
-    QMenu* eds = popup(kMenuDocument, "EDS");
+    QMenu* eds = popup(kMenuDocument, "E&DS");
     for (int id : {AddSection, AddEntry, AddVendorEntry, EntryProperties, ViewTextFile})
         eds->addAction(m_actions[id]);
     m_menus[kMenuDocument].push_back(view);

@@ -22,6 +22,7 @@ EDSTypeDlg::EDSTypeDlg(QWidget* parent) : TarnoDialog(parent)
         m_types->addButton(radio, type);
         radios->addWidget(radio);
     }
+    ArrowsSelect(*m_types);
     m_safety = Named(new QCheckBox(QStringLiteral("Safety"), this), kSafetyId);
 
     QVBoxLayout* buttons = MakeOkCancelColumn();

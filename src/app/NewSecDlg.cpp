@@ -51,6 +51,21 @@ void NewSecDlg::OnInitDialog()
     if (QAbstractButton* radio = m_filters->button(m_nFilter))
         radio->setChecked(true);
     FillSectionList(m_nFilter);
+    SelectFirstRow();
+}
+
+void NewSecDlg::SelectFirstRow()
+{
+    // Enter adds the row the user sees chosen: the first one that can be added, until the user
+    // moves or types to another.
+    for (int row = 0; row < m_listSections->count(); ++row) {
+        if (m_listSections->item(row)->flags() & Qt::ItemIsSelectable) {
+            m_listSections->setCurrentRow(row);
+            m_listSections->scrollToTop();
+            return;
+        }
+    }
+    m_listSections->setCurrentRow(-1);
 }
 
 void NewSecDlg::FillSectionList(int filter)
@@ -71,7 +86,7 @@ void NewSecDlg::OnFilterChanged()
     m_nFilter = m_filters->checkedId();
     m_listSections->clear();
     FillSectionList(m_nFilter);
-    m_listSections->setCurrentRow(-1);
+    SelectFirstRow();
 }
 
 void NewSecDlg::accept()

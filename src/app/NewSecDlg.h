@@ -37,6 +37,7 @@ protected:
 
 private:
     void FillSectionList(int filter);
+    void SelectFirstRow();
     void OnFilterChanged();
 
     int m_nEDSType;

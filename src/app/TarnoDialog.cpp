@@ -2,7 +2,14 @@
 
 #include "app/TabMovesFocus.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSet>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +45,97 @@ public:
     }
 };
 
+// Qt moves the check with the focus only from a checked button; from a group without a check
+// the arrows would move the focus alone.
+class ArrowSelectFilter : public QObject {
+public:
+    explicit ArrowSelectFilter(QButtonGroup& group) : QObject(&group), m_group(group) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_busy || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        m_busy = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_busy = false;
+        auto* reached = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (reached && reached != watched && m_group.buttons().contains(reached) && !reached->isChecked())
+            reached->click();
+        return true;
+    }
+
+private:
+    QButtonGroup& m_group;
+    bool m_busy = false;
+};
+
 }  // namespace
+
+QString MnemonicOf(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != QLatin1Char('&'))
+            continue;
+        if (text[at + 1] != QLatin1Char('&'))
+            return text.mid(at + 1, 1).toLower();
+        ++at;  // "&&" writes one ampersand
+    }
+    return {};
+}
+
+void GiveMnemonics(QWidget& window)
+{
+    QSet<QString> taken;
+    auto take = [&taken](const QString& text) {
+        if (const QString letter = MnemonicOf(text); !letter.isEmpty())
+            taken.insert(letter);
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        take(button->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy())
+            take(label->text());
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        take(group->title());
+
+    // A caption that several buttons share (a Comment button on every row) names no one button:
+    // a letter would only walk the focus between them.
+    QHash<QString, int> shared;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        ++shared[button->text()];
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        if (text.isEmpty() || !MnemonicOf(text).isEmpty() || text.contains(QLatin1Char('&')) || shared.value(text) > 1)
+            continue;
+        // The first letters of the words first, then the others, in reading order.
+        QList<qsizetype> places;
+        for (qsizetype at = 0; at < text.size(); ++at)
+            if (text[at].isLetterOrNumber() && (at == 0 || !text[at - 1].isLetterOrNumber()))
+                places.append(at);
+        for (qsizetype at = 0; at < text.size(); ++at)
+            if (text[at].isLetterOrNumber() && !places.contains(at))
+                places.append(at);
+        for (qsizetype at : places) {
+            const QString letter = text.mid(at, 1).toLower();
+            if (taken.contains(letter))
+                continue;
+            taken.insert(letter);
+            button->setText(text.left(at) + QLatin1Char('&') + text.mid(at));
+            break;
+        }
+    }
+}
+
+void ArrowsSelect(QButtonGroup& group)
+{
+    auto* filter = new ArrowSelectFilter(group);
+    for (QAbstractButton* button : group.buttons())
+        button->installEventFilter(filter);
+}
 
 TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -22,6 +23,13 @@ void FitToScreen(QWidget& window);
 // longer than the edit.
 void ShowTextsFromStart(QWidget& parent);
 
+// The letter a control's text underlines ("&Add" underlines a), lower case; empty when none.
+QString MnemonicOf(const QString& text);
+// Gives every push button under window that has text and no underlined letter one that no
+// other button, label or group of the window underlines: the first letter of one of its words
+// if one is free, else another of its letters. Alt with the letter presses the button.
+void GiveMnemonics(QWidget& window);
+
 class TarnoDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +44,7 @@ public:
         OnInitDialog();
         ShowTextsFromStart(*this);
         FitToScreen(*this);
+        GiveMnemonics(*this);
         return QDialog::exec();
     }
 
@@ -66,6 +75,10 @@ W* Named(W* widget, int id)
     widget->setObjectName(QString::number(id));
     return widget;
 }
+
+// The arrow keys that move the focus within group check the button they reach, as in any
+// group of radio buttons, also while none of them is checked yet.
+void ArrowsSelect(QButtonGroup& group);
 
 // Lets the edit of a number take digits only, and answers it.
 QLineEdit* DigitsOnly(QLineEdit* edit);

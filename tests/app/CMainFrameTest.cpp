@@ -105,7 +105,7 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
     QMdiSubWindow* window = frame->AddDocumentWindow(new QTextEdit);
     window->setWindowTitle(QStringLiteral("Device.eds - New Description"));
     EXPECT_EQ(frame->GetMenuId(), CMainFrame::kMenuDocument);
-    EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("EDS"),
+    EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("E&DS"),
                                          QStringLiteral("&View"), QStringLiteral("&Tools"), QStringLiteral("&Window"),
                                          QStringLiteral("&Help")}));
     const auto& menus = frame->GetMenus(CMainFrame::kMenuDocument);
@@ -114,16 +114,16 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
                            QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...\tCtrl+Shift+S")}));
     EXPECT_EQ(Items(menus[1]), (QStringList{QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"),
                                             QStringLiteral("-"), QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
-                                            QStringLiteral("-"), QStringLiteral("Delete Item"),
-                                            QStringLiteral("Copy Item"), QStringLiteral("Paste Item"),
+                                            QStringLiteral("-"), QStringLiteral("&Delete Item\tDel"),
+                                            QStringLiteral("Copy &Item\tCtrl+C"), QStringLiteral("Pas&te Item\tCtrl+V"),
                                             QStringLiteral("-"), QStringLiteral("&Find...\tCtrl+F"),
                                             QStringLiteral("Find &Next\tF3"), QStringLiteral("Find Pre&vious\tShift+F3"),
-                                            QStringLiteral("Find &All"), QStringLiteral("&Replace...\tCtrl+H")}));
-    EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add Section"), QStringLiteral("Add Entry"),
-                                            QStringLiteral("Add Vendor Entry"), QStringLiteral("Entry Properties"),
-                                            QStringLiteral("View Text File")}));
-    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Check\tF7"), QStringLiteral("Next Problem\tF8"),
-                                            QStringLiteral("Previous Problem\tShift+F8")}));
+                                            QStringLiteral("Find &All"), QStringLiteral("R&eplace...\tCtrl+H")}));
+    EXPECT_EQ(Items(menus[2]), (QStringList{QStringLiteral("Add &Section\tCtrl+Shift+A"), QStringLiteral("Add &Entry\tIns"),
+                                            QStringLiteral("Add &Vendor Entry"), QStringLiteral("Entry P&roperties"),
+                                            QStringLiteral("View &Text File")}));
+    EXPECT_EQ(Items(menus[4]), (QStringList{QStringLiteral("&Check\tF7"), QStringLiteral("&Next Problem\tF8"),
+                                            QStringLiteral("&Previous Problem\tShift+F8")}));
     emit menus[5]->aboutToShow();
     EXPECT_EQ(Items(menus[5]), (QStringList{QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("S&plit"),
                                             QStringLiteral("-"),

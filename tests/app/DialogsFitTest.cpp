@@ -59,11 +59,35 @@
 #include "support/RecordingHost.h"
 #include "support/ScreenFit.h"
 
+#include <QPushButton>
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
 namespace {
+
+// Every push button the dialog shows underlines a letter of its own (but those whose caption
+// several buttons share): Alt with it presses the button.
+void ExpectMnemonics(QWidget* dialog, const std::string& what)
+{
+    std::map<QString, QString> byLetter;
+    std::map<QString, int> shared;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+        ++shared[button->text()];
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        // A caption several buttons share (a Comment button per row) names no one of them.
+        if (!button->isVisibleTo(dialog) || button->text().isEmpty() || shared[button->text()] > 1)
+            continue;
+        const QString letter = MnemonicOf(button->text());
+        EXPECT_FALSE(letter.isEmpty()) << what << ": " << button->text().toStdString();
+        if (letter.isEmpty())
+            continue;
+        auto [at, added] = byLetter.emplace(letter, button->text());
+        EXPECT_TRUE(added) << what << ": " << button->text().toStdString() << " and " << at->second.toStdString();
+    }
+}
 
 class DialogsFitTest : public AppFixture {
 protected:
@@ -85,6 +109,7 @@ protected:
         script.Then([&](QWidget* modal) {
             shown = true;
             ScreenFit::ExpectDialogFits(modal, what);
+            ExpectMnemonics(modal, what);
             static_cast<QDialog*>(modal)->reject();
         });
         dialog.DoModal();
@@ -99,6 +124,7 @@ protected:
         script.Then([&](QWidget* modal) {
             shown = true;
             ScreenFit::ExpectDialogFits(modal, what);
+            ExpectMnemonics(modal, what);
             m_checked.insert(modal->metaObject()->className());
             static_cast<QDialog*>(modal)->reject();
         });

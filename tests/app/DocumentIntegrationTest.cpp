@@ -769,7 +769,7 @@ TEST_F(DocumentIntegrationTest, TheScalingQuestionOfAFileIsAskedInItsDialog)
     EXPECT_EQ(message, "[Params] - Param1 - Although Scaling Factors exist, an associated Descriptor Bit is not set.\n"
                        "\t\t\t(Scaling Multiplier = 2\n\t\t\t Scaling Divider = 1\n\t\t\t Scaling Base = 1\n\t\t\t "
                        "Scaling Offset = 0)");
-    EXPECT_EQ(deleteCaption, QStringLiteral("Delete Scaling Factors!"));
+    EXPECT_EQ(deleteCaption, QStringLiteral("&Delete Scaling Factors!"));
     EXPECT_EQ(std::count(script.seen.begin(), script.seen.end(), "TARNO"), 1);
     const std::string written = frame->GetDocument()->BuildSaveBytes();
     EXPECT_EQ(written.find("2,1,1,0"), std::string::npos);
@@ -869,6 +869,51 @@ TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
     pressDelete(field);
     EXPECT_TRUE(script.seen.empty());
     EXPECT_NE(doc->FindSection(kSectionKindFile, 0), nullptr);
+}
+
+TEST_F(DocumentIntegrationTest, TheTreeAnswersTheKeysOfTheItemCommands)
+{
+    ShowMainWindow();
+    CChildFrame* frame = NewDocument(3);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
+    ASSERT_NE(devClass, nullptr);
+    CBrowseView* tree = frame->GetTreePane();
+
+    // Ctrl+C runs Copy Item on the selected entry (which refuses a ClassN entry), Ctrl+V runs
+    // Paste Item (with nothing copied: nothing to paste).
+    Select(frame, devClass->FindEntryByKeyword("Class1"));
+    tree->setFocus();
+    const int before = devClass->GetEntryListSize();
+    script.seen.clear();
+    QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+    Select(frame, devClass);
+    QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(script.seen, (std::vector<std::string>{
+                               "TARNO|Cannot copy/paste ClassN entries. It can't be handled by this version of TARNO.",
+                               "TARNO|There isn't anything to paste."}));
+
+    // Insert on a section opens Add Entry for it.
+    QString opened;
+    script.Then([&](QWidget* modal) {
+        opened = modal->metaObject()->className();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::keyClick(tree, Qt::Key_Insert);
+    EXPECT_EQ(opened, QStringLiteral("AuxAddEntryDlg"));
+
+    // In a text box of the form the keys keep their meaning for the text.
+    Select(frame, doc->FindSection(kSectionKindFile, 0));
+    auto* field = frame->GetRightPane()->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    const size_t shown = script.seen.size();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Insert);
+    EXPECT_EQ(devClass->GetEntryListSize(), before);
+    EXPECT_EQ(script.seen.size(), shown);
+    doc->SetModifiedFlag(false);
 }
 
 TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)

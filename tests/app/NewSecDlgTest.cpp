@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,21 +60,15 @@ TEST(NewSecDlgTest, AddWithoutASelectionAsksAndStaysOpen)
     RecordingHost host;
     NewSecDlg dialog(3, false, host);
     bool stillOpen = false;
-    int selectedAfterSwitch = 0;
     WhenModal([&](QWidget* modal) {
+        List(modal)->clearSelection();
         Click(modal, IDOK);
         stillOpen = modal->isVisible();
-        // A selection is dropped when the filter changes.
-        List(modal)->setCurrentRow(2);
-        Click(modal, NewSecDlg::kOnlyObjectClassId);
-        selectedAfterSwitch = static_cast<int>(List(modal)->selectedItems().size());
-        Click(modal, IDOK);
         Click(modal, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(selectedAfterSwitch, 0);
-    ASSERT_EQ(host.boxes.size(), 2u);
+    ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, "Please select a section");
     EXPECT_EQ(host.boxes[0].caption, "Notice");
     EXPECT_EQ(host.boxes[0].type, MB_OK);
@@ -83,6 +78,7 @@ TEST(NewSecDlgTest, AddWithoutASelectionAsksAndStaysOpen)
     quiet.settings.expertMode = 1;
     NewSecDlg silent(3, false, quiet);
     WhenModal([&](QWidget* modal) {
+        List(modal)->clearSelection();
         Click(modal, IDOK);
         stillOpen = modal->isVisible();
         Click(modal, IDCANCEL);
@@ -90,4 +86,41 @@ TEST(NewSecDlgTest, AddWithoutASelectionAsksAndStaysOpen)
     EXPECT_EQ(silent.DoModal(), IDCANCEL);
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(quiet.boxes.empty());
+}
+
+TEST(NewSecDlgTest, EnterAddsTheFirstRowOrTheRowTypedTo)
+{
+    // What the user sees chosen when the dialog opens, after a filter change and after typing,
+    // and what Enter in the list then adds.
+    struct Case {
+        const char* typed;
+        int filterClicked;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", 0, "[Assembly] (0x04)"},
+        {"[ide", NewSecDlg::kAllId, "[Identity Class] (0x01)"},
+        {"", NewSecDlg::kAllId, nullptr},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        NewSecDlg dialog(0, false, host);
+        QString selected;
+        QString firstRow;
+        WhenModal([&](QWidget* modal) {
+            if (c.filterClicked)
+                modal->findChild<QRadioButton*>(QString::number(c.filterClicked))->click();
+            QListWidget* list = List(modal);
+            firstRow = list->item(0)->text();
+            list->setFocus();
+            if (*c.typed)
+                QTest::keyClicks(list, QString::fromLatin1(c.typed));
+            const QList<QListWidgetItem*> items = list->selectedItems();
+            selected = items.isEmpty() ? QString() : items.first()->text();
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.typed;
+        EXPECT_EQ(selected, c.expected ? QString::fromLatin1(c.expected) : firstRow) << c.typed;
+        EXPECT_TRUE(host.boxes.empty());
+    }
 }

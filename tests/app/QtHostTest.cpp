@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ TEST(QtHostTest, ErrorDialogListsTheLogAndAnswersItsButton)
     QStringList texts, codes;
     bool cancelShown = false, fixShown = true;
     bool iconsSet = false;
+    QStringList buttons;
     ModalDriver::WhenModal([&](QWidget* modal) {
         auto* list = modal->findChild<QTreeWidget*>(QString::number(CErrorDlg::kListId));
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -87,7 +89,10 @@ TEST(QtHostTest, ErrorDialogListsTheLogAndAnswersItsButton)
         EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Code"));
         cancelShown = !modal->findChild<QPushButton*>(QString::number(IDCANCEL))->isHidden();
         fixShown = !modal->findChild<QPushButton*>(QString::number(CErrorDlg::kFixId))->isHidden();
-        modal->findChild<QPushButton*>(QString::number(CErrorDlg::kContinueId))->click();
+        for (int id : {CErrorDlg::kFixId, CErrorDlg::kContinueId, IDCANCEL})
+            buttons << modal->findChild<QPushButton*>(QString::number(id))->text();
+        // Alt with the underlined letter presses Continue.
+        QTest::keyClick(modal, Qt::Key_C, Qt::AltModifier);
     });
     EXPECT_EQ(host.ShowErrorDialog(log), IDCONTINUE_ERRORS);
     EXPECT_EQ(texts, (QStringList{QStringLiteral("[Device] - VendCode - bad"), QStringLiteral("[File] - DescText - empty")}));
@@ -95,6 +100,7 @@ TEST(QtHostTest, ErrorDialogListsTheLogAndAnswersItsButton)
     EXPECT_TRUE(iconsSet);
     EXPECT_TRUE(cancelShown);
     EXPECT_FALSE(fixShown);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Fix"), QStringLiteral("&Continue"), QStringLiteral("C&ancel")}));
 
     ModalDriver::ClickButton(IDCANCEL);
     EXPECT_EQ(host.ShowErrorDialog(log), IDCANCEL);

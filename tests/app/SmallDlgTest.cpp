@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTest>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,44 @@ TEST(SmallDlgTest, EDSTypeForANewEDS)
     });
     EXPECT_EQ(third.DoModal(), IDCANCEL);
     EXPECT_EQ(third.m_nType, 4);
+}
+
+TEST(SmallDlgTest, EDSTypeArrowsSelectTheTypeTheyReach)
+{
+    // From a checked type and from none: each arrow moves the focus and the check together.
+    struct Case {
+        int initial;
+        std::vector<Qt::Key> keys;
+        int focused;
+    };
+    const Case cases[] = {
+        {4, {Qt::Key_Up}, 3},
+        {4, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, 3},
+        {-1, {Qt::Key_Down}, 1},
+        {-1, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 1},
+    };
+    for (const Case& c : cases) {
+        EDSTypeDlg dialog;
+        dialog.m_nInitialType = c.initial;
+        dialog.m_nType = c.initial;
+        int checked = -2;
+        QString focused;
+        WhenModal([&](QWidget* modal) {
+            // The focus starts on the checked type, or on the first one.
+            auto* start = modal->findChild<QRadioButton*>(
+                QString::number(EDSTypeDlg::kTypeRadioIds[c.initial < 0 ? 0 : c.initial]));
+            start->setFocus();
+            for (Qt::Key key : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            focused = QApplication::focusWidget()->objectName();
+            checked = ReadTypeDialog(modal).checkedType;
+            modal->findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(focused, QString::number(EDSTypeDlg::kTypeRadioIds[c.focused])) << c.initial;
+        EXPECT_EQ(checked, c.focused) << c.initial;
+        EXPECT_EQ(dialog.m_nType, c.focused) << c.initial;
+    }
 }
 
 TEST(SmallDlgTest, EDSTypeSelectFormatMode)

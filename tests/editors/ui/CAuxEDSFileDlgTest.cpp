@@ -130,7 +130,7 @@ TEST(CAuxEDSFileDlgTest, QuestionBoxAnswersEitherButtonWithTheForAllBox)
         Find<QPushButton>(modal, IDOK)->click();
     });
     EXPECT_EQ(box.DoModal(), IDOK);
-    EXPECT_EQ(second, QStringLiteral("Delete Scaling Factors!"));
+    EXPECT_EQ(second, QStringLiteral("&Delete Scaling Factors!"));
     EXPECT_TRUE(box.m_bForAll);
 
     // The box is cleared each time it opens.

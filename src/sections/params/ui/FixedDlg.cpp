@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kRowsPerColumn = 16;
 constexpr int kRowsPerPage = 32;
-const char* const kShowSecondPage = "Bit 32-63";
-const char* const kShowFirstPage = "Bit 0-31";
+const char* const kShowSecondPage = "&Bit 32-63";
+const char* const kShowFirstPage = "&Bit 0-31";
 
 }  // namespace
 

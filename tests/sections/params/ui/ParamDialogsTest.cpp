@@ -295,7 +295,7 @@ TEST(ParamDialogsTest, AnLwordHasTwoPagesOfBits)
         Click(modal, FixedDlg::kPageId);
         captions.push_back(Text(modal, FixedDlg::kPageId));
     });
-    EXPECT_EQ(captions, (std::vector<std::string>{"Bit 32-63", "Bit 0-31", "Bit 32-63"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"&Bit 32-63", "&Bit 0-31", "&Bit 32-63"}));
     EXPECT_TRUE(firstPage);
     EXPECT_FALSE(secondPage);
     EXPECT_TRUE(bit40Checked);
