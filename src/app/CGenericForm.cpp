@@ -792,10 +792,46 @@ void CGenericForm::EditRowText(int id, const std::string& text)
     RowEdited(*row);
 }
 
+namespace {
+CGenericForm::CommentAnswer* g_commentAnswer = nullptr;
+}  // namespace
+
+CGenericForm::CommentAnswer::CommentAnswer(Answer answer) : m_answer(std::move(answer)), m_previous(g_commentAnswer)
+{
+    g_commentAnswer = this;
+}
+
+CGenericForm::CommentAnswer::~CommentAnswer()
+{
+    g_commentAnswer = m_previous;
+}
+
+QPushButton* CGenericForm::RowCommentButton(const QWidget* control) const
+{
+    const FieldRowSet::Row* row = control ? m_rows->RowOf(control) : nullptr;
+    return row ? row->commentButton : nullptr;
+}
+
+QPushButton* CGenericForm::HeadingCommentButton() const
+{
+    return m_rows->FirstHeadingCommentButton();
+}
+
 bool CGenericForm::EditComments(std::string& before, std::string& behind, const std::string& label)
 {
     if (!m_pItem)
         return false;
+    if (g_commentAnswer) {
+        std::string newBefore = before;
+        std::string newBehind = behind;
+        if (!g_commentAnswer->m_answer(newBefore, newBehind))
+            return false;
+        StoreControls();
+        before = std::move(newBefore);
+        behind = std::move(newBehind);
+        NoteEdit();
+        return true;
+    }
     const EDSItem* edited = m_pItem;
     CommentDlg dialog(this);
     dialog.m_strCommentBefore = before;

@@ -52,6 +52,7 @@ class Entry;
 class Host;
 class ItemState;
 class QGridLayout;
+class QPushButton;
 class Section;
 struct DocumentChange;
 
@@ -178,6 +179,28 @@ public:
     // the form's items: the labels of its rows), or null when the form has none. A form whose
     // controls of its own show fields may answer for them.
     virtual QWidget* FieldControl(std::string_view name) const;
+    // The Comment button of the row that control is a part of, or null.
+    QPushButton* RowCommentButton(const QWidget* control) const;
+    // The Comment button of the form's first heading row (the comments of its section or
+    // entry line), or null.
+    QPushButton* HeadingCommentButton() const;
+
+    // While one lives, the comment editor is not shown: answer gets the pair of comments the
+    // editor would show and says whether it changed them (true is OK, false is Cancel). A
+    // command that edits comments as the user would (Replace) sets one around its click.
+    class CommentAnswer {
+    public:
+        using Answer = std::function<bool(std::string& before, std::string& behind)>;
+        explicit CommentAnswer(Answer answer);
+        ~CommentAnswer();
+        CommentAnswer(const CommentAnswer&) = delete;
+        CommentAnswer& operator=(const CommentAnswer&) = delete;
+
+    private:
+        friend class CGenericForm;
+        Answer m_answer;
+        CommentAnswer* m_previous;
+    };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

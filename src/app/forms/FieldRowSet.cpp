@@ -311,6 +311,14 @@ const FieldRowSet::Row* FieldRowSet::RowOf(const QWidget* widget) const
     return nullptr;
 }
 
+QPushButton* FieldRowSet::FirstHeadingCommentButton() const
+{
+    for (const auto& row : m_rows)
+        if (row->kind == FieldKind::Heading && row->commentButton)
+            return row->commentButton;
+    return nullptr;
+}
+
 QWidget* FieldRowSet::ControlOfLabel(std::string_view label) const
 {
     auto plain = [](std::string_view text) {

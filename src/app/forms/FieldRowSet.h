@@ -108,6 +108,8 @@ public:
     // (compare/EntryFields.h names the fields as the rows label them). Of two rows of one label,
     // the one enabled and shown.
     QWidget* ControlOfLabel(std::string_view label) const;
+    // The Comment button of the first heading row that has one, or null.
+    QPushButton* FirstHeadingCommentButton() const;
     // Puts text into the edit of row id as the user types it; false without such a row.
     bool SetText(int id, const QString& text);
     bool Empty() const { return m_rows.empty(); }
