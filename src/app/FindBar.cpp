@@ -16,10 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -114,11 +116,20 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     layout->addWidget(previous);
     layout->addWidget(next);
     layout->addWidget(all);
-    layout->addWidget(m_matchCase);
-    layout->addWidget(m_wholeWord);
-    layout->addWidget(m_regex);
-    layout->addWidget(m_places);
+    m_options = new QWidget(this);
+    auto* optionsLayout = new QHBoxLayout(m_options);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* option : std::initializer_list<QWidget*>{m_matchCase, m_wholeWord, m_regex, m_places}) {
+        option->setParent(m_options);
+        optionsLayout->addWidget(option);
+    }
+    layout->addWidget(m_options);
     layout->addWidget(close);
+    m_findLine = layout;
+    m_optionsLine = new QHBoxLayout;
+    m_optionsLine->setContentsMargins(0, 0, 0, 0);
+    m_optionsLine->addStretch(1);
+    lines->addLayout(m_optionsLine);
 
     // The replace line: its edit stands under the find text, its buttons under the count.
     m_replaceLine = new QWidget(this);
@@ -131,9 +142,9 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     m_replaceText->setMinimumWidth(180);
     replaceLabel->setBuddy(m_replaceText);
     QToolButton* replace = button(kReplaceId, QStringLiteral("Rep&lace"),
-                                  QStringLiteral("Replace the hit in its value and go to the next (Enter)"));
+                                  QStringLiteral("Replace the hit in its value or comment and go to the next (Enter)"));
     QToolButton* replaceAll = button(kReplaceAllId, QStringLiteral("Replace &All"),
-                                     QStringLiteral("Replace every hit in a value, as one step to undo"));
+                                     QStringLiteral("Replace every hit in a value or comment, as one step to undo"));
     replace->setParent(m_replaceLine);
     replaceAll->setParent(m_replaceLine);
     // The buttons take the keyboard (Tab) so that Enter and Space press them.
@@ -410,6 +421,31 @@ void FindBar::Close()
     // The focus goes back to the document: the form's control of the last hit, or the window.
     if (!m_frame.isAncestorOf(m_frame.window()->focusWidget()) || isAncestorOf(m_frame.window()->focusWidget()))
         m_frame.setFocus(Qt::ShortcutFocusReason);
+}
+
+void FindBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceOptions();
+}
+
+void FindBar::PlaceOptions()
+{
+    const bool inFindLine = m_findLine->indexOf(m_options) >= 0;
+    const QMargins margins = layout()->contentsMargins();
+    int needed = m_findLine->minimumSize().width() + margins.left() + margins.right();
+    if (!inFindLine)
+        needed += m_options->sizeHint().width() + m_findLine->spacing();
+    const bool fits = width() >= needed;
+    if (fits == inFindLine)
+        return;
+    if (fits) {
+        m_optionsLine->removeWidget(m_options);
+        m_findLine->insertWidget(m_findLine->count() - 1, m_options);
+    } else {
+        m_findLine->removeWidget(m_options);
+        m_optionsLine->insertWidget(0, m_options);
+    }
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,7 @@
 class CChildFrame;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -72,8 +73,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The options stand at the end of the find line where it has room, else on a line of their
+    // own below it (a narrow window, a large scale factor).
+    void PlaceOptions();
+    QHBoxLayout* m_findLine = nullptr;
+    QHBoxLayout* m_optionsLine = nullptr;
+    QWidget* m_options = nullptr;
     SearchOptions Options() const;
     void OnChanged();
     void ShowCount();

@@ -10,6 +10,7 @@
 #include "document/EditHistory.h"
 #include "support/EdsFixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -181,6 +182,38 @@ TEST_F(ReplaceTest, TheEndCommentIsReplacedInItsForm)
     EXPECT_EQ(bar->ReplaceAll(), 1);
     EXPECT_EQ(bar->ReplaceSummary(), "Replaced 1 comment.");
     EXPECT_EQ(Saved(*frame), Replaced(before, "$ The end of", "$ The END of"));
+}
+
+// The options stand at the end of the find line where it has room, and below it where the
+// window is narrow, so that nothing of the line overlaps.
+TEST_F(ReplaceTest, TheOptionsOfANarrowBarGoOnALineOfTheirOwn)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    auto* places = bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId));
+    auto* all = bar->findChild<QWidget*>(QString::number(FindBar::kFindAllId));
+    auto line = [&](QWidget* widget) { return widget->mapTo(bar, QPoint(0, widget->height() / 2)).y(); };
+    // The document window as wide as the screen gives it, and narrow.
+    QWidget* window = frame->parentWidget();
+    window->window()->resize(2400, 900);
+    auto settle = [&](int width) {
+        window->resize(width, 700);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    for (const int width : {2200, 600, 2200}) {
+        settle(width);
+        const bool oneLine = width == 2200;
+        EXPECT_EQ(line(places) == line(text), oneLine) << width;
+        // Nothing of the find line overlaps: the text, the count's buttons and the options.
+        EXPECT_LE(text->geometry().right(), all->geometry().left()) << width;
+        if (oneLine)
+            EXPECT_LE(all->mapTo(bar, QPoint(all->width(), 0)).x(), places->mapTo(bar, QPoint(0, 0)).x()) << width;
+    }
 }
 
 TEST_F(ReplaceTest, TheProblemsListFollowsAnEditOfASmallDocument)
