@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/TabMovesFocus.h"
+#include "app/WheelScrollsForms.h"
 
 #include "app/CSplashWnd.h"
 #include "app/CTARNOApp.h"
@@ -124,6 +125,7 @@ CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m
 {
     setObjectName(QStringLiteral("mainFrame"));
     MakeTabMoveFocus();
+    MakeWheelScrollForms();
     setWindowTitle(QString::fromLatin1(kAppTitle));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
