@@ -947,6 +947,13 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
         EXPECT_EQ(shown, QDir(expected).absolutePath()) << ::testing::PrintToString(script.seen);
     }
     EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
+
+    // A new document has no folder of its own: its Save As starts in the one used last, not in
+    // the folder the program started in.
+    CChildFrame* made = NewDocument(4);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(QDir(PathToUi(made->GetDocument()->m_strDirectory)).absolutePath(), QDir(to).absolutePath());
+    made->GetDocument()->SetModifiedFlag(false);
 }
 
 
