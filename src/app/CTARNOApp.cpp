@@ -488,7 +488,7 @@ HelpWindow* CTARNOApp::MakeHelpWindow()
 bool CTARNOApp::ShowHelp(const std::string& page)
 {
     HelpWindow* help = MakeHelpWindow();
-    return help && (help->ShowPage(PathToUi(page)) || help->ShowPage({}));
+    return help && help->OpenTopic(PathToUi(page));
 }
 
 HelpWindow* CTARNOApp::GetHelpWindow() const
@@ -544,8 +544,7 @@ void CTARNOApp::OnDialogHelp(QWidget* dialog, const QString& topic)
             [this, help, owner, moveTo] { moveTo(help, owner ? owner.data() : m_pMainFrame.get()); },
             Qt::SingleShotConnection);
     }
-    if (!help->ShowPage(topic))
-        help->ShowPage({});
+    help->OpenTopic(topic);
 }
 
 void CTARNOApp::OnAppAbout()

@@ -3,6 +3,7 @@
 // the dialog while it is open and beside the main window after.
 
 #include "app/AppFixture.h"
+#include "app/GuideTopics.h"
 
 #include "app/CommandIds.h"
 #include "app/DialogHelp.h"
@@ -58,7 +59,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -111,22 +114,6 @@ const std::vector<const QMetaObject*>& DialogClasses()
     return classes;
 }
 
-// The anchors of the headings of each page of the guide.
-std::map<QString, QStringList> GuideHeadings()
-{
-    std::map<QString, QStringList> headings;
-    const QDir guide(HelpWindow::GuideFolder());
-    for (const QString& page : guide.entryList({QStringLiteral("*.md")}, QDir::Files)) {
-        QFile file(guide.filePath(page));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QTextDocument document;
-        document.setMarkdown(QString::fromUtf8(file.readAll()));
-        headings[page] = HelpWindow::HeadingAnchors(document);
-    }
-    return headings;
-}
-
 }  // namespace
 
 TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
@@ -138,15 +125,8 @@ TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
         topics.emplace_back(QString::fromLatin1(meta->className()), ClassHelpTopic(*meta));
     topics.emplace_back(QStringLiteral("EDSTypeDlg (select format)"), QString::fromLatin1(EDSTypeDlg::kSelectFormatHelpTopic));
     topics.emplace_back(QStringLiteral("Save As"), QStringLiteral("saving.md#saving"));
-    for (const auto& [name, topic] : topics) {
-        const QString page = topic.section(QLatin1Char('#'), 0, 0);
-        const QString anchor = topic.section(QLatin1Char('#'), 1);
-        auto found = headings.find(page);
-        ASSERT_NE(found, headings.end()) << name.toStdString() << ": no page " << topic.toStdString();
-        EXPECT_TRUE(found->second.contains(anchor))
-            << name.toStdString() << ": " << page.toStdString() << " has no heading " << anchor.toStdString()
-            << " (it has " << found->second.join(QStringLiteral(", ")).toStdString() << ")";
-    }
+    for (const auto& [name, topic] : topics)
+        EXPECT_EQ(MissingGuideTopic(headings, topic), "") << name.toStdString();
 
     // A dialog added to the program is added to the list above, and so names its topic.
     std::set<QString> listed;
@@ -251,4 +231,49 @@ TEST_F(DialogHelpTest, F1InADialogOpensTheGuideAtItsTopicAboveIt)
     EXPECT_EQ(TopHeading(*help), QStringLiteral("Delete Item"));
     EXPECT_GT(help->GetBrowser()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(help->parentWidget(), app.GetMainFrame());
+}
+
+namespace {
+
+// The file format question of a loaded file, as the reader asks it.
+class SelectFormatDlg : public EDSTypeDlg {
+public:
+    explicit SelectFormatDlg(QWidget* parent) : EDSTypeDlg(parent)
+    {
+        m_bSelectFormat = 1;
+        OnInitDialog();
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogHelpTest, F1InEachDialogOpensItsOwnHeading)
+{
+    CErrorLog log;
+    log.AddMessage(0, "[File] - DescText - test error");
+    QWidget* main = app.GetMainFrame();
+    const std::vector<std::pair<QString, std::function<std::unique_ptr<QDialog>()>>> dialogs = {
+        {QStringLiteral("Add New Section"), [&] { return std::make_unique<NewSecDlg>(0, false, app.GetHost(), main); }},
+        {QStringLiteral("Edit Enumeration"), [&] { return std::make_unique<EnumDlg>(main); }},
+        {QStringLiteral("Entry Properties"), [&] { return std::make_unique<CEntryProp>(app.GetHost(), main); }},
+        {QStringLiteral("Select EDS file format"), [&] { return std::make_unique<SelectFormatDlg>(main); }},
+        {QStringLiteral("Found Errors and Warnings:"), [&] { return std::make_unique<CErrorDlg>(log, main); }},
+    };
+    for (const auto& [title, make] : dialogs) {
+        std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_EQ(dialog->windowTitle(), title);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+        HelpWindow* help = app.GetHelpWindow();
+        ASSERT_NE(help, nullptr) << title.toStdString();
+        const QString topic = DialogHelpTopic(*dialog);
+        EXPECT_EQ(help->CurrentPage(), topic.section(QLatin1Char('#'), 0, 0)) << title.toStdString();
+        // The cursor stands on the heading, which is at the top of the view as far as the page
+        // reaches below it.
+        const QTextBlock at = help->GetBrowser()->textCursor().block();
+        EXPECT_GT(at.blockFormat().headingLevel(), 0) << title.toStdString();
+        EXPECT_EQ(HelpWindow::HeadingAnchor(at.text()), topic.section(QLatin1Char('#'), 1)) << title.toStdString();
+        help->hide();
+    }
 }
