@@ -119,6 +119,56 @@ QIcon DrawnUndoIcon(bool redo)
     return QIcon(pixmap);
 }
 
+// The tool bar picture of Help Topics, for a desktop whose icon theme has none: a blue disc with
+// a question mark.
+QIcon DrawnHelpIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 96, 160));
+        painter.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
+        QFont font = painter.font();
+        font.setPixelSize(side * 3 / 4);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// The picture of a tool bar button as it shows while the command is disabled: faded, so that a
+// button that does nothing does not look as if it would. (The greyed picture the style makes of
+// a dark or blue picture looks almost as dark as the picture itself.)
+QIcon WithFadedDisabled(const QIcon& icon)
+{
+    if (icon.isNull())
+        return icon;
+    QIcon made;
+    for (int side : {16, 24, 32, 48}) {
+        const QPixmap normal = icon.pixmap(QSize(side, side), 1.0);
+        if (normal.isNull())
+            continue;
+        QPixmap faded(normal.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        made.addPixmap(normal, QIcon::Normal);
+        made.addPixmap(faded, QIcon::Disabled);
+    }
+    return made;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
@@ -246,7 +296,7 @@ void CMainFrame::CreateActions()
     MakeAction(WindowCascade, "&Cascade");
     MakeAction(WindowTile, "&Tile");
     MakeAction(WindowSplit, "S&plit");
-    MakeAction(HelpTopics, "&Help Topics")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    MakeAction(HelpTopics, "&Help Topics")->setIcon(QIcon::fromTheme(QStringLiteral("help-contents"), DrawnHelpIcon()));
     MakeAction(HelpIndex, "&Help Topics");
     MakeAction(AppAbout, "&About TARNO...")->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
     // Keys without a menu item.
@@ -372,8 +422,10 @@ void CMainFrame::CreateToolBar()
         if (!first)
             bar->addSeparator();
         first = false;
-        for (int id : group)
+        for (int id : group) {
+            m_actions[id]->setIcon(WithFadedDisabled(m_actions[id]->icon()));
             bar->addAction(m_actions[id]);
+        }
     }
     m_actions[ViewToolbar]->setChecked(true);
     connect(bar, &QToolBar::visibilityChanged, m_actions[ViewToolbar], &QAction::setChecked);
