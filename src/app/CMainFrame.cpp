@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -145,9 +146,9 @@ QIcon DrawnHelpIcon()
     return icon;
 }
 
-// The picture of a tool bar button as it shows while the command is disabled: faded, so that a
-// button that does nothing does not look as if it would. (The greyed picture the style makes of
-// a dark or blue picture looks almost as dark as the picture itself.)
+// The picture of a tool bar button as it shows while the command is disabled: grey and faded,
+// so that a button that does nothing does not look as if it would. (The greyed picture the
+// style makes of a dark or blue picture looks almost as dark as the picture itself.)
 QIcon WithFadedDisabled(const QIcon& icon)
 {
     if (icon.isNull())
@@ -157,14 +158,17 @@ QIcon WithFadedDisabled(const QIcon& icon)
         const QPixmap normal = icon.pixmap(QSize(side, side), 1.0);
         if (normal.isNull())
             continue;
-        QPixmap faded(normal.size());
-        faded.fill(Qt::transparent);
-        QPainter painter(&faded);
-        painter.setOpacity(0.3);
-        painter.drawPixmap(0, 0, normal);
-        painter.end();
+        // Grey, and a third as strong.
+        QImage faded = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < faded.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(faded.scanLine(y));
+            for (int x = 0; x < faded.width(); ++x) {
+                const int grey = qGray(line[x]);
+                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 10);
+            }
+        }
         made.addPixmap(normal, QIcon::Normal);
-        made.addPixmap(faded, QIcon::Disabled);
+        made.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled);
     }
     return made;
 }
