@@ -15,6 +15,7 @@
 #include "app/CFileDialogEx.h"
 #include "app/CLinkListDlg.h"
 #include "app/CommentDlg.h"
+#include "app/CompareWindow.h"
 #include "app/EDSTypeDlg.h"
 #include "app/NewSecDlg.h"
 #include "app/RecoveryDlg.h"
@@ -66,7 +67,8 @@
 
 namespace {
 
-// Every dialog class of the program: those made on the dialog base, and the open dialog.
+// Every dialog class of the program: those made on the dialog base, the open dialog and the
+// comparison.
 const std::vector<const QMetaObject*>& DialogClasses()
 {
     static const std::vector<const QMetaObject*> classes = {
@@ -94,6 +96,7 @@ const std::vector<const QMetaObject*>& DialogClasses()
         &CFileDialogEx::staticMetaObject,
         &CLinkListDlg::staticMetaObject,
         &CalcScaleDlg::staticMetaObject,
+        &CompareWindow::staticMetaObject,
         &CommentDlg::staticMetaObject,
         &EDSTypeDlg::staticMetaObject,
         &EditRackDlg::staticMetaObject,
@@ -132,7 +135,7 @@ TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
     std::set<QString> listed;
     for (const QMetaObject* meta : DialogClasses())
         listed.insert(QString::fromLatin1(meta->className()));
-    static const QRegularExpression declared(QStringLiteral("class (\\w+) : public (TarnoDialog|QFileDialog)\\b"));
+    static const QRegularExpression declared(QStringLiteral("class (\\w+) : public (TarnoDialog|QFileDialog|QDialog)\\b"));
     QDirIterator files(QStringLiteral(TARNO_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
     int declarations = 0;
@@ -142,6 +145,9 @@ TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
         const QString text = QString::fromUtf8(file.readAll());
         for (auto match = declared.globalMatch(text); match.hasNext();) {
             const QString name = match.next().captured(1);
+            // The base of the dialogs is none itself.
+            if (name == QStringLiteral("TarnoDialog"))
+                continue;
             ++declarations;
             EXPECT_TRUE(listed.count(name)) << name.toStdString() << " names no help topic";
         }
