@@ -135,7 +135,8 @@ TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
     std::set<QString> listed;
     for (const QMetaObject* meta : DialogClasses())
         listed.insert(QString::fromLatin1(meta->className()));
-    static const QRegularExpression declared(QStringLiteral("class (\\w+) : public (TarnoDialog|QFileDialog|QDialog)\\b"));
+    static const QRegularExpression declared(
+        QStringLiteral("class (\\w+) : public (TarnoDialog|QFileDialog|QDialog)\\b"));
     QDirIterator files(QStringLiteral(TARNO_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
     int declarations = 0;

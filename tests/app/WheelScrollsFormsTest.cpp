@@ -94,8 +94,8 @@ TEST(WheelScrollsFormsTest, OnlyABoxClickedIntoTakesTheWheel)
                 // Into the spin box's edit; the list is editable for this, so that a click
                 // opens no list.
                 page.list->setEditable(true);
-                QTest::mouseClick(spinBox ? static_cast<QWidget*>(page.spin->findChild<QLineEdit*>()) : page.list->lineEdit(),
-                                  Qt::LeftButton);
+                QLineEdit* edit = spinBox ? page.spin->findChild<QLineEdit*>() : page.list->lineEdit();
+                QTest::mouseClick(edit, Qt::LeftButton);
             }
             test.then(page, box);
             const int top = page.scroll.verticalScrollBar()->value();

@@ -113,8 +113,9 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<CNetPLForm>("CNetPLForm", "ports.md#controlnet-physical-layer");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 
-    factory.Register<InternationalizationSecForm>("InternationalizationSecForm", "internationalization.md#internationalization");
-    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm", "internationalization.md#internationalization");
+    constexpr const char* kTranslations = "internationalization.md#internationalization";
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm", kTranslations);
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm", kTranslations);
 
     factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
     factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);
