@@ -1,6 +1,7 @@
 #include "app/CGenericForm.h"
 
 #include "app/TabMovesFocus.h"
+#include "app/WheelScrollsForms.h"
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
@@ -36,7 +37,6 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -123,6 +123,7 @@ CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* pare
     }
     m_pServices = services;
     MakeTabMoveFocus();
+    MakeWheelScrollForms();
 }
 
 CGenericForm::~CGenericForm() = default;
@@ -139,38 +140,11 @@ void CGenericForm::UpdateDocumentTitle()
 
 void CGenericForm::OnInitialUpdate()
 {
-    // The mouse wheel scrolls the form; it changes the value of a list only when the user
-    // works in that list. A list passed on the way would otherwise take a new value unseen.
-    for (QWidget* control : findChildren<QWidget*>())
-        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control)) {
-            control->setFocusPolicy(Qt::StrongFocus);
-            control->installEventFilter(this);
-        }
     if (GetHost().Settings().toolTips == 0)
         return;
     for (QWidget* control : findChildren<QWidget*>())
         if (IsControl(*control))
             control->setToolTip(QString::fromLatin1(kNoHelpText));
-}
-
-bool CGenericForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (event->type() != QEvent::Wheel || !control || control->hasFocus() || !control->parentWidget())
-        return QWidget::eventFilter(watched, event);
-    // The parents of the control get the wheel, the nearest first, as if the control were not
-    // there: one of them (the form's scroll area) takes it.
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
-        const QPointF at = parent->mapFromGlobal(wheel->globalPosition());
-        QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                           wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source());
-        passed.ignore();
-        QCoreApplication::sendEvent(parent, &passed);
-        if (passed.isAccepted() || parent == this)
-            break;
-    }
-    return true;
 }
 
 bool CGenericForm::IsControl(const QObject& widget)

@@ -77,9 +77,7 @@ public:
     // The window title of the document again: its name, " - " and its description.
     void UpdateDocumentTitle();
 
-    // Once, after the form was made: its own set-up, then the tool tips when they are on. The
-    // mouse wheel over a list or spin box that the user is not working in scrolls the form
-    // instead of changing the value.
+    // Once, after the form was made: its own set-up, then the tool tips when they are on.
     virtual void OnInitialUpdate();
     // item becomes the item shown (and the edited one follows from it) and the controls show
     // it. Null, or an item the form does not show, leaves the form without item and its
@@ -203,7 +201,6 @@ public:
     };
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Whether the form shows item (the kind words it was made for). Every item by default.
     virtual bool ShowsItem(const EDSItem& item) const { return true; }
     // The item the form edits when it shows item.

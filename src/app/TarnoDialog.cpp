@@ -1,6 +1,7 @@
 #include "app/TarnoDialog.h"
 
 #include "app/TabMovesFocus.h"
+#include "app/WheelScrollsForms.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -141,6 +142,7 @@ TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     MakeTabMoveFocus();
+    MakeWheelScrollForms();
 }
 
 void FitToScreen(QWidget& window)

@@ -318,7 +318,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
 
     if (path.empty()) {
         // The dialog starts where the document is: the folder of its file, or for a new EDS
-        // the folder that was current when it was made.
+        // the folder it was made with (the program gives it the folder the user worked in last).
         std::string folder = m_strEDSPath.empty() ? m_strDirectory : GetDirectoryOfPath(m_strEDSPath);
         // Another open document has that name.
         auto taken = [this, &host](const std::string& chosen) {

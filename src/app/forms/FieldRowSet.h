@@ -72,6 +72,7 @@ public:
         std::function<bool(const EDSItem&, const CTARNODoc&)> buttonEnabled;
         std::function<QWidget*(QWidget*)> make;
         bool controlBelow = false;
+        const char* note = nullptr;
 
         // Made by Lay.
         QWidget* labelWidget = nullptr;

@@ -15,7 +15,7 @@ class TimeSyncClassSection;
 
 class AdditionalTimeSync : public TarnoDialog {
     Q_OBJECT
-    Q_CLASSINFO("HelpTopic", "ethernetip.md#ethernetip-objects")
+    Q_CLASSINFO("HelpTopic", "ethernetip.md#time-sync-class")
 public:
     static constexpr int kPathId = 2298;
     static constexpr int kAddId = 2299;
