@@ -306,3 +306,27 @@ TEST(IntlDialogsTest, TheEnumerationEditorInsertsOnEnterAndAsksAboutAValueTypedO
     ASSERT_EQ(enumeration.m_pairs.size(), 2u);
     EXPECT_EQ(enumeration.m_pairs[1].m_pString->GetLangField13(1), "two");
 }
+
+// The additional languages are a list of values: Enter in their inputs adds the language, and
+// one chosen and not added is asked about on OK (Yes adds it).
+TEST(IntlDialogsTest, TheAddDialogAddsOnEnterAndAsksAboutALanguageChosenOnOk)
+{
+    OpenedEds eds(kMinimalEds);
+    ASSERT_TRUE(eds.doc);
+    eds.host.boxes.clear();
+    std::vector<std::string> languages;
+    Strings rows;
+    WhenModal([&](QWidget* modal) {
+        Click(modal, A::kFilledId);
+        Choose(modal, A::kStandardLanguageId, "eng - English");
+        Choose(modal, A::kLanguageId, "deu - German");
+        QTest::keyClick(Find(modal, A::kLanguageId), Qt::Key_Return);
+        rows = Column(modal, A::kListId, 0);
+        Choose(modal, A::kLanguageId, "fra - French");
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(A::Ask(nullptr, eds.host, *eds.doc, languages), IDOK);
+    EXPECT_EQ(rows, Strings{"deu"});
+    EXPECT_EQ(eds.host.BoxTexts(), Strings{"Add the value you typed?"});
+    EXPECT_EQ(languages, (Strings{"eng", "0xD0", "4", "deu", "0xD0", "4", "fra", "0xD0", "4"}));
+}
