@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/ValueList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,11 +20,10 @@ QTableWidget* MakePairList(QWidget* parent, int id, const QStringList& headings)
     auto* list = Named(new QTableWidget(0, 2, parent), id);
     list->setHorizontalHeaderLabels(headings);
     list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whole rows of one line, a cut text whole in its tool tip; Tab leaves the list for the
+    // next control, the arrow keys move between its rows.
+    ValueList::MakeOneLineRows(list);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the list for the next control; the arrow keys move between its rows.
-    list->setTabKeyNavigation(false);
     list->setShowGrid(true);
     list->setColumnWidth(0, 70);
     list->setColumnWidth(1, 200);

@@ -7,6 +7,7 @@
 #include "sections/params/ui/PairListTable.h"
 #include "sections/params/ui/RangesDlg.h"
 
+#include "app/forms/ValueList.h"
 #include "document/DocumentHost.h"
 #include "sections/params/DataTypeCode.h"
 #include "support/FormDriver.h"
@@ -474,4 +475,27 @@ TEST(ParamDialogsTest, TheKeyboardStaysWhereThePairsAreTyped)
         EXPECT_TRUE(deletedToEdit) << c.name;
         EXPECT_EQ(rowsLeft, 1u) << c.name;
     }
+}
+
+// The pair lists are lists of the form kit's rows: one text line a row, and a string cut by
+// its column shows whole as the cell's tool tip.
+TEST(ParamDialogsTest, ThePairListShowsOneLineRowsAndTheCutTextAsToolTip)
+{
+    ParamPairList list = Pairs({{"1", std::string(120, 's')}, {"2", "two"}});
+    EnumDlg dialog;
+    dialog.m_pEnumList = &list;
+    dialog.m_strDataType = "7";
+    dialog.m_strCaption = "[Param] Entry - Enum1";
+    int rowHeight = 0, oneLine = 0;
+    QString cutTip, wholeTip;
+    RunDialog(dialog, [&](QWidget* modal) {
+        auto* rows = Find<QTableWidget>(modal, EnumDlg::kListId);
+        rowHeight = rows->rowHeight(1);
+        oneLine = ValueList::OneLineRowHeight(rows);
+        cutTip = ValueList::CutTextTip(rows, rows->model()->index(0, 1));
+        wholeTip = ValueList::CutTextTip(rows, rows->model()->index(1, 1));
+    }, IDCANCEL);
+    EXPECT_EQ(rowHeight, oneLine);
+    EXPECT_EQ(cutTip, QString(120, QLatin1Char('s')));
+    EXPECT_EQ(wholeTip, QString());
 }
