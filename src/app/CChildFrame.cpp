@@ -16,6 +16,7 @@
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
 #include "app/forms/FrameFormServices.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "document/DocumentChange.h"
 #include "document/EditHistory.h"
@@ -214,6 +215,9 @@ bool CChildFrame::LeaveForm()
     CGenericForm* form = GetFormPane();
     if (!form)
         return true;
+    // A value typed into a list of the form and not added is asked about first.
+    if (!ValueList::ResolveAllTyped(*form))
+        return false;
     {
         QScopedValueRollback committing(m_bCommittingForm, true);
         form->CommitForm();

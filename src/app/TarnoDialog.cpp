@@ -1,5 +1,7 @@
 #include "app/TarnoDialog.h"
 
+#include "app/forms/ValueList.h"
+
 #include "app/TabMovesFocus.h"
 #include "app/WheelScrollsForms.h"
 
@@ -197,7 +199,11 @@ QVBoxLayout* TarnoDialog::MakeOkCancelColumn(const QString& okText)
 {
     QPushButton* ok = MakeButton(okText, IDOK, true);
     QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    connect(ok, &QPushButton::clicked, this, &TarnoDialog::accept);
+    // A value typed into a list of the dialog and not added is asked about first.
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (ValueList::ResolveAllTyped(*this))
+            accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
     auto* column = new QVBoxLayout;
     column->addWidget(ok);

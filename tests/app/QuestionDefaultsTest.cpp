@@ -36,6 +36,9 @@ const Question kQuestions[] = {
     {"src/app/DocumentIntegration.cpp", "Reloading ", 2},
     {"src/app/RecoveryDlg.cpp", "kDiscardQuestion", 2},
     {"src/app/forms/ListSectionForm.cpp", "m_shape.deleteQuestion", 2},
+    // Yes adds the value the user typed and did not add yet; Yes drops a value typed incomplete.
+    {"src/app/forms/ValueList.cpp", "kAddQuestion", 1},
+    {"src/app/forms/ValueList.cpp", "The value you typed has no ", 2},
     {"src/document/CTARNODocSave.cpp", "kChangedOnDiskQuestion", 2},
     {"src/document/CTARNODocSave.cpp", "Save changes to ", 1},
     {"src/document/ItemCommands.cpp", "Are you sure you want to delete this section?", 2},

@@ -3,8 +3,10 @@
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
+#include "app/forms/ValueList.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
+#include "model/TextUtil.h"
 #include "sections/ethernetip/TimeSyncClassSection.h"
 
 #include <QGridLayout>
@@ -12,8 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,27 +32,60 @@ AdditionalTimeSync::AdditionalTimeSync(Host& host, QWidget* parent) : TarnoDialo
     setWindowTitle(QStringLiteral("Associated Interface Objects"));
     m_path = Named(new QLineEdit(this), kPathId);
     m_list = EntryTable::Make(this, kListId, {{QStringLiteral("Associated Object"), 60}, {QStringLiteral("Object Path"), 120}});
+    QPushButton* pathEdit = MakeButton(QStringLiteral("Create/Decode Path"), kPathEditId);
     QPushButton* comment = MakeButton(QStringLiteral("Comment"), kCommentId);
     comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
+
+    // The paths are numbered by their place: their order is the user's.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        return Trim(FromUi(m_path->text())).empty() ? ValueInput{} : ValueInput::Complete();
+    };
+    hooks.add = [this](int) {
+        // The path is the one typed, or the one the path editor put into the edit.
+        m_strPath = FromUi(m_path->text());
+        if (!m_pSection)
+            return -1;
+        auto& paths = m_pSection->m_associatedInterfaceObjects;
+        paths.push_back(m_strPath);
+        m_bChanged = true;
+        return static_cast<int>(paths.size()) - 1;
+    };
+    hooks.clearInput = [this] {
+        m_path->clear();
+        m_strPath.clear();
+    };
+    hooks.remove = [this](int row) {
+        if (!m_pSection || row >= static_cast<int>(m_pSection->m_associatedInterfaceObjects.size()))
+            return;
+        auto& paths = m_pSection->m_associatedInterfaceObjects;
+        paths.erase(paths.begin() + row);
+        m_bChanged = true;
+    };
+    hooks.move = [this](int from, int to) {
+        if (!m_pSection || std::max(from, to) >= static_cast<int>(m_pSection->m_associatedInterfaceObjects.size()))
+            return;
+        auto& paths = m_pSection->m_associatedInterfaceObjects;
+        std::swap(paths[static_cast<size_t>(from)], paths[static_cast<size_t>(to)]);
+        m_bChanged = true;
+    };
+    hooks.refill = [this] { FillList(); };
+    m_values = new ValueList(host, m_list, {m_path}, {.add = kAddId, .remove = kDeleteId, .moveUp = kMoveUpId,
+                                                       .moveDown = kMoveDownId}, std::move(hooks));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("AssociatedInterfaceObjects"), this), 0, 0);
     grid->addWidget(m_path, 1, 0);
-    grid->addWidget(MakeButton(QStringLiteral("Add"), kAddId), 1, 1);
-    grid->addWidget(MakeButton(QStringLiteral("Create/Decode Path"), kPathEditId), 2, 0, Qt::AlignLeft);
+    grid->addWidget(m_values->AddButton(), 1, 1);
+    grid->addWidget(pathEdit, 2, 0, Qt::AlignLeft);
     grid->addWidget(m_list, 3, 0);
-    auto* rowButtons = new QVBoxLayout;
-    rowButtons->addWidget(MakeButton(QStringLiteral("Delete"), kDeleteId));
-    rowButtons->addWidget(comment);
-    rowButtons->addStretch();
-    grid->addLayout(rowButtons, 3, 1);
+    grid->addLayout(m_values->RowButtons({comment}), 3, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid, 1);
     layout->addLayout(MakeOkCancelColumn());
+    m_values->SetTabOrder({m_path, m_values->AddButton(), pathEdit});
 
-    connect(Control<QPushButton>(kAddId), &QPushButton::clicked, this, [this] { OnAdd(); });
-    connect(Control<QPushButton>(kPathEditId), &QPushButton::clicked, this, [this] { OnEditPath(); });
-    connect(Control<QPushButton>(kDeleteId), &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(pathEdit, &QPushButton::clicked, this, [this] { OnEditPath(); });
     connect(comment, &QPushButton::clicked, this, [this] { OnComment(); });
 }
 
@@ -59,6 +97,7 @@ void AdditionalTimeSync::OnInitDialog()
 
 void AdditionalTimeSync::FillList()
 {
+    const QSignalBlocker quiet(m_list);
     m_list->clearContents();
     m_list->setRowCount(0);
     if (!m_pSection)
@@ -71,36 +110,11 @@ void AdditionalTimeSync::FillList()
     }
 }
 
-void AdditionalTimeSync::OnAdd()
-{
-    // The path is the one typed, or the one the path editor put into the edit.
-    m_strPath = FromUi(m_path->text());
-    if (!m_pSection || m_strPath.empty())
-        return;
-    m_pSection->m_associatedInterfaceObjects.push_back(m_strPath);
-    m_bChanged = true;
-    FillList();
-}
-
 void AdditionalTimeSync::OnEditPath()
 {
     m_strPath = FromUi(m_path->text());
     if (AuxPathDlg::EditLinkPath(m_host, "Link Path", kLinkPathOptions, m_strPath, this))
         m_path->setText(ToUi(m_strPath));
-}
-
-void AdditionalTimeSync::OnDelete()
-{
-    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
-    if (!m_pSection || selected.isEmpty())
-        return;
-    auto& paths = m_pSection->m_associatedInterfaceObjects;
-    const int row = selected.front()->row();
-    if (row >= static_cast<int>(paths.size()))
-        return;
-    paths.erase(paths.begin() + row);
-    m_bChanged = true;
-    FillList();
 }
 
 void AdditionalTimeSync::OnComment()

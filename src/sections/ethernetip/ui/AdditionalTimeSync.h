@@ -1,7 +1,7 @@
 #pragma once
 // The "Additional Entry" dialog of [Time Sync Class]: the AssociatedInterfaceObjects paths in a
-// list, a path typed (or built in the path editor) added, the selected one deleted, and the
-// keyword's comments. It edits the section in place: what was done stays, whichever button
+// list of values (app/forms/ValueList.h), a path typed (or built in the path editor) added, the
+// selected one deleted or moved, and the keyword's comments. It edits the section in place: what was done stays, whichever button
 // closes the dialog, and m_bChanged tells the caller that the document was changed.
 
 #include "app/TarnoDialog.h"
@@ -12,6 +12,7 @@ class Host;
 class QLineEdit;
 class QTableWidget;
 class TimeSyncClassSection;
+class ValueList;
 
 class AdditionalTimeSync : public TarnoDialog {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     static constexpr int kDeleteId = 2301;
     static constexpr int kCommentId = 2302;
     static constexpr int kListId = 2303;
+    static constexpr int kMoveUpId = 2304;
+    static constexpr int kMoveDownId = 2305;
 
     explicit AdditionalTimeSync(Host& host, QWidget* parent = nullptr);
 
@@ -36,12 +39,11 @@ protected:
 
 private:
     void FillList();
-    void OnAdd();
     void OnEditPath();
-    void OnDelete();
     void OnComment();
 
     Host& m_host;
     QLineEdit* m_path = nullptr;
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
 };

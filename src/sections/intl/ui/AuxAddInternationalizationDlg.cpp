@@ -1,6 +1,7 @@
 #include "sections/intl/ui/AuxAddInternationalizationDlg.h"
 
 #include "app/Cp1252Text.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"
@@ -67,13 +68,45 @@ AuxAddInternationalizationDlg::AuxAddInternationalizationDlg(Host& host, CTARNOD
     m_language = control(MakeLanguageBox(this, kLanguageId));
     m_structure = control(MakeStructureBox(this, kStructureId));
     m_charSet = control(MakeCharSetBox(this, kCharSetId));
-    m_add = control(MakeButton(QStringLiteral("Add"), kAddId, true));
-    m_delete = control(MakeButton(QStringLiteral("Delete"), kDeleteId));
     m_move = control(MakeButton(QStringLiteral(" Move to Standard"), kMoveToStandardId));
     m_list = control(MakeRowList(
         this, kListId, {QStringLiteral("Language Code"), QStringLiteral("Structure"), QStringLiteral("Character Set")},
         {150, 150, 150}));
     AllowTwoLines(m_move);
+
+    // The list holds the languages until OK. While a row is selected the inputs edit it, and
+    // nothing waits to be added.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        if (m_nMode == 0 || SelectedRow() >= 0)
+            return ValueInput{};
+        const LanguageTriple typed = TypedLanguage();
+        if (typed.code.empty() && typed.structure.empty() && typed.charSet.empty())
+            return ValueInput{};
+        if (typed.code.empty())
+            return ValueInput::Incomplete("Language Code", m_language);
+        if (typed.structure.empty())
+            return ValueInput::Incomplete("Structure of Character String", m_structure);
+        if (typed.charSet.empty())
+            return ValueInput::Incomplete("Character Set", m_charSet);
+        return ValueInput::Complete();
+    };
+    hooks.canAdd = [this] { return m_nMode == 1 && SelectedRow() < 0; };
+    hooks.add = [this](int) {
+        {
+            const QSignalBlocker blocker(m_list);
+            AppendRow(TypedLanguage());
+            m_list->clearSelection();
+        }
+        return m_list->rowCount() - 1;
+    };
+    hooks.notAdded = [this](const ValueInput&) { Error(kNotSelected); };
+    hooks.clearInput = [this] { ResetAdditional(); };
+    hooks.remove = [this](int row) { DeleteRow(row); };
+    m_values = new ValueList(host, m_list, {m_language, m_structure, m_charSet}, {.add = kAddId, .remove = kDeleteId},
+                             std::move(hooks));
+    m_add = control(m_values->AddButton());
+    m_delete = control(m_values->DeleteButton());
 
     auto* standard = new QGridLayout;
     standard->addWidget(label("Standard Language of this EDS:", kStandardLabelId), 0, 0, 1, 3);
@@ -96,13 +129,14 @@ AuxAddInternationalizationDlg::AuxAddInternationalizationDlg(Host& host, CTARNOD
     layout->addWidget(m_empty);
     layout->addWidget(m_filled);
     layout->addLayout(standard);
-    layout->addLayout(ListBeside(m_list, {m_delete, m_move}), 1);
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(m_list, 1);
+    rows->addLayout(m_values->RowButtons({m_move}));
+    layout->addLayout(rows, 1);
     layout->addLayout(OkCancelRow(*this));
     resize(680, 440);
 
     connect(modes, &QButtonGroup::idClicked, this, &AuxAddInternationalizationDlg::OnMode);
-    connect(m_add, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::OnAdd);
-    connect(m_delete, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::OnDelete);
     connect(m_move, &QPushButton::clicked, this, &AuxAddInternationalizationDlg::OnMoveToStandard);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &AuxAddInternationalizationDlg::OnSelectionChanged);
     connect(m_standardLanguage, &QComboBox::editTextChanged, this, [this] { OnStandardLanguageEdited(); });
@@ -136,12 +170,9 @@ void AuxAddInternationalizationDlg::EnableSecondChoice(bool on)
 {
     for (QWidget* widget : m_secondChoice)
         widget->setEnabled(on);
-    if (!on)
-        return;
-    const bool selected = SelectedRow() >= 0;
-    m_add->setEnabled(!selected);
-    m_delete->setEnabled(selected);
-    m_move->setEnabled(selected);
+    if (on)
+        m_move->setEnabled(SelectedRow() >= 0);
+    m_values->UpdateButtons();
 }
 
 void AuxAddInternationalizationDlg::ResetAdditional()
@@ -220,31 +251,17 @@ std::vector<LanguageTriple> AuxAddInternationalizationDlg::Rows() const
 
 // ---- Commands ----
 
-void AuxAddInternationalizationDlg::OnAdd()
+LanguageTriple AuxAddInternationalizationDlg::TypedLanguage() const
 {
-    const LanguageTriple triple = {StoredLanguageOf(m_language),
-                                   StringiChoices::StoredStructure(m_structure->currentIndex()),
-                                   StringiChoices::StoredCharSet(m_charSet->currentIndex())};
-    if (triple.code.empty() || triple.structure.empty() || triple.charSet.empty()) {
-        Error(kNotSelected);
-        m_language->setFocus();
-        return;
-    }
-    {
-        const QSignalBlocker blocker(m_list);
-        AppendRow(triple);
-        m_list->clearSelection();
-    }
-    ResetAdditional();
-    m_language->setFocus();
+    return {StoredLanguageOf(m_language), StringiChoices::StoredStructure(m_structure->currentIndex()),
+            StringiChoices::StoredCharSet(m_charSet->currentIndex())};
 }
 
 void AuxAddInternationalizationDlg::OnSelectionChanged()
 {
     const int row = SelectedRow();
-    m_delete->setEnabled(row >= 0);
     m_move->setEnabled(row >= 0);
-    m_add->setEnabled(row < 0);
+    m_values->UpdateButtons();
     if (row < 0) {
         ResetAdditional();
         return;
@@ -257,11 +274,8 @@ void AuxAddInternationalizationDlg::OnSelectionChanged()
     m_charSet->setCurrentIndex(StringiChoices::CharSetIndex(triple.charSet));
 }
 
-void AuxAddInternationalizationDlg::OnDelete()
+void AuxAddInternationalizationDlg::DeleteRow(int row)
 {
-    const int row = SelectedRow();
-    if (row < 0)
-        return;
     m_list->removeRow(row);
     m_list->clearSelection();
     OnSelectionChanged();
@@ -289,7 +303,7 @@ void AuxAddInternationalizationDlg::OnMoveToStandard()
     ShowLanguage(m_standardLanguage, moved.code);
     m_standardStructure->setCurrentIndex(StringiChoices::StructureIndex(moved.structure));
     m_standardCharSet->setCurrentIndex(StringiChoices::CharSetIndex(moved.charSet));
-    OnDelete();
+    DeleteRow(row);
 }
 
 // ---- Edits ----

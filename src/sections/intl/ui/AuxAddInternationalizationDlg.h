@@ -2,7 +2,9 @@
 // How a new [Internationalization] section starts: empty, or prepared for a standard language of
 // the EDS and any number of additional languages, each a language code, a structure of the
 // string and a character set. The languages the international strings of [Params] use are
-// offered as additional languages; those strings must pass their check first.
+// offered as additional languages; those strings must pass their check first. The additional
+// languages are a list of values of the form kit (app/forms/ValueList.h): Enter in their inputs
+// adds the language, and one chosen and not added is asked about on OK.
 
 #include "app/TarnoDialog.h"
 #include "sections/intl/AddIntlLanguages.h"
@@ -16,6 +18,7 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class ValueList;
 
 class AuxAddInternationalizationDlg : public TarnoDialog {
     Q_OBJECT
@@ -47,8 +50,6 @@ public:
 
     // The controls, as the user works them.
     void OnMode(int mode);
-    void OnAdd();
-    void OnDelete();
     void OnMoveToStandard();
     void OnSelectionChanged();
 
@@ -61,6 +62,9 @@ private:
     void EnableSecondChoice(bool on);
     void ResetAdditional();
     void ResetAll();
+    // What the inputs of an additional language hold.
+    LanguageTriple TypedLanguage() const;
+    void DeleteRow(int row);
     int SelectedRow() const;
     LanguageTriple RowAt(int row) const;
     void AppendRow(const LanguageTriple& triple);
@@ -85,6 +89,7 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_move = nullptr;
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
     // The controls of the second choice, enabled with it.
     std::vector<QWidget*> m_secondChoice;
 };

@@ -3,6 +3,7 @@
 #include "app/CGenericForm.h"
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
+#include "app/forms/ValueList.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
 #include "sections/intl/StringiChoices.h"
@@ -20,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,8 +51,6 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
     m_structure = MakeStructureBox(this, kStructureId);
     m_charSet = MakeCharSetBox(this, kCharSetId);
     m_string = Named(new QLineEdit(this), kStringId);
-    m_add = MakeButton(QStringLiteral("Add"), kAddId, true);
-    m_delete = MakeButton(QStringLiteral("Delete"), kDeleteId);
     m_groupComment = MakeButton(QStringLiteral("Comment"), kGroupCommentId);
 
     m_list = MakeRowList(this, kListId,
@@ -59,14 +60,36 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
                          {0, 0, 90, 70, 90, 300}, 2);
     AllowTwoLines(m_groupComment);
 
+    // A language is whatever the inputs hold (a string alone makes one); while a row is
+    // loaded the inputs edit that row, and nothing waits to be added.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        return m_bRowLoaded || InputsEmpty() ? ValueInput{} : ValueInput::Complete();
+    };
+    hooks.canAdd = [this] { return !m_bRowLoaded; };
+    hooks.add = [this](int) { return AddFromInputs(); };
+    hooks.notAdded = [this](const ValueInput&) { m_host.ShowMessage("There is nothing to add."); };
+    hooks.clearInput = [this] { ResetInputs(); };
+    hooks.remove = [this](int row) { DeleteLanguage(row); };
+    hooks.move = [this](int from, int to) { MoveLanguage(from, to); };
+    hooks.refill = [this] { FillList(); };
+    m_values = new ValueList(host, m_list, {m_language, m_structure, m_charSet, m_string},
+                             {.add = kAddId, .remove = kDeleteId, .moveUp = kMoveUpId, .moveDown = kMoveDownId},
+                             std::move(hooks));
+    m_add = m_values->AddButton();
+    m_delete = m_values->DeleteButton();
+
     auto* grid = new QGridLayout;
     int line = 0;
+    std::vector<QWidget*> readingOrder;
     auto row = [&](const char* label, QWidget* control, int commentId, QLabel* labelWidget = nullptr) {
         grid->addWidget(labelWidget ? labelWidget : new QLabel(QString::fromLatin1(label), this), line, 0);
         grid->addWidget(control, line, 1);
+        readingOrder.push_back(control);
         if (commentId != 0) {
             QPushButton* comment = MakeButton(QStringLiteral("Comment"), commentId);
             grid->addWidget(comment, line, 2);
+            readingOrder.push_back(comment);
         }
         ++line;
     };
@@ -77,16 +100,19 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
     row("Character Set", m_charSet, kCharSetCommentId);
     row("International String", m_string, kStringCommentId);
     grid->addWidget(m_add, line++, 2);
+    readingOrder.push_back(m_add);
     grid->setColumnStretch(1, 1);
 
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(m_list, 1);
+    rows->addLayout(m_values->RowButtons({m_groupComment}));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(ListBeside(m_list, {m_delete, m_groupComment}), 1);
+    layout->addLayout(rows, 1);
     layout->addLayout(OkCancelRow(*this));
+    m_values->SetTabOrder(readingOrder);
     resize(700, 440);
 
-    connect(m_add, &QPushButton::clicked, this, &AuxSTRINGIDlg::OnAdd);
-    connect(m_delete, &QPushButton::clicked, this, &AuxSTRINGIDlg::OnDelete);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &AuxSTRINGIDlg::OnSelectionChanged);
     connect(m_language, &QComboBox::editTextChanged, this, [this] { OnLanguageEdited(); });
     connect(m_structure, qOverload<int>(&QComboBox::activated), this, [this] { OnStructureChosen(); });
@@ -162,10 +188,9 @@ void AuxSTRINGIDlg::FillList()
         AppendRow(m_pValue->GetLangField1(n), m_pValue->GetLangField2(n), m_pValue->GetLangField4(n),
                   m_pValue->GetLangField7(n), m_pValue->GetLangField10(n), m_pValue->GetLangField13(n));
     m_list->clearSelection();
-    m_delete->setEnabled(false);
+    m_bRowLoaded = false;
     m_groupComment->setText(QStringLiteral("Comment"));
     m_groupComment->setEnabled(false);
-    m_add->setEnabled(true);
     ShowCount();
 }
 
@@ -200,13 +225,8 @@ void AuxSTRINGIDlg::ResetInputs()
     m_pending = {};
 }
 
-void AuxSTRINGIDlg::OnAdd()
+int AuxSTRINGIDlg::AddFromInputs()
 {
-    if (InputsEmpty()) {
-        m_host.ShowMessage("There is nothing to add.");
-        m_language->setFocus();
-        return;
-    }
     const std::string code = StringiChoices::StoredLanguage(LanguageText());
     const std::string structure = StringiChoices::StoredStructure(m_structure->currentIndex());
     const std::string charSet = StringiChoices::StoredCharSet(m_charSet->currentIndex());
@@ -222,46 +242,44 @@ void AuxSTRINGIDlg::OnAdd()
         m_pValue->SetLangField(3 * part + 1, n, texts[part - kLanguage]);
         m_pValue->SetLangField(3 * part + 2, n, comments.behind);
     }
-    {
-        const QSignalBlocker blocker(m_list);
-        AppendRow({}, {}, code, structure, charSet, string);
-        m_list->clearSelection();
-    }
-    ResetInputs();
-    ShowCount();
-    m_language->setFocus();
+    return n - 1;
 }
 
-void AuxSTRINGIDlg::OnDelete()
+void AuxSTRINGIDlg::DeleteLanguage(int row)
 {
-    const int row = SelectedRow();
-    if (row < 0)
-        return;
     m_pValue->RemoveLanguage(row + 1);
     m_bRowLoaded = false;
     ResetInputs();
-    FillList();
+}
+
+void AuxSTRINGIDlg::MoveLanguage(int from, int to)
+{
+    // A language is fourteen strings behind the count's two.
+    std::vector<std::string> strings = m_pValue->GetStrings();
+    const auto at = [&strings](int row) { return strings.begin() + 2 + 14 * row; };
+    if (std::max(from, to) >= m_pValue->GetLanguageCount())
+        return;
+    std::swap_ranges(at(from), at(from) + 14, at(to));
+    m_pValue->SetStrings(strings);
 }
 
 void AuxSTRINGIDlg::OnSelectionChanged()
 {
     const int row = SelectedRow();
     if (row < 0) {
-        m_delete->setEnabled(false);
         m_groupComment->setText(QStringLiteral("Comment"));
         m_groupComment->setEnabled(false);
         m_bRowLoaded = false;
         ResetInputs();
-        m_add->setEnabled(true);
-        return;
+    } else {
+        LoadRow(row);
     }
-    LoadRow(row);
+    m_values->UpdateButtons();
 }
 
 void AuxSTRINGIDlg::LoadRow(int row)
 {
     const int n = row + 1;
-    m_delete->setEnabled(true);
     const std::string code = m_pValue->GetLangField4(n);
     m_groupComment->setText(ToUi(fmt::format("Comment\n({})", code)));
     m_groupComment->setEnabled(true);
@@ -275,7 +293,6 @@ void AuxSTRINGIDlg::LoadRow(int row)
     m_charSet->setCurrentIndex(StringiChoices::CharSetIndex(m_pValue->GetLangField10(n)));
     m_string->setText(ToUi(m_pValue->GetLangField13(n)));
     m_bRowLoaded = true;
-    m_add->setEnabled(false);
 }
 
 // ---- Live edits ----

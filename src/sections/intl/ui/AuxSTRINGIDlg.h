@@ -3,8 +3,10 @@
 // of the string, a character set and the string, with the comments the file keeps around every
 // part. It edits the value its opener hands in, which the opener takes over on OK.
 //
-// With no row selected the inputs prepare a new language (Add); selecting a row loads its
-// language into the inputs, and every change of an input goes into that language at once.
+// With no row selected the inputs prepare a new language (Add, or Enter in them); selecting a
+// row loads its language into the inputs, and every change of an input goes into that language
+// at once. The languages are a list of values of the form kit (app/forms/ValueList.h): a
+// language typed and not added is asked about on OK.
 
 #include "app/TarnoDialog.h"
 #include "model/KeywordLines.h"
@@ -20,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class ValueList;
 
 class AuxSTRINGIDlg : public TarnoDialog {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
     static constexpr int kDeleteId = 1952;
     static constexpr int kGroupCommentId = 1954;
     static constexpr int kCorrespondingLabelId = 1970;
+    static constexpr int kMoveUpId = 1953;
+    static constexpr int kMoveDownId = 1955;
 
     // The list's columns: the two comments of a language group (not shown), then what is shown.
     enum Column { kGroupBefore, kGroupBehind, kCodeColumn, kStructureColumn, kCharSetColumn, kStringColumn };
@@ -62,9 +67,7 @@ public:
     static bool EditForForm(QWidget* parent, EDSSTRINGIData& working, const std::string& caption,
                             const std::string& corresponding, bool showCorresponding);
 
-    // The buttons and the list, as the user works them.
-    void OnAdd();
-    void OnDelete();
+    // The list, as the user selects in it.
     void OnSelectionChanged();
 
 protected:
@@ -78,6 +81,10 @@ private:
     void AppendRow(const std::string& groupBefore, const std::string& groupBehind, const std::string& code,
                    const std::string& structure, const std::string& charSet, const std::string& string);
     void ResetInputs();
+    // The language the inputs hold, added behind the others: its row.
+    int AddFromInputs();
+    void DeleteLanguage(int row);
+    void MoveLanguage(int from, int to);
     void ShowCount();
     // Selection in the list, -1 for none.
     int SelectedRow() const;
@@ -107,6 +114,7 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_groupComment = nullptr;
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
     // The comments waiting for the next Add, or the loaded language's.
     std::array<CommentPair, kPartCount> m_pending;
     bool m_bRowLoaded = false;

@@ -5,6 +5,7 @@
 #include "app/EntryTable.h"
 #include "app/Cp1252Text.h"
 #include "app/FormTextHelpers.h"
+#include "app/forms/ValueList.h"
 #include "model/ComplexValues.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
@@ -60,8 +61,6 @@ IntEnumDlg::IntEnumDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_hos
     m_string->setFont(CourierFont());
     m_string->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPushButton* edit = MakeButton(QStringLiteral("Edit"), kEditId);
-    m_insert = MakeButton(QStringLiteral("Insert"), kInsertId, true);
-    m_delete = MakeButton(QStringLiteral("Delete"), kDeleteId);
     m_pairComment = MakeButton(QStringLiteral("Comment"), kPairCommentId);
     QPushButton* clearAll = MakeButton(QStringLiteral("Clear all"), kClearAllId);
 
@@ -70,6 +69,31 @@ IntEnumDlg::IntEnumDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_hos
                           QStringLiteral("Value"), QStringLiteral("Internationalized String")},
                          {0, 0, 150, 400}, 2);
     AllowTwoLines(m_pairComment);
+
+    // The pairs follow their values: no order of the user's. While a row is selected the
+    // inputs edit it, and nothing waits to be inserted.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        if (m_nEditRow >= 0)
+            return ValueInput{};
+        const bool value = !Trim(FromUi(m_value->currentText())).empty();
+        const bool string = !FromLines(m_string).empty();
+        if (value && string)
+            return ValueInput::Complete();
+        if (value)
+            return ValueInput::Incomplete("Internationalized String",
+                                        Control<QPushButton>(kEditId));
+        if (string)
+            return ValueInput::Incomplete("Value", m_value);
+        return ValueInput{};
+    };
+    hooks.canAdd = [this] { return m_nEditRow < 0; };
+    hooks.add = [this](int) { return InsertPair(); };
+    hooks.clearInput = [this] { ClearInputs(); };
+    hooks.remove = [this](int row) { DeletePair(row); };
+    m_values = new ValueList(host, m_list, {m_value}, {.insert = kInsertId, .remove = kDeleteId}, std::move(hooks));
+    m_insert = m_values->InsertButton();
+    m_delete = m_values->DeleteButton();
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_label, 1);
@@ -82,15 +106,17 @@ IntEnumDlg::IntEnumDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_hos
     grid->addWidget(m_string, 1, 1);
     grid->addWidget(edit, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(m_list, 1);
+    rows->addLayout(m_values->RowButtons({m_pairComment, clearAll}));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(grid);
-    layout->addLayout(ListBeside(m_list, {m_delete, m_pairComment, clearAll}), 1);
+    layout->addLayout(rows, 1);
     layout->addLayout(OkCancelRow(*this));
+    m_values->SetTabOrder({m_keywordComment, m_value, m_insert, m_string, edit});
     resize(720, 480);
 
-    connect(m_insert, &QPushButton::clicked, this, &IntEnumDlg::OnInsert);
-    connect(m_delete, &QPushButton::clicked, this, &IntEnumDlg::OnDelete);
     connect(clearAll, &QPushButton::clicked, this, &IntEnumDlg::OnClearAll);
     connect(edit, &QPushButton::clicked, this, &IntEnumDlg::OnEdit);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &IntEnumDlg::OnSelectionChanged);
@@ -204,25 +230,22 @@ void IntEnumDlg::NoRowMode()
 {
     m_pairComment->setText(QStringLiteral("Comment"));
     m_pairComment->setEnabled(false);
-    m_delete->setEnabled(false);
-    m_insert->setEnabled(true);
     m_nEditRow = -1;
+    m_values->UpdateButtons();
 }
 
 // ---- Commands ----
 
-void IntEnumDlg::OnInsert()
+int IntEnumDlg::InsertPair()
 {
     const std::string value = Trim(FromUi(m_value->currentText()));
     const std::string string = FromLines(m_string);
     m_nEditRow = -1;
-    if (value.empty() || string.empty())
-        return;
+    // A value listed already takes the string.
     for (int row = 0; row < m_list->rowCount(); ++row) {
         if (Cell(row, kValueColumn) == value) {
             SetCell(row, kStringColumn, string);
-            ClearInputs();
-            return;
+            return row;
         }
     }
     {
@@ -231,9 +254,11 @@ void IntEnumDlg::OnInsert()
         m_list->clearSelection();
     }
     SortList();
-    ClearInputs();
     m_keywordComment->setEnabled(true);
-    m_value->setFocus();
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        if (Cell(row, kValueColumn) == value)
+            return row;
+    return 0;
 }
 
 void IntEnumDlg::OnSelectionChanged()
@@ -247,8 +272,6 @@ void IntEnumDlg::OnSelectionChanged()
     const std::string value = Cell(row, kValueColumn);
     m_pairComment->setText(ToUi(fmt::format("Comment\n({})", value)));
     m_pairComment->setEnabled(true);
-    m_delete->setEnabled(true);
-    m_insert->setEnabled(false);
     {
         // The blank behind keeps the box from choosing a longer value that begins with it.
         const QSignalBlocker blocker(m_value);
@@ -257,6 +280,7 @@ void IntEnumDlg::OnSelectionChanged()
     }
     m_string->setPlainText(ToLines(Cell(row, kStringColumn)));
     m_nEditRow = row;
+    m_values->UpdateButtons();
 }
 
 void IntEnumDlg::OnValueEdited()
@@ -297,19 +321,18 @@ void IntEnumDlg::OnEdit()
     }
 }
 
-void IntEnumDlg::OnDelete()
+void IntEnumDlg::DeletePair(int row)
 {
-    const int row = SelectedRow();
-    if (row >= 0) {
+    {
         const QSignalBlocker blocker(m_list);
         m_list->removeRow(row);
         m_list->clearSelection();
-        ClearInputs();
-        if (m_list->rowCount() == 0) {
-            m_keywordComment->setEnabled(false);
-            m_strKeywordCommentBefore.clear();
-            m_strKeywordCommentBehind.clear();
-        }
+    }
+    ClearInputs();
+    if (m_list->rowCount() == 0) {
+        m_keywordComment->setEnabled(false);
+        m_strKeywordCommentBefore.clear();
+        m_strKeywordCommentBehind.clear();
     }
     NoRowMode();
 }

@@ -2,7 +2,9 @@
 // The editor of the translated enumeration of a parameter: pairs of a value and its STRINGI in
 // a list sorted by value, the values offered from the parameter's own enumeration, each string
 // edited in the STRINGI editor beside the parameter's string of that value. The translation
-// changes only on OK, which rebuilds its enumeration from the list.
+// changes only on OK, which rebuilds its enumeration from the list. The pairs are a list of
+// values of the form kit (app/forms/ValueList.h): Enter in the value inserts the pair, and a pair
+// typed and not inserted is asked about on OK.
 
 #include "app/TarnoDialog.h"
 #include "sections/params/ParamPairList.h"
@@ -16,6 +18,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class ValueList;
 struct IntlEnumeration;
 
 class IntEnumDlg : public TarnoDialog {
@@ -46,8 +49,6 @@ public:
     const ParamPairList* m_pParamEnumeration = nullptr;
 
     // The buttons and the list, as the user works them.
-    void OnInsert();
-    void OnDelete();
     void OnClearAll();
     void OnEdit();
     void OnSelectionChanged();
@@ -64,6 +65,9 @@ private:
     std::string Cell(int row, int column) const;
     void SetCell(int row, int column, const std::string& text);
     void ClearInputs();
+    // The pair the inputs hold, inserted (or the string of its value replaced): its row.
+    int InsertPair();
+    void DeletePair(int row);
     void NoRowMode();
     void OnValueEdited();
     void EditKeywordComments();
@@ -78,6 +82,7 @@ private:
     QPushButton* m_keywordComment = nullptr;
     QPushButton* m_pairComment = nullptr;
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
     std::string m_strKeywordCommentBefore;
     std::string m_strKeywordCommentBehind;
     // The row whose value and string the inputs show; -1 while they prepare a new pair.

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/ValueList.h"
 #include "sections/intl/StringiChoices.h"
 
 #include <QComboBox>
@@ -118,7 +119,11 @@ QHBoxLayout* OkCancelRow(TarnoDialog& dialog)
 {
     QPushButton* ok = dialog.MakeButton(QStringLiteral("OK"), IDOK);
     QPushButton* cancel = dialog.MakeButton(QStringLiteral("Cancel"), IDCANCEL);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &TarnoDialog::accept);
+    // A value typed into a list of the dialog and not added is asked about first.
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog] {
+        if (ValueList::ResolveAllTyped(dialog))
+            dialog.accept();
+    });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &TarnoDialog::reject);
     auto* row = new QHBoxLayout;
     row->addStretch();

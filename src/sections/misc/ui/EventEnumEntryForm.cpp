@@ -5,6 +5,7 @@
 #include "app/Cp1252Text.h"
 #include "app/FormFactory.h"
 #include "app/FormTextHelpers.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -87,12 +88,6 @@ EventEnumEntryForm::EventEnumEntryForm(CTARNODoc& doc, FormServices* services, Q
     stringButtons->addWidget(Named(new QPushButton(QStringLiteral("Edit"), page), kEditStringId));
     stringButtons->addStretch();
     editor->addLayout(stringButtons, 3, 2);
-    auto* insert = Named(new QPushButton(QStringLiteral("Insert"), page), kInsertId);
-    insert->setDefault(true);
-    editor->addWidget(insert, 1, 3);
-    editor->setColumnStretch(0, 1);
-    editor->setColumnStretch(1, 1);
-
     m_list = Named(new QTableWidget(0, 3, page), kListId);
     m_list->setHorizontalHeaderLabels(
         {QStringLiteral("Event Code"), QStringLiteral("Additional Code"), QStringLiteral("Associated String")});
@@ -100,22 +95,46 @@ EventEnumEntryForm::EventEnumEntryForm(CTARNODoc& doc, FormServices* services, Q
     m_list->horizontalHeader()->resizeSection(1, 110);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumHeight(140);
+
+    // The rows follow their codes: no order of the user's. A row of empty codes is a row too.
+    auto* code = Control<QLineEdit>(kCodeId);
+    auto* additional = Control<QLineEdit>(kAdditionalCodeId);
+    ValueListHooks hooks;
+    hooks.input = [this, code, additional] {
+        if (SelectedRow())
+            return ValueInput{};
+        const bool typedCode = !Trim(FromUi(code->text())).empty();
+        if (typedCode)
+            return ValueInput::Complete();
+        if (!Trim(FromUi(additional->text())).empty() || !m_string->toPlainText().trimmed().isEmpty())
+            return ValueInput::Incomplete("Event Code", code);
+        return ValueInput{};
+    };
+    hooks.canAdd = [this] { return EditedItem() && !SelectedRow(); };
+    hooks.emptyAdds = true;
+    hooks.add = [this](int) { return InsertTypedRow(); };
+    hooks.clearInput = [this] { ClearTypedRow(); };
+    hooks.remove = [this](int row) { DeleteRow(row); };
+    hooks.refill = [this] { FillRows(); };
+    m_values = new ValueList(GetHost(), m_list, {code, additional, m_string},
+                             {.insert = kInsertId, .remove = kDeleteId}, std::move(hooks));
+    editor->addWidget(m_values->InsertButton(), 1, 3);
+    editor->setColumnStretch(0, 1);
+    editor->setColumnStretch(1, 1);
     auto* codes = new QGridLayout;
     codes->addWidget(new QLabel(QStringLiteral("Code List"), page), 0, 0);
     codes->addWidget(m_list, 1, 0);
-    codes->addWidget(Named(new QPushButton(QStringLiteral("Delete"), page), kDeleteId), 1, 1, Qt::AlignTop);
+    codes->addLayout(m_values->RowButtons(), 1, 1);
+    m_values->SetTabOrder({code, additional, codeComment, m_values->InsertButton(), m_string, stringComment,
+                           Control<QPushButton>(kEditStringId)});
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(grid);
     layout->addLayout(editor);
     layout->addLayout(codes, 1);
 
-    OnClick(kInsertId, "EventEnumEntryForm::OnInsert", [this] { OnInsert(); });
-    OnClick(kDeleteId, "EventEnumEntryForm::OnDeleteRow", [this] { OnDeleteRow(); });
     OnClick(kEditStringId, "EventEnumEntryForm::OnEditString", [this] { OnEditString(); });
     OnClick(kDecodeId, "EventEnumEntryForm::OnCreateDecodeRef", [this] { OnCreateDecodeRef(); });
     OnClick(kCodeCommentId, "EventEnumEntryForm::OnCodeComment", [this] { EditCodeComments(false); });
@@ -191,9 +210,7 @@ void EventEnumEntryForm::ShowRow(const EventCodeRow* row)
     const QString text = row ? LinesToUi(row->stringText) : QString();
     if (m_string->toPlainText() != text)
         m_string->setPlainText(text);
-    const bool entry = EditedItem() != nullptr;
-    Control<QPushButton>(kInsertId)->setEnabled(entry && !row);
-    Control<QPushButton>(kDeleteId)->setEnabled(row != nullptr);
+    m_values->UpdateButtons();
 }
 
 void EventEnumEntryForm::OnRowSelected()
@@ -276,45 +293,49 @@ void EventEnumEntryForm::OnStringEdited()
     NoteEdit();
 }
 
-void EventEnumEntryForm::OnInsert()
+int EventEnumEntryForm::InsertTypedRow()
 {
     EventEntry* entry = EditedItem();
     if (!entry || SelectedRow())
-        return;
+        return -1;
     std::unique_ptr<EDSSTRINGIData> value = ParseSTRINGIText(LinesFromUi(m_string->toPlainText()), GetHost());
     if (!value)
-        return;
+        return -1;
     EventCodeRow row;
     row.code = EventEntryEditing::CodeText(TypedCode(Control<QLineEdit>(kCodeId)), true);
     row.additionalCode = EventEntryEditing::CodeText(TypedCode(Control<QLineEdit>(kAdditionalCodeId)), true);
     row.codeComments = m_pendingCodeComments;
     row.stringComments = m_pendingStringComments;
     EventEntryEditing::SetRowString(row, std::move(value));
+    const EDSSTRINGIData* inserted = row.value.get();
     entry->m_rows.push_back(std::move(row));
     EventEntryEditing::SortCodeRows(*entry);
     NoteEdit();
+    for (size_t k = 0; k < entry->m_rows.size(); ++k)
+        if (entry->m_rows[k].value.get() == inserted)
+            return static_cast<int>(k);
+    return 0;
+}
+
+void EventEnumEntryForm::ClearTypedRow()
+{
     m_pendingCodeComments = {};
     m_pendingStringComments = {};
     Control<QLineEdit>(kCodeId)->clear();
     Control<QLineEdit>(kAdditionalCodeId)->clear();
-    {
-        const QSignalBlocker quiet(m_string);
-        m_string->clear();
-    }
-    FillRows();
-    Control<QLineEdit>(kCodeId)->setFocus();
+    const QSignalBlocker quiet(m_string);
+    m_string->clear();
 }
 
-void EventEnumEntryForm::OnDeleteRow()
+void EventEnumEntryForm::DeleteRow(int shown)
 {
     EventEntry* entry = EditedItem();
-    EventCodeRow* row = SelectedRow();
+    EventCodeRow* row = RowOfCell(m_list, shown);
     if (!entry || !row)
         return;
     m_stringTyped = false;
     entry->m_rows.erase(entry->m_rows.begin() + (row - entry->m_rows.data()));
     NoteEdit();
-    FillRows();
 }
 
 void EventEnumEntryForm::OnEditString()

@@ -1,15 +1,18 @@
 #pragma once
 // The form of an EventN of [EventEnum]: its Object Reference (as text or through the path
 // editor, logical segments only) and its code rows. With no row selected the three edits build
-// the next row, which Insert adds; a selected row is edited in place: its codes at once (the
-// rows then follow their codes), its Associated String when the row is left, the form is left
-// or the document saved. A typed string that does not read keeps the row as it was.
+// the next row, which Insert (or Enter in a code) adds; a selected row is edited in place: its
+// codes at once (the rows then follow their codes), its Associated String when the row is left,
+// the form is left or the document saved. A typed string that does not read keeps the row as it
+// was. The rows are a list of values of the form kit (app/forms/ValueList.h): a row typed and not
+// inserted is asked about when the form is left.
 
 #include "app/forms/TypedForm.h"
 #include "sections/misc/EventEntry.h"
 
 class QPlainTextEdit;
 class QTableWidget;
+class ValueList;
 
 class EventEnumEntryForm : public TypedForm<EventEntry> {
     Q_OBJECT
@@ -32,8 +35,6 @@ public:
     EventEnumEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // The commands, as the buttons run them.
-    void OnInsert();
-    void OnDeleteRow();
     void OnEditString();
     void OnCreateDecodeRef();
 
@@ -50,6 +51,11 @@ private:
     // The mode follows the selection: a row's values in the edits, or empty edits.
     void OnRowSelected();
     void ShowRow(const EventCodeRow* row);
+    // The row the edits build, inserted: its place in the list, or -1 when its string does
+    // not read (the reading told why).
+    int InsertTypedRow();
+    void DeleteRow(int shown);
+    void ClearTypedRow();
     void OnCodeEdited(bool additional);
     void OnStringEdited();
     // Reads the typed Associated String into the selected row; false when it does not read.
@@ -57,6 +63,7 @@ private:
     void EditCodeComments(bool string);
 
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
     QPlainTextEdit* m_string = nullptr;
     // The row the edits show (its value names it across a sort), and whether its string was typed.
     const EDSSTRINGIData* m_shownRow = nullptr;

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +218,81 @@ TEST(AuxSTRINGIDlgTest, AFormsSTRINGIFieldOpensTheEditor)
     EXPECT_TRUE(form.EditSTRINGI(&value, "Parameter Name", "", 0));
     EXPECT_EQ(value.GetLangField13(1), "b");
     EXPECT_TRUE(eds.doc->IsModified());
+}
+
+// Enter in the inputs adds the language and never presses OK; a language typed and not added
+// is asked about on OK (Yes adds it); Move Down changes the order of the languages.
+TEST(AuxSTRINGIDlgTest, EnterAddsATypedLanguageIsAskedAboutOnOk)
+{
+    RecordingHost host;
+    EDSSTRINGIData value = Value({{"eng", "0xD0", "4", "a"}});
+    bool openAfterEnter = false;
+    Strings afterEnter, afterMove;
+    WhenModal([&](QWidget* modal) {
+        Type(modal, D::kLanguageId, "deu");
+        Type(modal, D::kStringId, "b");
+        QTest::keyClick(Find(modal, D::kStringId), Qt::Key_Return);
+        Type(modal, D::kLanguageId, "ita");
+        QTest::keyClick(Find(modal, D::kLanguageId), Qt::Key_Return);
+        openAfterEnter = modal->isVisible() && static_cast<QDialog*>(modal)->result() == 0;
+        afterEnter = Rows(modal);
+        SelectRow(modal, D::kListId, 0);
+        Click(modal, D::kMoveDownId);
+        afterMove = Rows(modal);
+        Click(modal, IDCANCEL);
+    });
+    EXPECT_FALSE(D::Edit(host, nullptr, value, "Edit Name", "", false));
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(afterEnter, (Strings{"eng|0xD0|4|a", "deu|0xD0|4|b", "ita|0xD0|4|"}));
+    EXPECT_EQ(afterMove, (Strings{"deu|0xD0|4|b", "eng|0xD0|4|a", "ita|0xD0|4|"}));
+    EXPECT_TRUE(host.boxes.empty());
+
+    struct Case {
+        int answer;
+        int languages;
+        bool ok;
+    };
+    for (const Case& c : {Case{IDYES, 2, true}, Case{IDNO, 1, true}, Case{IDCANCEL, 1, false}}) {
+        host.boxes.clear();
+        host.answers = {c.answer};
+        EDSSTRINGIData edited = value;
+        WhenModal([](QWidget* modal) {
+            Type(modal, D::kLanguageId, "fra");
+            Click(modal, IDOK);
+            // Cancel of the question leaves the dialog open, with the language typed.
+            if (modal->isVisible()) {
+                EXPECT_EQ(Text(modal, D::kLanguageId), "fra");
+                Click(modal, IDCANCEL);
+            }
+        });
+        EXPECT_EQ(D::Edit(host, nullptr, edited, "Edit Name", "", false), c.ok) << c.answer;
+        EXPECT_EQ(host.BoxTexts(), Strings{"Add the value you typed?"}) << c.answer;
+        EXPECT_EQ(edited.GetLanguageCount(), c.languages) << c.answer;
+    }
+}
+
+// Tab follows the reading order: each input with its Comment, Add, the list and its buttons,
+// then OK and Cancel.
+TEST(AuxSTRINGIDlgTest, TabFollowsTheReadingOrder)
+{
+    RecordingHost host;
+    EDSSTRINGIData value = Value({{"eng", "0xD0", "4", "a"}, {"deu", "0xD0", "4", "b"}});
+    std::vector<QString> visited;
+    WhenModal([&](QWidget* modal) {
+        SelectRow(modal, D::kListId, 1);
+        Find(modal, D::kCountCommentId)->setFocus();
+        for (int k = 0; k < 16; ++k) {
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+            visited.push_back(modal->focusWidget()->objectName());
+        }
+        Click(modal, IDCANCEL);
+    });
+    D::Edit(host, nullptr, value, "Edit Name", "", false);
+    std::vector<QString> expected;
+    for (int id : {D::kLanguageId, D::kLanguageCommentId, D::kStructureId, D::kStructureCommentId, D::kCharSetId,
+                   D::kCharSetCommentId, D::kStringId, D::kStringCommentId, D::kListId, D::kDeleteId, D::kMoveUpId,
+                   D::kGroupCommentId, IDOK, IDCANCEL})
+        expected.push_back(QString::number(id));
+    visited.resize(expected.size());
+    EXPECT_EQ(visited, expected);
 }

@@ -14,7 +14,9 @@
 #include "support/RecordingHost.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -271,4 +273,60 @@ TEST(IntlDialogsTest, TheEnumerationEditorListsEachStringOnOneLine)
     EXPECT_EQ(edited, (Strings{"eng: Default configuration | deu: Standard", "eng: two"}));
     ASSERT_EQ(enumeration.m_pairs.size(), 2u);
     EXPECT_EQ(enumeration.m_pairs[0].m_pString->GetLangField13(2), "Standard");
+}
+
+// The pairs are a list of values: Enter in the value inserts the pair (the dialog stays open);
+// a value typed without its string is named on OK, and Yes drops it.
+TEST(IntlDialogsTest, TheEnumerationEditorInsertsOnEnterAndAsksAboutAValueTypedOnOk)
+{
+    RecordingHost host;
+    IntlEnumeration enumeration = Enumeration({"1"});
+    const ParamPairList params;
+    D dialog(host);
+    dialog.m_pEnumeration = &enumeration;
+    dialog.m_strDataType = "3";
+    dialog.m_pParamEnumeration = &params;
+    Strings afterEnter;
+    bool openAfterEnter = false;
+    WhenModal([&](QWidget* modal) {
+        Find<QPlainTextEdit>(modal, D::kStringId)->setPlainText(QStringLiteral("{\n1,\n{\"eng\",0xD0,4,\"two\"}\n}"));
+        Type(modal, D::kValueId, "2");
+        QTest::keyClick(Find(modal, D::kValueId), Qt::Key_Return);
+        openAfterEnter = modal->isVisible();
+        afterEnter = Column(modal, D::kListId, D::kValueColumn);
+        Type(modal, D::kValueId, "3");
+        host.answers = {IDYES};
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(afterEnter, (Strings{"1", "2"}));
+    EXPECT_EQ(host.BoxTexts(),
+              Strings{"The value you typed has no Internationalized String and cannot be added.\nDrop it?"});
+    ASSERT_EQ(enumeration.m_pairs.size(), 2u);
+    EXPECT_EQ(enumeration.m_pairs[1].m_pString->GetLangField13(1), "two");
+}
+
+// The additional languages are a list of values: Enter in their inputs adds the language, and
+// one chosen and not added is asked about on OK (Yes adds it).
+TEST(IntlDialogsTest, TheAddDialogAddsOnEnterAndAsksAboutALanguageChosenOnOk)
+{
+    OpenedEds eds(kMinimalEds);
+    ASSERT_TRUE(eds.doc);
+    eds.host.boxes.clear();
+    std::vector<std::string> languages;
+    Strings rows;
+    WhenModal([&](QWidget* modal) {
+        Click(modal, A::kFilledId);
+        Choose(modal, A::kStandardLanguageId, "eng - English");
+        Choose(modal, A::kLanguageId, "deu - German");
+        QTest::keyClick(Find(modal, A::kLanguageId), Qt::Key_Return);
+        rows = Column(modal, A::kListId, 0);
+        Choose(modal, A::kLanguageId, "fra - French");
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(A::Ask(nullptr, eds.host, *eds.doc, languages), IDOK);
+    EXPECT_EQ(rows, Strings{"deu"});
+    EXPECT_EQ(eds.host.BoxTexts(), Strings{"Add the value you typed?"});
+    EXPECT_EQ(languages, (Strings{"eng", "0xD0", "4", "deu", "0xD0", "4", "fra", "0xD0", "4"}));
 }

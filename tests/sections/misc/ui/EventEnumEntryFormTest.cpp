@@ -5,8 +5,11 @@
 #include "sections/misc/ui/MiscFormFixture.h"
 
 #include "app/FormFactory.h"
+#include "document/EditHistory.h"
 #include "sections/misc/EventEntry.h"
 #include "sections/misc/ui/EventEnumEntryForm.h"
+
+#include <QTest>
 
 using namespace FormDriver;
 using F = EventEnumEntryForm;
@@ -127,6 +130,45 @@ TEST_F(EventEnumEntryFormTest, InsertedRowsTakeTheirCodesAndTheirOrder)
     Click(form, F::kDeleteId);
     EXPECT_EQ(script.seen.size(), seen);
     EXPECT_FALSE(Enabled(form, F::kDeleteId));
+}
+
+// Enter in a code inserts the row as Insert does, one step of the history; a row typed and not
+// inserted is asked about when another item is chosen (Cancel stays, Yes inserts), and one
+// that lacks its Event Code is named.
+TEST_F(EventEnumEntryFormTest, ATypedRowIsInsertedByEnterOrAskedAboutOnLeaving)
+{
+    F* form = OpenEvent("Event2");
+    ASSERT_NE(form, nullptr);
+    Type(form, F::kCodeId, "0x30");
+    QTest::keyClick(Find(form, F::kCodeId), Qt::Key_Return);
+    EXPECT_EQ(Codes(), (Strings{"0x00000030/"}));
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Insert");
+    Doc()->History().Undo();
+    EXPECT_EQ(Codes(), Strings{});
+    Doc()->History().Redo();
+
+    Type(form, F::kCodeId, "0x40");
+    script.ThenBox(QMessageBox::Cancel);
+    ShowForm<F>(EntryOf(kSectionKindEventEnum, "Event1"));
+    EXPECT_EQ(m_frame->GetFormItem(), m_event);
+    EXPECT_EQ(Text(form, F::kCodeId), "0x40");
+    script.ThenBox(QMessageBox::Yes);
+    ShowForm<F>(EntryOf(kSectionKindEventEnum, "Event1"));
+    EXPECT_EQ(Codes(), (Strings{"0x00000030/", "0x00000040/"}));
+    EXPECT_NE(m_frame->GetFormItem(), m_event);
+
+    form = ShowForm<F>(m_event);
+    Type(form, F::kAdditionalCodeId, "1");
+    script.ThenBox(QMessageBox::No);
+    ShowForm<F>(EntryOf(kSectionKindEventEnum, "Event1"));
+    EXPECT_EQ(m_frame->GetFormItem(), m_event);
+    script.ThenBox(QMessageBox::Yes);
+    ShowForm<F>(EntryOf(kSectionKindEventEnum, "Event1"));
+    EXPECT_EQ(Codes(), (Strings{"0x00000030/", "0x00000040/"}));
+    const Strings asked(script.seen.end() - 4, script.seen.end());
+    EXPECT_EQ(asked, (Strings{"TARNO|Add the value you typed?", "TARNO|Add the value you typed?",
+                              "TARNO|The value you typed has no Event Code and cannot be added.\nDrop it?",
+                              "TARNO|The value you typed has no Event Code and cannot be added.\nDrop it?"}));
 }
 
 TEST_F(EventEnumEntryFormTest, ATypedAssociatedStringReachesItsRow)

@@ -5,6 +5,9 @@
 
 #include "model/EDSComplexDataFieldSets.h"
 #include "sections/ethernetip/TimeSyncClassSection.h"
+#include "sections/ethernetip/ui/AdditionalTimeSync.h"
+#include "support/ChangedLines.h"
+#include "app/ModalDriver.h"
 #include "sections/forms/RecordingFormServices.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/IngressEgressSection.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace FormDriver;
 
@@ -394,6 +398,45 @@ TEST_F(ObjectClassFormTest, ATimeSyncPathTypedAndAddedIsAnEditTheCloseQuestionKn
     frame->parentWidget()->close();
     Settle();
     EXPECT_EQ(script.seen, (std::vector<std::string>{"TARNO|Save changes to classes.eds ?"}));
+}
+
+// The paths are a list of values: Enter in the path adds it and leaves the dialog open, Move
+// Down reorders the keyword's paths, and a path typed and not added is asked about on OK. The
+// saved file changes in the keyword's line alone.
+TEST_F(ObjectClassFormTest, ATimeSyncPathTypedIsAddedByEnterAndAskedAboutOnOk)
+{
+    CChildFrame* frame = OpenSections("[Time Sync Class]\n        Revision = 1;\n"
+                                      "        AssociatedInterfaceObjects = \"20 F6 24 01\";\n\n");
+    ASSERT_NE(frame, nullptr);
+    const std::string before = Written(frame);
+    auto* form = ShowClass(frame, 84);
+    ASSERT_NE(form, nullptr);
+    bool openAfterEnter = false;
+    std::vector<std::string> afterEnter, afterMove;
+    ModalDriver::SeenBox asked;
+    script.Then([&](QWidget* dialog) {
+        Type(dialog, AdditionalTimeSync::kPathId, "20 F6 24 03");
+        QTest::keyClick(Find(dialog, AdditionalTimeSync::kPathId), Qt::Key_Return);
+        openAfterEnter = dialog->isVisible() && static_cast<QDialog*>(dialog)->result() == 0;
+        afterEnter = Column(dialog, AdditionalTimeSync::kListId, 1);
+        SelectRow(dialog, AdditionalTimeSync::kListId, 0);
+        Click(dialog, AdditionalTimeSync::kMoveDownId);
+        afterMove = Column(dialog, AdditionalTimeSync::kListId, 1);
+        Type(dialog, AdditionalTimeSync::kPathId, "20 F6 24 05");
+        // The question opens inside this answer: a driver of its own answers it.
+        ModalDriver::AnswerBox(QMessageBox::Yes, &asked);
+        Click(dialog, IDOK);
+    });
+    Click(form, ObjectClassForm::kAdditionalEntryId);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(afterEnter, (std::vector<std::string>{"20 F6 24 01", "20 F6 24 03"}));
+    EXPECT_EQ(afterMove, (std::vector<std::string>{"20 F6 24 03", "20 F6 24 01"}));
+    EXPECT_EQ(asked.text, QStringLiteral("Add the value you typed?"));
+    auto* timeSync = static_cast<TimeSyncClassSection*>(SectionOf(frame, 84));
+    EXPECT_EQ(timeSync->m_associatedInterfaceObjects,
+              (std::vector<std::string>{"20 F6 24 03", "20 F6 24 01", "20 F6 24 05"}));
+    EXPECT_EQ(ChangedLines(before, Written(frame)),
+              (std::vector<std::string>{"                {\"20 F6 24 03\",\"20 F6 24 01\",\"20 F6 24 05\"};"}));
 }
 
 // The attribute, service and service description lists show several rows in a form that

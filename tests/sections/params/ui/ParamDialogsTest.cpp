@@ -7,6 +7,7 @@
 #include "sections/params/ui/PairListTable.h"
 #include "sections/params/ui/RangesDlg.h"
 
+#include "app/forms/ValueList.h"
 #include "document/DocumentHost.h"
 #include "sections/params/DataTypeCode.h"
 #include "support/FormDriver.h"
@@ -473,5 +474,61 @@ TEST(ParamDialogsTest, TheKeyboardStaysWhereThePairsAreTyped)
         EXPECT_EQ(selectedAfterTab, 0) << c.name;
         EXPECT_TRUE(deletedToEdit) << c.name;
         EXPECT_EQ(rowsLeft, 1u) << c.name;
+    }
+}
+
+// The pair lists are lists of the form kit's rows: one text line a row, and a string cut by
+// its column shows whole as the cell's tool tip.
+TEST(ParamDialogsTest, ThePairListShowsOneLineRowsAndTheCutTextAsToolTip)
+{
+    ParamPairList list = Pairs({{"1", std::string(120, 's')}, {"2", "two"}});
+    EnumDlg dialog;
+    dialog.m_pEnumList = &list;
+    dialog.m_strDataType = "7";
+    dialog.m_strCaption = "[Param] Entry - Enum1";
+    int rowHeight = 0, oneLine = 0;
+    QString cutTip, wholeTip;
+    RunDialog(dialog, [&](QWidget* modal) {
+        auto* rows = Find<QTableWidget>(modal, EnumDlg::kListId);
+        rowHeight = rows->rowHeight(1);
+        oneLine = ValueList::OneLineRowHeight(rows);
+        cutTip = ValueList::CutTextTip(rows, rows->model()->index(0, 1));
+        wholeTip = ValueList::CutTextTip(rows, rows->model()->index(1, 1));
+    }, IDCANCEL);
+    EXPECT_EQ(rowHeight, oneLine);
+    EXPECT_EQ(cutTip, QString(120, QLatin1Char('s')));
+    EXPECT_EQ(wholeTip, QString());
+}
+
+// A click on OK with a pair typed and not inserted asks first (Enter on OK inserts it, as
+// above): Yes inserts it and closes, Cancel stays with the pair typed.
+TEST(ParamDialogsTest, AClickOnOkAsksAboutAPairTypedAndNotInserted)
+{
+    struct Case {
+        int answer;
+        bool closed;
+        ParamPairList stored;
+    };
+    for (const Case& c : {Case{IDYES, true, Pairs({{"1", "5"}, {"7", "9"}})}, Case{IDNO, true, Pairs({{"1", "5"}})},
+                          Case{IDCANCEL, false, Pairs({{"1", "5"}})}}) {
+        RecordingHost host;
+        ParamPairList ranges = Pairs({{"1", "5"}});
+        RangesDlg dialog(host);
+        dialog.m_pRangesList = &ranges;
+        dialog.m_strDataType = "8";
+        host.answers = {c.answer};
+        std::string left;
+        bool closed = false;
+        RunDialog(dialog, [&](QWidget* modal) {
+            Type(modal, RangesDlg::kMinimumId, "7");
+            Type(modal, RangesDlg::kMaximumId, "9");
+            Click(modal, IDOK);
+            closed = !modal->isVisible();
+            left = Text(modal, RangesDlg::kMinimumId);
+        }, IDCANCEL);
+        EXPECT_EQ(host.BoxTexts(), Strings{"Add the value you typed?"}) << c.answer;
+        EXPECT_EQ(closed, c.closed) << c.answer;
+        EXPECT_EQ(ranges, c.stored) << c.answer;
+        EXPECT_EQ(left, c.answer == IDCANCEL ? "7" : "") << c.answer;
     }
 }
