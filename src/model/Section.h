@@ -103,6 +103,10 @@ public:
     // nothing to say of them. Add Section calls it when it has made the section, and a save
     // once it has written the file; nothing for a section without such values.
     virtual void TakeValuesAddedOnSave() {}
+    // Add Section made the section: the values the check requires, where empty, start at the
+    // defaults of the section's class, else at the smallest values the check accepts, so that
+    // the section as made passes the check. Nothing for a section without such values.
+    virtual void FillRequiredValues() {}
     // [Device] answers the VendCode of its device, the vendor id of the document's default
     // keywords and section names; 0 when it holds no device, and for every other section.
     virtual int GetVendorCode() const { return 0; }
