@@ -148,6 +148,7 @@ void CTARNOApp::LoadSettings(QSettings& settings)
     m_settings.toolTips = ReadInt(settings, "ToolTips", 0);
     m_settings.optionExpertMode = ReadFlag(settings, "Option_ExpertMode", 0);
     m_settings.optionDispDescNames = ReadFlag(settings, "Option_DispDescNames", 1);
+    m_settings.optionSetModDate = ReadFlag(settings, "Option_SetModDate", 0);
     m_nRecoveryInterval = std::max(0, ReadInt(settings, "RecoveryInterval", kDefaultRecoveryInterval));
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
@@ -163,6 +164,7 @@ void CTARNOApp::SaveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("ToolTips"), m_settings.toolTips);
     settings.setValue(QStringLiteral("Option_ExpertMode"), m_settings.optionExpertMode != 0 ? 1 : 0);
     settings.setValue(QStringLiteral("Option_DispDescNames"), m_settings.optionDispDescNames != 0 ? 1 : 0);
+    settings.setValue(QStringLiteral("Option_SetModDate"), m_settings.optionSetModDate != 0 ? 1 : 0);
     settings.setValue(QStringLiteral("RecoveryInterval"), m_nRecoveryInterval);
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
@@ -461,6 +463,7 @@ void CTARNOApp::OnOptions()
     AuxNewOptionsDlg dialog(m_pMainFrame.get());
     dialog.m_bExpertMode = m_settings.optionExpertMode;
     dialog.m_bDispDescNames = m_settings.optionDispDescNames;
+    dialog.m_bSetModDate = m_settings.optionSetModDate;
     dialog.m_nRecoveryInterval = m_nRecoveryInterval;
     if (dialog.DoModal() != IDOK)
         return;
@@ -468,6 +471,7 @@ void CTARNOApp::OnOptions()
     bool intervalChanged = dialog.m_nRecoveryInterval != m_nRecoveryInterval;
     m_settings.optionExpertMode = dialog.m_bExpertMode;
     m_settings.optionDispDescNames = dialog.m_bDispDescNames;
+    m_settings.optionSetModDate = dialog.m_bSetModDate;
     m_nRecoveryInterval = dialog.m_nRecoveryInterval;
     if (namesChanged && m_pDocumentCommands)
         m_pDocumentCommands->OnDisplayNamesChanged();

@@ -121,6 +121,7 @@ Section* ItemCommands::OnAddSection()
     // add.
     if (section->AddDefaultEntries())
         InsertEntryItems(*section);
+    section->FillRequiredValues();
     section->TakeValuesAddedOnSave();
     if (section->AddPublicEntries(m_doc))
         InsertEntryItems(*section);

@@ -64,6 +64,8 @@ TEST_F(CTARNOAppTest, FirstRunDefaults)
     EXPECT_EQ(app.m_settings.toolTips, 0);
     EXPECT_EQ(app.m_settings.optionExpertMode, 0);
     EXPECT_EQ(app.m_settings.optionDispDescNames, 1);
+    // ModDate and ModTime are the user's to fill in unless asked.
+    EXPECT_EQ(app.m_settings.optionSetModDate, 0);
     EXPECT_EQ(app.m_nSaveErrorCount, 0);
 }
 
@@ -73,6 +75,7 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
         QSettings settings(SettingsPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Settings/Option_DispDescNames"), 5);
         settings.setValue(QStringLiteral("Settings/Option_ExpertMode"), 7);
+        settings.setValue(QStringLiteral("Settings/Option_SetModDate"), 2);
         settings.setValue(QStringLiteral("Settings/ExpertMode"), 5);
         settings.setValue(QStringLiteral("Settings/ErrorCheck"), QStringLiteral("not a number"));
         settings.setValue(QStringLiteral("Statistics/SaveError"), 3);
@@ -82,6 +85,7 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
     ASSERT_TRUE(app.InitInstance({QStringLiteral("tarno")}));
     EXPECT_EQ(app.m_settings.optionDispDescNames, 1);
     EXPECT_EQ(app.m_settings.optionExpertMode, 1);
+    EXPECT_EQ(app.m_settings.optionSetModDate, 1);
     EXPECT_EQ(app.m_settings.expertMode, 5);
     EXPECT_EQ(app.m_settings.errorCheck, 0);
     EXPECT_EQ(app.m_nSaveErrorCount, 3);
@@ -103,6 +107,7 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
     QSettings settings(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_DispDescNames")).toInt(), 1);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_ExpertMode")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_SetModDate")).toInt(), 1);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ExpertMode")).toInt(), 5);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ErrorCheck")).toInt(), 0);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ToolTips")).toInt(), 0);

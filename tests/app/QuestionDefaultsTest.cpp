@@ -41,6 +41,8 @@ const Question kQuestions[] = {
     {"src/app/forms/ValueList.cpp", "The value you typed has no ", 2},
     {"src/document/CTARNODocSave.cpp", "kChangedOnDiskQuestion", 2},
     {"src/document/CTARNODocSave.cpp", "Save changes to ", 1},
+    // Yes fills in empty fields: nothing is lost.
+    {"src/document/CTARNODocSave.cpp", "kFillModificationQuestion", 1},
     {"src/document/ItemCommands.cpp", "Are you sure you want to delete this section?", 2},
     {"src/document/ItemCommands.cpp", "Are you sure you want to delete this entry?", 2},
     {"src/document/ItemCommands.cpp", "WARNING: ", 2},
