@@ -1,8 +1,8 @@
 #pragma once
 // The "Additional Entry" dialog of [Time Sync Class]: the AssociatedInterfaceObjects paths in a
 // list, a path typed (or built in the path editor) added, the selected one deleted, and the
-// keyword's comments. It edits the section in place: what was done stays, whichever button
-// closes the dialog, and m_bChanged tells the caller that the document was changed.
+// keyword's comments. It edits the section in place: m_bChanged tells the caller that the
+// document was changed, and the caller puts everything back on Cancel and Escape.
 
 #include "app/TarnoDialog.h"
 
