@@ -12,6 +12,7 @@
 #include "support/ChangedLines.h"
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
+#include "model/QuestionDefault.h"
 #include "model/ServiceDescription.h"
 #include "sections/connection/SafetyConnections.h"
 #include "sections/params/ParamEntry.h"
