@@ -372,13 +372,12 @@ void CGenericForm::RunInStep(const std::string& label, const std::function<void(
     ResetBaseline();
 }
 
-int CGenericForm::RunEditingDialog(TarnoDialog& dialog)
+int CGenericForm::RunEditingDialog(TarnoDialog& dialog, EDSItem* edited)
 {
     EditStep step(*m_pDocument, StepLabelOf(nullptr));
-    if (m_pItem)
-        step.Touch(*m_pItem);
-    if (m_pHintItem)
-        step.Touch(*m_pHintItem);
+    for (EDSItem* item : {m_pItem, m_pHintItem, edited})
+        if (item)
+            step.Touch(*item);
     const int result = dialog.DoModal();
     if (result == IDOK) {
         step.Commit();
@@ -738,9 +737,60 @@ void CGenericForm::RowMarked(const FieldRowSet::Row& row)
     auto* mark = qobject_cast<QAbstractButton*>(row.markBox);
     if (!m_pItem || !mark)
         return;
-    if (row.setMarked)
-        row.setMarked(*m_pItem, mark->isChecked());
-    AfterRowEdit(row.mark.id);
+    EDSItem& item = *m_pItem;
+    const bool on = mark->isChecked();
+    std::function<std::string()> getText;
+    std::function<void(const std::string&)> setText;
+    if (row.getText && row.setText) {
+        getText = [&] { return row.getText(item); };
+        setText = [&](const std::string& text) { row.setText(item, text); };
+    }
+    ChangeModuleMark(
+        row.mark.id, on,
+        [&] {
+            if (row.setMarked)
+                row.setMarked(item, on);
+            OnRowEdited(row.mark.id);
+        },
+        getText, setText);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::ChangeModuleMark(int markId, bool on, const std::function<void()>& change,
+                                    const std::function<std::string()>& getText,
+                                    const std::function<void(const std::string&)>& setText)
+{
+    EDSItem* item = m_pItem;
+    if (!item)
+        return;
+    std::unique_ptr<ItemState> before = item->SaveState();
+    std::optional<std::string> text;
+    if (getText)
+        text = getText();
+    change();
+    if (m_pItem != item)
+        return;
+    const auto key = std::make_pair(static_cast<const EDSItem*>(item), markId);
+    if (on) {
+        m_markTaken[key] = {std::move(before), item->SaveState(), std::move(text)};
+        return;
+    }
+    const auto found = m_markTaken.find(key);
+    if (found == m_markTaken.end())
+        return;
+    const MarkTaken taken = std::move(found->second);
+    m_markTaken.erase(found);
+    // The whole item goes back only when the mark was all that changed since: an edit made
+    // meanwhile stays, and the field alone gets its text back.
+    if (taken.after->Equals(*before))
+        item->RestoreState(*taken.before);
+    else if (taken.text && setText)
+        setText(*taken.text);
+    else
+        return;
+    ReloadControls();
+    UpdateItemInTree();
 }
 
 void CGenericForm::AfterRowEdit(int id)
@@ -826,6 +876,7 @@ void CGenericForm::OnItemDestroyed(EDSItem* item)
     if (!item)
         return;
     ForgetItem(item);
+    std::erase_if(m_markTaken, [item](const auto& taken) { return taken.first.first == item; });
     std::erase_if(m_pendingTouched, [item](const Touched& touched) { return touched.item == item; });
     if (m_pItem != item && m_pHintItem != item)
         return;
@@ -901,7 +952,8 @@ bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldNa
     if (!editor)
         return false;
     EDSSTRINGIData working = *value;
-    if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0))
+    // OK on the strings as they were is no edit.
+    if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0) || working == *value)
         return false;
     *value = std::move(working);
     NoteEdit();

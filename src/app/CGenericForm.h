@@ -156,8 +156,9 @@ public:
     // the edit typed so far became one. The edited item is touched first.
     void RunInStep(const std::string& label, const std::function<void(EditStep&)>& work);
     // Runs dialog, which edits the document while it is open: with OK what it changed is part
-    // of the act's step; with Cancel (or Escape) everything it changed goes back.
-    int RunEditingDialog(TarnoDialog& dialog);
+    // of the act's step; with Cancel (or Escape) everything it changed goes back: the values,
+    // the comments and the mark. The dialog edits the form's items, and edited when given.
+    int RunEditingDialog(TarnoDialog& dialog, EDSItem* edited = nullptr);
 
     // ---- Services of the forms ----
 
@@ -252,6 +253,13 @@ protected:
             GuardedCall(*host, operation, [&] { work(args...); });
         };
     }
+    // A Module mark ("insert Module") of the edited item is set (on) or cleared by change, which
+    // makes the item follow (setting it empties the field). Clearing a mark the form saw set puts
+    // back what setting it took: the item as it was before the mark, when nothing else changed
+    // since, else the field's text (through getText and setText, when the field has a text).
+    void ChangeModuleMark(int markId, bool on, const std::function<void()>& change,
+                          const std::function<std::string()>& getText = {},
+                          const std::function<void(const std::string&)>& setText = {});
     // Edits one pair of comments of the edited item in the comment editor, whose label names
     // the item. On OK the controls are stored first, then the comments are taken back and the
     // edit is noted. False on Cancel, or when the item went away meanwhile.
@@ -339,6 +347,14 @@ private:
         ChosenRows after;
     };
     std::map<size_t, StepChoices> m_stepChoices;
+    // What setting a Module mark took, by item and mark: the item's states before and after the
+    // mark was set, and the field's text before it.
+    struct MarkTaken {
+        std::unique_ptr<ItemState> before;
+        std::unique_ptr<ItemState> after;
+        std::optional<std::string> text;
+    };
+    std::map<std::pair<const EDSItem*, int>, MarkTaken> m_markTaken;
     // The controls disabled while the form shows no item.
     std::vector<QPointer<QWidget>> m_disabledWithoutItem;
 };
