@@ -3,6 +3,8 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
+#include "app/ModalDriver.h"
+
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/ServiceDescription.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
@@ -11,7 +13,9 @@
 #include "sections/objectclass/ui/ServiceDescriptionDlg.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QGroupBox>
+#include <QTableWidget>
 
 using namespace FormDriver;
 
@@ -113,6 +117,39 @@ TEST_F(ObjectClassDialogsTest, AnAttributeIdIsANumberOfThreeNotations)
                                     : Strings{"Service - Edit Associate Attribute IDs", refused, refused};
         EXPECT_EQ(script.seen, seen) << expert;
     }
+}
+
+// The ids are a list of values: Enter in the id edit adds the id and leaves the dialog open,
+// Move Up orders the ids with their comments, and an id typed and not added is asked about on OK.
+TEST_F(ObjectClassDialogsTest, AnIdTypedIsAddedByEnterOrderedAndAskedAboutOnOk)
+{
+    CChildFrame* frame = OpenSections("");
+    ASSERT_NE(frame, nullptr);
+    EDSComplexDataFieldSets set = Set({"0x0E", "1"});
+    bool openAfterEnter = false;
+    Strings afterEnter, afterMove;
+    ModalDriver::SeenBox asked;
+    EXPECT_EQ(RunAttributeIds(frame->GetDocument()->GetHost(), set,
+                              [&](QWidget* dialog) {
+                                  Type(dialog, AuxServiceAttributeID::kAttributeId, "7");
+                                  QTest::keyClick(Find(dialog, AuxServiceAttributeID::kAttributeId), Qt::Key_Return);
+                                  openAfterEnter = dialog->isVisible();
+                                  afterEnter = Column(dialog, AuxServiceAttributeID::kListId, 1);
+                                  SelectRow(dialog, AuxServiceAttributeID::kListId, 1);
+                                  Click(dialog, AuxServiceAttributeID::kMoveUpId);
+                                  afterMove = Column(dialog, AuxServiceAttributeID::kListId, 1);
+                                  Find<QTableWidget>(dialog, AuxServiceAttributeID::kListId)->clearSelection();
+                                  Type(dialog, AuxServiceAttributeID::kAttributeId, "9");
+                                  // The question opens inside this answer: a driver of its own answers it.
+                                  ModalDriver::AnswerBox(QMessageBox::Yes, &asked);
+                                  Click(dialog, IDOK);
+                              }),
+              IDOK);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(afterEnter, (Strings{"1", "7"}));
+    EXPECT_EQ(afterMove, (Strings{"7", "1"}));
+    EXPECT_EQ(asked.text, QStringLiteral("Add the value you typed?"));
+    EXPECT_EQ(set.Strings(), (Strings{"0x0E", "b1", "a1", "7", "", "", "1", "b2", "a2", "9", "", ""}));
 }
 
 TEST_F(ObjectClassDialogsTest, TheServiceDescriptionDialogOffersDataAndKeepsConfirmedFieldComments)
