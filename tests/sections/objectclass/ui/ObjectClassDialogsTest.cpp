@@ -246,4 +246,18 @@ TEST_F(ObjectClassDialogsTest, ARuleTakesItsCodesInHexadecimalAndItsRolesAsBits)
     EXPECT_EQ(Column(&dialog, AdditionalCIPSecurity::kListId, 1), (Strings{"0x4C"}));
     EXPECT_EQ(script.seen, (Strings{"Object Authorization Rule", "TARNO|Please enter a valid hexadecimal number",
                                    "Object Authorization Rule"}));
+
+    // The rules are written in the list's order, which Move Up sets; the Delete key deletes.
+    script.ThenEdit([](QWidget* detail) {
+        Type(detail, 2367, "2");
+        Type(detail, 1027, "0x4D");
+    });
+    Click(&dialog, AdditionalCIPSecurity::kAddId);
+    SelectRow(&dialog, AdditionalCIPSecurity::kListId, 1);
+    Click(&dialog, AdditionalCIPSecurity::kMoveUpId);
+    EXPECT_EQ(Column(&dialog, AdditionalCIPSecurity::kListId, 1), (Strings{"0x4D", "0x4C"}));
+    EXPECT_EQ(section->m_objectAuthorizations[0].m_strServiceCode, "0x4D");
+    QTest::keyClick(Find(&dialog, AdditionalCIPSecurity::kListId), Qt::Key_Delete);
+    ASSERT_EQ(section->m_objectAuthorizations.size(), 1u);
+    EXPECT_EQ(section->m_objectAuthorizations[0].m_strServiceCode, "0x4C");
 }
