@@ -3,8 +3,6 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
-#include "app/ModalDriver.h"
-
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/ServiceDescription.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
@@ -128,7 +126,6 @@ TEST_F(ObjectClassDialogsTest, AnIdTypedIsAddedByEnterOrderedAndAskedAboutOnOk)
     EDSComplexDataFieldSets set = Set({"0x0E", "1"});
     bool openAfterEnter = false;
     Strings afterEnter, afterMove;
-    ModalDriver::SeenBox asked;
     EXPECT_EQ(RunAttributeIds(frame->GetDocument()->GetHost(), set,
                               [&](QWidget* dialog) {
                                   Type(dialog, AuxServiceAttributeID::kAttributeId, "7");
@@ -140,15 +137,14 @@ TEST_F(ObjectClassDialogsTest, AnIdTypedIsAddedByEnterOrderedAndAskedAboutOnOk)
                                   afterMove = Column(dialog, AuxServiceAttributeID::kListId, 1);
                                   Find<QTableWidget>(dialog, AuxServiceAttributeID::kListId)->clearSelection();
                                   Type(dialog, AuxServiceAttributeID::kAttributeId, "9");
-                                  // The question opens inside this answer: a driver of its own answers it.
-                                  ModalDriver::AnswerBox(QMessageBox::Yes, &asked);
+                                  script.ThenBox(QMessageBox::Yes);
                                   Click(dialog, IDOK);
                               }),
               IDOK);
     EXPECT_TRUE(openAfterEnter);
     EXPECT_EQ(afterEnter, (Strings{"1", "7"}));
     EXPECT_EQ(afterMove, (Strings{"7", "1"}));
-    EXPECT_EQ(asked.text, QStringLiteral("Add the value you typed?"));
+    EXPECT_EQ(script.seen, (Strings{"Service - Edit Associate Attribute IDs", "TARNO|Add the value you typed?"}));
     EXPECT_EQ(set.Strings(), (Strings{"0x0E", "b1", "a1", "7", "", "", "1", "b2", "a2", "9", "", ""}));
 }
 
