@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -107,7 +108,8 @@ struct ObjectClassBlock::Group {
     ClassListKind kind = CLK_ClassAttributes;
     ListIds ids{};
     std::unique_ptr<FieldList> rows;
-    ValueList* values = nullptr;
+    // Guarded: the form may have taken the list down with the panel already.
+    QPointer<ValueList> values;
     QLineEdit* attribute = nullptr;
     QComboBox* code = nullptr;
     QPushButton* associate = nullptr;
@@ -156,7 +158,14 @@ ObjectClassBlock::ObjectClassBlock(CGenericForm& form, Hooks hooks) : QObject(&f
 {
 }
 
-ObjectClassBlock::~ObjectClassBlock() = default;
+ObjectClassBlock::~ObjectClassBlock()
+{
+    // The lists of values answer their lists' signals through hooks on the groups; the lists
+    // outlive the block (their models empty themselves as the form's children go): they go first.
+    for (const auto& group : m_groups)
+        if (group)
+            delete group->values.data();
+}
 
 void ObjectClassBlock::Guard(const char* operation, std::function<void()> work)
 {
@@ -202,10 +211,8 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
     ValueListHooks hooks;
     hooks.input = [this, g] { return Typed(*g) ? ValueInput::Complete() : ValueInput{}; };
     hooks.emptyAdds = true;
-    hooks.canAdd = [this, g] {
-        const std::optional<ClassList> list = ListOf(*g);
-        return list && list->present && g->rows->SelectedRow() < 0;
-    };
+    // A list switched off has its panel off; Add takes nothing then.
+    hooks.canAdd = [g] { return g->rows->SelectedRow() < 0; };
     hooks.add = [this, g](int) { return AddTyped(*g); };
     hooks.clearInput = [this, g] { ClearTyped(*g); };
     hooks.remove = [this, g](int row) { DeleteRow(*g, row); };
