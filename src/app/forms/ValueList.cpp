@@ -302,7 +302,10 @@ bool ValueList::AddTyped(bool insert, bool clicked)
         m_hooks.clearInput();
     // The next value is typed into an empty row; the one added is in sight.
     Refill();
-    if (shown < m_list->model()->rowCount())
+    // The last row is reached through scrollToBottom, which lays out the rows just filled first.
+    if (shown == m_list->model()->rowCount() - 1)
+        m_list->scrollToBottom();
+    else if (shown < m_list->model()->rowCount())
         m_list->scrollTo(m_list->model()->index(shown, 0));
     FocusInput(nullptr);
     return true;
@@ -400,6 +403,9 @@ void ValueList::OnCellEdited(const QModelIndex& index)
 
 bool ValueList::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list on or off with its panel (a list switched by a check box): the buttons follow.
+    if (watched == m_list && event->type() == QEvent::EnabledChange)
+        UpdateButtons();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -620,6 +620,9 @@ protected:
                     },
                     nullptr, false);
             }
+            // A choice that is no step waits for an Add (the service code of the next field).
+            if (result.starts_with("no change"))
+                m_scratch.insert(control->objectName().toStdString());
             return Report(id, "list", label, result);
         }
         if (auto* radio = qobject_cast<QRadioButton*>(control); radio && radio->isChecked())

@@ -3,21 +3,28 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
+#include "app/forms/ValueList.h"
 #include "model/Host.h"
 #include "sections/ethernetip/ui/EntryFormParts.h"
 #include "sections/ethernetip/ui/IANAAddOneField.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// The list's columns, in the order of a port's fields.
+// The list's columns, in the order of a port's fields. The values are short: each title on two
+// lines, so that the five are whole and in sight in a narrow window.
 constexpr std::pair<const char*, int> kColumns[IANAPortAdminSet::kFields] = {
-    {"Port Name", 80}, {"Port Number", 138}, {"Port Protocol", 110}, {"Admin State", 145}, {"Admin Capability", 155},
+    {"Port\nName", 60}, {"Port\nNumber", 60}, {"Port\nProtocol", 60}, {"Admin\nState", 60}, {"Admin\nCapability", 60},
 };
 
 }  // namespace
@@ -39,18 +46,31 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     for (const auto& [title, width] : kColumns)
         columns.emplace_back(QString::fromLatin1(title), width);
     m_list = EntryTable::Make(this, kListId, columns);
-    auto* buttons = new QVBoxLayout;
-    for (const auto& [caption, id] : {std::pair{"Add", kAddId}, {"Delete", kDeleteId}, {"Edit", kEditId}})
-        buttons->addWidget(Named(new QPushButton(QString::fromLatin1(caption), this), id));
-    buttons->addStretch();
-    grid->addWidget(m_list, laid.nextLine, 0, 1, std::max(laid.columnCount - 1, 1));
-    grid->addLayout(buttons, laid.nextLine, std::max(laid.columnCount - 1, 1));
+    // Add and Edit open the port's dialog; the list keeps the order the ports are written in.
+    ValueListHooks hooks;
+    hooks.remove = [this](int row) { DeletePort(row); };
+    hooks.move = [this](int from, int to) { MovePort(from, to); };
+    hooks.refill = [this] { FillList(); };
+    m_values = new ValueList(GetHost(), m_list, {}, {.remove = kDeleteId, .moveUp = kMoveUpId, .moveDown = kMoveDownId},
+                             std::move(hooks));
+    auto* add = Named(new QPushButton(QStringLiteral("Add"), this), kAddId);
+    auto* edit = Named(new QPushButton(QStringLiteral("Edit"), this), kEditId);
+    QBoxLayout* buttons = m_values->RowButtons({edit});
+    buttons->insertWidget(0, add);
+    // The title takes the width; the list takes the whole width beside its buttons.
+    grid->setColumnStretch(0, 1);
+    auto* ports = new QHBoxLayout;
+    ports->addWidget(m_list, 1);
+    ports->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addLayout(ports);
     layout->addStretch();
+    // The reading order: the list, then its buttons from the top.
+    QWidget::setTabOrder(m_list, add);
+    QWidget::setTabOrder(add, m_values->DeleteButton());
 
     OnClick(kAddId, "IanaPortAdminEntryForm::OnAdd", [this] { OnAdd(); });
-    OnClick(kDeleteId, "IanaPortAdminEntryForm::OnDelete", [this] { OnDelete(); });
     OnClick(kEditId, "IanaPortAdminEntryForm::OnEdit", [this] { OnEdit(); });
 }
 
@@ -62,6 +82,7 @@ void IanaPortAdminEntryForm::LoadControls()
 
 void IanaPortAdminEntryForm::FillList()
 {
+    const QSignalBlocker quiet(m_list);
     m_list->clearContents();
     m_list->setRowCount(0);
     const IANAPORTADMIN* entry = EditedItem();
@@ -71,12 +92,13 @@ void IanaPortAdminEntryForm::FillList()
     for (int row = 0; row < m_list->rowCount(); ++row)
         for (int k = 0; k < IANAPortAdminSet::kFields; ++k)
             m_list->setItem(row, k, new QTableWidgetItem(ToUi(entry->m_fieldSets[static_cast<size_t>(row)]->m_fields[static_cast<size_t>(k)])));
-}
-
-int IanaPortAdminEntryForm::SelectedRow() const
-{
-    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
+    // Every column as wide as its title and its texts, the last one too, taking the room left.
+    EntryTable::FitColumns(m_list);
+    QHeaderView* header = m_list->horizontalHeader();
+    const int last = header->count() - 1;
+    header->setStretchLastSection(false);
+    header->resizeSection(last, std::max(header->sectionSizeHint(last), static_cast<const QAbstractItemView*>(m_list)->sizeHintForColumn(last)));
+    header->setStretchLastSection(true);
 }
 
 void IanaPortAdminEntryForm::OnAdd()
@@ -92,25 +114,30 @@ void IanaPortAdminEntryForm::OnAdd()
         NoteEdit();
 }
 
-void IanaPortAdminEntryForm::OnDelete()
+void IanaPortAdminEntryForm::DeletePort(int row)
 {
     IANAPORTADMIN* entry = EditedItem();
-    const int row = SelectedRow();
-    if (!entry || row < 0 || row >= static_cast<int>(entry->m_fieldSets.size())) {
-        GetHost().ShowError("OnDelete: Couldn't delete item", 0);
+    if (!entry || row < 0 || row >= static_cast<int>(entry->m_fieldSets.size()))
         return;
-    }
     if (GetHost().ShowMessage("Are you sure?", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, kAppTitle) != IDYES)
         return;
     entry->m_fieldSets.erase(entry->m_fieldSets.begin() + row);
-    FillList();
+    NoteEdit();
+}
+
+void IanaPortAdminEntryForm::MovePort(int from, int to)
+{
+    IANAPORTADMIN* entry = EditedItem();
+    if (!entry || std::max(from, to) >= static_cast<int>(entry->m_fieldSets.size()) || std::min(from, to) < 0)
+        return;
+    std::swap(entry->m_fieldSets[static_cast<size_t>(from)], entry->m_fieldSets[static_cast<size_t>(to)]);
     NoteEdit();
 }
 
 void IanaPortAdminEntryForm::OnEdit()
 {
     IANAPORTADMIN* entry = EditedItem();
-    const int row = SelectedRow();
+    const int row = m_values->SelectedRow();
     if (!entry || row < 0 || row >= static_cast<int>(entry->m_fieldSets.size()))
         return;
     IANAAddOneField dialog(GetHost(), this);

@@ -3,10 +3,14 @@
 
 #include "app/Cp1252Text.h"
 #include "app/TreeChildOrder.h"
+#include "app/forms/ValueList.h"
 #include "model/Host.h"
 #include "sections/ethernetip/TCPIPInterfaceFormRules.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace Rules = TCPIPInterfaceFormRules;
 
@@ -19,9 +23,12 @@ const EntryListLayout kQuickConnectList = {
     .label = "EtherNet/IP Quick Connect List",
     .keywordColumn = "Entry Name",
     .keywordWidth = 80,
-    .dataColumn = "Ready for Conn. Time [ms]",
-    .dataWidth = 138,
-    .moreColumns = {{"CIP Conn. Time [ms]", 110}, {"Conn. Origination Time [ms]", 145}},
+    // The times are short: each title on two lines, every column as wide as its title, the last
+    // one taking the room left, so that no title is cut.
+    .dataColumn = "Ready for\nConn. Time [ms]",
+    .dataWidth = 60,
+    .moreColumns = {{"CIP Conn.\nTime [ms]", 60}, {"Conn. Origination\nTime [ms]", 60}},
+    .stretchColumn = 3,
     .deleteQuestion = "Are you sure?",
     .deleteCaption = "Delete EtherNet/IP Quick Connect Entry",
     .noSelectionError = "OnDelete: Couldn't delete item",
@@ -55,12 +62,19 @@ TCPIPInterfaceForm::TCPIPInterfaceForm(CTARNODoc& doc, FormServices* services, Q
     ClassPage page = BeginClassPage(rows);
     m_quickConnect.Lay(page.grid, page.page, page.laid);
     m_quickConnect.List()->setMinimumHeight(120);
+    ValueList::MakeOneLineRows(m_quickConnect.List());
     EndClassPage(page);
 }
 
 void TCPIPInterfaceForm::LoadControls()
 {
     m_quickConnect.Fill(ShownItem());
+    // The last column is never narrower than its title, even where the list must scroll.
+    QHeaderView* header = m_quickConnect.List()->horizontalHeader();
+    const int last = header->count() - 1;
+    header->setStretchLastSection(false);
+    header->resizeSection(last, std::max(header->sectionSizeHint(last), static_cast<const QAbstractItemView*>(m_quickConnect.List())->sizeHintForColumn(last)));
+    header->setStretchLastSection(true);
     CObjectClassGenericForm::LoadControls();
     const TCPIPInterfaceEntry* entry = EditedItem();
     m_shownRevision = entry ? entry->m_strRevision : std::string();

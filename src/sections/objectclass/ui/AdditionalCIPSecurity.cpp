@@ -2,14 +2,19 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
+#include "app/forms/ValueList.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/ui/ObjectAuthorizationDetail.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 AdditionalCIPSecurity::AdditionalCIPSecurity(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(host)
 {
@@ -19,19 +24,42 @@ AdditionalCIPSecurity::AdditionalCIPSecurity(Host& host, QWidget* parent) : Tarn
                                {QStringLiteral("Service Code"), 100},
                                {QStringLiteral("Roles Required"), 100}});
 
-    auto* rules = new QVBoxLayout;
-    rules->addWidget(new QLabel(QStringLiteral("Object Authorization"), this));
-    rules->addWidget(m_list, 1);
-    auto* buttons = MakeOkCancelColumn();
-    buttons->insertWidget(2, MakeButton(QStringLiteral("Add"), kAddId));
-    buttons->insertWidget(3, MakeButton(QStringLiteral("Delete"), kDeleteId));
+    ValueListHooks hooks;
+    hooks.remove = [this](int row) {
+        if (!m_pSection || row >= static_cast<int>(m_pSection->m_objectAuthorizations.size()))
+            return;
+        auto& rules = m_pSection->m_objectAuthorizations;
+        rules.erase(rules.begin() + row);
+        m_bChanged = true;
+    };
+    hooks.move = [this](int from, int to) {
+        if (!m_pSection || std::max(from, to) >= static_cast<int>(m_pSection->m_objectAuthorizations.size()))
+            return;
+        auto& rules = m_pSection->m_objectAuthorizations;
+        std::swap(rules[static_cast<size_t>(from)], rules[static_cast<size_t>(to)]);
+        m_bChanged = true;
+    };
+    hooks.refill = [this] { FillList(); };
+    m_values = new ValueList(host, m_list, {}, {.remove = kDeleteId, .moveUp = kMoveUpId, .moveDown = kMoveDownId},
+                             std::move(hooks));
+    QPushButton* add = MakeButton(QStringLiteral("Add"), kAddId);
+
+    auto* rules = new QGridLayout;
+    rules->addWidget(new QLabel(QStringLiteral("Object Authorization"), this), 0, 0);
+    rules->addWidget(m_list, 1, 0);
+    QBoxLayout* rowButtons = m_values->RowButtons();
+    rowButtons->insertWidget(0, add);
+    rules->addLayout(rowButtons, 1, 1);
+    rules->setRowStretch(1, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(rules, 1);
-    layout->addLayout(buttons);
-    resize(470, 260);
+    layout->addLayout(MakeOkCancelColumn());
+    resize(520, 260);
+    // The reading order: the list, its buttons from the top, then OK and Cancel.
+    QWidget::setTabOrder(m_list, add);
+    QWidget::setTabOrder(add, m_values->DeleteButton());
 
-    connect(Control<QPushButton>(kAddId), &QPushButton::clicked, this, [this] { OnAdd(); });
-    connect(Control<QPushButton>(kDeleteId), &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(add, &QPushButton::clicked, this, [this] { OnAdd(); });
 }
 
 void AdditionalCIPSecurity::OnInitDialog()
@@ -41,6 +69,7 @@ void AdditionalCIPSecurity::OnInitDialog()
 
 void AdditionalCIPSecurity::FillList()
 {
+    const QSignalBlocker quiet(m_list);
     m_list->clearContents();
     m_list->setRowCount(0);
     if (!m_pSection)
@@ -71,16 +100,3 @@ void AdditionalCIPSecurity::OnAdd()
     FillList();
 }
 
-void AdditionalCIPSecurity::OnDelete()
-{
-    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
-    if (m_pSection && !selected.isEmpty()) {
-        auto& rules = m_pSection->m_objectAuthorizations;
-        const int row = selected.front()->row();
-        if (row < static_cast<int>(rules.size())) {
-            rules.erase(rules.begin() + row);
-            m_bChanged = true;
-        }
-    }
-    FillList();
-}

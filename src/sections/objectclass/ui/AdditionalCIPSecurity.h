@@ -1,6 +1,7 @@
 #pragma once
 // The "Additional Entry" dialog of [CIP Security Class]: its Object_Authorization rules in a
-// list, a new one added through ObjectAuthorizationDetail, the selected one deleted. It edits
+// list of values (app/forms/ValueList.h), a new one added through ObjectAuthorizationDetail, the
+// selected one deleted or moved (the rules are written in the list's order). It edits
 // the section in place: what was done stays, whichever button closes the dialog, and
 // m_bChanged tells the caller that the document was changed.
 
@@ -9,6 +10,7 @@
 class CIPSecurityClassSection;
 class Host;
 class QTableWidget;
+class ValueList;
 
 class AdditionalCIPSecurity : public TarnoDialog {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
     static constexpr int kListId = 2364;
     static constexpr int kAddId = 2365;
     static constexpr int kDeleteId = 2366;
+    static constexpr int kMoveUpId = 2368;
+    static constexpr int kMoveDownId = 2369;
 
     explicit AdditionalCIPSecurity(Host& host, QWidget* parent = nullptr);
 
@@ -29,8 +33,8 @@ protected:
 private:
     void FillList();
     void OnAdd();
-    void OnDelete();
 
     Host& m_host;
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
+#include "app/forms/ValueList.h"
 #include "editors/ui/EditorControls.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/Host.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,9 +52,31 @@ AuxServiceAttributeID::AuxServiceAttributeID(Host& host, QWidget* parent) : Tarn
              ServiceFields::kListedAttributes);
     m_codeComment = Named(new QPushButton(QStringLiteral("Service ID Comment"), m_group), kCodeCommentId);
     m_attribute = Named(new QLineEdit(m_group), kAttributeId);
-    m_add = Named(new QPushButton(QStringLiteral("Add"), m_group), kAddId);
-    m_rows = std::make_unique<FieldList>(m_group, FieldList::Ids{kListId, kDeleteId, kInsertId, kCommentId},
+    m_rows = std::make_unique<FieldList>(m_group, FieldList::Ids{kListId, 0, kInsertId, kCommentId},
                                          QStringLiteral("Attribute ID"), 220);
+
+    // A selected id is edited in place in the id edit: then nothing is typed for Add.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        if (m_rows->SelectedRow() >= 0 || m_attribute->text().trimmed().isEmpty())
+            return ValueInput{};
+        return ValueInput::Complete();
+    };
+    hooks.canAdd = [this] { return m_nMode == ServiceFields::kListedAttributes && m_rows->SelectedRow() < 0; };
+    hooks.add = [this](int) { return AddTyped(); };
+    hooks.notAdded = [this](const ValueInput&) {
+        m_host.MessageBox("Attribtue ID is not a valid positive number.", "Error", MB_OK | MB_ICONSTOP, IDOK);
+    };
+    hooks.clearInput = [this] { m_attribute->clear(); };
+    hooks.remove = [this](int row) { DeleteRow(row); };
+    hooks.move = [this](int from, int to) { MoveRow(from, to); };
+    hooks.refill = [this] {
+        FillRows();
+        ShowNoRow();
+    };
+    m_values = new ValueList(m_host, m_rows->list, {m_attribute},
+                             {.add = kAddId, .remove = kDeleteId, .moveUp = kMoveUpId, .moveDown = kMoveDownId},
+                             std::move(hooks));
 
     auto* grid = new QGridLayout(m_group);
     for (QAbstractButton* radio : m_mode->buttons())
@@ -59,32 +84,30 @@ AuxServiceAttributeID::AuxServiceAttributeID(Host& host, QWidget* parent) : Tarn
     grid->addWidget(m_codeComment, 3, 0, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("Attribute ID"), m_group), 4, 0);
     grid->addWidget(m_attribute, 5, 0);
-    grid->addWidget(m_add, 5, 1);
+    grid->addWidget(m_values->AddButton(), 5, 1);
     grid->addWidget(m_rows->list, 6, 0);
-    auto* rowButtons = new QVBoxLayout;
-    rowButtons->addWidget(m_rows->remove);
-    rowButtons->addWidget(m_rows->insert);
-    rowButtons->addWidget(m_rows->comment);
-    rowButtons->addStretch();
-    grid->addLayout(rowButtons, 6, 1);
+    grid->addLayout(m_values->RowButtons({m_rows->insert, m_rows->comment}), 6, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_group, 1);
     layout->addLayout(MakeOkCancelColumn());
-    // Enter in the id edit adds the id, as the dialog's default button.
-    m_add->setAutoDefault(true);
-    m_add->setDefault(true);
+    m_values->SetTabOrder({m_codeComment, m_attribute, m_values->AddButton()});
 
     connect(m_mode, &QButtonGroup::idClicked, this, [this](int mode) { OnModeChange(mode); });
-    connect(m_add, &QPushButton::clicked, this, [this] { OnAdd(); });
-    connect(m_rows->remove, &QPushButton::clicked, this, [this] { OnDelete(); });
     connect(m_rows->insert, &QPushButton::clicked, this, [this] { OnInsert(); });
     connect(m_rows->comment, &QPushButton::clicked, this, [this] { OnRowComment(); });
     connect(m_codeComment, &QPushButton::clicked, this, [this] { OnCodeComment(); });
     connect(m_rows->list, &QTableWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+    // After the list's own answer to a new selection (made first), which enables Delete.
+    connect(m_rows->list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ShowRowButtons(); });
     connect(m_attribute, &QLineEdit::textEdited, this, [this] { OnAttributeEdited(); });
 }
 
-AuxServiceAttributeID::~AuxServiceAttributeID() = default;
+AuxServiceAttributeID::~AuxServiceAttributeID()
+{
+    // The list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the dialog's children go): it goes first.
+    delete m_values;
+}
 
 void AuxServiceAttributeID::OnInitDialog()
 {
@@ -119,7 +142,15 @@ void AuxServiceAttributeID::ShowNoRow()
     m_attribute->clear();
     const bool listed = m_nMode == ServiceFields::kListedAttributes;
     m_attribute->setEnabled(listed);
-    m_add->setEnabled(listed);
+    ShowRowButtons();
+}
+
+void AuxServiceAttributeID::ShowRowButtons()
+{
+    m_values->UpdateButtons();
+    if (m_nMode == ServiceFields::kEveryAttribute)
+        for (QPushButton* button : {m_values->DeleteButton(), m_values->MoveUpButton(), m_values->MoveDownButton()})
+            button->setEnabled(false);
 }
 
 void AuxServiceAttributeID::OnModeChange(int mode)
@@ -136,31 +167,36 @@ void AuxServiceAttributeID::OnModeChange(int mode)
     ShowNoRow();
 }
 
-void AuxServiceAttributeID::OnAdd()
+int AuxServiceAttributeID::AddTyped()
 {
     if (!m_pFieldSet || m_nMode != ServiceFields::kListedAttributes)
-        return;
+        return -1;
     const std::string text = FromUi(m_attribute->text());
     if (!ServiceFields::IsValidAttributeId(text)) {
         m_host.MessageBox("Attribtue ID is not a valid positive number.", "Error", MB_OK | MB_ICONSTOP, IDOK);
-        return;
+        return -1;
     }
     m_pFieldSet->AddItem(text, "", "");
-    FillRows();
-    ShowNoRow();
-    m_attribute->setFocus();
+    // Field 1 is the code: row 0 is field 2.
+    return m_pFieldSet->GetCount() - 2;
 }
 
-void AuxServiceAttributeID::OnDelete()
+void AuxServiceAttributeID::DeleteRow(int row)
 {
-    const int row = m_rows->SelectedRow();
-    if (!m_pFieldSet || row < 0 || row + 2 > m_pFieldSet->GetCount())
+    if (!m_pFieldSet || m_nMode == ServiceFields::kEveryAttribute || row < 0 || row + 2 > m_pFieldSet->GetCount())
         return;
     auto& strings = m_pFieldSet->Strings();
     const auto first = strings.begin() + 3 * (row + 1);
     strings.erase(first, first + 3);
-    FillRows();
-    ShowNoRow();
+}
+
+void AuxServiceAttributeID::MoveRow(int from, int to)
+{
+    if (!m_pFieldSet || std::min(from, to) < 0 || std::max(from, to) + 2 > m_pFieldSet->GetCount())
+        return;
+    // An id moves with its comments.
+    auto& strings = m_pFieldSet->Strings();
+    std::swap_ranges(strings.begin() + 3 * (from + 1), strings.begin() + 3 * (from + 2), strings.begin() + 3 * (to + 1));
 }
 
 void AuxServiceAttributeID::OnInsert()
@@ -211,7 +247,7 @@ void AuxServiceAttributeID::OnSelectionChanged()
     }
     m_rows->ShowSelection(m_nMode != ServiceFields::kEveryAttribute);
     m_attribute->setText(ToUi(Text(*m_pFieldSet, row + 2)));
-    m_add->setEnabled(false);
+    ShowRowButtons();
 }
 
 void AuxServiceAttributeID::OnAttributeEdited()

@@ -4,6 +4,9 @@
 // ("*"), or the ids listed, each with its comments. The caller hands it the service's field
 // set and the mode it holds, and reads the set back after OK; the set is edited in place, so
 // the caller takes nothing from it otherwise. The dialog never marks the document modified.
+// The ids are a list of values of the form kit (app/forms/ValueList.h): Enter in the id edit
+// adds the id, Move Up and Move Down order the ids, and an id typed and not added is asked
+// about on OK. A selected id is edited in place in the id edit; Insert puts an empty id before it.
 
 #include "app/TarnoDialog.h"
 #include "sections/objectclass/ServiceFields.h"
@@ -16,6 +19,7 @@ class Host;
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class ValueList;
 
 class AuxServiceAttributeID : public TarnoDialog {
     Q_OBJECT
@@ -32,6 +36,8 @@ public:
     static constexpr int kInsertId = 1883;
     static constexpr int kCommentId = 1884;
     static constexpr int kCodeCommentId = 1885;
+    static constexpr int kMoveUpId = 1886;
+    static constexpr int kMoveDownId = 1887;
 
     explicit AuxServiceAttributeID(Host& host, QWidget* parent = nullptr);
     ~AuxServiceAttributeID() override;
@@ -47,9 +53,13 @@ protected:
 
 private:
     void OnModeChange(int mode);
-    void OnAdd();
-    void OnDelete();
+    // Adds the id typed: its row, or -1 when it is no valid id (the user was told).
+    int AddTyped();
+    void DeleteRow(int row);
+    void MoveRow(int from, int to);
     void OnInsert();
+    // The row buttons as the mode allows: every attribute ("*") is one row that stays.
+    void ShowRowButtons();
     void OnRowComment();
     void OnCodeComment();
     void OnSelectionChanged();
@@ -64,7 +74,7 @@ private:
     QButtonGroup* m_mode = nullptr;
     QGroupBox* m_group = nullptr;
     QLineEdit* m_attribute = nullptr;
-    QPushButton* m_add = nullptr;
+    ValueList* m_values = nullptr;
     QPushButton* m_codeComment = nullptr;
     std::unique_ptr<FieldList> m_rows;
 };

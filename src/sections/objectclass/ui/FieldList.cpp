@@ -11,7 +11,8 @@ FieldList::FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int va
 {
     list = EntryTable::Make(parent, ids.list, {{QStringLiteral("Field No."), 60}, {valueTitle, valueWidth}});
     list->setShowGrid(true);
-    remove = Named(new QPushButton(QStringLiteral("Delete"), parent), ids.remove);
+    if (ids.remove != 0)
+        remove = Named(new QPushButton(QStringLiteral("Delete"), parent), ids.remove);
     insert = Named(new QPushButton(QStringLiteral("Insert"), parent), ids.insert);
     if (ids.comment != 0) {
         comment = Named(new QPushButton(FieldRowSet::CommentCaption(), parent), ids.comment);
@@ -66,7 +67,8 @@ void FieldList::ShowSelection(bool rowEdits)
         comment->setText(row < 0 ? FieldRowSet::CommentCaption() : FieldRowSet::CommentCaption(FieldNumber(row)));
         comment->setEnabled(row >= 0);
     }
-    remove->setEnabled(row >= 0 && rowEdits);
+    if (remove)
+        remove->setEnabled(row >= 0 && rowEdits);
     insert->setEnabled(row >= 0 && rowEdits);
 }
 

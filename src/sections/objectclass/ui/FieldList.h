@@ -2,7 +2,9 @@
 // The list of the fields of one keyword as the object class forms and the attribute id dialog
 // show it: a table of "Field No." and the field's value, one row per field in field order, and
 // the buttons that act on the selected row (Delete, Insert and "Comment (00000)", whose caption
-// names the selected field). Rows are chosen one at a time; nothing is edited in place.
+// names the selected field). Rows are chosen one at a time; nothing is edited in place. A list
+// of values of the form kit (app/forms/ValueList.h) over the table makes Delete itself: its
+// use gives no Delete id here.
 
 #include <QString>
 
@@ -17,7 +19,7 @@ class FieldList {
 public:
     struct Ids {
         int list;
-        int remove;
+        int remove;  // 0: no Delete button (a ValueList over the table makes it)
         int insert;
         int comment;  // 0: the list has no row comment button
     };

@@ -6,6 +6,7 @@
 #include "app/FormTextHelpers.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/ValueList.h"
 #include "model/ComplexValues.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/Entry.h"
@@ -23,9 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <fmt/printf.h>
 
@@ -104,10 +108,11 @@ struct ObjectClassBlock::Group {
     ClassListKind kind = CLK_ClassAttributes;
     ListIds ids{};
     std::unique_ptr<FieldList> rows;
+    // Guarded: the form may have taken the list down with the panel already.
+    QPointer<ValueList> values;
     QLineEdit* attribute = nullptr;
     QComboBox* code = nullptr;
     QPushButton* associate = nullptr;
-    QPushButton* add = nullptr;
     // The service being prepared for Add, or the selected row's field text.
     std::string serviceText = "0x00";
 
@@ -115,10 +120,10 @@ struct ObjectClassBlock::Group {
 };
 
 const ObjectClassBlock::ListIdTable ObjectClassBlock::kListIds = {{
-    {1354, 1852, 1853, 0, 1855, 1854, 1856, 1857, 1858},
-    {1355, 1865, 1859, 0, 1860, 1861, 1862, 1863, 1864},
-    {1356, 1872, 1873, 1874, 1867, 1868, 1869, 1870, 1871},
-    {1357, 1888, 1889, 1890, 1883, 1884, 1885, 1886, 1887},
+    {1354, 1852, 1853, 0, 1855, 1854, 1856, 1857, 1858, 2901, 2902},
+    {1355, 1865, 1859, 0, 1860, 1861, 1862, 1863, 1864, 2903, 2904},
+    {1356, 1872, 1873, 1874, 1867, 1868, 1869, 1870, 1871, 2905, 2906},
+    {1357, 1888, 1889, 1890, 1883, 1884, 1885, 1886, 1887, 2907, 2908},
 }};
 
 ObjectClassBlock::ListIdTable ObjectClassBlock::WithCheckIds(const std::array<int, CLK_Count>& checkIds)
@@ -153,7 +158,14 @@ ObjectClassBlock::ObjectClassBlock(CGenericForm& form, Hooks hooks) : QObject(&f
 {
 }
 
-ObjectClassBlock::~ObjectClassBlock() = default;
+ObjectClassBlock::~ObjectClassBlock()
+{
+    // The lists of values answer their lists' signals through hooks on the groups; the lists
+    // outlive the block (their models empty themselves as the form's children go): they go first.
+    for (const auto& group : m_groups)
+        if (group)
+            delete group->values.data();
+}
 
 void ObjectClassBlock::Guard(const char* operation, std::function<void()> work)
 {
@@ -177,9 +189,8 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
     g->ids = ids;
     auto* panel = new QWidget(parent);
     const ListTexts& texts = kListTexts[kind];
-    g->rows = std::make_unique<FieldList>(panel, FieldList::Ids{ids.list, ids.remove, ids.insert, ids.rowComment},
+    g->rows = std::make_unique<FieldList>(panel, FieldList::Ids{ids.list, 0, ids.insert, ids.rowComment},
                                           QString::fromLatin1(texts.valueColumn), 120);
-    g->add = Named(new QPushButton(QStringLiteral("Add"), panel), ids.add);
     QWidget* value = nullptr;
     if (ids.associate != 0) {
         g->code = Named(new QComboBox(panel), ids.value);
@@ -195,30 +206,46 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
         value = g->attribute;
     }
 
+    // The fields are written in the list's order: the user's. Whatever the edit holds, the
+    // empty text too, is a new field on a click of Add.
+    ValueListHooks hooks;
+    hooks.input = [this, g] { return Typed(*g) ? ValueInput::Complete() : ValueInput{}; };
+    hooks.emptyAdds = true;
+    // A list switched off has its panel off; Add takes nothing then.
+    hooks.canAdd = [g] { return g->rows->SelectedRow() < 0; };
+    hooks.add = [this, g](int) { return AddTyped(*g); };
+    hooks.clearInput = [this, g] { ClearTyped(*g); };
+    hooks.remove = [this, g](int row) { DeleteRow(*g, row); };
+    hooks.move = [this, g](int from, int to) { MoveRow(*g, from, to); };
+    hooks.refill = [this, g] {
+        FillRows(*g);
+        ShowNoRow(*g);
+    };
+    g->values = new ValueList(m_form.GetHost(), g->rows->list, {value},
+                              {.add = ids.add, .remove = ids.remove, .moveUp = ids.moveUp, .moveDown = ids.moveDown},
+                              std::move(hooks));
+
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(QString::fromLatin1(texts.valueLabel), panel), 0, 0);
     grid->addWidget(value, 1, 0);
-    grid->addWidget(g->add, 1, 1);
+    grid->addWidget(g->values->AddButton(), 1, 1);
     int line = 2;
     if (g->associate)
         grid->addWidget(g->associate, line++, 0, Qt::AlignLeft);
     grid->addWidget(g->rows->list, line, 0);
-    auto* rowButtons = new QVBoxLayout;
-    rowButtons->addWidget(g->rows->remove);
-    rowButtons->addWidget(g->rows->insert);
-    rowButtons->addWidget(g->rows->comment);
-    rowButtons->addStretch();
-    grid->addLayout(rowButtons, line, 1);
+    grid->addLayout(g->values->RowButtons({g->rows->insert, g->rows->comment}), line, 1);
     grid->setColumnStretch(0, 1);
     EntryTable::ShowRows(g->rows->list, kShownRows);
     g->rows->list->viewport()->installEventFilter(this);
+    if (g->associate)
+        g->values->SetTabOrder({value, g->values->AddButton(), g->associate});
+    else
+        g->values->SetTabOrder({value, g->values->AddButton()});
 
     auto guarded = [this](const char* operation, std::function<void()> work) {
         return [this, operation, work] { Guard(operation, work); };
     };
-    connect(g->add, &QPushButton::clicked, this, guarded("OnAdd", [this, g] { OnAdd(*g); }));
-    connect(g->rows->remove, &QPushButton::clicked, this, guarded("OnDelete", [this, g] { OnDelete(*g); }));
     connect(g->rows->insert, &QPushButton::clicked, this, guarded("OnInsert", [this, g] { OnInsert(*g); }));
     connect(g->rows->comment, &QPushButton::clicked, this, guarded("OnComment", [this, g] { OnRowComment(*g); }));
     connect(g->rows->list, &QTableWidget::itemSelectionChanged, this,
@@ -328,7 +355,7 @@ void ObjectClassBlock::ShowNoRow(Group& group)
     if (group.code)
         group.code->setCurrentIndex(0);
     group.serviceText = "0x00";
-    group.add->setEnabled(true);
+    group.values->UpdateButtons();
 }
 
 void ObjectClassBlock::OnSelectionChanged(Group& group)
@@ -340,7 +367,7 @@ void ObjectClassBlock::OnSelectionChanged(Group& group)
         return;
     }
     group.rows->ShowSelection();
-    group.add->setEnabled(false);
+    group.values->UpdateButtons();
     if (group.attribute) {
         group.attribute->setText(ToUi(TextOf(*list, row)));
         return;
@@ -383,36 +410,46 @@ void ObjectClassBlock::OnCodeChosen(Group& group, int index)
     m_hooks.noteEdit();
 }
 
-void ObjectClassBlock::OnAdd(Group& group)
+bool ObjectClassBlock::Typed(const Group& group) const
+{
+    if (group.rows->SelectedRow() >= 0)
+        return false;
+    if (group.attribute)
+        return !group.attribute->text().trimmed().isEmpty();
+    return group.code->currentIndex() != 0 || group.serviceText != "0x00";
+}
+
+void ObjectClassBlock::ClearTyped(Group& group)
+{
+    if (group.attribute)
+        group.attribute->clear();
+    if (group.code)
+        group.code->setCurrentIndex(0);
+    group.serviceText = "0x00";
+}
+
+int ObjectClassBlock::AddTyped(Group& group)
 {
     std::optional<ClassList> list = ListOf(group);
     if (!list || !list->present)
-        return;
+        return -1;
     if (group.attribute) {
-        // Whatever the edit holds, the empty text too, is the new field.
         list->fields.insert(list->fields.end(), {std::string(), FromUi(group.attribute->text()), std::string()});
-        FillRows(group);
-        ShowNoRow(group);
-        group.rows->list->scrollToBottom();
         m_hooks.noteEdit();
-        group.attribute->setFocus();
-        return;
+        return list->FieldCount() - 1;
     }
     std::unique_ptr<EDSComplexDataFieldSets> set =
         ComplexValues::ParseComplexData(group.serviceText, false, m_form.GetHost());
     if (!set)
-        return;
+        return -1;
     if (set->GetCount() >= 1 && group.code->currentIndex() >= 0)
         set->Strings()[0] = ServiceFields::CodeText(group.code->currentIndex());
     const std::string text = set->GetCount() >= 1 ? ServiceFields::FormatFieldList(*set) : std::string();
     MatchSets(*list);
     list->fields.insert(list->fields.end(), {std::string(), text, std::string()});
     list->sets->push_back(std::move(set));
-    FillRows(group);
-    ShowNoRow(group);
-    group.rows->list->scrollToBottom();
     m_hooks.noteEdit();
-    group.code->setFocus();
+    return list->FieldCount() - 1;
 }
 
 void ObjectClassBlock::OnAssociate(Group& group)
@@ -447,18 +484,31 @@ void ObjectClassBlock::OnAssociate(Group& group)
     m_hooks.noteEdit();
 }
 
-void ObjectClassBlock::OnDelete(Group& group)
+void ObjectClassBlock::DeleteRow(Group& group, int row)
 {
     std::optional<ClassList> list = ListOf(group);
-    const int row = group.rows->SelectedRow();
     if (!list || row < 0 || row >= list->FieldCount())
         return;
     m_hooks.storeControls();
     list->fields.erase(list->fields.begin() + 3 * row, list->fields.begin() + 3 * row + 3);
     if (list->sets && row < static_cast<int>(list->sets->size()))
         list->sets->erase(list->sets->begin() + row);
-    FillRows(group);
-    ShowNoRow(group);
+    m_hooks.noteEdit();
+}
+
+void ObjectClassBlock::MoveRow(Group& group, int from, int to)
+{
+    std::optional<ClassList> list = ListOf(group);
+    if (!list || std::min(from, to) < 0 || std::max(from, to) >= list->FieldCount())
+        return;
+    m_hooks.storeControls();
+    // A field moves with its comments, a service with its parsed set.
+    auto& fields = list->fields;
+    std::swap_ranges(fields.begin() + 3 * from, fields.begin() + 3 * from + 3, fields.begin() + 3 * to);
+    if (list->sets) {
+        MatchSets(*list);
+        std::swap((*list->sets)[static_cast<size_t>(from)], (*list->sets)[static_cast<size_t>(to)]);
+    }
     m_hooks.noteEdit();
 }
 

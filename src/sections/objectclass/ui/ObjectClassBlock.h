@@ -3,8 +3,12 @@
 // ids and the same behaviour: the panels of the four lists Class_Attributes,
 // Instance_Attributes, Class_Services and Instance_Services (an attribute id edit or a service
 // code box with its 256 codes, "associate Attribute IDs", Add, the list of fields, Delete,
-// Insert and the field's Comment button), and the Service_DescriptionN group (the list of
-// records with Add, Delete and a double click that edits one).
+// Move Up, Move Down, Insert and the field's Comment button), and the Service_DescriptionN
+// group (the list of records with Add, Delete and a double click that edits one). The fields
+// of a list are a list of values of the form kit (app/forms/ValueList.h): Enter in the id edit
+// or the code box adds, the user orders the fields, and a value typed and not added is asked
+// about when the form is left. A selected field is edited in place in the edit or the code
+// box; Insert puts an empty field (a service 0x00) before it.
 //
 // The block works on the entry the form edits, through the hooks the form gives it: the four
 // lists (ClassList) and the records of the entry, whatever class it is. Every change goes into
@@ -43,6 +47,8 @@ public:
         int remove;
         int insert;
         int rowComment;
+        int moveUp;
+        int moveDown;
     };
     using ListIdTable = std::array<ListIds, CLK_Count>;
     // The ids of the groups as the object class form has them; forms whose list check boxes
@@ -109,9 +115,14 @@ private:
     void OnSelectionChanged(Group& group);
     void OnAttributeEdited(Group& group);
     void OnCodeChosen(Group& group, int index);
-    void OnAdd(Group& group);
+    // What the edit or the code box holds for Add, while no field is selected.
+    bool Typed(const Group& group) const;
+    // Adds the typed field at the end: its row, or -1.
+    int AddTyped(Group& group);
+    void ClearTyped(Group& group);
     void OnAssociate(Group& group);
-    void OnDelete(Group& group);
+    void DeleteRow(Group& group, int row);
+    void MoveRow(Group& group, int from, int to);
     void OnInsert(Group& group);
     void OnRowComment(Group& group);
 

@@ -3,6 +3,8 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
+#include "document/EditHistory.h"
+
 #include "sections/ethernetip/ENetQCOEntry.h"
 #include "sections/ethernetip/ENetQCTEntry.h"
 #include "sections/ethernetip/IANAPORTADMIN.h"
@@ -11,6 +13,10 @@
 #include "sections/ethernetip/ui/IANAAddOneField.h"
 #include "sections/ethernetip/ui/IanaPortAdminEntryForm.h"
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
 
 using namespace FormDriver;
 
@@ -202,13 +208,52 @@ TEST_F(TCPIPInterfaceFormsTest, PortsAreAddedEditedAndDeletedOnlyWhenConfirmed)
     Click(form, IanaPortAdminEntryForm::kEditId);
     EXPECT_EQ(entry->m_fieldSets[0]->PortName(), "\"HTTP\"");
 
+    // The ports are written in the list's order, which Move Up and Alt+Down set, one step each.
+    using F = IanaPortAdminEntryForm;
+    SelectRow(form, F::kListId, 1);
+    EXPECT_FALSE(Enabled(form, F::kMoveDownId));
+    Click(form, F::kMoveUpId);
+    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"\"FTP\"", "\"HTTP\""}));
+    EXPECT_EQ(doc->History().UndoLabel(), "Move Up");
+    QTest::keyClick(Find(form, F::kListId), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"\"HTTP\"", "\"FTP\""}));
+    doc->History().Undo();
+    entry = static_cast<IANAPORTADMIN*>(EntryOf(frame, "IANA_Port_Admin1"));
+    EXPECT_EQ(entry->m_fieldSets[0]->PortName(), "\"FTP\"");
+    doc->History().Redo();
+    entry = static_cast<IANAPORTADMIN*>(EntryOf(frame, "IANA_Port_Admin1"));
+
+    // Delete wants a row, and asks; the Delete key is the button.
     script.seen.clear();
-    Click(form, IanaPortAdminEntryForm::kDeleteId);
-    SelectRow(form, IanaPortAdminEntryForm::kListId, 0);
+    form = Show<IanaPortAdminEntryForm>(frame, entry);
+    EXPECT_FALSE(Enabled(form, F::kDeleteId));
+    SelectRow(form, F::kListId, 0);
+    script.ThenBox(QMessageBox::No);
+    QTest::keyClick(Find(form, F::kListId), Qt::Key_Delete);
+    EXPECT_EQ(entry->m_fieldSets.size(), 2u);
+    SelectRow(form, F::kListId, 0);
     ClickAnswering(script, form, IanaPortAdminEntryForm::kDeleteId, QMessageBox::Yes);
-    EXPECT_EQ(script.seen, (Strings{"TARNO|OnDelete: Couldn't delete item", "TARNO|Are you sure?"}));
+    EXPECT_EQ(script.seen, (Strings{"TARNO|Are you sure?", "TARNO|Are you sure?"}));
     EXPECT_EQ(Column(form, IanaPortAdminEntryForm::kListId, 0), (Strings{"\"FTP\""}));
     EXPECT_EQ(Keyword(Written(frame), "IANA_Port_Admin1"),
               "IANA_Port_Admin1 =|\"FTP\",21,6,0,3;         $ Port Name, Number, Protocol, AdminState, "
               "AdminCapability|");
+}
+
+// The Quick Connect list and the port list show every column with its whole title, in sight.
+TEST_F(TCPIPInterfaceFormsTest, EveryListTitleIsWholeAndInSight)
+{
+    CChildFrame* frame = OpenSections(kTCPIP);
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    for (const int id : {TCPIPInterfaceForm::kQuickConnectListId, IanaPortAdminEntryForm::kListId}) {
+        QWidget* form = id == TCPIPInterfaceForm::kQuickConnectListId
+                            ? static_cast<QWidget*>(ShowTCPIP(frame))
+                            : Show<IanaPortAdminEntryForm>(frame, EntryOf(frame, "IANA_Port_Admin1"));
+        ASSERT_NE(form, nullptr);
+        QHeaderView* header = Find<QTableWidget>(form, id)->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << id << " column " << column;
+        EXPECT_LE(header->length(), header->viewport()->width()) << id;
+    }
 }

@@ -11,7 +11,9 @@
 #include "sections/objectclass/ui/ServiceDescriptionDlg.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QGroupBox>
+#include <QTableWidget>
 
 using namespace FormDriver;
 
@@ -115,6 +117,37 @@ TEST_F(ObjectClassDialogsTest, AnAttributeIdIsANumberOfThreeNotations)
     }
 }
 
+// The ids are a list of values: Enter in the id edit adds the id and leaves the dialog open,
+// Move Up orders the ids with their comments, and an id typed and not added is asked about on OK.
+TEST_F(ObjectClassDialogsTest, AnIdTypedIsAddedByEnterOrderedAndAskedAboutOnOk)
+{
+    CChildFrame* frame = OpenSections("");
+    ASSERT_NE(frame, nullptr);
+    EDSComplexDataFieldSets set = Set({"0x0E", "1"});
+    bool openAfterEnter = false;
+    Strings afterEnter, afterMove;
+    EXPECT_EQ(RunAttributeIds(frame->GetDocument()->GetHost(), set,
+                              [&](QWidget* dialog) {
+                                  Type(dialog, AuxServiceAttributeID::kAttributeId, "7");
+                                  QTest::keyClick(Find(dialog, AuxServiceAttributeID::kAttributeId), Qt::Key_Return);
+                                  openAfterEnter = dialog->isVisible();
+                                  afterEnter = Column(dialog, AuxServiceAttributeID::kListId, 1);
+                                  SelectRow(dialog, AuxServiceAttributeID::kListId, 1);
+                                  Click(dialog, AuxServiceAttributeID::kMoveUpId);
+                                  afterMove = Column(dialog, AuxServiceAttributeID::kListId, 1);
+                                  Find<QTableWidget>(dialog, AuxServiceAttributeID::kListId)->clearSelection();
+                                  Type(dialog, AuxServiceAttributeID::kAttributeId, "9");
+                                  script.ThenBox(QMessageBox::Yes);
+                                  Click(dialog, IDOK);
+                              }),
+              IDOK);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(afterEnter, (Strings{"1", "7"}));
+    EXPECT_EQ(afterMove, (Strings{"7", "1"}));
+    EXPECT_EQ(script.seen, (Strings{"Service - Edit Associate Attribute IDs", "TARNO|Add the value you typed?"}));
+    EXPECT_EQ(set.Strings(), (Strings{"0x0E", "b1", "a1", "7", "", "", "1", "b2", "a2", "9", "", ""}));
+}
+
 TEST_F(ObjectClassDialogsTest, TheServiceDescriptionDialogOffersDataAndKeepsConfirmedFieldComments)
 {
     const std::string assem = "\"In\", \"20 04 24 64 30 03\", 4, 0x0000, , , 8, 0;\n";
@@ -209,4 +242,18 @@ TEST_F(ObjectClassDialogsTest, ARuleTakesItsCodesInHexadecimalAndItsRolesAsBits)
     EXPECT_EQ(Column(&dialog, AdditionalCIPSecurity::kListId, 1), (Strings{"0x4C"}));
     EXPECT_EQ(script.seen, (Strings{"Object Authorization Rule", "TARNO|Please enter a valid hexadecimal number",
                                    "Object Authorization Rule"}));
+
+    // The rules are written in the list's order, which Move Up sets; the Delete key deletes.
+    script.ThenEdit([](QWidget* detail) {
+        Type(detail, 2367, "2");
+        Type(detail, 1027, "0x4D");
+    });
+    Click(&dialog, AdditionalCIPSecurity::kAddId);
+    SelectRow(&dialog, AdditionalCIPSecurity::kListId, 1);
+    Click(&dialog, AdditionalCIPSecurity::kMoveUpId);
+    EXPECT_EQ(Column(&dialog, AdditionalCIPSecurity::kListId, 1), (Strings{"0x4D", "0x4C"}));
+    EXPECT_EQ(section->m_objectAuthorizations[0].m_strServiceCode, "0x4D");
+    QTest::keyClick(Find(&dialog, AdditionalCIPSecurity::kListId), Qt::Key_Delete);
+    ASSERT_EQ(section->m_objectAuthorizations.size(), 1u);
+    EXPECT_EQ(section->m_objectAuthorizations[0].m_strServiceCode, "0x4C");
 }

@@ -3,6 +3,7 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
+#include "document/EditHistory.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "sections/ethernetip/TimeSyncClassSection.h"
 #include "sections/ethernetip/ui/AdditionalTimeSync.h"
@@ -522,4 +523,69 @@ TEST_F(ObjectClassFormTest, TheListsShowSeveralRowsAndTheRowJustAdded)
     const QRect added = list->visualItemRect(list->item(12, 1));
     EXPECT_TRUE(added.top() >= 0 && added.bottom() < list->viewport()->height())
         << added.y() << " in " << list->viewport()->height();
+}
+
+// The fields of a class list are a list of values, alike for ids and services: Enter in the id
+// edit or the code box adds the field, Move Down and Alt+Down order the fields, each action one
+// step; a value typed and not added is asked about when another item is chosen.
+TEST_F(ObjectClassFormTest, ClassListFieldsAreAddedByEnterAndOrderedByTheUser)
+{
+    using Strings = std::vector<std::string>;
+    struct Case {
+        int value, list, moveDown;
+        const char* typed;  // an id, or the item of the code box
+        Strings added, moved;
+        const char* label;  // of each step
+        const char* keyword;
+        const char* written;
+    };
+    const Case cases[] = {
+        {1853, 1854, 2902, "5", {"1", "2", "5"}, {"2", "5", "1"}, "Class Attributes", "Class_Attributes", "Class_Attributes =|2,|5,|1;"},
+        {1889, 1884, 2908, "0x10 - Set_Attribute_Single", {"0x05", "0x0E", "0x10"}, {"0x0E", "0x10", "0x05"},
+         "Instance Services", "Instance_Services", "Instance_Services =|{0x0E,1,2},|0x10,|0x05;"},
+    };
+    for (const Case& c : cases) {
+        CChildFrame* frame = OpenSections(kIdentity);
+        ASSERT_NE(frame, nullptr);
+        auto* form = ShowClass(frame, 27);
+        ASSERT_NE(form, nullptr);
+        auto* edit = Find(form, c.value);
+        if (qobject_cast<QComboBox*>(edit))
+            Choose(form, c.value, c.typed);
+        else
+            Type(form, c.value, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Strings codes;
+        for (const std::string& row : Column(form, c.list, 1))
+            codes.push_back(row.substr(row.find_first_not_of('{'), 4));
+        EXPECT_EQ(codes, c.added) << c.value;
+        EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), c.label) << c.value;
+
+        SelectRow(form, c.list, 0);
+        Click(form, c.moveDown);
+        QTest::keyClick(Find(form, c.list), Qt::Key_Down, Qt::AltModifier);
+        codes.clear();
+        for (const std::string& row : Column(form, c.list, 1))
+            codes.push_back(row.substr(row.find_first_not_of('{'), 4));
+        EXPECT_EQ(codes, c.moved) << c.value;
+        EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), c.label) << c.value;
+        EXPECT_EQ(Keyword(Written(frame), c.keyword), c.written) << c.value;
+
+        // Typed and not added: Cancel stays on the form, No drops it.
+        form = ShowClass(frame, 27);
+        if (qobject_cast<QComboBox*>(Find(form, c.value)))
+            Choose(form, c.value, "0x01 - Get_Attributes_All");
+        else
+            Type(form, c.value, "9");
+        script.seen.clear();
+        script.ThenBox(QMessageBox::Cancel);
+        Show(frame, SectionOf(frame, kSectionKindFile));
+        EXPECT_EQ(frame->GetFormItem(), SectionOf(frame, 27)) << c.value;
+        EXPECT_EQ(script.seen, Strings{"TARNO|Add the value you typed?"}) << c.value;
+        EXPECT_EQ(Keyword(Written(frame), c.keyword), c.written) << c.value;
+        script.ThenBox(QMessageBox::No);
+        Show(frame, SectionOf(frame, kSectionKindFile));
+        EXPECT_EQ(frame->GetFormItem(), SectionOf(frame, kSectionKindFile)) << c.value;
+        EXPECT_EQ(Keyword(Written(frame), c.keyword), c.written) << c.value;
+    }
 }
