@@ -148,3 +148,10 @@ void IanaPortAdminEntryForm::OnEdit()
     if (edited)
         NoteEdit();
 }
+
+IanaPortAdminEntryForm::~IanaPortAdminEntryForm()
+{
+    // The list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the children go): it goes first.
+    delete m_values;
+}

@@ -389,3 +389,10 @@ void EventEnumEntryForm::OnCreateDecodeRef()
         EditedItem() == entry)
         EditRowText(kObjectReferenceId, path);
 }
+
+EventEnumEntryForm::~EventEnumEntryForm()
+{
+    // The list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the children go): it goes first.
+    delete m_values;
+}
