@@ -1,5 +1,5 @@
 // The lists of values of the [Assembly] forms as the form kit's piece runs them, for what only
-// these forms decide: which rows the user orders (members) and what each move writes,
+// these forms decide: which rows the user orders (members, dimensions) and what each move writes,
 // which control of each input row takes Enter and what the added row shows, and what a member
 // typed and not added is called when the form is left.
 
@@ -56,7 +56,7 @@ class AssemblyValueListsTest : public AssemblyFormFixture {};
 
 // Move Down and Alt+Up move the selected row, which stays selected; each move is one step of
 // the history, and the file changes in the moved lines alone.
-TEST_F(AssemblyValueListsTest, MembersMoveAsTheUserOrdersThem)
+TEST_F(AssemblyValueListsTest, MembersAndDimensionsMoveAsTheUserOrdersThem)
 {
     struct Case {
         const char* keyword;
@@ -71,6 +71,9 @@ TEST_F(AssemblyValueListsTest, MembersMoveAsTheUserOrdersThem)
     const Case cases[] = {
         {"Assem1", Shows<AssemEntryForm>(), AssemEntryForm::kMemberListId, AssemEntryForm::kMoveMemberDownId, 1,
          {"16", "8"}, {"8", "16"}, "Assem1 =|\"In\",|,|,|0x0000,|,,|8,Param3,|16,Param1;"},
+        {"Array1", Shows<ArrayEntryForm>(), ArrayEntryForm::kDimensionListId, ArrayEntryForm::kMoveDimensionDownId,
+         1, {"4", "5", "6"}, {"5", "4", "6"},
+         "Array1 =|\"A\",|\"\",|0x0000,|\"\",|,,,                     $ reserved|8,|Param1,|3,|5,|4,|6;"},
     };
     ASSERT_NE(OpenAssembly(kBody), nullptr);
     for (const Case& c : cases) {
