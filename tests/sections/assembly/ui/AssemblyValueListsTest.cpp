@@ -116,6 +116,10 @@ TEST_F(AssemblyValueListsTest, EnterInTheInputRowAddsTheValue)
          {"16", "8", "9"}},
         {"Assem1", Shows<AssemEntryForm>(), AssemEntryForm::kNestedEditId, "Assem1.Member", AssemEntryForm::kNestedListId,
          0, {"Assem1.Member"}},
+        {"Variant1", Shows<VariantEntryForm>(), VariantEntryForm::kValueId, "16", VariantEntryForm::kListId, 0,
+         {"1", "2", "16"}},
+        {"BitStringVariant1", Shows<BitstringEntryForm>(), BitstringEntryForm::kValueId, "7",
+         BitstringEntryForm::kListId, 0, {"0", "1", "7"}},
     };
     ASSERT_NE(OpenAssembly(kBody), nullptr);
     for (const Case& c : cases) {
