@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-EnumDlg::EnumDlg(QWidget* parent) : TarnoDialog(parent)
+EnumDlg::EnumDlg(QWidget* parent, Host* host) : TarnoDialog(parent)
 {
     setObjectName(QStringLiteral("EnumDlg"));
     setWindowTitle(QStringLiteral("Edit Enumeration"));
@@ -34,7 +34,7 @@ EnumDlg::EnumDlg(QWidget* parent) : TarnoDialog(parent)
             return m_nSelected < 0 &&
                    (!m_string->text().isEmpty() || (!m_bEnumPar && !m_value->text().trimmed().isEmpty()));
         },
-        [this] { OnEnter(); });
+        [this] { OnEnter(); }, host);
 
     connect(made.insert, &QPushButton::clicked, this, [this] { OnInsert(); });
     connect(made.remove, &QPushButton::clicked, this, [this] { OnDelete(); });

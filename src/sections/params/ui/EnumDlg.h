@@ -32,7 +32,9 @@ public:
     static constexpr int kPairCommentId = 1122;
     static constexpr int kClearAllId = 1072;
 
-    explicit EnumDlg(QWidget* parent = nullptr);
+    // host: the boxes of its window (the question about a pair typed and not inserted when OK
+    // is clicked); none asks nothing.
+    explicit EnumDlg(QWidget* parent = nullptr, Host* host = nullptr);
 
     // Set by the caller: the list (rewritten on OK), the parameter's Data Type field and the
     // caption; in the [EnumPar] form the numbering of the values.

@@ -146,10 +146,26 @@ private:
 
 }  // namespace
 
-void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store)
+void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store,
+                      Host* host)
 {
     QWidget* dialog = made.list->window();
     QObject* ok = dialog->findChild<QPushButton*>(QString::number(IDOK));
+    if (host) {
+        // The list of values that asks on OK; its Enter stays with the filter below, which also
+        // takes Enter on OK, and its buttons are the dialog's own.
+        ValueListHooks hooks;
+        hooks.input = [pending] { return pending() ? ValueInput::Complete() : ValueInput{}; };
+        hooks.add = [pending, store](int) {
+            store();
+            return pending() ? -1 : 0;
+        };
+        hooks.clearInput = [first = made.first, second = made.second] {
+            first->clear();
+            second->clear();
+        };
+        new ValueList(*host, made.list, {}, {}, std::move(hooks));
+    }
     auto* filter = new PairEnterFilter(dialog, ok, std::move(pending), std::move(store));
     made.first->installEventFilter(filter);
     made.second->installEventFilter(filter);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class Host;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,7 +63,9 @@ PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids);
 // Enter never closes such a dialog over a pair the user typed and did not store: Enter in the
 // two edits calls store (which inserts the pair, or updates it), and so does Enter on OK while
 // pending() says the edits hold a pair not stored yet. Enter anywhere else presses the focused
-// button, or Insert.
-void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store);
+// button, or Insert. With a host, a click on OK while a pair is pending asks "Add the value you
+// typed?" through it first, as every list of values of the form kit does (app/forms/ValueList.h).
+void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store,
+                      Host* host = nullptr);
 // The Delete and Comment of a pair are enabled while a row of the list is selected.
 void EnablePairButtons(const PairDialogControls& made);

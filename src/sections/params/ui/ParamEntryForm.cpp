@@ -951,7 +951,7 @@ void ParamEntryForm::OnEnumerate()
     if (!entry)
         return;
     const bool enumPar = AccessEnumParFlag(GetDocument(), false, false);
-    EnumDlg dialog(this);
+    EnumDlg dialog(this, &GetHost());
     dialog.m_pEnumList = &entry->m_enumList;
     dialog.m_strDataType = entry->GetField(PF_DataType);
     dialog.m_bEnumPar = enumPar;

@@ -26,7 +26,7 @@ RangesDlg::RangesDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_host(
     resize(520, 360);
     StorePairOnEnter(
         made, [this] { return !m_minimum->text().trimmed().isEmpty() || !m_maximum->text().trimmed().isEmpty(); },
-        [this] { OnEnter(); });
+        [this] { OnEnter(); }, &m_host);
 
     connect(made.insert, &QPushButton::clicked, this, [this] { OnInsert(); });
     connect(made.remove, &QPushButton::clicked, this, [this] { OnDelete(); });

@@ -270,3 +270,29 @@ TEST(AuxSTRINGIDlgTest, EnterAddsATypedLanguageIsAskedAboutOnOk)
         EXPECT_EQ(edited.GetLanguageCount(), c.languages) << c.answer;
     }
 }
+
+// Tab follows the reading order: each input with its Comment, Add, the list and its buttons,
+// then OK and Cancel.
+TEST(AuxSTRINGIDlgTest, TabFollowsTheReadingOrder)
+{
+    RecordingHost host;
+    EDSSTRINGIData value = Value({{"eng", "0xD0", "4", "a"}, {"deu", "0xD0", "4", "b"}});
+    std::vector<QString> visited;
+    WhenModal([&](QWidget* modal) {
+        SelectRow(modal, D::kListId, 1);
+        Find(modal, D::kCountCommentId)->setFocus();
+        for (int k = 0; k < 16; ++k) {
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+            visited.push_back(modal->focusWidget()->objectName());
+        }
+        Click(modal, IDCANCEL);
+    });
+    D::Edit(host, nullptr, value, "Edit Name", "", false);
+    std::vector<QString> expected;
+    for (int id : {D::kLanguageId, D::kLanguageCommentId, D::kStructureId, D::kStructureCommentId, D::kCharSetId,
+                   D::kCharSetCommentId, D::kStringId, D::kStringCommentId, D::kListId, D::kDeleteId, D::kMoveUpId,
+                   D::kGroupCommentId, IDOK, IDCANCEL})
+        expected.push_back(QString::number(id));
+    visited.resize(expected.size());
+    EXPECT_EQ(visited, expected);
+}

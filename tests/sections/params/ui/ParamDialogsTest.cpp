@@ -499,3 +499,36 @@ TEST(ParamDialogsTest, ThePairListShowsOneLineRowsAndTheCutTextAsToolTip)
     EXPECT_EQ(cutTip, QString(120, QLatin1Char('s')));
     EXPECT_EQ(wholeTip, QString());
 }
+
+// A click on OK with a pair typed and not inserted asks first (Enter on OK inserts it, as
+// above): Yes inserts it and closes, Cancel stays with the pair typed.
+TEST(ParamDialogsTest, AClickOnOkAsksAboutAPairTypedAndNotInserted)
+{
+    struct Case {
+        int answer;
+        bool closed;
+        ParamPairList stored;
+    };
+    for (const Case& c : {Case{IDYES, true, Pairs({{"1", "5"}, {"7", "9"}})}, Case{IDNO, true, Pairs({{"1", "5"}})},
+                          Case{IDCANCEL, false, Pairs({{"1", "5"}})}}) {
+        RecordingHost host;
+        ParamPairList ranges = Pairs({{"1", "5"}});
+        RangesDlg dialog(host);
+        dialog.m_pRangesList = &ranges;
+        dialog.m_strDataType = "8";
+        host.answers = {c.answer};
+        std::string left;
+        bool closed = false;
+        RunDialog(dialog, [&](QWidget* modal) {
+            Type(modal, RangesDlg::kMinimumId, "7");
+            Type(modal, RangesDlg::kMaximumId, "9");
+            Click(modal, IDOK);
+            closed = !modal->isVisible();
+            left = Text(modal, RangesDlg::kMinimumId);
+        }, IDCANCEL);
+        EXPECT_EQ(host.BoxTexts(), Strings{"Add the value you typed?"}) << c.answer;
+        EXPECT_EQ(closed, c.closed) << c.answer;
+        EXPECT_EQ(ranges, c.stored) << c.answer;
+        EXPECT_EQ(left, c.answer == IDCANCEL ? "7" : "") << c.answer;
+    }
+}
