@@ -102,7 +102,10 @@ bool AppDocumentHost::AskSavePath(const std::string& folder, const std::string& 
     dialog.setDirectory(folder.empty() ? QDir::current() : QDir(PathToUi(folder)));
     if (!proposedName.empty())
         dialog.selectFile(PathToUi(proposedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    m_app.SizeFileDialog(dialog);
+    const int answer = dialog.exec();
+    m_app.RememberFileDialog(dialog);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     chosenPath = PathFromUi(dialog.selectedFiles().first());
     return !chosenPath.empty();

@@ -1,6 +1,7 @@
 #include "app/CGenericForm.h"
 
 #include "app/TabMovesFocus.h"
+#include "app/WheelScrollsForms.h"
 
 #include "app/CommentDlg.h"
 #include "app/Cp1252Text.h"
@@ -36,7 +37,6 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -123,6 +123,7 @@ CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* pare
     }
     m_pServices = services;
     MakeTabMoveFocus();
+    MakeWheelScrollForms();
 }
 
 CGenericForm::~CGenericForm() = default;
@@ -139,38 +140,11 @@ void CGenericForm::UpdateDocumentTitle()
 
 void CGenericForm::OnInitialUpdate()
 {
-    // The mouse wheel scrolls the form; it changes the value of a list only when the user
-    // works in that list. A list passed on the way would otherwise take a new value unseen.
-    for (QWidget* control : findChildren<QWidget*>())
-        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control)) {
-            control->setFocusPolicy(Qt::StrongFocus);
-            control->installEventFilter(this);
-        }
     if (GetHost().Settings().toolTips == 0)
         return;
     for (QWidget* control : findChildren<QWidget*>())
         if (IsControl(*control))
             control->setToolTip(QString::fromLatin1(kNoHelpText));
-}
-
-bool CGenericForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (event->type() != QEvent::Wheel || !control || control->hasFocus() || !control->parentWidget())
-        return QWidget::eventFilter(watched, event);
-    // The parents of the control get the wheel, the nearest first, as if the control were not
-    // there: one of them (the form's scroll area) takes it.
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
-        const QPointF at = parent->mapFromGlobal(wheel->globalPosition());
-        QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                           wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source());
-        passed.ignore();
-        QCoreApplication::sendEvent(parent, &passed);
-        if (passed.isAccepted() || parent == this)
-            break;
-    }
-    return true;
 }
 
 bool CGenericForm::IsControl(const QObject& widget)
@@ -398,13 +372,12 @@ void CGenericForm::RunInStep(const std::string& label, const std::function<void(
     ResetBaseline();
 }
 
-int CGenericForm::RunEditingDialog(TarnoDialog& dialog)
+int CGenericForm::RunEditingDialog(TarnoDialog& dialog, EDSItem* edited)
 {
     EditStep step(*m_pDocument, StepLabelOf(nullptr));
-    if (m_pItem)
-        step.Touch(*m_pItem);
-    if (m_pHintItem)
-        step.Touch(*m_pHintItem);
+    for (EDSItem* item : {m_pItem, m_pHintItem, edited})
+        if (item)
+            step.Touch(*item);
     const int result = dialog.DoModal();
     if (result == IDOK) {
         step.Commit();
@@ -764,9 +737,60 @@ void CGenericForm::RowMarked(const FieldRowSet::Row& row)
     auto* mark = qobject_cast<QAbstractButton*>(row.markBox);
     if (!m_pItem || !mark)
         return;
-    if (row.setMarked)
-        row.setMarked(*m_pItem, mark->isChecked());
-    AfterRowEdit(row.mark.id);
+    EDSItem& item = *m_pItem;
+    const bool on = mark->isChecked();
+    std::function<std::string()> getText;
+    std::function<void(const std::string&)> setText;
+    if (row.getText && row.setText) {
+        getText = [&] { return row.getText(item); };
+        setText = [&](const std::string& text) { row.setText(item, text); };
+    }
+    ChangeModuleMark(
+        row.mark.id, on,
+        [&] {
+            if (row.setMarked)
+                row.setMarked(item, on);
+            OnRowEdited(row.mark.id);
+        },
+        getText, setText);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::ChangeModuleMark(int markId, bool on, const std::function<void()>& change,
+                                    const std::function<std::string()>& getText,
+                                    const std::function<void(const std::string&)>& setText)
+{
+    EDSItem* item = m_pItem;
+    if (!item)
+        return;
+    std::unique_ptr<ItemState> before = item->SaveState();
+    std::optional<std::string> text;
+    if (getText)
+        text = getText();
+    change();
+    if (m_pItem != item)
+        return;
+    const auto key = std::make_pair(static_cast<const EDSItem*>(item), markId);
+    if (on) {
+        m_markTaken[key] = {std::move(before), item->SaveState(), std::move(text)};
+        return;
+    }
+    const auto found = m_markTaken.find(key);
+    if (found == m_markTaken.end())
+        return;
+    const MarkTaken taken = std::move(found->second);
+    m_markTaken.erase(found);
+    // The whole item goes back only when the mark was all that changed since: an edit made
+    // meanwhile stays, and the field alone gets its text back.
+    if (taken.after->Equals(*before))
+        item->RestoreState(*taken.before);
+    else if (taken.text && setText)
+        setText(*taken.text);
+    else
+        return;
+    ReloadControls();
+    UpdateItemInTree();
 }
 
 void CGenericForm::AfterRowEdit(int id)
@@ -792,10 +816,46 @@ void CGenericForm::EditRowText(int id, const std::string& text)
     RowEdited(*row);
 }
 
+namespace {
+CGenericForm::CommentAnswer* g_commentAnswer = nullptr;
+}  // namespace
+
+CGenericForm::CommentAnswer::CommentAnswer(Answer answer) : m_answer(std::move(answer)), m_previous(g_commentAnswer)
+{
+    g_commentAnswer = this;
+}
+
+CGenericForm::CommentAnswer::~CommentAnswer()
+{
+    g_commentAnswer = m_previous;
+}
+
+QPushButton* CGenericForm::RowCommentButton(const QWidget* control) const
+{
+    const FieldRowSet::Row* row = control ? m_rows->RowOf(control) : nullptr;
+    return row ? row->commentButton : nullptr;
+}
+
+QPushButton* CGenericForm::HeadingCommentButton() const
+{
+    return m_rows->FirstHeadingCommentButton();
+}
+
 bool CGenericForm::EditComments(std::string& before, std::string& behind, const std::string& label)
 {
     if (!m_pItem)
         return false;
+    if (g_commentAnswer) {
+        std::string newBefore = before;
+        std::string newBehind = behind;
+        if (!g_commentAnswer->m_answer(newBefore, newBehind))
+            return false;
+        StoreControls();
+        before = std::move(newBefore);
+        behind = std::move(newBehind);
+        NoteEdit();
+        return true;
+    }
     const EDSItem* edited = m_pItem;
     CommentDlg dialog(this);
     dialog.m_strCommentBefore = before;
@@ -816,6 +876,7 @@ void CGenericForm::OnItemDestroyed(EDSItem* item)
     if (!item)
         return;
     ForgetItem(item);
+    std::erase_if(m_markTaken, [item](const auto& taken) { return taken.first.first == item; });
     std::erase_if(m_pendingTouched, [item](const Touched& touched) { return touched.item == item; });
     if (m_pItem != item && m_pHintItem != item)
         return;
@@ -891,7 +952,8 @@ bool CGenericForm::EditSTRINGI(EDSSTRINGIData* value, const std::string& fieldNa
     if (!editor)
         return false;
     EDSSTRINGIData working = *value;
-    if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0))
+    // OK on the strings as they were is no edit.
+    if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0) || working == *value)
         return false;
     *value = std::move(working);
     NoteEdit();

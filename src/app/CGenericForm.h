@@ -52,6 +52,7 @@ class Entry;
 class Host;
 class ItemState;
 class QGridLayout;
+class QPushButton;
 class Section;
 struct DocumentChange;
 
@@ -76,9 +77,7 @@ public:
     // The window title of the document again: its name, " - " and its description.
     void UpdateDocumentTitle();
 
-    // Once, after the form was made: its own set-up, then the tool tips when they are on. The
-    // mouse wheel over a list or spin box that the user is not working in scrolls the form
-    // instead of changing the value.
+    // Once, after the form was made: its own set-up, then the tool tips when they are on.
     virtual void OnInitialUpdate();
     // item becomes the item shown (and the edited one follows from it) and the controls show
     // it. Null, or an item the form does not show, leaves the form without item and its
@@ -157,8 +156,9 @@ public:
     // the edit typed so far became one. The edited item is touched first.
     void RunInStep(const std::string& label, const std::function<void(EditStep&)>& work);
     // Runs dialog, which edits the document while it is open: with OK what it changed is part
-    // of the act's step; with Cancel (or Escape) everything it changed goes back.
-    int RunEditingDialog(TarnoDialog& dialog);
+    // of the act's step; with Cancel (or Escape) everything it changed goes back: the values,
+    // the comments and the mark. The dialog edits the form's items, and edited when given.
+    int RunEditingDialog(TarnoDialog& dialog, EDSItem* edited = nullptr);
 
     // ---- Services of the forms ----
 
@@ -178,9 +178,30 @@ public:
     // the form's items: the labels of its rows), or null when the form has none. A form whose
     // controls of its own show fields may answer for them.
     virtual QWidget* FieldControl(std::string_view name) const;
+    // The Comment button of the row that control is a part of, or null.
+    QPushButton* RowCommentButton(const QWidget* control) const;
+    // The Comment button of the form's first heading row (the comments of its section or
+    // entry line), or null.
+    QPushButton* HeadingCommentButton() const;
+
+    // While one lives, the comment editor is not shown: answer gets the pair of comments the
+    // editor would show and says whether it changed them (true is OK, false is Cancel). A
+    // command that edits comments as the user would (Replace) sets one around its click.
+    class CommentAnswer {
+    public:
+        using Answer = std::function<bool(std::string& before, std::string& behind)>;
+        explicit CommentAnswer(Answer answer);
+        ~CommentAnswer();
+        CommentAnswer(const CommentAnswer&) = delete;
+        CommentAnswer& operator=(const CommentAnswer&) = delete;
+
+    private:
+        friend class CGenericForm;
+        Answer m_answer;
+        CommentAnswer* m_previous;
+    };
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Whether the form shows item (the kind words it was made for). Every item by default.
     virtual bool ShowsItem(const EDSItem& item) const { return true; }
     // The item the form edits when it shows item.
@@ -232,6 +253,13 @@ protected:
             GuardedCall(*host, operation, [&] { work(args...); });
         };
     }
+    // A Module mark ("insert Module") of the edited item is set (on) or cleared by change, which
+    // makes the item follow (setting it empties the field). Clearing a mark the form saw set puts
+    // back what setting it took: the item as it was before the mark, when nothing else changed
+    // since, else the field's text (through getText and setText, when the field has a text).
+    void ChangeModuleMark(int markId, bool on, const std::function<void()>& change,
+                          const std::function<std::string()>& getText = {},
+                          const std::function<void(const std::string&)>& setText = {});
     // Edits one pair of comments of the edited item in the comment editor, whose label names
     // the item. On OK the controls are stored first, then the comments are taken back and the
     // edit is noted. False on Cancel, or when the item went away meanwhile.
@@ -319,6 +347,14 @@ private:
         ChosenRows after;
     };
     std::map<size_t, StepChoices> m_stepChoices;
+    // What setting a Module mark took, by item and mark: the item's states before and after the
+    // mark was set, and the field's text before it.
+    struct MarkTaken {
+        std::unique_ptr<ItemState> before;
+        std::unique_ptr<ItemState> after;
+        std::optional<std::string> text;
+    };
+    std::map<std::pair<const EDSItem*, int>, MarkTaken> m_markTaken;
     // The controls disabled while the form shows no item.
     std::vector<QPointer<QWidget>> m_disabledWithoutItem;
 };

@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/TabMovesFocus.h"
+#include "app/WheelScrollsForms.h"
 
 #include "app/CSplashWnd.h"
 #include "app/CTARNOApp.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,12 +120,66 @@ QIcon DrawnUndoIcon(bool redo)
     return QIcon(pixmap);
 }
 
+// The tool bar picture of Help Topics, for a desktop whose icon theme has none: a blue disc with
+// a question mark.
+QIcon DrawnHelpIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 96, 160));
+        painter.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
+        QFont font = painter.font();
+        font.setPixelSize(side * 3 / 4);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// The picture of a tool bar button as it shows while the command is disabled: grey and faded,
+// so that a button that does nothing does not look as if it would. (The greyed picture the
+// style makes of a dark or blue picture looks almost as dark as the picture itself.)
+QIcon WithFadedDisabled(const QIcon& icon)
+{
+    if (icon.isNull())
+        return icon;
+    QIcon made;
+    for (int side : {16, 24, 32, 48}) {
+        const QPixmap normal = icon.pixmap(QSize(side, side), 1.0);
+        if (normal.isNull())
+            continue;
+        // Grey, and a third as strong.
+        QImage faded = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < faded.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(faded.scanLine(y));
+            for (int x = 0; x < faded.width(); ++x) {
+                const int grey = qGray(line[x]);
+                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 10);
+            }
+        }
+        made.addPixmap(normal, QIcon::Normal);
+        made.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled);
+    }
+    return made;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
 {
     setObjectName(QStringLiteral("mainFrame"));
     MakeTabMoveFocus();
+    MakeWheelScrollForms();
     setWindowTitle(QString::fromLatin1(kAppTitle));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -244,7 +300,7 @@ void CMainFrame::CreateActions()
     MakeAction(WindowCascade, "&Cascade");
     MakeAction(WindowTile, "&Tile");
     MakeAction(WindowSplit, "S&plit");
-    MakeAction(HelpTopics, "&Help Topics")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    MakeAction(HelpTopics, "&Help Topics")->setIcon(QIcon::fromTheme(QStringLiteral("help-contents"), DrawnHelpIcon()));
     MakeAction(HelpIndex, "&Help Topics");
     MakeAction(AppAbout, "&About TARNO...")->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
     // Keys without a menu item.
@@ -370,8 +426,10 @@ void CMainFrame::CreateToolBar()
         if (!first)
             bar->addSeparator();
         first = false;
-        for (int id : group)
+        for (int id : group) {
+            m_actions[id]->setIcon(WithFadedDisabled(m_actions[id]->icon()));
             bar->addAction(m_actions[id]);
+        }
     }
     m_actions[ViewToolbar]->setChecked(true);
     connect(bar, &QToolBar::visibilityChanged, m_actions[ViewToolbar], &QAction::setChecked);

@@ -9,6 +9,7 @@
 #include "app/DialogHelp.h"
 #include "app/DocumentCommands.h"
 #include "app/EDSTypeDlg.h"
+#include "app/FileListColumns.h"
 #include "app/GuardedCall.h"
 #include "app/HelpWindow.h"
 #include "app/RecentlyUsed.h"
@@ -18,10 +19,13 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMimeDatabase>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -144,6 +148,7 @@ void CTARNOApp::LoadSettings(QSettings& settings)
     m_settings.toolTips = ReadInt(settings, "ToolTips", 0);
     m_settings.optionExpertMode = ReadFlag(settings, "Option_ExpertMode", 0);
     m_settings.optionDispDescNames = ReadFlag(settings, "Option_DispDescNames", 1);
+    m_settings.optionSetModDate = ReadFlag(settings, "Option_SetModDate", 0);
     m_nRecoveryInterval = std::max(0, ReadInt(settings, "RecoveryInterval", kDefaultRecoveryInterval));
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
@@ -159,6 +164,7 @@ void CTARNOApp::SaveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("ToolTips"), m_settings.toolTips);
     settings.setValue(QStringLiteral("Option_ExpertMode"), m_settings.optionExpertMode != 0 ? 1 : 0);
     settings.setValue(QStringLiteral("Option_DispDescNames"), m_settings.optionDispDescNames != 0 ? 1 : 0);
+    settings.setValue(QStringLiteral("Option_SetModDate"), m_settings.optionSetModDate != 0 ? 1 : 0);
     settings.setValue(QStringLiteral("RecoveryInterval"), m_nRecoveryInterval);
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
@@ -175,11 +181,17 @@ void CTARNOApp::LoadWindowSettings(QSettings& settings)
     const QByteArray geometry = settings.value(QStringLiteral("MainWindow")).toByteArray();
     if (!geometry.isEmpty())
         m_pMainFrame->restoreGeometry(geometry);
-    m_pMainFrame->SetDocumentsMaximized(ReadFlag(settings, "DocumentMaximized", 0) != 0);
+    // The first start fills the screen, and the first document the window: a tree and a form
+    // need the room. Restored, the main window takes the size it was made with.
+    const bool firstStart = geometry.isEmpty();
+    if (firstStart)
+        m_pMainFrame->setWindowState(m_pMainFrame->windowState() | Qt::WindowMaximized);
+    m_pMainFrame->SetDocumentsMaximized(ReadFlag(settings, "DocumentMaximized", firstStart ? 1 : 0) != 0);
     // The tool bar and the undo history where the user left them, shown or hidden.
     const QByteArray bars = settings.value(QStringLiteral("Bars")).toByteArray();
     if (!bars.isEmpty())
         m_pMainFrame->restoreState(bars);
+    m_fileDialogSize = settings.value(QStringLiteral("FileDialog")).toSize();
     settings.endGroup();
 }
 
@@ -191,6 +203,8 @@ void CTARNOApp::SaveWindowSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("MainWindow"), m_pMainFrame->saveGeometry());
     settings.setValue(QStringLiteral("DocumentMaximized"), m_pMainFrame->DocumentsMaximized() ? 1 : 0);
     settings.setValue(QStringLiteral("Bars"), m_pMainFrame->saveState());
+    if (m_fileDialogSize.isValid())
+        settings.setValue(QStringLiteral("FileDialog"), m_fileDialogSize);
     settings.endGroup();
 }
 
@@ -241,6 +255,37 @@ void CTARNOApp::AddToRecentFileList(const std::string& givenPath)
     if (!RecentlyUsed::AddFile(PathFromUi(m_recentlyUsedFile), path, mimeType.toStdString(),
                                kAppTitle, "tarno %f", error))
         qWarning("The desktop's list of recent files was not updated: %s", error.c_str());
+}
+
+std::string CTARNOApp::LastFolderUsed() const
+{
+    if (m_recentFiles.empty())
+        return {};
+    const QFileInfo last(PathToUi(m_recentFiles.front()));
+    return last.dir().exists() ? PathFromUi(last.absolutePath()) : std::string();
+}
+
+void CTARNOApp::SizeFileDialog(QWidget& dialog) const
+{
+    const QWidget* opener = dialog.parentWidget();
+    const QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize size = m_fileDialogSize.boundedTo(room);
+    if (!m_fileDialogSize.isValid()) {
+        // The places beside a list whose Name column holds a long file name, and whose Size,
+        // Type and Date Modified columns show their texts whole; most of a small screen.
+        const QFontMetrics metrics = dialog.fontMetrics();
+        size = QSize(metrics.averageCharWidth() * 120, metrics.lineSpacing() * 30).expandedTo(dialog.sizeHint());
+        size = size.boundedTo(room * 9 / 10);
+    }
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+        FitFileListColumns(*files);
+}
+
+void CTARNOApp::RememberFileDialog(const QWidget& dialog)
+{
+    m_fileDialogSize = dialog.size();
 }
 
 QString CTARNOApp::DesktopRecentlyUsedFile()
@@ -379,7 +424,10 @@ void CTARNOApp::OpenEDS(const std::string& givenPath)
         std::string fileName = FileNameOfPath(path);
         if (path.empty()) {
             CFileDialogEx dialog(m_pMainFrame.get());
-            if (dialog.exec() != QDialog::Accepted)
+            SizeFileDialog(dialog);
+            const int answer = dialog.exec();
+            RememberFileDialog(dialog);
+            if (answer != QDialog::Accepted)
                 return;
             path = dialog.GetPathName();
             fileName = FileNameOfPath(path);
@@ -415,6 +463,7 @@ void CTARNOApp::OnOptions()
     AuxNewOptionsDlg dialog(m_pMainFrame.get());
     dialog.m_bExpertMode = m_settings.optionExpertMode;
     dialog.m_bDispDescNames = m_settings.optionDispDescNames;
+    dialog.m_bSetModDate = m_settings.optionSetModDate;
     dialog.m_nRecoveryInterval = m_nRecoveryInterval;
     if (dialog.DoModal() != IDOK)
         return;
@@ -422,6 +471,7 @@ void CTARNOApp::OnOptions()
     bool intervalChanged = dialog.m_nRecoveryInterval != m_nRecoveryInterval;
     m_settings.optionExpertMode = dialog.m_bExpertMode;
     m_settings.optionDispDescNames = dialog.m_bDispDescNames;
+    m_settings.optionSetModDate = dialog.m_bSetModDate;
     m_nRecoveryInterval = dialog.m_nRecoveryInterval;
     if (namesChanged && m_pDocumentCommands)
         m_pDocumentCommands->OnDisplayNamesChanged();
@@ -442,7 +492,7 @@ HelpWindow* CTARNOApp::MakeHelpWindow()
 bool CTARNOApp::ShowHelp(const std::string& page)
 {
     HelpWindow* help = MakeHelpWindow();
-    return help && (help->ShowPage(PathToUi(page)) || help->ShowPage({}));
+    return help && help->OpenTopic(PathToUi(page));
 }
 
 HelpWindow* CTARNOApp::GetHelpWindow() const
@@ -498,8 +548,7 @@ void CTARNOApp::OnDialogHelp(QWidget* dialog, const QString& topic)
             [this, help, owner, moveTo] { moveTo(help, owner ? owner.data() : m_pMainFrame.get()); },
             Qt::SingleShotConnection);
     }
-    if (!help->ShowPage(topic))
-        help->ShowPage({});
+    help->OpenTopic(topic);
 }
 
 void CTARNOApp::OnAppAbout()

@@ -9,6 +9,7 @@
 #include "app/QtHost.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -46,8 +47,9 @@ public:
     void SaveSettings(QSettings& settings) const;
     void LoadRecentFileList(QSettings& settings);
     void SaveRecentFileList(QSettings& settings) const;
-    // The main window's place, size and maximised state, and whether document windows open
-    // maximised: read when the main window is made, written at exit.
+    // The main window's place, size and maximised state, whether document windows open
+    // maximised, and the size of the file dialogs: read when the main window is made, written
+    // at exit.
     void LoadWindowSettings(QSettings& settings);
     void SaveWindowSettings(QSettings& settings) const;
     QString m_settingsFile;
@@ -77,6 +79,16 @@ public:
     QString m_recentlyUsedFile;
     // recently-used.xbel in the user's data folder ($XDG_DATA_HOME, or ~/.local/share).
     static QString DesktopRecentlyUsedFile();
+    // The folder of the file opened or saved last (the first of the list), where a new
+    // document's Save As starts; empty when there is none, or it is gone.
+    std::string LastFolderUsed() const;
+
+    // ---- File dialogs ----
+    // The open and save dialogs open at the size the user gave them last, else at one that
+    // shows every column of their file list; the size is kept with the window settings.
+    void SizeFileDialog(QWidget& dialog) const;
+    void RememberFileDialog(const QWidget& dialog);
+    QSize m_fileDialogSize;
 
     // ---- Open documents ----
     bool IsDocumentOpen(const std::string& name) const { return m_openDocuments.IsDocumentOpen(name); }

@@ -43,6 +43,7 @@ CompareWindow* ShowComparison(CChildFrame& frame, CTARNODoc& other, const std::s
 
 class CompareWindow : public QDialog {
     Q_OBJECT
+    Q_CLASSINFO("HelpTopic", "comparing.md#in-the-editor-file--compare-with")
 public:
     // Control ids (object names).
     static constexpr int kTreeId = 1;

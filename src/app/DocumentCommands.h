@@ -45,8 +45,8 @@ public:
     // answer false at the first Cancel (or failed save) to keep the window open.
     virtual bool CanCloseMainWindow() = 0;
 
-    // The page of the user's guide that belongs to the form in front (F1), or empty when no
-    // form is in front.
+    // The topic of the user's guide that belongs to the form in front (F1): its page and the
+    // heading on it ("params.md#the-parameter-form"), or empty when no form is in front.
     virtual std::string HelpPageInFront() const { return {}; }
 
     // The name of the step that Undo (EditUndo) or Redo (EditRedo) would take back or make

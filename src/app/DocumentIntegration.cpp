@@ -311,13 +311,19 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
 void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::string& name)
 {
     Connect();
+    // Its Save As starts in the folder the user worked in last; its icon import, as before, in
+    // the folder that is current.
     auto doc = std::make_unique<CTARNODoc>(m_host);
+    const std::string current = doc->m_strDirectory;
+    if (std::string folder = m_app.LastFolderUsed(); !folder.empty())
+        doc->m_strDirectory = folder;
     doc->OnNewDocument();
     doc->SetSafety(safety);
     doc->SetEDSType(edsType);
     doc->m_strEDSName = name;
     CTARNODoc* created = doc.get();
     CChildFrame* frame = AddFrame(std::move(doc));
+    m_app.m_strDocumentDirectory = current;
     // "name - New Description": the description is the one of the new [File].
     frame->SetTitle(created->TitleText());
     created->SetModifiedFlag(true);

@@ -16,15 +16,42 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <vector>
 
 namespace {
+
+// Replace changes values and comments; names and keywords are the tree's to change.
+bool Replaceable(const SearchHit& hit)
+{
+    return hit.part == HitPart::Value || hit.part == HitPart::Comment;
+}
+
+// Replaces the text the hits (of one value or one comment) stand in by after.
+FieldReplacement ReplaceHits(CChildFrame& frame, const std::vector<const SearchHit*>& hits, std::string_view after,
+                             bool quiet)
+{
+    const SearchHit& hit = *hits.front();
+    return hit.part == HitPart::Comment ? ReplaceInComment(frame, hit.place, hit.commentAfter, hit.text, after, quiet)
+                                        : ReplaceInField(frame, hit.place, hit.text, after, quiet);
+}
+
+// "Replaced 2 values.", "Replaced 1 comment.", "Replaced 2 values and 1 comment."
+std::string ReplacedCount(int values, int comments)
+{
+    const std::string valuesText = fmt::format("{} value{}", values, values == 1 ? "" : "s");
+    const std::string commentsText = fmt::format("{} comment{}", comments, comments == 1 ? "" : "s");
+    if (comments == 0)
+        return "Replaced " + valuesText + ".";
+    return values == 0 ? "Replaced " + commentsText + "." : "Replaced " + valuesText + " and " + commentsText + ".";
+}
 
 // The places to look, as the combo box offers them.
 constexpr struct {
@@ -89,11 +116,20 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     layout->addWidget(previous);
     layout->addWidget(next);
     layout->addWidget(all);
-    layout->addWidget(m_matchCase);
-    layout->addWidget(m_wholeWord);
-    layout->addWidget(m_regex);
-    layout->addWidget(m_places);
+    m_options = new QWidget(this);
+    auto* optionsLayout = new QHBoxLayout(m_options);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* option : std::initializer_list<QWidget*>{m_matchCase, m_wholeWord, m_regex, m_places}) {
+        option->setParent(m_options);
+        optionsLayout->addWidget(option);
+    }
+    layout->addWidget(m_options);
     layout->addWidget(close);
+    m_findLine = layout;
+    m_optionsLine = new QHBoxLayout;
+    m_optionsLine->setContentsMargins(0, 0, 0, 0);
+    m_optionsLine->addStretch(1);
+    lines->addLayout(m_optionsLine);
 
     // The replace line: its edit stands under the find text, its buttons under the count.
     m_replaceLine = new QWidget(this);
@@ -106,9 +142,9 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     m_replaceText->setMinimumWidth(180);
     replaceLabel->setBuddy(m_replaceText);
     QToolButton* replace = button(kReplaceId, QStringLiteral("Rep&lace"),
-                                  QStringLiteral("Replace the hit in its value and go to the next (Enter)"));
+                                  QStringLiteral("Replace the hit in its value or comment and go to the next (Enter)"));
     QToolButton* replaceAll = button(kReplaceAllId, QStringLiteral("Replace &All"),
-                                     QStringLiteral("Replace every hit in a value, as one step to undo"));
+                                     QStringLiteral("Replace every hit in a value or comment, as one step to undo"));
     replace->setParent(m_replaceLine);
     replaceAll->setParent(m_replaceLine);
     // The buttons take the keyboard (Tab) so that Enter and Space press them.
@@ -267,15 +303,15 @@ bool FindBar::ReplaceOne()
         Search();
     const int count = static_cast<int>(m_result.hits.size());
     // Replace first shows what it will replace: the next hit, when none is gone to.
-    if (m_current < 0 || m_current >= count || m_result.hits[static_cast<size_t>(m_current)].part != HitPart::Value) {
+    if (m_current < 0 || m_current >= count || !Replaceable(m_result.hits[static_cast<size_t>(m_current)])) {
         if (count == 0) {
             m_replaceSummary = m_result.error.empty() ? "Nothing to replace." : m_result.error;
             Tell(m_replaceSummary);
             return false;
         }
         Step(1);
-        if (m_result.hits[static_cast<size_t>(m_current)].part != HitPart::Value) {
-            m_replaceSummary = "Replace changes values only: this hit is in a name or a comment.";
+        if (!Replaceable(m_result.hits[static_cast<size_t>(m_current)])) {
+            m_replaceSummary = "Replace changes values and comments only: this hit is in a name.";
             Tell(m_replaceSummary);
         }
         return false;
@@ -288,11 +324,12 @@ bool FindBar::ReplaceOne()
     FieldReplacement done;
     {
         EditStep step(*doc, "Replace");
-        done = ReplaceInField(m_frame, hit.place, hit.text, after, false);
+        done = ReplaceHits(m_frame, {&hit}, after, false);
         if (done.replaced)
             step.Commit();
     }
-    m_replaceSummary = done.replaced ? "Replaced 1 value." : "Not replaced: " + done.refusal;
+    m_replaceSummary = done.replaced ? (hit.part == HitPart::Comment ? "Replaced 1 comment." : "Replaced 1 value.")
+                                     : "Not replaced: " + done.refusal;
     Tell(m_replaceSummary);
     // On to the next hit: the count went down by the hit replaced unless the replacement
     // matches too.
@@ -316,43 +353,44 @@ int FindBar::ReplaceAll()
     Search();
     const SearchOptions options = Options();
     const std::string replacement = FromUi(m_replaceText->text());
-    // The hits of one value are replaced together, in the order found.
+    // The hits of one value (or one comment) are replaced together, in the order found.
     std::vector<std::vector<const SearchHit*>> values;
     int elsewhere = 0;
     for (const SearchHit& hit : m_result.hits) {
-        if (hit.part != HitPart::Value) {
+        if (!Replaceable(hit)) {
             ++elsewhere;
             continue;
         }
         const SearchHit* last = values.empty() ? nullptr : values.back().front();
-        if (last && last->place.section == hit.place.section && last->place.keyword == hit.place.keyword &&
+        if (last && last->part == hit.part && last->commentAfter == hit.commentAfter &&
+            last->place.section == hit.place.section && last->place.keyword == hit.place.keyword &&
             last->place.field == hit.place.field)
             values.back().push_back(&hit);
         else
             values.push_back({&hit});
     }
     int replaced = 0;
+    int comments = 0;
     int refused = 0;
     std::map<std::string, int> reasons;
     {
         CChildFrame::CommandScope command(m_frame);
         EditStep step(*doc, "Replace All");
         for (const auto& hits : values) {
-            const FieldReplacement done =
-                ReplaceInField(m_frame, hits.front()->place, hits.front()->text, ReplacedText(options, hits, replacement), true);
+            const FieldReplacement done = ReplaceHits(m_frame, hits, ReplacedText(options, hits, replacement), true);
             if (done.replaced) {
-                ++replaced;
+                ++(hits.front()->part == HitPart::Comment ? comments : replaced);
             } else {
                 ++refused;
                 ++reasons[done.refusal];
             }
         }
-        if (replaced > 0)
+        if (replaced + comments > 0)
             step.Commit();
     }
     std::string summary = values.empty() && elsewhere == 0 && !m_result.error.empty()
                               ? m_result.error
-                              : fmt::format("Replaced {} value{}.", replaced, replaced == 1 ? "" : "s");
+                              : ReplacedCount(replaced, comments);
     if (refused > 0) {
         summary += fmt::format(" {} refused:", refused);
         // The status bar has room for a few reasons; the rest are counted.
@@ -368,12 +406,12 @@ int FindBar::ReplaceAll()
         }
     }
     if (elsewhere > 0)
-        summary += fmt::format(" {} hit{} in names or comments left as {}.", elsewhere, elsewhere == 1 ? "" : "s",
+        summary += fmt::format(" {} hit{} in names left as {}.", elsewhere, elsewhere == 1 ? "" : "s",
                                elsewhere == 1 ? "it is" : "they are");
     m_replaceSummary = summary;
     Tell(summary);
     Search();
-    return replaced;
+    return replaced + comments;
 }
 
 void FindBar::Close()
@@ -383,6 +421,31 @@ void FindBar::Close()
     // The focus goes back to the document: the form's control of the last hit, or the window.
     if (!m_frame.isAncestorOf(m_frame.window()->focusWidget()) || isAncestorOf(m_frame.window()->focusWidget()))
         m_frame.setFocus(Qt::ShortcutFocusReason);
+}
+
+void FindBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceOptions();
+}
+
+void FindBar::PlaceOptions()
+{
+    const bool inFindLine = m_findLine->indexOf(m_options) >= 0;
+    const QMargins margins = layout()->contentsMargins();
+    int needed = m_findLine->minimumSize().width() + margins.left() + margins.right();
+    if (!inFindLine)
+        needed += m_options->sizeHint().width() + m_findLine->spacing();
+    const bool fits = width() >= needed;
+    if (fits == inFindLine)
+        return;
+    if (fits) {
+        m_optionsLine->removeWidget(m_options);
+        m_findLine->insertWidget(m_findLine->count() - 1, m_options);
+    } else {
+        m_findLine->removeWidget(m_options);
+        m_optionsLine->insertWidget(0, m_options);
+    }
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)

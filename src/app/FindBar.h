@@ -17,6 +17,7 @@
 class CChildFrame;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -56,10 +57,11 @@ public:
     // in the replacement.
     void OpenReplace();
     // Replaces the match of the hit gone to and goes to the next hit; without a hit gone to (or
-    // one that is not in a value), goes to the next hit first. False when nothing was replaced.
+    // one that is in a name), goes to the next hit first. False when nothing was replaced.
     bool ReplaceOne();
-    // Replaces every match in the values of the document as one step of the history; what the
-    // forms refused is counted by reason. Returns the count of values replaced.
+    // Replaces every match in the values and comments of the document as one step of the
+    // history; what the forms refused is counted by reason. Returns the count of values and
+    // comments replaced.
     int ReplaceAll();
     // What the last Replace or Replace All did, as the status bar shows it.
     const std::string& ReplaceSummary() const { return m_replaceSummary; }
@@ -71,8 +73,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The options stand at the end of the find line where it has room, else on a line of their
+    // own below it (a narrow window, a large scale factor).
+    void PlaceOptions();
+    QHBoxLayout* m_findLine = nullptr;
+    QHBoxLayout* m_optionsLine = nullptr;
+    QWidget* m_options = nullptr;
     SearchOptions Options() const;
     void OnChanged();
     void ShowCount();

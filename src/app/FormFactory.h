@@ -37,8 +37,9 @@ public:
     // Shows the enumeration collision of a file being read and leaves the user's choice in it.
     using EnumCollisionQuestion = std::function<void(QWidget* parent, EnumCollision& collision)>;
 
-    // Registers the form class with its maker and its own page of the user's guide (a file
-    // name of the guide's folder, "params.md"), which F1 opens while the form is in front.
+    // Registers the form class with its maker and its own topic of the user's guide: a file
+    // name of the guide's folder and the anchor of the heading that speaks of the form
+    // ("params.md#the-parameter-form"), where F1 opens the guide while the form is in front.
     void Register(std::string_view formClass, Creator creator, std::string_view helpPage);
     // Registers Form, made by its constructor (document, services), under formClass.
     template <class Form>
@@ -48,7 +49,7 @@ public:
             formClass, [](CTARNODoc& doc, FormServices* services) { return new Form(doc, services); }, helpPage);
     }
     bool Knows(std::string_view formClass) const;
-    // The guide page of formClass; empty for a class nobody registered.
+    // The guide topic of formClass ("page.md#heading"); empty for a class nobody registered.
     std::string_view HelpPage(std::string_view formClass) const;
     // The form classes registered, in name order.
     std::vector<std::string> Names() const;

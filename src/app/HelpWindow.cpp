@@ -285,6 +285,20 @@ bool HelpWindow::ShowPage(const QString& page)
     return true;
 }
 
+bool HelpWindow::OpenTopic(const QString& topic)
+{
+    m_search->clear();
+    m_results->clear();
+    m_results->hide();
+    const bool found = ShowPage(topic) || ShowPage({});
+    // A page asked for without a heading starts at its top, also the page that was shown.
+    if (found && !topic.contains(QLatin1Char('#'))) {
+        m_browser->moveCursor(QTextCursor::Start);
+        m_browser->verticalScrollBar()->setValue(0);
+    }
+    return found;
+}
+
 QString HelpWindow::HeadingAnchor(const QString& heading)
 {
     QString anchor;

@@ -52,6 +52,10 @@ public:
     // heading of its anchor when it ends in one ("items.md#add-section"), and brings the window
     // to the front; false, showing nothing, when the page does not exist.
     bool ShowPage(const QString& page);
+    // Opens the guide afresh at topic, as Help and F1 do: the search of an earlier visit and its
+    // results are cleared, and the page is shown from its top or from the heading of its anchor;
+    // the first page when the guide has no such page. False when it has none at all.
+    bool OpenTopic(const QString& topic);
 
     // The anchor of a heading as the code hosts make it, so that a link to it reads there too:
     // the heading's text in small letters, without its punctuation, a hyphen for each blank.

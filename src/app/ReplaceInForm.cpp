@@ -5,14 +5,22 @@
 #include "app/Cp1252Text.h"
 #include "app/GoToPlace.h"
 #include "app/QtHost.h"
+#include "app/forms/FieldRowSet.h"
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
+#include "model/ItemKind.h"
+#include "model/Section.h"
 
 #include <fmt/format.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -34,24 +42,35 @@ struct TextControl {
     }
 };
 
-}  // namespace
+// Whatever the form's boxes say during quiet work is caught, not shown.
+class CaughtBoxes {
+public:
+    CaughtBoxes(CGenericForm& form, bool quiet) : m_host(quiet ? dynamic_cast<QtHost*>(&form.GetHost()) : nullptr)
+    {
+        if (m_host)
+            m_before = m_host->CatchMessages(&m_caught);
+    }
+    ~CaughtBoxes() { Release(); }
+    void Release()
+    {
+        if (m_host)
+            m_host->CatchMessages(m_before);
+        m_host = nullptr;
+    }
+    const std::vector<std::string>& Caught() const { return m_caught; }
 
-FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
-                                std::string_view after, bool quiet)
+private:
+    QtHost* m_host;
+    std::vector<std::string> m_caught;
+    std::vector<std::string>* m_before = nullptr;
+};
+
+// Types the text control shows, which is before less what the writer adds around it, anew as
+// after; locate finds the control again once the form shows its item anew.
+FieldReplacement TypeReplacement(CTARNODoc& doc, CGenericForm& form, QWidget* control, std::string_view before,
+                                 std::string_view after, bool quiet, const std::function<QWidget*()>& locate)
 {
     FieldReplacement result;
-    CTARNODoc* doc = frame.GetDocument();
-    const GoToResult went = doc ? GoToPlace(frame, place, {}, false) : GoToResult::Nothing;
-    CGenericForm* form = frame.GetFormPane();
-    QWidget* control = went == GoToResult::Field ? ControlOfPlace(frame, place) : nullptr;
-    if (went == GoToResult::Nothing || !form) {
-        result.refusal = "The place is no longer in the document.";
-        return result;
-    }
-    if (!control) {
-        result.refusal = "The value is edited in a list of its form, not in a field of its own.";
-        return result;
-    }
     const TextControl shown(control);
     if (!shown.Typed() || !control->isEnabled()) {
         result.refusal = shown.edit || shown.lines ? "The field can not be edited." : "The field is chosen from a list.";
@@ -72,14 +91,11 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
     }
     const std::string typed(after.substr(prefix.size(), after.size() - prefix.size() - suffix.size()));
 
-    // The form's boxes are the program's (the host of every document).
-    auto* host = dynamic_cast<QtHost*>(&form->GetHost());
-    std::vector<std::string> caught;
-    std::vector<std::string>* catcherBefore = quiet && host ? host->CatchMessages(&caught) : nullptr;
+    CaughtBoxes boxes(form, quiet);
     // A value the form refuses takes back whatever its handlers did on the way.
-    EditStep step(*doc, "Replace");
+    EditStep step(doc, "Replace");
     {
-        CGenericForm::Act act(*form, control, CGenericForm::Act::Kind::Click, "Replace");
+        CGenericForm::Act act(form, control, CGenericForm::Act::Kind::Click, "Replace");
         if (shown.edit) {
             shown.edit->selectAll();
             // Typed as a paste: the validator, the length and textEdited hold as for the user.
@@ -90,18 +106,147 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
             shown.lines->insertPlainText(LinesToUi(typed));
         }
     }
-    if (quiet && host)
-        host->CatchMessages(catcherBefore);
+    boxes.Release();
     // What the form kept: the item shown anew.
-    form->ShowItem(form->GetHintItem());
-    const std::string kept = TextControl(ControlOfPlace(frame, place)).Text();
+    form.ShowItem(form.GetHintItem());
+    const std::string kept = TextControl(locate()).Text();
     if (kept != typed) {
         step.Cancel();
-        form->ShowItem(form->GetHintItem());
-        result.refusal = !caught.empty() ? caught.front() : fmt::format("The field does not take \"{}\".", typed);
+        form.ShowItem(form.GetHintItem());
+        result.refusal =
+            !boxes.Caught().empty() ? boxes.Caught().front() : fmt::format("The field does not take \"{}\".", typed);
         return result;
     }
     step.Commit();
+    result.replaced = true;
+    return result;
+}
+
+// A comment as the search reads it: without the line breaks that end it.
+std::string_view CommentText(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string WithoutMnemonic(const QString& caption)
+{
+    std::string out = FromUi(caption);
+    std::erase(out, '&');
+    return out;
+}
+
+}  // namespace
+
+FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
+                                std::string_view after, bool quiet)
+{
+    FieldReplacement result;
+    CTARNODoc* doc = frame.GetDocument();
+    const GoToResult went = doc ? GoToPlace(frame, place, {}, false) : GoToResult::Nothing;
+    CGenericForm* form = frame.GetFormPane();
+    QWidget* control = went == GoToResult::Field ? ControlOfPlace(frame, place) : nullptr;
+    if (went == GoToResult::Nothing || !form) {
+        result.refusal = "The place is no longer in the document.";
+        return result;
+    }
+    if (!control) {
+        result.refusal = "The value is edited in a list of its form, not in a field of its own.";
+        return result;
+    }
+    return TypeReplacement(*doc, *form, control, before, after, quiet, [&] { return ControlOfPlace(frame, place); });
+}
+
+FieldReplacement ReplaceInComment(CChildFrame& frame, const FieldAddress& place, bool behind, std::string_view before,
+                                  std::string_view after, bool quiet)
+{
+    FieldReplacement result;
+    CTARNODoc* doc = frame.GetDocument();
+    if (!doc) {
+        result.refusal = "The place is no longer in the document.";
+        return result;
+    }
+    // The End Comment is the text of its form.
+    if (place.section.empty()) {
+        Section* end = doc->FindSection(kSectionKindEndComment);
+        CGenericForm* form = end && frame.ShowItemForm(end, false) ? frame.GetFormPane() : nullptr;
+        auto locate = [&frame]() -> QWidget* {
+            CGenericForm* shown = frame.GetFormPane();
+            return shown ? shown->findChild<QPlainTextEdit*>() : nullptr;
+        };
+        QWidget* control = form ? locate() : nullptr;
+        if (!control) {
+            result.refusal = "The place is no longer in the document.";
+            return result;
+        }
+        // The box holds the comment with the line breaks that end it, which stay.
+        const std::string shown = TextControl(control).Text();
+        const std::string_view text = CommentText(shown);
+        if (text != before) {
+            result.refusal = "The form shows the comment otherwise than the file: replace it in the form.";
+            return result;
+        }
+        const std::string typed = std::string(after) + shown.substr(text.size());
+        return TypeReplacement(*doc, *form, control, shown, typed, quiet, locate);
+    }
+
+    const GoToResult went = GoToPlace(frame, place, {}, false);
+    CGenericForm* form = frame.GetFormPane();
+    if (went == GoToResult::Nothing || !form) {
+        result.refusal = "The place is no longer in the document.";
+        return result;
+    }
+    // The Comment button of the field's row first, then the one of the item's own line, then
+    // any other: the editor is answered only where it shows this very comment.
+    std::vector<QPushButton*> buttons;
+    auto add = [&buttons](QPushButton* button) {
+        if (button && button->isEnabled() && std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+            buttons.push_back(button);
+    };
+    FieldAddress row = place;
+    if (row.field == 0 && !row.keyword.empty())
+        row.field = 1;  // a keyword's own line is the row of its value
+    QWidget* rowControl = ControlOfPlace(frame, row);
+    add(form->RowCommentButton(rowControl));
+    if (place.field == 0)
+        add(form->HeadingCommentButton());
+    const std::string caption = FromUi(FieldRowSet::CommentCaption());
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        if (WithoutMnemonic(button->text()).starts_with(caption))
+            add(button);
+
+    bool answered = false;
+    CGenericForm::CommentAnswer answer([&](std::string& pairBefore, std::string& pairBehind) {
+        std::string& comment = behind ? pairBehind : pairBefore;
+        const std::string_view text = CommentText(comment);
+        if (answered || text != before)
+            return false;
+        comment = std::string(after) + comment.substr(text.size());
+        answered = true;
+        return true;
+    });
+    CaughtBoxes boxes(*form, quiet);
+    EditStep step(*doc, "Replace");
+    for (QPushButton* button : buttons) {
+        // A button the form took away meanwhile (a form shown anew) is not pressed.
+        if (!form->findChildren<QPushButton*>().contains(button))
+            continue;
+        button->click();
+        if (answered || frame.GetFormPane() != form)
+            break;
+    }
+    boxes.Release();
+    if (!answered) {
+        step.Cancel();
+        result.refusal = !boxes.Caught().empty() ? boxes.Caught().front()
+                         : place.field > 0 && !rowControl
+                             ? std::string("The comment is edited in a list of its form, not at a field of its own.")
+                             : std::string("The comment is not edited on its item's form.");
+        return result;
+    }
+    step.Commit();
+    form->ShowItem(form->GetHintItem());
     result.replaced = true;
     return result;
 }

@@ -24,3 +24,10 @@ struct FieldReplacement {
 // refusal (a walk over many places). The form left is not checked: replacing is no leaving.
 FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
                                 std::string_view after, bool quiet);
+
+// Replaces a comment of frame's document the way the user would: the Comment button of the
+// place's item is pressed and the comment editor is answered with the comment written as after,
+// where it shows the comment written as before (the one after the item: after its item). The
+// End Comment is typed into its form. The rest as ReplaceInField.
+FieldReplacement ReplaceInComment(CChildFrame& frame, const FieldAddress& place, bool behind, std::string_view before,
+                                  std::string_view after, bool quiet);

@@ -3,6 +3,7 @@
 #include "app/forms/ValueList.h"
 
 #include "app/TabMovesFocus.h"
+#include "app/WheelScrollsForms.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -143,6 +144,7 @@ TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     MakeTabMoveFocus();
+    MakeWheelScrollForms();
 }
 
 void FitToScreen(QWidget& window)

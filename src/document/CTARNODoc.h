@@ -139,6 +139,10 @@ public:
     // the document last read or wrote it.
     static constexpr const char* kChangedOnDiskQuestion =
         "The file was changed on disk since it was opened. Overwrite it?";
+    // The question of a save when ModDate and ModTime of [File] are both empty.
+    static constexpr const char* kFillModificationQuestion =
+        "[File] - ModDate and ModTime must be filled in if the EDS has been modified.\n\n"
+        "Fill them in with today's date and time?";
     // Writes every section, in the order of the file, into file; the status bar follows it
     // unless quietly (a comparison writes the document, it does not save it).
     void WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly = false);
@@ -215,6 +219,10 @@ private:
     // Whether a save may write over the file at path: asks first when it is the document's own
     // file and someone else changed it on disk since the last load or save.
     bool MayWriteOver(const std::string& path);
+    // Before a save is checked: ModDate and ModTime of [File] take the host's date and time,
+    // on every save with the option that asks for it, else after the question when both are
+    // empty. One step of the history.
+    void StampModificationTime();
     // For a Safety EDS: stores in [File] the CRC of the file as it would be written now.
     void SetSafetyCRC(const std::string& statusPrefix);
     // Shows the box that ends a load because a section could not be read; answers false.

@@ -6,6 +6,7 @@
 #include "model/QuestionDefault.h"
 
 #include "document/EditHistory.h"
+#include "document/EditStep.h"
 
 #include "document/EDSFileCRC.h"
 #include "model/CErrorLog.h"
@@ -277,6 +278,31 @@ bool CTARNODoc::MayWriteOver(const std::string& path)
     return GetHost().ShowMessage(kChangedOnDiskQuestion, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
 }
 
+void CTARNODoc::StampModificationTime()
+{
+    Section* file = FindSection(kSectionKindFile, 0);
+    if (!file)
+        return;
+    Host& host = GetHost();
+    if (host.Settings().optionSetModDate == 0) {
+        if (!file->LacksModificationTime())
+            return;
+        // Filling in empty fields loses nothing: Yes is the default.
+        if (host.MessageBox(kFillModificationQuestion, kAppTitle, MB_YESNO | MB_ICONQUESTION, IDYES) != IDYES)
+            return;
+    }
+    std::optional<std::tm> now = host.LocalNow();
+    if (!now)
+        return;
+    EditStep step(*this, "Set ModDate and ModTime");
+    step.Touch(*file);
+    if (Entry* entry = file->GetEntry(0))
+        step.Touch(*entry);
+    file->SetModificationTime(*now);
+    step.SetFocus(file);
+    step.Commit();
+}
+
 bool CTARNODoc::ReportEmptySave(const std::string& name)
 {
     int count = m_pDocumentHost->RaiseSaveErrorCount();
@@ -302,6 +328,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     DocumentHost& host = *m_pDocumentHost;
     host.CommitForm(*this);
 
+    StampModificationTime();
     CErrorLog log(host.Settings().optionExpertMode);
     m_bSaveCancelled = false;
     Verify(&log, true);
@@ -318,7 +345,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
 
     if (path.empty()) {
         // The dialog starts where the document is: the folder of its file, or for a new EDS
-        // the folder that was current when it was made.
+        // the folder it was made with (the program gives it the folder the user worked in last).
         std::string folder = m_strEDSPath.empty() ? m_strDirectory : GetDirectoryOfPath(m_strEDSPath);
         // Another open document has that name.
         auto taken = [this, &host](const std::string& chosen) {

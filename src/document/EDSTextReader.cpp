@@ -192,12 +192,34 @@ inline void EDSTextReader::TakeRun(const bool (&stops)[256], TakenText& text)
 
 // A comment inside an item (header, keyword, plain field, after a value) cannot be kept:
 // it runs to the end of its line, line feed included, and the item goes on after it.
-void EDSTextReader::DropRestOfLine()
+void EDSTextReader::DropRestOfLine(bool inName)
 {
-    m_commentsRemoved = true;
+    const size_t dollar = m_pos - 1;
+    const uint32_t line = m_lineNumber;
+    ++m_removedCount;
     while (!AtEnd()) {
         if (Take() == '\n')
-            return;
+            break;
+    }
+    if (m_removed.size() >= kListedRemovedComments)
+        return;
+    // The comment as it stands on its line, without the line's end and the blanks before it.
+    size_t end = m_pos;
+    while (end > dollar + 1 && IsBlank(m_text[end - 1]))
+        --end;
+    m_removed.push_back({line, std::string(m_text.substr(dollar, end - dollar)), {}});
+    if (!inName)
+        PlaceRemovedComments();
+}
+
+void EDSTextReader::PlaceRemovedComments()
+{
+    for (; m_placedRemoved < m_removed.size(); ++m_placedRemoved) {
+        RemovedComment& removed = m_removed[m_placedRemoved];
+        removed.shown = Shown(SectionName());
+        if (!Keyword().empty())
+            removed.shown += " - " + Shown(Keyword());
+        removed.shown += fmt::sprintf(" - line %u: ", removed.line) + Shown(removed.text);
     }
 }
 
@@ -417,7 +439,7 @@ bool EDSTextReader::ReadHeader()
             return Fail("Error while reading\n\n" + Shown(name.View()));
         char c = Take();
         if (c == '$') {
-            DropRestOfLine();
+            DropRestOfLine(true);
             continue;
         }
         name.Append(m_pos - 1, 1);
@@ -431,6 +453,7 @@ bool EDSTextReader::ReadHeader()
     m_section = name.KeptIn(m_rows);
     m_rows.AddSection(m_section, m_commentBefore, line);
     m_keyword = {};
+    PlaceRemovedComments();
     m_keywordInSection = false;
     m_headerRead = true;
     m_state = State::BetweenEntries;
@@ -481,7 +504,7 @@ bool EDSTextReader::ReadKeyword()
             return true;
         }
         if (c == '$') {
-            DropRestOfLine();
+            DropRestOfLine(true);
             continue;
         }
         if (afterBlank)
@@ -524,6 +547,7 @@ void EDSTextReader::StartEntry(EDSRows::TextRef keyword, uint32_t line)
 {
     m_itemAbove = ItemAbove::Entry;
     m_keyword = keyword;
+    PlaceRemovedComments();
     m_rows.AddEntry(m_keyword, m_commentBefore, line);
     m_keywordInSection = true;
     m_fieldNumber = 1;
@@ -882,8 +906,15 @@ bool EDSTextReader::Finish()
     AttachComments(NextItem::EndOfFile);
     m_rows.SetEndComment(m_commentBefore);
     m_host.SetStatusText("Loading EDS complete");
-    if (m_commentsRemoved)
-        m_host.ShowMessage("Some Comments have been removed from the EDS.");
+    if (m_removedCount > 0) {
+        PlaceRemovedComments();
+        std::string message = "Some Comments have been removed from the EDS.\n";
+        for (const RemovedComment& removed : m_removed)
+            message += "\n" + removed.shown;
+        if (m_removedCount > m_removed.size())
+            message += fmt::sprintf("\n... and %u more.", m_removedCount - m_removed.size());
+        m_host.ShowMessage(message);
+    }
     return true;
 }
 

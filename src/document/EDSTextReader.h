@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Host;
 
@@ -96,7 +97,12 @@ private:
         m_textEnd = end;
     }
 
-    void DropRestOfLine();
+    // At the "$" of a comment that cannot be kept (just taken): drops the rest of its line
+    // and notes the comment for the notice at the end. inName: it stands inside a header or
+    // keyword, whose item is named once the whole name is read (PlaceRemovedComments).
+    void DropRestOfLine(bool inName = false);
+    // The comments dropped since the last call stood in the current section and keyword.
+    void PlaceRemovedComments();
     // Tells how much of the text has been read, whenever that percentage goes up.
     void ShowProgress()
     {
@@ -243,7 +249,18 @@ private:
     ItemAbove m_itemAbove = ItemAbove::None;
 
     bool m_firstLine = true;
-    bool m_commentsRemoved = false;
+    // The comments dropped: how many, and the first few of them as the notice lists them
+    // ("[Params] - Param1 - line 12: $ text"), of which the last ones may wait for the name of
+    // their item (from m_placedRemoved on).
+    struct RemovedComment {
+        uint32_t line = 0;
+        std::string text;
+        std::string shown;
+    };
+    static constexpr size_t kListedRemovedComments = 20;
+    size_t m_removedCount = 0;
+    std::vector<RemovedComment> m_removed;
+    size_t m_placedRemoved = 0;
     // A file that ends in a comment without a line feed: the blanks that start its text.
     bool m_endsInComment = false;
     size_t m_lastCommentIndent = 0;

@@ -121,6 +121,7 @@ Section* ItemCommands::OnAddSection()
     // add.
     if (section->AddDefaultEntries())
         InsertEntryItems(*section);
+    section->FillRequiredValues();
     section->TakeValuesAddedOnSave();
     if (section->AddPublicEntries(m_doc))
         InsertEntryItems(*section);
@@ -456,6 +457,20 @@ bool ItemCommands::ConfirmReferencedKeyword(const Entry& entry)
                               MB_YESNO | MB_DEFBUTTON2) != IDNO;
 }
 
+bool ItemCommands::ConfirmFollowing(const Entry& entry, const Entry& changed,
+                                    const std::vector<const Entry*>& following)
+{
+    std::string named;
+    for (const Entry* linked : following) {
+        const Section* section = FindOwningSection(m_doc, *linked);
+        named += (section ? "[" + section->m_strSectionKeyword + "] - " : std::string()) + linked->GetKeyword() + "\n";
+    }
+    return m_host.ShowMessage(fmt::sprintf("These entries name %s and will follow it as %s:\n%s\nDo you want to "
+                                           "continue?",
+                                           entry.GetKeyword(), changed.GetKeyword(), named),
+                              MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
+}
+
 bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
                                std::vector<std::pair<Section*, Entry*>>& clashes)
 {
@@ -545,10 +560,17 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
         scratch.m_dwKind == entry->m_dwKind)
         return;
 
-    if (!entry->m_links.empty()) {
-        RefuseForReferences(*entry);
-        return;
+    // Translations follow their item's number; any other reference keeps it.
+    std::vector<const Entry*> following;
+    for (const Entry* linked : m_doc.Referrers(*entry)) {
+        if (linked->GetTranslatedKind() == 0 || linked->m_links.empty() || linked->m_links.front() != entry) {
+            RefuseForReferences(*entry);
+            return;
+        }
+        following.push_back(linked);
     }
+    if (!following.empty() && !ConfirmFollowing(*entry, scratch, following))
+        return;
     if (Section* owner = FindOwningSection(m_doc, *entry)) {
         if (owner->KeywordsNamedInTexts() && !ConfirmReferencedKeyword(*entry))
             return;
@@ -571,11 +593,11 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
     entry->m_dwKind = scratch.m_dwKind;
     if (Section* owner = FindOwningSection(m_doc, *entry))
         owner->EntryRenamed(*entry, oldKind, oldNumber);
-    if (!clashes.empty()) {
+    if (!clashes.empty())
         m_ui.UpdateItemText(*clashes.back().first, true);
-        // A removed clash may have had a translation.
+    // A removed clash may have had a translation; the entry's own take its number.
+    if (!clashes.empty() || !following.empty())
         FollowRemovals();
-    }
     SortSectionEntries(*entry);
     step.Commit();
     m_host.UpdateAllViews(m_doc, entry);

@@ -1,5 +1,6 @@
 #include "model/Host.h"
 
+#include <fmt/chrono.h>
 #include <fmt/printf.h>
 
 int Host::MessageBox(const std::string& text, const std::string& caption, unsigned type, int defaultAnswer)
@@ -24,4 +25,13 @@ int Host::AskScaling(ScalingQuestion& question)
 {
     question.forAll = false;
     return IDSETDESCRIPTORBIT;
+}
+
+std::optional<std::tm> Host::LocalNow() const
+{
+    try {
+        return fmt::localtime(std::time(nullptr));
+    } catch (...) {
+        return std::nullopt;
+    }
 }

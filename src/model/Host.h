@@ -5,6 +5,8 @@
 // any other way.
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 
 class CErrorLog;
@@ -41,6 +43,7 @@ struct HostSettings {
     int errorCheck = 0;           // ErrorCheck: check the entry being left
     int optionExpertMode = 0;     // Option_ExpertMode: warnings are dropped from logs
     int optionDispDescNames = 1;  // Option_DispDescNames: descriptive names in the tree
+    int optionSetModDate = 0;     // Option_SetModDate: every save sets ModDate and ModTime of [File]
 };
 
 // The question of the [Params] reader about a parameter whose scaling factors or links lack the
@@ -85,6 +88,10 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
 
     virtual const HostSettings& Settings() const = 0;
+
+    // The local date and time of the host's clock, as the dates the model writes take it;
+    // empty when the clock cannot be read. Tests set a fixed one.
+    virtual std::optional<std::tm> LocalNow() const;
 
     // The error dialog of a log: IDCONTINUE_ERRORS for Continue, IDCANCEL for Cancel.
     virtual int ShowErrorDialog(const CErrorLog& log) = 0;

@@ -9,6 +9,7 @@
 #include "model/EntryIndex.h"
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,12 @@ public:
     // [File] stores the EDS file CRC a save computed ("0x%08X"); false for a section that has
     // no place for it.
     virtual bool SetEDSFileCRC(const std::string& crc) { return false; }
+    // [File] answers whether ModDate and ModTime are both empty, of which the check warns that
+    // they must be filled in once the file has been modified; false for every other section.
+    virtual bool LacksModificationTime() const { return false; }
+    // [File] takes now as its ModDate and ModTime, in the forms of those keywords; false for a
+    // section that has no place for them.
+    virtual bool SetModificationTime(const std::tm& now) { return false; }
     // [Device] proposes the name of a new file from the device it describes
     // ("%04X%04X%04X%02X00.eds" of VendCode, ProdType, ProdCode and MajRev); empty when it
     // holds no device, and for every other section.
@@ -103,6 +110,10 @@ public:
     // nothing to say of them. Add Section calls it when it has made the section, and a save
     // once it has written the file; nothing for a section without such values.
     virtual void TakeValuesAddedOnSave() {}
+    // Add Section made the section: the values the check requires, where empty, start at the
+    // defaults of the section's class, else at the smallest values the check accepts, so that
+    // the section as made passes the check. Nothing for a section without such values.
+    virtual void FillRequiredValues() {}
     // [Device] answers the VendCode of its device, the vendor id of the document's default
     // keywords and section names; 0 when it holds no device, and for every other section.
     virtual int GetVendorCode() const { return 0; }

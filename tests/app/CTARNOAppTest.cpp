@@ -10,6 +10,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMdiArea>
@@ -18,6 +22,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -59,6 +64,8 @@ TEST_F(CTARNOAppTest, FirstRunDefaults)
     EXPECT_EQ(app.m_settings.toolTips, 0);
     EXPECT_EQ(app.m_settings.optionExpertMode, 0);
     EXPECT_EQ(app.m_settings.optionDispDescNames, 1);
+    // ModDate and ModTime are the user's to fill in unless asked.
+    EXPECT_EQ(app.m_settings.optionSetModDate, 0);
     EXPECT_EQ(app.m_nSaveErrorCount, 0);
 }
 
@@ -68,6 +75,7 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
         QSettings settings(SettingsPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Settings/Option_DispDescNames"), 5);
         settings.setValue(QStringLiteral("Settings/Option_ExpertMode"), 7);
+        settings.setValue(QStringLiteral("Settings/Option_SetModDate"), 2);
         settings.setValue(QStringLiteral("Settings/ExpertMode"), 5);
         settings.setValue(QStringLiteral("Settings/ErrorCheck"), QStringLiteral("not a number"));
         settings.setValue(QStringLiteral("Statistics/SaveError"), 3);
@@ -77,6 +85,7 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
     ASSERT_TRUE(app.InitInstance({QStringLiteral("tarno")}));
     EXPECT_EQ(app.m_settings.optionDispDescNames, 1);
     EXPECT_EQ(app.m_settings.optionExpertMode, 1);
+    EXPECT_EQ(app.m_settings.optionSetModDate, 1);
     EXPECT_EQ(app.m_settings.expertMode, 5);
     EXPECT_EQ(app.m_settings.errorCheck, 0);
     EXPECT_EQ(app.m_nSaveErrorCount, 3);
@@ -98,6 +107,7 @@ TEST_F(CTARNOAppTest, SettingsAreReadAtStartAndWrittenAtExit)
     QSettings settings(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_DispDescNames")).toInt(), 1);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_ExpertMode")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Option_SetModDate")).toInt(), 1);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ExpertMode")).toInt(), 5);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ErrorCheck")).toInt(), 0);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ToolTips")).toInt(), 0);
@@ -353,7 +363,8 @@ TEST_F(CTARNOAppTest, StartsWithTheFilesOfTheCommandLine)
 }
 
 // The main window opens where the user left it, at its size or maximised; document windows open
-// maximised when the one in front was maximised at exit.
+// maximised when the one in front was maximised at exit. The first start fills the screen with
+// both.
 TEST_F(CTARNOAppTest, WindowsOpenAsTheyWereLeft)
 {
     const QRect placed(40, 50, 500, 350);
@@ -362,9 +373,13 @@ TEST_F(CTARNOAppTest, WindowsOpenAsTheyWereLeft)
         first.m_settingsFile = SettingsPath();
         first.m_bShowSplash = false;
         ASSERT_TRUE(first.InitInstance({QStringLiteral("tarno")}));
-        first.GetMainFrame()->setGeometry(placed);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(first.GetMainFrame()->isMaximized());
         QMdiSubWindow* window = first.GetMainFrame()->AddDocumentWindow(new QTextEdit);
-        window->showMaximized();
+        EXPECT_TRUE(window->isMaximized());
+        first.GetMainFrame()->showNormal();
+        QCoreApplication::processEvents();
+        first.GetMainFrame()->setGeometry(placed);
         QCoreApplication::processEvents();
         window->close();
         first.GetMainFrame()->close();
@@ -397,4 +412,60 @@ TEST_F(CTARNOAppTest, WindowsOpenAsTheyWereLeft)
     frame->showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->geometry(), placed);
+}
+
+// The open dialog opens large enough to show the Size, Type and Date Modified columns of its
+// list whole, and at the size the user gave it last, also in the next run.
+TEST_F(CTARNOAppTest, TheOpenDialogShowsEveryColumnAndKeepsItsSize)
+{
+    QSize opened, kept;
+    {
+        CTARNOApp first;
+        first.m_settingsFile = SettingsPath();
+        first.m_bShowSplash = false;
+        first.SetDocumentCommands(&documents);
+        ASSERT_TRUE(first.InitInstance({QStringLiteral("tarno")}));
+        WhenModal([&](QWidget* modal) {
+            auto* view = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(view->isVisible());
+            QHeaderView* header = view->header();
+            for (int column = 0; column < 4; ++column)
+                EXPECT_FALSE(header->isSectionHidden(column)) << column;
+            // Every column within the list's width, the last (Date Modified) wide enough for a
+            // date as the list writes it.
+            EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+            const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+            EXPECT_GE(header->sectionSize(3), view->fontMetrics().horizontalAdvance(date));
+            EXPECT_LE(header->length(), view->viewport()->width());
+            opened = modal->size();
+            modal->resize(opened - QSize(30, 20));
+            kept = modal->size();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        first.OnCommand(FileOpen);
+        ASSERT_TRUE(kept.isValid());
+        ASSERT_NE(kept, opened);
+        QSize again;
+        WhenModal([&](QWidget* modal) {
+            again = modal->size();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        first.OnCommand(FileOpen);
+        EXPECT_EQ(again, kept);
+        first.GetMainFrame()->close();
+        first.ExitInstance();
+    }
+    CTARNOApp second;
+    second.m_settingsFile = SettingsPath();
+    second.m_bShowSplash = false;
+    second.SetDocumentCommands(&documents);
+    ASSERT_TRUE(second.InitInstance({QStringLiteral("tarno")}));
+    QSize next;
+    WhenModal([&](QWidget* modal) {
+        next = modal->size();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    second.OnCommand(FileOpen);
+    EXPECT_EQ(next, kept);
 }

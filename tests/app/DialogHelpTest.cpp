@@ -3,6 +3,7 @@
 // the dialog while it is open and beside the main window after.
 
 #include "app/AppFixture.h"
+#include "app/GuideTopics.h"
 
 #include "app/CommandIds.h"
 #include "app/DialogHelp.h"
@@ -14,6 +15,7 @@
 #include "app/CFileDialogEx.h"
 #include "app/CLinkListDlg.h"
 #include "app/CommentDlg.h"
+#include "app/CompareWindow.h"
 #include "app/EDSTypeDlg.h"
 #include "app/NewSecDlg.h"
 #include "app/RecoveryDlg.h"
@@ -58,12 +60,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
 
-// Every dialog class of the program: those made on the dialog base, and the open dialog.
+// Every dialog class of the program: those made on the dialog base, the open dialog and the
+// comparison.
 const std::vector<const QMetaObject*>& DialogClasses()
 {
     static const std::vector<const QMetaObject*> classes = {
@@ -91,6 +96,7 @@ const std::vector<const QMetaObject*>& DialogClasses()
         &CFileDialogEx::staticMetaObject,
         &CLinkListDlg::staticMetaObject,
         &CalcScaleDlg::staticMetaObject,
+        &CompareWindow::staticMetaObject,
         &CommentDlg::staticMetaObject,
         &EDSTypeDlg::staticMetaObject,
         &EditRackDlg::staticMetaObject,
@@ -111,22 +117,6 @@ const std::vector<const QMetaObject*>& DialogClasses()
     return classes;
 }
 
-// The anchors of the headings of each page of the guide.
-std::map<QString, QStringList> GuideHeadings()
-{
-    std::map<QString, QStringList> headings;
-    const QDir guide(HelpWindow::GuideFolder());
-    for (const QString& page : guide.entryList({QStringLiteral("*.md")}, QDir::Files)) {
-        QFile file(guide.filePath(page));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QTextDocument document;
-        document.setMarkdown(QString::fromUtf8(file.readAll()));
-        headings[page] = HelpWindow::HeadingAnchors(document);
-    }
-    return headings;
-}
-
 }  // namespace
 
 TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
@@ -138,21 +128,15 @@ TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
         topics.emplace_back(QString::fromLatin1(meta->className()), ClassHelpTopic(*meta));
     topics.emplace_back(QStringLiteral("EDSTypeDlg (select format)"), QString::fromLatin1(EDSTypeDlg::kSelectFormatHelpTopic));
     topics.emplace_back(QStringLiteral("Save As"), QStringLiteral("saving.md#saving"));
-    for (const auto& [name, topic] : topics) {
-        const QString page = topic.section(QLatin1Char('#'), 0, 0);
-        const QString anchor = topic.section(QLatin1Char('#'), 1);
-        auto found = headings.find(page);
-        ASSERT_NE(found, headings.end()) << name.toStdString() << ": no page " << topic.toStdString();
-        EXPECT_TRUE(found->second.contains(anchor))
-            << name.toStdString() << ": " << page.toStdString() << " has no heading " << anchor.toStdString()
-            << " (it has " << found->second.join(QStringLiteral(", ")).toStdString() << ")";
-    }
+    for (const auto& [name, topic] : topics)
+        EXPECT_EQ(MissingGuideTopic(headings, topic), "") << name.toStdString();
 
     // A dialog added to the program is added to the list above, and so names its topic.
     std::set<QString> listed;
     for (const QMetaObject* meta : DialogClasses())
         listed.insert(QString::fromLatin1(meta->className()));
-    static const QRegularExpression declared(QStringLiteral("class (\\w+) : public (TarnoDialog|QFileDialog)\\b"));
+    static const QRegularExpression declared(
+        QStringLiteral("class (\\w+) : public (TarnoDialog|QFileDialog|QDialog)\\b"));
     QDirIterator files(QStringLiteral(TARNO_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
     int declarations = 0;
@@ -162,6 +146,9 @@ TEST(DialogHelpTopicsTest, EveryDialogNamesAHeadingOfTheGuide)
         const QString text = QString::fromUtf8(file.readAll());
         for (auto match = declared.globalMatch(text); match.hasNext();) {
             const QString name = match.next().captured(1);
+            // The base of the dialogs is none itself.
+            if (name == QStringLiteral("TarnoDialog"))
+                continue;
             ++declarations;
             EXPECT_TRUE(listed.count(name)) << name.toStdString() << " names no help topic";
         }
@@ -251,4 +238,49 @@ TEST_F(DialogHelpTest, F1InADialogOpensTheGuideAtItsTopicAboveIt)
     EXPECT_EQ(TopHeading(*help), QStringLiteral("Delete Item"));
     EXPECT_GT(help->GetBrowser()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(help->parentWidget(), app.GetMainFrame());
+}
+
+namespace {
+
+// The file format question of a loaded file, as the reader asks it.
+class SelectFormatDlg : public EDSTypeDlg {
+public:
+    explicit SelectFormatDlg(QWidget* parent) : EDSTypeDlg(parent)
+    {
+        m_bSelectFormat = 1;
+        OnInitDialog();
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogHelpTest, F1InEachDialogOpensItsOwnHeading)
+{
+    CErrorLog log;
+    log.AddMessage(0, "[File] - DescText - test error");
+    QWidget* main = app.GetMainFrame();
+    const std::vector<std::pair<QString, std::function<std::unique_ptr<QDialog>()>>> dialogs = {
+        {QStringLiteral("Add New Section"), [&] { return std::make_unique<NewSecDlg>(0, false, app.GetHost(), main); }},
+        {QStringLiteral("Edit Enumeration"), [&] { return std::make_unique<EnumDlg>(main); }},
+        {QStringLiteral("Entry Properties"), [&] { return std::make_unique<CEntryProp>(app.GetHost(), main); }},
+        {QStringLiteral("Select EDS file format"), [&] { return std::make_unique<SelectFormatDlg>(main); }},
+        {QStringLiteral("Found Errors and Warnings:"), [&] { return std::make_unique<CErrorDlg>(log, main); }},
+    };
+    for (const auto& [title, make] : dialogs) {
+        std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_EQ(dialog->windowTitle(), title);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+        HelpWindow* help = app.GetHelpWindow();
+        ASSERT_NE(help, nullptr) << title.toStdString();
+        const QString topic = DialogHelpTopic(*dialog);
+        EXPECT_EQ(help->CurrentPage(), topic.section(QLatin1Char('#'), 0, 0)) << title.toStdString();
+        // The cursor stands on the heading, which is at the top of the view as far as the page
+        // reaches below it.
+        const QTextBlock at = help->GetBrowser()->textCursor().block();
+        EXPECT_GT(at.blockFormat().headingLevel(), 0) << title.toStdString();
+        EXPECT_EQ(HelpWindow::HeadingAnchor(at.text()), topic.section(QLatin1Char('#'), 1)) << title.toStdString();
+        help->hide();
+    }
 }

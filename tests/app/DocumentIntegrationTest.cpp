@@ -20,11 +20,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -947,6 +949,13 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
         EXPECT_EQ(shown, QDir(expected).absolutePath()) << ::testing::PrintToString(script.seen);
     }
     EXPECT_EQ(frame->GetDocument()->m_strEDSPath, (to + QStringLiteral("/saved.eds")).toStdString());
+
+    // A new document has no folder of its own: its Save As starts in the one used last, not in
+    // the folder the program started in.
+    CChildFrame* made = NewDocument(4);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(QDir(PathToUi(made->GetDocument()->m_strDirectory)).absolutePath(), QDir(to).absolutePath());
+    made->GetDocument()->SetModifiedFlag(false);
 }
 
 
@@ -982,4 +991,39 @@ TEST_F(DocumentIntegrationTest, TheFrontWindowAndTheStatusBarFollowTheDocumentsU
     EXPECT_TRUE(documents.GetFrames().empty());
     EXPECT_EQ(typePane(), QStringLiteral("Generic"));
     EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "For Help, press F1");
+}
+
+// With no document the tool bar's document buttons are disabled, as their menu items, and look
+// it: their pictures are faded to the light grey of a disabled text, also the dark and blue
+// ones. A document brings them back.
+TEST_F(DocumentIntegrationTest, ToolBarButtonsOfTheDocumentLookDisabledWithoutOne)
+{
+    ShowMainWindow();
+    auto* bar = app.GetMainFrame()->findChild<QToolBar*>(QString::number(kToolBarId));
+    ASSERT_NE(bar, nullptr);
+    // The lightest grey a picture may show while its button is disabled.
+    auto darkest = [](QWidget* button) {
+        const QImage shown = button->grab().toImage();
+        int value = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                value = std::min(value, qGray(shown.pixel(x, y)));
+        return value;
+    };
+    const int disabledText = qGray(bar->palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    for (int id : {EntryProperties, ViewTextFile, CopyItem, PasteItem, DeleteItem, AddSection, EditUndo, FileSave}) {
+        QWidget* button = bar->widgetForAction(app.GetMainFrame()->GetAction(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_FALSE(button->isEnabled()) << id;
+        EXPECT_GE(darkest(button), disabledText - 32) << id;
+    }
+    // Help Topics has a picture of its own, and works without a document.
+    QWidget* help = bar->widgetForAction(app.GetMainFrame()->GetAction(HelpTopics));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    EXPECT_FALSE(app.GetMainFrame()->GetAction(HelpTopics)->icon().isNull());
+
+    ASSERT_NE(NewDocument(4), nullptr);
+    for (int id : {EntryProperties, ViewTextFile, CopyItem, PasteItem})
+        EXPECT_TRUE(bar->widgetForAction(app.GetMainFrame()->GetAction(id))->isEnabled()) << id;
 }

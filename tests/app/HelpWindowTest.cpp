@@ -18,6 +18,7 @@
 #include <QTextImageFormat>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -45,6 +46,11 @@ protected:
         QCoreApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &release);
+    }
+    // The heading where the page was opened: the cursor stands on it.
+    static QString HeadingAtCursor(const HelpWindow& help)
+    {
+        return help.GetBrowser()->textCursor().block().text();
     }
     // The text of the first heading of the page shown.
     static QString ShownHeading(const HelpWindow& help)
@@ -91,6 +97,8 @@ TEST_F(HelpWindowTest, F1OnAParameterFormOpensThePageOfTheParameters)
     EXPECT_EQ(Guide()->CurrentPage(), QStringLiteral("params.md"));
     EXPECT_EQ(ShownHeading(*Guide()), QStringLiteral("Parameters: [Params]"));
     EXPECT_EQ(Guide()->GetContents()->currentItem()->text(0), QStringLiteral("Parameters: [Params]"));
+    // At the form's own heading, further down the page.
+    EXPECT_EQ(HeadingAtCursor(*Guide()), QStringLiteral("The parameter form"));
 
     // F1 on the [File] form opens its family's page in the same window.
     ShowItem<QWidget>(Doc()->FindSection(kSectionKindFile, 0));
@@ -98,9 +106,40 @@ TEST_F(HelpWindowTest, F1OnAParameterFormOpensThePageOfTheParameters)
     app.OnCommand(Help);
     EXPECT_EQ(Guide(), shown);
     EXPECT_EQ(Guide()->CurrentPage(), QStringLiteral("identity.md"));
+    EXPECT_EQ(HeadingAtCursor(*Guide()), QStringLiteral("[File]"));
     // Help Topics of the document's menu opens the contents.
     app.OnCommand(HelpIndex);
     EXPECT_EQ(Guide()->CurrentPage(), QStringLiteral("README.md"));
+}
+
+TEST_F(HelpWindowTest, HelpOpensAtTheTopicAskedForWithoutTheLastSearch)
+{
+    app.OnCommand(HelpTopics);
+    ASSERT_NE(Guide(), nullptr);
+    QLineEdit* search = Guide()->GetSearchField();
+    QListWidget* results = Guide()->GetSearchResults();
+    search->setFocus();
+    search->insert(QStringLiteral("stringi"));
+    ASSERT_TRUE(results->isVisible());
+    results->setCurrentRow(0);
+    Press(results, Qt::Key_Return);
+    ASSERT_NE(Guide()->CurrentPage(), QStringLiteral("README.md"));
+    Guide()->close();
+
+    // Help Topics again: the contents from their top, and no trace of the search.
+    app.OnCommand(HelpTopics);
+    EXPECT_TRUE(Guide()->isVisible());
+    EXPECT_EQ(Guide()->CurrentPage(), QStringLiteral("README.md"));
+    EXPECT_EQ(search->text(), QString());
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(results->count(), 0);
+    // Read further down and closed, the contents open at their top again.
+    QScrollBar* bar = Guide()->GetBrowser()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(bar->value(), 0);
+    Guide()->close();
+    app.OnCommand(HelpTopics);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(HelpWindowTest, ALinkLeadsToItsPageAndBackReturns)

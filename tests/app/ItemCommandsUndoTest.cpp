@@ -9,8 +9,10 @@
 // and across documents, and the operations the forms ask for.
 
 #include "app/ShellFixtures.h"
+#include "support/ChangedLines.h"
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
+#include "model/QuestionDefault.h"
 #include "model/ServiceDescription.h"
 #include "sections/connection/SafetyConnections.h"
 #include "sections/params/ParamEntry.h"
@@ -349,6 +351,42 @@ TEST(ItemCommandsUndoTest, EntryPropertiesIsOneStep)
     connections.ui.propNumber = 7;
     ExpectOneStep(connections, "Entry Properties Connection2", [&] {
         connections.commands.OnEntryProperties(connections.Item(kSectionKindConnectionManager, "Connection2"));
+    });
+}
+
+TEST(ItemCommandsUndoTest, EntryPropertiesTakesTheTranslationsAlongAfterOneQuestion)
+{
+    UndoWindow window(kParams + kIntl);
+    ASSERT_TRUE(window.loaded);
+    const std::string saved = window.doc->BuildSaveBytes();
+    window.ui.propNumber = 7;
+    const std::string question = "These entries name Param3 and will follow it as Param7:\n"
+                                 "[Internationalization] - Param3\n\n"
+                                 "Do you want to continue?";
+    // No, the default, keeps everything.
+    ExpectNoStep(window, "the question answered No", [&] {
+        window.host->answers = {IDNO};
+        window.commands.OnEntryProperties(window.Item(kSectionKindParams, "Param3"));
+    });
+    ASSERT_FALSE(window.host->boxes.empty());
+    EXPECT_EQ(window.host->boxes.back().text, question);
+    EXPECT_EQ(window.host->boxes.back().type, unsigned{MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION});
+
+    window.host->answers = {IDYES};
+    ExpectOneStep(window, "Entry Properties Param3",
+                  [&] { window.commands.OnEntryProperties(window.Item(kSectionKindParams, "Param3")); });
+    EXPECT_EQ(Keywords(*window.Find(kSectionKindParams)), (Strings{"Param1", "Param2", "Param7"}));
+    const Strings changed = ChangedLines(saved, window.doc->BuildSaveBytes());
+    ASSERT_EQ(changed.size(), 2u) << testing::PrintToString(changed);
+    for (const std::string& line : changed)
+        EXPECT_TRUE(line.starts_with("        Param7 =")) << line;
+
+    // Any other reference still keeps the entry's number.
+    UndoWindow referenced(kParams + kAssembly);
+    ASSERT_TRUE(referenced.loaded);
+    referenced.ui.propNumber = 7;
+    ExpectNoStep(referenced, "a referenced parameter", [&] {
+        referenced.commands.OnEntryProperties(referenced.Item(kSectionKindParams, "Param1"));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "document/EditHistory.h"
 #include "support/EdsFixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -123,9 +124,96 @@ TEST_F(ReplaceTest, ReplaceGoesToAHitThenReplacesItAndGoesOnWithTheKeyboard)
     bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(0);
     EXPECT_FALSE(bar->ReplaceOne());
     EXPECT_FALSE(bar->ReplaceOne());
-    EXPECT_EQ(bar->ReplaceSummary(), "Replace changes values only: this hit is in a name or a comment.");
+    EXPECT_EQ(bar->ReplaceSummary(), "Replace changes values and comments only: this hit is in a name.");
     QTest::keyClick(replacement, Qt::Key_Escape);
     EXPECT_FALSE(bar->isVisible());
+}
+
+// A comment is replaced through the Comment button of its item, as the user edits it; the rest
+// of the file, values included, is written as before.
+TEST_F(ReplaceTest, CommentsAreReplacedOneAtATimeOrAllInOneStep)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    const std::string before = Saved(*frame);
+    EditHistory& history = frame->GetDocument()->History();
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    auto comments = [bar] { bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(3); };
+
+    // The comment before the first section, with Replace: the first press goes to it.
+    Set(*bar, "adapter", "device");
+    comments();
+    EXPECT_FALSE(bar->ReplaceOne());
+    EXPECT_TRUE(bar->ReplaceOne());
+    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 1 comment.");
+    EXPECT_EQ(history.UndoLabel(), "Replace");
+    const std::string first = Replaced(before, "An EtherNet/IP adapter", "An EtherNet/IP device");
+    EXPECT_EQ(Saved(*frame), first);
+
+    // The comments of fields of two parameters; a value that holds the text stays.
+    Set(*bar, "the (max|def)", "THE $1", true);
+    comments();
+    const int steps = history.Count();
+    EXPECT_EQ(bar->ReplaceAll(), 2);
+    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 2 comments.");
+    EXPECT_EQ(history.Count(), steps + 1);
+    std::string expected = Replaced(first, "$ the maximum does not", "$ THE maximum does not");
+    expected = Replaced(expected, "$ the default is above the maximum", "$ THE default is above THE maximum");
+    EXPECT_EQ(Saved(*frame), expected);
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), first);
+}
+
+// The comment after the last section is the text of the End Comment form.
+TEST_F(ReplaceTest, TheEndCommentIsReplacedInItsForm)
+{
+    ShowMainWindow();
+    const std::string path = CheckFile("errors.eds");
+    WriteBytes(path, ReadBytes(path) + "\r\n$ The end of the adapter.\r\n");
+    CChildFrame* frame = Open(path);
+    ASSERT_TRUE(frame);
+    const std::string before = Saved(*frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    Set(*bar, "end", "END");
+    bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(3);
+    EXPECT_EQ(bar->ReplaceAll(), 1);
+    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 1 comment.");
+    EXPECT_EQ(Saved(*frame), Replaced(before, "$ The end of", "$ The END of"));
+}
+
+// The options stand at the end of the find line where it has room, and below it where the
+// window is narrow, so that nothing of the line overlaps.
+TEST_F(ReplaceTest, TheOptionsOfANarrowBarGoOnALineOfTheirOwn)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    auto* places = bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId));
+    auto* all = bar->findChild<QWidget*>(QString::number(FindBar::kFindAllId));
+    auto line = [&](QWidget* widget) { return widget->mapTo(bar, QPoint(0, widget->height() / 2)).y(); };
+    // The document window as wide as the screen gives it, and narrow.
+    QWidget* window = frame->parentWidget();
+    window->window()->resize(2400, 900);
+    auto settle = [&](int width) {
+        window->resize(width, 700);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    for (const int width : {2200, 600, 2200}) {
+        settle(width);
+        const bool oneLine = width == 2200;
+        EXPECT_EQ(line(places) == line(text), oneLine) << width;
+        // Nothing of the find line overlaps: the text, the count's buttons and the options.
+        EXPECT_LE(text->geometry().right(), all->geometry().left()) << width;
+        if (oneLine)
+            EXPECT_LE(all->mapTo(bar, QPoint(all->width(), 0)).x(), places->mapTo(bar, QPoint(0, 0)).x()) << width;
+    }
 }
 
 TEST_F(ReplaceTest, TheProblemsListFollowsAnEditOfASmallDocument)

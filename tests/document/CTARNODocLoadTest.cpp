@@ -295,7 +295,8 @@ TEST(CTARNODocLoadTest, ReaderRepairsReachTheDocument)
 
     OpenedEds joined(std::string(kMinimalEds) + "[Class1_Vendor1]\n        Key = ab$ c\ncd;\n");
     ASSERT_NE(joined.doc, nullptr);
-    EXPECT_EQ(joined.host.BoxTexts(), (Strings{"Some Comments have been removed from the EDS."}));
+    EXPECT_EQ(joined.host.BoxTexts(),
+              (Strings{"Some Comments have been removed from the EDS.\n\n[Class1_Vendor1] - Key - line 18: $ c"}));
     EXPECT_EQ(Kept(joined.doc->m_sections[2].get(), "Key")->GetFieldValue(0), "abcd");
 }
 

@@ -4,6 +4,7 @@
 #include "document/DocumentFixtures.h"
 
 #include "document/EDSFileCRC.h"
+#include "document/EditHistory.h"
 #include "model/TextWriter.h"
 
 #include "model/NewVendSpecEntry.h"
@@ -726,4 +727,55 @@ TEST(CTARNODocSaveTest, ASaveOverAFileChangedOnDiskAsksFirst)
             EXPECT_EQ(CheckDisk(eds.doc->m_diskStamp, eds.path, true), DiskChange::None) << c.what;
         }
     }
+}
+
+TEST(CTARNODocSaveTest, TheSaveOffersToFillInTheModificationTime)
+{
+    // [File] as a new file has it: no ModDate, no ModTime.
+    std::string unmodified = kDevice;
+    for (const char* line : {"        ModDate = 01-02-2020;\n", "        ModTime = 10:00:00;\n"})
+        unmodified.erase(unmodified.find(line), std::string(line).size());
+    const std::string stamped = "        ModDate = 03-04-2026;\r\n        ModTime = 05:06:07;\r\n";
+    const std::string warning = "[File] - ModDate - This field must be filled in if the EDS has been modified.";
+    const struct {
+        int answer;
+        bool stamps;
+    } cases[] = {{IDYES, true}, {IDNO, false}};
+    for (const auto& c : cases) {
+        OpenedEds eds(unmodified);
+        ASSERT_NE(eds.doc, nullptr);
+        // The load listed the warning already.
+        eds.host.boxes.clear();
+        eds.host.errorDialogTexts.clear();
+        eds.host.answers = {c.answer};
+        eds.doc->SetModifiedFlag(true);
+        ASSERT_TRUE(eds.doc->OnFileSave()) << c.answer;
+        ASSERT_EQ(eds.host.boxes.size(), 1u);
+        EXPECT_EQ(eds.host.boxes[0].text,
+                  "[File] - ModDate and ModTime must be filled in if the EDS has been modified.\n\n"
+                  "Fill them in with today's date and time?");
+        // Filling in empty fields loses nothing: Enter says Yes.
+        EXPECT_EQ(eds.host.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(ReadBytes(eds.path).find(stamped) != npos, c.stamps) << c.answer;
+        const Strings& listed = eds.host.errorDialogTexts;
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), warning) != listed.end(), !c.stamps) << c.answer;
+        EXPECT_FALSE(eds.doc->IsModified());
+        // Filled in, they are kept: the next save asks nothing.
+        EXPECT_TRUE(eds.doc->OnFileSave());
+        EXPECT_EQ(eds.host.boxes.size(), c.stamps ? 1u : 2u);
+    }
+}
+
+TEST(CTARNODocSaveTest, TheOptionSetsTheModificationTimeOnEverySave)
+{
+    OpenedEds eds(kDevice, [](RecordingHost& host) { host.settings.optionSetModDate = 1; });
+    ASSERT_NE(eds.doc, nullptr);
+    eds.host.clock = RecordingHost::FixedTime(2027, 12, 31, 23, 59, 58);
+    eds.doc->SetModifiedFlag(true);
+    ASSERT_TRUE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.Boxes(), Strings{});
+    EXPECT_NE(ReadBytes(eds.path).find("        ModDate = 12-31-2027;\r\n        ModTime = 23:59:58;\r\n"), npos);
+    // One step, which Undo takes back.
+    ASSERT_TRUE(eds.doc->History().CanUndo());
+    EXPECT_EQ(eds.doc->History().UndoLabel(), "Set ModDate and ModTime");
 }

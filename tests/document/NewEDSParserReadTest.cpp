@@ -78,13 +78,32 @@ TEST(NewEDSParserReadTest, RowsKeepEveryItemWhenTheTextTurnsDenser)
     EXPECT_EQ(last[7].after, "c" + std::to_string(kEntries));
 }
 
-TEST(NewEDSParserReadTest, CommentsInsideItemsAreDroppedWithOneNotice)
+TEST(NewEDSParserReadTest, CommentsInsideItemsAreDroppedWithOneNoticeThatListsThem)
 {
-    ReadEds eds("[S$ a\r\n1]\r\nKe$ b\r\ny = ab$ c\r\ncd, \"x\"\r\n$ d\r\n \"y\" $ e\r\n, {1} $ f\r\n;\r\n");
+    ReadEds eds("[S$ a\r\n1]\r\nKe$ b\r\ny = ab$ c\r\ncd, \"x\"\r\n$ d\r\n \"y\" $ e  \r\n, {1} $ f\r\n;\r\n");
     ASSERT_TRUE(eds.ok);
     EXPECT_EQ(eds.Fields("S1", "Key"), (Strings{"abcd", "\"xy\"", "{1}"}));
-    EXPECT_EQ(eds.host.BoxTexts(), Strings{kRemoved});
+    // Each removed comment with the section and entry it stood in, and its line.
+    EXPECT_EQ(eds.host.BoxTexts(), Strings{std::string(kRemoved) +
+                                           "\n\n"
+                                           "[S1] - line 1: $ a\n"
+                                           "[S1] - Key - line 3: $ b\n"
+                                           "[S1] - Key - line 4: $ c\n"
+                                           "[S1] - Key - line 6: $ d\n"
+                                           "[S1] - Key - line 7: $ e\n"
+                                           "[S1] - Key - line 8: $ f"});
     EXPECT_EQ(eds.host.statusTexts.back(), "Loading EDS complete");
+
+    // A box holds the first twenty; it counts the others.
+    std::string many = "[S]\r\n";
+    for (int n = 1; n <= 23; ++n)
+        many += "K" + std::to_string(n) + " = 1 $ c" + std::to_string(n) + "\r\n;\r\n";
+    ReadEds counted(many);
+    ASSERT_TRUE(counted.ok);
+    ASSERT_EQ(counted.host.boxes.size(), 1u);
+    const std::string& text = counted.host.boxes[0].text;
+    EXPECT_NE(text.find("\n[S] - K20 - line 40: $ c20\n... and 3 more."), std::string::npos) << text;
+    EXPECT_EQ(text.find("K21"), std::string::npos);
 }
 
 TEST(NewEDSParserReadTest, ShowsProgressWhenThePercentageChangesAndEndsWithComplete)

@@ -1,12 +1,16 @@
 #include "support/RecordingHost.h"
 
 #include "document/CTARNODoc.h"
+#include "model/CErrorLog.h"
 
 #include <algorithm>
 
-int RecordingHost::ShowErrorDialog(const CErrorLog& /*log*/)
+int RecordingHost::ShowErrorDialog(const CErrorLog& log)
 {
     ++errorDialogCount;
+    errorDialogTexts.clear();
+    for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
+        errorDialogTexts.push_back(message->m_strText);
     return errorDialogAnswer;
 }
 

@@ -6,6 +6,7 @@
 #include "document/DocumentChange.h"
 #include "document/DocumentHost.h"
 
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ public:
     void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override { documentChanges.push_back(change); }
     void OnHistoryChanged(CTARNODoc& doc) override { ++historyChanges; }
     std::string LogDirectory() const override { return logDirectory; }
+    std::optional<std::tm> LocalNow() const override { return clock; }
 
     // The texts of the boxes shown, in order.
     std::vector<std::string> BoxTexts() const;
@@ -60,6 +62,8 @@ public:
     // The answer of the error dialog, and how often it was shown.
     int errorDialogAnswer = IDCONTINUE_ERRORS;
     int errorDialogCount = 0;
+    // The messages of the error dialog shown last, in order.
+    std::vector<std::string> errorDialogTexts;
 
     // The EDS type dialog: every request as it came; the type to choose (the preset when
     // unset), the Safety box to leave and the answer.
@@ -100,6 +104,20 @@ public:
     std::vector<std::string> titles;
     std::vector<EDSItem*> destroyedItems;
     std::string logDirectory;
+    // The host's clock: a fixed moment, 03-04-2026 05:06:07 unless a test sets another.
+    std::optional<std::tm> clock = FixedTime(2026, 3, 4, 5, 6, 7);
+
+    static std::tm FixedTime(int year, int month, int day, int hour, int minute, int second)
+    {
+        std::tm time{};
+        time.tm_year = year - 1900;
+        time.tm_mon = month - 1;
+        time.tm_mday = day;
+        time.tm_hour = hour;
+        time.tm_min = minute;
+        time.tm_sec = second;
+        return time;
+    }
 
 protected:
     int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;

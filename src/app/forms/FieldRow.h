@@ -107,4 +107,7 @@ struct FieldRow {
     // must be read whole (the international strings of a parameter). The mark and the buttons
     // stay on the label's line.
     bool controlBelow = false;
+    // A short text right below the control, as wide as the control and its buttons: what the
+    // field is for, where its label cannot say it. Null for none.
+    const char* note = nullptr;
 };

@@ -154,6 +154,15 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
         }
         Connect(row);
         line += row.controlBelow ? 2 : 1;
+        if (row.note) {
+            // Wrapped to the width the control and its buttons have: a note asks for no width of
+            // its own, which the grid would take from the labels, wrapping them.
+            auto* note = new QLabel(QString::fromLatin1(row.note), parent);
+            note->setWordWrap(true);
+            note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            const int from = row.controlBelow || laid.controlColumn < 0 ? 0 : laid.controlColumn;
+            grid->addWidget(note, line++, from, 1, before - from);
+        }
     }
     if (options.stretchControls && laid.controlColumn >= 0)
         grid->setColumnStretch(laid.controlColumn, 1);
@@ -308,6 +317,14 @@ const FieldRowSet::Row* FieldRowSet::RowOf(const QWidget* widget) const
                        widget == row->extra || widget == row->commentButton ||
                        (row->control && row->control->isAncestorOf(widget))))
             return row.get();
+    return nullptr;
+}
+
+QPushButton* FieldRowSet::FirstHeadingCommentButton() const
+{
+    for (const auto& row : m_rows)
+        if (row->kind == FieldKind::Heading && row->commentButton)
+            return row->commentButton;
     return nullptr;
 }
 

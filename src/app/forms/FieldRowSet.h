@@ -72,6 +72,7 @@ public:
         std::function<bool(const EDSItem&, const CTARNODoc&)> buttonEnabled;
         std::function<QWidget*(QWidget*)> make;
         bool controlBelow = false;
+        const char* note = nullptr;
 
         // Made by Lay.
         QWidget* labelWidget = nullptr;
@@ -108,6 +109,8 @@ public:
     // (compare/EntryFields.h names the fields as the rows label them). Of two rows of one label,
     // the one enabled and shown.
     QWidget* ControlOfLabel(std::string_view label) const;
+    // The Comment button of the first heading row that has one, or null.
+    QPushButton* FirstHeadingCommentButton() const;
     // Puts text into the edit of row id as the user types it; false without such a row.
     bool SetText(int id, const QString& text);
     bool Empty() const { return m_rows.empty(); }

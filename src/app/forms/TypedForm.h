@@ -51,6 +51,7 @@ FieldRowSet::Row EraseFieldRow(const FieldRow<Item>& typed)
     row.items = typed.items;
     row.make = typed.make;
     row.controlBelow = typed.controlBelow;
+    row.note = typed.note;
     const auto as = [](const EDSItem& item) -> const Item& { return static_cast<const Item&>(item); };
     const auto asEdited = [](EDSItem& item) -> Item& { return static_cast<Item&>(item); };
     if (typed.text.get)

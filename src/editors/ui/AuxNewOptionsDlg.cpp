@@ -13,7 +13,8 @@ AuxNewOptionsDlg::AuxNewOptionsDlg(QWidget* parent) : TarnoDialog(parent)
     setWindowTitle(QStringLiteral("Options"));
     m_expertMode = Named(new QCheckBox(QStringLiteral("expert mode (suppresses warnings)"), this), kExpertModeId);
     m_dispDescNames = Named(new QCheckBox(QStringLiteral("display descriptive names"), this), kDispDescNamesId);
-    // A third option that has no effect: kept hidden, and disabled under expert mode.
+    m_setModDate = Named(new QCheckBox(QStringLiteral("set ModDate and ModTime when saving"), this), kSetModDateId);
+    // A further option that has no effect: kept hidden, and disabled under expert mode.
     m_unused = Named(new QCheckBox(this), kUnusedOptionId);
     connect(m_expertMode, &QCheckBox::toggled, m_unused, [this](bool on) { m_unused->setEnabled(!on); });
 
@@ -34,6 +35,7 @@ AuxNewOptionsDlg::AuxNewOptionsDlg(QWidget* parent) : TarnoDialog(parent)
     options->addWidget(m_expertMode);
     options->addWidget(note);
     options->addWidget(m_dispDescNames);
+    options->addWidget(m_setModDate);
     options->addWidget(m_unused);
     options->addLayout(interval);
     options->addStretch();
@@ -56,6 +58,7 @@ void AuxNewOptionsDlg::OnInitDialog()
 {
     m_expertMode->setChecked(m_bExpertMode != 0);
     m_dispDescNames->setChecked(m_bDispDescNames != 0);
+    m_setModDate->setChecked(m_bSetModDate != 0);
     m_unused->hide();
     m_unused->setEnabled(!m_expertMode->isChecked());
     m_recoveryInterval->clear();
@@ -72,6 +75,7 @@ void AuxNewOptionsDlg::accept()
 {
     m_bExpertMode = m_expertMode->isChecked() ? 1 : 0;
     m_bDispDescNames = m_dispDescNames->isChecked() ? 1 : 0;
+    m_bSetModDate = m_setModDate->isChecked() ? 1 : 0;
     m_nRecoveryInterval = m_recoveryInterval->currentData().toInt();
     TarnoDialog::accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Options dialog: expert mode (warnings are dropped from the error lists), descriptive
-// names in the tree, and how often a recovery copy of unsaved work is kept (or never).
+// names in the tree, ModDate and ModTime set by every save, and how often a recovery copy of unsaved work is kept (or never).
 
 #include "app/TarnoDialog.h"
 
@@ -15,6 +15,7 @@ public:
     static constexpr int kDispDescNamesId = 1355;
     static constexpr int kUnusedOptionId = 1356;
     static constexpr int kRecoveryIntervalId = 1357;
+    static constexpr int kSetModDateId = 1358;
 
     // The intervals offered, in seconds; 0 keeps no copy.
     static constexpr int kRecoveryIntervals[] = {0, 10, 30, 60, 120, 300, 600};
@@ -25,6 +26,7 @@ public:
 
     int m_bExpertMode = 0;     // in and out, 0 or 1
     int m_bDispDescNames = 0;  // in and out, 0 or 1
+    int m_bSetModDate = 0;     // in and out, 0 or 1
     int m_nRecoveryInterval = 30;  // in and out, seconds, 0 for none
 
 protected:
@@ -35,5 +37,6 @@ private:
     QCheckBox* m_expertMode = nullptr;
     QCheckBox* m_dispDescNames = nullptr;
     QCheckBox* m_unused = nullptr;
+    QCheckBox* m_setModDate = nullptr;
     QComboBox* m_recoveryInterval = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "sections/identity/FileEntry.h"
 #include "TarnoVersion.h"
 
+#include <fmt/chrono.h>
 #include <fmt/compile.h>
 
 namespace {
@@ -55,6 +56,23 @@ bool FileSection::SetEDSFileCRC(const std::string& crc)
     if (!entry)
         return false;
     entry->m_strEDSFileCRC = crc;
+    return true;
+}
+
+bool FileSection::LacksModificationTime() const
+{
+    const FileEntry* entry = GetFileEntry();
+    return entry && entry->m_strModDate.empty() && entry->m_strModTime.empty();
+}
+
+bool FileSection::SetModificationTime(const std::tm& now)
+{
+    FileEntry* entry = GetFileEntry();
+    if (!entry)
+        return false;
+    // The forms CreateDate and CreateTime of a new file take, which the check accepts.
+    entry->m_strModDate = fmt::format("{:%m-%d-%Y}", now);
+    entry->m_strModTime = fmt::format("{:%H:%M:%S}", now);
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     // The header comment, then the section.
     void DumpEDS(TextWriter* file) override;
     bool SetEDSFileCRC(const std::string& crc) override;
+    bool LacksModificationTime() const override;
+    bool SetModificationTime(const std::tm& now) override;
 
     FileEntry* GetFileEntry() const { return GetKeywordEntry(); }
 

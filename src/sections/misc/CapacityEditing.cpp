@@ -30,6 +30,30 @@ void ApplyCountingModel(CapacityEntry& entry, int model)
     }
 }
 
+std::string CountingModelQuestion(const CapacityEntry& entry, int model)
+{
+    std::string named;
+    for (int k = CK_MaxCIPConnections; k < CK_Count; ++k) {
+        const auto keyword = static_cast<CapacityKeyword>(k);
+        const CommentPair& comments = entry.m_comments[keyword];
+        if (CapacityEntry::IsAllowed(keyword, model) ||
+            (entry.m_values[keyword].empty() && comments.before.empty() && comments.behind.empty()))
+            continue;
+        named += std::string("\n") + CapacityEntry::KeywordName(keyword) + " = " + entry.m_values[keyword];
+        for (const std::string* text : {&comments.before, &comments.behind})
+            for (size_t at = 0; at < text->size();) {
+                const size_t end = std::min(text->find("\r\n", at), text->size());
+                named += "  $ " + text->substr(at, end - at);
+                at = end + 2;
+            }
+    }
+    if (named.empty())
+        return {};
+    return "WARNING: The selected counting model does not allow these values.\nThey will be deleted with their "
+           "comments:" +
+           named + "\n\nDo you want to continue?";
+}
+
 void SetListPresent(CapacityEntry& entry, CapacityKeyword list, bool present)
 {
     LPacketsNutList& pairs = entry.List(list);

@@ -18,6 +18,9 @@ namespace CapacityEditing {
 // model becomes the entry's counting model; every Max... keyword it does not allow loses its
 // value and its comments.
 void ApplyCountingModel(CapacityEntry& entry, int model);
+// The question asked before model is applied, naming each Max... keyword it would empty with
+// its value and comments; empty when model empties nothing.
+std::string CountingModelQuestion(const CapacityEntry& entry, int model);
 
 // Switches MaxReceiveLPacketsPerNUT or MaxTransmitLPacketsPerNUT on or off; off drops every pair
 // of the list and every comment of the keyword.

@@ -2,10 +2,12 @@
 
 #include "document/KeywordRows.h"
 #include "document/SectionNameMap.h"
+#include "model/ComplexValues.h"
 #include "model/Host.h"
 #include "model/NumberParsing.h"
 #include "model/SeenKeywords.h"
 #include "model/StateParts.h"
+#include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/objectclass/ObjectClassTexts.h"
 
@@ -116,6 +118,34 @@ void ObjectClassSection::TakeValuesAddedOnSave()
 {
     if (ObjectClassEntry* entry = GetClassEntry(); entry && m_layout.objectHeaderWritten)
         entry->TakeObjectHeader(*this);
+}
+
+void ObjectClassSection::FillRequiredValues()
+{
+    ObjectClassEntry* entry = GetClassEntry();
+    if (!entry)
+        return;
+    // No class gives defaults of its own: a revision of 0 is warned of, so the first is 1, and
+    // a class without instances has none to count.
+    const ObjectClassCheckRules rules = ObjectClassCatalogue::CheckRules(entry->GetSectionKind());
+    auto fill = [](std::string& value, bool required, const char* smallest) {
+        if (required && Trim(value).empty())
+            value = smallest;
+    };
+    fill(entry->m_strRevision, rules.revisionRequired, "1");
+    fill(entry->m_strMaxInst, rules.maxInstRequired, "0");
+    fill(entry->m_strStaticInstances, rules.countsRequired, "0");
+    fill(entry->m_strDynamicInstances, rules.countsRequired, "0");
+    // A class that must offer the Modbus Passthrough service starts with it.
+    if (rules.modbusPassthrough && !entry->m_bInstanceServices) {
+        constexpr std::string_view kPassthrough = "0x51";
+        if (auto set = ComplexValues::ParseComplexData(kPassthrough, false, GetHost())) {
+            ClassList list = entry->List(CLK_InstanceServices);
+            list.present = 1;
+            list.fields.insert(list.fields.end(), {std::string(), std::string(kPassthrough), std::string()});
+            list.sets->push_back(std::move(set));
+        }
+    }
 }
 
 void ObjectClassSection::WriteClassSpecific(TextWriter* file)

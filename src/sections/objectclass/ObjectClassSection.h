@@ -45,6 +45,7 @@ public:
     std::string GetPublicKeywords() const override;
     // Where the section writes Object_Name and Object_Class_Code, its entry takes them.
     void TakeValuesAddedOnSave() override;
+    void FillRequiredValues() override;
 
     ObjectClassEntry* GetClassEntry() const { return dynamic_cast<ObjectClassEntry*>(m_pClassEntry); }
     const ObjectClassRow& GetRow() const { return m_row; }

@@ -310,6 +310,16 @@ void ParamClassSection::TakeValuesAddedOnSave()
         entry->m_strObjectClassCode = m_strObjectClassCode;
 }
 
+void ParamClassSection::FillRequiredValues()
+{
+    ParamClassEntry* entry = GetClassEntry();
+    if (!entry)
+        return;
+    for (std::string* value : {&entry->m_strMaxInst, &entry->m_strCfgAssembly})
+        if (Trim(*value).empty())
+            *value = "0";
+}
+
 std::string ParamClassSection::GetPublicKeywords() const
 {
     return " CFGASSEMBLY DESCRIPTOR MAXINST SAFETYCFGASSEMBLY REVISION OBJECT_NAME OBJECT_CLASS_CODE"

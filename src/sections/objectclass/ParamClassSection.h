@@ -32,6 +32,8 @@ public:
     // While the Parameter Object is present, an empty Object_Name and Object_Class_Code take the
     // section's, which it writes for them.
     void TakeValuesAddedOnSave() override;
+    // MaxInst and CfgAssembly start at 0: no instance and no configuration assembly yet.
+    void FillRequiredValues() override;
 
     ParamClassEntry* GetClassEntry() const { return dynamic_cast<ParamClassEntry*>(m_pClassEntry); }
 };

@@ -3,6 +3,7 @@
 #include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
 #include "model/StateParts.h"
+#include "model/TextUtil.h"
 
 #include <fmt/printf.h>
 
@@ -96,4 +97,14 @@ std::unique_ptr<ItemState> CNetPLSection::SaveState() const
 void CNetPLSection::RestoreState(const ItemState& state)
 {
     RestoreItemState(*this, state);
+}
+
+void CNetPLSection::FillRequiredValues()
+{
+    CNetPLEntry* entry = GetKeywordEntry();
+    if (!entry)
+        return;
+    for (std::string* delay : {&entry->m_strMinDelay, &entry->m_strMaxDelay})
+        if (Trim(*delay).empty())
+            *delay = "0";
 }

@@ -21,6 +21,8 @@ public:
     bool Parse(NewEDSParser* parser) override;
     // Nothing without a units parameter; else as every keyword entry section.
     void DumpEDS(TextWriter* file) override;
+    // The delays per unit start at 0; the units parameter is the user's to choose.
+    void FillRequiredValues() override;
 
 protected:
     std::unique_ptr<CNetPLEntry> MakeKeywordEntry() override;

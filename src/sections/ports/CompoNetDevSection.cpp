@@ -89,3 +89,9 @@ void CompoNetDevSection::RestoreState(const ItemState& state)
 {
     RestoreItemState(*this, state);
 }
+
+void CompoNetDevSection::FillRequiredValues()
+{
+    if (CompoNetDevEntry* entry = GetKeywordEntry(); entry && entry->m_nDeviceCategory == CDC_NotSpecified)
+        entry->m_nDeviceCategory = CDC_Master;
+}

@@ -22,6 +22,9 @@ public:
     bool Parse(NewEDSParser* parser) override;
     // The section stays while [CompoNet_IO] is there.
     std::string DeleteRefusal() const override;
+    // Added by Add Section, it describes a master: the one category that asks for no other
+    // section and no product type.
+    void FillRequiredValues() override;
 
 protected:
     std::unique_ptr<CompoNetDevEntry> MakeKeywordEntry() override;

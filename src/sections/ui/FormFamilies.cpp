@@ -1,5 +1,6 @@
 // The one place where every section family registers its forms with the form factory, each with
-// its own page of the user's guide (doc/), which F1 opens while the form is in front.
+// its own topic of the user's guide (doc/): a page and the heading on it that speaks of the form,
+// where F1 opens the guide while the form is in front.
 
 #include "app/FormFactory.h"
 #include "sections/assembly/ui/ArrayEntryForm.h"
@@ -60,60 +61,61 @@
 
 void RegisterFormFamilies(FormFactory& factory)
 {
-    factory.Register<FileForm>("FileForm", "identity.md");
-    factory.Register<DeviceForm>("DeviceForm", "identity.md");
-    factory.Register<DevClassForm>("DevClassForm", "identity.md");
-    factory.Register<DevClassEntryForm>("DevClassEntryForm", "identity.md");
-    factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm", "vendor-specific.md");
-    factory.Register<VendSpecSecForm>("VendSpecSecForm", "vendor-specific.md");
-    factory.Register<EndCommentForm>("EndCommentForm", "further-sections.md");
-    factory.Register<TSpecEntryForm>("TSpecEntryForm", "further-sections.md");
-    factory.Register<ModForm>("ModForm", "further-sections.md");
-    factory.Register<CapacityForm>("CapacityForm", "further-sections.md");
-    factory.Register<GroupSecForm>("GroupSecForm", "further-sections.md");
-    factory.Register<GroupEntryForm>("GroupEntryForm", "further-sections.md");
-    factory.Register<ModMapperClassForm>("ModMapperClassForm", "further-sections.md");
-    factory.Register<EventEnumSecForm>("EventEnumSecForm", "further-sections.md");
-    factory.Register<EventEnumEntryForm>("EventEnumEntryForm", "further-sections.md");
-    factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm", "further-sections.md");
-    factory.Register<ModMapperEntryForm>("ModMapperEntryForm", "further-sections.md");
-    factory.Register<SymbolicEntryForm>("SymbolicEntryForm", "further-sections.md");
-    factory.Register<ObjectClassForm>("ObjectClassForm", "object-classes.md");
-    factory.Register<ParamClassEntryForm>("ParamClassEntryForm", "object-classes.md");
-    factory.Register<DLRClassForm>("DLRClassForm", "ethernetip.md");
-    factory.Register<PRPClassForm>("PRPClassForm", "ethernetip.md");
-    factory.Register<EthernetLinkForm>("EthernetLinkForm", "ethernetip.md");
-    factory.Register<TCPIPInterfaceForm>("TCPIPInterfaceForm", "ethernetip.md");
-    factory.Register<InterfaceLabelEntryForm>("InterfaceLabelEntryForm", "ethernetip.md");
-    factory.Register<InterfaceTypeEntryForm>("InterfaceTypeEntryForm", "ethernetip.md");
-    factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm", "ethernetip.md");
-    factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm", "ethernetip.md");
-    factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm", "ethernetip.md");
-    factory.Register<ParamSectionForm>("ParamSectionForm", "params.md");
-    factory.Register<ParamEntryForm>("ParamEntryForm", "params.md");
-    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm", "params.md");
-    factory.Register<AssemSecForm>("AssemSecForm", "assembly.md");
-    factory.Register<AssemEntryForm>("AssemEntryForm", "assembly.md");
-    factory.Register<ArrayEntryForm>("ArrayEntryForm", "assembly.md");
-    factory.Register<BitstringEntryForm>("BitstringEntryForm", "assembly.md");
-    factory.Register<VariantEntryForm>("VariantEntryForm", "assembly.md");
-    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm", "connections.md");
-    factory.Register<ConnEntryForm2>("ConnEntryForm2", "connections.md");
-    factory.Register<ConnSectionForm>("ConnSectionForm", "connections.md");
-    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm", "connections.md");
-    factory.Register<ConnNSectionForm>("ConnNSectionForm", "connections.md");
-    factory.Register<IOInfoForm>("IOInfoForm", "devicenet-io.md");
-    factory.Register<IOInfoEntryForm>("IOInfoEntryForm", "devicenet-io.md");
-    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm", "devicenet-io.md");
-    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm", "devicenet-io.md");
-    factory.Register<PortSecForm>("PortSecForm", "ports.md");
-    factory.Register<PortEntryForm>("PortEntryForm", "ports.md");
-    factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm", "ports.md");
-    factory.Register<CNetPLForm>("CNetPLForm", "ports.md");
+    factory.Register<FileForm>("FileForm", "identity.md#file");
+    factory.Register<DeviceForm>("DeviceForm", "identity.md#device");
+    factory.Register<DevClassForm>("DevClassForm", "identity.md#device-classification");
+    factory.Register<DevClassEntryForm>("DevClassEntryForm", "identity.md#device-classification");
+    factory.Register<NewVendSpecEntryForm>("NewVendSpecEntryForm", "vendor-specific.md#vendor-specific-keywords");
+    factory.Register<VendSpecSecForm>("VendSpecSecForm", "vendor-specific.md#vendor-specific-sections");
+    factory.Register<EndCommentForm>("EndCommentForm", "further-sections.md#the-end-comment");
+    factory.Register<TSpecEntryForm>("TSpecEntryForm", "further-sections.md#capacity");
+    factory.Register<ModForm>("ModForm", "further-sections.md#modular");
+    factory.Register<CapacityForm>("CapacityForm", "further-sections.md#capacity");
+    factory.Register<GroupSecForm>("GroupSecForm", "further-sections.md#groups");
+    factory.Register<GroupEntryForm>("GroupEntryForm", "further-sections.md#groups");
+    factory.Register<ModMapperClassForm>("ModMapperClassForm", "further-sections.md#modbus-mapper");
+    factory.Register<EventEnumSecForm>("EventEnumSecForm", "further-sections.md#eventenum");
+    factory.Register<EventEnumEntryForm>("EventEnumEntryForm", "further-sections.md#eventenum");
+    factory.Register<SymbolicTransSecForm>("SymbolicTransSecForm", "further-sections.md#symbolictranslation");
+    factory.Register<ModMapperEntryForm>("ModMapperEntryForm", "further-sections.md#modbus-mapper");
+    factory.Register<SymbolicEntryForm>("SymbolicEntryForm", "further-sections.md#symbolictranslation");
+    factory.Register<ObjectClassForm>("ObjectClassForm", "object-classes.md#the-object-class-form");
+    factory.Register<ParamClassEntryForm>("ParamClassEntryForm", "object-classes.md#paramclass");
+    factory.Register<DLRClassForm>("DLRClassForm", "ethernetip.md#dlr-class");
+    factory.Register<PRPClassForm>("PRPClassForm", "ethernetip.md#prp-class");
+    factory.Register<EthernetLinkForm>("EthernetLinkForm", "ethernetip.md#ethernet-link-class");
+    factory.Register<TCPIPInterfaceForm>("TCPIPInterfaceForm", "ethernetip.md#tcpip-interface-class");
+    factory.Register<InterfaceLabelEntryForm>("InterfaceLabelEntryForm", "ethernetip.md#ethernet-link-class");
+    factory.Register<InterfaceTypeEntryForm>("InterfaceTypeEntryForm", "ethernetip.md#ethernet-link-class");
+    factory.Register<ENetQCTEntryForm>("ENetQCTEntryForm", "ethernetip.md#tcpip-interface-class");
+    factory.Register<ENetQCOEntryForm>("ENetQCOEntryForm", "ethernetip.md#tcpip-interface-class");
+    factory.Register<IanaPortAdminEntryForm>("IanaPortAdminEntryForm", "ethernetip.md#tcpip-interface-class");
+    factory.Register<ParamSectionForm>("ParamSectionForm", "params.md#the-section-form");
+    factory.Register<ParamEntryForm>("ParamEntryForm", "params.md#the-parameter-form");
+    factory.Register<ConstructedParamEntryForm>("ConstructedParamEntryForm", "params.md#constructed-parameters");
+    factory.Register<AssemSecForm>("AssemSecForm", "assembly.md#the-section-form");
+    factory.Register<AssemEntryForm>("AssemEntryForm", "assembly.md#an-assembly-entry");
+    factory.Register<ArrayEntryForm>("ArrayEntryForm", "assembly.md#variants-arrays-and-bit-string-variants");
+    factory.Register<BitstringEntryForm>("BitstringEntryForm", "assembly.md#variants-arrays-and-bit-string-variants");
+    factory.Register<VariantEntryForm>("VariantEntryForm", "assembly.md#variants-arrays-and-bit-string-variants");
+    factory.Register<ConnConfigSectionForm>("ConnConfigSectionForm", "connections.md#connection-configuration");
+    factory.Register<ConnEntryForm2>("ConnEntryForm2", "connections.md#a-connection-entry");
+    factory.Register<ConnSectionForm>("ConnSectionForm", "connections.md#the-section-form");
+    factory.Register<ConnTargetEntryForm>("ConnTargetEntryForm", "connections.md#connection-configuration");
+    factory.Register<ConnNSectionForm>("ConnNSectionForm", "connections.md#the-section-form");
+    factory.Register<IOInfoForm>("IOInfoForm", "devicenet-io.md#io_info");
+    factory.Register<IOInfoEntryForm>("IOInfoEntryForm", "devicenet-io.md#io_info");
+    factory.Register<VariantIOInfoSecForm>("VariantIOInfoSecForm", "devicenet-io.md#variant_io_info");
+    factory.Register<VariantIOInfoEntryForm>("VariantIOInfoEntryForm", "devicenet-io.md#variant_io_info");
+    factory.Register<PortSecForm>("PortSecForm", "ports.md#port");
+    factory.Register<PortEntryForm>("PortEntryForm", "ports.md#port");
+    factory.Register<CompoNetDevSectionForm>("CompoNetDevSectionForm", "ports.md#componet_device-and-componet_io");
+    factory.Register<CNetPLForm>("CNetPLForm", "ports.md#controlnet-physical-layer");
     factory.SetEnumCollisionQuestion(&EnumCollisionDlg::Ask);
 
-    factory.Register<InternationalizationSecForm>("InternationalizationSecForm", "internationalization.md");
-    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm", "internationalization.md");
+    constexpr const char* kTranslations = "internationalization.md#internationalization";
+    factory.Register<InternationalizationSecForm>("InternationalizationSecForm", kTranslations);
+    factory.Register<InternationalizationEntryForm>("InternationalizationEntryForm", kTranslations);
 
     factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
     factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);

@@ -3,10 +3,8 @@
 
 #include "app/FormClassTable.h"
 #include "app/FormFactory.h"
-#include "app/HelpWindow.h"
+#include "app/GuideTopics.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -45,16 +43,17 @@ TEST(FormRegistrationTest, EveryFormOfTheTableIsRegistered)
         EXPECT_TRUE(factory.Knows(built)) << built;
 }
 
-TEST(FormRegistrationTest, EveryRegisteredFormHasAPageOfTheGuide)
+// F1 opens the guide at the heading of the form in front, not at the top of a long page.
+TEST(FormRegistrationTest, EveryRegisteredFormHasAHeadingOfTheGuide)
 {
     const FormFactory& factory = FormFactory::Standard();
-    const QDir guide(HelpWindow::GuideFolder());
+    const std::map<QString, QStringList> headings = GuideHeadings();
+    ASSERT_FALSE(headings.empty());
     for (const std::string& name : FormNamesOfTheTable()) {
         if (!factory.Knows(name))
             continue;
-        const std::string page(factory.HelpPage(name));
-        EXPECT_TRUE(QFileInfo(guide.filePath(QString::fromStdString(page))).isFile())
-            << name << " names the page \"" << page << "\", which the guide lacks";
+        const std::string topic(factory.HelpPage(name));
+        EXPECT_EQ(MissingGuideTopic(headings, QString::fromStdString(topic)), "") << name << " names " << topic;
     }
     EXPECT_EQ(factory.HelpPage("NoSuchForm"), "");
 }

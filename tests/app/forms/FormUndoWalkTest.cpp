@@ -45,6 +45,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -141,11 +142,12 @@ std::string ChangeDialog(QWidget* dialog)
 }
 
 // Answers every modal window: a message box with Yes or OK (accepting) or No, Cancel or its
-// escape button (declining); a dialog after a change of its first control, with OK or Cancel.
+// escape button (declining); a dialog after a change of its first control, with OK or Cancel;
+// or a dialog left as it opened, with Escape or OK (a box then declined).
 // A dialog still open after its answer refused the change: it is cancelled.
 class Answers {
 public:
-    enum class Mode { AsUsual, Accept, Decline };
+    enum class Mode { AsUsual, Accept, Decline, Escape, OkUnchanged };
 
     Answers()
     {
@@ -177,11 +179,12 @@ private:
         if (box) {
             seen.push_back((box->windowTitle() + QLatin1Char('|') + box->text()).toStdString());
             QAbstractButton* button = nullptr;
-            if (mode == Mode::Decline)
+            const bool decline = mode == Mode::Decline || mode == Mode::Escape || mode == Mode::OkUnchanged;
+            if (decline)
                 for (auto which : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Abort})
                     if (!button)
                         button = box->button(which);
-            if (mode == Mode::Decline && !button)
+            if (decline && !button)
                 button = box->escapeButton();
             if (mode == Mode::Accept)
                 for (auto which : {QMessageBox::Yes, QMessageBox::Ok})
@@ -199,6 +202,26 @@ private:
         if (!dialog)
             return;
         std::string title = modal->windowTitle().toStdString();
+        // Outside this poll, so that a box the key or the button opens is answered by the next.
+        if (mode == Mode::Escape) {
+            seen.push_back(title + " (Escape)");
+            QTimer::singleShot(0, dialog, [dialog] {
+                // As the user presses it: in the control that has the focus.
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+            });
+            return;
+        }
+        if (mode == Mode::OkUnchanged) {
+            seen.push_back(title + " (OK unchanged)");
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto* ok = dialog->findChild<QAbstractButton*>(QString::number(IDOK)); ok && ok->isEnabled())
+                    ok->click();
+                else
+                    dialog->accept();
+            });
+            return;
+        }
         if (mode == Mode::AsUsual) {
             seen.push_back(title);
             if (auto* ok = modal->findChild<QAbstractButton*>(QString::number(IDOK)))
@@ -392,10 +415,11 @@ protected:
     struct Before {
         std::string bytes;
         size_t index = 0;
+        size_t count = 0;
         bool modified = false;
         Shown shown;
     };
-    Before Capture() { return {Bytes(), History().Index(), Doc().IsModified(), Snapshot(m_form)}; }
+    Before Capture() { return {Bytes(), History().Index(), History().Count(), Doc().IsModified(), Snapshot(m_form)}; }
 
     // Runs one act of the user (change, then finish: the text finished) and checks it.
     std::string CheckStep(int id, const std::function<void()>& change, const std::function<void()>& finish,
@@ -465,12 +489,48 @@ protected:
         return "step \"" + label + "\"" + (navigated ? " (shows another item)" : "") + windows;
     }
 
-    // A button: first with every dialog and question it opens declined, which must leave the
-    // history, the bytes and the mark as they were; then accepted. A button that opens nothing
-    // made its change with the first click.
+    // A button: first with every dialog it opens left as it opened and closed with Escape, then
+    // with OK, which must leave the history, the bytes and the mark as they were (an OK that adds
+    // what the dialog offers is a change, undone); then with every dialog and question declined
+    // after a change, which must leave them as they were too; then accepted. A button that opens
+    // nothing made its change with the first click.
     std::string ClickButton(int id, QAbstractButton* button)
     {
         SelectNeighbourRows(button);
+        std::string unchanged;
+        for (const Answers::Mode mode : {Answers::Mode::Escape, Answers::Mode::OkUnchanged}) {
+            const Before before = Capture();
+            m_answers.mode = mode;
+            m_answers.seen.clear();
+            button->click();
+            m_answers.mode = Answers::Mode::Accept;
+            if (m_answers.seen.empty())
+                return Verify(id, before, false, false, 0, false);
+            m_frame->CommitForm();
+            const std::string how = mode == Answers::Mode::Escape ? "Escape" : "OK without a change";
+            const std::string windows = " [" + Join(m_answers.seen) + "]";
+            if (mode == Answers::Mode::OkUnchanged && History().Index() != before.index) {
+                EXPECT_EQ(History().Index(), before.index + 1) << "control " << id << ": one act, one step" << windows;
+                EXPECT_NE(Bytes(), before.bytes) << "control " << id << ": " << how << " made a step that changes "
+                                                 << "nothing" << windows;
+                History().Undo();
+                EXPECT_EQ(Bytes(), before.bytes) << "control " << id << ": Undo of " << how << windows;
+                unchanged += how + ": a change, undone; ";
+            } else {
+                EXPECT_EQ(Bytes(), before.bytes) << "control " << id << ": " << how << " changed the document" << windows;
+                EXPECT_EQ(History().Index(), before.index) << "control " << id << ": " << how << " made a step" << windows;
+                EXPECT_EQ(History().Count(), before.count) << "control " << id << ": " << how << " dropped steps" << windows;
+                unchanged += how + ": as it was; ";
+            }
+            EXPECT_EQ(Doc().IsModified(), before.modified) << "control " << id << ": " << how << " left the mark"
+                                                           << windows;
+            if (!StillShown())
+                ShowAgain();
+            button = qobject_cast<QAbstractButton*>(ControlOf(id));
+            if (!button || !button->isEnabled())
+                return unchanged + "then disabled";
+            SelectNeighbourRows(button);
+        }
         const Before before = Capture();
         m_answers.mode = Answers::Mode::Decline;
         m_answers.seen.clear();
@@ -482,18 +542,18 @@ protected:
         const std::string windows = Join(m_answers.seen);
         EXPECT_EQ(Bytes(), before.bytes) << "control " << id << ": Cancel changed the document [" << windows << "]";
         EXPECT_EQ(History().Index(), before.index) << "control " << id << ": Cancel made a step [" << windows << "]";
-        EXPECT_EQ(History().Count(), before.index) << "control " << id << ": Cancel dropped steps [" << windows << "]";
+        EXPECT_EQ(History().Count(), before.count) << "control " << id << ": Cancel dropped steps [" << windows << "]";
         EXPECT_EQ(Doc().IsModified(), before.modified) << "control " << id << ": Cancel left the mark [" << windows
                                                        << "]";
         if (!StillShown()) {
             ShowAgain();
-            return "Cancel: as it was; shows another item";
+            return unchanged + "Cancel: as it was; shows another item";
         }
         button = qobject_cast<QAbstractButton*>(ControlOf(id));
         if (!button || !button->isEnabled())
-            return "Cancel: as it was; then disabled";
+            return unchanged + "Cancel: as it was; then disabled";
         SelectNeighbourRows(button);
-        return "Cancel: as it was; " + CheckStep(id, [&] { button->click(); }, nullptr, false);
+        return unchanged + "Cancel: as it was; " + CheckStep(id, [&] { button->click(); }, nullptr, false);
     }
 
     static std::string Join(const std::vector<std::string>& parts)

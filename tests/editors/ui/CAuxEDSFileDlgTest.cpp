@@ -27,16 +27,21 @@ namespace {
 
 }  // namespace
 
-TEST(CAuxEDSFileDlgTest, OptionsShowAndReturnTheTwoOptions)
+TEST(CAuxEDSFileDlgTest, OptionsShowAndReturnTheOptions)
 {
     AuxNewOptionsDlg dialog;
     dialog.m_bExpertMode = 0;
     dialog.m_bDispDescNames = 1;
-    bool expertShown = true, namesShown = false, thirdHidden = false;
+    bool expertShown = true, namesShown = false, thirdHidden = false, modDateShown = true;
+    QString modDateText;
     WhenModal([&](QWidget* modal) {
         expertShown = Find<QCheckBox>(modal, AuxNewOptionsDlg::kExpertModeId)->isChecked();
         namesShown = Find<QCheckBox>(modal, AuxNewOptionsDlg::kDispDescNamesId)->isChecked();
         thirdHidden = Find<QCheckBox>(modal, AuxNewOptionsDlg::kUnusedOptionId)->isHidden();
+        auto* modDate = Find<QCheckBox>(modal, AuxNewOptionsDlg::kSetModDateId);
+        modDateShown = modDate->isChecked();
+        modDateText = modDate->text();
+        modDate->click();
         Find<QCheckBox>(modal, AuxNewOptionsDlg::kExpertModeId)->click();
         Find<QPushButton>(modal, IDOK)->click();
     });
@@ -44,8 +49,11 @@ TEST(CAuxEDSFileDlgTest, OptionsShowAndReturnTheTwoOptions)
     EXPECT_FALSE(expertShown);
     EXPECT_TRUE(namesShown);
     EXPECT_TRUE(thirdHidden);
+    EXPECT_FALSE(modDateShown);
+    EXPECT_EQ(modDateText, QStringLiteral("set ModDate and ModTime when saving"));
     EXPECT_EQ(dialog.m_bExpertMode, 1);
     EXPECT_EQ(dialog.m_bDispDescNames, 1);
+    EXPECT_EQ(dialog.m_bSetModDate, 1);
 
     WhenModal([&](QWidget* modal) {
         Find<QCheckBox>(modal, AuxNewOptionsDlg::kDispDescNamesId)->click();

@@ -666,7 +666,12 @@ void AssemEntryForm::OnPathEdited(const QString& text)
 void AssemEntryForm::OnPathModule(bool module)
 {
     if (AssemEntry* entry = EditedItem()) {
-        SetPathModule(*entry, module);
+        ChangeModuleMark(
+            kPathModuleId, module, [&] { SetPathModule(*entry, module); }, [&] { return entry->m_strPath; },
+            [&](const std::string& path) {
+                if (!path.empty())
+                    SetAddressable(*entry, true, path);
+            });
         NoteEdit();
         ReloadControls();
     }

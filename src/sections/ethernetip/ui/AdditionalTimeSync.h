@@ -1,8 +1,9 @@
 #pragma once
 // The "Additional Entry" dialog of [Time Sync Class]: the AssociatedInterfaceObjects paths in a
 // list of values (app/forms/ValueList.h), a path typed (or built in the path editor) added, the
-// selected one deleted or moved, and the keyword's comments. It edits the section in place: what was done stays, whichever button
-// closes the dialog, and m_bChanged tells the caller that the document was changed.
+// selected one deleted or moved, and the keyword's comments. It edits the section in place:
+// m_bChanged tells the caller that the document was changed, and the caller puts everything back
+// on Cancel and Escape.
 
 #include "app/TarnoDialog.h"
 
@@ -16,7 +17,7 @@ class ValueList;
 
 class AdditionalTimeSync : public TarnoDialog {
     Q_OBJECT
-    Q_CLASSINFO("HelpTopic", "ethernetip.md#ethernetip-objects")
+    Q_CLASSINFO("HelpTopic", "ethernetip.md#time-sync-class")
 public:
     static constexpr int kPathId = 2298;
     static constexpr int kAddId = 2299;

@@ -14,7 +14,7 @@ class QLineEdit;
 
 class IANAAddOneField : public TarnoDialog {
     Q_OBJECT
-    Q_CLASSINFO("HelpTopic", "ethernetip.md#ethernetip-objects")
+    Q_CLASSINFO("HelpTopic", "ethernetip.md#tcpip-interface-class")
 public:
     static constexpr int kPortNameId = 2380;
     static constexpr int kAdminStateId = 2382;

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "document/CTARNODoc.h"
+#include "model/QuestionDefault.h"
 #include "sections/misc/CapacityEditing.h"
 #include "sections/misc/TSpecEntry.h"
 
@@ -382,6 +383,12 @@ void CapacityForm::OnModel(int model)
     CapacityEntry* entry = EditedItem();
     if (!entry || entry->m_nCountingModel == model)
         return;
+    if (const std::string question = CapacityEditing::CountingModelQuestion(*entry, model);
+        !question.empty() && GetHost().ShowMessage(question, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) != IDYES) {
+        // Nothing changed: the buttons show the model as it was.
+        ReloadControls();
+        return;
+    }
     CapacityEditing::ApplyCountingModel(*entry, model);
     NoteEdit();
     ReloadControls();

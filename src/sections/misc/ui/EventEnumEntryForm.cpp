@@ -345,7 +345,12 @@ void EventEnumEntryForm::OnEditString()
     if (!entry || !editor)
         return;
     std::unique_ptr<EDSSTRINGIData> value = ParseSTRINGIText(LinesFromUi(m_string->toPlainText()), GetHost());
-    if (!value || !editor(this, *value, "Edit Associated String", std::string(), false) || EditedItem() != entry)
+    if (!value)
+        return;
+    const EDSSTRINGIData shown = *value;
+    // OK on the strings as they were is no edit.
+    if (!editor(this, *value, "Edit Associated String", std::string(), false) || EditedItem() != entry ||
+        *value == shown)
         return;
     EventCodeRow* row = SelectedRow();
     if (row) {

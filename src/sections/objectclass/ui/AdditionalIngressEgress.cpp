@@ -11,11 +11,14 @@ AdditionalIngressEgress::AdditionalIngressEgress(QWidget* parent) : TarnoDialog(
 {
     setWindowTitle(QStringLiteral("Maintain Existing Connection"));
     m_maintain = Named(new QCheckBox(QStringLiteral("Maintain_Existing_Connection"), this), kMaintainId);
-    // The dialog has no Cancel: what the box says is done at once.
+    // The box switches the section at once; Cancel (as Escape) puts it back.
     QPushButton* ok = MakeButton(QStringLiteral("OK"), IDOK, true);
     connect(ok, &QPushButton::clicked, this, &TarnoDialog::accept);
+    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), IDCANCEL);
+    connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_maintain, 1, Qt::AlignTop);

@@ -1,7 +1,7 @@
 #pragma once
 // The "Additional Entry" dialog of [Ingress Egress Class]: one box for
 // Maintain_Existing_Connection. It switches the section's flag in place; m_bChanged tells the
-// caller that the document was changed.
+// caller that the document was changed, and the caller puts the flag back on Cancel.
 
 #include "app/TarnoDialog.h"
 

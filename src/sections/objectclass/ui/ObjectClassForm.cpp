@@ -155,32 +155,29 @@ void ObjectClassForm::OnAdditionalEntry()
         if (auto* section = dynamic_cast<TimeSyncClassSection*>(doc->FindSection(kSectionKindTimeSync, 0))) {
             AdditionalTimeSync dialog(GetHost(), this);
             dialog.m_pSection = section;
-            dialog.DoModal();
-            changed = dialog.m_bChanged;
+            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
         }
         break;
     case kSectionKindCIPSecurity:
         if (auto* section = dynamic_cast<CIPSecurityClassSection*>(doc->FindSection(kSectionKindCIPSecurity, 0))) {
             AdditionalCIPSecurity dialog(GetHost(), this);
             dialog.m_pSection = section;
-            dialog.DoModal();
-            changed = dialog.m_bChanged;
+            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
         }
         break;
     case kSectionKindIngressEgress:
         if (auto* section = dynamic_cast<IngressEgressSection*>(doc->FindSection(kSectionKindIngressEgress, 0))) {
             AdditionalIngressEgress dialog(this);
             dialog.m_pSection = section;
-            dialog.DoModal();
-            changed = dialog.m_bChanged;
+            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
         }
         break;
     default:
         GetHost().ShowMessage(kNoAdditionalEntry);
         return;
     }
-    // The dialogs change the section in place: a change is an edit, which the close question
-    // must know of.
+    // The dialogs change the section in place: OK makes what they changed an edit, Cancel and
+    // Escape put it back.
     if (changed)
         NoteEdit();
 }

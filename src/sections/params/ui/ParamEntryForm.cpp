@@ -1021,7 +1021,8 @@ void ParamEntryForm::OnRanges()
     ParamPairList ranges = entry->RangesList();
     dialog.m_pRangesList = &ranges;
     dialog.m_strDataType = entry->GetField(PF_DataType);
-    if (dialog.DoModal() != IDOK || EditedItem() != entry)
+    // OK on the ranges as they were is no edit.
+    if (dialog.DoModal() != IDOK || EditedItem() != entry || ranges == entry->RangesList())
         return;
     Edit([&](ParamEntry& edited) { edited.EditRangesList() = std::move(ranges); });
 }

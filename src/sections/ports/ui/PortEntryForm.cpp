@@ -139,7 +139,9 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
                        .kind = FieldKind::Text,
                        .id = kPortNameId,
                        .commentId = kPortNameCommentId,
-                       .text = Bind::String(&PortEntry::m_strPortName)},
+                       .text = Bind::String(&PortEntry::m_strPortName),
+                       .note = "NOTE: Enter the Port Name if the CIP port shares a physical network port with "
+                               "another CIP port."},
                       PEF_PortName),
         FieldComments({.label = "Link Object",
                        .kind = FieldKind::Text,
@@ -176,10 +178,6 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
     m_reservedBits->setToolTip(QStringLiteral("Bits 7 to 31 are reserved: ticked when the file sets any of them. "
                                               "They cannot be changed here."));
     grid->addWidget(m_reservedBits, laid.nextLine, 0, 1, laid.SpanBeforeComments());
-    grid->addWidget(new WrapLabel(QStringLiteral("NOTE: Enter the Port Name if the CIP port shares a physical network "
-                                              "port with another CIP port."),
-                               page),
-                    laid.nextLine + 1, 0, 1, laid.columnCount);
     column->addLayout(grid);
 
     auto* assocPath = Named(new QPushButton(QStringLiteral("Create/Decode Path"), page), kAssocPathId);
@@ -201,6 +199,10 @@ PortEntryForm::~PortEntryForm() = default;
 QWidget* PortEntryForm::MakePortTypeBox(QWidget* parent)
 {
     m_portType = Named(new QComboBox(parent), kPortTypeId);
+    // As wide as a port type of a few words: the long vendor-specific reminder would take its
+    // width from the labels, wrapping them on a small screen. The open list shows it whole.
+    m_portType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_portType->setMinimumContentsLength(16);
     m_portType->setEditable(true);
     m_portType->setInsertPolicy(QComboBox::NoInsert);
     for (const char* type : kPortTypes)

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 using namespace FormDriver;
@@ -130,6 +131,20 @@ TEST_F(DeviceFormTest, TheWheelScrollsTheFormPastItsLists)
     EXPECT_EQ(list->currentText(), shown);
     EXPECT_FALSE(m_frame->GetDocument()->IsModified());
     EXPECT_GT(scroll->verticalScrollBar()->value(), top);
+    // The same over the list that has the focus, reached with the keyboard: only a list the
+    // user clicked into takes the wheel.
+    list->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    const int further = scroll->verticalScrollBar()->value();
+    const QPointF still(list->width() / 2.0, list->height() / 2.0);
+    QWheelEvent again(still, list->mapToGlobal(still), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list, &again);
+    EXPECT_EQ(list->currentText(), shown);
+    EXPECT_FALSE(m_frame->GetDocument()->IsModified());
+    EXPECT_GT(scroll->verticalScrollBar()->value(), further);
 }
 
 TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)

@@ -81,7 +81,7 @@ TEST_F(CapacityFormTest, AnotherModelClosesTheCountsItDoesNotAllow)
 {
     F* form = OpenCapacity();
     ASSERT_NE(form, nullptr);
-    Click(form, F::kModelIds[1]);
+    ClickAnswering(script, form, F::kModelIds[1], QMessageBox::Yes);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Entry()->m_nCountingModel, 1);
     EXPECT_EQ(Text(form, F::kMaxCIPConnectionsId), "");
@@ -96,6 +96,52 @@ TEST_F(CapacityFormTest, AnotherModelClosesTheCountsItDoesNotAllow)
     EXPECT_EQ(written.find("MaxCIPConnections"), std::string::npos) << written;
     EXPECT_NE(written.find("MaxIOConnections = 6;"), std::string::npos) << written;
     EXPECT_NE(written.find("MaxConsumersPerMcast = 2;"), std::string::npos) << written;
+}
+
+TEST_F(CapacityFormTest, AModelThatEmptiesValuesAsksFirstAndNoKeepsEverything)
+{
+    F* form = OpenCapacity("[Capacity]\n"
+                           "        MaxIOConnections = 1000;  $ Max IO\n"
+                           "        MaxMsgConnections = 24;\n"
+                           "        MaxConsumersPerMcast = 2;\n");
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Checked(form, F::kModelIds[1]));
+    const std::string saved = Doc()->BuildSaveBytes();
+    const std::string question = "WARNING: The selected counting model does not allow these values.\n"
+                                 "They will be deleted with their comments:\n"
+                                 "MaxIOConnections = 1000  $ Max IO\n"
+                                 "MaxMsgConnections = 24\n\n"
+                                 "Do you want to continue?";
+    // Enter takes the default: No, and the first model's button goes back.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    script.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        defaultButton = box->standardButton(box->defaultButton());
+        ModalScript::AnswerAsUsual(modal);
+    });
+    Click(form, F::kModelIds[0]);
+    ASSERT_FALSE(script.seen.empty());
+    EXPECT_EQ(script.seen.back(), "TARNO|" + question);
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+    EXPECT_TRUE(Checked(form, F::kModelIds[1]));
+    EXPECT_FALSE(Checked(form, F::kModelIds[0]));
+    EXPECT_EQ(Text(form, F::kMaxIOConnectionsId), "1000");
+    EXPECT_TRUE(Enabled(form, F::kMaxIOConnectionsId));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->BuildSaveBytes(), saved);
+
+    // Yes empties them; only their lines change.
+    ClickAnswering(script, form, F::kModelIds[0], QMessageBox::Yes);
+    EXPECT_TRUE(Checked(form, F::kModelIds[0]));
+    EXPECT_EQ(Text(form, F::kMaxIOConnectionsId), "");
+    EXPECT_EQ(Written("[Capacity]"), "[Capacity]|MaxCIPConnections = ;|MaxConsumersPerMcast = 2;");
+
+    // A model that empties nothing asks nothing.
+    const size_t seen = script.seen.size();
+    Click(form, F::kModelIds[2]);
+    EXPECT_EQ(script.seen.size(), seen);
+    EXPECT_TRUE(Checked(form, F::kModelIds[2]));
 }
 
 TEST_F(CapacityFormTest, TheControlNetGroupFollowsTheNetworkAndKeepsTheLists)

@@ -13,6 +13,9 @@
 #include "sections/objectclass/IngressEgressSection.h"
 #include "sections/objectclass/ObjectClassSection.h"
 #include "sections/objectclass/ui/AdditionalCIPSecurity.h"
+#include "sections/objectclass/ui/AdditionalIngressEgress.h"
+#include "sections/ethernetip/ui/AdditionalTimeSync.h"
+#include "document/EditHistory.h"
 #include "sections/objectclass/ui/ObjectClassBlock.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace FormDriver;
 
@@ -323,7 +328,7 @@ TEST_F(ObjectClassFormTest, AdditionalEntryOpensTheDialogOfItsSection)
     EXPECT_TRUE(script.seen.empty());
     EXPECT_FALSE(doc->IsModified());
 
-    // [CIP Security Class]: the dialog changes the section in place, and Cancel keeps it.
+    // [CIP Security Class]: the dialog changes the section in place, and OK keeps it.
     auto* security = static_cast<CIPSecurityClassSection*>(SectionOf(frame, 93));
     security->m_objectAuthorizations = {{"0x1", "0x4C", "0x0005", "", ""}, {"0x2", "0x0E", "0x0001", "", ""}};
     form = ShowClass(frame, 93);
@@ -332,7 +337,7 @@ TEST_F(ObjectClassFormTest, AdditionalEntryOpensTheDialogOfItsSection)
         EXPECT_EQ(Column(dialog, 2364, 0), (std::vector<std::string>{"0x1", "0x2"}));
         SelectRow(dialog, 2364, 0);
         Click(dialog, 2366);
-        static_cast<QDialog*>(dialog)->reject();
+        static_cast<QDialog*>(dialog)->accept();
     });
     Click(form, ObjectClassForm::kAdditionalEntryId);
     ASSERT_EQ(security->m_objectAuthorizations.size(), 1u);
@@ -371,6 +376,57 @@ TEST_F(ObjectClassFormTest, EveryAdditionalEntryDialogIsCaptionedWithWhatItEdits
                                                      "Object Authorization Rule", "Maintain Existing Connection"}));
 }
 
+TEST_F(ObjectClassFormTest, CancelAndEscapePutBackWhatAnAdditionalEntryDialogChanged)
+{
+    struct Case {
+        int kind;
+        std::function<void(QWidget*)> change;
+        bool escape;
+    };
+    const Case cases[] = {
+        {84, [](QWidget* dialog) {
+             Type(dialog, AdditionalTimeSync::kPathId, "20 F6 24 03");
+             Click(dialog, AdditionalTimeSync::kAddId);
+             SelectRow(dialog, AdditionalTimeSync::kListId, 0);
+             Click(dialog, AdditionalTimeSync::kDeleteId);
+         }, false},
+        {84, [](QWidget* dialog) {
+             Type(dialog, AdditionalTimeSync::kPathId, "20 F6 24 03");
+             Click(dialog, AdditionalTimeSync::kAddId);
+         }, true},
+        {93, [](QWidget* dialog) {
+             SelectRow(dialog, 2364, 0);
+             Click(dialog, 2366);
+         }, true},
+        {115, [](QWidget* dialog) { Click(dialog, AdditionalIngressEgress::kMaintainId); }, false},
+        {115, [](QWidget* dialog) { Click(dialog, AdditionalIngressEgress::kMaintainId); }, true},
+    };
+    CChildFrame* frame = OpenSections("[Time Sync Class]\n        Revision = 1;\n"
+                                      "        AssociatedInterfaceObjects =\n                {\"20 F6 24 01\"};  $ paths\n\n"
+                                      "[CIP Security Class]\n        Revision = 1;\n"
+                                      "        Object_Authorization =\n                0x1,0x4C,0x0005;\n\n"
+                                      "[Ingress Egress Class]\n        Revision = 1;\n"
+                                      "        Maintain_Existing_Connection = 1;\n\n");
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    const std::string saved = Written(frame);
+    for (const Case& c : cases) {
+        auto* form = ShowClass(frame, c.kind);
+        ASSERT_NE(form, nullptr) << c.kind;
+        script.Then([&c](QWidget* dialog) {
+            c.change(dialog);
+            if (c.escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                Click(dialog, IDCANCEL);
+        });
+        Click(form, ObjectClassForm::kAdditionalEntryId);
+        EXPECT_EQ(Written(frame), saved) << c.kind << (c.escape ? " Escape" : " Cancel");
+        EXPECT_FALSE(doc->IsModified()) << c.kind;
+        EXPECT_EQ(doc->History().Count(), 0u) << c.kind;
+    }
+}
+
 TEST_F(ObjectClassFormTest, ATimeSyncPathTypedAndAddedIsAnEditTheCloseQuestionKnows)
 {
     CChildFrame* frame = OpenSections("[Time Sync Class]\n        Revision = 1;\n\n");
@@ -386,7 +442,7 @@ TEST_F(ObjectClassFormTest, ATimeSyncPathTypedAndAddedIsAnEditTheCloseQuestionKn
         SelectRow(dialog, 2303, 0);
         Click(dialog, 2301);
         EXPECT_EQ(Column(dialog, 2303, 0), (std::vector<std::string>{"1"}));
-        static_cast<QDialog*>(dialog)->reject();
+        static_cast<QDialog*>(dialog)->accept();
     });
     Click(form, ObjectClassForm::kAdditionalEntryId);
     auto* timeSync = static_cast<TimeSyncClassSection*>(SectionOf(frame, 84));

@@ -145,7 +145,7 @@ TEST_F(ConstructedParamEntryFormTest, TheLinkPathEditorAndTheDescriptorsModuleBo
     EXPECT_EQ(script.seen, Strings{"TARNO|Link Path is invalid and/or cannot be decoded by this version of TARNO."});
     EXPECT_EQ(trip->m_strLinkPath, "91 03 61 62 63 00");
 
-    // The Descriptor's Module box takes the bits and "Insert M" away; clearing it starts anew.
+    // The Descriptor's Module box takes the bits and "Insert M" away; clearing it gives them back.
     ConstructedParamEntry* proxy = Constructed(kProxyConstructedN, 2);
     form = ShowItem<C>(proxy);
     Click(form, C::kDescriptorModuleId);
@@ -155,9 +155,10 @@ TEST_F(ConstructedParamEntryFormTest, TheLinkPathEditorAndTheDescriptorsModuleBo
     EXPECT_FALSE(Enabled(form, C::kInsertMId));
     EXPECT_NE(Written("ProxyConstructedParam2").find("|Module,|"), std::string::npos) << Written("ProxyConstructedParam2");
     Click(form, C::kDescriptorModuleId);
-    EXPECT_EQ(Text(form, C::kDescriptorTextId), "0b0000000000000000");
-    EXPECT_TRUE(Enabled(form, C::kBitIds[1]));
+    EXPECT_EQ(Text(form, C::kDescriptorTextId), "0b0000000000M10000");
     EXPECT_TRUE(Enabled(form, C::kInsertMId));
+    EXPECT_NE(Written("ProxyConstructedParam2").find("|0b0000000000M10000,|"), std::string::npos)
+        << Written("ProxyConstructedParam2");
 }
 
 TEST_F(ConstructedParamEntryFormTest, ANewEntryIsWrittenAsItsFormKeepsIt)

@@ -252,6 +252,43 @@ TEST_F(ParamEntryFormTest, AProxyParameterLosesItsSizeAdderAndMarksDescriptorBit
     EXPECT_NE(Written("ProxyParam3").find("|0,10,Module,|"), std::string::npos) << Written("ProxyParam3");
 }
 
+TEST_F(ParamEntryFormTest, UntickingAModuleMarkPutsBackTheValueItTook)
+{
+    struct Case {
+        int field;
+        int control;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {PF_MaximumValue, F::kMaximumId, "10"},
+        {PF_ParameterName, F::kNameId, "Proxy"},
+        {PF_HelpString, F::kHelpId, "h"},
+        {PF_Descriptor, F::kDescriptorTextId, "0b000000000000000M"},
+    };
+    ASSERT_NE(OpenParams(kParams), nullptr);
+    ParamEntry* proxy = Param(kProxyParamN, 3);
+    F* form = ShowItem<F>(proxy);
+    const std::string saved = Doc()->BuildSaveBytes();
+    for (const Case& c : cases) {
+        const int mark = F::ModuleMarkId(c.field);
+        Click(form, mark);
+        EXPECT_TRUE(Checked(form, mark)) << c.field;
+        EXPECT_NE(Text(form, c.control), c.shown) << c.field;
+        Click(form, mark);
+        EXPECT_FALSE(Checked(form, mark)) << c.field;
+        EXPECT_EQ(Text(form, c.control), c.shown) << c.field;
+        EXPECT_EQ(Doc()->BuildSaveBytes(), saved) << c.field;
+    }
+
+    // An edit made while the mark is set stays; the field alone gets its value back.
+    Click(form, F::ModuleMarkId(PF_MaximumValue));
+    Type(form, F::kMinimumId, "2");
+    Click(form, F::ModuleMarkId(PF_MaximumValue));
+    EXPECT_EQ(Text(form, F::kMaximumId), "10");
+    EXPECT_EQ(Text(form, F::kMinimumId), "2");
+    EXPECT_NE(Written("ProxyParam3").find("|2,10,0,|"), std::string::npos) << Written("ProxyParam3");
+}
+
 TEST_F(ParamEntryFormTest, ScalingFollowsTheDescriptorOfAParameter)
 {
     ASSERT_NE(OpenParams("[Params]\n"

@@ -22,6 +22,7 @@
 
 #include <QPlainTextEdit>
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,19 @@ const std::string kLists =
 
 class ParamListEditsTest : public ParamFormFixture {
 protected:
+    // The file as edited before: with ModDate and ModTime, so that a save asks nothing and
+    // changes no line of [File].
+    CChildFrame* OpenParams(const std::string& sections, const char* name)
+    {
+        CChildFrame* frame = ParamFormFixture::OpenParams(sections, name);
+        std::tm modified{};
+        modified.tm_year = 120;
+        modified.tm_mday = 2;
+        if (Section* file = frame ? frame->GetDocument()->FindSection(kSectionKindFile, 0) : nullptr)
+            file->SetModificationTime(modified);
+        return frame;
+    }
+
     // Saves the document of frame, reads the saved file again and saves that: the second save
     // writes the bytes of the first. Answers the first save's bytes.
     std::string SaveReadAndSaveAgain(CChildFrame* frame, const std::string& name)

@@ -5,8 +5,12 @@
 
 #include "sections/objectclass/ui/ObjectClassFormFixture.h"
 
+#include "sections/ports/ui/PortEntryForm.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <set>
 
@@ -43,4 +47,40 @@ TEST_F(PortFormsFitTest, EveryFormFitsAMaximizedWindow)
               "controlnet.eds"),
     };
     EXPECT_EQ(ShowEveryForm(files, kForms), kForms);
+}
+
+// A PortN reads as a column of labelled fields: "Port Number" stands on one line, and the note
+// on the Port Name stands right below its field, not at the bottom of the routing boxes.
+TEST_F(PortFormsFitTest, PortNumberOnOneLineAndTheNoteBelowPortName)
+{
+    // A real file, whose long tree leaves the form less room than a small file's.
+    CChildFrame* frame = Open(CorpusFile("SerafinTech__node-st-eds-parse__0001000E00C42000.eds"));
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    Section* ports = SectionOf(frame, kSectionKindPort);
+    ASSERT_NE(ports, nullptr);
+    ASSERT_FALSE(ports->m_entries.empty());
+    ASSERT_NE(FormDriver::Show(frame, ports->m_entries.front().get()), nullptr);
+    Settle();
+    QWidget* form = frame->GetRightPane();
+    ASSERT_EQ(form->objectName(), QStringLiteral("PortEntryForm"));
+    const QLabel* number = nullptr;
+    const QLabel* note = nullptr;
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Port Number"))
+            number = label;
+        else if (label->text().startsWith(QStringLiteral("NOTE: Enter the Port Name")))
+            note = label;
+    }
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_GE(number->contentsRect().width(), number->fontMetrics().horizontalAdvance(number->text()))
+        << ScreenFit::ScreenName();
+    const QWidget* name = FormDriver::Find<QLineEdit>(form, PortEntryForm::kPortNameId);
+    const QPoint nameAt = name->mapTo(form, QPoint(0, name->height()));
+    const QPoint noteAt = note->mapTo(form, QPoint(0, 0));
+    EXPECT_EQ(noteAt.x(), nameAt.x()) << ScreenFit::ScreenName();
+    EXPECT_GE(noteAt.y(), nameAt.y());
+    EXPECT_LE(noteAt.y() - nameAt.y(), note->fontMetrics().lineSpacing()) << ScreenFit::ScreenName();
+    EXPECT_TRUE(note->isVisible());
 }
