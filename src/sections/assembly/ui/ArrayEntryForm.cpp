@@ -2,9 +2,11 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
+#include "model/DropPlace.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -125,16 +127,27 @@ ArrayEntryForm::ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_dimensions->horizontalHeader()->resizeSection(0, 150);
     m_dimensions->horizontalHeader()->setStretchLastSection(true);
     m_dimensions->verticalHeader()->hide();
-    m_dimensions->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_dimensions->setSelectionMode(QAbstractItemView::SingleSelection);
     m_dimensions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_dimensions->setMinimumHeight(120);
     grid->addWidget(m_dimensions, line, 0, 1, laid.SpanBeforeComments());
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Named(new QPushButton(QStringLiteral("Add"), page), kAddDimensionId));
-    buttons->addWidget(Named(new QPushButton(QStringLiteral("Delete"), page), kDeleteDimensionId));
-    buttons->addStretch();
+    // No input row: Add asks for the dimension in its dialog. The order of the dimensions is
+    // the user's.
+    ValueListHooks hooks;
+    hooks.input = [] { return ValueInput{}; };
+    hooks.emptyAdds = true;
+    hooks.canAdd = [this] { return EditedItem() != nullptr; };
+    hooks.add = [this](int) { return AddDimension(); };
+    hooks.remove = [this](int row) { DeleteDimension(row); };
+    hooks.move = [this](int from, int to) { MoveDimension(from, to); };
+    m_values = new ValueList(GetHost(), m_dimensions, {},
+                             {.add = kAddDimensionId, .remove = kDeleteDimensionId, .moveUp = kMoveDimensionUpId,
+                              .moveDown = kMoveDimensionDownId},
+                             std::move(hooks));
+    auto* buttons = m_values->RowButtons();
+    buttons->insertWidget(0, m_values->AddButton());
     grid->addLayout(buttons, line, laid.commentColumn);
+    // Add stands first beside the list: before the list in the Tab order.
+    m_values->SetTabOrder({m_values->AddButton()});
     layout->addLayout(grid);
     layout->addStretch();
 
@@ -143,8 +156,6 @@ ArrayEntryForm::ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     connect(m_dimensions, &QTableWidget::cellDoubleClicked, this,
             Guarded("ArrayEntryForm::OnDblClkDimensions", [this] { OnEditDimension(); }));
     OnClick(kPathEditorId, "ArrayEntryForm::OnCreateDecodePath", [this] { OnPathEditor(); });
-    OnClick(kAddDimensionId, "ArrayEntryForm::OnAddDimension", [this] { OnAddDimension(); });
-    OnClick(kDeleteDimensionId, "ArrayEntryForm::OnDeleteDimension", [this] { OnDeleteDimension(); });
 }
 
 void ArrayEntryForm::LoadControls()
@@ -252,18 +263,18 @@ int ArrayEntryForm::SelectedDimension(const ArrayEntry& entry) const
     return row < static_cast<int>(entry.m_dimensions.size()) ? row : -1;
 }
 
-void ArrayEntryForm::OnAddDimension()
+int ArrayEntryForm::AddDimension()
 {
     ArrayEntry* entry = EditedItem();
     if (!entry)
-        return;
+        return -1;
     ArrayDimensionDlg dialog(this);
     if (dialog.DoModal() != IDOK || EditedItem() != entry)
-        return;
+        return -1;
     bool ok = true;
     const uint32_t elements = NumberParsing::ParseUInt32(dialog.m_strElements, ok);
     if (!ok)
-        return;
+        return -1;
     auto dimension = std::make_unique<ArrayDimension>();
     dimension->m_nElements = elements;
     dimension->m_comments.behind = dialog.m_strCommentAfter;
@@ -274,8 +285,8 @@ void ArrayEntryForm::OnAddDimension()
     m_dimensions->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Dimension%1").arg(row + 1)));
     m_dimensions->setItem(row, 1, new QTableWidgetItem(ToUi(dialog.m_strElements)));
     m_dimensionCount->setText(QString::number(entry->m_dimensions.size()));
-    m_dimensions->setFocus();
     NoteEdit();
+    return row;
 }
 
 void ArrayEntryForm::OnEditDimension()
@@ -303,14 +314,22 @@ void ArrayEntryForm::OnEditDimension()
     NoteEdit();
 }
 
-void ArrayEntryForm::OnDeleteDimension()
+void ArrayEntryForm::DeleteDimension(int row)
 {
     ArrayEntry* entry = EditedItem();
-    const int row = entry ? SelectedDimension(*entry) : -1;
-    if (row < 0)
+    if (!entry || row < 0 || row >= static_cast<int>(entry->m_dimensions.size()))
         return;
     entry->m_dimensions.erase(entry->m_dimensions.begin() + row);
     FillDimensions(*entry);
-    m_dimensions->setFocus();
+    NoteEdit();
+}
+
+void ArrayEntryForm::MoveDimension(int from, int to)
+{
+    ArrayEntry* entry = EditedItem();
+    // A dimension moves with its comments; the rows keep their names by place.
+    if (!entry || !MoveElement(entry->m_dimensions, from, to))
+        return;
+    FillDimensions(*entry);
     NoteEdit();
 }

@@ -2,7 +2,8 @@
 // The form of one ArrayN of [Assembly]: name, path with the path editor, the descriptor (Not
 // Addressable and Write Allowed), help string, element size, the element type chosen among
 // the parameters and assemblies of the document (stored as the entry's keyword), and the
-// dimensions with their numbers of elements, added, edited in a small dialog and deleted.
+// dimensions with their numbers of elements, added and edited in a small dialog, deleted and
+// ordered by Move Up and Down: a list of values of the form kit (app/forms/ValueList.h).
 
 #include "app/forms/TypedForm.h"
 #include "sections/assembly/ArrayEntry.h"
@@ -10,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QTableWidget;
+class ValueList;
 
 class ArrayEntryForm : public TypedForm<ArrayEntry> {
     Q_OBJECT
@@ -28,12 +30,12 @@ public:
     static constexpr int kDimensionListId = 2193;
     static constexpr int kAddDimensionId = 2196;
     static constexpr int kDeleteDimensionId = 2197;
+    static constexpr int kMoveDimensionUpId = 2188;
+    static constexpr int kMoveDimensionDownId = 2189;
 
     ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
-    void OnAddDimension();
     void OnEditDimension();
-    void OnDeleteDimension();
 
 protected:
     void LoadControls() override;
@@ -47,9 +49,14 @@ private:
     void OnPathEditor();
     // The row of the selected dimension of entry, or -1.
     int SelectedDimension(const ArrayEntry& entry) const;
+    // A dimension from the small dialog, appended: its row, or -1 when none was given.
+    int AddDimension();
+    void DeleteDimension(int row);
+    void MoveDimension(int from, int to);
 
     QLabel* m_header = nullptr;
     QComboBox* m_elementType = nullptr;
     QLabel* m_dimensionCount = nullptr;
     QTableWidget* m_dimensions = nullptr;
+    ValueList* m_values = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
 #include "app/forms/RowDrop.h"
+#include "app/forms/ValueList.h"
 #include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
@@ -350,8 +351,6 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     memberGrid->addWidget(new QLabel(QStringLiteral("bits Offset (Optional)"), members), 2, 0);
     m_bitOffset = Named(new QLineEdit(members), kBitOffsetId);
     memberGrid->addWidget(m_bitOffset, 2, 1);
-    auto* add = Named(new QPushButton(QStringLiteral("Add"), members), kAddMemberId);
-    memberGrid->addWidget(add, 2, 2);
     auto* count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Number of Members:"), members));
     m_memberCount = Named(new QLabel(members), kMemberCountId);
@@ -362,45 +361,73 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_members->setHorizontalHeaderLabels({QStringLiteral("Reference"), QStringLiteral("Size"), QStringLiteral("BitsOffset")});
     // One line per member: the reference takes the width that size and offset leave, and a
     // long display name is cut at its end, so that its keyword stays in sight.
-    m_members->setWordWrap(false);
     m_members->horizontalHeader()->setStretchLastSection(false);
     m_members->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_members->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_members->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_members->verticalHeader()->hide();
-    m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_members->setSelectionMode(QAbstractItemView::SingleSelection);
     m_members->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_members->setMinimumHeight(160);
     memberGrid->addWidget(m_members, 4, 0, 1, 2);
-    auto* memberButtons = new QVBoxLayout;
-    auto* remove = Named(new QPushButton(QStringLiteral("Delete"), members), kDeleteMemberId);
+    // While a member is selected the member controls edit it in place: nothing waits to be
+    // added then. The order of the members is the user's.
+    ValueListHooks memberHooks;
+    memberHooks.input = [this] {
+        if (m_editingMember || !EditedItem())
+            return ValueInput{};
+        const std::string reference = Trim(FromUi(m_reference->currentText()));
+        if ((!reference.empty() && reference != ChoiceText::kNone) || !Trim(FromUi(m_memberSize->text())).empty())
+            return ValueInput::Complete();
+        if (!Trim(FromUi(m_bitOffset->text())).empty())
+            return ValueInput::Incomplete("Member Reference", m_reference);
+        return ValueInput{};
+    };
+    memberHooks.canAdd = [this] { return EditedItem() && !m_editingMember; };
+    memberHooks.notAdded = [this](const ValueInput&) { GetHost().ShowMessage(std::string(kFillIn) + "added."); };
+    memberHooks.add = [this](int) { return AddTypedMember(); };
+    memberHooks.clearInput = [this] { ClearTypedMember(); };
+    memberHooks.remove = [this](int row) { DeleteMember(row); };
+    memberHooks.move = [this](int from, int to) { MoveMember(from, to); };
+    memberHooks.refill = [this] {
+        if (const AssemEntry* entry = EditedItem())
+            FillMembers(*entry);
+    };
+    m_memberValues = new ValueList(GetHost(), m_members, {m_reference, m_memberSize, m_bitOffset},
+                                   {.add = kAddMemberId, .remove = kDeleteMemberId, .moveUp = kMoveMemberUpId,
+                                    .moveDown = kMoveMemberDownId},
+                                   std::move(memberHooks));
+    memberGrid->addWidget(m_memberValues->AddButton(), 2, 2);
     auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), members), kMemberCommentId);
-    memberButtons->addWidget(remove);
-    memberButtons->addWidget(comment);
-    memberButtons->addStretch();
-    memberGrid->addLayout(memberButtons, 4, 2);
+    memberGrid->addLayout(m_memberValues->RowButtons({comment}), 4, 2);
+    m_memberValues->SetTabOrder({m_reference, decode, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
     memberGrid->setColumnStretch(1, 1);
     layout->addWidget(members);
 
-    // The nested member references of an AssemN.
+    // The nested member references of an AssemN: a set of texts, in the order they were added.
     m_nested = new QGroupBox(page);
     auto* nestedGrid = new QGridLayout(m_nested);
     nestedGrid->addWidget(Named(new QLabel(QStringLiteral("Nested Member Reference"), m_nested), kNestedLabelId), 0, 0);
     m_nestedEdit = Named(new QLineEdit(m_nested), kNestedEditId);
     nestedGrid->addWidget(m_nestedEdit, 0, 1);
-    auto* nestedAdd = Named(new QPushButton(QStringLiteral("Add"), m_nested), kNestedAddId);
-    nestedGrid->addWidget(nestedAdd, 0, 2);
     m_nestedList = Named(new QListWidget(m_nested), kNestedListId);
     m_nestedList->setMaximumHeight(90);
     nestedGrid->addWidget(m_nestedList, 1, 0, 1, 2);
-    auto* nestedButtons = new QVBoxLayout;
-    auto* nestedDelete = Named(new QPushButton(QStringLiteral("Delete"), m_nested), kNestedDeleteId);
+    ValueListHooks nestedHooks;
+    nestedHooks.input = [this] {
+        const AssemEntry* entry = EditedItem();
+        if (!entry || entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || m_nestedEdit->text().isEmpty())
+            return ValueInput{};
+        return ValueInput::Complete();
+    };
+    nestedHooks.add = [this](int) { return AddTypedNested(); };
+    nestedHooks.clearInput = [this] { m_nestedEdit->clear(); };
+    nestedHooks.remove = [this](int row) { DeleteNested(row); };
+    nestedHooks.refill = [this] { RefillNested(); };
+    m_nestedValues = new ValueList(GetHost(), m_nestedList, {m_nestedEdit},
+                                   {.add = kNestedAddId, .remove = kNestedDeleteId}, std::move(nestedHooks));
+    nestedGrid->addWidget(m_nestedValues->AddButton(), 0, 2);
     auto* nestedComment = Named(new QPushButton(FieldRowSet::CommentCaption(), m_nested), kNestedCommentId);
-    nestedButtons->addWidget(nestedDelete);
-    nestedButtons->addWidget(nestedComment);
-    nestedButtons->addStretch();
-    nestedGrid->addLayout(nestedButtons, 1, 2);
+    nestedGrid->addLayout(m_nestedValues->RowButtons({nestedComment}), 1, 2);
     nestedGrid->setColumnStretch(1, 1);
     layout->addWidget(m_nested);
     layout->addStretch();
@@ -429,11 +456,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     connect(m_members, &QTableWidget::itemSelectionChanged, this,
             Guarded("AssemEntryForm::OnSelectMember", [this] { OnMemberSelection(); }));
     OnClick(kDecodeReferenceId, "AssemEntryForm::OnCreateDecodeRef", [this] { OnDecodeReference(); });
-    OnClick(kAddMemberId, "AssemEntryForm::OnAddMember", [this] { OnAddMember(); });
-    OnClick(kDeleteMemberId, "AssemEntryForm::OnDeleteMember", [this] { OnDeleteMember(); });
     OnClick(kMemberCommentId, "AssemEntryForm::OnMemberComment", [this] { OnMemberComment(); });
-    OnClick(kNestedAddId, "AssemEntryForm::OnAddNested", [this] { OnAddNested(); });
-    OnClick(kNestedDeleteId, "AssemEntryForm::OnDeleteNested", [this] { OnDeleteNested(); });
     OnClick(kNestedCommentId, "AssemEntryForm::OnNestedComment", [this] { OnNestedComment(); });
     new RowDrop(*this, m_members, "AssemEntryForm::OnDrop", [this](int from, int to) { DropMember(from, to); });
 }
@@ -601,11 +624,10 @@ void AssemEntryForm::ResetMemberControls()
     m_bitOffset->clear();
     m_memberSize->setEnabled(true);
     m_bitOffset->setEnabled(true);
-    Control<QWidget>(kAddMemberId)->setEnabled(true);
     auto* comment = Control<QPushButton>(kMemberCommentId);
     comment->setText(FieldRowSet::CommentCaption());
     comment->setEnabled(false);
-    Control<QWidget>(kDeleteMemberId)->setEnabled(false);
+    m_memberValues->UpdateButtons();
 }
 
 void AssemEntryForm::ForgetItem(EDSItem* item)
@@ -781,15 +803,11 @@ void AssemEntryForm::OnReferenceChanged(const std::string& text)
     MembersChanged(*entry);
 }
 
-void AssemEntryForm::OnAddMember()
+int AssemEntryForm::AddTypedMember()
 {
     AssemEntry* entry = EditedItem();
     if (!entry)
-        return;
-    if (RefuseEmptyMember("added.")) {
-        m_reference->setFocus();
-        return;
-    }
+        return -1;
     const std::string text = FromUi(m_reference->currentText());
     std::vector<std::string> items;
     for (int i = 0; i < m_reference->count(); ++i)
@@ -797,15 +815,22 @@ void AssemEntryForm::OnAddMember()
     Entry* candidate = EntryChoiceList::EntryAt(m_reference, ChoiceText::FindNamedItem(items, Trim(text)));
     AssemMember* member = entry->AppendMember(candidate ? candidate->GetKeyword() : text,
                                               FromUi(m_memberSize->text()), candidate, GetDocument());
-    const int row = m_members->rowCount();
-    m_members->insertRow(row);
-    ShowMemberRow(row, *member);
+    // A bit offset typed with a member that names a parameter goes with it (the rule of a
+    // selected member's offset).
+    const std::string reference = candidate ? candidate->GetKeyword() : Trim(text);
+    if (!EqualsNoCase(reference, kModuleMemberList) && reference.find("Param") != std::string::npos)
+        member->SetBitOffset(Trim(FromUi(m_bitOffset->text())));
     MembersChanged(*entry);
-    m_reference->setCurrentIndex(0);
+    return static_cast<int>(entry->m_members.size()) - 1;
+}
+
+void AssemEntryForm::ClearTypedMember()
+{
+    m_reference->setCurrentIndex(m_reference->count() > 0 ? 0 : -1);
     m_reference->setEditText(m_reference->itemText(0));
     m_memberSize->clear();
     m_memberSize->setEnabled(true);
-    m_reference->setFocus();
+    m_bitOffset->clear();
 }
 
 void AssemEntryForm::OnMemberSelection()
@@ -818,13 +843,12 @@ void AssemEntryForm::OnMemberSelection()
     m_editingMember = true;
     const std::string reference = FromUi(m_members->item(row, 0)->text());
     Control<QWidget>(kMemberCommentId)->setEnabled(true);
-    Control<QWidget>(kDeleteMemberId)->setEnabled(true);
     m_reference->setEditText(ToUi(reference));
     m_memberSize->setText(m_members->item(row, 1)->text());
     m_bitOffset->setText(m_members->item(row, 2)->text());
-    Control<QWidget>(kAddMemberId)->setEnabled(false);
     m_memberSize->setEnabled(!EqualsNoCase(Trim(reference), kModuleMemberList));
     ShowMemberReference(reference);
+    m_memberValues->UpdateButtons();
 }
 
 void AssemEntryForm::ShowMemberReference(const std::string& rowText)
@@ -866,18 +890,22 @@ void AssemEntryForm::OnBitOffsetEdited()
     NoteEdit();
 }
 
-void AssemEntryForm::OnDeleteMember()
+void AssemEntryForm::DeleteMember(int row)
 {
     AssemEntry* entry = EditedItem();
-    AssemMember* member = SelectedMember();
-    if (!entry || !member)
+    AssemMember* member = entry ? entry->MemberAt(row) : nullptr;
+    if (!member)
         return;
-    const int row = SelectedMemberRow();
     entry->RemoveMember(member);
-    m_members->removeRow(row);
-    m_members->clearSelection();
-    ResetMemberControls();
     MembersChanged(*entry);
+}
+
+void AssemEntryForm::MoveMember(int from, int to)
+{
+    AssemEntry* entry = EditedItem();
+    // A member moved down lands before the member after its new place.
+    if (entry && entry->MoveMember(from, to > from ? to + 1 : to))
+        NoteEdit();
 }
 
 void AssemEntryForm::OnMemberComment()
@@ -922,29 +950,38 @@ void AssemEntryForm::DropMember(int from, int to)
 
 // ---- Nested member references ----
 
-void AssemEntryForm::OnAddNested()
+int AssemEntryForm::AddTypedNested()
 {
     AssemEntry* entry = EditedItem();
+    if (!entry)
+        return -1;
     const std::string text = FromUi(m_nestedEdit->text());
-    if (!entry || text.empty())
-        return;
+    // A reference the entry holds already is not added twice: its row shows it.
+    const bool had = entry->HasNestedMemberReference(text);
     entry->AddNestedMemberReference(text);
-    m_nestedList->clear();
-    FillNested(*entry);
-    m_nestedEdit->clear();
+    if (!had)
+        NoteEdit();
+    for (size_t k = 0; k < entry->m_nestedRefs.size(); ++k)
+        if (entry->m_nestedRefs[k]->m_strReference == text)
+            return static_cast<int>(k);
+    return -1;
+}
+
+void AssemEntryForm::DeleteNested(int row)
+{
+    AssemEntry* entry = EditedItem();
+    const QListWidgetItem* item = m_nestedList->item(row);
+    if (!entry || !item)
+        return;
+    entry->RemoveNestedMemberReference(FromUi(item->text()));
     NoteEdit();
 }
 
-void AssemEntryForm::OnDeleteNested()
+void AssemEntryForm::RefillNested()
 {
-    AssemEntry* entry = EditedItem();
-    const QListWidgetItem* selected = m_nestedList->currentItem();
-    if (!entry || !selected)
-        return;
-    entry->RemoveNestedMemberReference(FromUi(selected->text()));
     m_nestedList->clear();
-    FillNested(*entry);
-    NoteEdit();
+    if (const AssemEntry* entry = EditedItem())
+        FillNested(*entry);
 }
 
 void AssemEntryForm::OnNestedComment()

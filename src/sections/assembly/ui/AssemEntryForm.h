@@ -2,9 +2,12 @@
 // The form of one Assem entry of [Assembly] (AssemN, ProxyAssemN, ProxiedAssemN and their Exa
 // forms): name, path with the path editor, data block size, the descriptor with its boxes and
 // lists and, for a ProxyAssem, its text with the 'M' marks and "Insert M"; the fields written
-// as Module; the member list with its candidates, the size a reference suggests, drag to
-// reorder and the comments of each member; the nested member references of an AssemN. Every
-// edit goes into the entry at once; what it stores follows the rules of AssemEntryEditing.
+// as Module; the member list with its candidates, the size a reference suggests, Move Up and
+// Down (and drag) to reorder and the comments of each member; the nested member references of
+// an AssemN. The members and the nested references are lists of values of the form kit
+// (app/forms/ValueList.h): Enter in the input row adds, and a value typed and not added is
+// asked about when the form is left. Every edit goes into the entry at once; what it stores
+// follows the rules of AssemEntryEditing.
 
 #include "app/forms/TypedForm.h"
 #include "sections/assembly/AssemEntry.h"
@@ -17,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
+class ValueList;
 
 class AssemEntryForm : public TypedForm<AssemEntry> {
     Q_OBJECT
@@ -62,6 +66,8 @@ public:
     static constexpr int kMemberCountId = 1382;
     static constexpr int kMemberListId = 1093;
     static constexpr int kDeleteMemberId = 1119;
+    static constexpr int kMoveMemberUpId = 1120;
+    static constexpr int kMoveMemberDownId = 1121;
     static constexpr int kMemberCommentId = 1225;
     static constexpr int kNestedLabelId = 2375;
     static constexpr int kNestedEditId = 2373;
@@ -75,9 +81,7 @@ public:
     // The rows of the form; the Descriptor is the boxes of its bits.
     QWidget* FieldControl(std::string_view name) const override;
 
-    // The member commands, as the buttons and lists run them.
-    void OnAddMember();
-    void OnDeleteMember();
+    // The member commands the form runs itself (Add, Delete and Move are its lists').
     void OnMemberComment();
     // The member reference changed to text (chosen, typed or decoded).
     void OnReferenceChanged(const std::string& text);
@@ -127,8 +131,15 @@ private:
     void OnMemberSizeEdited();
     void OnBitOffsetEdited();
     void OnDecodeReference();
-    void OnAddNested();
-    void OnDeleteNested();
+    // The typed member appended: its row, or -1 when there is no entry.
+    int AddTypedMember();
+    void ClearTypedMember();
+    void DeleteMember(int row);
+    void MoveMember(int from, int to);
+    // The typed nested reference added (or the one that is there already): its row.
+    int AddTypedNested();
+    void DeleteNested(int row);
+    void RefillNested();
     void OnNestedComment();
 
     QLabel* m_header = nullptr;
@@ -147,6 +158,8 @@ private:
     QWidget* m_nested = nullptr;
     QLineEdit* m_nestedEdit = nullptr;
     QListWidget* m_nestedList = nullptr;
+    ValueList* m_memberValues = nullptr;
+    ValueList* m_nestedValues = nullptr;
     // A row of the member list is taken over: the member controls edit that member.
     bool m_editingMember = false;
 };

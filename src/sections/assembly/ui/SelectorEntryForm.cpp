@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/ChoiceText.h"
 #include "model/NumberParsing.h"
@@ -118,11 +119,7 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
             m_entries[static_cast<size_t>(k)]->setProperty("keepsChoice", true);
         selection->addWidget(m_entries[static_cast<size_t>(k)], k + 1, 1);
     }
-    auto* add = Named(new QPushButton(QStringLiteral("Add"), page), shape.addId);
-    add->setDefault(true);
-    selection->addWidget(add, shape.entryCount, 2);
-    selection->setColumnStretch(1, 1);
-    grid->addLayout(selection, line++, 0, 1, laid.columnCount);
+    const int selectionLine = line++;
     grid->addWidget(new QLabel(QStringLiteral("Selections:"), page), line++, 0, 1, laid.columnCount);
     const int columns = shape.entryCount + 1;
     m_list = Named(new QTableWidget(0, columns, page), shape.listId);
@@ -135,15 +132,35 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
         m_list->horizontalHeader()->resizeSection(column, 220);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A value or an entry chosen is a selection to add (a value left empty is 0); a Variant's
+    // selected row is edited in place by the same controls, and then nothing waits to be added.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        if (m_editingSelection || !EditedItem())
+            return ValueInput{};
+        bool chosen = !m_value->text().isEmpty();
+        for (int k = 0; k < m_shape.entryCount; ++k)
+            chosen = chosen || m_entries[static_cast<size_t>(k)]->currentIndex() > 0;
+        return chosen ? ValueInput::Complete() : ValueInput{};
+    };
+    hooks.emptyAdds = true;
+    hooks.canAdd = [this] { return EditedItem() && !m_editingSelection; };
+    hooks.add = [this](int) { return AddTypedSelection(); };
+    hooks.clearInput = [this] { ResetSelectionControls(); };
+    hooks.remove = [this](int row) { DeleteSelection(row); };
+    std::vector<QWidget*> inputs = {m_value};
+    for (int k = 0; k < shape.entryCount; ++k)
+        inputs.push_back(m_entries[static_cast<size_t>(k)]);
+    m_values = new ValueList(GetHost(), m_list, inputs, {.add = shape.addId, .remove = shape.deleteId}, std::move(hooks));
+    selection->addWidget(m_values->AddButton(), shape.entryCount, 2);
+    selection->setColumnStretch(1, 1);
+    grid->addLayout(selection, selectionLine, 0, 1, laid.columnCount);
     grid->addWidget(m_list, line, 0, 1, laid.SpanBeforeComments());
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Named(new QPushButton(QStringLiteral("Delete"), page), shape.deleteId));
-    buttons->addWidget(Named(new QPushButton(FieldRowSet::CommentCaption(), page), shape.selectionCommentId));
-    buttons->addStretch();
-    grid->addLayout(buttons, line, laid.commentColumn);
+    auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), page), shape.selectionCommentId);
+    grid->addLayout(m_values->RowButtons({comment}), line, laid.commentColumn);
+    inputs.push_back(m_values->AddButton());
+    m_values->SetTabOrder(inputs);
     layout->addLayout(grid);
     layout->addStretch();
 
@@ -159,8 +176,6 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
                 Guarded("SelectorEntryForm::OnSelChangeSelectionEntry", [this, k] { OnEntryChosen(k); }));
     connect(m_list, &QTableWidget::itemSelectionChanged, this,
             Guarded("SelectorEntryForm::OnClickSelections", [this] { OnRowSelected(); }));
-    OnClick(shape.addId, "SelectorEntryForm::OnAdd", [this] { OnAdd(); });
-    OnClick(shape.deleteId, "SelectorEntryForm::OnDelete", [this] { OnDelete(); });
     OnClick(shape.selectionCommentId, "SelectorEntryForm::OnSelectionComment", [this] { OnSelectionComment(); });
 }
 
@@ -242,14 +257,13 @@ void SelectorEntryForm::FillSelections(const SelectorEntry& entry)
 void SelectorEntryForm::ResetSelectionControls(bool keepLast)
 {
     m_editingSelection = false;
-    Control<QWidget>(m_shape.addId)->setEnabled(true);
     m_value->clear();
     for (int k = 0; k < (keepLast ? m_shape.entryCount - 1 : m_shape.entryCount); ++k)
         m_entries[static_cast<size_t>(k)]->setCurrentIndex(0);
     auto* comment = Control<QPushButton>(m_shape.selectionCommentId);
     comment->setText(FieldRowSet::CommentCaption());
     comment->setEnabled(false);
-    Control<QWidget>(m_shape.deleteId)->setEnabled(false);
+    m_values->UpdateButtons();
 }
 
 void SelectorEntryForm::ForgetItem(EDSItem* item)
@@ -328,11 +342,11 @@ void SelectorEntryForm::RenameSelectionComment(int row)
     Control<QPushButton>(m_shape.selectionCommentId)->setText(QStringLiteral("Comment\n(%1,\n%2)").arg(first, second));
 }
 
-void SelectorEntryForm::OnAdd()
+int SelectorEntryForm::AddTypedSelection()
 {
     SelectorEntry* entry = EditedItem();
     if (!entry)
-        return;
+        return -1;
     std::vector<std::string> selection = {std::string(), ValueText()};
     for (int k = 0; k < m_shape.entryCount; ++k)
         selection.push_back(ChosenKeyword(k));
@@ -342,9 +356,8 @@ void SelectorEntryForm::OnAdd()
     m_list->insertRow(row);
     // A Variant's new row says "<None>" for no entry; a BitStringVariant's stays empty.
     ShowSelection(row, *entry, entry->SelectionCount() - 1, m_shape.editsSelection);
-    ResetSelectionControls();
-    m_value->setFocus();
     NoteEdit();
+    return row;
 }
 
 void SelectorEntryForm::OnRowSelected()
@@ -357,8 +370,7 @@ void SelectorEntryForm::OnRowSelected()
     m_editingSelection = true;
     RenameSelectionComment(row);
     Control<QWidget>(m_shape.selectionCommentId)->setEnabled(true);
-    Control<QWidget>(m_shape.deleteId)->setEnabled(true);
-    Control<QWidget>(m_shape.addId)->setEnabled(false);
+    m_values->UpdateButtons();
     m_value->setText(m_list->item(row, 0)->text());
     for (int k = 0; k < m_shape.entryCount; ++k) {
         QComboBox* box = m_entries[static_cast<size_t>(k)];
@@ -399,11 +411,10 @@ void SelectorEntryForm::OnEntryChosen(int list)
     NoteEdit();
 }
 
-void SelectorEntryForm::OnDelete()
+void SelectorEntryForm::DeleteSelection(int row)
 {
     SelectorEntry* entry = EditedItem();
-    const int row = SelectedRow();
-    if (row < 0)
+    if (!entry || row < 0 || static_cast<size_t>(row) >= entry->SelectionCount())
         return;
     const auto first = entry->m_selections.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * entry->SelectionWidth());
     entry->m_selections.erase(first, first + static_cast<std::ptrdiff_t>(entry->SelectionWidth()));

@@ -2,8 +2,10 @@
 // What the forms of a VariantN (VariantExaN) and of a BitStringVariantN share: name, help
 // string and their comments, the switch selector chosen or typed (an entry, a number, or the
 // nested member reference), and the list of selections, each a value and one entry (Variant)
-// or two (BitStringVariant), added, deleted and commented. The two forms give their control
-// ids and what differs in a SelectorFormLayout.
+// or two (BitStringVariant), added, deleted and commented: a list of values of the form kit
+// (app/forms/ValueList.h), whose Enter in the value adds and whose selection typed and not
+// added is asked about when the form is left. The two forms give their control ids and what
+// differs in a SelectorFormLayout.
 
 #include "app/forms/TypedForm.h"
 #include "sections/assembly/SelectorEntry.h"
@@ -15,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class ValueList;
 
 struct SelectorFormLayout {
     const char* objectName;
@@ -51,8 +54,6 @@ class SelectorEntryForm : public TypedForm<SelectorEntry> {
 public:
     static constexpr const char* kNested = "Nested Member Reference";
 
-    void OnAdd();
-    void OnDelete();
     void OnSelectionComment();
 
 protected:
@@ -77,6 +78,9 @@ private:
     // No row taken over: Add on, value and entries emptied; a BitStringVariant's reset entry
     // stays as it was when keepLast.
     void ResetSelectionControls(bool keepLast = false);
+    // The selection of the value and entries appended: its row.
+    int AddTypedSelection();
+    void DeleteSelection(int row);
     // The selected row, when it stands for a selection of the entry shown; else -1.
     int SelectedRow() const;
     // The keyword of the entry of the list's current item, or "".
@@ -97,6 +101,7 @@ private:
     QLineEdit* m_value = nullptr;
     std::array<QComboBox*, 2> m_entries{};
     QTableWidget* m_list = nullptr;
+    ValueList* m_values = nullptr;
     // A row of the list is taken over: Add is off, and a Variant's controls edit that row.
     bool m_editingSelection = false;
 };

@@ -4,6 +4,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/WrapLabel.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,18 +172,53 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
     group.size = Named(new QLineEdit(box), ids.size);
     DigitsOnly(group.size);
     grid->addWidget(group.size, 2, 1);
-    grid->addWidget(Named(new QPushButton(QStringLiteral("Add"), box), ids.add), 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("Image Path"), box), 3, 0);
     group.path = Named(new QLineEdit(box), ids.path);
     grid->addWidget(group.path, 3, 1);
-    grid->addWidget(Named(new QPushButton(QStringLiteral("Create/Decode"), box), ids.decode), 3, 2);
+    auto* decode = Named(new QPushButton(QStringLiteral("Create/Decode"), box), ids.decode);
+    grid->addWidget(decode, 3, 2);
     group.table = EntryTable::Make(box, ids.list, QStringLiteral("Size"), 60, QStringLiteral("Path"), 150);
     group.table->setMinimumHeight(120);
-    grid->addWidget(group.table, 4, 0, 4, 2);
-    grid->addWidget(Named(new QPushButton(QStringLiteral("Delete"), box), ids.remove), 4, 2);
-    grid->addWidget(Named(new QPushButton(QStringLiteral("Insert"), box), ids.insert), 5, 2);
-    grid->addWidget(Named(new QPushButton(FieldRowSet::CommentCaption(), box), ids.rowComment), 6, 2);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(group.table, 4, 0, 1, 2);
+    // The size and path typed with no pair selected are the next pair; a selected pair is
+    // edited in place by them. The order of the pairs is the user's.
+    ValueListHooks hooks;
+    hooks.input = [this, &group] {
+        const ConnConfigEntry* entry = EditedItem();
+        if (!entry || !ConnConfigEntry::HasImages(entry->m_strRevision) || SelectedImage(group) >= 0)
+            return ValueInput{};
+        if (!Trim(FromUi(group.size->text())).empty())
+            return ValueInput::Complete();
+        if (!Trim(FromUi(group.path->text())).empty())
+            return ValueInput::Incomplete("Image Size", group.size);
+        return ValueInput{};
+    };
+    hooks.canAdd = [this, &group] {
+        const ConnConfigEntry* entry = EditedItem();
+        return entry && ConnConfigEntry::HasImages(entry->m_strRevision) && SelectedImage(group) < 0;
+    };
+    hooks.notAdded = [this, &group](const ValueInput&) {
+        GetHost().ShowMessage(std::string(group.name) +
+                              " Image Size must be filled in, otherwise the Image Size/Path pair cannot be added.");
+    };
+    hooks.add = [this, &group](int) { return AddTypedImage(group); };
+    hooks.clearInput = [&group] {
+        group.size->clear();
+        group.path->clear();
+        group.sizeShown.clear();
+    };
+    hooks.remove = [this, &group](int row) { DeleteImage(group, row); };
+    hooks.move = [this, &group](int from, int to) { MoveImage(group, from, to); };
+    hooks.refill = [this, &group] { FillImages(group); };
+    group.values = new ValueList(GetHost(), group.table, {group.size, group.path},
+                                 {.add = ids.add, .remove = ids.remove, .moveUp = ids.moveUp, .moveDown = ids.moveDown},
+                                 std::move(hooks));
+    grid->addWidget(group.values->AddButton(), 2, 2);
+    auto* insert = Named(new QPushButton(QStringLiteral("Insert"), box), ids.insert);
+    auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), box), ids.rowComment);
+    grid->addLayout(group.values->RowButtons({insert, comment}), 4, 2);
+    grid->setRowStretch(4, 1);
+    group.values->SetTabOrder({group.size, group.values->AddButton(), group.path, decode});
 
     connect(group.table, &QTableWidget::itemSelectionChanged, this,
             Guarded("ConnConfigSectionForm::OnItemchangedImages", [this, &group] { ShowImageSelection(group); }));
@@ -188,9 +226,7 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
             Guarded("ConnConfigSectionForm::OnChangeImageSize", [this, &group] { OnImageSize(group); }));
     connect(group.path, &QLineEdit::textEdited, this,
             Guarded("ConnConfigSectionForm::OnChangeImagePath", [this, &group] { OnImagePath(group); }));
-    OnClick(ids.add, "ConnConfigSectionForm::OnAddImage", [this, &group] { OnImageAdd(group); });
     OnClick(ids.insert, "ConnConfigSectionForm::OnInsertImage", [this, &group] { OnImageInsert(group); });
-    OnClick(ids.remove, "ConnConfigSectionForm::OnDeleteImage", [this, &group] { OnImageDelete(group); });
     OnClick(ids.rowComment, "ConnConfigSectionForm::OnImageComment", [this, &group] { OnImageComment(group); });
     OnClick(ids.decode, "ConnConfigSectionForm::OnDecodeImagePath", [this, &group] { OnImageDecode(group); });
     return box;
@@ -379,15 +415,17 @@ void ConnConfigSectionForm::ShowImageSelection(ImageGroup& group)
         group.path->setText(ToUi(images[at + IE_Path]));
     } else {
         comment->setText(FieldRowSet::CommentCaption());
-        if (row >= 0 || !allowed) {
+        // The texts of a pair no longer selected (or deleted) are no pair typed to be added.
+        if (group.showsPair || !allowed) {
             group.size->clear();
             group.path->clear();
         }
     }
+    group.showsPair = selected;
     group.sizeShown = FromUi(group.size->text());
-    for (int id : {group.ids.rowComment, group.ids.remove, group.ids.insert})
+    for (int id : {group.ids.rowComment, group.ids.insert})
         Control<QWidget>(id)->setEnabled(selected);
-    Control<QWidget>(group.ids.add)->setEnabled(allowed && !selected);
+    group.values->UpdateButtons();
 }
 
 void ConnConfigSectionForm::OnImageSize(ImageGroup& group)
@@ -429,24 +467,16 @@ void ConnConfigSectionForm::OnImagePath(ImageGroup& group)
     NoteEdit();
 }
 
-void ConnConfigSectionForm::OnImageAdd(ImageGroup& group)
+int ConnConfigSectionForm::AddTypedImage(ImageGroup& group)
 {
     ConnConfigEntry* entry = EditedItem();
-    if (!entry)
-        return;
     const std::string size = Trim(FromUi(group.size->text()));
-    if (size.empty()) {
-        GetHost().ShowMessage(std::string(group.name) +
-                              " Image Size must be filled in, otherwise the Image Size/Path pair cannot be added.");
-        return;
-    }
+    if (!entry || size.empty())
+        return -1;
     std::vector<std::string>& images = entry->Images(group.list);
     images.insert(images.end(), {std::string(), size, FromUi(group.path->text()), std::string()});
     NoteEdit();
-    group.size->clear();
-    group.path->clear();
-    FillImages(group);
-    group.size->setFocus();
+    return static_cast<int>(images.size() / IE_Count) - 1;
 }
 
 void ConnConfigSectionForm::OnImageInsert(ImageGroup& group)
@@ -463,18 +493,35 @@ void ConnConfigSectionForm::OnImageInsert(ImageGroup& group)
     FillImages(group);
 }
 
-void ConnConfigSectionForm::OnImageDelete(ImageGroup& group)
+void ConnConfigSectionForm::DeleteImage(ImageGroup& group, int row)
 {
     ConnConfigEntry* entry = EditedItem();
-    const int row = SelectedImage(group);
-    if (!entry || row < 0)
+    if (!entry || row < 0 || static_cast<size_t>(row) >= entry->Images(group.list).size() / IE_Count)
         return;
     std::vector<std::string>& images = entry->Images(group.list);
     const auto at = images.begin() + static_cast<std::ptrdiff_t>(row) * IE_Count;
     images.erase(at, at + IE_Count);
     NoteEdit();
-    group.table->clearSelection();
-    FillImages(group);
+}
+
+void ConnConfigSectionForm::MoveImage(ImageGroup& group, int from, int to)
+{
+    ConnConfigEntry* entry = EditedItem();
+    if (!entry)
+        return;
+    // A pair is IE_Count texts (its comments with it); the pair moves whole.
+    std::vector<std::string>& images = entry->Images(group.list);
+    const int pairs = static_cast<int>(images.size() / IE_Count);
+    if (from < 0 || from >= pairs || to < 0 || to >= pairs || from == to)
+        return;
+    const auto first = images.begin();
+    const auto low = static_cast<std::ptrdiff_t>(std::min(from, to)) * IE_Count;
+    const auto high = static_cast<std::ptrdiff_t>(std::max(from, to) + 1) * IE_Count;
+    if (from < to)
+        std::rotate(first + low, first + low + IE_Count, first + high);
+    else
+        std::rotate(first + low, first + high - IE_Count, first + high);
+    NoteEdit();
 }
 
 void ConnConfigSectionForm::OnImageComment(ImageGroup& group)

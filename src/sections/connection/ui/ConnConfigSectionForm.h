@@ -1,7 +1,9 @@
 #pragma once
 // The form of [Connection Configuration]: Revision (from 3 on the object has MappingFormat and
 // the two image lists; a lower Revision removes them after a warning), MappingFormat, the
-// O2TImages and T2OImages lists with their size, path and comments, RedundantOwnerConnections,
+// O2TImages and T2OImages lists with their size, path and comments (lists of values of the form
+// kit, app/forms/ValueList.h: Enter in the size or path adds the pair, Move Up and Down order
+// the pairs, a pair typed and not added is asked about), RedundantOwnerConnections,
 // the ConnectionTargetN entries with Add, Delete and a double click that opens an entry's form,
 // and the object class keywords of the section's keyword entry, which is the item edited.
 
@@ -17,6 +19,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ValueList;
 
 class ConnConfigSectionForm : public CObjectClassGenericForm<ConnConfigSection, ConnConfigEntry> {
     Q_OBJECT
@@ -48,9 +51,11 @@ public:
         int remove;
         int insert;
         int rowComment;
+        int moveUp;
+        int moveDown;
     };
-    static constexpr ImageIds kO2T = {1811, 1897, 1898, 1813, 1901, 1902, 1903, 1815, 1911, 1904, 1398, 1905};
-    static constexpr ImageIds kT2O = {1812, 1899, 1900, 1814, 1906, 1907, 1908, 1816, 1394, 1909, 1399, 1910};
+    static constexpr ImageIds kO2T = {1811, 1897, 1898, 1813, 1901, 1902, 1903, 1815, 1911, 1904, 1398, 1905, 1918, 1919};
+    static constexpr ImageIds kT2O = {1812, 1899, 1900, 1814, 1906, 1907, 1908, 1816, 1394, 1909, 1399, 1910, 1920, 1921};
 
     ConnConfigSectionForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
@@ -69,6 +74,9 @@ private:
         QLineEdit* size = nullptr;
         QLineEdit* path = nullptr;
         QTableWidget* table = nullptr;
+        ValueList* values = nullptr;
+        // The size and path show the selected pair.
+        bool showsPair = false;
         std::string sizeShown;
     };
 
@@ -81,9 +89,12 @@ private:
     void ShowImageSelection(ImageGroup& group);
     void OnImageSize(ImageGroup& group);
     void OnImagePath(ImageGroup& group);
-    void OnImageAdd(ImageGroup& group);
+    // The typed pair appended: its row.
+    int AddTypedImage(ImageGroup& group);
+    // Insert: an empty pair (size 0) before the selected one, which the user then fills in.
     void OnImageInsert(ImageGroup& group);
-    void OnImageDelete(ImageGroup& group);
+    void DeleteImage(ImageGroup& group, int row);
+    void MoveImage(ImageGroup& group, int from, int to);
     void OnImageComment(ImageGroup& group);
     void OnImageDecode(ImageGroup& group);
     // MappingFormat and the image lists are enabled from Revision 3 on.

@@ -1,13 +1,16 @@
 // The [Connection Configuration] form: Revision and its warning, MappingFormat, the image
-// lists with their refusals, RedundantOwnerConnections, the ConnectionTargetN list, and that
-// showing changes nothing.
+// lists with their refusals, Enter, moves and the question on leaving,
+// RedundantOwnerConnections, the ConnectionTargetN list, and that showing changes nothing.
 
 #include "sections/connection/ui/ConnectionFormFixture.h"
 
 #include "sections/connection/ConnConfigEntry.h"
 #include "sections/connection/ui/ConnConfigSectionForm.h"
 
+#include "document/EditHistory.h"
+
 #include <QTableWidget>
+#include <QTest>
 
 using namespace FormDriver;
 
@@ -157,4 +160,35 @@ TEST_F(ConnConfigSectionFormTest, DeleteOfATargetAsks)
     EXPECT_EQ(script.seen.back(), "Delete ConnectionTarget Entry|Are you sure?");
     EXPECT_EQ(Column(form, Form::kTargetListId, 0), (std::vector<std::string>{"ConnectionTarget2"}));
     EXPECT_EQ(Written("ConnectionTarget1"), "<absent>");
+}
+
+// The image pairs are lists of values: Enter in the size adds the pair, Move Down moves a pair
+// whole as one step, and a path typed without its size is asked about when the form is left.
+TEST_F(ConnConfigSectionFormTest, AnImagePairIsAddedByEnterMovedWholeAndAskedAboutOnLeaving)
+{
+    ASSERT_NE(OpenConnections(kConfig), nullptr);
+    Form* form = ShowConfig();
+    ASSERT_NE(form, nullptr);
+    Type(form, Form::kT2O.size, "4");
+    QTest::keyClick(Find(form, Form::kT2O.size), Qt::Key_Return);
+    EXPECT_EQ(Written("T2OImages"), "T2OImages =|,,|4,;");
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Add");
+
+    SelectRow(form, Form::kO2T.list, 0);
+    Click(form, Form::kO2T.moveDown);
+    EXPECT_EQ(Column(form, Form::kO2T.list, 1), (std::vector<std::string>{"", "20 04"}));
+    EXPECT_EQ(Text(form, Form::kO2T.path), "20 04");
+    EXPECT_EQ(Written("O2TImages"), "O2TImages =|,,|8,,|16,\"20 04\";");
+    Doc()->History().Undo();
+    EXPECT_EQ(Written("O2TImages"), "O2TImages =|,,|16,\"20 04\",|8,;");
+
+    form = ShowConfig();
+    Find<QTableWidget>(form, Form::kO2T.list)->clearSelection();
+    Type(form, Form::kO2T.path, "20 04");
+    script.ThenBox(QMessageBox::No);
+    EDSItem* target = Doc()->FindSection(kSectionKindConnectionConfiguration, 0)->FindEntryByKeyword("ConnectionTarget1");
+    m_frame->ShowItemForm(target, true);
+    EXPECT_EQ(script.seen.back(), "TARNO|The value you typed has no Image Size and cannot be added.\nDrop it?");
+    EXPECT_NE(m_frame->GetFormItem(), target);
+    EXPECT_EQ(Text(form, Form::kO2T.path), "20 04");
 }
