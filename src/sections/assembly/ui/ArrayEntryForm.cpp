@@ -333,3 +333,10 @@ void ArrayEntryForm::MoveDimension(int from, int to)
     FillDimensions(*entry);
     NoteEdit();
 }
+
+ArrayEntryForm::~ArrayEntryForm()
+{
+    // A list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the children go): it goes first.
+    delete m_values;
+}

@@ -1001,3 +1001,11 @@ QWidget* AssemEntryForm::FieldControl(std::string_view name) const
         return findChild<QWidget*>(QString::number(kAllowValueEditId));
     return CGenericForm::FieldControl(name);
 }
+
+AssemEntryForm::~AssemEntryForm()
+{
+    // A list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the children go): it goes first.
+    delete m_memberValues;
+    delete m_nestedValues;
+}

@@ -433,3 +433,10 @@ void SelectorEntryForm::OnSelectionComment()
     const size_t first = static_cast<size_t>(row) * entry->SelectionWidth();
     EditComments(entry->m_selections[first], entry->m_selections[first + entry->SelectionWidth() - 1], "...,...,");
 }
+
+SelectorEntryForm::~SelectorEntryForm()
+{
+    // A list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the children go): it goes first.
+    delete m_values;
+}

@@ -547,3 +547,11 @@ void ConnConfigSectionForm::OnImageDecode(ImageGroup& group)
     group.path->setText(ToUi(path));
     OnImagePath(group);
 }
+
+ConnConfigSectionForm::~ConnConfigSectionForm()
+{
+    // A list of values answers its list's signals through hooks on the members; the list
+    // outlives them (its model empties itself as the children go): it goes first.
+    for (ImageGroup& group : m_images)
+        delete group.values;
+}
