@@ -130,8 +130,9 @@ constexpr CheckRule kRules[] = {
      "Name a vendor-specific section as the format defines (ClassN_VendorM, VendorID_Name).",
      "[MyData] - Unknown Section Keyword. Vendor Specific Section shall be named ClassN_VendorM, see details in "
      "Vol1 7-3.6.10.1"},
-    {"W208", Warning, Check, "*Escape Sequence*", "A backslash stands alone in a string",
-     "Write a backslash as \\\\ in strings; a single one starts an escape sequence.",
+    {"W208", Warning, Check, "*Escape Sequence*", "A backslash or a control character stands alone in a string",
+     "Write a backslash as \\\\ in strings; a single one starts an escape sequence. Write a TAB or "
+     "another control character as its escape sequence.",
      "[Params] - Enum1 - Enum1 = ... 1, \"a\\b\" ...; : Do not use \\ as a simple character, but only in String "
      "Escape Sequences."},
     {"W209", Warning, Check, "*differ*", "Two entries that must agree differ",
