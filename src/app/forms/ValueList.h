@@ -14,6 +14,9 @@
 // The use keeps the item: through the hooks it reads its input row, changes the item (through
 // the form's edit path, NoteEdit, so that each Add, Delete or Move is one step) and fills the
 // list. Inside a form each action of the piece runs as one act of the user on the form.
+// The piece lives as long as its list, which outlives the members of the form or dialog that
+// hold it; the list's model still signals while it empties. A holder whose hooks reach its own
+// members therefore deletes the piece first, in its destructor.
 
 #include <QObject>
 #include <QPointer>
