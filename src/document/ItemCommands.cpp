@@ -463,7 +463,7 @@ bool ItemCommands::ConfirmFollowing(const Entry& entry, const Entry& changed,
     std::string named;
     for (const Entry* linked : following) {
         const Section* section = FindOwningSection(m_doc, *linked);
-        named += (section ? "[" + section->m_strSectionKeyword + "] - " : std::string()) + linked->GetKeyword() + "\n";
+        named += (section ? "[" + section->m_strSectionKeyword + "] - " : std::string()) + ItemName(*linked) + "\n";
     }
     return m_host.ShowMessage(fmt::sprintf("These entries name %s and will follow it as %s:\n%s\nDo you want to "
                                            "continue?",
@@ -501,7 +501,7 @@ bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
                                                keyword, section->m_strSectionKeyword),
                                   kNoticeCaption, MB_YESNO | MB_DEFBUTTON2, IDNO) != IDYES)
                 return false;
-            if (!clash->m_links.empty()) {
+            if (!clash->m_links.empty() || !m_doc.Referrers(*clash).empty()) {
                 RefuseForReferences(*clash);
                 return false;
             }
@@ -517,7 +517,7 @@ bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
     if (m_host.MessageBox(fmt::sprintf("Entry %s already exists. \r\n Would you like to delete it?", clash->GetKeyword()),
                           kNoticeCaption, MB_YESNO | MB_DEFBUTTON2, IDNO) != IDYES)
         return false;
-    if (!clash->m_links.empty()) {
+    if (!clash->m_links.empty() || !m_doc.Referrers(*clash).empty()) {
         RefuseForReferences(*clash);
         return false;
     }
@@ -560,15 +560,9 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
         scratch.m_dwKind == entry->m_dwKind)
         return;
 
-    // Translations follow their item's number; any other reference keeps it.
-    std::vector<const Entry*> following;
-    for (const Entry* linked : m_doc.Referrers(*entry)) {
-        if (linked->GetTranslatedKind() == 0 || linked->m_links.empty() || linked->m_links.front() != entry) {
-            RefuseForReferences(*entry);
-            return;
-        }
-        following.push_back(linked);
-    }
+    // Every entry that names this one follows it: a translation takes its number, and the
+    // others name it anew in their own values (Entry::FollowRename).
+    const std::vector<const Entry*> following = m_doc.Referrers(*entry);
     if (!following.empty() && !ConfirmFollowing(*entry, scratch, following))
         return;
     if (Section* owner = FindOwningSection(m_doc, *entry)) {
@@ -585,6 +579,14 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
     step.SetFocus(entry);
     for (auto [section, clash] : clashes)
         RemoveItem(section, clash);
+    // The referring values are rewritten while the entry still has its old keyword, by which
+    // the texts that name it are found.
+    for (const Entry* referrer : following) {
+        // Referrers answers the entries of this document, which the command changes.
+        auto& named = const_cast<Entry&>(*referrer);
+        step.Touch(named);
+        named.FollowRename(*entry, scratch, m_doc);
+    }
     const int oldKind = entry->GetEntryKindValue();
     const uint32_t oldNumber = entry->m_nNumber;
     step.Touch(*entry);

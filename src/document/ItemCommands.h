@@ -124,8 +124,9 @@ private:
     // The references list, then (unless cancelled) the box that refuses the change.
     void RefuseForReferences(const Entry& entry);
     bool ConfirmReferencedKeyword(const Entry& entry);
-    // Entry Properties gives entry the keyword of changed: the entries that follow it (its
-    // translations) are named in one question, whose default keeps everything. Whether to go on.
+    // Entry Properties gives entry the keyword of changed: the entries that follow it (every
+    // entry that names it) are named in one question, whose default keeps everything. Whether
+    // to go on.
     bool ConfirmFollowing(const Entry& entry, const Entry& changed, const std::vector<const Entry*>& following);
     void PasteSection(CTARNODoc& source, Section& section, EDSItem* selected);
     void PasteEntry(CTARNODoc& source, Entry& entry, EDSItem* selected);

@@ -63,6 +63,13 @@ public:
     // Removes at most count occurrences of entry from the link list, front to back; -1 all.
     // Entry classes that hold references clear their own references to entry first.
     virtual void RemoveLink(Entry* entry, int count);
+    // Entry Properties gives target, an entry this one names (by a link or by its keyword kept
+    // as text), the kind, stem and number of renamed. Before target changes, every value of this
+    // entry that names target by its keyword takes renamed's keyword in its place, the rest of
+    // the value (blanks, a bit offset, the other names) as it was. An entry that writes the name
+    // from its link (a group's members, a SlotDisplayRule, a Units parameter, a status assembly,
+    // a translation) has nothing to change; so has the base.
+    virtual void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) {}
     // Set by connection entries that are default safety connections.
     virtual bool IsDefaultSafetyConnection() const { return false; }
     // The Data Type field of a parameter entry as stored (a decimal data type code); empty

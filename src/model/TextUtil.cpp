@@ -53,6 +53,20 @@ std::string Trim(std::string_view text)
     return std::string(TrimView(text));
 }
 
+std::string ReplaceTrimmed(std::string_view text, std::string_view with)
+{
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.empty())
+        return std::string(with);
+    const size_t head = static_cast<size_t>(trimmed.data() - text.data());
+    std::string result;
+    result.reserve(text.size() - trimmed.size() + with.size());
+    result.append(text.substr(0, head));
+    result.append(with);
+    result.append(text.substr(head + trimmed.size()));
+    return result;
+}
+
 std::string TrimLeft(std::string_view text)
 {
     return std::string(DropLeadingWhiteSpace(text));

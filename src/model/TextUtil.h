@@ -30,6 +30,9 @@ std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 // Trims text where it stands; a text without white space at its ends is left untouched.
 void TrimInPlace(std::string& text);
+// text with the part without white space at its ends replaced by with (of an empty or blank
+// text, with alone): a name changed inside a value keeps the blanks around it.
+std::string ReplaceTrimmed(std::string_view text, std::string_view with);
 
 inline char ToUpperAscii(char c)
 {

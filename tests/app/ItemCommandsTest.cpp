@@ -203,8 +203,8 @@ TEST(ItemCommandsTest, EntryPropertiesRefusals)
     window.commands.OnEntryProperties(groups);
     window.commands.OnEntryProperties(vendor);
     window.commands.OnEntryProperties(port2);
-    window.commands.OnEntryProperties(param);
-    window.ui.linkListAnswer = IDCANCEL;
+    // A referenced entry asks first whether its references follow it; No keeps it.
+    window.host->answers = {IDNO};
     window.commands.OnEntryProperties(param);
     EXPECT_EQ(window.host->BoxTexts(),
               (std::vector<std::string>{
@@ -212,7 +212,8 @@ TEST(ItemCommandsTest, EntryPropertiesRefusals)
                   "Entry Properties are not available for Sections or Vendor Specific Entries.",
                   "The Entry Properties may not be changed because of the corresponding [Connection Manager2] "
                   "section.\n\nIt can't be handled by this version of TARNO.",
-                  kRemoveReferences,
+                  "These entries name Param1 and will follow it as Param3:\n[Groups] - Group1\n\n"
+                  "Do you want to continue?",
               }));
     EXPECT_EQ(port2->m_nNumber, 2u);
     EXPECT_EQ(param->m_nNumber, 1u);

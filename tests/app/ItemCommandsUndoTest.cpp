@@ -14,6 +14,7 @@
 #include "document/EditStep.h"
 #include "model/QuestionDefault.h"
 #include "model/ServiceDescription.h"
+#include "model/TextUtil.h"
 #include "sections/connection/SafetyConnections.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamSection.h"
@@ -380,14 +381,105 @@ TEST(ItemCommandsUndoTest, EntryPropertiesTakesTheTranslationsAlongAfterOneQuest
     ASSERT_EQ(changed.size(), 2u) << testing::PrintToString(changed);
     for (const std::string& line : changed)
         EXPECT_TRUE(line.starts_with("        Param7 =")) << line;
+}
 
-    // Any other reference still keeps the entry's number.
-    UndoWindow referenced(kParams + kAssembly);
-    ASSERT_TRUE(referenced.loaded);
-    referenced.ui.propNumber = 7;
-    ExpectNoStep(referenced, "a referenced parameter", [&] {
-        referenced.commands.OnEntryProperties(referenced.Item(kSectionKindParams, "Param1"));
-    });
+// Every entry that names the renumbered entry follows it: its referring value names the new
+// keyword, and nothing else of the file changes (comments, blanks and the other names stay).
+TEST(ItemCommandsUndoTest, EntryPropertiesTakesEveryReferenceAlong)
+{
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    const std::string param3 = "        Param3 = 0,,,0x0000,0xC7,2,\"Three\",\"\",\"\",0,100,5;\n";
+    const std::string assem2 = "        Assem2 = \"Out\", \"\", 2,,,, 16, Param1;\n";
+    const struct {
+        std::string name;
+        std::string sections;
+        int kind;
+        std::string keyword;
+        uint32_t number;
+        // The referring entries the question lists.
+        std::string listed;
+        // Each line that names the entry (its own line among them), before and after.
+        Lines lines;
+    } cases[] = {
+        {"assembly members", kParams + "[Assembly]\n        Assem1 = \"In\", \"\", 6,,,, 16, Param3, 16, Param1,\n"
+                                       "                 8, param03;  $ behind the members\n",
+         kSectionKindParams, "Param3", 7, "[Assembly] - Assem1\n",
+         {{"        Param3 =", "        Param7 ="},
+          {"                16,Param3,", "                16,Param7,"},
+          {"                8,param03;              $ behind the members",
+           "                8,Param7;               $ behind the members"}}},
+        {"an assembly member naming an assembly", kParams + "[Assembly]\n        Assem1 = \"In\", \"\", 4,,,, 16, Param2, 16, Assem2;\n" + assem2,
+         kSectionKindAssembly, "Assem2", 5, "[Assembly] - Assem1\n",
+         {{"                16,Assem2;", "                16,Assem5;"}, {"        Assem2 =", "        Assem5 ="}}},
+        {"connection fields", kParams + "[Assembly]\n" + assem2 +
+                                  "[Connection Manager]\n        Connection1 = 0x84010002, 0x44640405, Param3,2,Assem2,"
+                                  "Param2,2,Assem2,,,,, \"One\", \"\", \"20 04\";\n",
+         kSectionKindAssembly, "Assem2", 5, "[Connection Manager] - Connection1\n",
+         {{"        Assem2 =", "        Assem5 ="},
+          {"                Param3,2,Assem2,", "                Param3,2,Assem5,"},
+          {"                Param2,2,Assem2,", "                Param2,2,Assem5,"}}},
+        {"group members", kParams + "[Groups]\n        Group1 = \"G1\", 2, 3, 1;   $ the group\n",
+         kSectionKindParams, "Param3", 7, "[Groups] - Group1\n",
+         {{"        Param3 =", "        Param7 ="},
+          {"                3,1;                    $ the group", "                7,1;                    $ the group"}}},
+        {"selector and selections", kParams + "[Assembly]\n        Variant1 = \"V\", \"\", , , , Param3, 1, Param2, 2, Param3;\n"
+                                        "        BitStringVariant1 = \"B\", \"\", , , , Param2, 0, Param3, ;\n",
+         kSectionKindParams, "Param3", 7, "[Assembly] - Variant1\n[Assembly] - BitStringVariant1\n",
+         {{"        Param3 =", "        Param7 ="},
+          {"                Param3,", "                Param7,"},
+          {"                2,Param3;", "                2,Param7;"},
+          {"                0,Param3,;", "                0,Param7,;"}}},
+        {"array element type", kParams + "[Assembly]\n        Array1 = \"A\", \"\", 0, \"\", , , , 16, Param3, 1, 4;\n",
+         kSectionKindParams, "Param3", 7, "[Assembly] - Array1\n",
+         {{"        Param3 =", "        Param7 ="}, {"                Param3,", "                Param7,"}}},
+        {"device status assembly", "        DeviceStatusAssembly = 2;\n" + kParams + "[Assembly]\n" + assem2,
+         kSectionKindAssembly, "Assem2", 5, "[Device] - Device\n",
+         {{"        DeviceStatusAssembly = 2;", "        DeviceStatusAssembly = 5;"},
+          {"        Assem2 =", "        Assem5 ="}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UndoWindow window(c.sections);
+        ASSERT_TRUE(window.loaded) << testing::PrintToString(window.host->BoxTexts());
+        Entry* entry = window.Item(c.kind, c.keyword);
+        ASSERT_NE(entry, nullptr);
+        const std::string renamed = entry->m_strKeywordStem + std::to_string(c.number);
+        OpenedEds original(window.doc->BuildSaveBytes());
+        std::vector<std::string> findings = original.CheckAll();
+        const std::string before = original.Written();
+        window.ui.propNumber = c.number;
+        window.host->answers = {IDYES, IDYES};
+        ExpectOneStep(window, "Entry Properties " + c.keyword, [&] { window.commands.OnEntryProperties(entry); });
+        ASSERT_FALSE(window.host->boxes.empty());
+        EXPECT_EQ(window.host->boxes.front().text, "These entries name " + c.keyword + " and will follow it as " +
+                                                        renamed + ":\n" + c.listed + "\nDo you want to continue?");
+
+        // Only the lines that named the entry changed.
+        const std::string after = window.doc->BuildSaveBytes();
+        std::string expected = before;
+        for (const auto& [from, to] : c.lines) {
+            const size_t at = expected.find("\r\n" + from + "\r\n");
+            ASSERT_NE(at, std::string::npos) << from << "\n" << before;
+            expected.replace(at + 2, from.size(), to);
+        }
+        EXPECT_EQ(after, expected) << testing::PrintToString(ChangedLines(before, after));
+
+        // The file written reads back with the references on the renamed entry and no new finding.
+        OpenedEds written(after);
+        const Entry* moved = written.doc ? written.Get(c.kind)->FindEntryByKeyword(renamed) : nullptr;
+        ASSERT_NE(moved, nullptr);
+        std::string listed;
+        for (const Entry* referrer : written.doc->Referrers(*moved))
+            if (const Section* home = ItemCommands::FindOwningSection(*written.doc, *referrer))
+                listed += "[" + home->m_strSectionKeyword + "] - " + ItemCommands::ItemName(*referrer) + "\n";
+        EXPECT_EQ(listed, c.listed);
+        std::vector<std::string> now = written.CheckAll();
+        for (std::string& finding : now)
+            finding = ReplaceAll(finding, renamed, c.keyword);
+        std::sort(findings.begin(), findings.end());
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, findings);
+    }
 }
 
 // ---- Paste Item ----

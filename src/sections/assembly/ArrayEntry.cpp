@@ -4,6 +4,8 @@
 #include "model/CErrorLog.h"
 #include "model/KeywordLines.h"
 #include "model/StateParts.h"
+#include "model/TextUtil.h"
+#include "sections/assembly/AssemblyReferences.h"
 #include "sections/assembly/AssemblyChecks.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -20,6 +22,12 @@ void ArrayEntry::Copy(const EDSItem* source, EDSDocument* doc)
     Entry::Copy(source, doc);
     m_strKeywordStem = from->m_strKeywordStem;
     ArrayEntryValues::operator=(*from);
+}
+
+void ArrayEntry::FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc)
+{
+    if (AssemblyReferences::NamesEntry(doc, Trim(m_strElementType), target))
+        m_strElementType = ReplaceTrimmed(m_strElementType, renamed.GetKeyword());
 }
 
 void ArrayEntry::Validate(CErrorLog* log, EDSDocument* doc)

@@ -64,6 +64,8 @@ public:
     // The whole entry: every field, dimension and comment, and the source's stem.
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     void Validate(CErrorLog* log, EDSDocument* doc) override;
+    // An element type that names target takes renamed's keyword.
+    void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
 
     // Descriptor bits that may be set: 4 Not Addressable, 8 and 9 of Write Allowed.
     static constexpr uint32_t kReservedDescriptorBits = 0xFCEF;

@@ -130,6 +130,14 @@ void AssemEntry::RemoveLink(Entry* entry, int count)
     Entry::RemoveLink(entry, count);
 }
 
+void AssemEntry::FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc)
+{
+    const std::string keyword = renamed.GetKeyword();
+    for (AssemMember& member : m_members)
+        if (member.m_pEntry == &target)
+            member.m_strReference = ReplaceTrimmed(member.m_strReference, keyword);
+}
+
 void AssemEntry::AddNestedMemberReference(const std::string& text)
 {
     if (HasNestedMemberReference(text))

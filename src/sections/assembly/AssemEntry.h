@@ -91,6 +91,8 @@ public:
     // With count -1 (entry goes away): every member naming entry keeps its size and gets an
     // empty reference. Then the link list.
     void RemoveLink(Entry* entry, int count) override;
+    // Every member linked to target takes renamed's keyword as its reference.
+    void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
 
     // Appends a member. Without entry, a reference beginning with PARAM or PROXYPARAM (any
     // case) is looked up in doc's [Params] (the part before its first ':'); an entry found is

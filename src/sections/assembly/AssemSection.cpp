@@ -141,19 +141,17 @@ void AssemSection::Copy(const EDSItem* source, EDSDocument* doc)
 
 void AssemSection::AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const
 {
-    // A text names target when a lookup of it in target's section finds target: Param05 names
-    // Param5.
-    Section* home = GetDocument().FindSection(target.GetSectionKind(), target.m_nInstance);
-    if (!home)
+    const EDSDocument& doc = GetDocument();
+    if (!doc.FindSection(target.GetSectionKind(), target.m_nInstance))
         return;
-    auto names = [&](const std::string& keyword) { return home->FindEntryByKeyword(keyword) == &target; };
+    auto names = [&](const std::string& keyword) { return AssemblyReferences::NamesEntry(doc, keyword, target); };
     for (const auto& entry : m_entries) {
         if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry.get())) {
             const std::vector<std::string> keywords = selector->NamedKeywords();
             if (std::any_of(keywords.begin(), keywords.end(), names))
                 referrers.push_back(selector);
         } else if (const auto* array = dynamic_cast<const ArrayEntry*>(entry.get())) {
-            if (const std::string type = Trim(array->m_strElementType); !type.empty() && names(type))
+            if (names(Trim(array->m_strElementType)))
                 referrers.push_back(array);
         }
     }

@@ -236,4 +236,10 @@ Entry* Counterpart(const EDSDocument* doc, const Entry* source)
     return section ? section->FindEntryByKeyword(source->GetKeyword()) : nullptr;
 }
 
+bool NamesEntry(const EDSDocument& doc, const std::string& keyword, const Entry& target)
+{
+    Section* home = doc.FindSection(target.GetSectionKind(), target.m_nInstance);
+    return home && !keyword.empty() && home->FindEntryByKeyword(keyword) == &target;
+}
+
 }  // namespace AssemblyReferences

@@ -221,4 +221,8 @@ private:
 // source's keyword; null when source is null or doc has none.
 Entry* Counterpart(const EDSDocument* doc, const Entry* source);
 
+// Whether keyword, a text of an [Assembly] entry, names target: a lookup of it in target's
+// section finds target (Param05 names Param5).
+bool NamesEntry(const EDSDocument& doc, const std::string& keyword, const Entry& target);
+
 }  // namespace AssemblyReferences

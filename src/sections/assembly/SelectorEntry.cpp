@@ -2,6 +2,7 @@
 
 #include "model/TextUtil.h"
 #include "sections/assembly/AssemblyChecks.h"
+#include "sections/assembly/AssemblyReferences.h"
 #include "sections/common/SymbolicSelector.h"
 #include "sections/objectclass/ValueCheck.h"
 
@@ -29,6 +30,26 @@ std::vector<std::string> SelectorEntry::NamedKeywords() const
             if (std::string entry = Trim(m_selections[k * m_nWidth + j]); !entry.empty())
                 keywords.push_back(std::move(entry));
     return keywords;
+}
+
+void SelectorEntry::FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc)
+{
+    const std::string keyword = renamed.GetKeyword();
+    if (m_strSwitchSelector != kNested) {
+        const std::string_view trimmed = TrimView(m_strSwitchSelector);
+        const std::string selector = SplitSymbolicSelector(trimmed).symbolic;
+        if (AssemblyReferences::NamesEntry(doc, selector, target)) {
+            // The symbolic part leads the trimmed text: what stands behind it stays.
+            const size_t at = static_cast<size_t>(trimmed.data() - m_strSwitchSelector.data());
+            m_strSwitchSelector.replace(at, selector.size(), keyword);
+        }
+    }
+    for (size_t k = 0; k < SelectionCount(); ++k)
+        for (size_t j = 2; j + 1 < m_nWidth; ++j) {
+            std::string& text = m_selections[k * m_nWidth + j];
+            if (AssemblyReferences::NamesEntry(doc, Trim(text), target))
+                text = ReplaceTrimmed(text, keyword);
+        }
 }
 
 void SelectorEntry::Copy(const EDSItem* source, EDSDocument* doc)

@@ -59,6 +59,9 @@ public:
     // selector's (its symbolic part; a nested reference is not read here), then the selection
     // entries of every selection in order.
     std::vector<std::string> NamedKeywords() const;
+    // Each of those texts that names target takes renamed's keyword; a selector keeps its
+    // numbers after the keyword.
+    void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
 
 protected:
     // The messages of the checks that every such entry shares: Name and Help String as STRING

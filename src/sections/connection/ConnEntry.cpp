@@ -6,6 +6,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
+#include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/connection/ConnReferences.h"
 
@@ -162,6 +163,13 @@ void ConnEntry::RemoveLink(Entry* entry, int count)
         }
     }
     Entry::RemoveLink(entry, count);
+}
+
+void ConnEntry::FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc)
+{
+    for (size_t k = 0; k < m_pReferences.size(); ++k)
+        if (m_pReferences[k] == &target)
+            m_strSlotTexts[k] = ReplaceTrimmed(m_strSlotTexts[k], renamed.GetKeyword());
 }
 
 void ConnEntry::Copy(const EDSItem* source, EDSDocument* doc)

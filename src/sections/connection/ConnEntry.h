@@ -144,6 +144,8 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // A referenced entry goes: every slot that named it is emptied, text and reference.
     void RemoveLink(Entry* entry, int count) override;
+    // Every slot linked to target takes renamed's keyword as its text.
+    void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
     bool IsDefaultSafetyConnection() const override { return m_bDefaultSafety != 0; }
 
     // The two words built from the sub-fields, as the writer and the checks see them.

@@ -94,11 +94,13 @@ TEST(AssemblyCommandsTest, AddEntryAndEntryProperties)
     ASSERT_NE(exa3, nullptr);
     EXPECT_EQ(exa3->GetEntryKindValue(), EntryKindValue(EK_Normal));
 
-    // An entry named by a member keeps its number; another one takes the new number after the
-    // warning.
+    // An entry named by a member asks first whether the member follows it; No keeps its number.
+    // Another one takes the new number after the warning.
     window.ui.propNumber = 7;
-    window.ui.linkListAnswer = IDCANCEL;
+    window.host->answers = {IDNO};
     window.commands.OnEntryProperties(window.Find("Assem2"));
+    EXPECT_EQ(window.host->BoxTexts().back(), "These entries name Assem2 and will follow it as Assem7:\n"
+                                              "[Assembly] - Assem1\n\nDo you want to continue?");
     EXPECT_NE(window.Find("Assem2"), nullptr);
     window.host->answers = {IDYES};
     window.commands.OnEntryProperties(exa3);
