@@ -7,7 +7,9 @@
 #include "document/DocumentHost.h"
 #include "model/ErrorLogMessage.h"
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,16 @@ public:
     // has closed.
     std::function<void(const ErrorLogMessage&)> goToFinding;
 
+    // The computer's clock (Host::LocalNow), or the moment a test fixed with FixClock: a test
+    // of the dates a window writes then knows them (an empty moment is a clock that cannot be
+    // read).
+    std::optional<std::tm> LocalNow() const override { return m_clockFixed ? m_fixedClock : Host::LocalNow(); }
+    void FixClock(std::optional<std::tm> moment)
+    {
+        m_fixedClock = moment;
+        m_clockFixed = true;
+    }
+
 protected:
     int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;
 
@@ -50,4 +62,6 @@ private:
     const HostSettings& m_settings;
     CMainFrame* m_pMainFrame = nullptr;
     std::vector<std::string>* m_pCaught = nullptr;
+    std::optional<std::tm> m_fixedClock;
+    bool m_clockFixed = false;
 };

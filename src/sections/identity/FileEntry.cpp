@@ -69,13 +69,16 @@ FileEntry::FileEntry() : FileEntry(Empty{})
 {
     m_strDescText = "New Description";
     m_strRevision = "1.0";
-    try {
-        std::tm now = fmt::localtime(std::time(nullptr));
-        m_strCreateDate = fmt::format("{:%m-%d-%Y}", now);
-        m_strCreateTime = fmt::format("{:%H:%M:%S}", now);
-    } catch (...) {
-        // A clock that cannot be read leaves the dates empty; the check asks for them.
-    }
+}
+
+std::string FileEntry::DateText(const std::tm& moment)
+{
+    return fmt::format("{:%m-%d-%Y}", moment);
+}
+
+std::string FileEntry::TimeText(const std::tm& moment)
+{
+    return fmt::format("{:%H:%M:%S}", moment);
 }
 
 const char* FileEntry::KeywordName(FileKeyword keyword)

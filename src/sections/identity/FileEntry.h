@@ -8,6 +8,7 @@
 #include "model/KeywordLines.h"
 
 #include <array>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,8 @@ public:
     // Its values as a state (see ItemState), and the values of such a state.
     std::unique_ptr<ItemState> SaveState() const override;
     void RestoreState(const ItemState& state) override;
-    // A new file's entry: "New Description", created now, revision 1.0, no exclusion mark.
+    // A new file's entry: "New Description", revision 1.0, no exclusion mark. Its section gives
+    // it the creation date and time from the host's clock.
     FileEntry();
     // An entry to be read from a file: every value empty, no exclusion mark. The clock is not
     // read, as the file's own dates stand in its place.
@@ -63,4 +65,8 @@ public:
 
     // The name of a keyword as written.
     static const char* KeywordName(FileKeyword keyword);
+    // A moment as the date keywords write it ("%m-%d-%Y"), and as the time keywords do
+    // ("%H:%M:%S"): the forms a new file takes and the check accepts.
+    static std::string DateText(const std::tm& moment);
+    static std::string TimeText(const std::tm& moment);
 };

@@ -11,6 +11,8 @@
 #include <fmt/chrono.h>
 #include <fmt/compile.h>
 
+#include <optional>
+
 namespace {
 
 using KeywordLines::Unquote;
@@ -46,6 +48,11 @@ std::unique_ptr<FileEntry> FileSection::MakeKeywordEntry()
 {
     // The entry of a new file: its description is the document's, as a read one's is.
     auto entry = std::make_unique<FileEntry>();
+    // A clock that cannot be read leaves the dates empty; the check asks for them.
+    if (const std::optional<std::tm> now = GetHost().LocalNow()) {
+        entry->m_strCreateDate = FileEntry::DateText(*now);
+        entry->m_strCreateTime = FileEntry::TimeText(*now);
+    }
     GetDocument().m_strDescription = entry->m_strDescText;
     return entry;
 }
@@ -70,9 +77,8 @@ bool FileSection::SetModificationTime(const std::tm& now)
     FileEntry* entry = GetFileEntry();
     if (!entry)
         return false;
-    // The forms CreateDate and CreateTime of a new file take, which the check accepts.
-    entry->m_strModDate = fmt::format("{:%m-%d-%Y}", now);
-    entry->m_strModTime = fmt::format("{:%H:%M:%S}", now);
+    entry->m_strModDate = FileEntry::DateText(now);
+    entry->m_strModTime = FileEntry::TimeText(now);
     return true;
 }
 

@@ -42,22 +42,29 @@ TEST(FileSectionTest, NewFileIsWrittenWithTheHeaderAndItsDefaults)
         ASSERT_NE(section, nullptr);
         const FileEntry* entry = section->GetFileEntry();
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->m_strCreateDate.size(), 10u);
-        EXPECT_EQ(entry->m_strCreateDate[2], '-');
-        EXPECT_EQ(entry->m_strCreateTime.size(), 8u);
+        // The creation date and time come from the host's clock.
         TextWriter writer;
         section->DumpEDS(&writer);
         EXPECT_EQ(writer.Data(), Crlf(std::string(kHeader) + "[File]\n"
                                                               "        DescText = \"New Description\";\n"
-                                                              "        CreateDate = " + entry->m_strCreateDate +
-                                      ";\n"
-                                      "        CreateTime = " + entry->m_strCreateTime + ";\n"
-                                      "        Revision = 1.0;\n" +
+                                                              "        CreateDate = 03-04-2026;\n"
+                                                              "        CreateTime = 05:06:07;\n"
+                                                              "        Revision = 1.0;\n" +
                                       (safety ? "        EDSFileCRC = ;\n" : "") + "\n"));
         // The section holds its one entry.
         EXPECT_EQ(section->AddEntry(nullptr, nullptr), nullptr);
         EXPECT_EQ(section->GetEntryListSize(), 1);
     }
+    // A clock that cannot be read leaves the dates empty, for the check to ask for.
+    RecordingHost host;
+    host.clock.reset();
+    CTARNODoc doc(host);
+    doc.OnNewDocument();
+    doc.SetEDSType(4);
+    auto* section = dynamic_cast<FileSection*>(doc.FindSection(kSectionKindFile, 0));
+    ASSERT_TRUE(section && section->GetFileEntry());
+    EXPECT_EQ(section->GetFileEntry()->m_strCreateDate, "");
+    EXPECT_EQ(section->GetFileEntry()->m_strCreateTime, "");
 }
 
 TEST(FileSectionTest, ReadIsWrittenBackInItsOrderWithComments)

@@ -4,12 +4,13 @@
 #include "document/CTARNODoc.h"
 #include "sections/identity/FileSection.h"
 
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
 #include <array>
+#include <ctime>
+#include <optional>
 
 namespace {
 
@@ -89,16 +90,6 @@ FileEntry* FileForm::EditedOf(FileSection& section)
     return section.GetFileEntry();
 }
 
-std::string FileForm::Today()
-{
-    return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
-}
-
-std::string FileForm::TimeNow()
-{
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
-}
-
 void FileForm::LoadControls()
 {
     Control<QWidget>(kSafetyGroupId)->setEnabled(GetDocument()->m_bSafety);
@@ -121,6 +112,12 @@ void FileForm::OnSet(int editId, const char* question)
         return;
     if (!EditedItem())
         return;
+    // The host's clock, as a new file's dates and a save's ModDate take it.
+    const std::optional<std::tm> now = GetHost().LocalNow();
+    if (!now) {
+        GetHost().ShowError("The date and time of this computer cannot be read.", 0);
+        return;
+    }
     const bool date = editId == kCreateDateId || editId == kModDateId;
-    EditRowText(editId, date ? Today() : TimeNow());
+    EditRowText(editId, date ? FileEntry::DateText(*now) : FileEntry::TimeText(*now));
 }

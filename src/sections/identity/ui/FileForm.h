@@ -1,7 +1,7 @@
 #pragma once
 // The form of [File]: every keyword in its own row, written straight into the section's
 // FileEntry, the window title following the description, "Set" buttons for today's date and
-// the current time, and a Comment button per keyword.
+// the current time of the host's clock, and a Comment button per keyword.
 
 #include "app/forms/TypedForm.h"
 #include "sections/identity/FileSection.h"
@@ -34,10 +34,6 @@ public:
     static constexpr int kCRCCommentId = 1764;
 
     FileForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
-
-    // Today's date as the file writes it ("%m-%d-%Y"), and the time now ("%H:%M:%S").
-    static std::string Today();
-    static std::string TimeNow();
 
 protected:
     FileEntry* EditedOf(FileSection& section) override;

@@ -4,8 +4,10 @@
 #include "sections/identity/ui/IdentityFormFixture.h"
 
 #include "app/CMainFrame.h"
+#include "app/QtHost.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/identity/FileSection.h"
+#include "support/RecordingHost.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -107,6 +109,9 @@ TEST_F(FileFormTest, SetButtonsPutTodayAndNow)
     CChildFrame* frame = OpenText(kEDS);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
+    // The buttons read the host's clock, as a save's ModDate does.
+    auto& host = dynamic_cast<QtHost&>(doc->GetHost());
+    host.FixClock(RecordingHost::FixedTime(2026, 3, 4, 5, 6, 7));
     FileEntry* entry = File(frame);
     auto* form = FormOf<FileForm>(frame);
     ASSERT_NE(form, nullptr);
@@ -120,9 +125,8 @@ TEST_F(FileFormTest, SetButtonsPutTodayAndNow)
     script.ThenBox(QMessageBox::Yes);
     Click(form, FileForm::kSetCreateTimeId);
     EXPECT_EQ(script.seen.back(), "TARNO|Do you really want to change the File Creation Time?");
-    EXPECT_EQ(entry->m_strCreateTime.size(), 8u);
-    EXPECT_EQ(entry->m_strCreateTime[2], ':');
-    EXPECT_EQ(entry->m_strCreateTime[5], ':');
+    EXPECT_EQ(entry->m_strCreateTime, "05:06:07");
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kCreateTimeId)->text()), "05:06:07");
     EXPECT_TRUE(doc->IsModified());
 
     // The modification buttons never ask.
@@ -130,10 +134,17 @@ TEST_F(FileFormTest, SetButtonsPutTodayAndNow)
     Click(form, FileForm::kSetModDateId);
     Click(form, FileForm::kSetModTimeId);
     EXPECT_EQ(script.seen.size(), seen);
-    EXPECT_EQ(entry->m_strModDate, FileForm::Today());
-    EXPECT_EQ(entry->m_strModDate.size(), 10u);
-    EXPECT_EQ(entry->m_strModDate[2], '-');
-    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kModTimeId)->text()), entry->m_strModTime);
+    EXPECT_EQ(entry->m_strModDate, "03-04-2026");
+    EXPECT_EQ(entry->m_strModTime, "05:06:07");
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kModDateId)->text()), "03-04-2026");
+    EXPECT_EQ(FromUi(Find<QLineEdit>(form, FileForm::kModTimeId)->text()), "05:06:07");
+
+    // A clock that cannot be read changes nothing, and says so.
+    host.FixClock(std::nullopt);
+    script.ThenBox(QMessageBox::Ok);
+    Click(form, FileForm::kSetModDateId);
+    EXPECT_EQ(script.seen.back(), "TARNO|The date and time of this computer cannot be read.");
+    EXPECT_EQ(entry->m_strModDate, "03-04-2026");
 }
 
 TEST_F(FileFormTest, TheSafetyPartFollowsTheSafetyFlag)
