@@ -8,9 +8,9 @@
 #include "sections/identity/FileEntry.h"
 #include "TarnoVersion.h"
 
-#include <fmt/chrono.h>
 #include <fmt/compile.h>
 
+#include <ctime>
 #include <optional>
 
 namespace {
