@@ -230,6 +230,9 @@ QWidget* CGenericForm::MakeScrollPage()
     auto* page = new QWidget;
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // The page scrolls to the control that takes the focus; the scroll area itself would be a
+    // Tab stop that shows nothing.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
