@@ -91,11 +91,9 @@ void ExpectMnemonics(QWidget* dialog, const std::string& what)
 }
 
 // Dialogs whose Tab order still goes back against the reading order in one place (the
-// keyboard reaches every control, in a circle): the filter buttons below Add and Cancel come
-// before them (Add Section); an edit right of a radio button comes before the next radio button
-// (Scaling); the Edit buttons of the right column come after the boxes of the left column
-// (Constructed parameter strings).
-const std::set<std::string> kTabOrderGoesBack = {"Add Section", "Scaling", "Constructed parameter strings"};
+// keyboard reaches every control, in a circle): the Edit buttons of the right column come
+// after the boxes of the left column (Constructed parameter strings).
+const std::set<std::string> kTabOrderGoesBack = {"Constructed parameter strings"};
 
 class DialogsFitTest : public AppFixture {
 protected:
