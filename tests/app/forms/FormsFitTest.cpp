@@ -64,14 +64,10 @@ const std::string kManagerN = "[File]\n"
 
 // Forms whose Tab order still goes back against the reading order in one place (the
 // keyboard reaches every control, in a circle):
-// - a module or mask check box that stands above its row's Comment button comes after it
-//   ([IO_Info], Selection1, Assem1);
 // - a multi-line box comes before the Edit button of its heading, and the Comment buttons of
 //   the scaling group run upwards (Param1);
-// - the reference list comes before the => and <= buttons that stand left of it (Group1);
-// - the Delete button of the rule list comes before the fields above it ([Keeper]).
-const std::set<std::string> kTabOrderGoesBack = {"[IO_Info]", "Selection1", "Assem1", "Param1", "Group1",
-                                                 "[Keeper]"};
+// - the reference list comes before the => and <= buttons that stand left of it (Group1).
+const std::set<std::string> kTabOrderGoesBack = {"Param1", "Group1"};
 
 }  // namespace
 
