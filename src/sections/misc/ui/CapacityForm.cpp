@@ -1,6 +1,7 @@
 #include "sections/misc/ui/CapacityForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/WrapRadioButton.h"
 #include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/QuestionDefault.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -157,22 +159,25 @@ QWidget* CapacityForm::MakeModelGroup(QWidget* parent)
     auto* group = new QGroupBox(QStringLiteral("Connection Counting Model"), parent);
     auto* layout = new QVBoxLayout(group);
     for (size_t model = 0; model < kModelIds.size(); ++model) {
-        // The caption wraps in a label of its own beside a radio button without text.
-        auto* line = new QHBoxLayout;
-        m_models[model] = Named(new QRadioButton(group), kModelIds[model]);
-        line->addWidget(m_models[model], 0, Qt::AlignTop);
+        // The button carries the first part of its caption, which wraps, and shows the focus
+        // around it; the further parts stand below it.
+        m_models[model] = Named(new WrapRadioButton(QString::fromLatin1(kModelCaptions[model]), group), kModelIds[model]);
         auto* captions = new QVBoxLayout;
-        captions->addWidget(WrappedLabel(kModelCaptions[model], group));
+        captions->addWidget(m_models[model]);
         if (model == CCM_ProduceConsume) {
-            captions->addWidget(WrappedLabel("producers and consumers. Each connection requires zero or one producer "
-                                             "and zero or one consumer. Producers and consumers share a common pool. "
-                                             "Multicast connections that request the same data are able to share "
-                                             "producer and consumer resources.",
-                                             group));
-            captions->addWidget(WrappedLabel("For explicit messaging connections the device counts connections.", group));
+            const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_models[model]) +
+                               style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_models[model]);
+            for (const char* more :
+                 {"producers and consumers. Each connection requires zero or one producer and zero or one consumer. "
+                  "Producers and consumers share a common pool. Multicast connections that request the same data are "
+                  "able to share producer and consumer resources.",
+                  "For explicit messaging connections the device counts connections."}) {
+                QLabel* label = WrappedLabel(more, group);
+                label->setIndent(indent);
+                captions->addWidget(label);
+            }
         }
-        line->addLayout(captions, 1);
-        layout->addLayout(line);
+        layout->addLayout(captions);
         const int value = static_cast<int>(model);
         connect(m_models[model], &QRadioButton::clicked, this,
                 Guarded("CapacityForm::OnModel", [this, value] { OnModel(value); }));
