@@ -9,6 +9,7 @@
 #include "sections/misc/TSpecEntry.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -114,6 +116,36 @@ QLabel* WrappedLabel(const char* text, QWidget* parent)
     return label;
 }
 
+// Tab into a group of radio buttons lands on the checked one, as in the platform's groups.
+class TabToChecked : public QObject {
+public:
+    TabToChecked(QObject* parent, std::vector<QRadioButton*> buttons) : QObject(parent), m_buttons(std::move(buttons))
+    {
+        for (QRadioButton* button : m_buttons)
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* reached = static_cast<QRadioButton*>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || reached->isChecked())
+            return false;
+        for (QRadioButton* button : m_buttons)
+            if (button->isChecked() && button->isEnabled()) {
+                button->setFocus(reason);
+                break;
+            }
+        return false;
+    }
+
+private:
+    std::vector<QRadioButton*> m_buttons;
+};
+
 LPacketsNutPair* PairOfRow(const QTableWidget* list, int row)
 {
     const QTableWidgetItem* cell = row >= 0 ? list->item(row, 0) : nullptr;
@@ -182,6 +214,7 @@ QWidget* CapacityForm::MakeModelGroup(QWidget* parent)
         connect(m_models[model], &QRadioButton::clicked, this,
                 Guarded("CapacityForm::OnModel", [this, value] { OnModel(value); }));
     }
+    new TabToChecked(group, {m_models.begin(), m_models.end()});
     return group;
 }
 
@@ -202,7 +235,6 @@ int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* 
 {
     const PairIds& ids = kPairIds[k];
     PairPanel& panel = m_pairs[k];
-    auto button = [parent](const QString& caption, int id) { return Named(new QPushButton(caption, parent), id); };
     panel.check = Named(new QCheckBox(QString::fromLatin1(ids.caption), parent), ids.check);
     auto* keywordComment = CommentButton(
         parent, ids.keywordComment,

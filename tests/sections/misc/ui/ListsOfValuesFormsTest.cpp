@@ -10,6 +10,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/identity/ui/DevClassForm.h"
+#include "sections/misc/CapacitySection.h"
 #include "sections/misc/ui/CapacityForm.h"
 #include "sections/ports/ui/PortEntryForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
@@ -92,7 +93,8 @@ TEST_F(ListsOfValuesFormsTest, TabFollowsTheReadingOrderAndComesBackToTheFirst)
     using V = NewVendSpecEntryForm;
     struct Case {
         FormItem shown;
-        // The list whose row is selected first (its row), or 0.
+        // The list whose row is selected first (its row), or 0 and the counting model of
+        // [Capacity] (-1: as read).
         int list;
         int row;
         std::vector<int> stops;
@@ -104,6 +106,12 @@ TEST_F(ListsOfValuesFormsTest, TabFollowsTheReadingOrderAndComesBackToTheFirst)
          {C::kHeaderCommentId, C::kListId, C::kAddId, C::kDeleteId, C::kConnOverheadId, C::kModelIds[0],
           C::kMaxCIPConnectionsId, 1346, C::kMaxConsumersPerMcastId, 1351, receive.check, receive.keywordComment,
           receive.reservedComment, receive.lpackets, receive.nut, receive.add, receive.list, transmit.check}},
+        // Tab into the counting model lands on the model chosen.
+        {kCapacity, 0, CCM_IOAndMessaging,
+         {C::kHeaderCommentId, C::kListId, C::kAddId, C::kDeleteId, C::kConnOverheadId, C::kModelIds[1],
+          C::kMaxIOConnectionsId, C::kMaxMsgConnectionsId, C::kMaxConsumersPerMcastId, 1351, receive.check,
+          receive.keywordComment, receive.reservedComment, receive.lpackets, receive.nut, receive.add, receive.list,
+          transmit.check}},
         {kClasses, DevClassForm::kListId, 1,
          {DevClassForm::kCommentId, DevClassForm::kListId, DevClassForm::kAddId, DevClassForm::kDeleteId,
           DevClassForm::kMoveUpId}},
@@ -125,6 +133,10 @@ TEST_F(ListsOfValuesFormsTest, TabFollowsTheReadingOrderAndComesBackToTheFirst)
         SCOPED_TRACE(c.shown.name);
         QWidget* form = Open(c.shown);
         ASSERT_NE(form, nullptr);
+        if (c.list == 0 && c.row >= 0) {
+            static_cast<CapacitySection*>(SectionOf(kSectionKindCapacity))->GetCapacityEntry()->m_nCountingModel = c.row;
+            form = Open(c.shown);
+        }
         form->window()->show();
         form->window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
