@@ -229,6 +229,8 @@ QWidget* CGenericForm::MakeScrollPage()
 {
     auto* page = new QWidget;
     auto* scroll = new QScrollArea(this);
+    // Tab goes through the page's controls, never to the area, which cannot show the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     // The page scrolls to the control that takes the focus; the scroll area itself would be a
     // Tab stop that shows nothing.

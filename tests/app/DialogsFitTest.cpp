@@ -359,7 +359,7 @@ TEST_F(DialogsFitTest, EveryDialogFitsTheScreen)
         ExpectFits(dialog, "Rack");
     }
     {
-        VendSpecEntryEditDlg dialog(Parent());
+        VendSpecEntryEditDlg dialog(host, Parent());
         dialog.m_strKeyword = "1_AVendorKeyword";
         dialog.m_fields = {"", "\"a long vendor-specific text field\"", "", "", "5", ""};
         ExpectFits(dialog, "Vendor-specific entry");
