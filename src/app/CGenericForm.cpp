@@ -232,9 +232,6 @@ QWidget* CGenericForm::MakeScrollPage()
     // Tab goes through the page's controls, never to the area, which cannot show the focus.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
-    // The page scrolls to the control that takes the focus; the scroll area itself would be a
-    // Tab stop that shows nothing.
-    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
