@@ -145,6 +145,8 @@ TEST_F(GroupEntryFormTest, AddedMembersAreSelectedAndTheUserSetsTheirOrder)
     Click(form, F::kMoveMemberDownId);
     EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|1,2,Assem1;");
     SelectRow(form, F::kMembersId, 0);
+    // The buttons follow the selection from the event loop, as they do between two keys.
+    SettleQueuedCalls();
     QTest::keyClick(members, Qt::Key_Delete);
     EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Assem1 - In"}));
     EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed", "Param3 - Load"}));

@@ -251,6 +251,8 @@ TEST_F(ModFormTest, RacksShowTheirChassisAndTheUserSetsTheirOrder)
     EXPECT_FALSE(Doc()->IsModified());
 
     SelectRow(form, F::kRackListId, 0);
+    // The buttons follow the selection from the event loop, as they do between two keys.
+    SettleQueuedCalls();
     QTest::keyClick(Find(form, F::kRackListId), Qt::Key_Delete);
     EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"7"}));
     EXPECT_FALSE(Enabled(form, F::kEditRackId));
