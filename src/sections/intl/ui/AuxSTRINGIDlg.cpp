@@ -62,7 +62,11 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
     // whole as the cell's tool tip): the list never scrolls sideways.
     for (int column : {kCodeColumn, kStructureColumn, kCharSetColumn})
         m_list->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setStretchLastSection(false);
     m_list->horizontalHeader()->setSectionResizeMode(kStringColumn, QHeaderView::Stretch);
+    // Scrolled by the column, the two hidden columns of comments would count as columns that
+    // do not fit.
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     AllowTwoLines(m_groupComment);
 
     // A language is whatever the inputs hold (a string alone makes one); while a row is

@@ -12,6 +12,7 @@
 #include "support/RecordingHost.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -77,6 +78,7 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
     bool correspondingShown = true;
     Inputs russian;
     Strings rows;
+    bool sideways = true;
     WhenModal([&](QWidget* modal) {
         count = Text(modal, D::kCountId);
         correspondingShown = Shown(modal, D::kCorrespondingId);
@@ -96,6 +98,8 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
         Click(modal, D::kAddId);
         rows = Rows(modal);
         count = Text(modal, D::kCountId);
+        // The string takes the width the codes leave: the list never scrolls sideways.
+        sideways = Find<QTableWidget>(modal, D::kListId)->horizontalScrollBar()->isVisible();
         Shot(modal);
         Click(modal, IDOK);
     });
@@ -106,6 +110,7 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
     // The structure and character set by code and name.
     EXPECT_EQ(rows, (Strings{"Eng" + kLatin + "Hello", "deu" + kLatin, "deu" + kLatin, "|||only"}));
     EXPECT_EQ(count, "4");
+    EXPECT_FALSE(sideways);
     EXPECT_EQ(value.GetLanguageCount(), 4);
     EXPECT_EQ(value.GetLangField4(1), "Eng");
     EXPECT_EQ(value.GetLangField13(1), "Hello");
