@@ -215,3 +215,13 @@ QVBoxLayout* TarnoDialog::MakeOkCancelColumn(const QString& okText)
     column->addStretch();
     return column;
 }
+
+QBoxLayout* TarnoDialog::MakeOkCancelRow(const QString& okText)
+{
+    QBoxLayout* row = MakeOkCancelColumn(okText);
+    // The same buttons at the right end of a line.
+    delete row->takeAt(row->count() - 1);
+    row->setDirection(QBoxLayout::LeftToRight);
+    row->insertStretch(0);
+    return row;
+}

@@ -95,9 +95,11 @@ AuxConnPathDlg::AuxConnPathDlg(Host& host, QWidget* parent) : TarnoDialog(parent
     left->addLayout(options);
     left->addWidget(m_compression);
     left->addWidget(m_note);
-    auto* layout = new QHBoxLayout(this);
+    // Encode and Cancel below the paths: three paths and their options are as wide as a
+    // scaled small screen.
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addLayout(MakeOkCancelColumn(QStringLiteral("Encode")));
+    layout->addLayout(MakeOkCancelRow(QStringLiteral("Encode")));
 
     connect(m_format, &QButtonGroup::idClicked, this, [this](int newFormat) {
         const int before = m_nFormat;
