@@ -162,7 +162,7 @@ const Row kModuleRows[] = {
      .labelId = ModForm::kSlotsConsumedLabelId, .commentId = 1191, .text = Bind::Text(&ModEntry::m_strSlotsConsumed),
      .comments = FieldComments(MF_SlotsConsumed), .enabled = IsModule},
     {.label = "Slot of the module that connects to the chassis:", .id = ModForm::kConnectingSlotId,
-     .commentId = 1192, .switchId = ModForm::kConnectingSlotBoxId,
+     .commentId = ModForm::kConnectingSlotCommentId, .switchId = ModForm::kConnectingSlotBoxId,
      .text = Bind::Text(&ModEntry::m_strConnectingSlot),
      .flag = {[](const ModEntry& entry) { return entry.m_bHasConnectingSlot; },
               [](ModEntry& entry, bool on) {
@@ -368,8 +368,13 @@ void ModForm::MakeRackValues()
     buttons->insertWidget(0, m_rackValues->AddButton());
     buttons->insertWidget(1, m_rackValues->InsertButton());
     static_cast<QGridLayout*>(box->layout())->addLayout(buttons, 1, 1);
-    // Add and Insert stand first beside the list: before the list in the Tab order.
-    m_rackValues->SetTabOrder({m_rackValues->AddButton(), m_rackValues->InsertButton()});
+    // The rack list and its buttons come in the Tab order where they stand, between the
+    // slot's row and the External ID: the list, then the column of buttons beside it.
+    QWidget* chain[] = {Control<QWidget>(kConnectingSlotCommentId), m_racks, m_rackValues->AddButton(),
+                        m_rackValues->InsertButton(), m_rackValues->DeleteButton(), m_rackValues->MoveUpButton(),
+                        m_rackValues->MoveDownButton(), edit, Control<QWidget>(kExternalIDBoxId)};
+    for (size_t k = 1; k < std::size(chain); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
 void ModForm::FillRacks()

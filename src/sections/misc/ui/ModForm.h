@@ -27,6 +27,7 @@ public:
     static constexpr int kSlotsConsumedLabelId = 1184;
     static constexpr int kConnectingSlotBoxId = 1354;
     static constexpr int kConnectingSlotId = 1170;
+    static constexpr int kConnectingSlotCommentId = 1192;
     static constexpr int kRackLabelId = 1185;
     static constexpr int kRackListId = 1239;
     static constexpr int kAddRackId = 1240;
