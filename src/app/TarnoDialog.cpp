@@ -158,7 +158,11 @@ void FitToScreen(QWidget& window)
     QSize frame(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     if (opener && opener->window()->isVisible())
         frame = opener->window()->frameGeometry().size() - opener->window()->size();
-    const QSize room = screen->availableGeometry().size() - frame;
+    // A window manager places a new window where it sees fit, often a title bar's height below
+    // and right of the corner of the free area even when the window fills it (a dialog as tall
+    // as the area ran that far below the screen): the window leaves that much room as well.
+    const int placement = std::max(frame.height(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize room = screen->availableGeometry().size() - frame - QSize(placement, placement);
     // A window takes the size its code gave it, or else the size its layout asks for, as far
     // as the screen has room; never less than its layout needs.
     QSize size = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
@@ -210,4 +214,14 @@ QVBoxLayout* TarnoDialog::MakeOkCancelColumn(const QString& okText)
     column->addWidget(cancel);
     column->addStretch();
     return column;
+}
+
+QBoxLayout* TarnoDialog::MakeOkCancelRow(const QString& okText)
+{
+    QBoxLayout* row = MakeOkCancelColumn(okText);
+    // The same buttons at the right end of a line.
+    delete row->takeAt(row->count() - 1);
+    row->setDirection(QBoxLayout::LeftToRight);
+    row->insertStretch(0);
+    return row;
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,9 @@ public:
     // The usual column of buttons at the right: the default button (IDOK, with okText)
     // above Cancel (IDCANCEL), then the space that is left.
     QVBoxLayout* MakeOkCancelColumn(const QString& okText = QStringLiteral("OK"));
+    // The same buttons in a line below the dialog's body, at its right end: for a dialog too
+    // wide for a small or scaled screen with a column of its own for them.
+    QBoxLayout* MakeOkCancelRow(const QString& okText = QStringLiteral("OK"));
 protected:
     virtual void OnInitDialog() {}
 

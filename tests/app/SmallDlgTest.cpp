@@ -285,13 +285,14 @@ TEST(SmallDlgTest, EntryPropertiesTakesOnlyAnUnsignedNumber)
     EXPECT_EQ(dialog.m_layout.number, 4294967295u);
 }
 
-// A dialog sized larger than the screen opens within its free area with its title bar,
-// never below what its layout needs; one sized smaller keeps its size.
+// A dialog sized larger than the screen opens within its free area with its title bar, and
+// leaves a title bar's height below and right for where the window manager puts it; never
+// below what its layout needs. One sized smaller keeps its size.
 TEST(SmallDlgTest, ADialogLargerThanTheScreenIsMadeToFit)
 {
     CommentDlg dialog;
-    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() -
-                       QSize(0, dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(title, 2 * title);
     dialog.resize(room.width() + 300, room.height() + 200);
     QSize opened;
     WhenModal([&](QWidget* modal) {

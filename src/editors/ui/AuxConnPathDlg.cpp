@@ -65,7 +65,6 @@ AuxConnPathDlg::AuxConnPathDlg(Host& host, QWidget* parent) : TarnoDialog(parent
     auto* format = new QHBoxLayout(formatGroup);
     format->addWidget(AddRadio(m_format, formatGroup, QStringLiteral("hex"), kHexId, EPathValues::kHex));
     format->addWidget(AddRadio(m_format, formatGroup, QStringLiteral("decimal"), kDecimalId, EPathValues::kDecimal));
-    m_compression = Named(new QCheckBox(QStringLiteral("use compression, if possible"), this), kCompressionId);
 
     auto* countGroup = new QGroupBox(QStringLiteral("Number of Paths:"), this);
     m_pathCount = new QButtonGroup(this);
@@ -78,6 +77,8 @@ AuxConnPathDlg::AuxConnPathDlg(Host& host, QWidget* parent) : TarnoDialog(parent
     auto* meaning = new QHBoxLayout(meaningGroup);
     meaning->addWidget(AddRadio(m_meaning, meaningGroup, QStringLiteral("Normal Connection"), kNormalId, 0));
     meaning->addWidget(AddRadio(m_meaning, meaningGroup, QStringLiteral("Reconfiguration"), kReconfigurationId, 1));
+    // Made after the options it stands below, so that Tab reaches it after them.
+    m_compression = Named(new QCheckBox(QStringLiteral("use compression, if possible"), this), kCompressionId);
 
     m_note = Named(new QLabel(this), kNoteId);
     m_note->setWordWrap(true);
@@ -95,9 +96,11 @@ AuxConnPathDlg::AuxConnPathDlg(Host& host, QWidget* parent) : TarnoDialog(parent
     left->addLayout(options);
     left->addWidget(m_compression);
     left->addWidget(m_note);
-    auto* layout = new QHBoxLayout(this);
+    // Encode and Cancel below the paths: three paths and their options are as wide as a
+    // scaled small screen.
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addLayout(MakeOkCancelColumn(QStringLiteral("Encode")));
+    layout->addLayout(MakeOkCancelRow(QStringLiteral("Encode")));
 
     connect(m_format, &QButtonGroup::idClicked, this, [this](int newFormat) {
         const int before = m_nFormat;

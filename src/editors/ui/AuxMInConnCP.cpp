@@ -1,5 +1,7 @@
 #include "editors/ui/AuxMInConnCP.h"
 
+#include "app/ScrollBody.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,9 +59,13 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
          {{{28, 1751, "LOW"}, {29, 1753, "HIGH"}, {30, 1752, "SCHEDULED"}, {31, 1754, "URGENT"}}}},
     };
 
-    auto* groups = new QHBoxLayout;
+    // The two directions side by side; they scroll down on a screen too low for them, and
+    // OK and Cancel stand below them, always in sight.
+    auto* body = new QWidget;
+    auto* groups = new QHBoxLayout(body);
+    groups->setContentsMargins(0, 0, 0, 0);
     for (const auto& d : kDirections) {
-        auto* group = new QGroupBox(QString::fromLatin1(d.title), this);
+        auto* group = new QGroupBox(QString::fromLatin1(d.title), body);
         auto* grid = new QGridLayout(group);
         int row = 0;
         for (const MaskBoxRow& size : d.sizes)
@@ -99,12 +105,10 @@ AuxMInConnCP::AuxMInConnCP(QWidget* parent) : SetMDialog(parent)
         groups->addWidget(group);
     }
 
-    auto* word = new QVBoxLayout;
-    word->addWidget(new QLabel(QStringLiteral("Connection Parameters"), this));
-    word->addLayout(groups);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(word, 1);
-    layout->addLayout(MakeOkCancelColumn());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Connection Parameters"), this));
+    layout->addWidget(new ScrollBody(body, Qt::Vertical, this), 1);
+    layout->addLayout(MakeOkCancelRow());
 }
 
 void AuxMInConnCP::OnInitRules()

@@ -99,6 +99,25 @@ int CharSetIndex(std::string_view stored)
     return 0;
 }
 
+std::string StructureShown(std::string_view stored)
+{
+    const int index = StructureIndex(stored);
+    if (index == 0)
+        return std::string(stored);
+    return std::string(stored) + " (" + std::string(kStructures[static_cast<size_t>(index)]) + ")";
+}
+
+std::string CharSetShown(std::string_view stored)
+{
+    const int index = CharSetIndex(stored);
+    if (index == 0 || stored.empty())
+        return std::string(stored);
+    // The choice reads "4 - ISO-8859-1:1987": its name stands behind the dash.
+    const std::string_view choice = kCharSets[static_cast<size_t>(index)];
+    const size_t dash = choice.find(" - ");
+    return std::string(stored) + " (" + std::string(choice.substr(dash + 3)) + ")";
+}
+
 std::string LanguageShown(std::string_view stored)
 {
     if (stored.empty())

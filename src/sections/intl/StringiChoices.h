@@ -35,6 +35,12 @@ std::string StoredCharSet(int index);
 // The first character set whose text begins with the stored number and a blank; 0 when none
 // ("1" does not select "10 - ...").
 int CharSetIndex(std::string_view stored);
+// A stored structure as a list shows it: the code and the name of its choice ("0xD0 (STRING)");
+// a code that names no choice (or none) as it stands.
+std::string StructureShown(std::string_view stored);
+// A stored character set as a list shows it: the number and the name of its choice
+// ("4 (ISO-8859-1:1987)"); a number that names no choice (or none) as it stands.
+std::string CharSetShown(std::string_view stored);
 // The text with which a language combo box shows a stored code: "<None>" for an empty code,
 // else the code and a blank, so that the box selects the first item that begins with it.
 std::string LanguageShown(std::string_view stored);

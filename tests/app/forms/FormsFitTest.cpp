@@ -65,9 +65,8 @@ const std::string kManagerN = "[File]\n"
 // Forms whose Tab order still goes back against the reading order in one place (the
 // keyboard reaches every control, in a circle):
 // - a multi-line box comes before the Edit button of its heading, and the Comment buttons of
-//   the scaling group run upwards (Param1);
-// - the reference list comes before the => and <= buttons that stand left of it (Group1).
-const std::set<std::string> kTabOrderGoesBack = {"Param1", "Group1"};
+//   the scaling group run upwards (Param1).
+const std::set<std::string> kTabOrderGoesBack = {"Param1"};
 
 }  // namespace
 

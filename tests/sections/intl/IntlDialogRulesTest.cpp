@@ -34,6 +34,22 @@ TEST(IntlDialogRulesTest, ChoicesAreStoredAndSelectedAgain)
     EXPECT_EQ(CharSetIndex("3"), 0);
 }
 
+TEST(IntlDialogRulesTest, ListsNameTheStructureAndCharacterSetBesideTheCode)
+{
+    struct Case {
+        const char* stored;
+        const char* structure;
+        const char* charSet;
+    };
+    // A code the choices do not name stands alone, as the file has it.
+    for (const Case& c : {Case{"0xD0", "0xD0 (STRING)", "0xD0"}, Case{"0xDA", "0xDA (SHORT_STRING)", "0xDA"},
+                          Case{"4", "4", "4 (ISO-8859-1:1987)"}, Case{"1000", "1000", "1000 (ISO-10646-UCS-2)"},
+                          Case{"0xd0", "0xd0", "0xd0"}, Case{"1", "1", "1"}, Case{"", "", ""}}) {
+        EXPECT_EQ(StructureShown(c.stored), c.structure) << c.stored;
+        EXPECT_EQ(CharSetShown(c.stored), c.charSet) << c.stored;
+    }
+}
+
 TEST(IntlDialogRulesTest, ALanguageSuggestsItsStructureAndCharacterSet)
 {
     struct Case {

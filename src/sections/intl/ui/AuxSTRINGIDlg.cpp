@@ -58,6 +58,15 @@ AuxSTRINGIDlg::AuxSTRINGIDlg(Host& host, QWidget* parent) : TarnoDialog(parent),
                           QStringLiteral("Language Code"), QStringLiteral("Structure"), QStringLiteral("Character Set"),
                           QStringLiteral("International String")},
                          {0, 0, 90, 70, 90, 300}, 2);
+    // The codes take the width their texts need, the string what is left (a cut string shows
+    // whole as the cell's tool tip): the list never scrolls sideways.
+    for (int column : {kCodeColumn, kStructureColumn, kCharSetColumn})
+        m_list->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setStretchLastSection(false);
+    m_list->horizontalHeader()->setSectionResizeMode(kStringColumn, QHeaderView::Stretch);
+    // Scrolled by the column, the two hidden columns of comments would count as columns that
+    // do not fit.
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     AllowTwoLines(m_groupComment);
 
     // A language is whatever the inputs hold (a string alone makes one); while a row is
@@ -175,7 +184,9 @@ void AuxSTRINGIDlg::AppendRow(const std::string& groupBefore, const std::string&
 {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
-    const std::string texts[] = {groupBefore, groupBehind, code, structure, charSet, string};
+    // The codes of the structure and character set are shown with the names of their choices.
+    const std::string texts[] = {groupBefore, groupBehind, code, StringiChoices::StructureShown(structure),
+                                 StringiChoices::CharSetShown(charSet), string};
     for (int column = 0; column < 6; ++column)
         m_list->setItem(row, column, new QTableWidgetItem(ToUi(texts[column])));
 }
@@ -309,7 +320,9 @@ bool AuxSTRINGIDlg::WriteIntoRow(QWidget* input, int k, int column, const std::s
         return false;
     m_pValue->SetLangField(k, row + 1, text);
     if (QTableWidgetItem* cell = m_list->item(row, column))
-        cell->setText(ToUi(text));
+        cell->setText(ToUi(column == kStructureColumn ? StringiChoices::StructureShown(text)
+                           : column == kCharSetColumn ? StringiChoices::CharSetShown(text)
+                                                      : text));
     return true;
 }
 

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 using Translation = InternationalizationEntry;
@@ -76,12 +78,23 @@ InternationalizationEntryForm::InternationalizationEntryForm(CTARNODoc& doc, For
 {
     setObjectName(QStringLiteral("InternationalizationEntryForm"));
     auto* grid = new QGridLayout;
-    AddRows(grid, this, kRows);
-    for (int id : kFieldIds) {
-        auto* text = Control<QPlainTextEdit>(id);
+    const FieldGrid laid = AddRows(grid, this, kRows);
+    for (size_t k = 0; k < std::size(kFieldIds); ++k) {
+        auto* text = Control<QPlainTextEdit>(kFieldIds[k]);
         text->setReadOnly(true);
         text->setFont(CourierFont());
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // The caption stands above its text, which takes the width of the label column too:
+        // a STRINGI value is a long line, its captions are long as well.
+        auto* caption = Control<QLabel>(kCaptionIds[k]);
+        int line = 0, column = 0, lines = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(text), &line, &column, &lines, &columns);
+        grid->removeWidget(caption);
+        grid->removeWidget(text);
+        auto* stack = new QVBoxLayout;
+        stack->addWidget(caption);
+        stack->addWidget(text, 1);
+        grid->addLayout(stack, line, laid.labelColumn, 1, laid.controlColumn - laid.labelColumn + columns);
     }
     auto* buttons = new QHBoxLayout;
     for (auto [id, caption] : {std::pair{kSelectionCommentId, "Selection Comment"},

@@ -3,6 +3,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -75,6 +77,8 @@ FlagBinding<ModEntry> Presence(bool ModEntry::*flag, void (*clear)(ModEntry&))
             }};
 }
 
+constexpr int kRackColumns = 6;
+
 const std::array<const char*, 3> kQueryServices = {"<none>", "Get_Attributes_All", "Get_Attribute_Single"};
 
 QWidget* MakeSlotDisplayRuleList(QWidget* parent)
@@ -82,30 +86,45 @@ QWidget* MakeSlotDisplayRuleList(QWidget* parent)
     return new QComboBox(parent);
 }
 
+// The list of racks asks for the height it is given as its least: the page lays out the rows
+// of the form first and gives the list the height they leave.
+class RackTable : public QTableWidget {
+public:
+    RackTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+    QSize sizeHint() const override { return {QTableWidget::sizeHint().width(), minimumHeight()}; }
+};
+
+// The racks, each by its number, the identity of its chassis and its legal slots; the buttons
+// beside the list are the form's (its list of values).
 QWidget* MakeRackList(QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    auto* list = Named(new QTableWidget(0, 2, box), ModForm::kRackListId);
-    list->setHorizontalHeaderLabels({QStringLiteral("Rack"), QStringLiteral("Legal Slots")});
-    list->horizontalHeader()->resizeSection(0, 60);
-    list->horizontalHeader()->setStretchLastSection(true);
+    auto* list = Named(new RackTable(0, kRackColumns, box), ModForm::kRackListId);
+    // Short titles, so that the legal slots stay in sight; each names its field whole as its
+    // tool tip, as the rack dialog labels it.
+    const std::array<std::pair<const char*, const char*>, kRackColumns> titles = {{{"Rack", "Rack"},
+                                                                                  {"Vendor", "Vendor ID"},
+                                                                                  {"Type", "Product Type"},
+                                                                                  {"Code", "Product Code"},
+                                                                                  {"Revision", "Major and Minor Revision"},
+                                                                                  {"Legal Slots", "Legal Slots"}}};
+    for (int column = 0; column < kRackColumns; ++column) {
+        auto* title = new QTableWidgetItem(QString::fromLatin1(titles[static_cast<size_t>(column)].first));
+        title->setToolTip(QString::fromLatin1(titles[static_cast<size_t>(column)].second));
+        list->setHorizontalHeaderItem(column, title);
+    }
+    QHeaderView* header = list->horizontalHeader();
+    for (int column = 0; column + 1 < kRackColumns; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
     list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setMinimumHeight(110);
-    // Wide enough for both column titles.
-    list->setMinimumWidth(list->horizontalHeader()->sectionSize(0) +
-                          list->fontMetrics().horizontalAdvance(QStringLiteral("Legal Slots")) + 24 + 2 * list->frameWidth());
-    auto* buttons = new QVBoxLayout;
-    for (auto [caption, id] : {std::pair{"Add", ModForm::kAddRackId}, std::pair{"Insert", ModForm::kInsertRackId},
-                               std::pair{"Edit", ModForm::kEditRackId}, std::pair{"Delete", ModForm::kDeleteRackId}})
-        buttons->addWidget(Named(new QPushButton(QString::fromLatin1(caption), box), id));
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(box);
+    // The label above the list (FitNarrowPane puts it there), the list with its buttons below.
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(list, 1, 0);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(1, 1);
     return box;
 }
 
@@ -143,7 +162,7 @@ const Row kModuleRows[] = {
      .labelId = ModForm::kSlotsConsumedLabelId, .commentId = 1191, .text = Bind::Text(&ModEntry::m_strSlotsConsumed),
      .comments = FieldComments(MF_SlotsConsumed), .enabled = IsModule},
     {.label = "Slot of the module that connects to the chassis:", .id = ModForm::kConnectingSlotId,
-     .commentId = 1192, .switchId = ModForm::kConnectingSlotBoxId,
+     .commentId = ModForm::kConnectingSlotCommentId, .switchId = ModForm::kConnectingSlotBoxId,
      .text = Bind::Text(&ModEntry::m_strConnectingSlot),
      .flag = {[](const ModEntry& entry) { return entry.m_bHasConnectingSlot; },
               [](ModEntry& entry, bool on) {
@@ -151,7 +170,8 @@ const Row kModuleRows[] = {
                   entry.m_bHasConnectingSlot = on;
               }},
      .comments = FieldComments(MF_ConnectingSlot), .enabled = IsModule},
-    {.label = "Rack:", .kind = FieldKind::Custom, .labelId = 1185, .enabled = IsModule, .make = MakeRackList},
+    {.label = "Rack:", .kind = FieldKind::Custom, .labelId = ModForm::kRackLabelId, .enabled = IsModule,
+     .make = MakeRackList},
     {.label = "External ID:", .id = ModForm::kExternalIDId, .commentId = 1200, .switchId = ModForm::kExternalIDBoxId,
      .text = Bind::Text(&ModEntry::m_strExternalID),
      .flag = Presence(&ModEntry::m_bHasExternalID, ModEditing::ClearExternalID),
@@ -206,10 +226,12 @@ constexpr std::array<int, 6> kSwitchIds = {ModForm::kSlotDisplayRuleBoxId, ModFo
                                            ModForm::kExternalIDBoxId,      ModForm::kGenericIDBoxId,
                                            ModForm::kExactMatchBoxId,      ModForm::kQueryBoxId};
 
-RackRecord* RackOfRow(const QTableWidget* list, int row)
+// A rack's revision as the user reads one: major and minor, joined by a point.
+std::string RevisionOf(const RackRecord& rack)
 {
-    const QTableWidgetItem* cell = row >= 0 ? list->item(row, 0) : nullptr;
-    return cell ? reinterpret_cast<RackRecord*>(cell->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    if (rack.m_strMajorRevision.empty() || rack.m_strMinorRevision.empty())
+        return rack.m_strMajorRevision + rack.m_strMinorRevision;
+    return rack.m_strMajorRevision + "." + rack.m_strMinorRevision;
 }
 
 }  // namespace
@@ -239,8 +261,8 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     layout->addLayout(header);
     layout->addLayout(modes);
     layout->addWidget(chassis);
-    layout->addWidget(module);
-    layout->addStretch();
+    // The module's rack list takes the height the page has to spare.
+    layout->addWidget(module, 1);
 
     FitNarrowPane(moduleGrid);
 
@@ -255,12 +277,10 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
             Guarded<int>("ModForm::OnSelchangeSlotDisplayRule", [this](int index) { OnSlotDisplayRule(index); }));
     connect(m_yes, &QRadioButton::clicked, this, Guarded("ModForm::OnYes", [this] { OnExactMatch(1); }));
     connect(m_no, &QRadioButton::clicked, this, Guarded("ModForm::OnNo", [this] { OnExactMatch(2); }));
+    MakeRackValues();
     connect(m_racks, &QTableWidget::itemSelectionChanged, this, [this] { EnableRackButtons(); });
     connect(m_racks, &QTableWidget::cellDoubleClicked, this, Guarded("ModForm::OnEdit", [this] { OnEditRack(); }));
-    OnClick(kAddRackId, "ModForm::OnAdd", [this] { OnAddRack(); });
-    OnClick(kInsertRackId, "ModForm::OnInsert", [this] { OnInsertRack(); });
     OnClick(kEditRackId, "ModForm::OnEdit", [this] { OnEditRack(); });
-    OnClick(kDeleteRackId, "ModForm::OnDelete", [this] { OnDeleteRack(); });
     OnClick(kDecodePathId, "ModForm::OnCreateDecodePath", [this] { OnDecodePath(); });
 }
 
@@ -276,12 +296,22 @@ void ModForm::FitNarrowPane(const FieldGrid& grid)
         grid.grid->removeWidget(widget);
         return line;
     };
-    QWidget* racks = Control<QWidget>(kRackListId)->parentWidget();
-    grid.grid->addWidget(racks, lineOf(racks), grid.controlColumn, 1, grid.columnCount - grid.controlColumn);
+    // The rack list takes the whole width of the grid, its label above it, and the height the
+    // page has to spare: a module fits many chassis, each a row of its identity.
+    auto* rackList = Control<QTableWidget>(kRackListId);
+    QWidget* racks = rackList->parentWidget();
+    const int rackLine = lineOf(racks);
+    auto* rackLabel = Control<QLabel>(kRackLabelId);
+    lineOf(rackLabel);
+    static_cast<QGridLayout*>(racks->layout())->addWidget(rackLabel, 0, 0, 1, 2);
+    grid.grid->addWidget(racks, rackLine, 0, 1, grid.columnCount);
+    grid.grid->setRowStretch(rackLine, 1);
     QWidget* yesNo = Control<QWidget>(kYesId)->parentWidget();
     grid.grid->addWidget(yesNo, lineOf(yesNo), grid.controlColumn, 1, span);
     auto* path = Control<QWidget>(kQueryPathId);
     auto* decode = Control<QWidget>(kDecodePathId);
+    // The box shows a path of a few segments whole beside its button.
+    path->setMinimumWidth(path->fontMetrics().horizontalAdvance(QStringLiteral("20 04 24 01 30 03")) + 16);
     auto* pathLine = new QHBoxLayout;
     const int line = lineOf(path);
     lineOf(decode);
@@ -317,6 +347,36 @@ void ModForm::FillSlotDisplayRules()
     EntryChoiceList::Select(m_slotDisplayRule, entry ? entry->GetSlotDisplayRule() : nullptr);
 }
 
+void ModForm::MakeRackValues()
+{
+    // No input row: Add and Insert ask for the rack in its dialog. The order of the racks is
+    // the user's: it gives them their numbers.
+    ValueListHooks hooks;
+    hooks.input = [] { return ValueInput{}; };
+    hooks.emptyAdds = true;
+    hooks.canAdd = [this] { return EditedItem() != nullptr; };
+    hooks.add = [this](int at) { return AddRack(at); };
+    hooks.remove = [this](int row) { DeleteRack(row); };
+    hooks.move = [this](int from, int to) { MoveRack(from, to); };
+    m_rackValues = new ValueList(GetHost(), m_racks, {},
+                                 {.add = kAddRackId, .insert = kInsertRackId, .remove = kDeleteRackId,
+                                  .moveUp = kMoveRackUpId, .moveDown = kMoveRackDownId},
+                                 std::move(hooks));
+    QWidget* box = m_racks->parentWidget();
+    auto* edit = Named(new QPushButton(QStringLiteral("Edit"), box), kEditRackId);
+    QBoxLayout* buttons = m_rackValues->RowButtons({edit});
+    buttons->insertWidget(0, m_rackValues->AddButton());
+    buttons->insertWidget(1, m_rackValues->InsertButton());
+    static_cast<QGridLayout*>(box->layout())->addLayout(buttons, 1, 1);
+    // The rack list and its buttons come in the Tab order where they stand, between the
+    // slot's row and the External ID: the list, then the column of buttons beside it.
+    QWidget* chain[] = {Control<QWidget>(kConnectingSlotCommentId), m_racks, m_rackValues->AddButton(),
+                        m_rackValues->InsertButton(), m_rackValues->DeleteButton(), m_rackValues->MoveUpButton(),
+                        m_rackValues->MoveDownButton(), edit, Control<QWidget>(kExternalIDBoxId)};
+    for (size_t k = 1; k < std::size(chain); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
+}
+
 void ModForm::FillRacks()
 {
     m_racks->setRowCount(0);
@@ -324,39 +384,24 @@ void ModForm::FillRacks()
     if (entry) {
         m_racks->setRowCount(static_cast<int>(entry->m_racks.size()));
         for (size_t i = 0; i < entry->m_racks.size(); ++i) {
-            RackRecord& rack = entry->m_racks[i];
-            auto* name = new QTableWidgetItem(ToUi(fmt::sprintf("Rack%u", i + 1)));
-            name->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&rack)));
-            m_racks->setItem(static_cast<int>(i), 0, name);
-            m_racks->setItem(static_cast<int>(i), 1, new QTableWidgetItem(ToUi(rack.m_strLegalSlots)));
+            const RackRecord& rack = entry->m_racks[i];
+            const std::string texts[kRackColumns] = {fmt::sprintf("Rack%u", i + 1), rack.m_strVendorID,
+                                                     rack.m_strProductType,          rack.m_strProductCode,
+                                                     RevisionOf(rack),               rack.m_strLegalSlots};
+            for (int column = 0; column < kRackColumns; ++column)
+                m_racks->setItem(static_cast<int>(i), column, new QTableWidgetItem(ToUi(texts[column])));
         }
     }
+    // A few racks at least, up to eight, without scrolling; more where the page has room.
+    const int shown = std::clamp(m_racks->rowCount(), 4, 8);
+    m_racks->setMinimumHeight(m_racks->horizontalHeader()->sizeHint().height() +
+                              shown * ValueList::OneLineRowHeight(m_racks) + 2 * m_racks->frameWidth());
     EnableRackButtons();
 }
 
 void ModForm::EnableRackButtons()
 {
-    const bool selected = SelectedRack() != nullptr;
-    for (int id : {kInsertRackId, kEditRackId, kDeleteRackId})
-        Control<QPushButton>(id)->setEnabled(selected);
-}
-
-RackRecord* ModForm::SelectedRack() const
-{
-    const QList<QTableWidgetItem*> selected = m_racks->selectedItems();
-    return selected.isEmpty() ? nullptr : RackOfRow(m_racks, selected.first()->row());
-}
-
-int ModForm::SelectedRackIndex() const
-{
-    const ModEntry* entry = EditedItem();
-    const RackRecord* rack = SelectedRack();
-    if (!entry || !rack)
-        return -1;
-    for (size_t i = 0; i < entry->m_racks.size(); ++i)
-        if (&entry->m_racks[i] == rack)
-            return static_cast<int>(i);
-    return -1;
+    Control<QPushButton>(kEditRackId)->setEnabled(m_racks->isEnabled() && m_rackValues->SelectedRow() >= 0);
 }
 
 bool ModForm::EditRack(RackRecord& record, size_t number)
@@ -373,39 +418,29 @@ void ModForm::RacksChanged(int selectRow)
     NoteEdit();
     ReloadControls();
     if (selectRow >= 0)
-        m_racks->selectRow(selectRow);
+        m_rackValues->SelectRow(selectRow);
 }
 
-void ModForm::OnAddRack()
+int ModForm::AddRack(int at)
 {
     ModEntry* entry = EditedItem();
     if (!entry)
-        return;
+        return -1;
+    const size_t count = entry->m_racks.size();
+    const size_t place = at >= 0 && static_cast<size_t>(at) < count ? static_cast<size_t>(at) : count;
     RackRecord record;
-    if (!EditRack(record, entry->m_racks.size() + 1) || EditedItem() != entry)
-        return;
-    entry->m_racks.push_back(record);
+    if (!EditRack(record, place + 1) || EditedItem() != entry)
+        return -1;
+    entry->m_racks.insert(entry->m_racks.begin() + static_cast<std::ptrdiff_t>(place), record);
     RacksChanged(-1);
-}
-
-void ModForm::OnInsertRack()
-{
-    ModEntry* entry = EditedItem();
-    const int at = SelectedRackIndex();
-    if (!entry || at < 0)
-        return;
-    RackRecord record;
-    if (!EditRack(record, static_cast<size_t>(at) + 1) || EditedItem() != entry)
-        return;
-    entry->m_racks.insert(entry->m_racks.begin() + at, record);
-    RacksChanged(-1);
+    return static_cast<int>(place);
 }
 
 void ModForm::OnEditRack()
 {
     ModEntry* entry = EditedItem();
-    const int at = SelectedRackIndex();
-    if (!entry || at < 0)
+    const int at = m_rackValues->SelectedRow();
+    if (!entry || at < 0 || static_cast<size_t>(at) >= entry->m_racks.size())
         return;
     RackRecord& rack = entry->m_racks[static_cast<size_t>(at)];
     if (!EditRack(rack, static_cast<size_t>(at) + 1) || EditedItem() != entry)
@@ -414,13 +449,22 @@ void ModForm::OnEditRack()
     RacksChanged(at);
 }
 
-void ModForm::OnDeleteRack()
+void ModForm::DeleteRack(int row)
 {
     ModEntry* entry = EditedItem();
-    const int at = SelectedRackIndex();
-    if (!entry || at < 0)
+    if (!entry || row < 0 || static_cast<size_t>(row) >= entry->m_racks.size())
         return;
-    entry->m_racks.erase(entry->m_racks.begin() + at);
+    entry->m_racks.erase(entry->m_racks.begin() + row);
+    RacksChanged(-1);
+}
+
+void ModForm::MoveRack(int from, int to)
+{
+    ModEntry* entry = EditedItem();
+    const auto count = static_cast<int>(entry ? entry->m_racks.size() : 0);
+    if (from < 0 || to < 0 || from >= count || to >= count)
+        return;
+    std::swap(entry->m_racks[static_cast<size_t>(from)], entry->m_racks[static_cast<size_t>(to)]);
     RacksChanged(-1);
 }
 

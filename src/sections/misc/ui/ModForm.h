@@ -12,6 +12,7 @@
 class QComboBox;
 class QRadioButton;
 class QTableWidget;
+class ValueList;
 
 class ModForm : public TypedForm<ModSection, ModEntry> {
     Q_OBJECT
@@ -26,11 +27,15 @@ public:
     static constexpr int kSlotsConsumedLabelId = 1184;
     static constexpr int kConnectingSlotBoxId = 1354;
     static constexpr int kConnectingSlotId = 1170;
+    static constexpr int kConnectingSlotCommentId = 1192;
+    static constexpr int kRackLabelId = 1185;
     static constexpr int kRackListId = 1239;
     static constexpr int kAddRackId = 1240;
     static constexpr int kDeleteRackId = 1241;
     static constexpr int kInsertRackId = 1173;
     static constexpr int kEditRackId = 1174;
+    static constexpr int kMoveRackUpId = 1360;
+    static constexpr int kMoveRackDownId = 1361;
     static constexpr int kExternalIDBoxId = 1355;
     static constexpr int kExternalIDId = 1258;
     static constexpr int kGenericIDBoxId = 1250;
@@ -47,11 +52,8 @@ public:
 
     ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
-    // The rack dialog's commands on the list, as the buttons and the double click run them.
-    void OnAddRack();
-    void OnInsertRack();
+    // The rack dialog on the selected rack, as Edit and the double click run it.
     void OnEditRack();
-    void OnDeleteRack();
 
 protected:
     ModEntry* EditedOf(ModSection& section) override { return section.GetModEntry(); }
@@ -64,15 +66,19 @@ private:
     // Narrows the module's grid to the pane of a small screen.
     void FitNarrowPane(const FieldGrid& grid);
     void FillSlotDisplayRules();
+    // The racks are a list of values of the form kit.
+    void MakeRackValues();
     void FillRacks();
     void EnableRackButtons();
-    // The rack of the selected row, or null.
-    RackRecord* SelectedRack() const;
-    int SelectedRackIndex() const;
     // Runs the rack dialog on record named "Rack%u" of number; true for OK.
     bool EditRack(RackRecord& record, size_t number);
     // After the racks changed: the slot-0 rule, the list and the rows.
     void RacksChanged(int selectRow);
+    // A new rack from the dialog before the rack of row at (-1: behind the last): its row, or
+    // -1 for Cancel.
+    int AddRack(int at);
+    void DeleteRack(int row);
+    void MoveRack(int from, int to);
 
     void OnMode(bool chassis);
     void OnSlotDisplayRule(int index);
@@ -85,6 +91,7 @@ private:
     QRadioButton* m_module = nullptr;
     QComboBox* m_slotDisplayRule = nullptr;
     QTableWidget* m_racks = nullptr;
+    ValueList* m_rackValues = nullptr;
     QRadioButton* m_yes = nullptr;
     QRadioButton* m_no = nullptr;
 };

@@ -78,9 +78,10 @@ FixedDlg::FixedDlg(QWidget* parent) : TarnoDialog(parent)
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addWidget(new ScrollBody(bits, Qt::Vertical, this), 1);
-    auto* layout = new QHBoxLayout(this);
+    // OK and Cancel below the bits: two columns of bits are as wide as a scaled small screen.
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addLayout(MakeOkCancelColumn());
+    layout->addLayout(MakeOkCancelRow());
 }
 
 void FixedDlg::OnInitDialog()

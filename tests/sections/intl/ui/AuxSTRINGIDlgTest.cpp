@@ -12,6 +12,7 @@
 #include "support/RecordingHost.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -49,6 +50,10 @@ Strings Rows(const QWidget* modal)
     return rows;
 }
 
+// How a row shows the structure 0xD0 and the character set 4 between its code and string: the
+// codes with the names of their choices.
+const std::string kLatin = "|0xD0 (STRING)|4 (ISO-8859-1:1987)|";
+
 struct Inputs {
     std::string language;
     std::string structure;
@@ -73,6 +78,7 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
     bool correspondingShown = true;
     Inputs russian;
     Strings rows;
+    bool sideways = true;
     WhenModal([&](QWidget* modal) {
         count = Text(modal, D::kCountId);
         correspondingShown = Shown(modal, D::kCorrespondingId);
@@ -92,6 +98,8 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
         Click(modal, D::kAddId);
         rows = Rows(modal);
         count = Text(modal, D::kCountId);
+        // The string takes the width the codes leave: the list never scrolls sideways.
+        sideways = Find<QTableWidget>(modal, D::kListId)->horizontalScrollBar()->isVisible();
         Shot(modal);
         Click(modal, IDOK);
     });
@@ -99,8 +107,10 @@ TEST(AuxSTRINGIDlgTest, LanguagesAreAddedFromTheInputs)
     EXPECT_FALSE(correspondingShown);
     EXPECT_EQ(host.BoxTexts(), Strings{"There is nothing to add."});
     EXPECT_EQ(russian, (Inputs{"rus - Russian", "STRING", "8 - ISO-8859-5:1988", ""}));
-    EXPECT_EQ(rows, (Strings{"Eng|0xD0|4|Hello", "deu|0xD0|4|", "deu|0xD0|4|", "|||only"}));
+    // The structure and character set by code and name.
+    EXPECT_EQ(rows, (Strings{"Eng" + kLatin + "Hello", "deu" + kLatin, "deu" + kLatin, "|||only"}));
     EXPECT_EQ(count, "4");
+    EXPECT_FALSE(sideways);
     EXPECT_EQ(value.GetLanguageCount(), 4);
     EXPECT_EQ(value.GetLangField4(1), "Eng");
     EXPECT_EQ(value.GetLangField13(1), "Hello");
@@ -143,7 +153,8 @@ TEST(AuxSTRINGIDlgTest, ASelectedRowIsEditedAtOnceAndCancelKeepsTheValue)
     EXPECT_EQ(second, (Inputs{"eng - English", "<None>", "1000 - ISO-10646-UCS-2", "b"}));
     EXPECT_EQ(groupComment, "Comment\n(eng)");
     EXPECT_EQ(afterTyping, (Inputs{"fra", "SHORT_STRING", "1000 - ISO-10646-UCS-2", "changed"}));
-    EXPECT_EQ(rows, (Strings{"xyz|0xD9|3|a", "fra|0xDA|1000|changed", "deu|||"}));
+    // A code that names no choice stands alone.
+    EXPECT_EQ(rows, (Strings{"xyz|0xD9|3|a", "fra|0xDA (SHORT_STRING)|1000 (ISO-10646-UCS-2)|changed", "deu|||"}));
     // Cancel: the opener keeps its value, whatever was done.
     EXPECT_EQ(value.GetStrings(), original);
 }
@@ -184,7 +195,7 @@ TEST(AuxSTRINGIDlgTest, CommentsGoWithTheLanguageAndDeleteRemovesIt)
     });
     EXPECT_TRUE(D::Edit(host, nullptr, value, "Edit Name", "", false));
     EXPECT_FALSE(groupEnabled);
-    EXPECT_EQ(rows, (Strings{"deu|0xD0|4|b", "ita|0xD0|4|"}));
+    EXPECT_EQ(rows, (Strings{"deu" + kLatin + "b", "ita" + kLatin}));
     ASSERT_EQ(value.GetLanguageCount(), 2);
     EXPECT_EQ(value.GetHeader1(), "count");
     EXPECT_EQ(value.GetLangField2(1), "group");
@@ -243,8 +254,8 @@ TEST(AuxSTRINGIDlgTest, EnterAddsATypedLanguageIsAskedAboutOnOk)
     });
     EXPECT_FALSE(D::Edit(host, nullptr, value, "Edit Name", "", false));
     EXPECT_TRUE(openAfterEnter);
-    EXPECT_EQ(afterEnter, (Strings{"eng|0xD0|4|a", "deu|0xD0|4|b", "ita|0xD0|4|"}));
-    EXPECT_EQ(afterMove, (Strings{"deu|0xD0|4|b", "eng|0xD0|4|a", "ita|0xD0|4|"}));
+    EXPECT_EQ(afterEnter, (Strings{"eng" + kLatin + "a", "deu" + kLatin + "b", "ita" + kLatin}));
+    EXPECT_EQ(afterMove, (Strings{"deu" + kLatin + "b", "eng" + kLatin + "a", "ita" + kLatin}));
     EXPECT_TRUE(host.boxes.empty());
 
     struct Case {

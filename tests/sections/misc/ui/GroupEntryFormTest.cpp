@@ -3,11 +3,14 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
+#include "document/EditHistory.h"
 #include "document/ItemCommands.h"
 #include "sections/misc/GroupEntry.h"
 #include "sections/misc/ui/GroupEntryForm.h"
 
 #include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
 
 using namespace FormDriver;
 using F = GroupEntryForm;
@@ -101,4 +104,51 @@ TEST_F(GroupEntryFormTest, NameNestedReferencesAndADeletedParameter)
     ASSERT_TRUE(m_frame->GetItemCommands().RemoveItem(params, params->FindEntryByKeyword("Param1")));
     EXPECT_TRUE(Column(form, F::kMembersId, 0).empty());
     EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param3 - Load", "Assem1 - In"}));
+}
+
+// Among many parameters of like names the user tells which is which: each name of the Reference
+// List shows whole as its tool tip, and the members just added are the ones selected. Enter in
+// the Reference List adds; Move Up and Down order the members, each one step; the Delete key
+// takes the selected member back.
+TEST_F(GroupEntryFormTest, AddedMembersAreSelectedAndTheUserSetsTheirOrder)
+{
+    F* form = OpenGroup();
+    ASSERT_NE(form, nullptr);
+    auto* candidates = Find<QListWidget>(form, F::kCandidatesId);
+    Strings tips;
+    for (int row = 0; row < candidates->count(); ++row)
+        tips.push_back(FromUi(candidates->item(row)->toolTip()));
+    EXPECT_EQ(tips, (Strings{"Param1 - Speed", "Param3 - Load", "Assem1 - In"}));
+
+    SelectCandidates(form, {"Param1 - Speed", "Assem1 - In"});
+    candidates->setFocus();
+    QTest::keyClick(candidates, Qt::Key_Return);
+    EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Param1 - Speed", "Assem1 - In"}));
+    auto* members = Find<QTableWidget>(form, F::kMembersId);
+    Strings selected;
+    for (int row = 0; row < members->rowCount(); ++row)
+        if (members->item(row, 0)->isSelected())
+            selected.push_back(FromUi(members->item(row, 0)->text()));
+    EXPECT_EQ(selected, (Strings{"Param1 - Speed", "Assem1 - In"}));
+    EXPECT_TRUE(candidates->selectedItems().isEmpty());
+    EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param3 - Load"}));
+
+    SelectRow(form, F::kMembersId, 2);
+    Click(form, F::kMoveMemberUpId);
+    EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Assem1 - In", "Param1 - Speed"}));
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|2,Assem1,1;");
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Move Up");
+    Doc()->History().Undo();
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|2,1,Assem1;");
+
+    SelectRow(form, F::kMembersId, 0);
+    Click(form, F::kMoveMemberDownId);
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|1,2,Assem1;");
+    SelectRow(form, F::kMembersId, 0);
+    // The buttons follow the selection from the event loop, as they do between two keys.
+    SettleQueuedCalls();
+    QTest::keyClick(members, Qt::Key_Delete);
+    EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Assem1 - In"}));
+    EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed", "Param3 - Load"}));
+    Shot(form);
 }

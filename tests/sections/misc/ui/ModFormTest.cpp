@@ -3,6 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
+#include "document/EditHistory.h"
 #include "document/ItemCommands.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "sections/misc/ModEntry.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 using namespace FormDriver;
@@ -44,6 +46,9 @@ const std::string kChassis = "[Modular]\n"
 const std::string kRemovedExternalID =
     "TARNO|ExternalID will be removed from the EDS, as the Module may be placed into slot 0.";
 
+// The column of the rack list that shows the legal slots.
+constexpr int kLegalSlots = 5;
+
 class ModFormTest : public MiscFormFixture {
 protected:
     F* OpenModular(const std::string& sections)
@@ -70,7 +75,7 @@ TEST_F(ModFormTest, ShowingChangesNothingTheFirstEditKeepsTheSlotZeroRule)
     EXPECT_TRUE(Checked(form, F::kExternalIDBoxId));
     EXPECT_EQ(Text(form, F::kExternalIDId), "01 02");
     EXPECT_EQ(Column(form, F::kRackListId, 0), (Strings{"Rack1"}));
-    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"0,2"}));
+    EXPECT_EQ(Column(form, F::kRackListId, kLegalSlots), (Strings{"0,2"}));
     // A module that may go into slot 0 takes the Query keywords, not ExternalID.
     EXPECT_FALSE(Enabled(form, F::kExternalIDBoxId));
     EXPECT_TRUE(Enabled(form, F::kQueryBoxId));
@@ -162,11 +167,11 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
             Type(modal, EditRackDlg::kLegalSlots, legal);
         };
     };
-    EXPECT_FALSE(Enabled(form, F::kInsertRackId));
+    EXPECT_FALSE(Enabled(form, F::kEditRackId));
 
     // Before Rack2 of three: the new record is Rack2, the old Rack2 and Rack3 move on.
     SelectRow(form, F::kRackListId, 1);
-    EXPECT_TRUE(Enabled(form, F::kInsertRackId));
+    EXPECT_TRUE(Enabled(form, F::kEditRackId));
     std::string label;
     script.ThenEdit([&label, fill](QWidget* modal) {
         label = Text(modal, EditRackDlg::kLabelId);
@@ -175,8 +180,8 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     Click(form, F::kInsertRackId);
     EXPECT_EQ(label, "Rack2");
     EXPECT_EQ(Column(form, F::kRackListId, 0), (Strings{"Rack1", "Rack2", "Rack3", "Rack4"}));
-    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"0,1", "4, 5", "2", "3"}));
-    EXPECT_FALSE(Enabled(form, F::kInsertRackId));
+    EXPECT_EQ(Column(form, F::kRackListId, kLegalSlots), (Strings{"0,1", "4, 5", "2", "3"}));
+    EXPECT_FALSE(Enabled(form, F::kEditRackId));
     EXPECT_TRUE(Doc()->IsModified());
     const std::string written = Written("[Modular]");
     EXPECT_NE(written.find("Rack2 =|9,,,,,,,,|4, 5;|Rack3 =|1,2,3,4,5,,,,|2;|Rack4"), std::string::npos) << written;
@@ -184,7 +189,7 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     // Edit takes the blanks out; Cancel after comment edits leaves the record as it was.
     SelectRow(form, F::kRackListId, 1);
     ClickEditing(script, form, F::kEditRackId, [](QWidget*) {});
-    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"0,1", "4,5", "2", "3"}));
+    EXPECT_EQ(Column(form, F::kRackListId, kLegalSlots), (Strings{"0,1", "4,5", "2", "3"}));
     SelectRow(form, F::kRackListId, 0);
     script.Then([](QWidget* modal) {
         Type(modal, EditRackDlg::kVendorID, "77");
@@ -209,7 +214,7 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     // Add keeps the blanks as typed.
     script.ThenEdit(fill("5", "0, 3"));
     Click(form, F::kAddRackId);
-    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"4,5", "2", "3", "0, 3"}));
+    EXPECT_EQ(Column(form, F::kRackListId, kLegalSlots), (Strings{"4,5", "2", "3", "0, 3"}));
 
     for (int left = 4; left > 0; --left) {
         SelectRow(form, F::kRackListId, 0);
@@ -217,6 +222,45 @@ TEST_F(ModFormTest, RacksAreAddedInsertedEditedAndDeletedThroughTheirDialog)
     }
     EXPECT_TRUE(Column(form, F::kRackListId, 0).empty());
     EXPECT_EQ(Written("[Modular]"), "[Modular]|Width = 2;");
+}
+
+// A rack reads as the chassis it names: vendor, product type, product code and revision beside
+// its legal slots. The racks are numbered by their order, which Move Up and Down set (one step
+// each), the Delete key deletes the selected rack, and Insert with no rack selected adds one
+// behind the others.
+TEST_F(ModFormTest, RacksShowTheirChassisAndTheUserSetsTheirOrder)
+{
+    F* form = OpenModular("[Modular]\n"
+                          "        Width = 1;\n"
+                          "        Rack1 = 1,0x6C,0x149,2,5,,,,1,2;\n"
+                          "        Rack2 = 7,12,300,1,,,,,3;\n");
+    ASSERT_NE(form, nullptr);
+    const std::vector<Strings> shown = {{"Rack1", "Rack2"}, {"1", "7"},   {"0x6C", "12"},
+                                        {"0x149", "300"},   {"2.5", "1"}, {"1,2", "3"}};
+    for (int column = 0; column < static_cast<int>(shown.size()); ++column)
+        EXPECT_EQ(Column(form, F::kRackListId, column), shown[static_cast<size_t>(column)]) << column;
+
+    SelectRow(form, F::kRackListId, 1);
+    Click(form, F::kMoveRackUpId);
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"7", "1"}));
+    EXPECT_EQ(Written("[Modular]"), "[Modular]|Width = 1;|Rack1 =|7,12,300,1,,,,,|3;|Rack2 =|1,0x6C,0x149,2,5,,,,|1,2;");
+    // One step, named after the list.
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Rack");
+    Doc()->History().Undo();
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"1", "7"}));
+    EXPECT_FALSE(Doc()->IsModified());
+
+    SelectRow(form, F::kRackListId, 0);
+    // The buttons follow the selection from the event loop, as they do between two keys.
+    SettleQueuedCalls();
+    QTest::keyClick(Find(form, F::kRackListId), Qt::Key_Delete);
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"7"}));
+    EXPECT_FALSE(Enabled(form, F::kEditRackId));
+    script.ThenEdit([](QWidget* modal) { Type(modal, EditRackDlg::kVendorID, "9"); });
+    Click(form, F::kInsertRackId);
+    EXPECT_EQ(Column(form, F::kRackListId, 0), (Strings{"Rack1", "Rack2"}));
+    EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"7", "9"}));
+    Shot(form);
 }
 
 TEST_F(ModFormTest, TheQueryPathGoesThroughThePathEditor)
