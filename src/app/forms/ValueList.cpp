@@ -366,7 +366,7 @@ bool ValueList::ResolveAllTyped(QWidget& window)
 
 bool ValueList::ResolveTyped()
 {
-    if (!m_hooks.input)
+    if (!m_hooks.input || m_hooks.chosenInput)
         return true;
     const ValueInput typed = m_hooks.input();
     bool goOn = true;

@@ -83,6 +83,9 @@ struct ValueListHooks {
     // A click of Add or Insert with nothing typed adds an empty value (a row the user then
     // fills in place).
     bool emptyAdds = false;
+    // The input row is a choice among values that exist (a list to pick from): nothing is
+    // typed, so leaving with a choice made asks nothing.
+    bool chosenInput = false;
     // Empties the input row (after an Add, or when the user drops what was typed).
     std::function<void()> clearInput;
     // Takes the value of row out of the item.

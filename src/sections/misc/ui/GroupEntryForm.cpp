@@ -92,6 +92,7 @@ GroupEntryForm::GroupEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     memberHooks.input = [this] {
         return EditedItem() && !m_candidates->selectedItems().isEmpty() ? ValueInput::Complete() : ValueInput{};
     };
+    memberHooks.chosenInput = true;
     memberHooks.canAdd = [this] { return EditedItem() != nullptr; };
     memberHooks.add = [this](int) { return AddSelectedCandidates(); };
     memberHooks.clearInput = [this] { m_candidates->clearSelection(); };

@@ -3,6 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
+#include "app/forms/ValueList.h"
 #include "document/EditHistory.h"
 #include "document/ItemCommands.h"
 #include "sections/misc/GroupEntry.h"
@@ -78,6 +79,12 @@ TEST_F(GroupEntryFormTest, MembersComeFromTheReferencesAndGoBackInOrder)
     EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed", "Param3 - Load"}));
     EXPECT_EQ(Text(form, F::kCountId), "2");
     EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|2,|Assem1,2;");
+
+    // A choice in the Reference List is nothing typed: leaving the form asks nothing.
+    SelectCandidates(form, {"Param1 - Speed"});
+    script.seen.clear();
+    EXPECT_TRUE(ValueList::ResolveAllTyped(*form));
+    EXPECT_TRUE(script.seen.empty());
 }
 
 TEST_F(GroupEntryFormTest, NameNestedReferencesAndADeletedParameter)
