@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/ValueList.h"
 #include "model/Entry.h"
 
 #include <QHeaderView>
@@ -32,11 +33,10 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
         header->resizeSection(k, std::max(width, header->fontMetrics().horizontalAdvance(title) + margin));
     }
     list->horizontalHeader()->setStretchLastSection(true);
-    // A text too long for its column ends in "..." on its one line.
-    list->setWordWrap(false);
+    // A text too long for its column ends in "..." on its one line, and shows whole as the
+    // cell's tool tip.
+    ValueList::MakeOneLineRows(list);
     list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
 }
