@@ -92,8 +92,16 @@ inline void Choose(QWidget* parent, int id, const std::string& text)
     Choose(Find<QComboBox>(parent, id), text);
 }
 
+// What the event loop does before the user's next act: calls queued by the controls (the
+// buttons of a list of values follow its selection so) are made.
+inline void SettleQueuedCalls()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 inline void Click(QWidget* parent, int id)
 {
+    SettleQueuedCalls();
     if (auto* button = Find<QAbstractButton>(parent, id))
         button->click();
 }
@@ -132,6 +140,7 @@ inline std::string Text(const QWidget* parent, int id)
 
 inline bool Enabled(const QWidget* parent, int id)
 {
+    SettleQueuedCalls();
     const QWidget* control = Find(parent, id);
     return control && control->isEnabled();
 }

@@ -117,11 +117,14 @@ ValueList::ValueList(Host& host, QAbstractItemView* list, std::vector<QWidget*> 
         connect(m_down, &QPushButton::clicked, this,
                 [this] { RunAct(m_down, "ValueList::OnMoveDown", [this] { MoveSelected(1); }); });
     // The selection model answers also while the use fills the list with the list's signals held.
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
-    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { UpdateButtons(); });
-    connect(list->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
-    connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { UpdateButtons(); });
+    // The list's model also signals while the list dies with its window, after the buttons and
+    // the members the hooks reach are gone: so the buttons follow these signals from the event
+    // loop, which forgets the call when this piece goes with its list.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtonsLater(); });
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtonsLater(); });
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { UpdateButtonsLater(); });
+    connect(list->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtonsLater(); });
+    connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { UpdateButtonsLater(); });
 
     SetTabOrder();
     UpdateButtons();
@@ -262,6 +265,20 @@ void ValueList::UpdateButtons()
         m_up->setEnabled(m_list->isEnabled() && row > 0);
     if (m_down)
         m_down->setEnabled(m_list->isEnabled() && row >= 0 && row + 1 < count);
+}
+
+void ValueList::UpdateButtonsLater()
+{
+    if (m_bUpdatePending)
+        return;
+    m_bUpdatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bUpdatePending = false;
+            UpdateButtons();
+        },
+        Qt::QueuedConnection);
 }
 
 void ValueList::RunAct(QWidget* control, const char* operation, const std::function<void()>& work)
@@ -405,7 +422,7 @@ bool ValueList::eventFilter(QObject* watched, QEvent* event)
 {
     // The list on or off with its panel (a list switched by a check box): the buttons follow.
     if (watched == m_list && event->type() == QEvent::EnabledChange)
-        UpdateButtons();
+        UpdateButtonsLater();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -429,7 +446,8 @@ bool ValueList::eventFilter(QObject* watched, QEvent* event)
     if (modifiers != Qt::NoModifier)
         return false;
     if (key->key() == Qt::Key_Delete && m_remove) {
-        if (m_remove->isEnabled())
+        // The selection itself, not the button: the button follows it from the event loop.
+        if (m_list->isEnabled() && SelectedRow() >= 0)
             RunAct(m_remove, "ValueList::OnDelete", [this] { DeleteSelected(); });
         return true;
     }

@@ -15,8 +15,9 @@
 // the form's edit path, NoteEdit, so that each Add, Delete or Move is one step) and fills the
 // list. Inside a form each action of the piece runs as one act of the user on the form.
 // The piece lives as long as its list, which outlives the members of the form or dialog that
-// hold it; the list's model still signals while it empties. A holder whose hooks reach its own
-// members therefore deletes the piece first, in its destructor.
+// hold it; the list's model still signals while it empties. The buttons follow the list's own
+// signals from the event loop, so a list that dies with its window calls no hook and touches no
+// button: a holder needs no destructor of its own for the piece.
 
 #include <QObject>
 #include <QPointer>
@@ -139,7 +140,9 @@ public:
     void SelectRow(int row);
     // Fills the list again (the refill hook) and selects select.
     void Refill(int select = -1);
-    // Enables the buttons by the selection, its place and the canAdd hook.
+    // Enables the buttons by the selection, its place and the canAdd hook. The list's signals
+    // (a click, rows the use puts in) bring them up to date from the event loop; a use that
+    // changes what canAdd answers calls this.
     void UpdateButtons();
 
     // The actions, as the buttons and keys run them. AddTyped answers whether a value was added;
@@ -164,6 +167,7 @@ private:
     // Runs work as one act of the user on control (inside a form), guarded.
     void RunAct(QWidget* control, const char* operation, const std::function<void()>& work);
     void FocusInput(QWidget* input);
+    void UpdateButtonsLater();
     void OnCellEdited(const QModelIndex& index);
 
     Host& m_host;
@@ -178,4 +182,5 @@ private:
     std::vector<QPointer<QWidget>> m_more;
     std::vector<QPointer<QWidget>> m_inputRow;
     bool m_bRefilling = false;
+    bool m_bUpdatePending = false;
 };

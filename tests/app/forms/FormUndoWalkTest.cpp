@@ -256,6 +256,7 @@ using Shown = std::map<std::string, std::string>;
 
 Shown Snapshot(const QWidget* form)
 {
+    FormDriver::SettleQueuedCalls();
     Shown shown;
     for (const QWidget* control : form->findChildren<QWidget*>()) {
         if (!IsControl(control))

@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -329,4 +330,41 @@ TEST_F(ValueListTest, RowsAreOneLineHighAndACutCellShowsItsTextAsToolTip)
     QApplication::sendEvent(dialog.list->viewport(), &hover);
     EXPECT_EQ(QToolTip::text(), QString(200, QLatin1Char('x')));
     QToolTip::hideText();
+}
+
+TEST(ValueListLifetime, AListDyingWithItsWindowCallsNoHook)
+{
+    // The holder's members go before its children: a hook that ran while the list's model
+    // empties itself would reach them after their end.
+    auto holderAlive = std::make_shared<bool>(true);
+    auto callsAfterEnd = std::make_shared<int>(0);
+    class Holder : public PairsDialog {
+    public:
+        Holder(Host& host, std::shared_ptr<bool> alive) : PairsDialog(host, {"a=1", "b=2"}), m_alive(std::move(alive))
+        {
+        }
+        ~Holder() override { *m_alive = false; }
+
+    private:
+        std::shared_ptr<bool> m_alive;
+    };
+    RecordingHost host;
+    auto* holder = new Holder(host, holderAlive);
+    ValueListHooks hooks;
+    hooks.remove = [](int) {};
+    hooks.canAdd = [holderAlive, callsAfterEnd] {
+        if (!*holderAlive)
+            ++*callsAfterEnd;
+        return true;
+    };
+    auto* second = new QTableWidget(2, 1, holder);
+    auto* values = new ValueList(host, second, {}, {0, 0, kDelete + 10, 0, 0}, hooks);
+    values->SelectRow(1);
+    // A selection through the view's own signals reaches the buttons from the event loop.
+    second->selectionModel()->clearSelection();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(values->DeleteButton()->isEnabled());
+    delete holder;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*callsAfterEnd, 0);
 }

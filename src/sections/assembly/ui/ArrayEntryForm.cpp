@@ -334,9 +334,3 @@ void ArrayEntryForm::MoveDimension(int from, int to)
     NoteEdit();
 }
 
-ArrayEntryForm::~ArrayEntryForm()
-{
-    // A list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

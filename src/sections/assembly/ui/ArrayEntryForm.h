@@ -16,8 +16,6 @@ class ValueList;
 class ArrayEntryForm : public TypedForm<ArrayEntry> {
     Q_OBJECT
 public:
-    // The lists of values go first: their hooks reach this object's members.
-    ~ArrayEntryForm() override;
     static constexpr int kHeaderId = 2191;
     static constexpr int kKeywordCommentId = 2194;
     static constexpr int kNameId = 2190;

@@ -1013,10 +1013,3 @@ QWidget* AssemEntryForm::FieldControl(std::string_view name) const
     return CGenericForm::FieldControl(name);
 }
 
-AssemEntryForm::~AssemEntryForm()
-{
-    // A list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_memberValues;
-    delete m_nestedValues;
-}

@@ -25,8 +25,6 @@ class ValueList;
 class AssemEntryForm : public TypedForm<AssemEntry> {
     Q_OBJECT
 public:
-    // The lists of values go first: their hooks reach this object's members.
-    ~AssemEntryForm() override;
     static constexpr int kHeaderId = 1221;
     static constexpr int kKeywordCommentId = 1222;
     static constexpr int kNameId = 1097;

@@ -434,9 +434,3 @@ void SelectorEntryForm::OnSelectionComment()
     EditComments(entry->m_selections[first], entry->m_selections[first + entry->SelectionWidth() - 1], "...,...,");
 }
 
-SelectorEntryForm::~SelectorEntryForm()
-{
-    // A list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

@@ -52,8 +52,6 @@ struct SelectorFormLayout {
 class SelectorEntryForm : public TypedForm<SelectorEntry> {
     Q_OBJECT
 public:
-    // The lists of values go first: their hooks reach this object's members.
-    ~SelectorEntryForm() override;
     static constexpr const char* kNested = "Nested Member Reference";
 
     void OnSelectionComment();

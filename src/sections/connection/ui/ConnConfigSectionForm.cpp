@@ -548,10 +548,3 @@ void ConnConfigSectionForm::OnImageDecode(ImageGroup& group)
     OnImagePath(group);
 }
 
-ConnConfigSectionForm::~ConnConfigSectionForm()
-{
-    // A list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    for (ImageGroup& group : m_images)
-        delete group.values;
-}

@@ -24,8 +24,6 @@ class ValueList;
 class ConnConfigSectionForm : public CObjectClassGenericForm<ConnConfigSection, ConnConfigEntry> {
     Q_OBJECT
 public:
-    // The lists of values go first: their hooks reach this object's members.
-    ~ConnConfigSectionForm() override;
     static constexpr int kHeaderCommentId = 1807;
     static constexpr int kRevisionId = 1808;
     static constexpr int kRevisionCommentId = 1809;

@@ -133,9 +133,3 @@ void AdditionalTimeSync::OnComment()
     m_bChanged = true;
 }
 
-AdditionalTimeSync::~AdditionalTimeSync()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

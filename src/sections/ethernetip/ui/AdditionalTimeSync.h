@@ -19,8 +19,6 @@ class AdditionalTimeSync : public TarnoDialog {
     Q_OBJECT
     Q_CLASSINFO("HelpTopic", "ethernetip.md#time-sync-class")
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~AdditionalTimeSync() override;
     static constexpr int kPathId = 2298;
     static constexpr int kAddId = 2299;
     static constexpr int kPathEditId = 2300;

@@ -15,8 +15,6 @@ class ValueList;
 class IanaPortAdminEntryForm : public TypedForm<IANAPORTADMIN> {
     Q_OBJECT
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~IanaPortAdminEntryForm() override;
     static constexpr int kTitleId = 2379;
     static constexpr int kKeywordCommentId = 2390;
     static constexpr int kListId = 2391;

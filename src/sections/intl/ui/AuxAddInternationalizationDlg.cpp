@@ -375,9 +375,3 @@ void AuxAddInternationalizationDlg::accept()
     TarnoDialog::accept();
 }
 
-AuxAddInternationalizationDlg::~AuxAddInternationalizationDlg()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

@@ -24,8 +24,6 @@ class AuxAddInternationalizationDlg : public TarnoDialog {
     Q_OBJECT
     Q_CLASSINFO("HelpTopic", "internationalization.md#internationalization")
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~AuxAddInternationalizationDlg() override;
     static constexpr int kEmptyId = 1971;
     static constexpr int kFilledId = 1972;
     static constexpr int kStandardLabelId = 1973;

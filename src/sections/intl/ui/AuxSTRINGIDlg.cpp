@@ -385,9 +385,3 @@ void AuxSTRINGIDlg::EditPending(Part part, const char* label)
     }
 }
 
-AuxSTRINGIDlg::~AuxSTRINGIDlg()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

@@ -28,8 +28,6 @@ class AuxSTRINGIDlg : public TarnoDialog {
     Q_OBJECT
     Q_CLASSINFO("HelpTopic", "internationalization.md#the-stringi-editor")
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~AuxSTRINGIDlg() override;
     static constexpr int kCountId = 1939;
     static constexpr int kLanguageId = 1940;
     static constexpr int kStructureId = 1941;

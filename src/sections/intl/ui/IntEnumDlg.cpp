@@ -399,9 +399,3 @@ void IntEnumDlg::accept()
     TarnoDialog::accept();
 }
 
-IntEnumDlg::~IntEnumDlg()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

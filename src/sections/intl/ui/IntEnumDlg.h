@@ -25,8 +25,6 @@ class IntEnumDlg : public TarnoDialog {
     Q_OBJECT
     Q_CLASSINFO("HelpTopic", "internationalization.md#internationalization")
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~IntEnumDlg() override;
     static constexpr int kListId = 1067;
     static constexpr int kInsertId = 1068;
     static constexpr int kDeleteId = 1069;

@@ -390,9 +390,3 @@ void EventEnumEntryForm::OnCreateDecodeRef()
         EditRowText(kObjectReferenceId, path);
 }
 
-EventEnumEntryForm::~EventEnumEntryForm()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

@@ -17,8 +17,6 @@ class ValueList;
 class EventEnumEntryForm : public TypedForm<EventEntry> {
     Q_OBJECT
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~EventEnumEntryForm() override;
     static constexpr int kCaptionId = 1596;
     static constexpr int kKeywordCommentId = 1603;
     static constexpr int kObjectReferenceId = 1597;

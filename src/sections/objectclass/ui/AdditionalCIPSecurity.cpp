@@ -100,9 +100,3 @@ void AdditionalCIPSecurity::OnAdd()
     FillList();
 }
 
-AdditionalCIPSecurity::~AdditionalCIPSecurity()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the children go): it goes first.
-    delete m_values;
-}

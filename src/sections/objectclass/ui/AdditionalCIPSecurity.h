@@ -16,8 +16,6 @@ class AdditionalCIPSecurity : public TarnoDialog {
     Q_OBJECT
     Q_CLASSINFO("HelpTopic", "object-classes.md#the-object-class-form")
 public:
-    // The list of values goes first: its hooks reach this object's members.
-    ~AdditionalCIPSecurity() override;
     static constexpr int kListId = 2364;
     static constexpr int kAddId = 2365;
     static constexpr int kDeleteId = 2366;

@@ -102,12 +102,6 @@ AuxServiceAttributeID::AuxServiceAttributeID(Host& host, QWidget* parent) : Tarn
     connect(m_attribute, &QLineEdit::textEdited, this, [this] { OnAttributeEdited(); });
 }
 
-AuxServiceAttributeID::~AuxServiceAttributeID()
-{
-    // The list of values answers its list's signals through hooks on the members; the list
-    // outlives them (its model empties itself as the dialog's children go): it goes first.
-    delete m_values;
-}
 
 void AuxServiceAttributeID::OnInitDialog()
 {

@@ -40,7 +40,6 @@ public:
     static constexpr int kMoveDownId = 1887;
 
     explicit AuxServiceAttributeID(Host& host, QWidget* parent = nullptr);
-    ~AuxServiceAttributeID() override;
 
     // The service's field set: triple 1 the code, further triples the attribute ids or "*".
     // Set by the caller (with at least one triple), which owns it.

@@ -158,14 +158,7 @@ ObjectClassBlock::ObjectClassBlock(CGenericForm& form, Hooks hooks) : QObject(&f
 {
 }
 
-ObjectClassBlock::~ObjectClassBlock()
-{
-    // The lists of values answer their lists' signals through hooks on the groups; the lists
-    // outlive the block (their models empty themselves as the form's children go): they go first.
-    for (const auto& group : m_groups)
-        if (group)
-            delete group->values.data();
-}
+ObjectClassBlock::~ObjectClassBlock() = default;
 
 void ObjectClassBlock::Guard(const char* operation, std::function<void()> work)
 {
