@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/ColumnWidths.h"
 #include "app/forms/ValueList.h"
 #include "model/Entry.h"
 
@@ -25,6 +26,9 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
     for (const auto& column : columns)
         headers.push_back(column.first);
     list->setHorizontalHeaderLabels(headers);
+    // A title its column cuts shows whole as its tool tip.
+    for (int k = 0; k < headers.size(); ++k)
+        list->horizontalHeaderItem(k)->setToolTip(headers[k]);
     // A column starts at its width, or wider where its title would be cut otherwise.
     QHeaderView* header = list->horizontalHeader();
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
@@ -92,6 +96,8 @@ void EntryTable::FitColumns(QTableWidget* list, int stretchColumn)
         const int texts = static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
         header->resizeSection(column, std::max(title, std::min(texts, widest)));
     }
+    // The widths the user gave the columns win.
+    ColumnWidths::Restore(header);
 }
 
 void EntryTable::ShowRows(QTableWidget* list, int rows)

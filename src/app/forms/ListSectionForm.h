@@ -64,6 +64,9 @@ struct EntryListLayout {
     bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
+    // The name under which the widths the user gives the columns are kept across runs (null:
+    // the columns start at their widths each time).
+    const char* columnsName = nullptr;
 };
 
 // The list itself, for any section: what ListSectionForm does with it.
