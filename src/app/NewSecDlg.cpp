@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -44,6 +45,12 @@ NewSecDlg::NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(buttons);
+    // The reading order: the list, Add and Cancel, then the filters below them.
+    QWidget* previous = findChild<QPushButton*>(QString::number(IDCANCEL));
+    for (QAbstractButton* radio : m_filters->buttons()) {
+        QWidget::setTabOrder(previous, radio);
+        previous = radio;
+    }
 }
 
 void NewSecDlg::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "app/TabMovesFocus.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -22,6 +23,10 @@ public:
             // A browser's Tab goes from link to link.
             else if (auto* rich = qobject_cast<QTextEdit*>(watched); rich && !qobject_cast<QTextBrowser*>(rich))
                 rich->setTabChangesFocus(true);
+            // A table's Tab would walk through every cell before it lets go; the arrow keys
+            // move between the cells.
+            else if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+                view->setTabKeyNavigation(false);
         }
         return false;
     }

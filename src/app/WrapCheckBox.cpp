@@ -50,6 +50,7 @@ void WrapCheckBox::paintEvent(QPaintEvent*)
     const QString caption = option.text;
     // The style draws the box alone; the caption follows on as many lines as it needs.
     option.text.clear();
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_CheckBox, option);
     option.text = caption;
     const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
@@ -57,4 +58,15 @@ void WrapCheckBox::paintEvent(QPaintEvent*)
     const QRect area(box.right() + 1 + spacing, 0, width() - box.right() - 1 - spacing, height());
     painter.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, option.palette, isEnabled(),
                          caption, QPalette::WindowText);
+    if (!hasFocus())
+        return;
+    // The frame of the focus around the caption, where the platform's check box has it: a box
+    // drawn without its caption would show the focus only as a faint ring.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    const QRect text = style()->itemTextRect(fontMetrics(), area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                             isEnabled(), caption);
+    focus.rect = text.adjusted(-2, -1, 2, 1).intersected(rect());
+    focus.backgroundColor = option.palette.color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -57,6 +57,7 @@
 #include "sections/params/ui/RangesDlg.h"
 #include "sections/vendor/ui/VendSpecEntryEditDlg.h"
 #include "support/RecordingHost.h"
+#include "support/KeyboardWalk.h"
 #include "support/ScreenFit.h"
 
 #include <QPushButton>
@@ -89,6 +90,11 @@ void ExpectMnemonics(QWidget* dialog, const std::string& what)
     }
 }
 
+// Dialogs whose Tab order still goes back against the reading order in one place (the
+// keyboard reaches every control, in a circle): the Edit buttons of the right column come
+// after the boxes of the left column (Constructed parameter strings).
+const std::set<std::string> kTabOrderGoesBack = {"Constructed parameter strings"};
+
 class DialogsFitTest : public AppFixture {
 protected:
     // Opens the file in a maximized window; the dialogs open over it.
@@ -110,7 +116,11 @@ protected:
             shown = true;
             ScreenFit::ExpectDialogFits(modal, what);
             ExpectMnemonics(modal, what);
-            static_cast<QDialog*>(modal)->reject();
+            KeyboardWalk::ExpectEnterKeepsData(static_cast<QDialog*>(modal), what);
+            KeyboardWalk::ExpectTabWalk(modal, what, kTabOrderGoesBack.count(what) != 0);
+            KeyboardWalk::ExpectEscapeCancels(static_cast<QDialog*>(modal), what);
+            if (modal->isVisible())
+                static_cast<QDialog*>(modal)->reject();
         });
         dialog.DoModal();
         EXPECT_TRUE(shown) << what;
@@ -126,7 +136,11 @@ protected:
             ScreenFit::ExpectDialogFits(modal, what);
             ExpectMnemonics(modal, what);
             m_checked.insert(modal->metaObject()->className());
-            static_cast<QDialog*>(modal)->reject();
+            KeyboardWalk::ExpectEnterKeepsData(static_cast<QDialog*>(modal), what);
+            KeyboardWalk::ExpectTabWalk(modal, what, kTabOrderGoesBack.count(what) != 0);
+            KeyboardWalk::ExpectEscapeCancels(static_cast<QDialog*>(modal), what);
+            if (modal->isVisible())
+                static_cast<QDialog*>(modal)->reject();
         });
         FormDriver::Click(form, id);
         EXPECT_TRUE(shown) << what;
@@ -345,7 +359,7 @@ TEST_F(DialogsFitTest, EveryDialogFitsTheScreen)
         ExpectFits(dialog, "Rack");
     }
     {
-        VendSpecEntryEditDlg dialog(Parent());
+        VendSpecEntryEditDlg dialog(host, Parent());
         dialog.m_strKeyword = "1_AVendorKeyword";
         dialog.m_fields = {"", "\"a long vendor-specific text field\"", "", "", "5", ""};
         ExpectFits(dialog, "Vendor-specific entry");

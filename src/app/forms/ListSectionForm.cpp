@@ -7,6 +7,7 @@
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
 #include "app/forms/RowDrop.h"
+#include "app/forms/ValueList.h"
 #include "app/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
@@ -53,6 +54,26 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     grid->addLayout(buttons, line++, listSpan);
     if (m_shape.note)
         grid->addWidget(new WrapLabel(QString::fromLatin1(m_shape.note), parent), line++, 0, 1, columns);
+    if (m_shape.moveUpId != 0 || m_shape.moveDownId != 0) {
+        // The list of values of the kit moves the rows (its buttons follow the selection, and
+        // Alt+Up / Alt+Down move too); each move is one act of the form.
+        ValueListHooks hooks;
+        hooks.move = [this](int from, int to) { Move(from, to); };
+        auto* moves = new ValueList(m_form.GetHost(), m_list, {},
+                                    {.moveUp = m_shape.moveUpId, .moveDown = m_shape.moveDownId}, std::move(hooks));
+        // Below Delete, in reading order: the list, then its buttons from the top.
+        std::vector<QWidget*> chain = {m_list, add};
+        if (edit)
+            chain.push_back(edit);
+        chain.push_back(remove);
+        for (QPushButton* button : {moves->MoveUpButton(), moves->MoveDownButton()})
+            if (button) {
+                buttons->insertWidget(buttons->count() - 1, button);
+                chain.push_back(button);
+            }
+        for (size_t k = 1; k < chain.size(); ++k)
+            QWidget::setTabOrder(chain[k - 1], chain[k]);
+    }
 
     // Each command is one act of the user on the form: one step with all it changes.
     auto guarded = [this](const char* what, QWidget* source, auto work) {
@@ -229,6 +250,15 @@ void EntryListPanel::Drop(int from, int to)
         return;
     AfterChange(*section);
     m_hooks.noteEdit();
+}
+
+void EntryListPanel::Move(int from, int to)
+{
+    const int rows = m_list->rowCount();
+    if (from < 0 || to < 0 || from >= rows || to >= rows || from == to)
+        return;
+    // Down: before the row after the neighbour, or behind the last row.
+    Drop(from, to < from ? to : to + 1 < rows ? to + 1 : -1);
 }
 
 void EntryListPanel::AfterChange(Section& section)

@@ -64,6 +64,10 @@ struct EntryListLayout {
     bool syncTranslations = false;
     // The rows can be dragged to another place in the list.
     bool dragToReorder = false;
+    // Move Up and Move Down below Delete (and Alt+Up / Alt+Down on the list), for a list shown
+    // in the section's order whose order the user sets; 0: none.
+    int moveUpId = 0;
+    int moveDownId = 0;
     // The name under which the widths the user gives the columns are kept across runs (null:
     // the columns start at their widths each time).
     const char* columnsName = nullptr;
@@ -137,6 +141,9 @@ public:
     // The entry of row from goes before the entry of row to, or behind the last row with to
     // -1; the section renumbers when its EntryListLayout says so.
     void Drop(int from, int to);
+    // The entry of row from takes the place of the entry of row to, a neighbour (Move Up, Move
+    // Down).
+    void Move(int from, int to);
 
 private:
     // After entries went or moved: numbers, rows and tree labels follow.

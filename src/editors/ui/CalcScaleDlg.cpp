@@ -87,6 +87,11 @@ CalcScaleDlg::CalcScaleDlg(QWidget* parent) : TarnoDialog(parent)
     samples->addWidget(AddRadio(m_recompute, this, QStringLiteral("Engineering"), kRecomputeEngineeringId, 1), 0, 1);
     samples->addWidget(Edit(kActualId), 1, 0);
     samples->addWidget(Edit(kEngineeringId), 1, 1);
+    // The edits were made first; Tab reads the choice above them first.
+    QWidget::setTabOrder(Edit(kPrecisionId), m_recompute->button(0));
+    QWidget::setTabOrder(m_recompute->button(0), m_recompute->button(1));
+    QWidget::setTabOrder(m_recompute->button(1), Edit(kActualId));
+    QWidget::setTabOrder(Edit(kActualId), Edit(kEngineeringId));
     connect(m_recompute, &QButtonGroup::idClicked, this, [this](int index) { m_nRecompute = index; });
 
     auto* formulas = new QGroupBox(QStringLiteral("Formulas"), this);

@@ -1,11 +1,13 @@
 // Every registered form in a maximized document window, on the screen the test runs on (the
 // fit runs give it the screens users have): no form needs a horizontal scroll bar, no button
-// of a form is cut, and showing the forms changes nothing.
+// of a form is cut, Tab walks each form in reading order, and showing the forms changes
+// nothing.
 
 #include "app/AppFixture.h"
 
 #include "app/BrowseTreeRules.h"
 #include "app/FormFactory.h"
+#include "support/KeyboardWalk.h"
 #include "support/ScreenFit.h"
 
 #include <set>
@@ -60,6 +62,13 @@ const std::string kManagerN = "[File]\n"
                               "        PITNS = No;\n"
                               "        Connection2 = 0x04010002, 0x44640405, ,,,,,,,,,, \"A\", \"\", \"20 04\";\n";
 
+// Forms whose Tab order still goes back against the reading order in one place (the
+// keyboard reaches every control, in a circle):
+// - a multi-line box comes before the Edit button of its heading, and the Comment buttons of
+//   the scaling group run upwards (Param1);
+// - the reference list comes before the => and <= buttons that stand left of it (Group1).
+const std::set<std::string> kTabOrderGoesBack = {"Param1", "Group1"};
+
 }  // namespace
 
 TEST_F(FormsFitTest, EveryFormFitsAMaximizedWindow)
@@ -80,7 +89,10 @@ TEST_F(FormsFitTest, EveryFormFitsAMaximizedWindow)
         for (EDSItem* item : ItemsInTree(*doc)) {
             frame->ShowItemForm(item, true);
             ScreenFit::ExpectFormFits(frame, NameOf(*item));
-            seen.insert(frame->GetRightPane()->objectName().toStdString());
+            // The keyboard's walk once per form, on the first item that shows it.
+            if (seen.insert(frame->GetRightPane()->objectName().toStdString()).second)
+                KeyboardWalk::ExpectTabWalk(frame->GetRightPane(), NameOf(*item),
+                                            kTabOrderGoesBack.count(NameOf(*item)) != 0);
         }
         EXPECT_FALSE(doc->IsModified()) << file;
         EXPECT_EQ(doc->BuildSaveBytes(), before) << file;

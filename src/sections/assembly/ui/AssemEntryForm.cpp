@@ -328,8 +328,8 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     auto* descriptorTop = new QGridLayout;
     auto* descriptorGrid = new QGridLayout;
     const std::vector<Row> descriptorRows = DescriptorRows();
+    // Made in reading order, which Tab follows.
     AddRows(descriptorTop, descriptor, std::span(descriptorRows).first(2));
-    AddRows(descriptorGrid, descriptor, std::span(descriptorRows).subspan(2));
     descriptorLayout->addLayout(descriptorTop);
     auto* boxes = new QHBoxLayout;
     for (auto [first, last] : {std::pair<size_t, size_t>{0, 3}, std::pair<size_t, size_t>{3, kDescriptorBoxes.size()}}) {
@@ -339,6 +339,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
         boxes->addLayout(column);
     }
     descriptorLayout->addLayout(boxes);
+    AddRows(descriptorGrid, descriptor, std::span(descriptorRows).subspan(2));
     descriptorLayout->addLayout(descriptorGrid);
     for (const DescriptorList& list : DescriptorLists())
         Control<QComboBox>(list.id)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

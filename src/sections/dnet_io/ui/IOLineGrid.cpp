@@ -77,6 +77,8 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         });
         return box;
     };
+    // The controls are made grid by grid, in the order Tab follows: the masks, then the
+    // connections.
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const IOLineRowIds& ids = rows[static_cast<size_t>(r)];
         Row& row = m_rows[static_cast<size_t>(r)];
@@ -86,10 +88,6 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
             CGenericForm::RunAsAct(mask, CGenericForm::Act::Kind::Click, [&] { OnMaskClicked(r, bit, on); });
         });
         row.maskComment = comment(ids.maskComment, r, kMaskField);
-        row.producing = connection(ids.producing, r, true);
-        row.producingComment = comment(ids.producingComment, r, kProducingField);
-        row.consuming = connection(ids.consuming, r, false);
-        row.consumingComment = comment(ids.consumingComment, r, kConsumingField);
 
         const int line = r + 1;
         const QString caption = QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption);
@@ -97,6 +95,17 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         masks->addWidget(row.keywordComment, line, kKeywordComment);
         masks->addWidget(row.mask, line, kMask);
         masks->addWidget(row.maskComment, line, kMaskComment);
+    }
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const IOLineRowIds& ids = rows[static_cast<size_t>(r)];
+        Row& row = m_rows[static_cast<size_t>(r)];
+        row.producing = connection(ids.producing, r, true);
+        row.producingComment = comment(ids.producingComment, r, kProducingField);
+        row.consuming = connection(ids.consuming, r, false);
+        row.consumingComment = comment(ids.consumingComment, r, kConsumingField);
+
+        const int line = r + 1;
+        const QString caption = QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption);
         connections->addWidget(new WrapLabel(caption, this), line, kConnectionCaption);
         connections->addWidget(row.producing, line, kProducing);
         connections->addWidget(row.producingComment, line, kProducingComment);

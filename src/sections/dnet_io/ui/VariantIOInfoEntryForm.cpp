@@ -263,7 +263,7 @@ void VariantIOInfoEntryForm::OnEditVendorEntry(Entry& entry)
     auto* vendor = dynamic_cast<NewVendSpecEntry*>(&entry);
     if (!vendor)
         return;
-    VendSpecEntryEditDlg dialog(this);
+    VendSpecEntryEditDlg dialog(GetHost(), this);
     dialog.m_strKeyword = vendor->GetKeyword();
     dialog.m_fields = vendor->m_fields;
     if (dialog.DoModal() != IDOK)

@@ -5,6 +5,7 @@
 #include "app/EntryChoiceList.h"
 #include "app/EntryTable.h"
 #include "app/WrapLabel.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/identity/DevClassEntry.h"
@@ -115,15 +116,32 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     m_fieldValue->setEditable(true);
     m_fieldValue->setInsertPolicy(QComboBox::NoInsert);
     m_fieldValue->setCompleter(nullptr);
-    auto* add = button(this, QStringLiteral("Add"), kAddId, "DevClassEntryForm::OnAdd", [this] { OnAddField(); });
-    add->setDefault(true);
     m_fields = MakeList(this, kFieldListId, QStringLiteral("Field Value"));
-    auto* remove =
-        button(this, QStringLiteral("Delete"), kDeleteId, "DevClassEntryForm::OnDelete", [this] { OnDeleteField(); });
     auto* insert =
         button(this, QStringLiteral("Insert"), kInsertId, "DevClassEntryForm::OnInsert", [this] { OnInsertField(); });
     auto* fieldComment = button(this, FieldRowSet::CommentCaption(), kFieldCommentId, "DevClassEntryForm::OnFieldComment",
                                 [this] { OnFieldComment(); });
+
+    // Whatever the box holds, the empty text too, is a new field on a click of Add; Enter adds
+    // what was typed. A selected field is changed in the box: no new one then.
+    ValueListHooks fieldHooks;
+    fieldHooks.input = [this] {
+        return SelectedField() < 0 && !m_fieldValue->currentText().isEmpty() ? ValueInput::Complete() : ValueInput{};
+    };
+    fieldHooks.emptyAdds = true;
+    // A Safety classification has its one field.
+    fieldHooks.canAdd = [this] { return EditedItem() && SelectedField() < 0 && !IsSafetyMode(); };
+    fieldHooks.add = [this](int) { return AddTypedField(); };
+    fieldHooks.clearInput = [this] { ShowFieldValue(m_fieldValue, QString()); };
+    fieldHooks.remove = [this](int row) { DeleteField(row); };
+    fieldHooks.move = [this](int from, int to) { MoveField(from, to); };
+    fieldHooks.refill = [this] {
+        FillFieldList();
+        ResetFieldButtons();
+    };
+    m_fieldValues = new ValueList(GetHost(), m_fields, {m_fieldValue},
+                                  {.add = kAddId, .remove = kDeleteId, .moveUp = kMoveUpId, .moveDown = kMoveDownId},
+                                  std::move(fieldHooks));
 
     auto* safety = Named(new QGroupBox(QStringLiteral("Safety specific"), this), kSafetyGroupId);
     auto* reserved2 = Named(new QLineEdit(safety), kReserved2Id);
@@ -134,15 +152,32 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
         CommentButton(safety, kReservedCommentId,
                       Bind::Comments(&DevClassEntry::m_reservedComments, "...,"));
     m_portChoice = Named(new QComboBox(safety), kPortChoiceId);
-    auto* portAdd =
-        button(safety, QStringLiteral("Add"), kPortAddId, "DevClassEntryForm::OnPortAdd", [this] { OnAddPort(); });
     m_ports = MakeList(safety, kPortListId, QStringLiteral("Port Instance"));
-    auto* portDelete = button(safety, QStringLiteral("Delete"), kPortDeleteId, "DevClassEntryForm::OnPortDelete",
-                              [this] { OnDeletePort(); });
     auto* portInsert = button(safety, QStringLiteral("Insert"), kPortInsertId, "DevClassEntryForm::OnPortInsert",
                               [this] { OnInsertPort(); });
     auto* portComment = button(safety, FieldRowSet::CommentCaption(), kPortCommentId, "DevClassEntryForm::OnPortComment",
                                [this] { OnPortComment(); });
+
+    // The port chosen (none: an empty instance on a click of Add) is a new instance; a selected
+    // instance is changed by the choice.
+    ValueListHooks portHooks;
+    portHooks.input = [this] {
+        return SelectedPort() < 0 && m_portChoice->currentIndex() > 0 ? ValueInput::Complete() : ValueInput{};
+    };
+    portHooks.emptyAdds = true;
+    portHooks.canAdd = [this] { return EditedItem() && SelectedPort() < 0 && IsSafetyMode(); };
+    portHooks.add = [this](int) { return AddChosenPort(); };
+    portHooks.clearInput = [this] { m_portChoice->setCurrentIndex(0); };
+    portHooks.remove = [this](int row) { DeletePort(row); };
+    portHooks.move = [this](int from, int to) { MovePort(from, to); };
+    portHooks.refill = [this] {
+        FillPortList();
+        ResetPortButtons();
+    };
+    m_portValues = new ValueList(GetHost(), m_ports, {m_portChoice},
+                                 {.add = kPortAddId, .remove = kPortDeleteId, .moveUp = kPortMoveUpId,
+                                  .moveDown = kPortMoveDownId},
+                                 std::move(portHooks));
 
     auto* top = new QGridLayout;
     top->addWidget(m_caption, 0, 0);
@@ -150,14 +185,9 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     top->addWidget(new WrapLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
                    1, 0, 1, 2);
     top->addWidget(m_fieldValue, 2, 0);
-    top->addWidget(add, 2, 1);
+    top->addWidget(m_fieldValues->AddButton(), 2, 1);
     top->addWidget(m_fields, 3, 0);
-    auto* fieldButtons = new QVBoxLayout;
-    fieldButtons->addWidget(remove);
-    fieldButtons->addWidget(insert);
-    fieldButtons->addWidget(fieldComment);
-    fieldButtons->addStretch();
-    top->addLayout(fieldButtons, 3, 1);
+    top->addLayout(m_fieldValues->RowButtons({insert, fieldComment}), 3, 1);
 
     auto* group = new QGridLayout(safety);
     group->addWidget(Named(new QLabel(QStringLiteral("Reserved (Field 2 and 3)"), safety), kReservedLabelId), 0, 0);
@@ -166,18 +196,20 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     group->addWidget(reservedComment, 0, 3);
     group->addWidget(Named(new QLabel(QStringLiteral("Port Instance"), safety), kPortLabelId), 1, 0);
     group->addWidget(m_portChoice, 1, 1, 1, 2);
-    group->addWidget(portAdd, 1, 3);
+    group->addWidget(m_portValues->AddButton(), 1, 3);
     group->addWidget(m_ports, 2, 0, 1, 3);
-    auto* portButtons = new QVBoxLayout;
-    portButtons->addWidget(portDelete);
-    portButtons->addWidget(portInsert);
-    portButtons->addWidget(portComment);
-    portButtons->addStretch();
-    group->addLayout(portButtons, 2, 3);
+    group->addLayout(m_portValues->RowButtons({portInsert, portComment}), 2, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(safety);
+
+    // Reading order: the keyword's Comment, the field list with its buttons, then the Safety part.
+    QWidget::setTabOrder(keywordComment, m_fieldValue);
+    m_fieldValues->SetTabOrder({m_fieldValue, m_fieldValues->AddButton()});
+    QWidget::setTabOrder(fieldComment, reservedComment);
+    QWidget::setTabOrder(reservedComment, m_portChoice);
+    m_portValues->SetTabOrder({m_portChoice, m_portValues->AddButton()});
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
             Guarded("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
@@ -269,9 +301,10 @@ void DevClassEntryForm::LoadControls()
     for (int id : {kSafetyGroupId, kReservedLabelId, kPortLabelId})
         Control<QWidget>(id)->setEnabled(safetyEDS);
     const bool safetyMode = IsSafetyMode();
-    Control<QWidget>(kAddId)->setEnabled(!safetyMode);
-    for (int id : {kReservedCommentId, kPortChoiceId, kPortAddId, kPortListId})
+    for (int id : {kReservedCommentId, kPortChoiceId, kPortListId})
         Control<QWidget>(id)->setEnabled(safetyMode);
+    m_fieldValues->UpdateButtons();
+    m_portValues->UpdateButtons();
 }
 
 void DevClassEntryForm::ForgetItem(EDSItem* item)
@@ -282,15 +315,17 @@ void DevClassEntryForm::ForgetItem(EDSItem* item)
 void DevClassEntryForm::ResetFieldButtons()
 {
     Control<QPushButton>(kFieldCommentId)->setText(FieldRowSet::CommentCaption());
-    for (int id : {kFieldCommentId, kDeleteId, kInsertId})
+    for (int id : {kFieldCommentId, kInsertId})
         Control<QWidget>(id)->setEnabled(false);
+    m_fieldValues->UpdateButtons();
 }
 
 void DevClassEntryForm::ResetPortButtons()
 {
     Control<QPushButton>(kPortCommentId)->setText(FieldRowSet::CommentCaption());
-    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
+    for (int id : {kPortCommentId, kPortInsertId})
         Control<QWidget>(id)->setEnabled(false);
+    m_portValues->UpdateButtons();
 }
 
 // ---- The Safety-specific part ----
@@ -300,7 +335,7 @@ void DevClassEntryForm::EnableSafetyPart(bool on)
     Control<QWidget>(kReservedCommentId)->setEnabled(on);
     m_portChoice->setEnabled(on);
     m_ports->setEnabled(on);
-    Control<QWidget>(kPortAddId)->setEnabled(on && !Control<QWidget>(kPortDeleteId)->isEnabled());
+    m_portValues->UpdateButtons();
     if (on)
         return;
     m_portChoice->setCurrentIndex(0);
@@ -339,9 +374,8 @@ void DevClassEntryForm::OnFieldSelection()
     auto* comment = Control<QPushButton>(kFieldCommentId);
     comment->setText(row >= 0 ? FieldRowSet::CommentCaption(row + 1) : FieldRowSet::CommentCaption());
     comment->setEnabled(row >= 0);
-    Control<QWidget>(kDeleteId)->setEnabled(row >= 0);
     Control<QWidget>(kInsertId)->setEnabled(row >= 0 && !safetyMode);
-    Control<QWidget>(kAddId)->setEnabled(row < 0 && !safetyMode);
+    m_fieldValues->UpdateButtons();
     FillFieldValues();
     ShowFieldValue(m_fieldValue, row >= 0 ? ToUi(entry->GetFieldValue(row)) : QString());
 }
@@ -374,44 +408,50 @@ void DevClassEntryForm::OnFieldValueChanged(const QString& text)
     NoteEdit();
 }
 
-void DevClassEntryForm::OnAddField()
+int DevClassEntryForm::AddTypedField()
 {
     DevClassEntry* entry = EditedItem();
     if (!entry)
-        return;
+        return -1;
     if (entry->m_fields.size() < 2)
         entry->m_fields.resize(2);
     const std::string value = FromUi(m_fieldValue->currentText());
-    if (HoldsOnlyAnEmptyField(*entry))
+    int row = 0;
+    if (HoldsOnlyAnEmptyField(*entry)) {
         entry->m_fields[3] = value;
-    else
+    } else {
         entry->m_fields.insert(entry->m_fields.end(), {std::string(), value, std::string()});
-    const bool safetyMode = IsSafetyMode();
-    Control<QWidget>(kAddId)->setEnabled(!safetyMode);
-    if (safetyMode)
+        row = entry->GetFieldCount() - 1;
+    }
+    if (IsSafetyMode())
         EnableSafetyPart(true);
     NoteEdit();
-    ShowFieldValue(m_fieldValue, QString());
-    FillFieldList();
-    m_fieldValue->setFocus();
+    return row;
 }
 
-void DevClassEntryForm::OnDeleteField()
+void DevClassEntryForm::DeleteField(int row)
 {
     DevClassEntry* entry = EditedItem();
-    const int row = SelectedField();
-    if (!entry || row < 0 || !ConfirmLeavingSafety(std::string()))
+    if (!entry || row < 0 || row >= entry->GetFieldCount() || !ConfirmLeavingSafety(std::string()))
         return;
     const auto first = entry->m_fields.begin() + 2 + 3 * row;
     entry->m_fields.erase(first, first + 3);
-    FillFieldList();
-    ResetFieldButtons();
     ShowFieldValue(m_fieldValue, QString());
     const bool safetyMode = IsSafetyMode();
-    Control<QWidget>(kAddId)->setEnabled(!safetyMode);
     if (!safetyMode)
         ClearSafetyPart();
     EnableSafetyPart(safetyMode);
+    NoteEdit();
+}
+
+void DevClassEntryForm::MoveField(int from, int to)
+{
+    DevClassEntry* entry = EditedItem();
+    if (!entry || std::min(from, to) < 0 || std::max(from, to) >= entry->GetFieldCount())
+        return;
+    // A field moves with its comments.
+    const auto fields = entry->m_fields.begin() + 2;
+    std::swap_ranges(fields + 3 * from, fields + 3 * from + 3, fields + 3 * to);
     NoteEdit();
 }
 
@@ -424,7 +464,6 @@ void DevClassEntryForm::OnInsertField()
     entry->m_fields.insert(entry->m_fields.begin() + 2 + 3 * row, {std::string(), std::string(), std::string()});
     FillFieldList();
     ResetFieldButtons();
-    Control<QWidget>(kAddId)->setEnabled(true);
     ShowFieldValue(m_fieldValue, QString());
     NoteEdit();
 }
@@ -449,9 +488,9 @@ void DevClassEntryForm::OnPortSelection()
     const int row = SelectedPort();
     auto* comment = Control<QPushButton>(kPortCommentId);
     comment->setText(row >= 0 ? FieldRowSet::CommentCaption(row + kFirstPortField) : FieldRowSet::CommentCaption());
-    for (int id : {kPortCommentId, kPortDeleteId, kPortInsertId})
+    for (int id : {kPortCommentId, kPortInsertId})
         Control<QWidget>(id)->setEnabled(row >= 0);
-    Control<QWidget>(kPortAddId)->setEnabled(row < 0);
+    m_portValues->UpdateButtons();
     int index = 0;
     if (row >= 0) {
         const std::string& instance = entry->m_portInstances[1 + 3 * static_cast<size_t>(row)];
@@ -463,18 +502,16 @@ void DevClassEntryForm::OnPortSelection()
     m_portChoice->setCurrentIndex(index);
 }
 
-void DevClassEntryForm::OnAddPort()
+int DevClassEntryForm::AddChosenPort()
 {
     DevClassEntry* entry = EditedItem();
     if (!entry)
-        return;
+        return -1;
     const ::Entry* port = EntryChoiceList::EntryAt(m_portChoice, m_portChoice->currentIndex());
     entry->m_portInstances.insert(entry->m_portInstances.end(),
                                   {std::string(), port ? std::to_string(port->m_nNumber) : std::string(), std::string()});
-    FillPortList();
     NoteEdit();
-    m_portChoice->setCurrentIndex(0);
-    m_portChoice->setFocus();
+    return static_cast<int>(entry->m_portInstances.size() / 3) - 1;
 }
 
 void DevClassEntryForm::OnPortChosen()
@@ -490,15 +527,27 @@ void DevClassEntryForm::OnPortChosen()
     NoteEdit();
 }
 
-void DevClassEntryForm::OnDeletePort()
+void DevClassEntryForm::DeletePort(int row)
 {
     DevClassEntry* entry = EditedItem();
-    const int row = SelectedPort();
-    if (!entry || row < 0)
+    if (!entry || row < 0 || static_cast<size_t>(row) >= entry->m_portInstances.size() / 3)
         return;
     const auto first = entry->m_portInstances.begin() + 3 * row;
     entry->m_portInstances.erase(first, first + 3);
-    AfterPortListChange();
+    m_portChoice->setCurrentIndex(0);
+    NoteEdit();
+}
+
+void DevClassEntryForm::MovePort(int from, int to)
+{
+    DevClassEntry* entry = EditedItem();
+    const int count = entry ? static_cast<int>(entry->m_portInstances.size() / 3) : 0;
+    if (std::min(from, to) < 0 || std::max(from, to) >= count)
+        return;
+    // An instance moves with its comments.
+    const auto ports = entry->m_portInstances.begin();
+    std::swap_ranges(ports + 3 * from, ports + 3 * from + 3, ports + 3 * to);
+    NoteEdit();
 }
 
 void DevClassEntryForm::OnInsertPort()
@@ -516,7 +565,6 @@ void DevClassEntryForm::AfterPortListChange()
 {
     FillPortList();
     ResetPortButtons();
-    Control<QWidget>(kPortAddId)->setEnabled(true);
     m_portChoice->setCurrentIndex(0);
     NoteEdit();
 }

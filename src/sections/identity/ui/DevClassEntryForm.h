@@ -1,10 +1,14 @@
 #pragma once
 // The form of one ClassN of [Device Classification]: its fields in a numbered list with Add,
-// Delete, Insert and their comments, the classification keywords offered in a combo box, and,
+// Delete, Insert, Move Up, Move Down and their comments, the classification keywords offered in
+// a combo box, and,
 // in a Safety EDS, the Safety-specific part of a Safety classification: the comments of the two
 // reserved fields and the port instances, chosen among the PortN entries of [Port]. Every
 // change goes straight into the entry. Add appends a field, except to a ClassN that holds
 // only the empty field it was made with: the first value added fills that field.
+//
+// Both lists are lists of values of the form kit: the box above a list types a new value (Enter
+// or Add) or changes the selected row; Insert puts an empty row before the selected one.
 
 #include "app/forms/TypedForm.h"
 #include "sections/identity/DevClassEntry.h"
@@ -14,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QTableWidget;
+class ValueList;
 
 class DevClassEntryForm : public TypedForm<DevClassEntry> {
     Q_OBJECT
@@ -38,14 +43,14 @@ public:
     static constexpr int kPortDeleteId = 2104;
     static constexpr int kPortInsertId = 2105;
     static constexpr int kPortCommentId = 2106;
+    static constexpr int kMoveUpId = 2420;
+    static constexpr int kMoveDownId = 2421;
+    static constexpr int kPortMoveUpId = 2422;
+    static constexpr int kPortMoveDownId = 2423;
 
     DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
-    void OnAddField();
-    void OnDeleteField();
     void OnInsertField();
-    void OnAddPort();
-    void OnDeletePort();
     void OnInsertPort();
 
 protected:
@@ -80,10 +85,19 @@ private:
     void OnFieldComment();
     void OnPortComment();
     void AfterPortListChange();
+    // The hooks of the two lists of values.
+    int AddTypedField();
+    void DeleteField(int row);
+    void MoveField(int from, int to);
+    int AddChosenPort();
+    void DeletePort(int row);
+    void MovePort(int from, int to);
 
     QLabel* m_caption = nullptr;
     QComboBox* m_fieldValue = nullptr;
     QTableWidget* m_fields = nullptr;
     QComboBox* m_portChoice = nullptr;
     QTableWidget* m_ports = nullptr;
+    ValueList* m_fieldValues = nullptr;
+    ValueList* m_portValues = nullptr;
 };

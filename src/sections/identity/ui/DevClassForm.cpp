@@ -22,6 +22,8 @@ const EntryListLayout kList = {
     .deleteCaption = "Delete Class Entry",
     .renumber = true,
     .dragToReorder = true,
+    .moveUpId = DevClassForm::kMoveUpId,
+    .moveDownId = DevClassForm::kMoveDownId,
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The form of [Device Classification]: its ClassN entries in a list with a summary of their
 // fields, Add and Delete (the others are renumbered from 1), a double click that shows a
-// ClassN's own form, the section's header comments, and reordering by drag and drop, which
-// renumbers too.
+// ClassN's own form, the section's header comments, and reordering by Move Up and Move Down
+// (Alt+Up, Alt+Down) or by drag and drop, which renumbers too.
 
 #include "app/forms/ListSectionForm.h"
 #include "sections/identity/DevClassEntry.h"
@@ -18,6 +18,8 @@ public:
     static constexpr int kListId = 1021;
     static constexpr int kAddId = 1022;
     static constexpr int kDeleteId = 1023;
+    static constexpr int kMoveUpId = 2410;
+    static constexpr int kMoveDownId = 2411;
 
     DevClassForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 

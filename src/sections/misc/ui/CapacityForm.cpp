@@ -1,12 +1,15 @@
 #include "sections/misc/ui/CapacityForm.h"
 
 #include "app/Cp1252Text.h"
+#include "app/WrapRadioButton.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/QuestionDefault.h"
 #include "sections/misc/CapacityEditing.h"
 #include "sections/misc/TSpecEntry.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,10 +19,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -111,6 +116,36 @@ QLabel* WrappedLabel(const char* text, QWidget* parent)
     return label;
 }
 
+// Tab into a group of radio buttons lands on the checked one, as in the platform's groups.
+class TabToChecked : public QObject {
+public:
+    TabToChecked(QObject* parent, std::vector<QRadioButton*> buttons) : QObject(parent), m_buttons(std::move(buttons))
+    {
+        for (QRadioButton* button : m_buttons)
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* reached = static_cast<QRadioButton*>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || reached->isChecked())
+            return false;
+        for (QRadioButton* button : m_buttons)
+            if (button->isChecked() && button->isEnabled()) {
+                button->setFocus(reason);
+                break;
+            }
+        return false;
+    }
+
+private:
+    std::vector<QRadioButton*> m_buttons;
+};
+
 LPacketsNutPair* PairOfRow(const QTableWidget* list, int row)
 {
     const QTableWidgetItem* cell = row >= 0 ? list->item(row, 0) : nullptr;
@@ -137,13 +172,15 @@ CapacityForm::CapacityForm(CTARNODoc& doc, FormServices* services, QWidget* pare
     AddRows(overhead, page,
             std::vector<Row>{ValueRow("Connection Overhead (in %)", kConnOverheadId, kConnOverheadCommentId,
                                       CK_ConnOverhead, FieldKind::Text)});
+    // Made in reading order, which the Tab order follows: the model, then the counts it allows.
+    QWidget* models = MakeModelGroup(page);
     auto* counts = new QGridLayout;
     AddRows(counts, page, MaxRows());
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addLayout(overhead);
-    layout->addWidget(MakeModelGroup(page));
+    layout->addWidget(models);
     layout->addLayout(counts);
     layout->addWidget(MakeControlNetGroup(page));
     layout->addStretch();
@@ -154,26 +191,30 @@ QWidget* CapacityForm::MakeModelGroup(QWidget* parent)
     auto* group = new QGroupBox(QStringLiteral("Connection Counting Model"), parent);
     auto* layout = new QVBoxLayout(group);
     for (size_t model = 0; model < kModelIds.size(); ++model) {
-        // The caption wraps in a label of its own beside a radio button without text.
-        auto* line = new QHBoxLayout;
-        m_models[model] = Named(new QRadioButton(group), kModelIds[model]);
-        line->addWidget(m_models[model], 0, Qt::AlignTop);
+        // The button carries the first part of its caption, which wraps, and shows the focus
+        // around it; the further parts stand below it.
+        m_models[model] = Named(new WrapRadioButton(QString::fromLatin1(kModelCaptions[model]), group), kModelIds[model]);
         auto* captions = new QVBoxLayout;
-        captions->addWidget(WrappedLabel(kModelCaptions[model], group));
+        captions->addWidget(m_models[model]);
         if (model == CCM_ProduceConsume) {
-            captions->addWidget(WrappedLabel("producers and consumers. Each connection requires zero or one producer "
-                                             "and zero or one consumer. Producers and consumers share a common pool. "
-                                             "Multicast connections that request the same data are able to share "
-                                             "producer and consumer resources.",
-                                             group));
-            captions->addWidget(WrappedLabel("For explicit messaging connections the device counts connections.", group));
+            const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_models[model]) +
+                               style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_models[model]);
+            for (const char* more :
+                 {"producers and consumers. Each connection requires zero or one producer and zero or one consumer. "
+                  "Producers and consumers share a common pool. Multicast connections that request the same data are "
+                  "able to share producer and consumer resources.",
+                  "For explicit messaging connections the device counts connections."}) {
+                QLabel* label = WrappedLabel(more, group);
+                label->setIndent(indent);
+                captions->addWidget(label);
+            }
         }
-        line->addLayout(captions, 1);
-        layout->addLayout(line);
+        layout->addLayout(captions);
         const int value = static_cast<int>(model);
         connect(m_models[model], &QRadioButton::clicked, this,
                 Guarded("CapacityForm::OnModel", [this, value] { OnModel(value); }));
     }
+    new TabToChecked(group, {m_models.begin(), m_models.end()});
     return group;
 }
 
@@ -194,7 +235,6 @@ int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* 
 {
     const PairIds& ids = kPairIds[k];
     PairPanel& panel = m_pairs[k];
-    auto button = [parent](const QString& caption, int id) { return Named(new QPushButton(caption, parent), id); };
     panel.check = Named(new QCheckBox(QString::fromLatin1(ids.caption), parent), ids.check);
     auto* keywordComment = CommentButton(
         parent, ids.keywordComment,
@@ -220,18 +260,29 @@ int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* 
     panel.lpackets = Named(new QLineEdit(parent), ids.lpackets);
     panel.lpackets->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), panel.lpackets));
     panel.nut = Named(new QLineEdit(parent), ids.nut);
-    panel.add = button(QStringLiteral("Add"), ids.add);
     panel.list = Named(new QTableWidget(0, 2, parent), ids.list);
     panel.list->setHorizontalHeaderLabels({QStringLiteral("LPackets"), QStringLiteral("NUT")});
     panel.list->horizontalHeader()->resizeSection(0, 70);
     panel.list->horizontalHeader()->setStretchLastSection(true);
     panel.list->verticalHeader()->hide();
-    panel.list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    panel.list->setSelectionMode(QAbstractItemView::SingleSelection);
     panel.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     panel.list->setMinimumHeight(100);
-    panel.remove = button(QStringLiteral("Delete"), ids.remove);
-    panel.comment = button(FieldRowSet::CommentCaption(), ids.comment);
+    panel.comment = Named(new QPushButton(FieldRowSet::CommentCaption(), parent), ids.comment);
+
+    // The pairs are shown in NUT order, which the user does not set: no Move Up or Down.
+    ValueListHooks hooks;
+    hooks.input = [this, k] { return TypedPair(k); };
+    hooks.notAdded = [this](const ValueInput&) {
+        GetHost().ShowMessage("Both LPackets and NUT must be filled in, otherwise the LPackets/NUT pair cannot be added.");
+    };
+    hooks.add = [this, k](int) { return AddTypedPair(k); };
+    hooks.clearInput = [this, k] { ClearPairInput(k); };
+    hooks.remove = [this, k](int row) { DeletePair(k, row); };
+    hooks.refill = [this, k] { FillPairs(k); };
+    // The boxes edit the selected pair in place: a new pair is typed with none selected.
+    hooks.canAdd = [this, k] { return EditedItem() && m_pairs[k].check->isChecked() && !SelectedPair(k); };
+    panel.values = new ValueList(GetHost(), panel.list, {panel.lpackets, panel.nut},
+                                 {.add = ids.add, .remove = ids.remove}, std::move(hooks));
 
     const int column = 0;
     grid->addWidget(panel.check, line, column, 1, 3);
@@ -242,11 +293,15 @@ int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* 
     grid->addWidget(new QLabel(QStringLiteral("NUT [ms]"), parent), line++, column + 1);
     grid->addWidget(panel.lpackets, line, column);
     grid->addWidget(panel.nut, line, column + 1);
-    grid->addWidget(panel.add, line++, column + 2);
-    grid->addWidget(panel.list, line, column, 2, 2);
-    grid->addWidget(panel.remove, line++, column + 2);
-    grid->addWidget(panel.comment, line++, column + 2, Qt::AlignTop);
+    grid->addWidget(panel.values->AddButton(), line++, column + 2);
+    grid->addWidget(panel.list, line, column, 1, 2);
+    grid->addLayout(panel.values->RowButtons({panel.comment}), line++, column + 2);
     panel.keywordWidgets = {keywordComment, reservedComment};
+    panel.values->SetTabOrder({panel.lpackets, panel.nut, panel.values->AddButton()});
+    // The panel's first stops come before its input row.
+    QWidget::setTabOrder(panel.check, keywordComment);
+    QWidget::setTabOrder(keywordComment, reservedComment);
+    QWidget::setTabOrder(reservedComment, panel.lpackets);
 
     connect(panel.check, &QCheckBox::clicked, this,
             Guarded("CapacityForm::OnCheckList", [this, k] { OnListSwitched(k); }));
@@ -254,9 +309,6 @@ int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* 
     connect(panel.lpackets, &QLineEdit::textEdited, this,
             Guarded("CapacityForm::OnChangeLPackets", [this, k] { OnLPacketsEdited(k); }));
     connect(panel.nut, &QLineEdit::textEdited, this, Guarded("CapacityForm::OnChangeNut", [this, k] { OnNutEdited(k); }));
-    connect(panel.add, &QPushButton::clicked, this, Guarded("CapacityForm::OnAddPair", [this, k] { OnAddPair(k); }));
-    connect(panel.remove, &QPushButton::clicked, this,
-            Guarded("CapacityForm::OnDeletePair", [this, k] { OnDeletePair(k); }));
     connect(panel.comment, &QPushButton::clicked, this,
             Guarded("CapacityForm::OnPairComment", [this, k] { OnPairComment(k); }));
     return line;
@@ -358,8 +410,7 @@ void CapacityForm::EnablePairs(size_t k)
     for (QWidget* widget : {static_cast<QWidget*>(panel.lpackets), static_cast<QWidget*>(panel.nut),
                             static_cast<QWidget*>(panel.list)})
         widget->setEnabled(on);
-    panel.add->setEnabled(on && !pair);
-    panel.remove->setEnabled(pair != nullptr);
+    panel.values->UpdateButtons();
     panel.comment->setEnabled(pair != nullptr);
     panel.comment->setText(pair ? ToUi(CapacityEditing::PairCommentCaption(*pair)) : FieldRowSet::CommentCaption());
 }
@@ -429,36 +480,56 @@ void CapacityForm::OnNutEdited(size_t k)
     FillPairs(k, &list->pairs[at]);
 }
 
-void CapacityForm::OnAddPair(size_t k)
+ValueInput CapacityForm::TypedPair(size_t k) const
+{
+    const PairPanel& panel = m_pairs[k];
+    // A selected pair stands in the boxes: nothing is typed to add.
+    if (SelectedPair(k))
+        return {};
+    const bool lpackets = !panel.lpackets->text().isEmpty();
+    const bool nut = !panel.nut->text().isEmpty();
+    if (lpackets && nut)
+        return ValueInput::Complete();
+    if (lpackets)
+        return ValueInput::Incomplete("NUT", panel.nut);
+    if (nut)
+        return ValueInput::Incomplete("LPackets", panel.lpackets);
+    return {};
+}
+
+int CapacityForm::AddTypedPair(size_t k)
 {
     LPacketsNutList* list = ListOf(k);
     if (!list)
-        return;
-    const std::string lpackets = FromUi(m_pairs[k].lpackets->text());
-    const std::string nut = FromUi(m_pairs[k].nut->text());
-    if (lpackets.empty() || nut.empty()) {
-        GetHost().ShowMessage("Both LPackets and NUT must be filled in, otherwise the LPackets/NUT pair cannot be added.");
-        return;
-    }
-    CapacityEditing::AddPair(*list, lpackets, nut);
+        return -1;
+    const size_t at = CapacityEditing::AddPair(*list, FromUi(m_pairs[k].lpackets->text()), FromUi(m_pairs[k].nut->text()));
     NoteEdit();
-    m_pairs[k].lpackets->clear();
-    m_pairs[k].nut->clear();
-    FillPairs(k);
-    m_pairs[k].lpackets->setFocus();
+    // Its row in NUT order, ties in the entry's order, as the list shows the pairs.
+    const double nut = CapacityEditing::NutValue(list->pairs[at].nut);
+    int row = 0;
+    for (size_t other = 0; other < list->pairs.size(); ++other) {
+        const double value = CapacityEditing::NutValue(list->pairs[other].nut);
+        if (value < nut || (value == nut && other < at))
+            ++row;
+    }
+    return row;
 }
 
-void CapacityForm::OnDeletePair(size_t k)
+void CapacityForm::DeletePair(size_t k, int row)
 {
     LPacketsNutList* list = ListOf(k);
-    LPacketsNutPair* pair = SelectedPair(k);
+    LPacketsNutPair* pair = PairOfRow(m_pairs[k].list, row);
     if (!list || !pair)
         return;
     list->pairs.erase(list->pairs.begin() + (pair - list->pairs.data()));
     NoteEdit();
+    ClearPairInput(k);
+}
+
+void CapacityForm::ClearPairInput(size_t k)
+{
     m_pairs[k].lpackets->clear();
     m_pairs[k].nut->clear();
-    FillPairs(k);
 }
 
 void CapacityForm::OnPairComment(size_t k)

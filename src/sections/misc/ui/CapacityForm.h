@@ -4,6 +4,10 @@
 // model with the Max... counts it allows, and the two ControlNet lists of LPackets/NUT pairs.
 // A change of model empties the counts the new model does not allow; a list switched off loses
 // its pairs and comments. Only the user's edits reorder or renumber anything.
+//
+// A pair list is a list of values of the form kit: LPackets and NUT typed with Enter or Add make
+// a pair, which goes to its place in NUT order; a selected pair is edited in those two boxes.
+// The Tab order follows the reading order, the counting model before the counts it allows.
 
 #include "app/forms/ListSectionForm.h"
 #include "sections/misc/CapacityEntry.h"
@@ -17,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class ValueList;
+struct ValueInput;
 
 class CapacityForm : public ListSectionForm<CapacitySection, CapacityEntry> {
     Q_OBJECT
@@ -61,11 +67,6 @@ public:
 
     CapacityForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
-    // The commands of a pair list (0 receive, 1 transmit), as its buttons run them.
-    void OnAddPair(size_t list);
-    void OnDeletePair(size_t list);
-    void OnPairComment(size_t list);
-
 protected:
     CapacityEntry* EditedOf(CapacitySection& section) override { return section.GetCapacityEntry(); }
     bool Lists(const Entry& entry) const override;
@@ -80,8 +81,7 @@ private:
         QTableWidget* list = nullptr;
         QLineEdit* lpackets = nullptr;
         QLineEdit* nut = nullptr;
-        QPushButton* add = nullptr;
-        QPushButton* remove = nullptr;
+        ValueList* values = nullptr;
         QPushButton* comment = nullptr;
         std::vector<QWidget*> keywordWidgets;
     };
@@ -96,6 +96,13 @@ private:
     void OnPairSelected(size_t k);
     void OnLPacketsEdited(size_t k);
     void OnNutEdited(size_t k);
+    void OnPairComment(size_t k);
+
+    // The hooks of pair list k's list of values.
+    ValueInput TypedPair(size_t k) const;
+    int AddTypedPair(size_t k);
+    void DeletePair(size_t k, int row);
+    void ClearPairInput(size_t k);
 
     // Whether the document's network has the ControlNet lists.
     bool ControlNetLists() const;

@@ -102,6 +102,7 @@ protected:
         page.column->addLayout(LayListRows(page.page, ids));
         page.column->addWidget(ServiceDescriptionGroup(page.page));
         page.column->addStretch();
+        ChainClassPageTabs(page.column, page.page);
     }
 
     // The rows of Revision, MaxInst and the two instance counts of an entry derived from

@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include <fmt/printf.h>
 
@@ -638,4 +641,64 @@ void ObjectClassBlock::OnDeleteServiceDescription()
     FillServiceDescriptions();
     m_form.Services().ServiceDescriptionsChanged(*entry, row, false);
     m_serviceDescriptions->setFocus();
+}
+
+namespace {
+
+bool TakesTab(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+// widget itself, or the controls inside it in the order the focus chain has them.
+void AppendControls(QWidget* widget, const std::vector<QWidget*>& chain, std::vector<QWidget*>& order)
+{
+    if (TakesTab(widget)) {
+        order.push_back(widget);
+        return;
+    }
+    for (QWidget* control : chain)
+        if (widget->isAncestorOf(control))
+            order.push_back(control);
+}
+
+// The controls of layout in reading order: a grid by line and then column, a box in its order.
+void AppendLaidControls(QLayout* layout, const std::vector<QWidget*>& chain, std::vector<QWidget*>& order)
+{
+    std::vector<std::tuple<int, int, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int k = 0; k < layout->count(); ++k) {
+        int row = k, col = 0, rows = 0, cols = 0;
+        if (grid)
+            grid->getItemPosition(k, &row, &col, &rows, &cols);
+        items.emplace_back(row, col, layout->itemAt(k));
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (const auto& item : items) {
+        if (QWidget* widget = std::get<2>(item)->widget())
+            AppendControls(widget, chain, order);
+        else if (QLayout* inner = std::get<2>(item)->layout())
+            AppendLaidControls(inner, chain, order);
+    }
+}
+
+}  // namespace
+
+void ChainClassPageTabs(QVBoxLayout* column, QWidget* page)
+{
+    // The page's controls in the order the focus chain has them now.
+    std::vector<QWidget*> chain;
+    for (QWidget* next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain())
+        if (page->isAncestorOf(next) && TakesTab(next))
+            chain.push_back(next);
+    std::vector<QWidget*> order;
+    AppendLaidControls(column, chain, order);
+    const std::set<QWidget*> placed(order.begin(), order.end());
+    for (QWidget* control : chain)
+        if (!placed.count(control))
+            order.push_back(control);
+    for (size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
 }

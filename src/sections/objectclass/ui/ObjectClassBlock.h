@@ -30,6 +30,7 @@
 class CGenericForm;
 class Entry;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 struct ServiceDescription;
 
@@ -137,3 +138,9 @@ private:
     std::array<std::unique_ptr<Group>, CLK_Count> m_groups;
     QTableWidget* m_serviceDescriptions = nullptr;
 };
+
+// Tab through a class page in reading order: what column lays out from top to bottom, a grid
+// by line and then column, a group's controls in the order they have; then anything else of
+// the page. The forms add rows to the top grid after they made the lists, so the order in
+// which the controls were made is not the order the user reads.
+void ChainClassPageTabs(QVBoxLayout* column, QWidget* page);

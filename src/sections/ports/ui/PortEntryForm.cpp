@@ -3,6 +3,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/WrapLabel.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,11 +73,11 @@ struct PortEntryForm::RowList {
     std::vector<std::string> PortEntry::*triples = nullptr;
     int firstNumber = 1;
     FieldList::Ids ids{};
+    ValueListIds valueIds{};
     int editId = 0;
-    int addId = 0;
     QLineEdit* edit = nullptr;
-    QPushButton* add = nullptr;
     std::unique_ptr<FieldList> fields;
+    ValueList* values = nullptr;
 };
 
 bool PortEntryForm::IsVendorType(const std::string& type)
@@ -97,21 +100,24 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
     : TypedForm(doc, services, FormKinds::Entries(kSectionKindPort), parent)
 {
     setObjectName(QStringLiteral("PortEntryForm"));
-    auto makeList = [](std::vector<std::string> PortEntry::*triples, int firstNumber, FieldList::Ids ids, int editId,
-                       int addId) {
+    auto makeList = [](std::vector<std::string> PortEntry::*triples, int firstNumber, FieldList::Ids ids,
+                       ValueListIds valueIds, int editId) {
         auto list = std::make_unique<RowList>();
         list->triples = triples;
         list->firstNumber = firstNumber;
         list->ids = ids;
+        list->valueIds = valueIds;
         list->editId = editId;
-        list->addId = addId;
         return list;
     };
-    m_lists[0] = makeList(&PortEntry::m_associatedObjects, 1, {kAssocListId, kAssocDeleteId, kAssocInsertId, 0},
-                          kAssocEditId, kAssocAddId);
-    m_lists[1] = makeList(&PortEntry::m_vendorInfo, PEF_Count + 1,
-                          {kVendorListId, kVendorDeleteId, kVendorInsertId, kVendorCommentId}, kVendorEditId,
-                          kVendorAddId);
+    m_lists[0] = makeList(&PortEntry::m_associatedObjects, 1, {kAssocListId, 0, kAssocInsertId, 0},
+                          {.add = kAssocAddId, .remove = kAssocDeleteId, .moveUp = kAssocMoveUpId,
+                           .moveDown = kAssocMoveDownId},
+                          kAssocEditId);
+    m_lists[1] = makeList(&PortEntry::m_vendorInfo, PEF_Count + 1, {kVendorListId, 0, kVendorInsertId, kVendorCommentId},
+                          {.add = kVendorAddId, .remove = kVendorDeleteId, .moveUp = kVendorMoveUpId,
+                           .moveDown = kVendorMoveDownId},
+                          kVendorEditId);
 
     QWidget* page = MakeScrollPage();
     auto* column = new QVBoxLayout(page);
@@ -220,36 +226,46 @@ QLayout* PortEntryForm::MakeRowList(RowList& list, QWidget* parent, const char* 
 {
     auto* box = new QVBoxLayout;
     box->addWidget(new WrapLabel(QString::fromLatin1(label), parent));
-    auto* line = new QHBoxLayout;
     list.edit = Named(new QLineEdit(parent), list.editId);
-    line->addWidget(list.edit, 1);
-    if (pathButton)
-        line->addWidget(pathButton);
-    list.add = Named(new QPushButton(QStringLiteral("Add"), parent), list.addId);
-    line->addWidget(list.add);
-    box->addLayout(line);
-
     list.fields = std::make_unique<FieldList>(parent, list.ids, QStringLiteral("Field Value"), 240);
     list.fields->list->setHorizontalHeaderLabels({QString::fromLatin1(numberTitle), QStringLiteral("Field Value")});
     list.fields->list->setMinimumHeight(110);
+
+    // Whatever the box holds, the empty text too, is a new field on a click of Add; Enter adds
+    // what was typed.
+    ValueListHooks hooks;
+    hooks.input = [&list] {
+        return list.fields->SelectedRow() < 0 && !list.edit->text().isEmpty() ? ValueInput::Complete() : ValueInput{};
+    };
+    hooks.emptyAdds = true;
+    // The box edits the selected field in place: a new field is typed with none selected.
+    hooks.canAdd = [this, &list] { return EditedItem() && list.edit->isEnabled() && list.fields->SelectedRow() < 0; };
+    hooks.add = [this, &list](int) { return AddTypedRow(list); };
+    hooks.clearInput = [&list] { list.edit->clear(); };
+    hooks.remove = [this, &list](int row) { DeleteRow(list, row); };
+    hooks.move = [this, &list](int from, int to) { MoveRow(list, from, to); };
+    hooks.refill = [this, &list] { FillRows(list); };
+    list.values = new ValueList(GetHost(), list.fields->list, {list.edit}, list.valueIds, std::move(hooks));
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(list.edit, 1);
+    if (pathButton)
+        line->addWidget(pathButton);
+    line->addWidget(list.values->AddButton());
+    box->addLayout(line);
     auto* rows = new QHBoxLayout;
     rows->addWidget(list.fields->list, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(list.fields->remove);
-    buttons->addWidget(list.fields->insert);
-    buttons->addWidget(fieldComment ? fieldComment : list.fields->comment);
-    buttons->addStretch();
-    rows->addLayout(buttons);
+    rows->addLayout(list.values->RowButtons({list.fields->insert, fieldComment ? fieldComment : list.fields->comment}));
     box->addLayout(rows);
+    if (pathButton)
+        list.values->SetTabOrder({list.edit, pathButton, list.values->AddButton()});
+    else
+        list.values->SetTabOrder({list.edit, list.values->AddButton()});
 
     connect(list.edit, &QLineEdit::textEdited, this,
             Guarded("PortEntryForm::OnChangeFieldValue", [this, &list] { OnRowTextEdited(list); }));
-    connect(list.add, &QPushButton::clicked, this,
-            Guarded("PortEntryForm::OnAdd", [this, &list] { OnAddRow(list); }));
-    connect(list.fields->remove, &QPushButton::clicked, this,
-            Guarded("PortEntryForm::OnDelete", [this, &list] { OnDeleteRow(list, false); }));
     connect(list.fields->insert, &QPushButton::clicked, this,
-            Guarded("PortEntryForm::OnInsert", [this, &list] { OnDeleteRow(list, true); }));
+            Guarded("PortEntryForm::OnInsert", [this, &list] { OnInsertRow(list); }));
     connect(list.fields->list, &QTableWidget::itemSelectionChanged, this,
             Guarded("PortEntryForm::OnItemchangedList", [this, &list] { OnRowSelected(list); }));
     if (list.fields->comment)
@@ -300,7 +316,7 @@ void PortEntryForm::EnableVendorControls(bool on)
         vendor.fields->list->clearSelection();
     vendor.fields->SetEnabled(on);
     vendor.edit->setEnabled(on);
-    vendor.add->setEnabled(on && vendor.fields->SelectedRow() < 0);
+    vendor.values->UpdateButtons();
 }
 
 void PortEntryForm::FillRows(RowList& list)
@@ -320,7 +336,7 @@ void PortEntryForm::FillRows(RowList& list)
 void PortEntryForm::ShowRowSelection(RowList& list)
 {
     list.fields->ShowSelection();
-    list.add->setEnabled(list.edit->isEnabled() && list.fields->SelectedRow() < 0);
+    list.values->UpdateButtons();
 }
 
 void PortEntryForm::OnRowSelected(RowList& list)
@@ -345,36 +361,48 @@ void PortEntryForm::OnRowTextEdited(RowList& list)
     NoteEdit();
 }
 
-void PortEntryForm::OnAddRow(RowList& list)
+int PortEntryForm::AddTypedRow(RowList& list)
 {
     PortEntry* entry = EditedItem();
     if (!entry)
-        return;
+        return -1;
     std::vector<std::string>& triples = entry->*list.triples;
     triples.insert(triples.end(), {std::string(), FromUi(list.edit->text()), std::string()});
-    list.edit->clear();
-    FillRows(list);
     NoteEdit();
-    if (&list == &Vendor())
-        list.edit->setFocus();
-    else
-        list.fields->list->setFocus();
+    return static_cast<int>(triples.size() / 3) - 1;
 }
 
-void PortEntryForm::OnDeleteRow(RowList& list, bool insert)
+void PortEntryForm::DeleteRow(RowList& list, int row)
+{
+    PortEntry* entry = EditedItem();
+    if (!entry || row < 0 || static_cast<size_t>(row) * 3 + 2 >= (entry->*list.triples).size())
+        return;
+    std::vector<std::string>& triples = entry->*list.triples;
+    const auto at = triples.begin() + static_cast<std::ptrdiff_t>(row) * 3;
+    triples.erase(at, at + 3);
+    list.edit->clear();
+    NoteEdit();
+}
+
+void PortEntryForm::MoveRow(RowList& list, int from, int to)
+{
+    PortEntry* entry = EditedItem();
+    if (!entry || std::min(from, to) < 0 || static_cast<size_t>(std::max(from, to)) * 3 + 2 >= (entry->*list.triples).size())
+        return;
+    // A field moves with its comments.
+    std::vector<std::string>& triples = entry->*list.triples;
+    std::swap_ranges(triples.begin() + from * 3, triples.begin() + from * 3 + 3, triples.begin() + to * 3);
+    NoteEdit();
+}
+
+void PortEntryForm::OnInsertRow(RowList& list)
 {
     PortEntry* entry = EditedItem();
     const int row = list.fields->SelectedRow();
-    if (!entry)
+    if (!entry || row < 0 || static_cast<size_t>(row) * 3 + 2 >= (entry->*list.triples).size())
         return;
     std::vector<std::string>& triples = entry->*list.triples;
-    if (row < 0 || static_cast<size_t>(row) * 3 + 2 >= triples.size())
-        return;
-    const auto at = triples.begin() + static_cast<std::ptrdiff_t>(row) * 3;
-    if (insert)
-        triples.insert(at, 3, std::string());
-    else
-        triples.erase(at, at + 3);
+    triples.insert(triples.begin() + static_cast<std::ptrdiff_t>(row) * 3, 3, std::string());
     list.edit->clear();
     FillRows(list);
     NoteEdit();

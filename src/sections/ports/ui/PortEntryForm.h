@@ -9,6 +9,10 @@
 // entry keeps what it had, so that the check still sees a value it would refuse. A type that
 // stops being a vendor's while vendor fields exist asks before they go; No puts the old type
 // back.
+//
+// Each list of fields is a list of values of the form kit: the box above it types a new field
+// (Enter or Add), or edits the selected one in place; Insert puts an empty field before the
+// selected one; Move Up and Move Down set the order the fields are written in.
 
 #include "app/forms/TypedForm.h"
 #include "sections/ports/PortEntry.h"
@@ -48,12 +52,16 @@ public:
     static constexpr int kAssocDeleteId = 1074;
     static constexpr int kAssocInsertId = 1539;
     static constexpr int kAssocCommentId = 1540;
+    static constexpr int kAssocMoveUpId = 2412;
+    static constexpr int kAssocMoveDownId = 2413;
     static constexpr int kVendorEditId = 1537;
     static constexpr int kVendorAddId = 1533;
     static constexpr int kVendorListId = 1010;
     static constexpr int kVendorDeleteId = 1073;
     static constexpr int kVendorInsertId = 1535;
     static constexpr int kVendorCommentId = 1536;
+    static constexpr int kVendorMoveUpId = 2414;
+    static constexpr int kVendorMoveDownId = 2415;
 
     PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
     ~PortEntryForm() override;
@@ -88,9 +96,12 @@ private:
     void ShowRowSelection(RowList& list);
     void OnRowSelected(RowList& list);
     void OnRowTextEdited(RowList& list);
-    void OnAddRow(RowList& list);
-    void OnDeleteRow(RowList& list, bool insert);
+    void OnInsertRow(RowList& list);
     void OnRowComment(RowList& list);
+    // The hooks of a list's list of values.
+    int AddTypedRow(RowList& list);
+    void DeleteRow(RowList& list, int row);
+    void MoveRow(RowList& list, int from, int to);
     // The vendor's controls follow the type: enabled for a vendor's type.
     void EnableVendorControls(bool on);
     // The type changed from old to the text the entry holds now: the vendor's controls follow,

@@ -11,8 +11,10 @@ NewVendSpecEntryForm::NewVendSpecEntryForm(CTARNODoc& doc, FormServices* service
 {
     setObjectName(QStringLiteral("NewVendSpecEntryForm"));
     auto* group = new QGroupBox(QStringLiteral("Vendor Specific Entry"), this);
-    m_fields = new VendSpecFieldsWidget(
-        {kKeywordId, kKeywordCommentId, kValueId, kAddId, kListId, kDeleteId, kInsertId, kFieldCommentId}, group);
+    m_fields = new VendSpecFieldsWidget(GetHost(),
+                                        {kKeywordId, kKeywordCommentId, kValueId, kAddId, kListId, kDeleteId,
+                                         kInsertId, kFieldCommentId, kMoveUpId, kMoveDownId},
+                                        group);
     auto* inner = new QVBoxLayout(group);
     inner->addWidget(m_fields);
     auto* layout = new QVBoxLayout(this);

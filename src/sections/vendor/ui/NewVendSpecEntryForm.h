@@ -18,6 +18,8 @@ public:
     static constexpr int kDeleteId = 1139;
     static constexpr int kInsertId = 1144;
     static constexpr int kFieldCommentId = 1140;
+    static constexpr int kMoveUpId = 2416;
+    static constexpr int kMoveDownId = 2417;
 
     NewVendSpecEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 

@@ -3,19 +3,18 @@
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 
-VendSpecEntryEditDlg::VendSpecEntryEditDlg(QWidget* parent) : TarnoDialog(parent)
+VendSpecEntryEditDlg::VendSpecEntryEditDlg(Host& host, QWidget* parent) : TarnoDialog(parent)
 {
     setWindowTitle(QStringLiteral("Edit Vendor Specific Entry"));
-    m_pFields = new VendSpecFieldsWidget(
-        {kKeywordId, kKeywordCommentId, kValueId, kAddId, kListId, kDeleteId, kInsertId, kFieldCommentId}, this);
+    m_pFields = new VendSpecFieldsWidget(host,
+                                         {kKeywordId, kKeywordCommentId, kValueId, kAddId, kListId, kDeleteId,
+                                          kInsertId, kFieldCommentId, kMoveUpId, kMoveDownId},
+                                         this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_pFields, 1);
+    // Enter in the value box adds the field; OK asks about a field typed and not added.
     layout->addLayout(MakeOkCancelColumn());
-    // Add is the default button of the field editor, not OK.
-    if (auto* ok = Control<QPushButton>(IDOK))
-        ok->setDefault(false);
 }
 
 void VendSpecEntryEditDlg::OnInitDialog()

@@ -21,8 +21,10 @@ public:
     static constexpr int kDeleteId = 1510;
     static constexpr int kInsertId = 1511;
     static constexpr int kFieldCommentId = 1512;
+    static constexpr int kMoveUpId = 2418;
+    static constexpr int kMoveDownId = 2419;
 
-    explicit VendSpecEntryEditDlg(QWidget* parent = nullptr);
+    explicit VendSpecEntryEditDlg(Host& host, QWidget* parent = nullptr);
 
     // In and out: the keyword and the field array in the layout of a vendor-specific entry.
     std::string m_strKeyword;

@@ -5,6 +5,7 @@
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
 #include "app/forms/FieldRowSet.h"
+#include "app/forms/ValueList.h"
 #include "app/WrapLabel.h"
 
 #include <QGridLayout>
@@ -19,26 +20,40 @@
 
 #include <fmt/printf.h>
 
-VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* parent) : QWidget(parent)
+#include <algorithm>
+
+VendSpecFieldsWidget::VendSpecFieldsWidget(Host& host, const ControlIds& ids, QWidget* parent) : QWidget(parent)
 {
     m_keyword = OneLine(Named(new QLineEdit(this), ids.keyword));
     auto* keywordComment = Named(new QPushButton(FieldRowSet::CommentCaption(), this), ids.keywordComment);
     m_value = OneLine(Named(new QLineEdit(this), ids.value));
-    m_add = Named(new QPushButton(QStringLiteral("Add"), this), ids.add);
-    m_add->setDefault(true);
     m_list = Named(new QTableWidget(0, 2, this), ids.list);
     m_list->setHorizontalHeaderLabels({QStringLiteral("Field No."), QStringLiteral("Field Value")});
     m_list->horizontalHeader()->resizeSection(0, 60);
     m_list->horizontalHeader()->resizeSection(1, 240);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setShowGrid(true);
-    m_delete = Named(new QPushButton(QStringLiteral("Delete"), this), ids.remove);
     m_insert = Named(new QPushButton(QStringLiteral("Insert"), this), ids.insert);
     m_fieldComment = Named(new QPushButton(FieldRowSet::CommentCaption(), this), ids.fieldComment);
+
+    // Whatever the value box holds, the empty text too, is a new field on a click of Add; Enter
+    // adds what was typed. A selected field is edited in the box: no new one then.
+    ValueListHooks hooks;
+    hooks.input = [this] {
+        return !m_bFieldSelected && !m_value->text().isEmpty() ? ValueInput::Complete() : ValueInput{};
+    };
+    hooks.emptyAdds = true;
+    hooks.canAdd = [this] { return m_pFields && !m_bFieldSelected; };
+    hooks.add = [this](int) { return AddTypedField(); };
+    hooks.clearInput = [this] { m_value->clear(); };
+    hooks.remove = [this](int k) { DeleteField(k); };
+    hooks.move = [this](int from, int to) { MoveField(from, to); };
+    hooks.refill = [this] { FillList(); };
+    m_values = new ValueList(host, m_list, {m_value},
+                             {.add = ids.add, .remove = ids.remove, .moveUp = ids.moveUp, .moveDown = ids.moveDown},
+                             std::move(hooks));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Entry Keyword"), this), 0, 0);
@@ -47,14 +62,12 @@ VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* paren
     grid->addWidget(new WrapLabel(QStringLiteral("Field Value (NOTE: In the EDS, this will appear as written here!)"), this),
                     1, 0, 1, 3);
     grid->addWidget(m_value, 2, 0, 1, 2);
-    grid->addWidget(m_add, 2, 2);
+    grid->addWidget(m_values->AddButton(), 2, 2);
     grid->addWidget(m_list, 3, 0, 1, 2);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_delete);
-    buttons->addWidget(m_insert);
-    buttons->addWidget(m_fieldComment);
-    buttons->addStretch();
-    grid->addLayout(buttons, 3, 2);
+    grid->addLayout(m_values->RowButtons({m_insert, m_fieldComment}), 3, 2);
+    QWidget::setTabOrder(m_keyword, keywordComment);
+    QWidget::setTabOrder(keywordComment, m_value);
+    m_values->SetTabOrder({m_value, m_values->AddButton()});
 
     // On a form, each change is one act of the user (one step of the history): typing when its
     // text is finished, a button at once.
@@ -64,8 +77,6 @@ VendSpecFieldsWidget::VendSpecFieldsWidget(const ControlIds& ids, QWidget* paren
     };
     connect(m_keyword, &QLineEdit::textEdited, this, act(m_keyword, Kind::Typing, &VendSpecFieldsWidget::EmitKeywordEdited));
     connect(m_value, &QLineEdit::textEdited, this, act(m_value, Kind::Typing, &VendSpecFieldsWidget::OnValueChanged));
-    connect(m_add, &QPushButton::clicked, this, act(m_add, Kind::Click, &VendSpecFieldsWidget::OnAddField));
-    connect(m_delete, &QPushButton::clicked, this, act(m_delete, Kind::Click, &VendSpecFieldsWidget::OnDeleteField));
     connect(m_insert, &QPushButton::clicked, this, act(m_insert, Kind::Click, &VendSpecFieldsWidget::OnInsertField));
     connect(keywordComment, &QPushButton::clicked, this,
             act(keywordComment, Kind::Click, &VendSpecFieldsWidget::OnKeywordComment));
@@ -120,11 +131,10 @@ void VendSpecFieldsWidget::ShowNoSelection()
     QSignalBlocker block(m_value);
     m_fieldComment->setText(FieldRowSet::CommentCaption());
     m_fieldComment->setEnabled(false);
-    m_delete->setEnabled(false);
     m_insert->setEnabled(false);
     m_bFieldSelected = false;
     m_value->clear();
-    m_add->setEnabled(true);
+    m_values->UpdateButtons();
 }
 
 void VendSpecFieldsWidget::OnSelectionChanged()
@@ -137,11 +147,10 @@ void VendSpecFieldsWidget::OnSelectionChanged()
     QSignalBlocker block(m_value);
     m_fieldComment->setText(FieldRowSet::CommentCaption(k + 1));
     m_fieldComment->setEnabled(true);
-    m_delete->setEnabled(true);
     m_insert->setEnabled(true);
     m_value->setText(m_list->item(k, 1)->text());
     m_bFieldSelected = true;
-    m_add->setEnabled(false);
+    m_values->UpdateButtons();
 }
 
 void VendSpecFieldsWidget::OnValueChanged()
@@ -162,25 +171,32 @@ std::vector<std::string>& VendSpecFieldsWidget::EditedFields()
     return *m_pFields;
 }
 
-void VendSpecFieldsWidget::OnAddField()
+int VendSpecFieldsWidget::AddTypedField()
 {
     if (!m_pFields)
-        return;
+        return -1;
     std::vector<std::string>& fields = EditedFields();
     fields.insert(fields.end(), {std::string(), FromUi(m_value->text()), std::string()});
-    FillList();
     emit fieldsEdited();
-    m_value->setFocus();
+    return FieldCount() - 1;
 }
 
-void VendSpecFieldsWidget::OnDeleteField()
+void VendSpecFieldsWidget::DeleteField(int k)
 {
-    int k = SelectedField();
     if (!m_pFields || k < 0 || k >= FieldCount())
         return;
     auto first = m_pFields->begin() + 2 + 3 * k;
     m_pFields->erase(first, first + 3);
-    FillList();
+    emit fieldsEdited();
+}
+
+void VendSpecFieldsWidget::MoveField(int from, int to)
+{
+    if (!m_pFields || std::min(from, to) < 0 || std::max(from, to) >= FieldCount())
+        return;
+    // A field moves with its comments.
+    auto fields = m_pFields->begin() + 2;
+    std::swap_ranges(fields + 3 * from, fields + 3 * from + 3, fields + 3 * to);
     emit fieldsEdited();
 }
 

@@ -95,7 +95,7 @@ TEST_F(VendSpecFormTest, EntryFormWithoutAnyArrayChangesItOnlyOnAnEdit)
 
 TEST_F(VendSpecFormTest, EditDialogWorksOnACopy)
 {
-    VendSpecEntryEditDlg dialog;
+    VendSpecEntryEditDlg dialog(app.GetHost());
     dialog.m_strKeyword = "Key";
     dialog.m_fields = {"", "", "", "1", ""};
     script.ThenEdit([](QWidget* modal) {
