@@ -155,6 +155,10 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
             row.commentButton = Named(new QPushButton(CommentCaption(), parent), row.commentId);
             grid->addWidget(row.commentButton, line, laid.commentColumn);
         }
+        // A control below its line follows the buttons of that line in the Tab order.
+        if (row.controlBelow && row.control)
+            if (QWidget* last = row.commentButton ? row.commentButton : row.extra ? row.extra : row.markBox)
+                QWidget::setTabOrder(last, row.control);
         Connect(row);
         line += row.controlBelow ? 2 : 1;
         if (row.note) {

@@ -411,7 +411,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     memberGrid->addWidget(m_memberValues->AddButton(), 3, 2);
     auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), members), kMemberCommentId);
     memberGrid->addLayout(m_memberValues->RowButtons({comment}), 5, 2);
-    m_memberValues->SetTabOrder({m_reference, decode, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
+    m_memberValues->SetTabOrder({decode, m_reference, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
     memberGrid->setColumnStretch(1, 1);
     layout->addWidget(members);
 
