@@ -1,6 +1,7 @@
 #include "app/CErrorDlg.h"
 
 #include "app/Cp1252Text.h"
+#include "app/forms/ColumnWidths.h"
 #include "model/CErrorLog.h"
 
 #include <QClipboard>
@@ -61,10 +62,11 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHeaderLabels({QStringLiteral("Warning/Error Message"), QStringLiteral("Code")});
-    // The message column takes the width the code column leaves.
+    // The message column takes the width the code column leaves; the user sizes the code
+    // column, and the width is kept for the next time.
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Interactive);
     m_list->header()->resizeSection(1, std::max(40, m_list->header()->sectionSizeHint(1)));
     m_list->setMinimumSize(600, 180);
     m_list->installEventFilter(this);
@@ -100,6 +102,7 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     layout->addWidget(m_list);
     layout->addLayout(buttons);
 
+    ColumnWidths::Remember(m_list->header(), QStringLiteral("FoundErrors"));
     FillList(log);
     FitToMessages();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/LinkListRows.h"
+#include "app/forms/ValueList.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,8 @@ CLinkListDlg::CLinkListDlg(QWidget* parent) : TarnoDialog(parent)
     m_listEntries->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listEntries->setHeaderLabels({QStringLiteral("Entry Name")});
     m_listEntries->header()->resizeSection(0, 200);
+    // A long name is cut at its end and shows whole as its tool tip.
+    ValueList::MakeOneLineRows(m_listEntries);
     m_keyword = Named(new QLabel(this), kKeywordId);
     m_keyword->setTextFormat(Qt::PlainText);
 

@@ -41,6 +41,7 @@ constexpr const char* kSettingsGroup = "Settings";
 constexpr const char* kStatisticsGroup = "Statistics";
 constexpr const char* kRecentFileGroup = "Recent File List";
 constexpr const char* kWindowGroup = "Window";
+constexpr const char* kColumnsGroup = "Columns";
 
 int ReadInt(QSettings& settings, const char* name, int defaultValue)
 {
@@ -67,11 +68,14 @@ CTARNOApp::CTARNOApp()
     : m_strHelpFile(PathFromUi(QDir(HelpWindow::GuideFolder()).filePath(QString::fromLatin1(HelpWindow::kContentsPage)))),
       m_host(m_settings)
 {
+    ColumnWidths::SetStore(&m_columnWidths);
 }
 
 CTARNOApp::~CTARNOApp()
 {
     delete m_pHelpWindow;
+    if (ColumnWidths::CurrentStore() == &m_columnWidths)
+        ColumnWidths::SetStore(nullptr);
 }
 
 // ---- Start and exit ----
@@ -154,6 +158,16 @@ void CTARNOApp::LoadSettings(QSettings& settings)
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     m_nSaveErrorCount = ReadInt(settings, "SaveError", 0);
     settings.endGroup();
+    // A table's widths as "120,80,0" (0: a column the table sizes itself).
+    m_columnWidths.clear();
+    settings.beginGroup(QString::fromLatin1(kColumnsGroup));
+    for (const QString& table : settings.childKeys()) {
+        QList<int> widths;
+        for (const QString& text : settings.value(table).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            widths.push_back(std::max(0, text.trimmed().toInt()));
+        m_columnWidths[table] = widths;
+    }
+    settings.endGroup();
 }
 
 void CTARNOApp::SaveSettings(QSettings& settings) const
@@ -169,6 +183,14 @@ void CTARNOApp::SaveSettings(QSettings& settings) const
     settings.endGroup();
     settings.beginGroup(QString::fromLatin1(kStatisticsGroup));
     settings.setValue(QStringLiteral("SaveError"), m_nSaveErrorCount);
+    settings.endGroup();
+    settings.beginGroup(QString::fromLatin1(kColumnsGroup));
+    for (const auto& [table, widths] : m_columnWidths) {
+        QStringList texts;
+        for (int width : widths)
+            texts.push_back(QString::number(width));
+        settings.setValue(table, texts.join(QLatin1Char(',')));
+    }
     settings.endGroup();
 }
 

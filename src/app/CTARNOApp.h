@@ -7,6 +7,7 @@
 
 #include "app/OpenDocumentList.h"
 #include "app/QtHost.h"
+#include "app/forms/ColumnWidths.h"
 
 #include <QPointer>
 #include <QSize>
@@ -89,6 +90,8 @@ public:
     void SizeFileDialog(QWidget& dialog) const;
     void RememberFileDialog(const QWidget& dialog);
     QSize m_fileDialogSize;
+    // The widths the user gave the columns of the program's tables, by table.
+    ColumnWidths::Store m_columnWidths;
 
     // ---- Open documents ----
     bool IsDocumentOpen(const std::string& name) const { return m_openDocuments.IsDocumentOpen(name); }

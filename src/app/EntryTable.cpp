@@ -2,6 +2,8 @@
 
 #include "app/Cp1252Text.h"
 #include "app/TarnoDialog.h"
+#include "app/forms/ColumnWidths.h"
+#include "app/forms/ValueList.h"
 #include "model/Entry.h"
 
 #include <QHeaderView>
@@ -24,6 +26,9 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
     for (const auto& column : columns)
         headers.push_back(column.first);
     list->setHorizontalHeaderLabels(headers);
+    // A title its column cuts shows whole as its tool tip.
+    for (int k = 0; k < headers.size(); ++k)
+        list->horizontalHeaderItem(k)->setToolTip(headers[k]);
     // A column starts at its width, or wider where its title would be cut otherwise.
     QHeaderView* header = list->horizontalHeader();
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
@@ -32,11 +37,10 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
         header->resizeSection(k, std::max(width, header->fontMetrics().horizontalAdvance(title) + margin));
     }
     list->horizontalHeader()->setStretchLastSection(true);
-    // A text too long for its column ends in "..." on its one line.
-    list->setWordWrap(false);
+    // A text too long for its column ends in "..." on its one line, and shows whole as the
+    // cell's tool tip.
+    ValueList::MakeOneLineRows(list);
     list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the list for the next control (the arrow keys move between its rows): a list
     // that took Tab from cell to cell would keep the keyboard user in it.
@@ -95,6 +99,8 @@ void EntryTable::FitColumns(QTableWidget* list, int stretchColumn)
         const int texts = static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
         header->resizeSection(column, std::max(title, std::min(texts, widest)));
     }
+    // The widths the user gave the columns win.
+    ColumnWidths::Restore(header);
 }
 
 void EntryTable::ShowRows(QTableWidget* list, int rows)

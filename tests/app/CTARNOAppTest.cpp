@@ -1,8 +1,10 @@
 #include "app/CTARNOApp.h"
 
 #include "app/CFileDialogEx.h"
+#include "app/CErrorDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "model/CErrorLog.h"
 #include "model/TextUtil.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
 #include "FakeDocumentCommands.h"
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -468,4 +472,55 @@ TEST_F(CTARNOAppTest, TheOpenDialogShowsEveryColumnAndKeepsItsSize)
     });
     second.OnCommand(FileOpen);
     EXPECT_EQ(next, kept);
+}
+
+// The user drags the border of the code column of the errors dialog: the dialog opens with that
+// width again, in this run and in the next.
+TEST_F(CTARNOAppTest, ColumnWidthTheUserSetIsKeptAcrossRuns)
+{
+    CErrorLog log;
+    log.AddMessage(0, "[Params] - Param1 - The default value is outside of the range", 1);
+    log.AddMessage(1, "[Device] - a warning", 2);
+    // Shows the errors dialog over app's window; answers the width of its code column after
+    // drag (pixels to the right, 0: none).
+    auto codeWidth = [&log](CTARNOApp& app, int drag) {
+        CErrorDlg dialog(log, app.GetMainFrame());
+        dialog.show();
+        QCoreApplication::processEvents();
+        QHeaderView* header = dialog.findChild<QTreeWidget*>(QString::number(CErrorDlg::kListId))->header();
+        if (drag != 0) {
+            QWidget* strip = header->viewport();
+            const QPoint border(header->sectionViewportPosition(1) + header->sectionSize(1) - 1, header->height() / 2);
+            const QPoint to = border + QPoint(drag, 0);
+            QMouseEvent press(QEvent::MouseButtonPress, border, strip->mapToGlobal(border), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, to, strip->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, strip->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(strip, &press);
+            QCoreApplication::sendEvent(strip, &move);
+            QCoreApplication::sendEvent(strip, &release);
+        }
+        const int width = header->sectionSize(1);
+        dialog.close();
+        return width;
+    };
+    int dragged = 0;
+    {
+        CTARNOApp first;
+        first.m_settingsFile = SettingsPath();
+        first.m_bShowSplash = false;
+        ASSERT_TRUE(first.InitInstance({QStringLiteral("tarno")}));
+        const int fitted = codeWidth(first, 0);
+        dragged = codeWidth(first, 50);
+        EXPECT_EQ(dragged, fitted + 50);
+        EXPECT_EQ(codeWidth(first, 0), dragged);
+        first.GetMainFrame()->close();
+        first.ExitInstance();
+    }
+    CTARNOApp second;
+    second.m_settingsFile = SettingsPath();
+    second.m_bShowSplash = false;
+    ASSERT_TRUE(second.InitInstance({QStringLiteral("tarno")}));
+    EXPECT_EQ(codeWidth(second, 0), dragged);
 }

@@ -6,9 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using ModalDriver::WhenModal;
 
@@ -123,4 +127,26 @@ TEST(NewSecDlgTest, EnterAddsTheFirstRowOrTheRowTypedTo)
         EXPECT_EQ(selected, c.expected ? QString::fromLatin1(c.expected) : firstRow) << c.typed;
         EXPECT_TRUE(host.boxes.empty());
     }
+}
+
+// The list opens at its top, its first row whole and its scroll bar's handle at the top too, with
+// each filter.
+TEST(NewSecDlgTest, OpensAtTheTopOfItsList)
+{
+    RecordingHost host;
+    NewSecDlg dialog(0, false, host);
+    std::vector<std::string> seen;
+    WhenModal([&](QWidget* modal) {
+        for (int filter : {0, NewSecDlg::kAllId, NewSecDlg::kOnlyObjectClassId}) {
+            if (filter != 0)
+                Click(modal, filter);
+            QCoreApplication::processEvents();
+            QListWidget* list = List(modal);
+            const QRect first = list->visualItemRect(list->item(0));
+            seen.push_back(std::to_string(list->verticalScrollBar()->value()) + " " + std::to_string(first.top()));
+        }
+        Click(modal, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 0", "0 0", "0 0"}));
 }

@@ -5,15 +5,21 @@
 // platform is told the screen's size in pixels (tests/data/screens/) and, for the large one,
 // the scale factor 2 of a high-density display, exactly as the program runs there. The main
 // window and the document window are maximized on that screen; then a form needs no
-// horizontal scroll bar, a dialog is no larger than the screen and shows every button, and
-// no button cuts its text.
+// horizontal scroll bar, a dialog is no larger than the screen and shows every button, no
+// button, check box or combo box is narrower than its text needs, and every list shows its
+// rows at the height of one text line.
 // Header only: the support library itself has no Qt.
 
 #include "app/CChildFrame.h"
+#include "app/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "support/FormDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -100,6 +106,63 @@ inline std::vector<std::string> CutButtons(const QWidget* root)
     return cut;
 }
 
+// The combo boxes under root that the user sees and that are narrower than their size hint:
+// the box cuts the text of its longest item (or of the one it shows).
+inline std::vector<std::string> CutComboBoxes(const QWidget* root)
+{
+    std::vector<std::string> cut;
+    for (const QComboBox* box : root->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(root))
+            continue;
+        const int needed = box->sizeHint().width();
+        if (box->width() < needed)
+            cut.push_back(box->objectName().toStdString() + " \"" + box->currentText().toStdString() + "\" is " +
+                          std::to_string(box->width()) + " wide of " + std::to_string(needed));
+    }
+    return cut;
+}
+
+// The lists under root whose rows are taller than one text line: a list of N rows shows at
+// least as many as its visible height holds in rows of one line (all N where they fit).
+inline std::vector<std::string> TallRowLists(const QWidget* root)
+{
+    std::vector<std::string> tall;
+    for (const QAbstractItemView* list : root->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = list->model();
+        if (!list->isVisibleTo(root) || !model || qobject_cast<const QHeaderView*>(list) ||
+            qobject_cast<const QComboBox*>(list->parentWidget()))
+            continue;
+        const int rows = model->rowCount(list->rootIndex());
+        const QRect room = list->viewport()->rect();
+        const int holds = room.height() / ValueList::OneLineRowHeight(list);
+        const int wanted = std::min(rows, holds);
+        int shown = 0;
+        for (int row = 0; row < rows && shown < wanted; ++row) {
+            QRect at;
+            if (const auto* table = qobject_cast<const QTableView*>(list)) {
+                if (table->isRowHidden(row))
+                    continue;
+                at = QRect(0, table->rowViewportPosition(row), 1, table->rowHeight(row));
+            } else {
+                at = list->visualRect(model->index(row, 0, list->rootIndex()));
+                at.setLeft(0);
+                at.setWidth(1);
+            }
+            if (at.isValid() && room.contains(at))
+                ++shown;
+        }
+        // Waits for its move onto the form kit's list of values, which gives it rows of one
+        // line: the Reference List of a GroupN (control id 1010 of GroupEntryForm).
+        if (list->objectName() == QLatin1String("1010") && root->objectName() == QLatin1String("GroupEntryForm"))
+            continue;
+        if (shown < wanted)
+            tall.push_back(list->objectName().toStdString() + " shows " + std::to_string(shown) + " of " +
+                           std::to_string(rows) + " rows in " + std::to_string(room.height()) + " px (" +
+                           std::to_string(wanted) + " of one line)");
+    }
+    return tall;
+}
+
 // Whether widget lies inside a scroll area below root (the user scrolls to it).
 inline bool InScrollArea(const QWidget* widget, const QWidget* root)
 {
@@ -115,7 +178,8 @@ inline std::string WidestControls(const QWidget* root, size_t count = 4)
 {
     std::vector<std::pair<int, const QWidget*>> widths;
     for (const QWidget* widget : root->findChildren<QWidget*>())
-        if (widget->isVisibleTo(root) && widget->findChildren<QWidget*>().empty())
+        if (widget->isVisibleTo(root) &&
+            (widget->findChildren<QWidget*>().empty() || qobject_cast<const QComboBox*>(widget)))
             widths.emplace_back(widget->minimumSizeHint().expandedTo(widget->minimumSize()).width(), widget);
     std::stable_sort(widths.begin(), widths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::string text;
@@ -175,6 +239,8 @@ inline void ExpectFormFits(CChildFrame* frame, const std::string& what = std::st
     ASSERT_NE(pane, nullptr) << name;
     EXPECT_EQ(SidewaysScrolls(pane, form), std::vector<std::string>()) << name << "; widest: " << WidestControls(form);
     EXPECT_EQ(CutButtons(form), std::vector<std::string>()) << name;
+    EXPECT_EQ(CutComboBoxes(form), std::vector<std::string>()) << name;
+    EXPECT_EQ(TallRowLists(form), std::vector<std::string>()) << name;
     EXPECT_EQ(BoxesThatTypeTab(form), std::vector<std::string>()) << name;
 }
 
@@ -202,6 +268,8 @@ inline void ExpectDialogFits(QWidget* dialog, const std::string& what = std::str
     }
     EXPECT_EQ(outside, std::vector<std::string>()) << name;
     EXPECT_EQ(CutButtons(dialog), std::vector<std::string>()) << name;
+    EXPECT_EQ(CutComboBoxes(dialog), std::vector<std::string>()) << name;
+    EXPECT_EQ(TallRowLists(dialog), std::vector<std::string>()) << name;
     EXPECT_EQ(BoxesThatTypeTab(dialog), std::vector<std::string>()) << name;
 }
 

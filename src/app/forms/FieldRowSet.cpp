@@ -3,7 +3,7 @@
 #include "app/CGenericForm.h"
 #include "app/Cp1252Text.h"
 #include "app/GuardedCall.h"
-#include "app/ShrinkComboBox.h"
+#include "app/WholeItemsComboBox.h"
 #include "app/TarnoDialog.h"
 #include "app/WrapCheckBox.h"
 #include "app/WrapLabel.h"
@@ -105,7 +105,7 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
                 row.control = new QPlainTextEdit(parent);
                 break;
             case FieldKind::Choice: {
-                auto* list = new ShrinkComboBox(parent);
+                auto* list = new WholeItemsComboBox(parent);
                 for (const char* item : row.items)
                     list->addItem(QString::fromLatin1(item));
                 row.control = list;
@@ -131,8 +131,11 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
                 grid->addWidget(row.labelWidget, line, laid.labelColumn);
             // A control without a label of its own takes the label's place too; one below its
             // label takes the next line up to the Comment column.
+            // Its Comment button stays on the label's line: the control below has the whole width.
+            // A list there keeps the width of its items.
             if (row.controlBelow)
-                grid->addWidget(row.control, line + 1, 0, 1, before);
+                grid->addWidget(row.control, line + 1, 0, 1, laid.columnCount,
+                                qobject_cast<QComboBox*>(row.control) ? Qt::AlignLeft : Qt::Alignment());
             else if (!row.labelWidget && laid.labelColumn >= 0)
                 grid->addWidget(row.control, line, laid.labelColumn, 1, laid.controlColumn - laid.labelColumn + 1);
             else
@@ -152,6 +155,10 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
             row.commentButton = Named(new QPushButton(CommentCaption(), parent), row.commentId);
             grid->addWidget(row.commentButton, line, laid.commentColumn);
         }
+        // A control below its line follows the buttons of that line in the Tab order.
+        if (row.controlBelow && row.control)
+            if (QWidget* last = row.commentButton ? row.commentButton : row.extra ? row.extra : row.markBox)
+                QWidget::setTabOrder(last, row.control);
         Connect(row);
         line += row.controlBelow ? 2 : 1;
         if (row.note) {

@@ -1,4 +1,6 @@
 #include "app/forms/ListSectionForm.h"
+
+#include "app/forms/ColumnWidths.h"
 #include "model/QuestionDefault.h"
 
 #include "app/CLinkListDlg.h"
@@ -37,6 +39,8 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
     for (const auto& [title, width] : m_shape.moreColumns)
         headers.emplace_back(QString::fromLatin1(title), width);
     m_list = EntryTable::Make(parent, m_shape.listId, headers);
+    if (m_shape.columnsName)
+        ColumnWidths::Remember(m_list->horizontalHeader(), QString::fromLatin1(m_shape.columnsName));
     grid->addWidget(m_list, line, 0, 1, listSpan);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), parent), m_shape.addId);
     auto* edit = m_shape.editId != 0 ? Named(new QPushButton(QStringLiteral("Edit"), parent), m_shape.editId) : nullptr;

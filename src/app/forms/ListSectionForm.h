@@ -68,6 +68,9 @@ struct EntryListLayout {
     // in the section's order whose order the user sets; 0: none.
     int moveUpId = 0;
     int moveDownId = 0;
+    // The name under which the widths the user gives the columns are kept across runs (null:
+    // the columns start at their widths each time).
+    const char* columnsName = nullptr;
 };
 
 // The list itself, for any section: what ListSectionForm does with it.

@@ -18,6 +18,8 @@
 #include "sections/assembly/AssemEntryEditing.h"
 
 #include <QCheckBox>
+#include "app/WholeItemsComboBox.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,6 +45,11 @@ using Row = FieldRow<AssemEntry>;
 
 constexpr const char* kModuleCaption = "insert \"Module\"";
 constexpr const char* kModuleMemberList = "ModuleMemberList";
+// The width of the member reference box, in characters: a longer display name is cut there and
+// shown whole in the open list and as the box's tool tip.
+constexpr int kReferenceCharacters = 30;
+// The width of the size box beside its label, in characters.
+constexpr int kSizeCharacters = 12;
 constexpr const char* kFillIn = "Fill in at least a Member Reference or the Member Size!\nOtherwise the Member cannot be ";
 // The fixed candidates of a member reference, before the entries.
 constexpr std::array<const char*, 8> kFixedReferences = {
@@ -183,6 +190,8 @@ const Row kEntryRows[] = {
              auto* list = new QComboBox(parent);
              list->setEditable(true);
              list->setInsertPolicy(QComboBox::NoInsert);
+             // Sizes are short; the names of the parameters an Exa entry offers are cut there.
+             AskForWholeItems(list, kSizeCharacters);
              return list;
          }},
 };
@@ -339,25 +348,27 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     // The members: reference, size and bit offset, the list with its commands.
     auto* members = new QGroupBox(QStringLiteral("Members"), page);
     auto* memberGrid = new QGridLayout(members);
-    memberGrid->addWidget(new QLabel(QStringLiteral("Member Reference"), members), 0, 0);
+    // The reference on a line of its own below its label: the names of parameters are long.
+    memberGrid->addWidget(new QLabel(QStringLiteral("Member Reference"), members), 0, 0, 1, 2);
     m_reference = Named(new QComboBox(members), kMemberReferenceId);
     m_reference->setEditable(true);
     m_reference->setInsertPolicy(QComboBox::NoInsert);
-    memberGrid->addWidget(m_reference, 0, 1);
+    AskForWholeItems(m_reference, kReferenceCharacters);
+    memberGrid->addWidget(m_reference, 1, 0, 1, 3);
     auto* decode = Named(new QPushButton(QStringLiteral("Create/Decode Ref."), members), kDecodeReferenceId);
     memberGrid->addWidget(decode, 0, 2);
-    memberGrid->addWidget(new QLabel(QStringLiteral("Member Size (in bits)"), members), 1, 0);
+    memberGrid->addWidget(new QLabel(QStringLiteral("Member Size (in bits)"), members), 2, 0);
     m_memberSize = Named(new QLineEdit(members), kMemberSizeId);
-    memberGrid->addWidget(m_memberSize, 1, 1);
-    memberGrid->addWidget(new QLabel(QStringLiteral("bits Offset (Optional)"), members), 2, 0);
+    memberGrid->addWidget(m_memberSize, 2, 1);
+    memberGrid->addWidget(new QLabel(QStringLiteral("bits Offset (Optional)"), members), 3, 0);
     m_bitOffset = Named(new QLineEdit(members), kBitOffsetId);
-    memberGrid->addWidget(m_bitOffset, 2, 1);
+    memberGrid->addWidget(m_bitOffset, 3, 1);
     auto* count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Number of Members:"), members));
     m_memberCount = Named(new QLabel(members), kMemberCountId);
     count->addWidget(m_memberCount);
     count->addStretch();
-    memberGrid->addLayout(count, 3, 0, 1, 2);
+    memberGrid->addLayout(count, 4, 0, 1, 2);
     m_members = Named(new QTableWidget(0, 3, members), kMemberListId);
     m_members->setHorizontalHeaderLabels({QStringLiteral("Reference"), QStringLiteral("Size"), QStringLiteral("BitsOffset")});
     // One line per member: the reference takes the width that size and offset leave, and a
@@ -369,7 +380,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_members->verticalHeader()->hide();
     m_members->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_members->setMinimumHeight(160);
-    memberGrid->addWidget(m_members, 4, 0, 1, 2);
+    memberGrid->addWidget(m_members, 5, 0, 1, 2);
     // While a member is selected the member controls edit it in place: nothing waits to be
     // added then. The order of the members is the user's.
     ValueListHooks memberHooks;
@@ -397,10 +408,10 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
                                    {.add = kAddMemberId, .remove = kDeleteMemberId, .moveUp = kMoveMemberUpId,
                                     .moveDown = kMoveMemberDownId},
                                    std::move(memberHooks));
-    memberGrid->addWidget(m_memberValues->AddButton(), 2, 2);
+    memberGrid->addWidget(m_memberValues->AddButton(), 3, 2);
     auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), members), kMemberCommentId);
-    memberGrid->addLayout(m_memberValues->RowButtons({comment}), 4, 2);
-    m_memberValues->SetTabOrder({m_reference, decode, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
+    memberGrid->addLayout(m_memberValues->RowButtons({comment}), 5, 2);
+    m_memberValues->SetTabOrder({decode, m_reference, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
     memberGrid->setColumnStretch(1, 1);
     layout->addWidget(members);
 

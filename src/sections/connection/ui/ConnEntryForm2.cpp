@@ -6,7 +6,7 @@
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
-#include "app/ShrinkComboBox.h"
+#include "app/WholeItemsComboBox.h"
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "editors/ui/AuxConnPathDlg.h"
@@ -317,11 +317,13 @@ const Row kEntryRows[] = {
     {.label = "Connection Mode", .kind = FieldKind::Custom, .id = ConnEntryForm2::kModeId,
      .enabled = [](const ConnEntry& entry, const CTARNODoc&) { return CaseOf(entry) == Case::Connection; },
      .make = [](QWidget* parent) {
-         auto* list = new ShrinkComboBox(parent);
+         auto* list = new WholeItemsComboBox(parent);
          list->addItems({QStringLiteral("Normal Connection"), QStringLiteral("Ping a device"),
                          QStringLiteral("Configure only")});
          return list;
-     }},
+     },
+     // Beside its label the mode would take the width of the columns of the marks and buttons.
+     .controlBelow = true},
     {.label = "Safety", .kind = FieldKind::Check, .id = ConnEntryForm2::kSafetyId,
      .flag = {[](const ConnEntry& entry) { return entry.m_bSafety != 0; }, nullptr},
      .enabled = [](const ConnEntry& entry, const CTARNODoc&) {

@@ -3,6 +3,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
+#include "app/forms/ColumnWidths.h"
 #include "app/forms/ValueList.h"
 #include "model/Host.h"
 #include "sections/ethernetip/ui/EntryFormParts.h"
@@ -46,6 +47,7 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     for (const auto& [title, width] : kColumns)
         columns.emplace_back(QString::fromLatin1(title), width);
     m_list = EntryTable::Make(this, kListId, columns);
+    ColumnWidths::Remember(m_list->horizontalHeader(), QStringLiteral("IanaPortAdmin"));
     // Add and Edit open the port's dialog; the list keeps the order the ports are written in.
     ValueListHooks hooks;
     hooks.remove = [this](int row) { DeletePort(row); };

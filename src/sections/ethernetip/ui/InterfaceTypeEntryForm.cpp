@@ -46,7 +46,9 @@ std::vector<FieldRow<InterfaceTypeEntry>> TypeRows()
                             entry.m_nType = static_cast<uint32_t>(index);
                     }},
          .comments = Bind::Comments(&InterfaceTypeEntry::m_valueComments, "...;"),
-         .items = TypeItems()},
+         .items = TypeItems(),
+         // The longest type needs more than the width beside the label.
+         .controlBelow = true},
     };
 }
 

@@ -32,6 +32,7 @@ const EntryListLayout kQuickConnectList = {
     .deleteQuestion = "Are you sure?",
     .deleteCaption = "Delete EtherNet/IP Quick Connect Entry",
     .noSelectionError = "OnDelete: Couldn't delete item",
+    .columnsName = "QuickConnect",
 };
 
 }  // namespace

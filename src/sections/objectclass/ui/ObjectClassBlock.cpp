@@ -3,6 +3,7 @@
 #include "app/CGenericForm.h"
 #include "app/Cp1252Text.h"
 #include "app/EntryTable.h"
+#include "app/forms/ColumnWidths.h"
 #include "app/FormTextHelpers.h"
 #include "app/GuardedCall.h"
 #include "app/TarnoDialog.h"
@@ -266,6 +267,7 @@ QWidget* ObjectClassBlock::MakeServiceDescriptionGroup(QWidget* parent)
         group, kServiceListId,
         {{QStringLiteral("Service"), 160}, {QStringLiteral("Service Code"), 100}, {QStringLiteral("Name"), 400}});
     EntryTable::ShowRows(m_serviceDescriptions, kShownRows);
+    ColumnWidths::Remember(m_serviceDescriptions->horizontalHeader(), QStringLiteral("ServiceDescriptions"));
     m_serviceDescriptions->viewport()->installEventFilter(this);
     auto* add = Named(new QPushButton(QStringLiteral("Add"), group), kServiceAddId);
     auto* remove = Named(new QPushButton(QStringLiteral("Delete"), group), kServiceDeleteId);

@@ -2,6 +2,8 @@
 
 #include "app/Cp1252Text.h"
 #include "app/EntryChoiceList.h"
+#include "app/WholeItemsComboBox.h"
+#include "app/WrapLabel.h"
 #include "app/GuardedCall.h"
 #include "document/CTARNODoc.h"
 #include "model/Host.h"
@@ -160,8 +162,8 @@ ParamClassEntryForm::ParamClassEntryForm(CTARNODoc& doc, FormServices* services,
     // CfgAssembly and its extension.
     auto* assembly = new QGridLayout;
     const FieldGrid laid = AddRows(assembly, page.page, CfgAssemblyRows());
-    m_extension = Named(new QComboBox(page.page), kExtensionId);
-    assembly->addWidget(new QLabel(QStringLiteral("Configuration Assembly Extension A"), page.page), laid.nextLine,
+    m_extension = Named(new WholeItemsComboBox(page.page), kExtensionId);
+    assembly->addWidget(new WrapLabel(QStringLiteral("Configuration Assembly Extension A"), page.page), laid.nextLine,
                         laid.labelColumn);
     assembly->addWidget(m_extension, laid.nextLine, laid.controlColumn);
     assembly->addWidget(CommentButton(page.page, kExtensionCommentId,
@@ -172,8 +174,8 @@ ParamClassEntryForm::ParamClassEntryForm(CTARNODoc& doc, FormServices* services,
     // The safety configuration assembly of a Safety EDS.
     auto* safety = Named(new QGroupBox(QStringLiteral("Safety specific"), page.page), kSafetyGroupId);
     auto* safetyGrid = new QGridLayout(safety);
-    m_safety = Named(new QComboBox(safety), kSafetyAssemblyId);
-    safetyGrid->addWidget(Named(new QLabel(QStringLiteral("Safety Configuration Assembly Instance"), safety), kSafetyLabelId),
+    m_safety = Named(new WholeItemsComboBox(safety), kSafetyAssemblyId);
+    safetyGrid->addWidget(Named(new WrapLabel(QStringLiteral("Safety Configuration Assembly Instance"), safety), kSafetyLabelId),
                           0, 0);
     safetyGrid->addWidget(m_safety, 0, 1);
     safetyGrid->addWidget(CommentButton(safety, kSafetyCommentId,

@@ -5,6 +5,7 @@
 
 #include "app/CourierFont.h"
 #include "app/Cp1252Text.h"
+#include "app/WholeItemsComboBox.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxEditDATETIMEDlg.h"
 #include "editors/ui/AuxEditDurationDlg.h"
@@ -217,7 +218,7 @@ std::vector<Row> DataRows()
     std::vector<Row> rows;
     rows.push_back({.label = "Data Type", .kind = FieldKind::Custom, .id = ParamEntryForm::kDataTypeId,
                     .commentId = 1109, .comments = Slots(PF_DataType, PF_DataType, "...,"),
-                    .make = [](QWidget* parent) { return new QComboBox(parent); }});
+                    .make = [](QWidget* parent) { return new WholeItemsComboBox(parent); }});
     Row size = MarkedRow("Data Size (in bytes)", ParamEntryForm::kDataSizeId, PF_DataSize, kM, FieldKind::Number);
     size.enabled = [code](const ParamEntry& entry, const CTARNODoc&) { return HasTypedDataSize(code(entry)); };
     rows.push_back(size);
