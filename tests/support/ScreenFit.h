@@ -151,10 +151,6 @@ inline std::vector<std::string> TallRowLists(const QWidget* root)
             if (at.isValid() && room.contains(at))
                 ++shown;
         }
-        // Waits for its move onto the form kit's list of values, which gives it rows of one
-        // line: the Reference List of a GroupN (control id 1010 of GroupEntryForm).
-        if (list->objectName() == QLatin1String("1010") && root->objectName() == QLatin1String("GroupEntryForm"))
-            continue;
         if (shown < wanted)
             tall.push_back(list->objectName().toStdString() + " shows " + std::to_string(shown) + " of " +
                            std::to_string(rows) + " rows in " + std::to_string(room.height()) + " px (" +
