@@ -62,12 +62,6 @@ const std::string kManagerN = "[File]\n"
                               "        PITNS = No;\n"
                               "        Connection2 = 0x04010002, 0x44640405, ,,,,,,,,,, \"A\", \"\", \"20 04\";\n";
 
-// Forms whose Tab order still goes back against the reading order in one place (the
-// keyboard reaches every control, in a circle):
-// - a multi-line box comes before the Edit button of its heading, and the Comment buttons of
-//   the scaling group run upwards (Param1).
-const std::set<std::string> kTabOrderGoesBack = {"Param1"};
-
 }  // namespace
 
 TEST_F(FormsFitTest, EveryFormFitsAMaximizedWindow)
@@ -90,8 +84,7 @@ TEST_F(FormsFitTest, EveryFormFitsAMaximizedWindow)
             ScreenFit::ExpectFormFits(frame, NameOf(*item));
             // The keyboard's walk once per form, on the first item that shows it.
             if (seen.insert(frame->GetRightPane()->objectName().toStdString()).second)
-                KeyboardWalk::ExpectTabWalk(frame->GetRightPane(), NameOf(*item),
-                                            kTabOrderGoesBack.count(NameOf(*item)) != 0);
+                KeyboardWalk::ExpectTabWalk(frame->GetRightPane(), NameOf(*item));
         }
         EXPECT_FALSE(doc->IsModified()) << file;
         EXPECT_EQ(doc->BuildSaveBytes(), before) << file;

@@ -392,8 +392,12 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     column->addWidget(Group("Data Information", page, dataGrid));
     QWidget* dataBox = dataGrid->parentWidget();
     const FieldGrid data = AddRows(dataGrid, dataBox, DataRows());
-    dataGrid->addWidget(CommentButton(dataBox, kDataSizeCommentId, Slots(PF_DataSize, PF_DataSize, "...,")), 1,
-                        data.commentColumn);
+    QWidget* sizeComment = CommentButton(dataBox, kDataSizeCommentId, Slots(PF_DataSize, PF_DataSize, "...,"));
+    dataGrid->addWidget(sizeComment, 1, data.commentColumn);
+    // The Comment of the Data Size line in the Tab order where it stands: after the line's
+    // "insert Module" box, before the lines below.
+    if (QWidget* sizeMark = Control<QWidget>(ModuleMarkId(PF_DataSize)))
+        QWidget::setTabOrder(sizeMark, sizeComment);
     auto* lists = new QHBoxLayout;
     lists->addWidget(Named(new QPushButton(QStringLiteral("Enumerate"), dataBox), kEnumerateId));
     // The comments of the [EnumPar] header belong to the form's document.
