@@ -90,11 +90,6 @@ void ExpectMnemonics(QWidget* dialog, const std::string& what)
     }
 }
 
-// Dialogs whose Tab order still goes back against the reading order in one place (the
-// keyboard reaches every control, in a circle): the Edit buttons of the right column come
-// after the boxes of the left column (Constructed parameter strings).
-const std::set<std::string> kTabOrderGoesBack = {"Constructed parameter strings"};
-
 class DialogsFitTest : public AppFixture {
 protected:
     // Opens the file in a maximized window; the dialogs open over it.
@@ -117,7 +112,7 @@ protected:
             ScreenFit::ExpectDialogFits(modal, what);
             ExpectMnemonics(modal, what);
             KeyboardWalk::ExpectEnterKeepsData(static_cast<QDialog*>(modal), what);
-            KeyboardWalk::ExpectTabWalk(modal, what, kTabOrderGoesBack.count(what) != 0);
+            KeyboardWalk::ExpectTabWalk(modal, what);
             KeyboardWalk::ExpectEscapeCancels(static_cast<QDialog*>(modal), what);
             if (modal->isVisible())
                 static_cast<QDialog*>(modal)->reject();
@@ -137,7 +132,7 @@ protected:
             ExpectMnemonics(modal, what);
             m_checked.insert(modal->metaObject()->className());
             KeyboardWalk::ExpectEnterKeepsData(static_cast<QDialog*>(modal), what);
-            KeyboardWalk::ExpectTabWalk(modal, what, kTabOrderGoesBack.count(what) != 0);
+            KeyboardWalk::ExpectTabWalk(modal, what);
             KeyboardWalk::ExpectEscapeCancels(static_cast<QDialog*>(modal), what);
             if (modal->isVisible())
                 static_cast<QDialog*>(modal)->reject();

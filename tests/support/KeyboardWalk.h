@@ -143,10 +143,8 @@ inline std::vector<QWidget*> TabWalk(QWidget* root, QWidget* first)
 }
 
 // Expects of root (a form, or a dialog): every reachable control visited by Tab in reading
-// order, the walk back at the first, each stop showing its focus. orderGoesBack: the page is
-// known to go back in its Tab order still (the caller says why); the walk then expects that, so
-// that the page leaves the caller's list once it is put right.
-inline void ExpectTabWalk(QWidget* root, const std::string& what, bool orderGoesBack = false)
+// order, the walk back at the first, each stop showing its focus.
+inline void ExpectTabWalk(QWidget* root, const std::string& what)
 {
     root->window()->activateWindow();
     if (!QTest::qWaitForWindowActive(root->window())) {
@@ -181,13 +179,12 @@ inline void ExpectTabWalk(QWidget* root, const std::string& what, bool orderGoes
         if (GoesBack(stops[k], next))
             back.push_back("from " + Name(stops[k]) + " to " + Name(next));
     }
-    if (back.size() > 1 && !orderGoesBack) {
+    if (back.size() > 1) {
         std::string steps;
         for (const std::string& step : back)
             steps += "\n  " + step;
         ADD_FAILURE() << what << ": Tab goes back more than once, from the end of the page to its start:" << steps;
     }
-    EXPECT_FALSE(orderGoesBack && back.size() <= 1) << what << ": its Tab order follows the reading order now";
     for (QWidget* stop : stops)
         EXPECT_TRUE(ShowsFocus(stop)) << what << ": Tab stops at " << Name(stop) << ", which shows no focus";
 }

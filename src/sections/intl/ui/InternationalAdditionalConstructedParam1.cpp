@@ -17,6 +17,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr int kFirstField = 4;
@@ -31,6 +34,7 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
 {
     setWindowTitle(QStringLiteral("Additional Fields"));
     auto* grid = new QGridLayout;
+    std::array<std::array<QWidget*, 3>, 10> tabs{};
     // The help strings stand in the left column, the unit strings in the right one.
     for (int i = 0; i < static_cast<int>(kFields.size()); ++i) {
         const FieldIds& ids = kFields[static_cast<size_t>(i)];
@@ -55,6 +59,7 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
         m_texts[static_cast<size_t>(i)] = text;
         connect(comment, &QPushButton::clicked, this, [this, field] { OnComment(field); });
         connect(edit, &QPushButton::clicked, this, [this, field] { OnEdit(field); });
+        tabs[static_cast<size_t>(i)] = {text, comment, edit};
     }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(3, 1);
@@ -72,6 +77,15 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addLayout(OkCancelRow(*this));
+    // Tab reads the left column, then the right one, which was made first, then OK and Cancel.
+    std::vector<QWidget*> order;
+    for (int i : {5, 6, 7, 8, 9, 0, 1, 2, 3, 4})
+        for (QWidget* widget : tabs[static_cast<size_t>(i)])
+            order.push_back(widget);
+    for (int id : {IDOK, IDCANCEL})
+        order.push_back(findChild<QPushButton*>(QString::number(id)));
+    for (size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
     resize(780, 560);
 }
 
