@@ -56,9 +56,6 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
     m_pFormScroll->setObjectName(QStringLiteral("formScroll"));
     m_pFormScroll->setWidgetResizable(true);
     m_pFormScroll->setFrameShape(QFrame::NoFrame);
-    // Tab goes from the tree to the form's first control, not to the pane, which cannot show
-    // the focus.
-    m_pFormScroll->setFocusPolicy(Qt::NoFocus);
     m_pRightPane = new CTARNOView(m_pFormScroll);
     m_pFormScroll->setWidget(m_pRightPane);
     m_strFormClass = std::string(FormClassTable::kPlaceholder);

@@ -229,8 +229,6 @@ QWidget* CGenericForm::MakeScrollPage()
 {
     auto* page = new QWidget;
     auto* scroll = new QScrollArea(this);
-    // Tab goes through the page's controls, never to the area, which cannot show the focus.
-    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(page);
     auto* layout = new QVBoxLayout(this);

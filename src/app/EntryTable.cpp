@@ -42,9 +42,6 @@ QTableWidget* EntryTable::Make(QWidget* parent, int id, const std::vector<std::p
     ValueList::MakeOneLineRows(list);
     list->verticalHeader()->hide();
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the list for the next control (the arrow keys move between its rows): a list
-    // that took Tab from cell to cell would keep the keyboard user in it.
-    list->setTabKeyNavigation(false);
     return list;
 }
 

@@ -8,9 +8,6 @@ ScrollBody::ScrollBody(QWidget* page, Qt::Orientations scrolling, QWidget* paren
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    // The page scrolls to the control that takes the focus; the area itself would be a Tab
-    // stop that shows nothing.
-    setFocusPolicy(Qt::NoFocus);
     setWidget(page);
     setHorizontalScrollBarPolicy(scrolling & Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(scrolling & Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QTextEdit>
 
@@ -27,6 +28,10 @@ public:
             // move between the cells.
             else if (auto* view = qobject_cast<QAbstractItemView*>(watched))
                 view->setTabKeyNavigation(false);
+            // A scrolled page (a form, a tall dialog) scrolls to the control that takes the
+            // focus; the area itself would be a Tab stop that shows nothing.
+            else if (auto* page = qobject_cast<QScrollArea*>(watched))
+                page->setFocusPolicy(Qt::NoFocus);
         }
         return false;
     }

@@ -138,8 +138,6 @@ void ValueList::MakeOneLineRows(QAbstractItemView* list)
     const int height = OneLineRowHeight(list);
     if (auto* table = qobject_cast<QTableView*>(list)) {
         table->setWordWrap(false);
-        // Tab leaves the list for the next control; the arrow keys move between its rows.
-        table->setTabKeyNavigation(false);
         QHeaderView* rows = table->verticalHeader();
         rows->setMinimumSectionSize(height);
         rows->setDefaultSectionSize(height);

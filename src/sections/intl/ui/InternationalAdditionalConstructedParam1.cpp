@@ -72,8 +72,6 @@ InternationalAdditionalConstructedParam1::InternationalAdditionalConstructedPara
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    // The fields scroll into view as they take the focus: the area is no Tab stop of its own.
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addLayout(OkCancelRow(*this));
