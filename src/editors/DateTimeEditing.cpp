@@ -36,12 +36,12 @@ bool ReadStartValue(const std::string& text, Check check, uint32_t last, uint32_
 
 std::string DateTimeEditing::Caption() const
 {
-    switch (m_nDataType) {
-    case kDATE:
+    switch (NotationOf(m_nDataType)) {
+    case TypeNotation::Date:
         return "Edit DATE";
-    case kTIME_OF_DAY:
+    case TypeNotation::TimeOfDay:
         return "Edit TIME_OF_DAY";
-    case kDATE_AND_TIME:
+    case TypeNotation::DateAndTime:
         return "Edit DATE_AND_TIME";
     default:
         return {};
@@ -197,7 +197,7 @@ bool DateTimeEditing::FillIn(Notation notation)
         else
             m_strTimeOfDay = fmt::sprintf(notation == Notation::Decimal ? "%i" : "0x%08X", static_cast<int>(time));
     }
-    if (m_nDataType == kDATE_AND_TIME) {
+    if (NotationOf(m_nDataType) == TypeNotation::DateAndTime) {
         // The formatted value puts the date first, the pair the time of day first.
         m_strDateAndTime = notation == Notation::Formatted ? m_strDate + "-" + m_strTimeOfDay
                                                            : "{" + m_strTimeOfDay + ", " + m_strDate + "}";

@@ -5,6 +5,7 @@
 // Fill in hands the value back in one notation. The date editor dialog shows these fields.
 
 #include "editors/ValueNotation.h"
+#include "model/DataTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -30,15 +31,23 @@ public:
     };
     using Notation = ValueNotation;
 
-    static constexpr int kDATE = 13;
-    static constexpr int kTIME_OF_DAY = 14;
-    static constexpr int kDATE_AND_TIME = 15;
+    static constexpr int kDATE = DT_DATE;
+    static constexpr int kTIME_OF_DAY = DT_TIME_OF_DAY;
+    static constexpr int kDATE_AND_TIME = DT_DATE_AND_TIME;
 
     explicit DateTimeEditing(Host& host) : m_host(&host) {}
     virtual ~DateTimeEditing() = default;
 
-    bool HasDate() const { return m_nDataType == kDATE || m_nDataType == kDATE_AND_TIME; }
-    bool HasTime() const { return m_nDataType == kTIME_OF_DAY || m_nDataType == kDATE_AND_TIME; }
+    bool HasDate() const
+    {
+        const TypeNotation notation = NotationOf(m_nDataType);
+        return notation == TypeNotation::Date || notation == TypeNotation::DateAndTime;
+    }
+    bool HasTime() const
+    {
+        const TypeNotation notation = NotationOf(m_nDataType);
+        return notation == TypeNotation::TimeOfDay || notation == TypeNotation::DateAndTime;
+    }
     static bool IsDateField(Field field) { return field <= DateHex; }
     // "Edit DATE", "Edit TIME_OF_DAY" or "Edit DATE_AND_TIME".
     std::string Caption() const;

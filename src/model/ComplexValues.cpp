@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/CommentLayout.h"
 #include "model/ComplexDataScanner.h"
+#include "model/DataTypes.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/FieldValueChecker.h"
@@ -316,7 +317,9 @@ void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value)
         out += kFieldPrefix;
         out += '{';
         bool ok = false;
-        bool wide = NumberParsing::ParseUInt32(field(7, n), ok) == 0xD5 && ok;
+        const uint32_t structure = NumberParsing::ParseUInt32(field(7, n), ok);
+        bool wide = ok && IsNewTypeCode(structure) &&
+                    DataTypeOfCipCode(static_cast<int>(structure)).notation == TypeNotation::String2;
         const char* quote = wide ? "L\"" : "\"";
         bool compact = field(3, n).empty() && field(5, n).empty() && field(6, n).empty() && field(8, n).empty() &&
                        field(9, n).empty() && field(11, n).empty() && field(12, n).empty() &&
@@ -453,7 +456,7 @@ void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead&
         }
 
         std::string message;
-        int severity = FieldValueChecker::CheckFieldValue(LangField(value, 13, n), 0xD0, message);
+        int severity = FieldValueChecker::CheckFieldValue(LangField(value, 13, n), CipType::kSTRING, message);
         if (severity >= 0)
             report(severity, message);
     }

@@ -3,6 +3,7 @@
 #include "model/FieldGlance.h"
 
 #include "model/ByteScan.h"
+#include "model/DataTypes.h"
 #include "model/DateTimeValues.h"
 #include "model/ErrorLogMessage.h"
 #include "model/NumberParsing.h"
@@ -52,39 +53,39 @@ struct IntegerRule {
 };
 
 constexpr std::array<IntegerRule, 14> kIntegerRules = {{
-    {0xC1, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 1,
+    {CipType::kBOOL, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 1,
      "Field value has wrong data type (0 to 1 or 0x0 to 0x1).", "Field value is out of range (0-1).", nullptr},
-    {0xC2, IntegerParser::Int32, false, IntegerRange::SignedWidth, 8,
+    {CipType::kSINT, IntegerParser::Int32, false, IntegerRange::SignedWidth, 8,
      "Field value has wrong data type (-128 to 127 or 0x80 to 0x7F).", "Field value is out of range (-128 to 127).",
      "Field value is out of range (0x80 to 0x7F)."},
-    {0xC3, IntegerParser::Int32, false, IntegerRange::SignedWidth, 16,
+    {CipType::kINT, IntegerParser::Int32, false, IntegerRange::SignedWidth, 16,
      "Field value has wrong data type (-32768 to 32767 or 0x8000 to 0x7FFF).",
      "Field value is out of range (-32768 to 32767).", "Field value is out of range (0x8000 to 0x7FFF)."},
-    {0xC4, IntegerParser::Int32, false, IntegerRange::None, 0,
+    {CipType::kDINT, IntegerParser::Int32, false, IntegerRange::None, 0,
      "Field value has wrong data type (-2147483648 to 2147483647 or 0x80000000 to 0x7FFFFFFF).", nullptr, nullptr},
-    {0xCC, IntegerParser::Int32, false, IntegerRange::None, 0,
+    {CipType::kSTIME, IntegerParser::Int32, false, IntegerRange::None, 0,
      "Field value has wrong data type (-2147483648 to 2147483647 or 0x80000000 to 0x7FFFFFFF).", nullptr, nullptr},
-    {0xC5, IntegerParser::Int64, false, IntegerRange::None, 0,
+    {CipType::kLINT, IntegerParser::Int64, false, IntegerRange::None, 0,
      "Field value has wrong data type (-9223372036854775808 to 9223372036854775807 or 0x8000000000000000 to "
      "0x7FFFFFFFFFFFFFFF).",
      nullptr, nullptr},
-    {0xC6, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 255,
+    {CipType::kUSINT, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 255,
      "Field value has wrong data type (0 to 255 or 0x0 to 0xFF).", "Field value is out of range (0-255).", nullptr},
-    {0xC7, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 65535,
+    {CipType::kUINT, IntegerParser::UInt32, true, IntegerRange::UnsignedMax, 65535,
      "Field value has wrong data type (0 to 65535 or 0x0 to 0xFFFF).", "Field value is out of range (0-65535).",
      nullptr},
-    {0xC8, IntegerParser::UInt32, true, IntegerRange::None, 0,
+    {CipType::kUDINT, IntegerParser::UInt32, true, IntegerRange::None, 0,
      "Field value has wrong data type (0 to 4294967295 or 0x0 to 0xFFFFFFFF).", nullptr, nullptr},
-    {0xC9, IntegerParser::UInt64, true, IntegerRange::NoMinus, 0,
+    {CipType::kULINT, IntegerParser::UInt64, true, IntegerRange::NoMinus, 0,
      "Field value has wrong data type (0-18446744073709551615 or 0x0 to 0xFFFFFFFFFFFFFFFF).",
      "Field value is out of range (0-18446744073709551615).", nullptr},
-    {0xD1, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 255, "Field value has wrong data type (0-255).",
+    {CipType::kBYTE, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 255, "Field value has wrong data type (0-255).",
      "Field value is out of range (0-255).", nullptr},
-    {0xD2, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 65535,
+    {CipType::kWORD, IntegerParser::UInt32, false, IntegerRange::UnsignedMax, 65535,
      "Field value has wrong data type (0-65535).", "Field value is out of range (0-65535).", nullptr},
-    {0xD3, IntegerParser::UInt32, false, IntegerRange::None, 0, "Field value has wrong data type (0-4294967295).",
+    {CipType::kDWORD, IntegerParser::UInt32, false, IntegerRange::None, 0, "Field value has wrong data type (0-4294967295).",
      nullptr, nullptr},
-    {0xD4, IntegerParser::UInt64, false, IntegerRange::NoMinus, 0,
+    {CipType::kLWORD, IntegerParser::UInt64, false, IntegerRange::NoMinus, 0,
      "Field value has wrong data type (0-18446744073709551615).",
      "Field value is out of range (0-18446744073709551615).", nullptr},
 }};
@@ -246,6 +247,7 @@ int CheckEngUnit(std::string_view text, std::string& message)
 // plus-minus sign.
 
 struct RealRule {
+    int size;  // the type's width picks its rule
     double (*parse)(std::string_view, bool&);
     double largest;
     const char* wrongType;
@@ -253,7 +255,7 @@ struct RealRule {
 };
 
 constexpr RealRule kRealRule = {
-    NumberParsing::ParseReal, FLT_MAX,
+    4, NumberParsing::ParseReal, FLT_MAX,
     "Field value has wrong data type (-16777216 to 16777216, 0.0 to \xB1"
     "999999999999999.9 (16 digits) or -3.4028234663E+38 to 3.4028234663E+38).",
     "Field value is out of range (\xB1"
@@ -261,7 +263,7 @@ constexpr RealRule kRealRule = {
 };
 
 constexpr RealRule kLRealRule = {
-    NumberParsing::ParseLReal, DBL_MAX,
+    8, NumberParsing::ParseLReal, DBL_MAX,
     "Field value has wrong data type (-9007199254740992 to 9007199254740992, 0.0 to \xB1"
     "999999999999999.9 (16 digits) or -1.797693134862315E+308 to 1.797693134862315E+308).",
     "Field value is out of range (\xB1"
@@ -338,15 +340,8 @@ constexpr std::string_view kStringEscapeLetters = "ntvbrfa?0\"'xu";
 
 constexpr bool IsStringType(CheckTypeCode type)
 {
-    switch (type) {
-    case 0xD0: // STRING
-    case 0xD5: // STRING2
-    case 0xDA: // SHORT_STRING
-    case 0xDC: // EPATH
-        return true;
-    default:
-        return false;
-    }
+    const TypeNotation notation = DataTypeOfCipCode(type).notation;
+    return notation == TypeNotation::String || notation == TypeNotation::String2;
 }
 
 
@@ -712,31 +707,34 @@ namespace {
         break;
     }
     const std::string_view text = TrimView(value);
-    switch (type) {
-    case 0xCA: // REAL
-        return CheckReal(kRealRule, text, message);
-    case 0xCB: // LREAL
-        return CheckReal(kLRealRule, text, message);
-    case 0xCD: // DATE
+    const DataTypeRow& dataType = DataTypeOfCipCode(type);
+    switch (dataType.notation) {
+    case TypeNotation::Real:
+        return CheckReal(dataType.fixedSize == kRealRule.size ? kRealRule : kLRealRule, text, message);
+    case TypeNotation::Date:
         return CheckDayNumberOrText(text, DateTimeValues::kLastDate, kDateOutOfRange, DateTimeValues::CheckDate,
                                     message);
-    case 0xCE: // TIME_OF_DAY
+    case TypeNotation::TimeOfDay:
         return CheckDayNumberOrText(text, DateTimeValues::kLastTimeOfDay, kTimeOfDayOutOfRange,
                                     DateTimeValues::CheckTimeOfDay, message);
-    case 0xCF: // DATE_AND_TIME
+    case TypeNotation::DateAndTime:
         return CheckDateAndTimeField(text, message);
-    case 0xD6: // FTIME
+    case TypeNotation::FTime:
         return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckFTIME, message);
-    case 0xD7: // LTIME
+    case TypeNotation::LTime:
         return CheckDurationNumberOrText(text, NumberParsing::ParseInt64, DateTimeValues::CheckLTIME, message);
-    case 0xD8: // ITIME
+    case TypeNotation::ITime:
         return CheckDurationNumberOrText(text, NumberParsing::ParseInt16, DateTimeValues::CheckITIME, message);
-    case 0xDB: // TIME
+    case TypeNotation::Time:
         return CheckDurationNumberOrText(text, NumberParsing::ParseInt32, DateTimeValues::CheckTIME, message);
-    case 0xDD: // ENGUNIT
+    case TypeNotation::EngUnit:
         return CheckEngUnit(text, message);
-    case 0xDE: // STRINGI values have their own check
+    case TypeNotation::StringI: // its values have their own check
         return kValid;
+    default:
+        break;
+    }
+    switch (type) {
     case 0xF0: // date of [File]
         return CheckFileDate(text, message);
     case 0xF1: // time of [File]

@@ -1,5 +1,7 @@
 #include "model/NumberParsing.h"
 
+#include "model/DataTypes.h"
+
 #include "model/PlainNumbers.h"
 #include "model/TextUtil.h"
 
@@ -352,20 +354,11 @@ int HighestSetBitOfType(uint32_t value, int type)
 {
     if (value == 0)
         return 0;
-    uint32_t mask;
-    switch (type) {
-    case 0xD1:
-        mask = 0xFF;
-        break;
-    case 0xD2:
-        mask = 0xFFFF;
-        break;
-    case 0xD3:
-        mask = 0xFFFFFFFF;
-        break;
-    default:
+    // LWORD's bits do not fit the 32-bit value.
+    const DataTypeRow& row = DataTypeOfCipCode(type);
+    if (row.family != DataTypeFamily::BitString || row.fixedSize > 4)
         return 0;
-    }
+    const auto mask = static_cast<uint32_t>(row.maximum);
     uint32_t bits = value & mask;
     return bits == 0 ? -1 : std::bit_width(bits) - 1;
 }

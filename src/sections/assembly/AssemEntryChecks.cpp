@@ -4,6 +4,7 @@
 #include "sections/assembly/AssemEntry.h"
 
 #include "model/ByteScan.h"
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/FieldGlance.h"
@@ -46,14 +47,6 @@ bool IsBareToken(std::string_view text)
 constexpr std::array<std::string_view, 6> kSlotMasks = {"InputSlotMask0",  "InputSlotMask1",  "OutputSlotMask0",
                                                         "OutputSlotMask1", "ConfigSlotMask0", "ConfigSlotMask1"};
 
-// Data type codes of the parameters whose size the capacity check reads.
-constexpr int kTypeEPATH = 28;
-constexpr int kTypeSTRINGI = 30;
-constexpr int kTypeModule = 31;
-constexpr int kTypeSTRING = 16;
-constexpr int kTypeSTRING2 = 21;
-constexpr int kTypeSTRINGN = 25;
-constexpr int kTypeSHORT_STRING = 26;
 constexpr uint32_t kModuleDataSize = 1u << 5;
 constexpr uint32_t kModuleMaxValue = 1u << 10;
 
@@ -171,24 +164,15 @@ void AssemCheck::Capacity(std::string_view size, std::string_view reference, con
     const int type = static_cast<int>(NumberParsing::ParseUDecimal(param.GetDataTypeText(), ok));
     const int code = ok ? type : 0;
     const uint32_t module = param.GetModuleFieldMask();
-    switch (code) {
-    case 0:
-    case kTypeEPATH:
-    case kTypeSTRINGI:
-    case kTypeModule:
+    // Not specified, Module, and the types without a size of their own give no capacity.
+    const DataTypeRow* row = FindDataType(code);
+    if (row && (row->notation == TypeNotation::None || row->sizeStaysEmpty))
         return Warning(pair + " cannot be checked because of the parameter's data type.");
-    case kTypeSTRINGN:
-        if ((module & kModuleDataSize) != 0)
+    if (row && row->lengthBits != 0) {
+        if (row->sizeMayBeModule && (module & kModuleDataSize) != 0)
             return Warning(pair + " cannot be checked as the parameter's Data Size is 'Module'.");
-        [[fallthrough]];
-    case kTypeSTRING:
-    case kTypeSTRING2:
-    case kTypeSHORT_STRING:
         if ((module & kModuleMaxValue) != 0)
             return Warning(pair + " cannot be checked as the parameter's Max Value is 'Module'.");
-        break;
-    default:
-        break;
     }
     bool sizeOk = true;
     bool maxOk = true;

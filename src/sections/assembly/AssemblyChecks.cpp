@@ -49,17 +49,7 @@ void CheckNamesEntry(CErrorLog* log, const EDSDocument* doc, const std::string& 
 
 uint32_t StringLengthBits(int code)
 {
-    switch (code) {
-    case DT_STRING:
-    case DT_STRING2:
-        return 16;
-    case DT_STRINGN:
-        return 32;
-    case DT_SHORT_STRING:
-        return 8;
-    default:
-        return 0;
-    }
+    return DataTypeOf(code).lengthBits;
 }
 
 uint32_t ParameterBits(int code, uint32_t dataSize, uint32_t maxValue)

@@ -1,6 +1,7 @@
 #include "sections/dnet_io/IOInfoEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -16,8 +17,8 @@ using KeywordLines::kFieldIndent;
 using KeywordLines::kKeywordCommentIndent;
 using KeywordLines::WriteLine;
 
-constexpr CheckTypeCode kUINT = 0xC7;
-constexpr CheckTypeCode kSTRING = 0xD0;
+constexpr CheckTypeCode kUINT = CipType::kUINT;
+constexpr CheckTypeCode kSTRING = CipType::kSTRING;
 
 std::string Quoted(const std::string& text)
 {

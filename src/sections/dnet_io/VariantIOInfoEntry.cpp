@@ -1,6 +1,7 @@
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/EntryState.h"
 #include "model/HeapBytes.h"
 #include "model/TextUtil.h"
@@ -82,7 +83,7 @@ void VariantIOInfoEntry::Validate(CErrorLog* log, EDSDocument* doc)
         log->AddMessage(ES_Error, label + " - Selection Value: This required field is empty.", 0);
     } else {
         std::string message;
-        int severity = CheckFieldValue(m_strSelectionValue, 0xC7, message);
+        int severity = CheckFieldValue(m_strSelectionValue, CipType::kUINT, message);
         if (severity != -1)
             log->AddMessage(severity, label + " - " + message, 0);
     }

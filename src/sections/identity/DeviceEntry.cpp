@@ -1,5 +1,6 @@
 #include "sections/identity/DeviceEntry.h"
 
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
@@ -33,8 +34,8 @@ constexpr std::array<const char*, DK_Count> kKeywordNames = {
     "HARTPrivateLabelName",
 };
 
-constexpr CheckTypeCode kString = 0xD0;
-constexpr CheckTypeCode kUInt = 0xC7;
+constexpr CheckTypeCode kString = CipType::kSTRING;
+constexpr CheckTypeCode kUInt = CipType::kUINT;
 constexpr CheckTypeCode kBase64 = 0xFF;
 
 // The product type of HART devices, the only one that has HART names.

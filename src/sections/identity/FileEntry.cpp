@@ -1,6 +1,7 @@
 #include "sections/identity/FileEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 
@@ -15,7 +16,7 @@ constexpr std::array<const char*, FK_Count> kKeywordNames = {
 };
 
 // Type codes of the value checker for the text formats of [File].
-constexpr CheckTypeCode kString = 0xD0;
+constexpr CheckTypeCode kString = CipType::kSTRING;
 constexpr CheckTypeCode kDate = 0xF0;
 constexpr CheckTypeCode kTime = 0xF1;
 constexpr CheckTypeCode kRevision = 0xF2;

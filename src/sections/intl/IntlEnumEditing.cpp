@@ -6,19 +6,14 @@
 #include "sections/params/EnumValueOrder.h"
 #include "sections/params/ParamListRules.h"
 
-namespace {
-
-constexpr int kUSINT = 0xC6;
-
-}  // namespace
-
 bool IsEnumerableValue(const std::string& dataType, std::string_view value)
 {
     const int code = ReadDataTypeCode(dataType);
     std::string message;
-    if (code >= DT_BOOL && code <= DT_ULINT)
+    if (IsIntegerType(code))
         return FieldValueChecker::CheckFieldValue(value, CipTypeCode(code), message) == -1;
-    if (code < DT_BYTE || code > DT_LWORD || FieldValueChecker::CheckFieldValue(value, kUSINT, message) != -1)
+    // A bit string's values are bit numbers.
+    if (!IsBitStringType(code) || FieldValueChecker::CheckFieldValue(value, CipType::kUSINT, message) != -1)
         return false;
     bool ok = true;
     return static_cast<int>(NumberParsing::ParseUInt32(value, ok)) <= static_cast<int>(HighestFixedBit(code)) && ok;

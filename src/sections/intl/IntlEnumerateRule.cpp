@@ -3,6 +3,7 @@
 #include "sections/intl/InternationalizationEntry.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
+#include "sections/params/ParamListRules.h"
 #include "sections/params/ParamEntry.h"
 
 ParamEntry* TranslatedParameter(const InternationalizationEntry& entry)
@@ -14,9 +15,7 @@ ParamEntry* TranslatedParameter(const InternationalizationEntry& entry)
 
 bool EnumerationAllowed(int code, int entryKind)
 {
-    return (code >= DT_BOOL && code <= DT_ULINT) || (code >= DT_BYTE && code <= DT_LWORD) ||
-           (code == DT_NotSpecified && entryKind == EntryKindValue(EK_Proxied)) ||
-           (code == DT_Module && entryKind == EntryKindValue(EK_Proxy));
+    return DataTypeOf(code).allowsEnumeration || IsListTypeOfKind(entryKind, code);
 }
 
 EnumerateState IntlEnumerateState(const InternationalizationEntry& entry, EDSDocument* doc)

@@ -31,36 +31,37 @@ enum class Reading { U32, S8, S16, S32, S64, U64 };
 
 struct TypeRule {
     int code;
-    int boundType;  // the type Min and Max are checked as
     const char* emptyMin;
     const char* emptyMax;
     Reading reading;  // of Min and Max (and of the values, for the integer types)
     bool widens;      // the range may widen to the type's own
-    Wide widestMin;
-    Wide widestMax;
 };
-
-constexpr Wide kInt64Min = -static_cast<Wide>(INT64_MAX) - 1;
 
 // The integer types and the bit string types. A bit string type's values are bit numbers,
 // checked and read as USINT; its Min and Max give the lowest and highest allowed bit.
 constexpr std::array<TypeRule, 13> kRules = {{
-    {DT_BOOL, 0xC1, "0", "1", Reading::U32, false, 0, 1},
-    {DT_SINT, 0xC2, "-128", "127", Reading::S8, true, -128, 127},
-    {DT_INT, 0xC3, "-32768", "32767", Reading::S16, true, -32768, 32767},
-    {DT_DINT, 0xC4, "-2147483648", "2147483647", Reading::S32, true, -2147483648LL, 2147483647},
-    {DT_LINT, 0xC5, "-9223372036854775808", "9223372036854775807", Reading::S64, true, kInt64Min, INT64_MAX},
-    {DT_USINT, 0xC6, "0", "255", Reading::U32, true, 0, 255},
-    {DT_UINT, 0xC7, "0", "65535", Reading::U32, true, 0, 65535},
-    {DT_UDINT, 0xC8, "0", "4294967295", Reading::U32, true, 0, UINT32_MAX},
-    {DT_ULINT, 0xC9, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, true, 0, UINT64_MAX},
-    {DT_BYTE, 0xD1, "0", "255", Reading::U32, false, 0, 0},
-    {DT_WORD, 0xD2, "0", "65535", Reading::U32, false, 0, 0},
-    {DT_DWORD, 0xD3, "0", "4294967295", Reading::U32, false, 0, 0},
-    {DT_LWORD, 0xD4, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, false, 0, 0},
+    {DT_BOOL, "0", "1", Reading::U32, false},
+    {DT_SINT, "-128", "127", Reading::S8, true},
+    {DT_INT, "-32768", "32767", Reading::S16, true},
+    {DT_DINT, "-2147483648", "2147483647", Reading::S32, true},
+    {DT_LINT, "-9223372036854775808", "9223372036854775807", Reading::S64, true},
+    {DT_USINT, "0", "255", Reading::U32, true},
+    {DT_UINT, "0", "65535", Reading::U32, true},
+    {DT_UDINT, "0", "4294967295", Reading::U32, true},
+    {DT_ULINT, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, true},
+    {DT_BYTE, "0", "255", Reading::U32, false},
+    {DT_WORD, "0", "65535", Reading::U32, false},
+    {DT_DWORD, "0", "4294967295", Reading::U32, false},
+    {DT_LWORD, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, false},
 }};
 
-constexpr int kBitNumberType = 0xC6;
+using CipType::kUSINT;
+
+// The type Min and Max are checked as.
+int BoundType(const TypeRule& rule)
+{
+    return CipTypeCode(rule.code);
+}
 
 const TypeRule* FindRule(int code)
 {
@@ -72,7 +73,7 @@ const TypeRule* FindRule(int code)
 
 bool IsBitString(const TypeRule& rule)
 {
-    return rule.code >= DT_BYTE && rule.code <= DT_LWORD;
+    return IsBitStringType(rule.code);
 }
 
 std::optional<Wide> Read(std::string_view text, Reading reading)
@@ -116,9 +117,9 @@ std::string NormalForm(Wide value)
 // The index of the highest set bit of a Min or Max of a bit string type.
 Wide BitIndex(Wide value, const TypeRule& rule)
 {
-    if (rule.code == DT_LWORD)
+    if (DataTypeOf(rule.code).fixedSize == 8)
         return HighestSetBit64(static_cast<uint64_t>(value));
-    return HighestSetBitOfType(static_cast<uint32_t>(value), rule.boundType);
+    return HighestSetBitOfType(static_cast<uint32_t>(value), BoundType(rule));
 }
 
 // How the values of a parameter are read: the rule of its type, the reading of a value.
@@ -167,8 +168,8 @@ private:
         std::string message;
         const std::string_view minText = m_param.GetField(PF_MinimumValue);
         const std::string_view maxText = m_param.GetField(PF_MaximumValue);
-        if (CheckFieldValue(minText, rule.boundType, message) != -1 ||
-            CheckFieldValue(maxText, rule.boundType, message) != -1)
+        if (CheckFieldValue(minText, BoundType(rule), message) != -1 ||
+            CheckFieldValue(maxText, BoundType(rule), message) != -1)
             return false;
         auto bound = [&](std::string_view text, const char* empty) {
             const std::string_view trimmed = TrimView(text);
@@ -196,8 +197,8 @@ private:
         if (!bits && rule.widens &&
             ((ParseUInt32(m_param.GetField(PF_Descriptor), m_ok) & 0x0100) != 0 ||
              m_param.GetEntryKindValue() == EntryKindValue(EK_Proxied))) {
-            min = rule.widestMin;
-            max = rule.widestMax;
+            min = DataTypeOf(rule.code).minimum;
+            max = DataTypeOf(rule.code).maximum;
         }
         for (IntlEnumPair& pair : m_entry.m_Enumeration.m_pairs) {
             ExaminePair(pair, rule, min, max);
@@ -215,7 +216,7 @@ private:
         }
         const bool bits = IsBitString(rule);
         std::string message;
-        int severity = CheckFieldValue(value, bits ? kBitNumberType : rule.boundType, message);
+        int severity = CheckFieldValue(value, bits ? kUSINT : BoundType(rule), message);
         if (severity != -1) {
             Add(severity, " = ... " + value + ", {...} ...; : " + message);
             return;
@@ -260,8 +261,8 @@ private:
     bool RunUncheckedRule(int code)
     {
         const std::string& stem = m_param.m_strKeywordStem;
-        const bool module = code == DT_Module && stem.find("Proxy") != std::string::npos;
-        const bool unchecked = code != DT_Module && stem.find("Proxied") != std::string::npos;
+        const bool module = IsModuleType(code) && stem.find("Proxy") != std::string::npos;
+        const bool unchecked = !IsModuleType(code) && stem.find("Proxied") != std::string::npos;
         if (module)
             Add(ES_Warning, " - Enumeration values cannot be checked as Data Type is 'Module'.");
         else if (unchecked)

@@ -1,6 +1,7 @@
 #include "sections/misc/CapacityEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/misc/FieldCheck.h"
@@ -41,7 +42,7 @@ constexpr std::array<CapacityKeyword, 9> kCheckOrder = {
 };
 constexpr size_t kRequiredCount = 6;
 
-constexpr CheckTypeCode kUInt = 0xC7;
+constexpr CheckTypeCode kUInt = CipType::kUINT;
 constexpr CheckTypeCode kNut = 0xF3;
 
 void Strip(std::string& text, char c)

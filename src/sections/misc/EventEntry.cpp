@@ -1,6 +1,7 @@
 #include "sections/misc/EventEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -15,8 +16,8 @@ using KeywordLines::kCommentBehindColumn;
 using KeywordLines::kFieldIndent;
 using KeywordLines::WriteLine;
 
-constexpr CheckTypeCode kString = 0xD0;
-constexpr CheckTypeCode kUDInt = 0xC8;
+constexpr CheckTypeCode kString = CipType::kSTRING;
+constexpr CheckTypeCode kUDInt = CipType::kUDINT;
 // The comment behind an Associated String and behind the reserved field start here.
 constexpr int kStringCommentStart = 18;
 constexpr int kReservedCommentStart = 17;

@@ -1,5 +1,6 @@
 #include "sections/misc/GroupEntry.h"
 
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
@@ -20,7 +21,7 @@ namespace {
 using KeywordLines::kFieldIndent;
 using KeywordLines::WriteLine;
 
-constexpr CheckTypeCode kString = 0xD0;
+constexpr CheckTypeCode kString = CipType::kSTRING;
 constexpr uint32_t kMaxMembers = 65535;
 // A new member line after this many members.
 constexpr size_t kMembersPerLine = 10;

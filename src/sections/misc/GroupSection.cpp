@@ -1,6 +1,7 @@
 #include "sections/misc/GroupSection.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/Host.h"
 #include "model/StateParts.h"
@@ -48,8 +49,8 @@ std::string ParamKeyword(bool proxy, uint32_t n)
     return std::string(text, end);
 }
 
-constexpr CheckTypeCode kString = 0xD0;
-constexpr CheckTypeCode kUDInt = 0xC8;
+constexpr CheckTypeCode kString = CipType::kSTRING;
+constexpr CheckTypeCode kUDInt = CipType::kUDINT;
 
 // Logs the finding of one object header value: empty, then its type.
 void CheckObjectValue(CErrorLog& log, const std::string& prefix, const std::string& value, CheckTypeCode type)

@@ -1,5 +1,6 @@
 #include "sections/misc/ModEntry.h"
 
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/FieldGlance.h"
@@ -20,9 +21,9 @@ constexpr std::array<const char*, MK_Count> kKeywordNames = {
     "Width", "Query", "DefineSlotsInRack", "ExternalID", "ExternalIDExactMatch", "GenericID", "SlotDisplayRule",
 };
 
-constexpr CheckTypeCode kUSInt = 0xC6;
-constexpr CheckTypeCode kUInt = 0xC7;
-constexpr CheckTypeCode kString = 0xD0;
+constexpr CheckTypeCode kUSInt = CipType::kUSINT;
+constexpr CheckTypeCode kUInt = CipType::kUINT;
+constexpr CheckTypeCode kString = CipType::kSTRING;
 constexpr CheckTypeCode kHexPairs = 0xF4;
 constexpr int kDeviceNet = 2;
 

@@ -1,6 +1,7 @@
 #include "sections/misc/ModMapperEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/LexicalField.h"
 #include "model/StateParts.h"
 #include "model/TextWriter.h"
@@ -13,9 +14,9 @@ namespace {
 using KeywordLines::kFieldIndent;
 using KeywordLines::WriteLine;
 
-constexpr CheckTypeCode kUSInt = 0xC6;
-constexpr CheckTypeCode kString = 0xD0;
-constexpr CheckTypeCode kEPath = 0xDC;
+constexpr CheckTypeCode kUSInt = CipType::kUSINT;
+constexpr CheckTypeCode kString = CipType::kSTRING;
+constexpr CheckTypeCode kEPath = CipType::kEPATH;
 
 }  // namespace
 

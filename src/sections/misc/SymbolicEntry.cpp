@@ -1,5 +1,6 @@
 #include "sections/misc/SymbolicEntry.h"
 
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/LexicalField.h"
@@ -16,7 +17,7 @@ namespace {
 using KeywordLines::kFieldIndent;
 using KeywordLines::WriteLine;
 
-constexpr CheckTypeCode kString = 0xD0;
+constexpr CheckTypeCode kString = CipType::kSTRING;
 
 bool HasBlank(const std::string& text)
 {

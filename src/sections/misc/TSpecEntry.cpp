@@ -1,6 +1,7 @@
 #include "sections/misc/TSpecEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/misc/FieldCheck.h"
@@ -12,8 +13,8 @@ namespace {
 using KeywordLines::kFieldIndent;
 using KeywordLines::WriteLine;
 
-constexpr CheckTypeCode kUInt = 0xC7;
-constexpr CheckTypeCode kUDInt = 0xC8;
+constexpr CheckTypeCode kUInt = CipType::kUINT;
+constexpr CheckTypeCode kUDInt = CipType::kUDINT;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // message is logged behind a prefix with the severity it gave. Also the checks of the values
 // that every class keyword entry (ObjectClassEntry and ParamClassEntry) judges alike.
 
+#include "model/DataTypes.h"
 #include "model/FieldValueChecker.h"
 #include "model/MessageHead.h"
 
@@ -24,7 +25,7 @@ void CheckClassRevision(CErrorLog* log, const std::string& sec, std::string& rev
 void CheckObjectHeader(CErrorLog* log, const std::string& sec, std::string& name, std::string& code, bool judgeCode);
 
 // The type codes these checks use.
-inline constexpr CheckTypeCode kCheckUSINT = 0xC6;
-inline constexpr CheckTypeCode kCheckUINT = 0xC7;
-inline constexpr CheckTypeCode kCheckUDINT = 0xC8;
-inline constexpr CheckTypeCode kCheckSTRING = 0xD0;
+inline constexpr CheckTypeCode kCheckUSINT = CipType::kUSINT;
+inline constexpr CheckTypeCode kCheckUINT = CipType::kUINT;
+inline constexpr CheckTypeCode kCheckUDINT = CipType::kUDINT;
+inline constexpr CheckTypeCode kCheckSTRING = CipType::kSTRING;

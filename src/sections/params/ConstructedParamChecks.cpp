@@ -5,6 +5,7 @@
 #include "sections/params/ConstructedParamEntry.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/ErrorLogMessage.h"
 #include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
@@ -19,8 +20,8 @@
 namespace {
 
 constexpr int kValid = -1;
-constexpr int kSTRING = 0xD0;
-constexpr int kUINT = 0xC7;
+constexpr int kSTRING = CipType::kSTRING;
+constexpr int kUINT = CipType::kUINT;
 
 // One member as the rules see it: each value read as a number, or nothing when it does not
 // read; a value given as Module is not there at all.

@@ -35,8 +35,9 @@ EnumParNumbering Signed64(int64_t start, bool unsigned64 = false)
 // otherwise, when strict; the dialog reads those as 0 and as the number.
 std::optional<int64_t> SmallSignedStart(int code, const std::string& text, bool strict)
 {
-    const int32_t span = code == DT_SINT ? 0xFF : 0xFFFF;
-    const int32_t signBit = code == DT_SINT ? 0x80 : 0x8000;
+    const DataTypeRow& type = DataTypeOf(code);
+    const auto span = static_cast<int32_t>(type.maximum * 2 + 1);
+    const auto signBit = static_cast<int32_t>(-type.minimum);
     if (text.empty())
         return -signBit;
     bool ok = true;
@@ -59,41 +60,34 @@ std::optional<EnumParNumbering> Numbering(int code, std::string_view minimum, bo
 {
     const std::string text = Trim(minimum);
     bool ok = true;
-    switch (code) {
-    case DT_BOOL:
-    case DT_USINT:
-    case DT_UINT:
-    case DT_UDINT: {
+    switch (DataTypeOf(code).reading) {
+    case IntegerReading::Unsigned32: {
         const uint32_t start = NumberParsing::ParseUInt32(text, ok);
         if (strict && !ok)
             return std::nullopt;
         return Unsigned32(start);
     }
-    case DT_BYTE:
-    case DT_WORD:
-    case DT_DWORD:
-    case DT_LWORD: {
+    case IntegerReading::BitString: {
         const uint64_t value = NumberParsing::ParseUInt64(text, ok);
         if (strict && !ok)
             return std::nullopt;
         return Unsigned32(static_cast<uint32_t>(HighestSetBit64(value)));
     }
-    case DT_SINT:
-    case DT_INT: {
+    case IntegerReading::SmallSigned: {
         const std::optional<int64_t> start = SmallSignedStart(code, text, strict);
         if (!start)
             return std::nullopt;
         return Signed64(*start);
     }
-    case DT_DINT: {
+    case IntegerReading::Signed32: {
         const int64_t start = text.empty() ? std::numeric_limits<int32_t>::min() : NumberParsing::ParseInt32(text, ok);
         if (strict && !ok)
             return std::nullopt;
         return Signed64(start);
     }
-    case DT_LINT:
-    case DT_ULINT: {
-        const bool isSigned = code == DT_LINT;
+    case IntegerReading::Signed64:
+    case IntegerReading::Unsigned64: {
+        const bool isSigned = DataTypeOf(code).reading == IntegerReading::Signed64;
         uint64_t start = 0;
         if (text.empty())
             start = isSigned ? static_cast<uint64_t>(std::numeric_limits<int64_t>::min()) : 0;

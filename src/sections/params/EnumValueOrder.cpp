@@ -10,7 +10,7 @@ namespace {
 
 bool ComparesUnsigned(const std::string& dataType)
 {
-    return ReadDataTypeCode(dataType) == DT_ULINT;
+    return DataTypeOf(ReadDataTypeCode(dataType)).reading == IntegerReading::Unsigned64;
 }
 
 int Compare(bool isUnsigned, int64_t a, int64_t b)
@@ -29,28 +29,23 @@ int64_t EnumValueToNumber(const std::string& dataType, std::string_view value, b
 {
     ok = true;
     int64_t number = 0;
-    switch (ReadDataTypeCode(dataType)) {
-    case DT_BOOL:
-    case DT_USINT:
-    case DT_UINT:
-    case DT_UDINT:
-    case DT_BYTE:
-    case DT_WORD:
-    case DT_DWORD:
-    case DT_LWORD:
+    const DataTypeRow& type = DataTypeOf(ReadDataTypeCode(dataType));
+    switch (type.reading) {
+    case IntegerReading::Unsigned32:
+    case IntegerReading::BitString:
         number = NumberParsing::ParseUInt32(value, ok);
         break;
-    case DT_SINT:
-        number = static_cast<int8_t>(static_cast<uint8_t>(NumberParsing::ParseInt32(value, ok)));
+    case IntegerReading::SmallSigned: {
+        const int32_t pattern = NumberParsing::ParseInt32(value, ok);
+        number = type.fixedSize == 1 ? static_cast<int8_t>(static_cast<uint8_t>(pattern))
+                                     : static_cast<int16_t>(static_cast<uint16_t>(pattern));
         break;
-    case DT_INT:
-        number = static_cast<int16_t>(static_cast<uint16_t>(NumberParsing::ParseInt32(value, ok)));
-        break;
-    case DT_DINT:
+    }
+    case IntegerReading::Signed32:
         number = NumberParsing::ParseInt32(value, ok);
         break;
-    case DT_LINT:
-    case DT_ULINT:
+    case IntegerReading::Signed64:
+    case IntegerReading::Unsigned64:
         number = static_cast<int64_t>(NumberParsing::ParseUInt64(value, ok));
         break;
     default:

@@ -22,21 +22,27 @@
 
 namespace {
 
-constexpr int kUSINT = 0xC6;
-constexpr int kLINT = 0xC5;
+using CipType::kLINT, CipType::kUSINT;
 
 struct BitStringType {
     int code;
     int checkType;
     const char* largest;  // what an empty Maximum Value stands for
     uint64_t testedBits;  // the bits of the Default that count
+    bool wide;            // 64 bits, beyond the 32-bit readings
 };
 
+constexpr BitStringType Of(int code, const char* largest)
+{
+    const DataTypeRow& row = DataTypeOf(code);
+    return {code, CipTypeCode(code), largest, row.maximum, row.fixedSize == 8};
+}
+
 constexpr BitStringType kBitStringTypes[] = {
-    {DT_BYTE, 0xD1, "255", 0xFF},
-    {DT_WORD, 0xD2, "65535", 0xFFFF},
-    {DT_DWORD, 0xD3, "4294967295", 0xFFFFFFFF},
-    {DT_LWORD, 0xD4, "0xFFFFFFFFFFFFFFFF", ~uint64_t{0}},
+    Of(DT_BYTE, "255"),
+    Of(DT_WORD, "65535"),
+    Of(DT_DWORD, "4294967295"),
+    Of(DT_LWORD, "0xFFFFFFFFFFFFFFFF"),
 };
 
 const BitStringType& BitStringTypeOf(int code)
@@ -49,7 +55,7 @@ const BitStringType& BitStringTypeOf(int code)
 
 bool IsLWord(const BitStringType& type)
 {
-    return type.code == DT_LWORD;
+    return type.wide;
 }
 
 // A value of the type: 32 bits read unsigned for BYTE, WORD and DWORD, 64 bits for LWORD. A
@@ -178,7 +184,7 @@ void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsVa
 bool ParamPlainCheck::BitStringValuesPass(ParamEntry& param, int code, bool enumPar, ParamReadBack::Known& known)
 {
     using ParamReadBack::FieldBit;
-    if (code < DT_BYTE || code > DT_LWORD)
+    if (!IsBitStringType(code))
         return false;
     const BitStringType& type = BitStringTypeOf(code);
     // The steps of CheckBitStringValues of a ParamN, each ending the glance where it would

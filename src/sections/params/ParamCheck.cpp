@@ -1,6 +1,7 @@
 #include "sections/params/ParamCheck.h"
 
 #include "model/CErrorLog.h"
+#include "model/DataTypes.h"
 #include "model/ErrorLogMessage.h"
 #include "model/FieldValueChecker.h"
 #include "sections/params/ParamEntryFields.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int kValid = -1;
-constexpr int kString = 0xD0;
+constexpr int kString = CipType::kSTRING;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 //
 // Messages are joined from texts: a value of the entry never serves as a format.
 
+#include "model/DataTypes.h"
 #include "model/FieldGlance.h"
 #include "model/FieldValueChecker.h"
 #include "model/MessageHead.h"
@@ -163,7 +164,7 @@ struct ParamCheck {
                          Number maximum) const;
 
 private:
-    static constexpr int kEnumStringType = 0xD0;  // STRING
+    static constexpr int kEnumStringType = CipType::kSTRING;  // STRING
     mutable std::string enumKeyword;
     mutable std::string fixedKeyword;
     const std::string& ListKeywordOnce(std::string& made, std::string_view name) const

@@ -23,14 +23,19 @@ struct DateTimeType {
     const char* emptyMaximum;
 };
 
+constexpr DateTimeType Of(int code, const char* emptyMinimum, const char* emptyMaximum)
+{
+    return {code, CipTypeCode(code), emptyMinimum, emptyMaximum};
+}
+
 constexpr DateTimeType kDateTimeTypes[] = {
-    {DT_DATE, 0xCD, "0", "65535"},
-    {DT_TIME_OF_DAY, 0xCE, "0", "86399999"},
-    {DT_DATE_AND_TIME, 0xCF, "{0, 0}", "{86399999, 65535}"},
-    {DT_FTIME, 0xD6, "-2147483648", "2147483647"},
-    {DT_LTIME, 0xD7, "-9223372036854775808", "9223372036854775807"},
-    {DT_ITIME, 0xD8, "-32768", "32767"},
-    {DT_TIME, 0xDB, "-2147483648", "2147483647"},
+    Of(DT_DATE, "0", "65535"),
+    Of(DT_TIME_OF_DAY, "0", "86399999"),
+    Of(DT_DATE_AND_TIME, "{0, 0}", "{86399999, 65535}"),
+    Of(DT_FTIME, "-2147483648", "2147483647"),
+    Of(DT_LTIME, "-9223372036854775808", "9223372036854775807"),
+    Of(DT_ITIME, "-32768", "32767"),
+    Of(DT_TIME, "-2147483648", "2147483647"),
 };
 
 const DateTimeType& DateTimeTypeOf(int code)
@@ -55,16 +60,16 @@ int64_t ReadDateTime(int code, std::string_view text)
 {
     bool ok = true;
     std::string message;
-    switch (code) {
-    case DT_DATE: {
+    switch (NotationOf(code)) {
+    case TypeNotation::Date: {
         int32_t days = NumberParsing::ParseInt32(text, ok);
         return ok ? int64_t{static_cast<uint32_t>(days)} : DateTimeValues::CheckDate(text, ok, message);
     }
-    case DT_TIME_OF_DAY: {
+    case TypeNotation::TimeOfDay: {
         int32_t milliseconds = NumberParsing::ParseInt32(text, ok);
         return ok ? int64_t{static_cast<uint32_t>(milliseconds)} : DateTimeValues::CheckTimeOfDay(text, ok, message);
     }
-    case DT_DATE_AND_TIME: {
+    case TypeNotation::DateAndTime: {
         uint32_t date = 0;
         uint32_t timeOfDay = 0;
         DateTimeValues::CheckDateAndTimeStruct(text, ok, message, date, timeOfDay);
@@ -72,15 +77,15 @@ int64_t ReadDateTime(int code, std::string_view text)
             DateTimeValues::CheckDateAndTime(text, ok, message, date, timeOfDay);
         return PairKey(date, timeOfDay);
     }
-    case DT_FTIME: {
+    case TypeNotation::FTime: {
         int32_t value = NumberParsing::ParseInt32(text, ok);
         return ok ? value : DateTimeValues::CheckFTIME(text, ok, message);
     }
-    case DT_LTIME: {
+    case TypeNotation::LTime: {
         int64_t value = NumberParsing::ParseInt64(text, ok);
         return ok ? value : DateTimeValues::CheckLTIME(text, ok, message);
     }
-    case DT_ITIME: {
+    case TypeNotation::ITime: {
         int16_t value = NumberParsing::ParseInt16(text, ok);
         return ok ? value : DateTimeValues::CheckITIME(text, ok, message);
     }

@@ -23,11 +23,7 @@
 namespace {
 
 constexpr int kValid = -1;
-constexpr int kUSINT = 0xC6;
-constexpr int kUINT = 0xC7;
-constexpr int kUDINT = 0xC8;
-constexpr int kDINT = 0xC4;
-constexpr int kSTRING = 0xD0;
+using CipType::kDINT, CipType::kSTRING, CipType::kUDINT, CipType::kUINT, CipType::kUSINT;
 
 // Descriptor bits the frame looks at.
 constexpr uint32_t kScalingBits = 0x0044;  // Scaling, Extended Precision Scaling
@@ -107,45 +103,6 @@ uint32_t ReadDescriptor(std::string_view text)
     bool ok = true;
     uint32_t value = NumberParsing::ParseUInt32(text, ok);
     return ok ? value : 0;
-}
-
-enum class TypeFamily { None, Real, Integer, DateTime, String, BitString, Module };
-
-TypeFamily FamilyOf(int code)
-{
-    if (IsDateOrTimeType(code))
-        return TypeFamily::DateTime;
-    switch (code) {
-    case DT_REAL:
-    case DT_LREAL:
-        return TypeFamily::Real;
-    case DT_BOOL:
-    case DT_SINT:
-    case DT_INT:
-    case DT_DINT:
-    case DT_LINT:
-    case DT_USINT:
-    case DT_UINT:
-    case DT_UDINT:
-    case DT_ULINT:
-    case DT_STIME:
-        return TypeFamily::Integer;
-    case DT_STRING:
-    case DT_STRING2:
-    case DT_STRINGN:
-    case DT_SHORT_STRING:
-    case DT_EPATH:
-    case DT_ENGUNIT:
-    case DT_STRINGI:
-        return TypeFamily::String;
-    case DT_BYTE:
-    case DT_WORD:
-    case DT_DWORD:
-    case DT_LWORD:
-        return TypeFamily::BitString;
-    default:
-        return TypeFamily::None;
-    }
 }
 
 }  // namespace
@@ -241,26 +198,30 @@ void ParamEntry::CheckFields(ParamCheck& check)
     }
 
     int code = ReadDataTypeCode(dataType);
-    switch (check.proxy && code == DT_Module ? TypeFamily::Module : FamilyOf(code)) {
-    case TypeFamily::Module:
+    DataTypeFamily family = FamilyOfDataType(code);
+    // Only a ProxyParamN may hold Module; elsewhere it stands for no type.
+    if (family == DataTypeFamily::Module && !check.proxy)
+        family = DataTypeFamily::None;
+    switch (family) {
+    case DataTypeFamily::Module:
         CheckModuleValues(check);
         break;
-    case TypeFamily::Real:
+    case DataTypeFamily::Real:
         CheckRealValues(check, code);
         break;
-    case TypeFamily::Integer:
+    case DataTypeFamily::Integer:
         CheckIntegerValues(check, code);
         break;
-    case TypeFamily::DateTime:
+    case DataTypeFamily::DateTime:
         CheckDateTimeValues(check, code);
         break;
-    case TypeFamily::String:
+    case DataTypeFamily::String:
         CheckStringValues(check, code);
         break;
-    case TypeFamily::BitString:
+    case DataTypeFamily::BitString:
         CheckBitStringValues(check, code);
         break;
-    case TypeFamily::None:
+    case DataTypeFamily::None:
         if (check.strict)
             break;
         for (const UnspecifiedValue& value : kUnspecifiedValues) {
@@ -420,12 +381,12 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     // Only the integer and bit-string types are looked at; "0" (not specified) is none.
     const int code = StoredTypeCode(fields[PF_DataType]);
     ParamReadBack::Known found = 0;
-    switch (FamilyOf(code)) {
-    case TypeFamily::Integer:
+    switch (FamilyOfDataType(code)) {
+    case DataTypeFamily::Integer:
         if (!IntegerValuesPass(param, code, descriptor, enumPar, found))
             return false;
         break;
-    case TypeFamily::BitString:
+    case DataTypeFamily::BitString:
         if (!BitStringValuesPass(param, code, enumPar, found))
             return false;
         break;

@@ -5,6 +5,7 @@
 
 #include "sections/params/ParamEntry.h"
 
+#include "model/DataTypes.h"
 #include "model/ErrorLogMessage.h"
 #include "model/TextUtil.h"
 #include "sections/params/ParamCheck.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kUINT = 0xC7;
+constexpr int kUINT = CipType::kUINT;
 
 constexpr const char* kSizeAdderLabels[] = {" - Minimum Value: ", " - Maximum Value: ", " - Default Value: "};
 

@@ -20,25 +20,16 @@ void ParamEntry::ValidateRanges(int minimumVerdict, int maximumVerdict, CErrorLo
     check.rangesKeyword = ListKeyword(ListStemOfKind(GetEntryKindValue()), "Range", m_nNumber);
     const bool boundsValid = minimumVerdict == -1 && maximumVerdict == -1;
     const int code = ReadDataTypeCode(m_fields[PF_DataType]);
-    switch (code) {
-    case DT_SINT:
-    case DT_INT:
-    case DT_DINT:
-    case DT_LINT:
-    case DT_USINT:
-    case DT_UINT:
-    case DT_UDINT:
-    case DT_ULINT:
+    if (!DataTypeOf(code).allowsRanges)
+        return;
+    switch (FamilyOfDataType(code)) {
+    case DataTypeFamily::Integer:
         CheckIntegerRanges(check, code, boundsValid);
         break;
-    case DT_REAL:
-    case DT_LREAL:
+    case DataTypeFamily::Real:
         CheckRealRanges(check, code, boundsValid);
         break;
-    case DT_BYTE:
-    case DT_WORD:
-    case DT_DWORD:
-    case DT_LWORD:
+    case DataTypeFamily::BitString:
         CheckBitStringRanges(check, code, boundsValid);
         break;
     default:

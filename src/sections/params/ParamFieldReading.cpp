@@ -160,11 +160,6 @@ bool IsObsoleteCode(uint32_t v)
     return v >= 1 && v <= 26;
 }
 
-bool IsNewCode(uint32_t v)
-{
-    return v >= 0xC1 && v <= 0xDE;
-}
-
 // The form a Descriptor is stored in: 0x and four upper-case hexadecimal digits.
 bool IsStoredDescriptor(std::string_view text)
 {
@@ -283,7 +278,7 @@ private:
             }
         } else if constexpr (role == FieldRole::DataType) {
             // Nearly every type is a new code written as 0x and two hexadecimal digits.
-            if (const int code = NewCodeWritten(text); code != DT_NotSpecified) {
+            if (const int code = NewCodeWritten(text); !IsNotSpecifiedType(code)) {
                 TakeNewCode(code);
                 return true;
             }
@@ -301,7 +296,7 @@ private:
             }
         } else if constexpr (role == FieldRole::Bound) {
             // A value that no type asks to change.
-            if ((text.empty() || (!IsRealType() && m_type != DT_ENGUNIT)) && !IsModule(text)) {
+            if ((text.empty() || (!IsRealType() && DataTypeOf(m_type).allowsBounds)) && !IsModule(text)) {
                 Field(n) = Kept(text);
                 return true;
             }
@@ -327,21 +322,9 @@ private:
         return text.empty() ? text : text.substr(1, text.size() - 2);
     }
     // The types whose values StoreNormalised writes in their normal notation.
-    bool IsRealType() const { return m_type == DT_REAL || m_type == DT_LREAL; }
+    bool IsRealType() const { return ::IsRealType(m_type); }
     // The types whose Default Value ReadDefault reads as a quoted text.
-    bool IsQuotedDefaultType() const
-    {
-        switch (m_type) {
-        case DT_STRING:
-        case DT_STRING2:
-        case DT_STRINGN:
-        case DT_SHORT_STRING:
-        case DT_EPATH:
-            return true;
-        default:
-            return false;
-        }
-    }
+    bool IsQuotedDefaultType() const { return ::IsQuotedDefaultType(m_type); }
 
     void Box(const std::string& text) { m_host.ShowMessage(text); }
     bool Fail(const std::string& text)
@@ -494,15 +477,15 @@ private:
                 if (!quotedPair || text == "\"00\"")
                     return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
                 int byte = HexPairToByte(text[1], text[2]);
-                if (byte < 0 || !(IsObsoleteCode(static_cast<uint32_t>(byte)) || IsNewCode(static_cast<uint32_t>(byte))))
+                if (byte < 0 || !(IsObsoleteCode(static_cast<uint32_t>(byte)) || IsNewTypeCode(static_cast<uint32_t>(byte))))
                     return Fail(Prefix() + " Unknown Data Type. It can't be handled by this version of TARNO.");
                 v = static_cast<uint32_t>(byte);
             }
             if (IsObsoleteCode(v)) {
                 m_section.m_bSaveWithObsoleteCodes = true;
                 code = TypeOfObsoleteCode(v);
-            } else if (IsNewCode(v)) {
-                TakeNewCode(static_cast<int>(v - 0xC0));
+            } else if (IsNewTypeCode(v)) {
+                TakeNewCode(DataTypeOfCip(static_cast<int>(v)));
                 return true;
             } else {
                 return Fail(Prefix() + " - Unknown Data Type. It can't be handled by this version of TARNO.");
@@ -522,7 +505,7 @@ private:
         const uint32_t high = PlainNumbers::kHexDigitValues[static_cast<unsigned char>(text[2])];
         const uint32_t low = PlainNumbers::kHexDigitValues[static_cast<unsigned char>(text[3])];
         const uint32_t v = high * 16 + low;
-        return high < 16 && low < 16 && IsNewCode(v) ? static_cast<int>(v - 0xC0) : DT_NotSpecified;
+        return high < 16 && low < 16 ? DataTypeOfCip(static_cast<int>(v)) : DT_NotSpecified;
     }
 
     // The data type code of a new code read.
@@ -543,7 +526,7 @@ private:
         auto fixedSize = [size] { return size != 0 ? NumberField(size) : FieldString(); };
         FieldString& field = Field(PF_DataSize);
         if (IsModule(text)) {
-            if (t == DT_NotSpecified || t == DT_STRINGN || t == DT_Module) {
+            if (kDataTypes[static_cast<size_t>(t)].sizeMayBeModule) {
                 field.clear();
                 m_entry.m_dwModuleFieldMask |= 1u << (PF_DataSize - 1);
                 return;
@@ -564,7 +547,7 @@ private:
             field = fixedSize();
             return;
         }
-        if ((t == DT_EPATH || t == DT_STRINGI) && !text.empty()) {
+        if (kDataTypes[static_cast<size_t>(t)].sizeStaysEmpty && !text.empty()) {
             BoxUnlessHidden(Prefix() + " - Data Size: Invalid data size. Data size for data type " + name +
                                 " must be empty. It will be corrected!" + kAgain,
                             m_answers.hideDataSizeMessage);
@@ -593,7 +576,7 @@ private:
     void ReadBound(int n, std::string_view text)
     {
         const bool minimum = n == PF_MinimumValue;
-        if (m_type == DT_ENGUNIT && !text.empty()) {
+        if (!DataTypeOf(m_type).allowsBounds && !text.empty()) {
             Field(n).clear();
             BoxUnlessHidden(Prefix() +
                                 (minimum ? " - Minimum Value: Minimum and Maximum values are not allowed for data "

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kParamN = EntryKindValue(EK_Normal);
 constexpr int kProxyParamN = EntryKindValue(EK_Proxy);
-constexpr int kProxiedParamN = EntryKindValue(EK_Proxied);
 
 bool IsValidCode(int code)
 {
@@ -31,23 +30,21 @@ bool IsValidCode(int code)
 // Module on a ProxyParamN) drops the ranges, as do the types without lists.
 bool KeepsRangesOnChange(int code)
 {
-    return code == DT_BOOL || code == DT_STRING || code == DT_STRING2 || code == DT_SHORT_STRING;
+    return AllowsEnumeration(kParamN, code) && !DataTypeOf(code).allowsRanges;
 }
 
 bool OffersRangesOnChange(int code)
 {
-    return (code >= DT_SINT && code <= DT_LREAL) || IsBitStringType(code);
+    return DataTypeOf(code).allowsRanges;
 }
 
-// The widest fixed bit number a type held, as the question of a narrowing compares it with
-// the new code: BYTE 17 to LWORD 20, and the types without width that keep fixed bits as LWORD.
-int FixedWidthRank(int kind, int code)
+// The highest fixed bit a type held, as the question of a narrowing compares it with the new
+// type's: the types without width that keep fixed bits hold as many as LWORD.
+int FixedWidth(int kind, int code)
 {
-    if (IsBitStringType(code))
-        return code;
-    if (code == DT_Module || (code == DT_NotSpecified && kind == kProxiedParamN))
-        return DT_LWORD;
-    return 0;
+    if (IsBitStringType(code) || IsModuleType(code) || IsListTypeOfKind(kind, code))
+        return static_cast<int>(HighestFixedBit(code));
+    return -1;
 }
 
 // Keeps the pairs of a list for which keep(first, second) holds; a list left without pairs is
@@ -113,8 +110,7 @@ ListButtons ListButtonsOf(int kind, int code)
         return buttons;
     buttons.enumerate = AllowsEnumeration(kind, code);
     buttons.fixedValues = AllowsFixedBits(kind, code);
-    const bool ownListType = (code == DT_NotSpecified && kind == kProxiedParamN) || (code == DT_Module && kind == kProxyParamN);
-    buttons.ranges = OffersRangesOnChange(code) || ownListType;
+    buttons.ranges = OffersRangesOnChange(code) || IsListTypeOfKind(kind, code);
     return buttons;
 }
 
@@ -125,17 +121,18 @@ bool HasValueEditor(int code)
 
 bool HasTypedDataSize(int code)
 {
-    return code == DT_NotSpecified || code == DT_STRINGN || code == DT_Module;
+    return DataTypeOf(code).sizeMayBeModule;
 }
 
 bool HasMinMax(int code)
 {
-    return code != DT_ENGUNIT;
+    return DataTypeOf(code).allowsBounds;
 }
 
 bool HasSizeAdder(int kind, int code)
 {
-    return kind == kProxyParamN && (code == DT_UINT || code == DT_Module);
+    // The size adder's values are UINT values, which a Module parameter gives too.
+    return kind == kProxyParamN && (CipTypeCode(code) == CipType::kUINT || IsModuleType(code));
 }
 
 bool OffersScaling(int kind, uint32_t descriptor)
@@ -211,7 +208,7 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
         plan.highestFixedBit = HighestFixedBit(newCode);
         ParamPairList narrowed = entry.FixedList();
         const bool losesBits = NarrowFixedBits(narrowed, plan.highestFixedBit);
-        if (hasFixedBits && (FixedWidthRank(kind, previousCode) > newCode || losesBits))
+        if (hasFixedBits && (FixedWidth(kind, previousCode) > static_cast<int>(plan.highestFixedBit) || losesBits))
             plan.questions.push_back(TypeChangeQuestion::Narrowing);
     }
     if (plan.emptyRanges && PairCount(entry.RangesList()) > 0)

@@ -12,6 +12,7 @@
 #include "sections/params/ParamCheck.h"
 #include "sections/params/ParamPlainCheck.h"
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -36,6 +37,7 @@ struct IntegerType {
     CountRule count;
     uint64_t lowest;  // the bits of the type's lowest and highest value
     uint64_t highest;
+    bool bounded;     // its enumeration stays within Min and Max, and it has no ranges
 };
 
 constexpr uint64_t Bits(int64_t value)
@@ -43,36 +45,42 @@ constexpr uint64_t Bits(int64_t value)
     return static_cast<uint64_t>(value);
 }
 
+constexpr IntegerType Of(int code, Reader reader, CountRule count, int checkType)
+{
+    const DataTypeRow& row = DataTypeOf(code);
+    return {code, checkType, reader, row.minimum < 0, count, Bits(row.minimum), row.maximum,
+            row.allowsEnumeration && !row.allowsRanges};
+}
+
+constexpr IntegerType Of(int code, Reader reader, CountRule count)
+{
+    return Of(code, reader, count, CipTypeCode(code));
+}
+
 constexpr IntegerType kIntegerTypes[] = {
-    {DT_BOOL, 0xC1, Reader::UInt32, false, CountRule::Small, 0, 1},
-    {DT_SINT, 0xC2, Reader::Int8, true, CountRule::Small, Bits(-128), 127},
-    {DT_INT, 0xC3, Reader::Int16, true, CountRule::Small, Bits(-32768), 32767},
-    {DT_DINT, 0xC4, Reader::Int32, true, CountRule::Wide32, Bits(std::numeric_limits<int32_t>::min()),
-     std::numeric_limits<int32_t>::max()},
-    {DT_LINT, 0xC5, Reader::Int64, true, CountRule::Wide64, Bits(std::numeric_limits<int64_t>::min()),
-     std::numeric_limits<int64_t>::max()},
-    {DT_USINT, 0xC6, Reader::UInt32, false, CountRule::Small, 0, 255},
-    {DT_UINT, 0xC7, Reader::UInt32, false, CountRule::Small, 0, 65535},
-    {DT_UDINT, 0xC8, Reader::UInt32, false, CountRule::Wide32, 0, std::numeric_limits<uint32_t>::max()},
-    {DT_ULINT, 0xC9, Reader::UInt64, false, CountRule::Wide64, 0, std::numeric_limits<uint64_t>::max()},
-    {DT_STIME, 0xC4, Reader::Int32, true, CountRule::Wide32, Bits(std::numeric_limits<int32_t>::min()),
-     std::numeric_limits<int32_t>::max()},
+    Of(DT_BOOL, Reader::UInt32, CountRule::Small),
+    Of(DT_SINT, Reader::Int8, CountRule::Small),
+    Of(DT_INT, Reader::Int16, CountRule::Small),
+    Of(DT_DINT, Reader::Int32, CountRule::Wide32),
+    Of(DT_LINT, Reader::Int64, CountRule::Wide64),
+    Of(DT_USINT, Reader::UInt32, CountRule::Small),
+    Of(DT_UINT, Reader::UInt32, CountRule::Small),
+    Of(DT_UDINT, Reader::UInt32, CountRule::Wide32),
+    Of(DT_ULINT, Reader::UInt64, CountRule::Wide64),
+    Of(DT_STIME, Reader::Int32, CountRule::Wide32, CipType::kDINT),
 };
 
-// The table lists BOOL to ULINT in the order of their codes, then STIME: a code finds its row
-// without a search, as every integer parameter's check asks twice.
-static_assert([] {
-    for (int i = 0; i <= DT_ULINT - DT_BOOL; ++i)
-        if (kIntegerTypes[i].code != DT_BOOL + i)
-            return false;
-    return kIntegerTypes[DT_ULINT - DT_BOOL + 1].code == DT_STIME && std::size(kIntegerTypes) == DT_ULINT - DT_BOOL + 2;
-}());
+// Every integer parameter's check asks twice: a code finds its row without a search.
+constexpr auto kIntegerTypeIndex = [] {
+    std::array<const IntegerType*, kDataTypes.size()> index{};
+    for (const IntegerType& type : kIntegerTypes)
+        index[static_cast<size_t>(type.code)] = &type;
+    return index;
+}();
 
 const IntegerType* FindIntegerType(int code)
 {
-    if (code >= DT_BOOL && code <= DT_ULINT)
-        return &kIntegerTypes[code - DT_BOOL];
-    return code == DT_STIME ? &kIntegerTypes[DT_ULINT - DT_BOOL + 1] : nullptr;
+    return FindDataType(code) ? kIntegerTypeIndex[static_cast<size_t>(code)] : nullptr;
 }
 
 const IntegerType& IntegerTypeOf(int code)
@@ -193,12 +201,14 @@ bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, 
 std::string_view ParamEntry::IntegerDefaultValue(int code) const
 {
     const std::string_view text = m_fields[PF_DefaultValue];
-    if (!FindIntegerType(code))
+    const IntegerType* type = FindIntegerType(code);
+    if (!type)
         return text;
-    // Only a ProxiedParamN is checked leniently (see Validate).
+    // Only a ProxiedParamN is checked leniently (see Validate); its signed values read as 32
+    // bits are still trimmed.
     const int kind = GetEntryKindValue();
     const bool lenient = kind != EntryKindValue(EK_Normal) && kind != EntryKindValue(EK_Proxy);
-    if (lenient && code != DT_SINT && code != DT_INT && code != DT_DINT && code != DT_STIME)
+    if (lenient && !(type->isSigned && type->reader != Reader::Int64))
         return text;
     return TrimView(text);
 }
@@ -242,7 +252,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
 
     // BOOL keeps its values within Min and Max; the other types may use their whole range in
     // a ProxiedParamN, and in a ParamN whose descriptor allows it.
-    const bool wholeType = code != DT_BOOL && (!check.strict || check.AllowsEnumOutsideRange());
+    const bool wholeType = !type.bounded && (!check.strict || check.AllowsEnumOutsideRange());
     const uint64_t enumLowest = wholeType ? type.lowest : minimum;
     const uint64_t enumHighest = wholeType ? type.highest : maximum;
     check.CheckEnumItems(m_enumList, type.checkType, [&](std::string_view, uint64_t read, const auto& head) {
@@ -259,7 +269,7 @@ void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
     });
 
     // The ProxyParamN and ProxiedParamN checks judge their ranges after the value checks.
-    if (check.strict && !check.proxy && code != DT_BOOL)
+    if (check.strict && !check.proxy && !type.bounded)
         CheckIntegerRanges(check, code, boundsValid);
 }
 
@@ -321,7 +331,7 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     const int count = PairCount(list);
     if (CountMismatch(*type, minimum, maximum, count, enumPar))
         return false;
-    const bool wholeType = code != DT_BOOL && (descriptor & 0x0100) != 0;
+    const bool wholeType = !type->bounded && (descriptor & 0x0100) != 0;
     const uint64_t enumLowest = wholeType ? type->lowest : minimum;
     const uint64_t enumHighest = wholeType ? type->highest : maximum;
     auto valuePasses = [&](std::string_view value, uint64_t& number) {

@@ -41,22 +41,13 @@ bool Allows(ParamKeywordRole role, int kind, int code)
 
 }  // namespace
 
-bool IsBitStringType(int code)
-{
-    return code >= DT_BYTE && code <= DT_LWORD;
-}
-
-bool IsIntegerType(int code)
-{
-    return code >= DT_BOOL && code <= DT_ULINT;
-}
-
 const char* ListRefusal(ParamKeywordRole role, int kind, int code)
 {
     for (const ListRule& rule : kListRules) {
         if (rule.role != role || rule.kind != kind)
             continue;
-        bool allowed = IsBitStringType(code) || (role == ParamKeywordRole::Enum && IsIntegerType(code)) ||
+        const DataTypeRow& type = DataTypeOf(code);
+        bool allowed = (role == ParamKeywordRole::Enum ? type.allowsEnumeration : type.allowsFixedBits) ||
                        std::find(rule.extraTypes.begin(), rule.extraTypes.end(), code) != rule.extraTypes.end();
         return allowed ? nullptr : rule.refusal;
     }
@@ -73,16 +64,7 @@ bool AllowsFixedBits(int kind, int code)
     return Allows(ParamKeywordRole::Fixed, kind, code);
 }
 
-uint32_t HighestFixedBit(int code)
+bool IsListTypeOfKind(int kind, int code)
 {
-    switch (code) {
-    case DT_BYTE:
-        return 7;
-    case DT_WORD:
-        return 15;
-    case DT_DWORD:
-        return 31;
-    default:
-        return 63;
-    }
+    return AllowsFixedBits(kind, code) && !DataTypeOf(code).allowsFixedBits;
 }

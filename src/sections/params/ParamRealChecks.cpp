@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kValid = -1;
-constexpr int kString = 0xD0;
+using CipType::kSTRING;
 
 struct RealType {
     int checkType;
@@ -31,12 +31,12 @@ struct RealType {
     bool single;  // REAL: enumeration values are compared in 32 bits
 };
 
-constexpr RealType kReal = {0xCA, "-3.4028234663E+38", "3.4028234663E+38", true};
-constexpr RealType kLReal = {0xCB, "-1.797693134862315E+308", "1.797693134862315E+308", false};
+constexpr RealType kReal = {CipType::kREAL, "-3.4028234663E+38", "3.4028234663E+38", true};
+constexpr RealType kLReal = {CipType::kLREAL, "-1.797693134862315E+308", "1.797693134862315E+308", false};
 
 const RealType& RealTypeOf(int code)
 {
-    return code == DT_REAL ? kReal : kLReal;
+    return DataTypeOf(code).fixedSize == 4 ? kReal : kLReal;
 }
 
 bool IsPlusInfinity(const std::string& word)
@@ -257,7 +257,7 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
             check.CheckEnumString(text, check.EnumParItemHead(text));
             continue;
         }
-        if (code != DT_REAL && code != DT_LREAL)
+        if (!IsRealType(code))
             continue;
         if (value.empty()) {
             check.Add(ES_Error, prefix + ": Enum Value is missing.");
@@ -265,7 +265,7 @@ void ParamEntry::ValidateRealEnumValues(int minimumVerdict, int maximumVerdict, 
         }
         const RealType& type = RealTypeOf(code);
         bool valueValid = check.CheckValue(value, type.checkType, {prefix, ":", value}) == kValid;
-        bool textValid = check.CheckValue(text, kString, {prefix, ":", text}) == kValid;
+        bool textValid = check.CheckValue(text, kSTRING, {prefix, ":", text}) == kValid;
         if (!boundsValid || !valueValid || !textValid)
             continue;
         double lowest = 0.0;

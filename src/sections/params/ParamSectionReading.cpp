@@ -60,11 +60,9 @@ std::optional<std::string> ConvertedEnumValue(int code, std::string_view minimum
         // Two's complement: a base near the top wraps instead of overflowing.
         return fmt::format("{}", static_cast<int64_t>(static_cast<uint64_t>(base) + j));
     };
-    switch (code) {
-    case DT_BYTE:
-    case DT_WORD:
-    case DT_DWORD:
-    case DT_LWORD: {
+    const DataTypeRow& type = DataTypeOf(code);
+    switch (type.reading) {
+    case IntegerReading::BitString: {
         uint32_t base = 0;
         if (!text.empty()) {
             uint64_t value = NumberParsing::ParseUInt64(text, ok);
@@ -74,19 +72,15 @@ std::optional<std::string> ConvertedEnumValue(int code, std::string_view minimum
         }
         return fmt::format("{}", static_cast<uint32_t>(base + j));
     }
-    case DT_BOOL:
-    case DT_USINT:
-    case DT_UINT:
-    case DT_UDINT: {
+    case IntegerReading::Unsigned32: {
         uint32_t base = text.empty() ? 0 : NumberParsing::ParseUInt32(text, ok);
         if (!ok)
             return std::nullopt;
         return fmt::format("{}", static_cast<uint32_t>(base + j));
     }
-    case DT_SINT:
-    case DT_INT: {
-        const int32_t limit = code == DT_SINT ? 0xFF : 0xFFFF;
-        const int32_t signBit = code == DT_SINT ? 0x80 : 0x8000;
+    case IntegerReading::SmallSigned: {
+        const auto limit = static_cast<int32_t>(type.maximum * 2 + 1);
+        const auto signBit = static_cast<int32_t>(-type.minimum);
         if (text.empty())
             return signedSum(-signBit);
         int32_t value = NumberParsing::ParseInt32(text, ok);
@@ -100,22 +94,22 @@ std::optional<std::string> ConvertedEnumValue(int code, std::string_view minimum
         }
         return signedSum(value);
     }
-    case DT_DINT: {
+    case IntegerReading::Signed32: {
         int32_t base = text.empty() ? std::numeric_limits<int32_t>::min() : NumberParsing::ParseInt32(text, ok);
         if (!ok)
             return std::nullopt;
         return signedSum(base);
     }
-    case DT_LINT:
-    case DT_ULINT: {
-        const bool isSigned = code == DT_LINT;
+    case IntegerReading::Signed64:
+    case IntegerReading::Unsigned64: {
+        const bool isSigned = type.reading == IntegerReading::Signed64;
         uint64_t base = 0;
         if (text.empty()) {
             base = isSigned ? static_cast<uint64_t>(std::numeric_limits<int64_t>::min()) : 0;
         } else {
             base = NumberParsing::ParseUInt64(text, ok);
             std::string message;
-            if (!ok || (base != 0 && FieldValueChecker::CheckFieldValue(text, isSigned ? 0xC5 : 0xC9, message) != -1))
+            if (!ok || (base != 0 && FieldValueChecker::CheckFieldValue(text, CipTypeCode(code), message) != -1))
                 return std::nullopt;
         }
         if (isSigned)
@@ -672,7 +666,7 @@ private:
 
             ParamEntry* owner = Owner(EntryKindValue(EK_Normal), n);
             const int code = owner ? ReadDataTypeCode(owner->m_fields[PF_DataType]) : DT_NotSpecified;
-            if (!owner || !(IsBitStringType(code) || IsIntegerType(code))) {
+            if (!owner || !DataTypeOf(code).allowsEnumeration) {
                 if (!owner)
                     Repair("WARNING: " + prefix + " - " + keyword + " does not exist in the [Params] section of this "
                            "EDS.\nThe enumeration " + keyword + " (with its comments) has been removed from the EDS.");

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kValid = -1;
-constexpr int kENGUNIT = 0xDD;
+using CipType::kENGUNIT, CipType::kSTRINGI, CipType::kUDINT, CipType::kUINT, CipType::kUSINT;
 
 struct StringType {
     int code;
@@ -31,14 +31,20 @@ struct StringType {
     int sizeAdderType;  // the field check of the Minimum and Maximum of a ProxyParamSizeAdderN
 };
 
+constexpr StringType Of(int code, int boundType, bool boundsRequired, const char* emptyMaximum, bool lengthChecked,
+                        int sizeAdderType)
+{
+    return {code, boundType, CipTypeCode(code), boundsRequired, emptyMaximum, lengthChecked, sizeAdderType};
+}
+
 // An empty Minimum Value always stands for 0. In a ParamN only EPATH may leave its bounds empty.
 constexpr StringType kStringTypes[] = {
-    {DT_STRING, 0xC7, 0xD0, true, "4294967295", true, 0xC8},
-    {DT_STRING2, 0xC7, 0xD5, true, "4294967295", true, 0xC8},
-    {DT_STRINGN, 0xC7, 0xD9, true, "4294967295", true, 0xC8},
-    {DT_SHORT_STRING, 0xC6, 0xDA, true, "4294967295", true, 0xC8},
-    {DT_EPATH, 0xC7, 0xDC, false, "65535", true, 0xC8},
-    {DT_STRINGI, 0xC7, 0xDE, true, "65535", false, 0xDE},
+    Of(DT_STRING, kUINT, true, "4294967295", true, kUDINT),
+    Of(DT_STRING2, kUINT, true, "4294967295", true, kUDINT),
+    Of(DT_STRINGN, kUINT, true, "4294967295", true, kUDINT),
+    Of(DT_SHORT_STRING, kUSINT, true, "4294967295", true, kUDINT),
+    Of(DT_EPATH, kUINT, false, "65535", true, kUDINT),
+    Of(DT_STRINGI, kUINT, true, "65535", false, kSTRINGI),
 };
 
 const StringType* StringTypeOf(int code)
@@ -101,7 +107,7 @@ void ParamEntry::CheckStringValues(ParamCheck& check, int code)
             check.Error(" - Minimum Value > Maximum Value.");
     }
 
-    if (code == DT_STRINGI && check.strict) {
+    if (NotationOf(code) == TypeNotation::StringI && check.strict) {
         defaultValue.Trim();
         if (check.Requires(PF_DefaultValue) && defaultValue.empty())
             check.Error(" - Default Value: This required field is empty.");

@@ -30,16 +30,16 @@ ValueEditorStart ValueEditorStartOf(int code, const std::string& text)
 {
     ValueEditorStart start;
     std::string message;
-    switch (code) {
-    case DT_DATE:
+    switch (NotationOf(code)) {
+    case TypeNotation::Date:
         start.accepted = NumberWithin(text, 0, DateTimeValues::kLastDate) ||
                          Reads([&](bool& ok) { CheckDateValue(text, ok, message); });
         break;
-    case DT_TIME_OF_DAY:
+    case TypeNotation::TimeOfDay:
         start.accepted = NumberWithin(text, 0, DateTimeValues::kLastTimeOfDay) ||
                          Reads([&](bool& ok) { CheckTimeOfDayValue(text, ok, message); });
         break;
-    case DT_DATE_AND_TIME: {
+    case TypeNotation::DateAndTime: {
         bool ok = true;
         uint32_t date = 0;
         uint32_t timeOfDay = 0;
@@ -56,19 +56,19 @@ ValueEditorStart ValueEditorStartOf(int code, const std::string& text)
         }
         break;
     }
-    case DT_FTIME:
+    case TypeNotation::FTime:
         start.accepted = Reads([&](bool& ok) { NumberParsing::ParseInt32(text, ok); }) ||
                          Reads([&](bool& ok) { CheckFTIMEValue(text, ok, message); });
         break;
-    case DT_LTIME:
+    case TypeNotation::LTime:
         start.accepted = Reads([&](bool& ok) { NumberParsing::ParseInt64(text, ok); }) ||
                          Reads([&](bool& ok) { CheckLTIMEValue(text, ok, message); });
         break;
-    case DT_ITIME:
+    case TypeNotation::ITime:
         start.accepted = Reads([&](bool& ok) { NumberParsing::ParseInt16(text, ok); }) ||
                          Reads([&](bool& ok) { CheckITIMEValue(text, ok, message); });
         break;
-    case DT_TIME:
+    case TypeNotation::Time:
         start.accepted = Reads([&](bool& ok) { NumberParsing::ParseInt32(text, ok); }) ||
                          Reads([&](bool& ok) { CheckTIMEValue(text, ok, message); });
         break;

@@ -38,18 +38,18 @@ std::string DateTimeText(int code, std::string_view stored)
 {
     bool ok = true;
     std::string message;
-    switch (code) {
-    case DT_DATE: {
+    switch (NotationOf(code)) {
+    case TypeNotation::Date: {
         uint32_t day = DateTimeValues::CheckDate(stored, ok, message);
         std::string text = ok ? DateTimeValues::FormatDate(day, ok) : std::string();
         return ok ? text : std::string(stored);
     }
-    case DT_TIME_OF_DAY: {
+    case TypeNotation::TimeOfDay: {
         uint32_t milliseconds = DateTimeValues::CheckTimeOfDay(stored, ok, message);
         std::string text = ok ? DateTimeValues::FormatTimeOfDay(milliseconds, ok) : std::string();
         return ok ? text : std::string(stored);
     }
-    case DT_DATE_AND_TIME: {
+    case TypeNotation::DateAndTime: {
         uint32_t day = 0;
         uint32_t milliseconds = 0;
         DateTimeValues::CheckDateAndTime(stored, ok, message, day, milliseconds);
@@ -61,19 +61,19 @@ std::string DateTimeText(int code, std::string_view stored)
         std::string time = DateTimeValues::FormatTimeOfDay(milliseconds, timeOk);
         return dateOk && timeOk ? date + "-" + time : std::string(stored);
     }
-    case DT_FTIME: {
+    case TypeNotation::FTime: {
         int32_t value = DateTimeValues::CheckFTIME(stored, ok, message);
         return ok ? DateTimeValues::FormatFTIME(value) : std::string(stored);
     }
-    case DT_LTIME: {
+    case TypeNotation::LTime: {
         int64_t value = DateTimeValues::CheckLTIME(stored, ok, message);
         return ok ? DateTimeValues::FormatLTIME(value) : std::string(stored);
     }
-    case DT_ITIME: {
+    case TypeNotation::ITime: {
         int32_t value = DateTimeValues::CheckITIME(stored, ok, message);
         return ok ? DateTimeValues::FormatITIME(value) : std::string(stored);
     }
-    case DT_TIME: {
+    case TypeNotation::Time: {
         int32_t value = DateTimeValues::CheckTIME(stored, ok, message);
         return ok ? DateTimeValues::FormatTIME(value) : std::string(stored);
     }
@@ -95,23 +95,20 @@ void AppendValueText(Out& out, const ParamEntry& entry, int field, int code)
         out += DateTimeText(code, stored);
         return;
     }
-    switch (code) {
-    case DT_REAL:
-    case DT_LREAL: {
+    switch (NotationOf(code)) {
+    case TypeNotation::Real: {
         bool ok = true;
         out += NumberParsing::FormatReal(ToUpper(stored), ok);
         return;
     }
-    case DT_STRING:
-    case DT_STRINGN:
-    case DT_SHORT_STRING:
-    case DT_EPATH:
+    case TypeNotation::String:
+    case TypeNotation::StringN:
         if (field == PF_DefaultValue)
             AppendQuoted(out, stored);
         else
             out += stored;
         return;
-    case DT_STRING2:
+    case TypeNotation::String2:
         if (field == PF_DefaultValue) {
             out += 'L';
             AppendQuoted(out, stored);
@@ -123,12 +120,6 @@ void AppendValueText(Out& out, const ParamEntry& entry, int field, int code)
         out += field == PF_DefaultValue ? entry.IntegerDefaultValue(code) : stored;
         return;
     }
-}
-
-bool IsStringDefaultType(int code)
-{
-    return code == DT_STRING || code == DT_STRING2 || code == DT_STRINGN || code == DT_SHORT_STRING ||
-           code == DT_EPATH;
 }
 
 bool IsQuotedPiece(std::string_view line)
@@ -268,7 +259,7 @@ std::string InternationalLine(const ParamEntry& entry, int field)
 std::string SizeAdderValue(const ParamEntry& entry, int k)
 {
     const std::string& stored = entry.SizeAdder()[static_cast<size_t>(k)];
-    if (k == 2 && IsStringDefaultType(ReadDataTypeCode(entry.GetField(PF_DataType))))
+    if (k == 2 && IsQuotedDefaultType(ReadDataTypeCode(entry.GetField(PF_DataType))))
         return Quoted(stored, 32);
     return stored;
 }

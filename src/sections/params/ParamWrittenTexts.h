@@ -57,7 +57,7 @@ inline void AppendStoredField(Out& out, const ParamEntry& entry, int field)
 // the notation of their type.
 constexpr bool BoundWrittenAsStored(int code)
 {
-    return code != DT_REAL && code != DT_LREAL && !IsDateOrTimeType(code);
+    return !IsRealType(code) && !IsDateOrTimeType(code);
 }
 // One of the three international lines, indented by 16 and without its separator.
 std::string InternationalLine(const ParamEntry& entry, int field);

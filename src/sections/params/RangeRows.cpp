@@ -63,29 +63,32 @@ RangeBound ReadUntyped(const std::string& text)
 RangeBound ReadRangeBound(int code, const std::string& text)
 {
     const std::string trimmed = Trim(text);
-    const bool isReal = code == DT_REAL || code == DT_LREAL;
-    if (!isReal && !IsIntegerType(code) && !IsBitStringType(code))
+    const DataTypeRow& type = DataTypeOf(code);
+    if (!IsRealType(code) && !IsIntegerType(code) && !IsBitStringType(code))
         return ReadUntyped(trimmed);
     std::string message;
     if (FieldValueChecker::CheckFieldValue(trimmed, CipTypeCode(code), message) != -1)
         return Signed(0);
     bool ok = true;
-    switch (code) {
-    case DT_SINT:
-        return Signed(static_cast<int8_t>(static_cast<uint8_t>(NumberParsing::ParseInt32(trimmed, ok))));
-    case DT_INT:
-        return Signed(static_cast<int16_t>(static_cast<uint16_t>(NumberParsing::ParseInt32(trimmed, ok))));
-    case DT_DINT:
+    if (type.family == DataTypeFamily::Real)
+        return Real(type.fixedSize == 4 ? NumberParsing::ParseReal(trimmed, ok) : NumberParsing::ParseLReal(trimmed, ok));
+    switch (type.reading) {
+    case IntegerReading::SmallSigned: {
+        // The text may be the unsigned pattern of a negative number.
+        const int32_t value = NumberParsing::ParseInt32(trimmed, ok);
+        return Signed(type.fixedSize == 1 ? static_cast<int8_t>(static_cast<uint8_t>(value))
+                                          : static_cast<int16_t>(static_cast<uint16_t>(value)));
+    }
+    case IntegerReading::Signed32:
         return Signed(NumberParsing::ParseInt32(trimmed, ok));
-    case DT_LINT:
+    case IntegerReading::Signed64:
         return Signed(NumberParsing::ParseInt64(trimmed, ok));
-    case DT_ULINT:
-    case DT_LWORD:
+    case IntegerReading::Unsigned64:
         return Unsigned(NumberParsing::ParseUInt64(trimmed, ok));
-    case DT_REAL:
-        return Real(NumberParsing::ParseReal(trimmed, ok));
-    case DT_LREAL:
-        return Real(NumberParsing::ParseLReal(trimmed, ok));
+    case IntegerReading::BitString:
+        if (type.fixedSize == 8)
+            return Unsigned(NumberParsing::ParseUInt64(trimmed, ok));
+        return Unsigned(NumberParsing::ParseUInt32(trimmed, ok));
     default:
         return Unsigned(NumberParsing::ParseUInt32(trimmed, ok));
     }

@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
+#include "model/DataTypes.h"
 #include "model/KeywordLines.h"
 #include "model/LexicalField.h"
 #include "model/StateParts.h"
@@ -23,7 +24,7 @@ constexpr std::array<std::string_view, 10> kPublicPortTypes = {
 constexpr std::array<std::string_view, 4> kNetworkPortTypes = {"CompoNet", "ControlNet", "DeviceNet", "TCP"};
 
 constexpr ItemKind kPortEntryWord = 0x020F;
-constexpr CheckTypeCode kCheckEPATH = 0xDC;
+constexpr CheckTypeCode kCheckEPATH = CipType::kEPATH;
 constexpr CheckTypeCode kCheckSmallInteger = 0xF5;
 // The first field number of the vendor-specific information.
 constexpr int kFirstVendorField = 7;

@@ -828,24 +828,27 @@ void ParamEntryForm::OnEditValue(int field)
         return;
     }
     std::string result;
-    if (code == DT_DATE || code == DT_TIME_OF_DAY || code == DT_DATE_AND_TIME) {
+    const TypeNotation notation = NotationOf(code);
+    const bool date = notation == TypeNotation::Date;
+    const bool timeOfDay = notation == TypeNotation::TimeOfDay;
+    const bool both = notation == TypeNotation::DateAndTime;
+    if (date || timeOfDay || both) {
         AuxEditDATETIMEDlg dialog(GetHost(), this);
         dialog.m_nDataType = code;
         dialog.m_bDateValid = dialog.m_bTimeValid = true;
-        dialog.m_strDate = code == DT_DATE ? text : code == DT_DATE_AND_TIME ? start.date : std::string();
-        dialog.m_strTimeOfDay = code == DT_TIME_OF_DAY ? text : code == DT_DATE_AND_TIME ? start.timeOfDay : "";
-        dialog.m_strDateAndTime = code == DT_DATE_AND_TIME ? text : std::string();
+        dialog.m_strDate = date ? text : both ? start.date : std::string();
+        dialog.m_strTimeOfDay = timeOfDay ? text : both ? start.timeOfDay : "";
+        dialog.m_strDateAndTime = both ? text : std::string();
         if (dialog.DoModal() != IDOK)
             return;
-        result = code == DT_DATE ? dialog.m_strDate : code == DT_TIME_OF_DAY ? dialog.m_strTimeOfDay
-                                                                               : dialog.m_strDateAndTime;
+        result = date ? dialog.m_strDate : timeOfDay ? dialog.m_strTimeOfDay : dialog.m_strDateAndTime;
     } else {
         std::unique_ptr<AuxEditDurationDlg> dialog;
-        if (code == DT_FTIME)
+        if (notation == TypeNotation::FTime)
             dialog = std::make_unique<AuxEditFTIMEDlg>(GetHost(), this);
-        else if (code == DT_LTIME)
+        else if (notation == TypeNotation::LTime)
             dialog = std::make_unique<AuxEditLTIMEDlg>(GetHost(), this);
-        else if (code == DT_ITIME)
+        else if (notation == TypeNotation::ITime)
             dialog = std::make_unique<AuxEditITIMEDlg>(GetHost(), this);
         else
             dialog = std::make_unique<AuxEditTIMEDlg>(GetHost(), this);

@@ -1,0 +1,325 @@
+#pragma once
+// The data types of parameters and fields, told once: every question about a type (its family,
+// size, range, the lists it allows, how its value is written, its written codes) is a column
+// of one row, so that a place that needs an answer asks the row instead of listing types.
+//
+// A parameter's Data Type field stores the code: 0 not specified, 1 to 30 the elementary type
+// code less 0xC0 (1 BOOL is 0xC1, 30 STRINGI is 0xDE), 31 the keyword Module, which only a
+// ProxyParamN may hold. The field checker takes the elementary type codes themselves.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+enum DataTypeCode : int {
+    DT_NotSpecified = 0,
+    DT_BOOL = 1,
+    DT_SINT = 2,
+    DT_INT = 3,
+    DT_DINT = 4,
+    DT_LINT = 5,
+    DT_USINT = 6,
+    DT_UINT = 7,
+    DT_UDINT = 8,
+    DT_ULINT = 9,
+    DT_REAL = 10,
+    DT_LREAL = 11,
+    DT_STIME = 12,
+    DT_DATE = 13,
+    DT_TIME_OF_DAY = 14,
+    DT_DATE_AND_TIME = 15,
+    DT_STRING = 16,
+    DT_BYTE = 17,
+    DT_WORD = 18,
+    DT_DWORD = 19,
+    DT_LWORD = 20,
+    DT_STRING2 = 21,
+    DT_FTIME = 22,
+    DT_LTIME = 23,
+    DT_ITIME = 24,
+    DT_STRINGN = 25,
+    DT_SHORT_STRING = 26,
+    DT_TIME = 27,
+    DT_EPATH = 28,
+    DT_ENGUNIT = 29,
+    DT_STRINGI = 30,
+    DT_Module = 31,
+};
+
+// Which group of value checks judges a parameter of the type.
+enum class DataTypeFamily : uint8_t { None, Integer, Real, DateTime, String, BitString, Module };
+
+// How a value of the type is written and read.
+enum class TypeNotation : uint8_t {
+    None,         // not specified, Module: no value of its own
+    Integer,      // decimal or "0x" text
+    Real,         // a floating point number, written in its normal notation
+    Date,         // a day number or "yyyy-mm-dd"
+    TimeOfDay,    // milliseconds or "hh:mm:ss.mmm"
+    DateAndTime,  // a pair of the two above
+    FTime,        // durations: a number or their own text each
+    LTime,
+    ITime,
+    Time,
+    String,       // a Default Value in double quotes
+    String2,      // a Default Value in double quotes after an L
+    StringN,      // in double quotes like String; the field checker cannot judge it
+    EngUnit,
+    StringI,      // the languages and texts of the international string lists
+};
+
+// How an integer value of the type reads as a number of the type's own arithmetic (for
+// enumerations, ranges and the order of values).
+enum class IntegerReading : uint8_t {
+    None,         // not an integer read so
+    Unsigned32,   // BOOL, USINT, UINT, UDINT
+    SmallSigned,  // SINT, INT: the upper half of the unsigned span, written as "0x", is negative
+    Signed32,     // DINT
+    Signed64,     // LINT
+    Unsigned64,   // ULINT
+    BitString,    // BYTE to LWORD: a bit pattern
+};
+
+struct DataTypeRow {
+    const char* name;          // as the data type list shows it
+    int fixedSize;             // Data Size in bytes; 0 for a type without a fixed size
+    const char* newCode;       // written under the new numbering
+    const char* obsoleteCode;  // written under the obsolete numbering
+    DataTypeFamily family;
+    TypeNotation notation;
+    IntegerReading reading;
+    int64_t minimum;           // the range of an integer or bit string type; 0 and 0 otherwise
+    uint64_t maximum;
+    uint8_t lengthBits;        // the length before a character string's characters; 0 for others
+    bool allowsEnumeration;    // an EnumN of numbers (beside what a parameter kind adds)
+    bool allowsRanges;         // a ranges list that is judged
+    bool allowsFixedBits;      // a FixedN
+    bool newCodeOnly;          // only the new numbering can express it
+    bool sizeMayBeModule;      // Data Size "Module" stays
+    bool sizeStaysEmpty;       // a Data Size is removed
+    bool allowsBounds;         // Minimum and Maximum values
+};
+
+namespace DataTypeColumns {
+using F = DataTypeFamily;
+using N = TypeNotation;
+using R = IntegerReading;
+inline constexpr int64_t kI8 = std::numeric_limits<int8_t>::min();
+inline constexpr int64_t kI16 = std::numeric_limits<int16_t>::min();
+inline constexpr int64_t kI32 = std::numeric_limits<int32_t>::min();
+inline constexpr int64_t kI64 = std::numeric_limits<int64_t>::min();
+inline constexpr uint64_t kU64 = std::numeric_limits<uint64_t>::max();
+}  // namespace DataTypeColumns
+
+// Indexed by the code. STIME, EPATH, ENGUNIT and STRINGI have no obsolete number: they are
+// written with their new code under either numbering. The name of TIME keeps its trailing
+// blank, so that selecting a list item by the start of its name never takes TIME_OF_DAY.
+// STIME is checked as a DINT but allows no list; BOOL allows an enumeration but no ranges.
+inline constexpr std::array<DataTypeRow, 32> kDataTypes = [] {
+    using namespace DataTypeColumns;
+    // name, size, new, obsolete, family, notation, reading, minimum, maximum, length bits,
+    // enumeration, ranges, fixed bits, new code only, size Module, size empty, bounds
+    return std::array<DataTypeRow, 32>{{
+        {"<Not Specified>", 0, "", "", F::None, N::None, R::None, 0, 0, 0,
+         false, false, false, false, true, false, true},
+        {"BOOL", 1, "0xC1", "4", F::Integer, N::Integer, R::Unsigned32, 0, 1, 0,
+         true, false, false, false, false, false, true},
+        {"SINT", 1, "0xC2", "5", F::Integer, N::Integer, R::SmallSigned, kI8, 127, 0,
+         true, true, false, false, false, false, true},
+        {"INT", 2, "0xC3", "3", F::Integer, N::Integer, R::SmallSigned, kI16, 32767, 0,
+         true, true, false, false, false, false, true},
+        {"DINT", 4, "0xC4", "6", F::Integer, N::Integer, R::Signed32, kI32, INT32_MAX, 0,
+         true, true, false, false, false, false, true},
+        {"LINT", 8, "0xC5", "7", F::Integer, N::Integer, R::Signed64, kI64, INT64_MAX, 0,
+         true, true, false, false, false, false, true},
+        {"USINT", 1, "0xC6", "8", F::Integer, N::Integer, R::Unsigned32, 0, 255, 0,
+         true, true, false, false, false, false, true},
+        {"UINT", 2, "0xC7", "2", F::Integer, N::Integer, R::Unsigned32, 0, 65535, 0,
+         true, true, false, false, false, false, true},
+        {"UDINT", 4, "0xC8", "9", F::Integer, N::Integer, R::Unsigned32, 0, UINT32_MAX, 0,
+         true, true, false, false, false, false, true},
+        {"ULINT", 8, "0xC9", "10", F::Integer, N::Integer, R::Unsigned64, 0, kU64, 0,
+         true, true, false, false, false, false, true},
+        {"REAL", 4, "0xCA", "11", F::Real, N::Real, R::None, 0, 0, 0,
+         false, true, false, false, false, false, true},
+        {"LREAL", 8, "0xCB", "12", F::Real, N::Real, R::None, 0, 0, 0,
+         false, true, false, false, false, false, true},
+        {"STIME", 8, "0xCC", "0xCC", F::Integer, N::Integer, R::None, kI32, INT32_MAX, 0,
+         false, false, false, true, false, false, true},
+        {"DATE", 2, "0xCD", "17", F::DateTime, N::Date, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"TIME_OF_DAY", 4, "0xCE", "18", F::DateTime, N::TimeOfDay, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"DATE_AND_TIME", 6, "0xCF", "19", F::DateTime, N::DateAndTime, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"STRING", 1, "0xD0", "20", F::String, N::String, R::None, 0, 0, 16,
+         false, false, false, false, false, false, true},
+        {"BYTE", 1, "0xD1", "24", F::BitString, N::Integer, R::BitString, 0, 255, 0,
+         true, true, true, false, false, false, true},
+        {"WORD", 2, "0xD2", "1", F::BitString, N::Integer, R::BitString, 0, 65535, 0,
+         true, true, true, false, false, false, true},
+        {"DWORD", 4, "0xD3", "25", F::BitString, N::Integer, R::BitString, 0, UINT32_MAX, 0,
+         true, true, true, false, false, false, true},
+        {"LWORD", 8, "0xD4", "26", F::BitString, N::Integer, R::BitString, 0, kU64, 0,
+         true, true, true, false, false, false, true},
+        {"STRING2", 2, "0xD5", "21", F::String, N::String2, R::None, 0, 0, 16,
+         false, false, false, false, false, false, true},
+        {"FTIME", 4, "0xD6", "15", F::DateTime, N::FTime, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"LTIME", 8, "0xD7", "16", F::DateTime, N::LTime, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"ITIME", 2, "0xD8", "13", F::DateTime, N::ITime, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"STRINGN", 0, "0xD9", "22", F::String, N::StringN, R::None, 0, 0, 32,
+         false, false, false, false, true, false, true},
+        {"SHORT_STRING", 1, "0xDA", "23", F::String, N::String, R::None, 0, 0, 8,
+         false, false, false, false, false, false, true},
+        {"TIME ", 4, "0xDB", "14", F::DateTime, N::Time, R::None, 0, 0, 0,
+         false, false, false, false, false, false, true},
+        {"EPATH", 0, "0xDC", "0xDC", F::String, N::String, R::None, 0, 0, 0,
+         false, false, false, true, false, true, true},
+        {"ENGUNIT", 2, "0xDD", "0xDD", F::String, N::EngUnit, R::None, 0, 0, 0,
+         false, false, false, true, false, false, false},
+        {"STRINGI", 0, "0xDE", "0xDE", F::String, N::StringI, R::None, 0, 0, 0,
+         false, false, false, true, false, true, true},
+        {"Module", 0, "Module", "Module", F::Module, N::None, R::None, 0, 0, 0,
+         false, false, false, false, true, false, true},
+    }};
+}();
+
+// The row of a code; null outside 0 to 31.
+inline constexpr const DataTypeRow* FindDataType(int code)
+{
+    return code >= 0 && code < static_cast<int>(kDataTypes.size()) ? &kDataTypes[static_cast<size_t>(code)] : nullptr;
+}
+
+// What the questions answer for a number that names no type: no family, no list, no size,
+// but bounds like any type but ENGUNIT.
+inline constexpr DataTypeRow kUnknownDataType = {"", 0, "", "", DataTypeFamily::None, TypeNotation::None,
+                                                 IntegerReading::None, 0, 0, 0, false, false, false, false,
+                                                 false, false, true};
+
+// The row of a code; kUnknownDataType for any number outside 0 to 31.
+inline constexpr const DataTypeRow& DataTypeOf(int code)
+{
+    const DataTypeRow* row = FindDataType(code);
+    return row ? *row : kUnknownDataType;
+}
+
+// The elementary type code (0xC1 to 0xDE) that the field checker takes for a value of the
+// type; 0 for "not specified", Module and any other number.
+inline constexpr int CipTypeCode(int code)
+{
+    return code >= DT_BOOL && code <= DT_STRINGI ? 0xC0 + code : 0;
+}
+
+// The data type of an elementary type code 0xC1 to 0xDE; DT_NotSpecified for any other number.
+inline constexpr int DataTypeOfCip(int cip)
+{
+    return cip > 0xC0 && cip <= 0xC0 + DT_STRINGI ? cip - 0xC0 : DT_NotSpecified;
+}
+
+// The row of an elementary type code; kUnknownDataType for any other number.
+inline constexpr const DataTypeRow& DataTypeOfCipCode(int cip)
+{
+    return cip > 0xC0 && cip <= 0xC0 + DT_STRINGI ? kDataTypes[static_cast<size_t>(cip - 0xC0)] : kUnknownDataType;
+}
+
+inline constexpr DataTypeFamily FamilyOfDataType(int code)
+{
+    return DataTypeOf(code).family;
+}
+
+inline constexpr TypeNotation NotationOf(int code)
+{
+    return DataTypeOf(code).notation;
+}
+
+inline constexpr bool IsNotSpecifiedType(int code)
+{
+    return code == DT_NotSpecified;
+}
+
+inline constexpr bool IsModuleType(int code)
+{
+    return code == DT_Module;
+}
+
+// The date and time types, whose values are written in the notation of their type.
+inline constexpr bool IsDateOrTimeType(int code)
+{
+    return FamilyOfDataType(code) == DataTypeFamily::DateTime;
+}
+
+inline constexpr bool IsRealType(int code)
+{
+    return FamilyOfDataType(code) == DataTypeFamily::Real;
+}
+
+inline constexpr bool IsBitStringType(int code)
+{
+    return FamilyOfDataType(code) == DataTypeFamily::BitString;
+}
+
+// The integer types an EnumN or a ranges list may hold numbers of (BOOL to ULINT; STIME is
+// checked as an integer but is none of these).
+inline constexpr bool IsIntegerType(int code)
+{
+    const DataTypeRow& row = DataTypeOf(code);
+    return row.family == DataTypeFamily::Integer && row.allowsEnumeration;
+}
+
+// The types whose Default Value is written in double quotes (after an L for STRING2).
+inline constexpr bool IsQuotedDefaultType(int code)
+{
+    const TypeNotation notation = NotationOf(code);
+    return notation == TypeNotation::String || notation == TypeNotation::String2 ||
+           notation == TypeNotation::StringN;
+}
+
+// The types that only the new type codes can express.
+inline constexpr bool IsNewCodeOnlyType(int code)
+{
+    return DataTypeOf(code).newCodeOnly;
+}
+
+// The highest bit a FixedN of the type may name; 63 for a type that is no bit string.
+inline constexpr uint32_t HighestFixedBit(int code)
+{
+    const DataTypeRow& row = DataTypeOf(code);
+    return row.allowsFixedBits ? static_cast<uint32_t>(row.fixedSize * 8 - 1) : 63;
+}
+
+// Whether a number is an elementary type code (0xC1 to 0xDE), as a new Data Type is written.
+inline constexpr bool IsNewTypeCode(uint32_t value)
+{
+    return value > 0xC0 && value <= 0xC0 + DT_STRINGI;
+}
+
+// The elementary type codes by name, for the fields whose type is fixed.
+namespace CipType {
+inline constexpr int kBOOL = CipTypeCode(DT_BOOL);
+inline constexpr int kSINT = CipTypeCode(DT_SINT);
+inline constexpr int kINT = CipTypeCode(DT_INT);
+inline constexpr int kDINT = CipTypeCode(DT_DINT);
+inline constexpr int kLINT = CipTypeCode(DT_LINT);
+inline constexpr int kUSINT = CipTypeCode(DT_USINT);
+inline constexpr int kUINT = CipTypeCode(DT_UINT);
+inline constexpr int kUDINT = CipTypeCode(DT_UDINT);
+inline constexpr int kULINT = CipTypeCode(DT_ULINT);
+inline constexpr int kREAL = CipTypeCode(DT_REAL);
+inline constexpr int kLREAL = CipTypeCode(DT_LREAL);
+inline constexpr int kSTIME = CipTypeCode(DT_STIME);
+inline constexpr int kSTRING = CipTypeCode(DT_STRING);
+inline constexpr int kBYTE = CipTypeCode(DT_BYTE);
+inline constexpr int kWORD = CipTypeCode(DT_WORD);
+inline constexpr int kDWORD = CipTypeCode(DT_DWORD);
+inline constexpr int kLWORD = CipTypeCode(DT_LWORD);
+inline constexpr int kSTRING2 = CipTypeCode(DT_STRING2);
+inline constexpr int kSTRINGN = CipTypeCode(DT_STRINGN);
+inline constexpr int kSHORT_STRING = CipTypeCode(DT_SHORT_STRING);
+inline constexpr int kEPATH = CipTypeCode(DT_EPATH);
+inline constexpr int kENGUNIT = CipTypeCode(DT_ENGUNIT);
+inline constexpr int kSTRINGI = CipTypeCode(DT_STRINGI);
+}  // namespace CipType
