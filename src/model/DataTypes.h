@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 enum DataTypeCode : int {
     DT_NotSpecified = 0,
@@ -99,6 +100,8 @@ struct DataTypeRow {
     bool sizeMayBeModule;      // Data Size "Module" stays
     bool sizeStaysEmpty;       // a Data Size is removed
     bool allowsBounds;         // Minimum and Maximum values
+    bool indirectReference;    // may hold an indirect parameter reference
+    bool sizeAdder;            // a ProxyParamN of the type may have a ProxyParamSizeAdderN
 };
 
 namespace DataTypeColumns {
@@ -119,72 +122,73 @@ inline constexpr uint64_t kU64 = std::numeric_limits<uint64_t>::max();
 inline constexpr std::array<DataTypeRow, 32> kDataTypes = [] {
     using namespace DataTypeColumns;
     // name, size, new, obsolete, family, notation, reading, minimum, maximum, length bits,
-    // enumeration, ranges, fixed bits, new code only, size Module, size empty, bounds
+    // enumeration, ranges, fixed bits, new code only, size Module, size empty, bounds, indirect
+    // reference, size adder
     return std::array<DataTypeRow, 32>{{
         {"<Not Specified>", 0, "", "", F::None, N::None, R::None, 0, 0, 0,
-         false, false, false, false, true, false, true},
+         false, false, false, false, true, false, true, false, false},
         {"BOOL", 1, "0xC1", "4", F::Integer, N::Integer, R::Unsigned32, 0, 1, 0,
-         true, false, false, false, false, false, true},
+         true, false, false, false, false, false, true, false, false},
         {"SINT", 1, "0xC2", "5", F::Integer, N::Integer, R::SmallSigned, kI8, 127, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, false, false},
         {"INT", 2, "0xC3", "3", F::Integer, N::Integer, R::SmallSigned, kI16, 32767, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, false, false},
         {"DINT", 4, "0xC4", "6", F::Integer, N::Integer, R::Signed32, kI32, INT32_MAX, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, false, false},
         {"LINT", 8, "0xC5", "7", F::Integer, N::Integer, R::Signed64, kI64, INT64_MAX, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, false, false},
         {"USINT", 1, "0xC6", "8", F::Integer, N::Integer, R::Unsigned32, 0, 255, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, true, false},
         {"UINT", 2, "0xC7", "2", F::Integer, N::Integer, R::Unsigned32, 0, 65535, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, true, true},
         {"UDINT", 4, "0xC8", "9", F::Integer, N::Integer, R::Unsigned32, 0, UINT32_MAX, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, true, false},
         {"ULINT", 8, "0xC9", "10", F::Integer, N::Integer, R::Unsigned64, 0, kU64, 0,
-         true, true, false, false, false, false, true},
+         true, true, false, false, false, false, true, false, false},
         {"REAL", 4, "0xCA", "11", F::Real, N::Real, R::None, 0, 0, 0,
-         false, true, false, false, false, false, true},
+         false, true, false, false, false, false, true, false, false},
         {"LREAL", 8, "0xCB", "12", F::Real, N::Real, R::None, 0, 0, 0,
-         false, true, false, false, false, false, true},
+         false, true, false, false, false, false, true, false, false},
         {"STIME", 8, "0xCC", "0xCC", F::Integer, N::Integer, R::None, kI32, INT32_MAX, 0,
-         false, false, false, true, false, false, true},
+         false, false, false, true, false, false, true, false, false},
         {"DATE", 2, "0xCD", "17", F::DateTime, N::Date, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"TIME_OF_DAY", 4, "0xCE", "18", F::DateTime, N::TimeOfDay, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"DATE_AND_TIME", 6, "0xCF", "19", F::DateTime, N::DateAndTime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"STRING", 1, "0xD0", "20", F::String, N::String, R::None, 0, 0, 16,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"BYTE", 1, "0xD1", "24", F::BitString, N::Integer, R::BitString, 0, 255, 0,
-         true, true, true, false, false, false, true},
+         true, true, true, false, false, false, true, false, false},
         {"WORD", 2, "0xD2", "1", F::BitString, N::Integer, R::BitString, 0, 65535, 0,
-         true, true, true, false, false, false, true},
+         true, true, true, false, false, false, true, false, false},
         {"DWORD", 4, "0xD3", "25", F::BitString, N::Integer, R::BitString, 0, UINT32_MAX, 0,
-         true, true, true, false, false, false, true},
+         true, true, true, false, false, false, true, false, false},
         {"LWORD", 8, "0xD4", "26", F::BitString, N::Integer, R::BitString, 0, kU64, 0,
-         true, true, true, false, false, false, true},
+         true, true, true, false, false, false, true, false, false},
         {"STRING2", 2, "0xD5", "21", F::String, N::String2, R::None, 0, 0, 16,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"FTIME", 4, "0xD6", "15", F::DateTime, N::FTime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"LTIME", 8, "0xD7", "16", F::DateTime, N::LTime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"ITIME", 2, "0xD8", "13", F::DateTime, N::ITime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"STRINGN", 0, "0xD9", "22", F::String, N::StringN, R::None, 0, 0, 32,
-         false, false, false, false, true, false, true},
+         false, false, false, false, true, false, true, false, false},
         {"SHORT_STRING", 1, "0xDA", "23", F::String, N::String, R::None, 0, 0, 8,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"TIME ", 4, "0xDB", "14", F::DateTime, N::Time, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true},
+         false, false, false, false, false, false, true, false, false},
         {"EPATH", 0, "0xDC", "0xDC", F::String, N::String, R::None, 0, 0, 0,
-         false, false, false, true, false, true, true},
+         false, false, false, true, false, true, true, false, false},
         {"ENGUNIT", 2, "0xDD", "0xDD", F::String, N::EngUnit, R::None, 0, 0, 0,
-         false, false, false, true, false, false, false},
+         false, false, false, true, false, false, false, false, false},
         {"STRINGI", 0, "0xDE", "0xDE", F::String, N::StringI, R::None, 0, 0, 0,
-         false, false, false, true, false, true, true},
+         false, false, false, true, false, true, true, false, false},
         {"Module", 0, "Module", "Module", F::Module, N::None, R::None, 0, 0, 0,
-         false, false, false, false, true, false, true},
+         false, false, false, false, true, false, true, false, true},
     }};
 }();
 
@@ -198,7 +202,7 @@ inline constexpr const DataTypeRow* FindDataType(int code)
 // but bounds like any type but ENGUNIT.
 inline constexpr DataTypeRow kUnknownDataType = {"", 0, "", "", DataTypeFamily::None, TypeNotation::None,
                                                  IntegerReading::None, 0, 0, 0, false, false, false, false,
-                                                 false, false, true};
+                                                 false, false, true, false, false};
 
 // The row of a code; kUnknownDataType for any number outside 0 to 31.
 inline constexpr const DataTypeRow& DataTypeOf(int code)
@@ -244,6 +248,18 @@ inline constexpr bool IsNotSpecifiedType(int code)
 inline constexpr bool IsModuleType(int code)
 {
     return code == DT_Module;
+}
+
+// Whether the text of a Data Type field stores the type: its code in decimal, as the reader
+// and the form write it.
+inline constexpr bool IsStoredDataType(std::string_view stored, int code)
+{
+    if (!FindDataType(code))
+        return false;
+    const char ones = static_cast<char>('0' + code % 10);
+    if (code < 10)
+        return stored.size() == 1 && stored[0] == ones;
+    return stored.size() == 2 && stored[0] == static_cast<char>('0' + code / 10) && stored[1] == ones;
 }
 
 // The date and time types, whose values are written in the notation of their type.

@@ -1,6 +1,6 @@
 # Fails when a source file (src and tools) asks a data type question outside the data type
-# table: a case label or a comparison on a data type code (DT_...) or on a raw elementary type
-# code 0xC1 to 0xDE. Other hexadecimal numbers (masks, character tables, options) are neither
+# table: a case label or a comparison on a data type code (DT_...), on a raw elementary type
+# code 0xC1 to 0xDE, or on the text of a Data Type field. Other hexadecimal numbers (masks, character tables, options) are neither
 # cased nor compared as whole tokens in that range, so they do not match.
 # Run with -DSOURCE_DIR=<the project's folder>.
 
@@ -14,6 +14,9 @@ foreach(code IN LISTS codes)
   endforeach()
   list(APPEND alternatives "${code}[ \t]*[=!<>]=" "${code}[ \t]*[<>][^<>]")
 endforeach()
+# A stored Data Type compared as text is a code compared too.
+list(APPEND alternatives "[Dd]ataType[ \t]*[!=]=[ \t]*\"" "DataTypeText\\(\\)[ \t]*[!=]="
+     "PF_DataType\\][ \t]*[!=]=")
 list(JOIN alternatives "|" pattern)
 set(root "")
 set(globs "src/*.cpp;src/*.h;tools/*.cpp;tools/*.h")

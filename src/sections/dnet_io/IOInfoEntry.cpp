@@ -121,7 +121,7 @@ void IOInfoEntry::ValidateIOEntry(CErrorLog* log, EDSDocument* doc, const std::s
             checkBare("Size", m_strSize);
         else if (target.entry->IsVendorSpecific())
             report(ES_Error, "Size", "Invalid reference.");
-        else if (target.entry->GetDataTypeText() != "7")
+        else if (!IsStoredDataType(target.entry->GetDataTypeText(), DT_UINT))
             report(ES_Error, "Size", m_strSize + " has wrong data type (it shall be UINT).");
     } else {
         checkValue("Size", ToUpper(m_strSize), kUINT);

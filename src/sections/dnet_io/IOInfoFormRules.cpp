@@ -1,5 +1,6 @@
 #include "sections/dnet_io/IOInfoFormRules.h"
 
+#include "model/DataTypes.h"
 #include "model/Entry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -134,7 +135,7 @@ std::vector<Entry*> SizeChoices(Section* params)
     for (const auto& entry : params->m_entries) {
         if (entry->IsVendorSpecific())
             break;
-        if (HasStem(*entry, "Param") && entry->GetDataTypeText() == "7")
+        if (HasStem(*entry, "Param") && IsStoredDataType(entry->GetDataTypeText(), DT_UINT))
             offered.push_back(entry.get());
     }
     return offered;

@@ -175,16 +175,19 @@ void ParamEntry::CheckFields(ParamCheck& check)
     if ((check.descriptor & kReservedBit) != 0)
         check.Warning((check.moduleBits & kReservedBit) != 0 ? " - Descriptor: Reserved bits might be set."
                                                              : " - Descriptor: Reserved bits are set.");
-    bool indirectType = dataType == "6" || dataType == "7" || dataType == "8" || (!check.strict && dataType == "0") ||
-                        (check.proxy && dataType == "31");
+    // The stored Data Type is the code's decimal number, which the reader and the form write.
+    const int code = dataType.empty() ? -1 : ReadDataTypeCode(dataType);
+    const bool notSpecified = IsNotSpecifiedType(code);
+    bool indirectType = DataTypeOf(code).indirectReference || (!check.strict && notSpecified) ||
+                        (check.proxy && IsModuleType(code));
     if ((check.descriptor & kIndirectReference) != 0 && !indirectType)
         check.Error(" - Descriptor: The Data Type for an Indirect Parameter Reference shall be USINT, UINT or UDINT.");
-    if (check.strict && dataType == "0")
+    if (check.strict && notSpecified)
         check.Error(" - Data Type is not specified.");
 
     FieldString& dataSize = m_fields[PF_DataSize];
     dataSize.Trim();
-    if (check.Requires(PF_DataSize) && dataSize.empty() && dataType != "28" && dataType != "30")
+    if (check.Requires(PF_DataSize) && dataSize.empty() && !DataTypeOf(code).sizeStaysEmpty)
         check.Error(" - Data Size: This required field is empty.");
     check.CheckStoredField(PF_DataSize, dataSize, kUSINT, " - Data Size: ");
     // Most texts quote as they stand, which passes their check as STRING at a glance.
@@ -197,7 +200,6 @@ void ParamEntry::CheckFields(ParamCheck& check)
             check.CheckField(value, text.type, text.suffix);
     }
 
-    int code = ReadDataTypeCode(dataType);
     DataTypeFamily family = FamilyOfDataType(code);
     // Only a ProxyParamN may hold Module; elsewhere it stands for no type.
     if (family == DataTypeFamily::Module && !check.proxy)

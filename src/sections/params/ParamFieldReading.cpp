@@ -508,7 +508,8 @@ private:
         return high < 16 && low < 16 ? DataTypeOfCip(static_cast<int>(v)) : DT_NotSpecified;
     }
 
-    // The data type code of a new code read.
+    // A type that only the new numbering expresses keeps the section from being written with
+    // the obsolete one.
     void TakeNewCode(int code)
     {
         if (IsNewCodeOnlyType(code))

@@ -131,8 +131,7 @@ bool HasMinMax(int code)
 
 bool HasSizeAdder(int kind, int code)
 {
-    // The size adder's values are UINT values, which a Module parameter gives too.
-    return kind == kProxyParamN && (CipTypeCode(code) == CipType::kUINT || IsModuleType(code));
+    return kind == kProxyParamN && DataTypeOf(code).sizeAdder;
 }
 
 bool OffersScaling(int kind, uint32_t descriptor)

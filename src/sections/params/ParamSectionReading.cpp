@@ -464,8 +464,7 @@ private:
                 ReportMissingOwner(keyword, "ProxyParam" + keyword.substr(list.form->prefix.size()));
                 continue;
             }
-            const std::string_view type = owner->m_fields[PF_DataType];
-            if (type != "7" && type != "31") {
+            if (!DataTypeOf(ReadDataTypeCode(owner->m_fields[PF_DataType])).sizeAdder) {
                 Repair("WARNING: [Params] - " + keyword +
                        " - Just data types UINT and 'Module' allow ProxyParamSizeAdderN entries." + kRemovedTail);
                 continue;

@@ -1,5 +1,6 @@
 #include "sections/ports/CNetPLEntry.h"
 
+#include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr ItemKind kEntryWord = 0x0112;
 constexpr int32_t kPhysicalLayerProductType = 50;
 // The data type codes of an 8-bit parameter: SINT and USINT.
-constexpr const char* kSINT = "2";
-constexpr const char* kUSINT = "6";
 
 }  // namespace
 
@@ -36,12 +35,12 @@ bool CNetPLEntry::FitsUnits(const Entry& parameter)
     if (parameter.GetEntryKindValue() != EntryKindValue(EK_Normal))
         return false;
     const std::string type = parameter.GetDataTypeText();
-    return type == kSINT || type == kUSINT;
+    return IsStoredDataType(type, DT_SINT) || IsStoredDataType(type, DT_USINT);
 }
 
 const char* CNetPLEntry::UnitsTypeName(const Entry& parameter)
 {
-    return parameter.GetDataTypeText() == kSINT ? "SINT" : "USINT";
+    return IsStoredDataType(parameter.GetDataTypeText(), DT_SINT) ? "SINT" : "USINT";
 }
 
 void CNetPLEntry::SetUnitsParam(Entry* parameter)

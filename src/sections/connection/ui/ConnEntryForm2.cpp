@@ -13,6 +13,7 @@
 #include "editors/ui/AuxDecodeConnPathDlg.h"
 #include "editors/ui/AuxMInConnCP.h"
 #include "editors/ui/AuxMInConnTT.h"
+#include "model/DataTypes.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -416,26 +417,26 @@ struct Property {
     int commentGroup;
     const char* caption;
     const char* placeholder;
-    // The data type of the candidates ("8" UDINT, "7" UINT), or null for every candidate.
-    const char* dataType;
+    // The data type of the candidates; not specified for every candidate.
+    int dataType;
     const char* units;
 };
 
 constexpr std::array<Property, 10> kProperties = {{
-    {"O->T", "RPI", CRS_OTRpi, CCG_OTLine, "Comment\n(O->T)", "<No Constraints>", "8", "[\xB5s]"},
-    {"O->T", "Size", CRS_OTSize, CCG_OTLine, "Comment\n(O->T)", "<Size of O->T format>", "7", "[bytes]"},
-    {"O->T", "Format", CRS_OTFormat, CCG_OTLine, "Comment\n(O->T)", "<Not Specified>", nullptr, ""},
-    {"T->O", "RPI", CRS_TORpi, CCG_TOLine, "Comment\n(T->O)", "<No Constraints>", "8", "[\xB5s]"},
-    {"T->O", "Size", CRS_TOSize, CCG_TOLine, "Comment\n(T->O)", "<Size of T->O format>", "7", "[bytes]"},
-    {"T->O", "Format", CRS_TOFormat, CCG_TOLine, "Comment\n(T->O)", "<Not Specified>", nullptr, ""},
-    {"Configuration", "Proxy Size", CRS_ProxyConfigSize, CCG_ProxyConfigLine, "Comment\n(Proxy Cfg.)", nullptr, "7",
+    {"O->T", "RPI", CRS_OTRpi, CCG_OTLine, "Comment\n(O->T)", "<No Constraints>", DT_UDINT, "[\xB5s]"},
+    {"O->T", "Size", CRS_OTSize, CCG_OTLine, "Comment\n(O->T)", "<Size of O->T format>", DT_UINT, "[bytes]"},
+    {"O->T", "Format", CRS_OTFormat, CCG_OTLine, "Comment\n(O->T)", "<Not Specified>", DT_NotSpecified, ""},
+    {"T->O", "RPI", CRS_TORpi, CCG_TOLine, "Comment\n(T->O)", "<No Constraints>", DT_UDINT, "[\xB5s]"},
+    {"T->O", "Size", CRS_TOSize, CCG_TOLine, "Comment\n(T->O)", "<Size of T->O format>", DT_UINT, "[bytes]"},
+    {"T->O", "Format", CRS_TOFormat, CCG_TOLine, "Comment\n(T->O)", "<Not Specified>", DT_NotSpecified, ""},
+    {"Configuration", "Proxy Size", CRS_ProxyConfigSize, CCG_ProxyConfigLine, "Comment\n(Proxy Cfg.)", nullptr, DT_UINT,
      "[bytes]"},
     {"Configuration", "Proxy Format", CRS_ProxyConfigFormat, CCG_ProxyConfigLine, "Comment\n(Proxy Cfg.)",
-     "<Not Specified>", nullptr, ""},
+     "<Not Specified>", DT_NotSpecified, ""},
     {"Configuration", "Target Size", CRS_TargetConfigSize, CCG_TargetConfigLine, "Comment\n(Target Cfg.)", nullptr,
-     "7", "[bytes]"},
+     DT_UINT, "[bytes]"},
     {"Configuration", "Target Format", CRS_TargetConfigFormat, CCG_TargetConfigLine, "Comment\n(Target Cfg.)",
-     "<Not Specified>", nullptr, ""},
+     "<Not Specified>", DT_NotSpecified, ""},
 }};
 
 // Whether the value of a property takes input: the RPIs and formats of ConnectivityTestConnect1,
@@ -765,13 +766,13 @@ void ConnEntryForm2::FillValueList(const ConnEntry& entry)
         if (candidate.GetSectionKind() == kSectionKindParams) {
             if (kind != EK_Normal && kind != EK_Proxy && kind != EK_ConstructedParam)
                 return false;
-            if (!property.dataType)
+            if (IsNotSpecifiedType(property.dataType))
                 return true;
             const std::string keyword = candidate.GetKeyword();
             return (StartsWith(keyword, "Param") || StartsWith(keyword, "ProxyParam")) &&
-                   candidate.GetDataTypeText() == property.dataType;
+                   IsStoredDataType(candidate.GetDataTypeText(), property.dataType);
         }
-        return !property.dataType && (kind == EK_Normal || kind == EK_Proxy || kind == EK_Array);
+        return IsNotSpecifiedType(property.dataType) && (kind == EK_Normal || kind == EK_Proxy || kind == EK_Array);
     };
     EntryChoiceList::AppendEntries(m_value, GetDocument()->FindSection(kSectionKindParams, 0), offers);
     EntryChoiceList::AppendEntries(m_value, GetDocument()->FindSection(kSectionKindAssembly, 0), offers);

@@ -875,7 +875,6 @@ void ParamEntryForm::OnEditInternationalString(int field)
     EDSSTRINGIData value = entry->IntlValue(field);
     if (!intl || !EditSTRINGI(&value, intl->name, std::string(entry->GetField(intl->plainField)), 1))
         return;
-    // The field shows the value's text.
     if (EditedItem() == entry)
         Edit([&](ParamEntry& edited) {
             edited.EditIntlValue(field) = std::move(value);
