@@ -83,25 +83,25 @@ enum class IntegerReading : uint8_t {
 };
 
 struct DataTypeRow {
-    const char* name;          // as the data type list shows it
-    int fixedSize;             // Data Size in bytes; 0 for a type without a fixed size
-    const char* newCode;       // written under the new numbering
-    const char* obsoleteCode;  // written under the obsolete numbering
-    DataTypeFamily family;
-    TypeNotation notation;
-    IntegerReading reading;
-    int64_t minimum;           // the range of an integer or bit string type; 0 and 0 otherwise
-    uint64_t maximum;
-    uint8_t lengthBits;        // the length before a character string's characters; 0 for others
-    bool allowsEnumeration;    // an EnumN of numbers (beside what a parameter kind adds)
-    bool allowsRanges;         // a ranges list that is judged
-    bool allowsFixedBits;      // a FixedN
-    bool newCodeOnly;          // only the new numbering can express it
-    bool sizeMayBeModule;      // Data Size "Module" stays
-    bool sizeStaysEmpty;       // a Data Size is removed
-    bool allowsBounds;         // Minimum and Maximum values
-    bool indirectReference;    // may hold an indirect parameter reference
-    bool sizeAdder;            // a ProxyParamN of the type may have a ProxyParamSizeAdderN
+    const char* name;                // as the data type list shows it
+    int fixedSize = 0;               // Data Size in bytes; 0 for a type without a fixed size
+    const char* newCode = "";        // written under the new numbering
+    const char* obsoleteCode = "";   // written under the obsolete numbering
+    DataTypeFamily family = DataTypeFamily::None;
+    TypeNotation notation = TypeNotation::None;
+    IntegerReading reading = IntegerReading::None;
+    int64_t minimum = 0;             // the range of an integer or bit string type; 0 and 0 otherwise
+    uint64_t maximum = 0;
+    uint8_t lengthBits = 0;          // the length before a character string's characters; 0 for others
+    bool allowsEnumeration = false;  // an EnumN of numbers (beside what a parameter kind adds)
+    bool allowsRanges = false;       // a ranges list that is judged
+    bool allowsFixedBits = false;    // a FixedN
+    bool newCodeOnly = false;        // only the new numbering can express it
+    bool sizeMayBeModule = false;    // Data Size "Module" stays
+    bool sizeStaysEmpty = false;     // a Data Size is removed
+    bool allowsBounds = true;        // Minimum and Maximum values
+    bool indirectReference = false;  // may hold an indirect parameter reference
+    bool sizeAdder = false;          // a ProxyParamN of the type may have a ProxyParamSizeAdderN
 };
 
 namespace DataTypeColumns {
@@ -118,77 +118,86 @@ inline constexpr uint64_t kU64 = std::numeric_limits<uint64_t>::max();
 // Indexed by the code. STIME, EPATH, ENGUNIT and STRINGI have no obsolete number: they are
 // written with their new code under either numbering. The name of TIME keeps its trailing
 // blank, so that selecting a list item by the start of its name never takes TIME_OF_DAY.
-// STIME is checked as a DINT but allows no list; BOOL allows an enumeration but no ranges.
+// STIME is checked as a DINT but allows no list; BOOL allows an enumeration but no ranges. A
+// column a row leaves out keeps the default of DataTypeRow.
 inline constexpr std::array<DataTypeRow, 32> kDataTypes = [] {
     using namespace DataTypeColumns;
-    // name, size, new, obsolete, family, notation, reading, minimum, maximum, length bits,
-    // enumeration, ranges, fixed bits, new code only, size Module, size empty, bounds, indirect
-    // reference, size adder
     return std::array<DataTypeRow, 32>{{
-        {"<Not Specified>", 0, "", "", F::None, N::None, R::None, 0, 0, 0,
-         false, false, false, false, true, false, true, false, false},
-        {"BOOL", 1, "0xC1", "4", F::Integer, N::Integer, R::Unsigned32, 0, 1, 0,
-         true, false, false, false, false, false, true, false, false},
-        {"SINT", 1, "0xC2", "5", F::Integer, N::Integer, R::SmallSigned, kI8, 127, 0,
-         true, true, false, false, false, false, true, false, false},
-        {"INT", 2, "0xC3", "3", F::Integer, N::Integer, R::SmallSigned, kI16, 32767, 0,
-         true, true, false, false, false, false, true, false, false},
-        {"DINT", 4, "0xC4", "6", F::Integer, N::Integer, R::Signed32, kI32, INT32_MAX, 0,
-         true, true, false, false, false, false, true, false, false},
-        {"LINT", 8, "0xC5", "7", F::Integer, N::Integer, R::Signed64, kI64, INT64_MAX, 0,
-         true, true, false, false, false, false, true, false, false},
-        {"USINT", 1, "0xC6", "8", F::Integer, N::Integer, R::Unsigned32, 0, 255, 0,
-         true, true, false, false, false, false, true, true, false},
-        {"UINT", 2, "0xC7", "2", F::Integer, N::Integer, R::Unsigned32, 0, 65535, 0,
-         true, true, false, false, false, false, true, true, true},
-        {"UDINT", 4, "0xC8", "9", F::Integer, N::Integer, R::Unsigned32, 0, UINT32_MAX, 0,
-         true, true, false, false, false, false, true, true, false},
-        {"ULINT", 8, "0xC9", "10", F::Integer, N::Integer, R::Unsigned64, 0, kU64, 0,
-         true, true, false, false, false, false, true, false, false},
-        {"REAL", 4, "0xCA", "11", F::Real, N::Real, R::None, 0, 0, 0,
-         false, true, false, false, false, false, true, false, false},
-        {"LREAL", 8, "0xCB", "12", F::Real, N::Real, R::None, 0, 0, 0,
-         false, true, false, false, false, false, true, false, false},
-        {"STIME", 8, "0xCC", "0xCC", F::Integer, N::Integer, R::None, kI32, INT32_MAX, 0,
-         false, false, false, true, false, false, true, false, false},
-        {"DATE", 2, "0xCD", "17", F::DateTime, N::Date, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"TIME_OF_DAY", 4, "0xCE", "18", F::DateTime, N::TimeOfDay, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"DATE_AND_TIME", 6, "0xCF", "19", F::DateTime, N::DateAndTime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"STRING", 1, "0xD0", "20", F::String, N::String, R::None, 0, 0, 16,
-         false, false, false, false, false, false, true, false, false},
-        {"BYTE", 1, "0xD1", "24", F::BitString, N::Integer, R::BitString, 0, 255, 0,
-         true, true, true, false, false, false, true, false, false},
-        {"WORD", 2, "0xD2", "1", F::BitString, N::Integer, R::BitString, 0, 65535, 0,
-         true, true, true, false, false, false, true, false, false},
-        {"DWORD", 4, "0xD3", "25", F::BitString, N::Integer, R::BitString, 0, UINT32_MAX, 0,
-         true, true, true, false, false, false, true, false, false},
-        {"LWORD", 8, "0xD4", "26", F::BitString, N::Integer, R::BitString, 0, kU64, 0,
-         true, true, true, false, false, false, true, false, false},
-        {"STRING2", 2, "0xD5", "21", F::String, N::String2, R::None, 0, 0, 16,
-         false, false, false, false, false, false, true, false, false},
-        {"FTIME", 4, "0xD6", "15", F::DateTime, N::FTime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"LTIME", 8, "0xD7", "16", F::DateTime, N::LTime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"ITIME", 2, "0xD8", "13", F::DateTime, N::ITime, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"STRINGN", 0, "0xD9", "22", F::String, N::StringN, R::None, 0, 0, 32,
-         false, false, false, false, true, false, true, false, false},
-        {"SHORT_STRING", 1, "0xDA", "23", F::String, N::String, R::None, 0, 0, 8,
-         false, false, false, false, false, false, true, false, false},
-        {"TIME ", 4, "0xDB", "14", F::DateTime, N::Time, R::None, 0, 0, 0,
-         false, false, false, false, false, false, true, false, false},
-        {"EPATH", 0, "0xDC", "0xDC", F::String, N::String, R::None, 0, 0, 0,
-         false, false, false, true, false, true, true, false, false},
-        {"ENGUNIT", 2, "0xDD", "0xDD", F::String, N::EngUnit, R::None, 0, 0, 0,
-         false, false, false, true, false, false, false, false, false},
-        {"STRINGI", 0, "0xDE", "0xDE", F::String, N::StringI, R::None, 0, 0, 0,
-         false, false, false, true, false, true, true, false, false},
-        {"Module", 0, "Module", "Module", F::Module, N::None, R::None, 0, 0, 0,
-         false, false, false, false, true, false, true, false, true},
+        {.name = "<Not Specified>", .sizeMayBeModule = true},
+        {.name = "BOOL", .fixedSize = 1, .newCode = "0xC1", .obsoleteCode = "4", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Unsigned32, .maximum = 1, .allowsEnumeration = true},
+        {.name = "SINT", .fixedSize = 1, .newCode = "0xC2", .obsoleteCode = "5", .family = F::Integer,
+         .notation = N::Integer, .reading = R::SmallSigned, .minimum = kI8, .maximum = 127, .allowsEnumeration = true,
+         .allowsRanges = true},
+        {.name = "INT", .fixedSize = 2, .newCode = "0xC3", .obsoleteCode = "3", .family = F::Integer,
+         .notation = N::Integer, .reading = R::SmallSigned, .minimum = kI16, .maximum = 32767,
+         .allowsEnumeration = true, .allowsRanges = true},
+        {.name = "DINT", .fixedSize = 4, .newCode = "0xC4", .obsoleteCode = "6", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Signed32, .minimum = kI32, .maximum = INT32_MAX,
+         .allowsEnumeration = true, .allowsRanges = true},
+        {.name = "LINT", .fixedSize = 8, .newCode = "0xC5", .obsoleteCode = "7", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Signed64, .minimum = kI64, .maximum = INT64_MAX,
+         .allowsEnumeration = true, .allowsRanges = true},
+        {.name = "USINT", .fixedSize = 1, .newCode = "0xC6", .obsoleteCode = "8", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Unsigned32, .maximum = 255, .allowsEnumeration = true,
+         .allowsRanges = true, .indirectReference = true},
+        {.name = "UINT", .fixedSize = 2, .newCode = "0xC7", .obsoleteCode = "2", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Unsigned32, .maximum = 65535, .allowsEnumeration = true,
+         .allowsRanges = true, .indirectReference = true, .sizeAdder = true},
+        {.name = "UDINT", .fixedSize = 4, .newCode = "0xC8", .obsoleteCode = "9", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Unsigned32, .maximum = UINT32_MAX, .allowsEnumeration = true,
+         .allowsRanges = true, .indirectReference = true},
+        {.name = "ULINT", .fixedSize = 8, .newCode = "0xC9", .obsoleteCode = "10", .family = F::Integer,
+         .notation = N::Integer, .reading = R::Unsigned64, .maximum = kU64, .allowsEnumeration = true,
+         .allowsRanges = true},
+        {.name = "REAL", .fixedSize = 4, .newCode = "0xCA", .obsoleteCode = "11", .family = F::Real,
+         .notation = N::Real, .allowsRanges = true},
+        {.name = "LREAL", .fixedSize = 8, .newCode = "0xCB", .obsoleteCode = "12", .family = F::Real,
+         .notation = N::Real, .allowsRanges = true},
+        {.name = "STIME", .fixedSize = 8, .newCode = "0xCC", .obsoleteCode = "0xCC", .family = F::Integer,
+         .notation = N::Integer, .minimum = kI32, .maximum = INT32_MAX, .newCodeOnly = true},
+        {.name = "DATE", .fixedSize = 2, .newCode = "0xCD", .obsoleteCode = "17", .family = F::DateTime,
+         .notation = N::Date},
+        {.name = "TIME_OF_DAY", .fixedSize = 4, .newCode = "0xCE", .obsoleteCode = "18", .family = F::DateTime,
+         .notation = N::TimeOfDay},
+        {.name = "DATE_AND_TIME", .fixedSize = 6, .newCode = "0xCF", .obsoleteCode = "19", .family = F::DateTime,
+         .notation = N::DateAndTime},
+        {.name = "STRING", .fixedSize = 1, .newCode = "0xD0", .obsoleteCode = "20", .family = F::String,
+         .notation = N::String, .lengthBits = 16},
+        {.name = "BYTE", .fixedSize = 1, .newCode = "0xD1", .obsoleteCode = "24", .family = F::BitString,
+         .notation = N::Integer, .reading = R::BitString, .maximum = 255, .allowsEnumeration = true,
+         .allowsRanges = true, .allowsFixedBits = true},
+        {.name = "WORD", .fixedSize = 2, .newCode = "0xD2", .obsoleteCode = "1", .family = F::BitString,
+         .notation = N::Integer, .reading = R::BitString, .maximum = 65535, .allowsEnumeration = true,
+         .allowsRanges = true, .allowsFixedBits = true},
+        {.name = "DWORD", .fixedSize = 4, .newCode = "0xD3", .obsoleteCode = "25", .family = F::BitString,
+         .notation = N::Integer, .reading = R::BitString, .maximum = UINT32_MAX, .allowsEnumeration = true,
+         .allowsRanges = true, .allowsFixedBits = true},
+        {.name = "LWORD", .fixedSize = 8, .newCode = "0xD4", .obsoleteCode = "26", .family = F::BitString,
+         .notation = N::Integer, .reading = R::BitString, .maximum = kU64, .allowsEnumeration = true,
+         .allowsRanges = true, .allowsFixedBits = true},
+        {.name = "STRING2", .fixedSize = 2, .newCode = "0xD5", .obsoleteCode = "21", .family = F::String,
+         .notation = N::String2, .lengthBits = 16},
+        {.name = "FTIME", .fixedSize = 4, .newCode = "0xD6", .obsoleteCode = "15", .family = F::DateTime,
+         .notation = N::FTime},
+        {.name = "LTIME", .fixedSize = 8, .newCode = "0xD7", .obsoleteCode = "16", .family = F::DateTime,
+         .notation = N::LTime},
+        {.name = "ITIME", .fixedSize = 2, .newCode = "0xD8", .obsoleteCode = "13", .family = F::DateTime,
+         .notation = N::ITime},
+        {.name = "STRINGN", .newCode = "0xD9", .obsoleteCode = "22", .family = F::String, .notation = N::StringN,
+         .lengthBits = 32, .sizeMayBeModule = true},
+        {.name = "SHORT_STRING", .fixedSize = 1, .newCode = "0xDA", .obsoleteCode = "23", .family = F::String,
+         .notation = N::String, .lengthBits = 8},
+        {.name = "TIME ", .fixedSize = 4, .newCode = "0xDB", .obsoleteCode = "14", .family = F::DateTime,
+         .notation = N::Time},
+        {.name = "EPATH", .newCode = "0xDC", .obsoleteCode = "0xDC", .family = F::String, .notation = N::String,
+         .newCodeOnly = true, .sizeStaysEmpty = true},
+        {.name = "ENGUNIT", .fixedSize = 2, .newCode = "0xDD", .obsoleteCode = "0xDD", .family = F::String,
+         .notation = N::EngUnit, .newCodeOnly = true, .allowsBounds = false},
+        {.name = "STRINGI", .newCode = "0xDE", .obsoleteCode = "0xDE", .family = F::String, .notation = N::StringI,
+         .newCodeOnly = true, .sizeStaysEmpty = true},
+        {.name = "Module", .newCode = "Module", .obsoleteCode = "Module", .family = F::Module, .sizeMayBeModule = true,
+         .sizeAdder = true},
     }};
 }();
 
@@ -200,9 +209,7 @@ inline constexpr const DataTypeRow* FindDataType(int code)
 
 // What the questions answer for a number that names no type: no family, no list, no size,
 // but bounds like any type but ENGUNIT.
-inline constexpr DataTypeRow kUnknownDataType = {"", 0, "", "", DataTypeFamily::None, TypeNotation::None,
-                                                 IntegerReading::None, 0, 0, 0, false, false, false, false,
-                                                 false, false, true, false, false};
+inline constexpr DataTypeRow kUnknownDataType = {.name = ""};
 
 // The row of a code; kUnknownDataType for any number outside 0 to 31.
 inline constexpr const DataTypeRow& DataTypeOf(int code)
