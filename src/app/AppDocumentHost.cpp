@@ -29,11 +29,11 @@ int AppDocumentHost::AskEDSType(EDSTypeChoice& choice)
     dialog.m_bSelectFormat = choice.selectFormat ? 1 : 0;
     dialog.m_bAllTypesEnabled = choice.allTypesEnabled ? 1 : 0;
     dialog.m_bSafety = choice.safety ? 1 : 0;
-    dialog.m_nType = choice.type;
-    dialog.m_nInitialType = choice.initialType;
+    dialog.m_type = choice.type;
+    dialog.m_initialType = choice.initialType;
     int answer = dialog.DoModal();
     if (answer == IDOK) {
-        choice.type = dialog.m_nType;
+        choice.type = dialog.m_type;
         choice.safety = dialog.m_bSafety != 0;
     }
     return answer;
@@ -151,7 +151,7 @@ int AppDocumentHost::RaiseSaveErrorCount()
     return ++m_app.m_nSaveErrorCount;
 }
 
-void AppDocumentHost::SetEDSTypeIndicator(int /*type*/, bool /*safety*/)
+void AppDocumentHost::SetEDSTypeIndicator(NetworkType /*type*/, bool /*safety*/)
 {
     // A document asks while it is loaded or closed, when it may not be the one in front (a
     // load that fails never is): the pane keeps naming the document in front.

@@ -35,7 +35,7 @@ public:
     void AddOpenDocument(CTARNODoc& doc) override;
     void AddRecentFile(const std::string& path) override;
     int RaiseSaveErrorCount() override;
-    void SetEDSTypeIndicator(int type, bool safety) override;
+    void SetEDSTypeIndicator(NetworkType type, bool safety) override;
 
     void CommitForm(CTARNODoc& doc) override;
     void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override;

@@ -386,7 +386,7 @@ void CChildFrame::OnDocumentChanged(const DocumentChange& change)
     m_pTree->FollowChange(change);
     if (change.documentValues) {
         SetTitle(m_pDocument->TitleText());
-        GetDocumentHost().SetEDSTypeIndicator(m_pDocument->m_nEDSType, m_pDocument->m_bSafety);
+        GetDocumentHost().SetEDSTypeIndicator(m_pDocument->m_networkType, m_pDocument->m_bSafety);
     }
 
     CGenericForm* form = GetFormPane();
@@ -472,7 +472,7 @@ void CChildFrame::OnSetFocus()
 {
     if (!m_pDocument)
         return;
-    GetDocumentHost().SetEDSTypeIndicator(m_pDocument->m_nEDSType, m_pDocument->m_bSafety);
+    GetDocumentHost().SetEDSTypeIndicator(m_pDocument->m_networkType, m_pDocument->m_bSafety);
     bool descriptive = GetDocumentHost().Settings().optionDispDescNames != 0;
     if (m_pTree && m_pDocument->m_bDispDescNames != descriptive) {
         m_pTree->UpdateAllItemTexts();
@@ -515,7 +515,7 @@ void CChildFrame::OnEntryProperties()
 std::vector<int> CChildFrame::ContextMenuCommands() const
 {
     namespace C = CommandId;
-    if (!m_pDocument || m_pDocument->m_nEDSType == -1)
+    if (!m_pDocument || !NetworkTypes::IsKnown(m_pDocument->m_networkType))
         return {};
     EDSItem* selected = GetSelectedItem();
     if (!selected)
@@ -643,7 +643,7 @@ void CChildFrame::RefreshForm()
 
 bool CChildFrame::AskNewSection(int& sectionKind)
 {
-    NewSecDlg dialog(m_pDocument->m_nEDSType, m_pDocument->m_bSafety, GetDocumentHost(), this);
+    NewSecDlg dialog(m_pDocument->m_networkType, m_pDocument->m_bSafety, GetDocumentHost(), this);
     dialog.m_refusal = [this](int kind) { return m_pDocument->AddSectionRefusal(kind); };
     if (dialog.DoModal() != IDOK)
         return false;

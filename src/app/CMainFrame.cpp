@@ -482,18 +482,17 @@ std::string CMainFrame::GetStatusText() const
     return FromUi(m_messagePane->text());
 }
 
-std::string CMainFrame::EDSTypeIndicatorText(int edsType, bool safety)
+std::string CMainFrame::EDSTypeIndicatorText(NetworkType type, bool safety)
 {
-    static const char* const kNames[] = {"CompoNet", "ControlNet", "DeviceNet", "EtherNet/IP"};
-    std::string text = edsType >= 0 && edsType <= 3 ? kNames[edsType] : "Generic";
+    std::string text(NetworkTypes::IndicatorName(type));
     if (safety)
         text += " (Safety)";
     return text;
 }
 
-void CMainFrame::SetEDSTypeIndicator(int edsType, bool safety)
+void CMainFrame::SetEDSTypeIndicator(NetworkType type, bool safety)
 {
-    m_edsTypePane->setText(ToUi(EDSTypeIndicatorText(edsType, safety)));
+    m_edsTypePane->setText(ToUi(EDSTypeIndicatorText(type, safety)));
     m_edsTypePane->repaint();
 }
 
@@ -509,7 +508,7 @@ void CMainFrame::ShowNoDocument()
 void CMainFrame::ClearEDSTypeIndicator()
 {
     // With no document the program works as for a Generic one (File > New offers it first).
-    m_edsTypePane->setText(ToUi(EDSTypeIndicatorText(4, false)));
+    m_edsTypePane->setText(ToUi(EDSTypeIndicatorText(NetworkType::Generic, false)));
     m_edsTypePane->repaint();
 }
 

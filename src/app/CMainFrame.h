@@ -5,6 +5,8 @@
 // dropped on it are opened. Every action carries its command id as objectName and reports
 // to the application object, which handles it or hands it to the document integration.
 
+#include "model/NetworkType.h"
+
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -44,11 +46,11 @@ public:
     std::string GetStatusText() const;
     // The network-type pane: the name of the type (-1 and 4 "Generic"), " (Safety)" added;
     // empty while no document is open.
-    void SetEDSTypeIndicator(int edsType, bool safety);
+    void SetEDSTypeIndicator(NetworkType type, bool safety);
     void ClearEDSTypeIndicator();
     // No document is left: the type pane says "Generic" and a message about the last one goes.
     void ShowNoDocument();
-    static std::string EDSTypeIndicatorText(int edsType, bool safety);
+    static std::string EDSTypeIndicatorText(NetworkType type, bool safety);
 
     // The area that holds the document windows, and how the integration adds one: maximised
     // when the window in front is (or, with none open, when the last one in front was), else

@@ -471,13 +471,13 @@ void CTARNOApp::OpenEDS(const std::string& givenPath)
 void CTARNOApp::OnFileNew()
 {
     EDSTypeDlg dialog(m_pMainFrame.get());
-    dialog.m_nInitialType = 4;
-    dialog.m_nType = 4;
+    dialog.m_initialType = NetworkType::Generic;
+    dialog.m_type = NetworkType::Generic;
     if (dialog.DoModal() != IDOK)
         return;
     std::string name = NextNewDocumentName();
     if (m_pDocumentCommands)
-        m_pDocumentCommands->CreateNewEDS(dialog.m_nType, dialog.m_bSafety != 0, name);
+        m_pDocumentCommands->CreateNewEDS(dialog.m_type, dialog.m_bSafety != 0, name);
 }
 
 void CTARNOApp::OnOptions()

@@ -5,6 +5,8 @@
 // installs it with CTARNOApp::SetDocumentCommands; until then the document commands are
 // shown disabled.
 
+#include "model/NetworkType.h"
+
 #include <string>
 
 class DocumentCommands {
@@ -19,7 +21,7 @@ public:
 
     // Creates a new document of the network type (0 to 4) chosen in the EDS type dialog,
     // named name ("<No Name> #1" ...), modified, not in the open-documents list.
-    virtual void CreateNewEDS(int edsType, bool safety, const std::string& name) = 0;
+    virtual void CreateNewEDS(NetworkType type, bool safety, const std::string& name) = 0;
 
     // A command of the menus, tool bar or accelerators that needs a document: Close, Save,
     // Save As, the item commands, Copy Item and Paste Item, Split, the pane keys. Answers

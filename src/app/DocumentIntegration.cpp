@@ -217,7 +217,7 @@ void DocumentIntegration::ShowFrontDocumentType()
     if (!main)
         return;
     if (CChildFrame* front = ActiveFrame())
-        main->SetEDSTypeIndicator(front->GetDocument()->m_nEDSType, front->GetDocument()->m_bSafety);
+        main->SetEDSTypeIndicator(front->GetDocument()->m_networkType, front->GetDocument()->m_bSafety);
     else
         main->ShowNoDocument();
 }
@@ -308,7 +308,7 @@ void DocumentIntegration::OpenEDSFile(const std::string& path, const std::string
     m_dLastWindowSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::string& name)
+void DocumentIntegration::CreateNewEDS(NetworkType type, bool safety, const std::string& name)
 {
     Connect();
     // Its Save As starts in the folder the user worked in last; its icon import, as before, in
@@ -319,7 +319,7 @@ void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::stri
         doc->m_strDirectory = folder;
     doc->OnNewDocument();
     doc->SetSafety(safety);
-    doc->SetEDSType(edsType);
+    doc->SetEDSType(type);
     doc->m_strEDSName = name;
     CTARNODoc* created = doc.get();
     CChildFrame* frame = AddFrame(std::move(doc));
@@ -327,7 +327,7 @@ void DocumentIntegration::CreateNewEDS(int edsType, bool safety, const std::stri
     // "name - New Description": the description is the one of the new [File].
     frame->SetTitle(created->TitleText());
     created->SetModifiedFlag(true);
-    m_host.SetEDSTypeIndicator(created->m_nEDSType, created->m_bSafety);
+    m_host.SetEDSTypeIndicator(created->m_networkType, created->m_bSafety);
     frame->ActivateFrame();
 }
 

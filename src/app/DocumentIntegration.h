@@ -38,7 +38,7 @@ public:
     ~DocumentIntegration() override;
 
     void OpenEDSFile(const std::string& path, const std::string& fileName) override;
-    void CreateNewEDS(int edsType, bool safety, const std::string& name) override;
+    void CreateNewEDS(NetworkType type, bool safety, const std::string& name) override;
     bool OnCommand(int commandId) override;
     bool IsCommandEnabled(int commandId) const override;
     void OnDisplayNamesChanged() override;

@@ -8,18 +8,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 EDSTypeDlg::EDSTypeDlg(QWidget* parent) : TarnoDialog(parent)
 {
     setWindowTitle(QStringLiteral("Create New EDS"));
-    static const char* const kLabels[5] = {"CompoNet EDS", "ControlNet EDS", "DeviceNet EDS", "EtherNet/IP EDS",
-                                           "Generic EDS"};
+    static const char* const kLabels[std::size(NetworkTypes::kAll)] = {
+        "CompoNet EDS", "ControlNet EDS", "DeviceNet EDS", "EtherNet/IP EDS", "Generic EDS"};
 
     auto* group = new QGroupBox(QStringLiteral("Select EDS Type"), this);
     auto* radios = new QVBoxLayout(group);
     m_types = new QButtonGroup(this);
-    for (int type = 0; type < 5; ++type) {
-        auto* radio = Named(new QRadioButton(QString::fromLatin1(kLabels[type]), group), kTypeRadioIds[type]);
-        m_types->addButton(radio, type);
+    for (size_t i = 0; i < std::size(NetworkTypes::kAll); ++i) {
+        auto* radio = Named(new QRadioButton(QString::fromLatin1(kLabels[i]), group), kTypeRadioIds[i]);
+        m_types->addButton(radio, NetworkTypes::ToNumber(NetworkTypes::kAll[i]));
         radios->addWidget(radio);
     }
     ArrowsSelect(*m_types);
@@ -38,7 +40,7 @@ EDSTypeDlg::EDSTypeDlg(QWidget* parent) : TarnoDialog(parent)
 void EDSTypeDlg::ShowMembers()
 {
     m_safety->setChecked(m_bSafety != 0);
-    QAbstractButton* selected = m_types->button(m_nType);
+    QAbstractButton* selected = m_types->button(NetworkTypes::ToNumber(m_type));
     if (selected) {
         selected->setChecked(true);
         return;
@@ -59,19 +61,19 @@ void EDSTypeDlg::OnInitDialog()
         m_cancel->hide();
         m_safety->setEnabled(false);
         if (!m_bAllTypesEnabled) {
-            for (int type = 0; type < 5; ++type) {
-                bool keep = type == 4 || (type == m_nType && m_nType >= 0 && m_nType <= 3);
-                m_types->button(type)->setEnabled(keep);
+            for (NetworkType type : NetworkTypes::kAll) {
+                bool keep = type == NetworkType::Generic || type == m_type;
+                m_types->button(NetworkTypes::ToNumber(type))->setEnabled(keep);
             }
         }
     }
-    m_nType = m_nInitialType;
+    m_type = m_initialType;
     ShowMembers();
 }
 
 void EDSTypeDlg::accept()
 {
-    m_nType = m_types->checkedId();
+    m_type = NetworkTypes::FromNumber(m_types->checkedId());
     m_bSafety = m_safety->isChecked() ? 1 : 0;
     TarnoDialog::accept();
 }

@@ -4,6 +4,7 @@
 // format", no Cancel, Safety shown but fixed, only the found type and Generic selectable).
 
 #include "app/TarnoDialog.h"
+#include "model/NetworkType.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -12,7 +13,8 @@ class EDSTypeDlg : public TarnoDialog {
     Q_OBJECT
     Q_CLASSINFO("HelpTopic", "new-file.md#a-new-eds")
 public:
-    // The radio of each type, in type order 0 CompoNet ... 4 Generic.
+    // The radio of each type, in the order of NetworkTypes::kAll; a radio's index in the
+    // dialog's group is the type's stored number.
     static constexpr int kTypeRadioIds[5] = {1792, 1001, 1002, 1366, 1367};
     static constexpr int kSafetyId = 1354;
     // The guide's topic of the select-format mode (the class names that of a new EDS).
@@ -20,11 +22,11 @@ public:
 
     explicit EDSTypeDlg(QWidget* parent = nullptr);
 
-    int m_nInitialType = -1;     // in: the type selected when the dialog opens
+    NetworkType m_initialType = NetworkType::Unknown;  // in: the type selected when the dialog opens
     int m_bSelectFormat = 0;     // in: nonzero for the select-format mode
     int m_bAllTypesEnabled = 0;  // in: in that mode, leave every type selectable
     int m_bSafety = 0;           // in and out
-    int m_nType = -1;            // in: the type found in the file; out: the chosen type
+    NetworkType m_type = NetworkType::Unknown;  // in: the type found in the file; out: the chosen type
 
 protected:
     void OnInitDialog() override;

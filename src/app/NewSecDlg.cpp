@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-NewSecDlg::NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent)
-    : TarnoDialog(parent), m_nEDSType(edsType), m_bSafety(safety), m_host(host)
+NewSecDlg::NewSecDlg(NetworkType type, bool safety, Host& host, QWidget* parent)
+    : TarnoDialog(parent), m_networkType(type), m_bSafety(safety), m_host(host)
 {
     setWindowTitle(QStringLiteral("Add New Section"));
 
@@ -78,7 +78,7 @@ void NewSecDlg::SelectFirstRow()
 void NewSecDlg::FillSectionList(int filter)
 {
     // The rows come sorted; the list keeps them in that order.
-    for (const NewSectionRow& row : BuildNewSectionRows(filter, m_nEDSType, m_bSafety)) {
+    for (const NewSectionRow& row : BuildNewSectionRows(filter, m_networkType, m_bSafety)) {
         auto* item = new QListWidgetItem(ToUi(row.text), m_listSections);
         item->setData(Qt::UserRole, row.sectionKind);
         if (const std::string refusal = m_refusal ? m_refusal(row.sectionKind) : std::string(); !refusal.empty()) {

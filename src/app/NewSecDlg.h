@@ -22,8 +22,8 @@ public:
     static constexpr int kOnlyObjectClassId = 1888;
     static constexpr int kWithoutCommonId = 1887;
 
-    // edsType and safety are those of the document the section is added to.
-    NewSecDlg(int edsType, bool safety, Host& host, QWidget* parent = nullptr);
+    // type and safety are those of the document the section is added to.
+    NewSecDlg(NetworkType type, bool safety, Host& host, QWidget* parent = nullptr);
 
     int m_nSectionKind = 0;  // out: the chosen row's section kind, after OK
     int m_nFilter = NSF_WithoutCommonObjectClass;
@@ -40,7 +40,7 @@ private:
     void SelectFirstRow();
     void OnFilterChanged();
 
-    int m_nEDSType;
+    NetworkType m_networkType;
     bool m_bSafety;
     Host& m_host;
     QListWidget* m_listSections = nullptr;

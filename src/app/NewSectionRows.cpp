@@ -53,22 +53,23 @@ constexpr std::array<GroupTypes, 18> kGroups = {{
 }};
 static_assert(static_cast<size_t>(AddSectionGroup::CommonClass) + 1 == kGroups.size(), "a row per group");
 
-unsigned TypeBits(int edsType)
+unsigned TypeBits(NetworkType type)
 {
-    switch (edsType) {
-    case 0:
+    switch (type) {
+    case NetworkType::CompoNet:
         return TM_CompoNet;
-    case 1:
+    case NetworkType::ControlNet:
         return TM_ControlNet;
-    case 2:
+    case NetworkType::DeviceNet:
         return TM_DeviceNet;
-    case 3:
+    case NetworkType::EtherNetIP:
         return TM_EtherNetIP;
-    case 4:
+    case NetworkType::Generic:
         return TM_Generic | TM_Generic4;
-    default:
-        return TM_Generic;
+    case NetworkType::Unknown:
+        break;
     }
+    return TM_Generic;
 }
 
 bool IsListed(const GroupTypes& group, int filter, unsigned typeBits, bool safety)
@@ -103,9 +104,9 @@ std::string NewSectionRowText(const SectionKindInfo& info)
     return text;
 }
 
-std::vector<NewSectionRow> BuildNewSectionRows(int filter, int edsType, bool safety, const SectionKindRegistry& kinds)
+std::vector<NewSectionRow> BuildNewSectionRows(int filter, NetworkType type, bool safety, const SectionKindRegistry& kinds)
 {
-    unsigned typeBits = TypeBits(edsType);
+    unsigned typeBits = TypeBits(type);
     std::vector<NewSectionRow> rows;
     for (const SectionKindInfo* info : kinds.Records()) {
         if (info->addGroup == AddSectionGroup::None)

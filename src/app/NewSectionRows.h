@@ -4,6 +4,7 @@
 // in its record (SectionKindInfo::addGroup); the groups' filters and network types are here.
 // Pure logic, so the lists can be checked without a window.
 
+#include "model/NetworkType.h"
 #include "model/SectionKinds.h"
 
 #include <string>
@@ -23,7 +24,7 @@ struct NewSectionRow {
 
 // The rows for a filter, a network type (-1 not set, 0 CompoNet ... 4 Generic) and the
 // Safety flag, sorted by their text without regard to case (ties keep the order of kinds).
-std::vector<NewSectionRow> BuildNewSectionRows(int filter, int edsType, bool safety,
+std::vector<NewSectionRow> BuildNewSectionRows(int filter, NetworkType type, bool safety,
                                                const SectionKindRegistry& kinds = SectionKindRegistry::Standard());
 
 // The row text of a kind: "[AC/DC Drive Class] (0x2A)".

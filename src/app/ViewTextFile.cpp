@@ -39,7 +39,7 @@ std::string ViewTextFile::ChooseFileName(const std::string& directory)
 std::string ViewTextFile::Write(CTARNODoc& doc, const std::string& directory)
 {
     DocumentHost& host = doc.GetDocumentHost();
-    if (doc.m_nEDSType == -1)
+    if (!NetworkTypes::IsKnown(doc.m_networkType))
         return {};
     host.CommitForm(doc);
     std::string path;

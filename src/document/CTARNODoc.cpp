@@ -214,7 +214,7 @@ void CTARNODoc::DeleteContents()
 bool CTARNODoc::OnNewDocument()
 {
     DeleteContents();
-    m_nEDSType = -1;
+    m_networkType = NetworkType::Unknown;
     // A new document is no saved one: it stays modified until it is saved.
     m_history->Clear(false);
     SetModifiedFlag(true);
@@ -225,13 +225,13 @@ bool CTARNODoc::OnNewDocument()
 
 void CTARNODoc::OnCloseDocument()
 {
-    m_pDocumentHost->SetEDSTypeIndicator(-1, false);
+    m_pDocumentHost->SetEDSTypeIndicator(NetworkType::Unknown, false);
     DeleteContents();
 }
 
-Section* CTARNODoc::SetEDSType(int type)
+Section* CTARNODoc::SetEDSType(NetworkType type)
 {
-    m_nEDSType = type;
+    m_networkType = type;
     auto create = [&](int kind) {
         Section* section = CreateSection(kind);
         if (section)
@@ -239,12 +239,12 @@ Section* CTARNODoc::SetEDSType(int type)
         return section;
     };
 
-    if (type == 0)
+    if (type == NetworkType::CompoNet)
         create(kSectionKindCompoNetDevice);
     create(kSectionKindFile);
     create(kSectionKindDevice);
     // [Device Classification] where it is required, with the ClassN of the network and Safety.
-    if (type == 0 || type == 1 || type == 3 || m_bSafety)
+    if (NetworkTypes::RequiresDeviceClassification(type) || m_bSafety)
         if (Section* devClass = CreateSection(kSectionKindDeviceClassification))
             devClass->AddDefaultEntries();
     return CreateSection(kSectionKindEndComment);

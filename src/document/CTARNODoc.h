@@ -181,7 +181,7 @@ public:
 
     void SetSafety(bool safety) { m_bSafety = safety; }
     // Sets the type and creates the default sections of that type; answers the end comment.
-    Section* SetEDSType(int type);
+    Section* SetEDSType(NetworkType type);
 
     void OnItemDestroyed(EDSItem* item) override;
     void OnModifiedChanged() override;
@@ -208,7 +208,7 @@ public:
     DiskStamp m_diskStamp;
     // The network type a load takes without asking, -1 to ask: a recovered text's, which the
     // user chose before.
-    int m_nKnownEDSType = -1;
+    NetworkType m_knownNetworkType = NetworkType::Unknown;
 
 private:
     // Writes the document to path (a link followed to its file) through a temporary file in

@@ -129,9 +129,11 @@ std::string ParseErrorText(const std::string& name)
 
 void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 {
-    int& type = m_nEDSType;
+    NetworkType& type = m_networkType;
+    constexpr NetworkType none = NetworkType::Unknown;
+    constexpr NetworkType generic = NetworkType::Generic;
     // Evidence of a second network makes the file Generic.
-    auto vote = [&type](int network) { type = type == -1 ? network : 4; };
+    auto vote = [&type](NetworkType network) { type = type == none ? network : generic; };
     constexpr const char* devClass = "Device Classification";
     const FirstFields classes(parser, devClass);
     const FirstFields ports(parser, "Port");
@@ -140,58 +142,58 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
     // DeviceNet; a file without a device classification is taken as DeviceNet.
     if (names.Has({"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
         parser.AnyKeywordExists("Device", {"DNetQC"})) {
-        type = 2;
+        type = NetworkType::DeviceNet;
     } else {
         if (classes.Names({"DEVICENET"}))
-            type = 2;
-        if (type == -1 && ports.Names({"DEVICENET"}))
-            type = 2;
-        if (type == -1 && !names.Has({devClass, "Modular"}))
-            type = 2;
+            type = NetworkType::DeviceNet;
+        if (type == none && ports.Names({"DEVICENET"}))
+            type = NetworkType::DeviceNet;
+        if (type == none && !names.Has({devClass, "Modular"}))
+            type = NetworkType::DeviceNet;
     }
 
     // ControlNet.
     if (names.Has({"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
-        vote(1);
-    if ((type == -1 || type == 2) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
-        vote(1);
-    if ((type == -1 || type == 2) &&
+        vote(NetworkType::ControlNet);
+    if ((type == none || type == NetworkType::DeviceNet) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
+        vote(NetworkType::ControlNet);
+    if ((type == none || type == NetworkType::DeviceNet) &&
         (names.Has({"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
          parser.AnyKeywordExists("Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
-        vote(1);
+        vote(NetworkType::ControlNet);
 
     // EtherNet/IP.
-    if (type != 4) {
+    if (type != generic) {
         if (names.Has({"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
                            "Base Switch Class"})) {
-            vote(3);
+            vote(NetworkType::EtherNetIP);
         } else {
             if (classes.Names({"ETHERNETIP"}))
-                vote(3);
-            if (type != 3 && type != 4 && ports.Names({"TCP"}))
-                vote(3);
+                vote(NetworkType::EtherNetIP);
+            if (type != NetworkType::EtherNetIP && type != generic && ports.Names({"TCP"}))
+                vote(NetworkType::EtherNetIP);
         }
     }
 
     // CompoNet.
-    if (type != 4) {
+    if (type != generic) {
         if (classes.Names({"COMPONET"}))
-            vote(0);
-        if (type != 0 && type != 4 && ports.Names({"COMPONET"}))
-            vote(0);
-        if (type != 0 && type != 4 &&
+            vote(NetworkType::CompoNet);
+        if (type != NetworkType::CompoNet && type != generic && ports.Names({"COMPONET"}))
+            vote(NetworkType::CompoNet);
+        if (type != NetworkType::CompoNet && type != generic &&
             names.Has({"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
-            vote(0);
+            vote(NetworkType::CompoNet);
     }
 
     // Modbus and SERCOS III ports make any file Generic.
-    if (type != 4 && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
+    if (type != generic && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
                       ports.Names({"MODBUSSL", "MODBUSTCP"}) ||
                       names.Has({"Modbus Class", "Modbus Serial Link Class"}) ||
                       parser.AnyKeywordExists("Device", {"ModbusIdentityInfo"})))
-        type = 4;
-    if (type != 4 && (ports.Names({"SERCOS_III"}) || names.Has({"SERCOS III Link Class"})))
-        type = 4;
+        type = generic;
+    if (type != generic && (ports.Names({"SERCOS_III"}) || names.Has({"SERCOS III Link Class"})))
+        type = generic;
 
     m_bSafety =
         parser.AnyKeywordExists("File", {"EDSFileCRC"}) ||
@@ -209,30 +211,30 @@ void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 
 void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
 {
-    if (m_nKnownEDSType >= 0 && m_nKnownEDSType <= 4) {
-        m_nEDSType = m_nKnownEDSType;
-        m_pDocumentHost->SetEDSTypeIndicator(m_nEDSType, m_bSafety);
+    if (NetworkTypes::IsKnown(m_knownNetworkType)) {
+        m_networkType = m_knownNetworkType;
+        m_pDocumentHost->SetEDSTypeIndicator(m_networkType, m_bSafety);
         return;
     }
     EDSTypeChoice choice;
     choice.selectFormat = true;
     choice.safety = m_bSafety;
-    if (m_nEDSType < 0 || m_nEDSType > 4) {
+    if (!NetworkTypes::IsKnown(m_networkType)) {
         choice.allTypesEnabled = true;
-        choice.type = 4;
-        choice.initialType = 4;
+        choice.type = NetworkType::Generic;
+        choice.initialType = NetworkType::Generic;
     } else {
-        choice.type = m_nEDSType;
-        choice.initialType = m_nEDSType;
+        choice.type = m_networkType;
+        choice.initialType = m_networkType;
         // A modular device that names no network in its classification is preset as Generic.
-        if (m_nEDSType != 4 && parser.SectionExists("Modular") &&
+        if (m_networkType != NetworkType::Generic && parser.SectionExists("Modular") &&
             !FirstFields(parser, "Device Classification")
                  .Names({"COMPONET", "CONTROLNET", "DEVICENET", "ETHERNETIP", "ETHERNETIP_IN_CABINET"}))
-            choice.initialType = 4;
+            choice.initialType = NetworkType::Generic;
     }
     m_pDocumentHost->AskEDSType(choice);
-    m_nEDSType = choice.type;
-    m_pDocumentHost->SetEDSTypeIndicator(m_nEDSType, m_bSafety);
+    m_networkType = choice.type;
+    m_pDocumentHost->SetEDSTypeIndicator(m_networkType, m_bSafety);
 }
 
 bool CTARNODoc::EndLoad(const std::string& text)
@@ -485,11 +487,11 @@ std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::s
                    : std::make_unique<CTARNODoc>(host, CTARNODoc::GetDirectoryOfPath(header.path));
     doc->OnNewDocument();
     // The Safety flag follows the text, as when the text is opened once it is saved.
-    doc->m_nKnownEDSType = header.edsType;
+    doc->m_knownNetworkType = header.networkType;
     doc->m_strDiskName = header.path.empty() ? std::string() : name;
     if (!doc->LoadFromParser(&parser, header.path))
         return nullptr;
-    doc->m_nKnownEDSType = -1;
+    doc->m_knownNetworkType = NetworkType::Unknown;
     doc->m_strEDSName = name;
     doc->m_strEDSPath = header.path;
     doc->m_diskStamp = header.disk;

@@ -323,7 +323,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
 {
     std::string path = requestedPath;
     std::string name = GetFileNameOfPath(path);
-    if (m_nEDSType == -1)
+    if (!NetworkTypes::IsKnown(m_networkType))
         return false;
     DocumentHost& host = *m_pDocumentHost;
     host.CommitForm(*this);

@@ -107,7 +107,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog, bool writeLogFile)
         section->Validate(log, this);
     }
 
-    bool devClassRequired = m_bSafety || m_nEDSType == 0 || m_nEDSType == 1 || m_nEDSType == 3;
+    bool devClassRequired = m_bSafety || NetworkTypes::RequiresDeviceClassification(m_networkType);
     if (devClassRequired && !FindSection(kSectionKindDeviceClassification, 0))
         log->AddMessage(ES_Error, "[Device Classification] - This required section is missing.", 0);
 

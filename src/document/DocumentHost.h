@@ -7,6 +7,7 @@
 // only reads, checks and writes files implements none of them.
 
 #include "model/Host.h"
+#include "model/NetworkType.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +28,10 @@ struct EDSTypeChoice {
     bool allTypesEnabled = false;
     // In: the box's preset; out (creation mode): the user's choice.
     bool safety = false;
-    // In: the type found in the file (select-format mode); out: the chosen type, 0 CompoNet,
-    // 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
-    int type = -1;
+    // In: the type found in the file (select-format mode); out: the chosen type.
+    NetworkType type = NetworkType::Unknown;
     // The type selected when the dialog opens.
-    int initialType = -1;
+    NetworkType initialType = NetworkType::Unknown;
 };
 
 class DocumentHost : public Host {
@@ -61,7 +61,7 @@ public:
     // Raises the SaveError statistics value and answers the new value.
     virtual int RaiseSaveErrorCount() { return ++m_nSaveErrorCount; }
     // The status-bar pane naming the network type of the document in front.
-    virtual void SetEDSTypeIndicator(int type, bool safety) {}
+    virtual void SetEDSTypeIndicator(NetworkType type, bool safety) {}
     // Stores what the form showing an item of doc holds into that item (before a save).
     virtual void CommitForm(CTARNODoc& doc) {}
     // Tells the views of doc that hint (an item, or null for everything) has changed.

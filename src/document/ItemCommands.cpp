@@ -615,7 +615,7 @@ void ItemCommands::OnPasteItem(EDSItem* selected)
     CTARNODoc* source = m_pCopyBuffer ? m_pCopyBuffer->GetDocument() : nullptr;
     EDSItem* item = m_pCopyBuffer ? m_pCopyBuffer->GetItem() : nullptr;
     if (source && item) {
-        if (m_doc.m_nEDSType != source->m_nEDSType || m_doc.m_bSafety != source->m_bSafety) {
+        if (m_doc.m_networkType != source->m_networkType || m_doc.m_bSafety != source->m_bSafety) {
             m_host.ShowError("Cannot paste items between two different EDS types", 0);
             return;
         }

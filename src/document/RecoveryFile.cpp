@@ -111,9 +111,10 @@ bool ReadHeaderLine(std::string_view key, std::string_view value, RecoveryHeader
     }
     if (key == "Network") {
         std::optional<int> type = ParseNumber<int>(value);
-        if (!type || *type < -1 || *type > 4)
+        if (!type || (*type != NetworkTypes::ToNumber(NetworkType::Unknown) &&
+                      !NetworkTypes::IsKnown(NetworkTypes::FromNumber(*type))))
             return false;
-        header.edsType = *type;
+        header.networkType = NetworkTypes::FromNumber(*type);
         return true;
     }
     if (key == "Safety") {
@@ -158,7 +159,7 @@ RecoveryHeader RecoveryHeader::Of(const CTARNODoc& doc, int64_t keptAt)
     RecoveryHeader header;
     header.name = doc.m_strEDSName;
     header.path = doc.m_strEDSPath;
-    header.edsType = doc.m_nEDSType;
+    header.networkType = doc.m_networkType;
     header.safety = doc.m_bSafety;
     header.keptAt = keptAt;
     header.disk = doc.m_diskStamp;
@@ -172,7 +173,7 @@ std::string RecoveryFile::HeaderText(const RecoveryHeader& header)
     text += fmt::format("\nVersion: {}\nName: {}\n", kVersion, Escaped(header.name));
     if (!header.path.empty())
         text += fmt::format("File: {}\n", Escaped(header.path));
-    text += fmt::format("Network: {}\nSafety: {}\nKept: {}\n", header.edsType, header.safety ? 1 : 0, header.keptAt);
+    text += fmt::format("Network: {}\nSafety: {}\nKept: {}\n", NetworkTypes::ToNumber(header.networkType), header.safety ? 1 : 0, header.keptAt);
     if (header.disk.exists) {
         text += fmt::format("Disk: {} {} ", header.disk.size, header.disk.modified);
         text += header.disk.hash ? fmt::format("{:016x}", *header.disk.hash) : std::string("-");

@@ -20,6 +20,7 @@
 // Names and paths are bytes: a byte below 32, 127 and "%" are written as "%XX".
 
 #include "model/DiskStamp.h"
+#include "model/NetworkType.h"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +33,7 @@ struct RecoveryHeader {
     std::string name;
     // Its file; empty for a new document that was never saved.
     std::string path;
-    int edsType = -1;
+    NetworkType networkType = NetworkType::Unknown;
     bool safety = false;
     // When the text was kept, in seconds since 1970 (UTC).
     int64_t keptAt = 0;

@@ -3,12 +3,14 @@
 // EDSDocument::SaveDocumentState): the description shown in the window title, the network type
 // and Safety flag, and the obsolete [EnumPar] section's flag and comments.
 
+#include "model/NetworkType.h"
+
 #include <cstddef>
 #include <string>
 
 struct DocumentState {
     std::string description;
-    int edsType = -1;
+    NetworkType networkType = NetworkType::Unknown;
     bool safety = false;
     bool enumPar = false;
     std::string enumParCommentBehind;

@@ -189,13 +189,13 @@ int EDSDocument::IndexOfSection(const Section& section) const
 
 DocumentState EDSDocument::SaveDocumentState() const
 {
-    return {m_strDescription, m_nEDSType, m_bSafety, m_bEnumPar, m_strEnumParCommentBehind, m_strEnumParCommentBefore};
+    return {m_strDescription, m_networkType, m_bSafety, m_bEnumPar, m_strEnumParCommentBehind, m_strEnumParCommentBefore};
 }
 
 void EDSDocument::RestoreDocumentState(const DocumentState& state)
 {
     m_strDescription = state.description;
-    m_nEDSType = state.edsType;
+    m_networkType = state.networkType;
     m_bSafety = state.safety;
     m_bEnumPar = state.enumPar;
     m_strEnumParCommentBehind = state.enumParCommentBehind;

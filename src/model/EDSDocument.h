@@ -122,7 +122,7 @@ public:
     // Sorted by section kind, then instance number.
     std::vector<std::unique_ptr<Section>> m_sections;
     // -1 not set, 0 CompoNet, 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
-    int m_nEDSType = -1;
+    NetworkType m_networkType = NetworkType::Unknown;
     bool m_bSafety = false;
 
     // The vendor id of default keywords and section names: the VendCode of [Device] as it is

@@ -186,11 +186,9 @@ void Section::Validate(CErrorLog* log, EDSDocument* doc)
     if (document.m_bSafety && !anyClass([](const std::string& v) { return EqualsNoCase(v, "Safety"); }))
         log->AddMessage(ES_Error, "[Device Classification] - Required entry \"ClassN = Safety;\" is missing.", 0);
 
-    static constexpr std::array<std::string_view, 4> kNetworkNames = {"CompoNet", "ControlNet", "DeviceNet",
-                                                                       "EtherNetIP"};
-    if (document.m_nEDSType < 0 || document.m_nEDSType >= static_cast<int>(kNetworkNames.size()))
+    std::string_view network = NetworkTypes::ClassificationName(document.m_networkType);
+    if (network.empty())
         return;
-    std::string_view network = kNetworkNames[static_cast<size_t>(document.m_nEDSType)];
     // A classification naming EtherNetIP anywhere satisfies every network type.
     bool present = anyClass([&](const std::string& v) {
         return v.find("EtherNetIP") != std::string::npos || EqualsNoCase(v, network);

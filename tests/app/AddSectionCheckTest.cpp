@@ -38,7 +38,7 @@ std::vector<std::string> ErrorsOf(CTARNODoc& doc, const std::string& name)
 
 TEST(AddSectionCheckTest, EveryAddedSectionPassesTheCheckAsMade)
 {
-    for (int type = 0; type <= 4; ++type) {
+    for (NetworkType type : NetworkTypes::kAll) {
         for (bool safety : {false, true}) {
             for (const NewSectionRow& row : BuildNewSectionRows(NSF_All, type, safety)) {
                 ShellWindow window;

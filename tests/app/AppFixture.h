@@ -136,7 +136,7 @@ protected:
         app.OpenEDS(path);
         return documents.ActiveFrame();
     }
-    CChildFrame* NewDocument(int type, bool safety = false)
+    CChildFrame* NewDocument(NetworkType type, bool safety = false)
     {
         documents.CreateNewEDS(type, safety, app.NextNewDocumentName());
         return documents.ActiveFrame();

@@ -115,7 +115,7 @@ TEST_F(CChildFrameTest, OpenFillsTheTreeAndShowsTheFileForm)
 
     // The same file again brings its window to the front, without a word.
     script.seen.clear();
-    CChildFrame* other = NewDocument(3);
+    CChildFrame* other = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(other, frame);
     EXPECT_EQ(Open(path), frame);
     EXPECT_EQ(documents.GetFrames().size(), 2u);
@@ -304,7 +304,7 @@ TEST_F(CChildFrameTest, TheFormShowsTheSelectedItemEveryTimeAndEditsGoToIt)
 TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
 {
     ShowMainWindow();
-    CChildFrame* frame = NewDocument(3);
+    CChildFrame* frame = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
@@ -418,7 +418,7 @@ TEST_F(CChildFrameTest, TheTreePaneShowsItsSectionsWholeAndKeepsTheWidthTheUserS
     send(QEvent::MouseButtonRelease, at - QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
     const int set = first->GetTreePane()->width();
     EXPECT_EQ(set, before - 60);
-    CChildFrame* next = NewDocument(4);
+    CChildFrame* next = NewDocument(NetworkType::Generic);
     ASSERT_NE(next, nullptr);
     Settle();
     EXPECT_EQ(next->GetTreePane()->width(), set);

@@ -138,13 +138,13 @@ TEST_F(CMainFrameTest, TheDocumentMenuWhileADocumentWindowIsOpen)
 
 TEST_F(CMainFrameTest, NetworkTypePaneTexts)
 {
-    const std::pair<int, const char*> plain[] = {{0, "CompoNet"},    {1, "ControlNet"}, {2, "DeviceNet"},
-                                                 {3, "EtherNet/IP"}, {4, "Generic"},    {-1, "Generic"}};
+    const std::pair<NetworkType, const char*> plain[] = {{NetworkType::CompoNet, "CompoNet"},    {NetworkType::ControlNet, "ControlNet"}, {NetworkType::DeviceNet, "DeviceNet"},
+                                                 {NetworkType::EtherNetIP, "EtherNet/IP"}, {NetworkType::Generic, "Generic"},    {NetworkType::Unknown, "Generic"}};
     for (const auto& [type, text] : plain) {
         EXPECT_EQ(CMainFrame::EDSTypeIndicatorText(type, false), text);
         EXPECT_EQ(CMainFrame::EDSTypeIndicatorText(type, true), std::string(text) + " (Safety)");
     }
-    frame->SetEDSTypeIndicator(3, true);
+    frame->SetEDSTypeIndicator(NetworkType::EtherNetIP, true);
     EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("edsTypePane"))->text(), QStringLiteral("EtherNet/IP (Safety)"));
     frame->SetStatusText("Loading [Params]...");
     EXPECT_EQ(frame->GetStatusText(), "Loading [Params]...");

@@ -307,10 +307,10 @@ TEST_F(CTARNOAppTest, NewDocumentsAreNumberedInEachRun)
     });
     app.OnCommand(FileNew);
     ASSERT_EQ(documents.created.size(), 2u);
-    EXPECT_EQ(documents.created[0].edsType, 4);
+    EXPECT_EQ(documents.created[0].edsType, NetworkType::Generic);
     EXPECT_FALSE(documents.created[0].safety);
     EXPECT_EQ(documents.created[0].name, "<No Name> #1");
-    EXPECT_EQ(documents.created[1].edsType, 3);
+    EXPECT_EQ(documents.created[1].edsType, NetworkType::EtherNetIP);
     EXPECT_TRUE(documents.created[1].safety);
     EXPECT_EQ(documents.created[1].name, "<No Name> #2");
 }

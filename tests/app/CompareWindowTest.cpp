@@ -183,7 +183,7 @@ TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
 {
     const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
     WriteBytes(path, ReadBytes(kPair + "new.eds"));
-    CChildFrame* other = NewDocument(3);
+    CChildFrame* other = NewDocument(NetworkType::EtherNetIP);
     ASSERT_TRUE(other);
     frame = Open(path);
     ASSERT_TRUE(frame);

@@ -155,9 +155,9 @@ TEST(CopyBufferTest, PasteRefusedBetweenDifferentDocuments)
         target.commands.OnPasteItem(nullptr);
         return source.host->BoxTexts();
     };
-    target.doc->m_nEDSType = 1;
+    target.doc->m_networkType = NetworkType::ControlNet;
     EXPECT_EQ(paste(), (std::vector<std::string>{"Cannot paste items between two different EDS types"}));
-    target.doc->m_nEDSType = 2;
+    target.doc->m_networkType = NetworkType::DeviceNet;
     target.doc->m_bSafety = true;
     EXPECT_EQ(paste(), (std::vector<std::string>{"Cannot paste items between two different EDS types"}));
     target.doc->m_bSafety = false;

@@ -260,7 +260,7 @@ TEST_F(DialogHelpTest, F1InEachDialogOpensItsOwnHeading)
     log.AddMessage(0, "[File] - DescText - test error");
     QWidget* main = app.GetMainFrame();
     const std::vector<std::pair<QString, std::function<std::unique_ptr<QDialog>()>>> dialogs = {
-        {QStringLiteral("Add New Section"), [&] { return std::make_unique<NewSecDlg>(0, false, app.GetHost(), main); }},
+        {QStringLiteral("Add New Section"), [&] { return std::make_unique<NewSecDlg>(NetworkType::CompoNet, false, app.GetHost(), main); }},
         {QStringLiteral("Edit Enumeration"), [&] { return std::make_unique<EnumDlg>(main); }},
         {QStringLiteral("Entry Properties"), [&] { return std::make_unique<CEntryProp>(app.GetHost(), main); }},
         {QStringLiteral("Select EDS file format"), [&] { return std::make_unique<SelectFormatDlg>(main); }},

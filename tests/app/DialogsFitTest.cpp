@@ -173,8 +173,8 @@ TEST_F(DialogsFitTest, EveryDialogFitsTheScreen)
     for (int selectFormat : {0, 1}) {
         EDSTypeDlg dialog(Parent());
         dialog.m_bSelectFormat = selectFormat;
-        dialog.m_nInitialType = 3;
-        dialog.m_nType = 3;
+        dialog.m_initialType = NetworkType::EtherNetIP;
+        dialog.m_type = NetworkType::EtherNetIP;
         ExpectFits(dialog, "EDS type");
     }
     {
@@ -202,7 +202,7 @@ TEST_F(DialogsFitTest, EveryDialogFitsTheScreen)
         ExpectFits(dialog, "Errors and warnings");
     }
     {
-        NewSecDlg dialog(3, true, host, Parent());
+        NewSecDlg dialog(NetworkType::EtherNetIP, true, host, Parent());
         ExpectFits(dialog, "Add Section");
     }
     {

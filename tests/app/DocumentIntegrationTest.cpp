@@ -132,7 +132,7 @@ TEST_F(DocumentIntegrationTest, AddSectionPutsTheChosenSectionIntoTheTree)
 
 TEST_F(DocumentIntegrationTest, AddSectionShowsTheSectionsTheDocumentCannotTakeDisabled)
 {
-    CChildFrame* frame = NewDocument(2);
+    CChildFrame* frame = NewDocument(NetworkType::DeviceNet);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     ASSERT_TRUE(doc->CreateSection(kSectionKindIOInfo));
@@ -170,7 +170,7 @@ TEST_F(DocumentIntegrationTest, AddSectionShowsTheSectionsTheDocumentCannotTakeD
 TEST_F(DocumentIntegrationTest, ASectionAddedStartsAsANewDocumentsDoesAndWithWhatASaveAdds)
 {
     // A DeviceNet EDS has no [Device Classification] until one is added: then with its Class1.
-    CChildFrame* frame = NewDocument(2);
+    CChildFrame* frame = NewDocument(NetworkType::DeviceNet);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     auto choose = [&](const char* text) {
@@ -205,7 +205,7 @@ TEST_F(DocumentIntegrationTest, ASectionAddedStartsAsANewDocumentsDoesAndWithWha
 
 TEST_F(DocumentIntegrationTest, TheTitleOfANewDocumentKeepsItsDescriptionThroughEveryCommand)
 {
-    CChildFrame* frame = NewDocument(3);
+    CChildFrame* frame = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     // Modified from the start: the mark follows the name.
@@ -222,7 +222,7 @@ TEST_F(DocumentIntegrationTest, TheTitleOfANewDocumentKeepsItsDescriptionThrough
 
 TEST_F(DocumentIntegrationTest, AddEntryOnASectionKeptWholeSaysWhyItAddsNothing)
 {
-    CChildFrame* frame = NewDocument(3);
+    CChildFrame* frame = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     // Every family has classes of its own now: a placeholder stands for one that has none yet.
@@ -406,14 +406,14 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
     Run(CopyItem);
     EXPECT_EQ(script.seen.size(), shown);
 
-    CChildFrame* generic = NewDocument(4);
+    CChildFrame* generic = NewDocument(NetworkType::Generic);
     ASSERT_NE(generic, nullptr);
     ASSERT_NE(generic, source);
     Select(generic, generic->GetDocument()->FindSection(kSectionKindDevice, 0));
     Run(PasteItem);
     EXPECT_EQ(script.seen.back(), "TARNO|Cannot paste items between two different EDS types");
 
-    CChildFrame* target = NewDocument(from->m_nEDSType, from->m_bSafety);
+    CChildFrame* target = NewDocument(from->m_networkType, from->m_bSafety);
     ASSERT_NE(target, nullptr);
     CTARNODoc* to = target->GetDocument();
     Section* device = to->FindSection(kSectionKindDevice, 0);
@@ -611,7 +611,7 @@ TEST_F(DocumentIntegrationTest, ClosingTheMainWindowAsksEachModifiedDocumentUnti
 {
     CChildFrame* first = Open(CorpusFile(kSerafin));
     CChildFrame* second = Open(CorpusFile(kOtherEds));
-    CChildFrame* third = NewDocument(4);
+    CChildFrame* third = NewDocument(NetworkType::Generic);
     ASSERT_TRUE(first && second && third);
     first->GetDocument()->SetModifiedFlag(true);
     second->GetDocument()->SetModifiedFlag(true);
@@ -780,7 +780,7 @@ TEST_F(DocumentIntegrationTest, TheScalingQuestionOfAFileIsAskedInItsDialog)
 
 TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
 {
-    CChildFrame* deviceNet = NewDocument(2);
+    CChildFrame* deviceNet = NewDocument(NetworkType::DeviceNet);
     ASSERT_NE(deviceNet, nullptr);
     EXPECT_EQ(TypePane(), QStringLiteral("DeviceNet"));
 
@@ -803,7 +803,7 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
     }
 
     // It follows the window in front, and says Generic once none is open.
-    CChildFrame* safety = NewDocument(3, true);
+    CChildFrame* safety = NewDocument(NetworkType::EtherNetIP, true);
     ASSERT_NE(safety, nullptr);
     EXPECT_EQ(TypePane(), QStringLiteral("EtherNet/IP (Safety)"));
     Activate(deviceNet);
@@ -821,7 +821,7 @@ TEST_F(DocumentIntegrationTest, TheTypePaneNamesTheDocumentInFront)
 TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
 {
     ShowMainWindow();
-    CChildFrame* frame = NewDocument(3);
+    CChildFrame* frame = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
@@ -876,7 +876,7 @@ TEST_F(DocumentIntegrationTest, CommandsThatCannotActLookSoAndDeleteKeyDeletes)
 TEST_F(DocumentIntegrationTest, TheTreeAnswersTheKeysOfTheItemCommands)
 {
     ShowMainWindow();
-    CChildFrame* frame = NewDocument(3);
+    CChildFrame* frame = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     Section* devClass = doc->FindSection(kSectionKindDeviceClassification, 0);
@@ -952,7 +952,7 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
 
     // A new document has no folder of its own: its Save As starts in the one used last, not in
     // the folder the program started in.
-    CChildFrame* made = NewDocument(4);
+    CChildFrame* made = NewDocument(NetworkType::Generic);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(QDir(PathToUi(made->GetDocument()->m_strDirectory)).absolutePath(), QDir(to).absolutePath());
     made->GetDocument()->SetModifiedFlag(false);
@@ -961,9 +961,9 @@ TEST_F(DocumentIntegrationTest, SaveAsStartsInTheFolderOfTheDocument)
 
 TEST_F(DocumentIntegrationTest, TheFrontWindowAndTheStatusBarFollowTheDocumentsUsed)
 {
-    CChildFrame* first = NewDocument(3);
-    CChildFrame* second = NewDocument(2);
-    CChildFrame* third = NewDocument(1);
+    CChildFrame* first = NewDocument(NetworkType::EtherNetIP);
+    CChildFrame* second = NewDocument(NetworkType::DeviceNet);
+    CChildFrame* third = NewDocument(NetworkType::ControlNet);
     ASSERT_TRUE(first && second && third);
     for (CChildFrame* frame : {first, second, third})
         frame->GetDocument()->SetModifiedFlag(false);
@@ -1023,7 +1023,7 @@ TEST_F(DocumentIntegrationTest, ToolBarButtonsOfTheDocumentLookDisabledWithoutOn
     EXPECT_TRUE(help->isEnabled());
     EXPECT_FALSE(app.GetMainFrame()->GetAction(HelpTopics)->icon().isNull());
 
-    ASSERT_NE(NewDocument(4), nullptr);
+    ASSERT_NE(NewDocument(NetworkType::Generic), nullptr);
     for (int id : {EntryProperties, ViewTextFile, CopyItem, PasteItem})
         EXPECT_TRUE(bar->widgetForAction(app.GetMainFrame()->GetAction(id))->isEnabled()) << id;
 }

@@ -73,16 +73,16 @@ TEST(ExampleSectionKindTest, EveryPartOfTheWindowServesAKindOfItsOwn)
     auto* example = static_cast<ShellSection*>(section);
 
     // Add Section lists it for EtherNet/IP and Generic, and among the object classes only.
-    auto listed = [&](int filter, int type) {
+    auto listed = [&](int filter, NetworkType type) {
         auto rows = BuildNewSectionRows(filter, type, false, kinds);
         return std::any_of(rows.begin(), rows.end(), [](const NewSectionRow& row) {
             return row.text == "[Example Class] (0x3FF)" && row.sectionKind == kExampleKind;
         });
     };
-    EXPECT_TRUE(listed(NSF_All, 3));
-    EXPECT_TRUE(listed(NSF_OnlyObjectClass, 4));
-    EXPECT_FALSE(listed(NSF_All, 2));
-    EXPECT_FALSE(listed(NSF_WithoutCommonObjectClass, 3));
+    EXPECT_TRUE(listed(NSF_All, NetworkType::EtherNetIP));
+    EXPECT_TRUE(listed(NSF_OnlyObjectClass, NetworkType::Generic));
+    EXPECT_FALSE(listed(NSF_All, NetworkType::DeviceNet));
+    EXPECT_FALSE(listed(NSF_WithoutCommonObjectClass, NetworkType::EtherNetIP));
 
     // The tree: Proxy before Normal, each by N, vendor-specific entries last.
     Entry* normal2 = example->Add(EntryKindValue(EK_Normal), 2, "Example");

@@ -16,9 +16,9 @@ public:
         if (onOpen)
             onOpen(path);
     }
-    void CreateNewEDS(int edsType, bool safety, const std::string& name) override
+    void CreateNewEDS(NetworkType type, bool safety, const std::string& name) override
     {
-        created.push_back({edsType, safety, name});
+        created.push_back({type, safety, name});
     }
     bool OnCommand(int commandId) override
     {
@@ -40,7 +40,7 @@ public:
         std::string fileName;
     };
     struct Created {
-        int edsType;
+        NetworkType edsType;
         bool safety;
         std::string name;
     };

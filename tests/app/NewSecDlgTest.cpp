@@ -33,7 +33,7 @@ void Click(QWidget* modal, int id)
 TEST(NewSecDlgTest, OpensWithoutCommonClassesAndReturnsTheChosenKind)
 {
     RecordingHost host;
-    NewSecDlg dialog(0, false, host);
+    NewSecDlg dialog(NetworkType::CompoNet, false, host);
     int rows = 0;
     bool withoutCommonChecked = false;
     QString first;
@@ -62,7 +62,7 @@ TEST(NewSecDlgTest, OpensWithoutCommonClassesAndReturnsTheChosenKind)
 TEST(NewSecDlgTest, AddWithoutASelectionAsksAndStaysOpen)
 {
     RecordingHost host;
-    NewSecDlg dialog(3, false, host);
+    NewSecDlg dialog(NetworkType::EtherNetIP, false, host);
     bool stillOpen = false;
     WhenModal([&](QWidget* modal) {
         List(modal)->clearSelection();
@@ -80,7 +80,7 @@ TEST(NewSecDlgTest, AddWithoutASelectionAsksAndStaysOpen)
     // Silenced by the expert mode: nothing is shown, and the dialog still stays open.
     RecordingHost quiet;
     quiet.settings.expertMode = 1;
-    NewSecDlg silent(3, false, quiet);
+    NewSecDlg silent(NetworkType::EtherNetIP, false, quiet);
     WhenModal([&](QWidget* modal) {
         List(modal)->clearSelection();
         Click(modal, IDOK);
@@ -108,7 +108,7 @@ TEST(NewSecDlgTest, EnterAddsTheFirstRowOrTheRowTypedTo)
     };
     for (const Case& c : cases) {
         RecordingHost host;
-        NewSecDlg dialog(0, false, host);
+        NewSecDlg dialog(NetworkType::CompoNet, false, host);
         QString selected;
         QString firstRow;
         WhenModal([&](QWidget* modal) {
@@ -134,7 +134,7 @@ TEST(NewSecDlgTest, EnterAddsTheFirstRowOrTheRowTypedTo)
 TEST(NewSecDlgTest, OpensAtTheTopOfItsList)
 {
     RecordingHost host;
-    NewSecDlg dialog(0, false, host);
+    NewSecDlg dialog(NetworkType::CompoNet, false, host);
     std::vector<std::string> seen;
     WhenModal([&](QWidget* modal) {
         for (int filter : {0, NewSecDlg::kAllId, NewSecDlg::kOnlyObjectClassId}) {

@@ -28,16 +28,16 @@ TEST(NewSectionRowsTest, CountsPerFilterTypeAndSafety)
         {NSF_WithoutCommonObjectClass, {{18, 18}, {19, 19}, {19, 19}, {20, 20}, {27, 27}}},
     };
     for (const Case& c : cases)
-        for (int type = 0; type < 5; ++type)
+        for (NetworkType type : NetworkTypes::kAll)
             for (int safety = 0; safety < 2; ++safety)
                 EXPECT_EQ(static_cast<int>(BuildNewSectionRows(c.filter, type, safety != 0).size()),
-                          c.counts[type][safety])
+                          c.counts[NetworkTypes::ToNumber(type)][safety])
                     << "filter " << c.filter << " type " << type << " safety " << safety;
 }
 
 TEST(NewSectionRowsTest, DeviceNetSafetyAll)
 {
-    auto rows = BuildNewSectionRows(NSF_All, 2, true);
+    auto rows = BuildNewSectionRows(NSF_All, NetworkType::DeviceNet, true);
     EXPECT_EQ(rows.size(), 79u);
     for (const char* text : {"[DeviceNet Class] (0x03)", "[IO_Info]", "[I/O Aggregation Class] (0xFA)",
                              "[Safety Supervisor Class] (0x39)", "[Safety Dual Channel Analog Input Class] (0x4B)"})
@@ -48,21 +48,21 @@ TEST(NewSectionRowsTest, DeviceNetSafetyAll)
 TEST(NewSectionRowsTest, RowsThatDependOnTypeAndFilter)
 {
     const std::string sercos = "[SERCOS III Link Class] (0x4C)";
-    EXPECT_TRUE(Lists(BuildNewSectionRows(NSF_All, 4, true), sercos));
-    EXPECT_FALSE(Lists(BuildNewSectionRows(NSF_All, 4, false), sercos));
+    EXPECT_TRUE(Lists(BuildNewSectionRows(NSF_All, NetworkType::Generic, true), sercos));
+    EXPECT_FALSE(Lists(BuildNewSectionRows(NSF_All, NetworkType::Generic, false), sercos));
     // A document whose type is not set gets the Generic rows, but not this one.
-    EXPECT_FALSE(Lists(BuildNewSectionRows(NSF_All, -1, true), sercos));
-    EXPECT_EQ(BuildNewSectionRows(NSF_All, -1, false).size(), 105u);
+    EXPECT_FALSE(Lists(BuildNewSectionRows(NSF_All, NetworkType::Unknown, true), sercos));
+    EXPECT_EQ(BuildNewSectionRows(NSF_All, NetworkType::Unknown, false).size(), 105u);
 
     const std::string mapper = "[Modbus Mapper]";
-    EXPECT_TRUE(Lists(BuildNewSectionRows(NSF_WithoutCommonObjectClass, 3, false), mapper));
-    EXPECT_FALSE(Lists(BuildNewSectionRows(NSF_All, 3, false), mapper));
-    EXPECT_TRUE(Lists(BuildNewSectionRows(NSF_All, 4, false), mapper));
+    EXPECT_TRUE(Lists(BuildNewSectionRows(NSF_WithoutCommonObjectClass, NetworkType::EtherNetIP, false), mapper));
+    EXPECT_FALSE(Lists(BuildNewSectionRows(NSF_All, NetworkType::EtherNetIP, false), mapper));
+    EXPECT_TRUE(Lists(BuildNewSectionRows(NSF_All, NetworkType::Generic, false), mapper));
 }
 
 TEST(NewSectionRowsTest, NewCompoNetDefaultFilterList)
 {
-    auto rows = BuildNewSectionRows(NSF_WithoutCommonObjectClass, 0, false);
+    auto rows = BuildNewSectionRows(NSF_WithoutCommonObjectClass, NetworkType::CompoNet, false);
     std::vector<std::string> texts;
     for (const auto& row : rows)
         texts.push_back(row.text);
@@ -76,7 +76,7 @@ TEST(NewSectionRowsTest, NewCompoNetDefaultFilterList)
 
 TEST(NewSectionRowsTest, SortedWithoutRegardToCaseAndNeverTheFixedSections)
 {
-    auto rows = BuildNewSectionRows(NSF_All, 4, true);
+    auto rows = BuildNewSectionRows(NSF_All, NetworkType::Generic, true);
     for (size_t i = 1; i < rows.size(); ++i)
         EXPECT_LT(ToLower(rows[i - 1].text), ToLower(rows[i].text));
     auto position = [&](const std::string& text) {

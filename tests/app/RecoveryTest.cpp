@@ -271,7 +271,7 @@ TEST_F(RecoveryTest, DamagedAndLaterCopiesAreListedWithTheReasonAndKept)
     RecoveryHeader header;
     header.path = "/nowhere/valve.eds";
     header.name = "valve.eds";
-    header.edsType = 3;
+    header.networkType = NetworkType::EtherNetIP;
     header.keptAt = 1714566896;
     const std::string whole = RecoveryFile::Bytes(header, "[File]\r\n");
     std::string later = whole;
@@ -305,7 +305,7 @@ TEST_F(RecoveryTest, AFolderThatTakesNoCopyGivesOneMessageNotOnePerEdit)
     documents.StartRecovery();
     CChildFrame* first = Open(DataFile("intl-selections.eds"));
     ASSERT_NE(first, nullptr);
-    CChildFrame* second = NewDocument(3);
+    CChildFrame* second = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(second, nullptr);
     // The way of small documents: the text made here, the file written by a thread.
     RecoveryWriter::SetWay(RecoveryWriter::Way::BySize);
@@ -358,7 +358,7 @@ TEST_F(RecoveryTest, ARecoveredCopyOfAFileChangedSinceShowsTheBarAndItsSaveAsks)
     header.path = path;
     header.name = "intl-selections.eds";
     // DeviceNet, as the file is taken when it is opened (it names no network).
-    header.edsType = 2;
+    header.networkType = NetworkType::DeviceNet;
     header.keptAt = 1714566896;
     header.disk = DiskStamp::WithHashOf(path);
     std::string text = original;
@@ -410,7 +410,7 @@ TEST_F(RecoveryTest, ANewDocumentIsRecoveredAsANewDocumentOfItsTypeThatAsksForAN
     // The copy of a new EtherNet/IP document, as a run that crashed kept it.
     std::string text;
     {
-        CChildFrame* made = NewDocument(3);
+        CChildFrame* made = NewDocument(NetworkType::EtherNetIP);
         ASSERT_NE(made, nullptr);
         TypeDescription(made, "Kept new device");
         text = made->GetDocument()->BuildSaveBytes();
@@ -419,7 +419,7 @@ TEST_F(RecoveryTest, ANewDocumentIsRecoveredAsANewDocumentOfItsTypeThatAsksForAN
     }
     RecoveryHeader header;
     header.name = "<No Name> #7";
-    header.edsType = 3;
+    header.networkType = NetworkType::EtherNetIP;
     header.keptAt = 1714566896;
     LeaveCopy("333-cc-1.tarno-recovery", RecoveryFile::Bytes(header, text));
 
@@ -441,7 +441,7 @@ TEST_F(RecoveryTest, ANewDocumentIsRecoveredAsANewDocumentOfItsTypeThatAsksForAN
     ASSERT_NE(frame, nullptr);
     CTARNODoc* doc = frame->GetDocument();
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_nEDSType, 3);
+    EXPECT_EQ(doc->m_networkType, NetworkType::EtherNetIP);
     EXPECT_TRUE(doc->m_strEDSPath.empty());
     EXPECT_EQ(doc->m_strEDSName.rfind("<No Name> #", 0), 0u);
     EXPECT_EQ(doc->m_strDescription, "Kept new device");

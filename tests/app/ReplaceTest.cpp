@@ -264,7 +264,7 @@ TEST_F(ReplaceTest, AFindingAboutTheWholeFileGoesNowhereAndSaysSo)
     CChildFrame* frame = Open(path);
     ASSERT_TRUE(frame);
     // A type of device that must have the section.
-    frame->GetDocument()->m_nEDSType = 1;
+    frame->GetDocument()->m_networkType = NetworkType::ControlNet;
     app.OnCommand(CommandId::ToolsCheck);
     ProblemsPanel* panel = documents.GetProblemsPanel(false);
     ASSERT_TRUE(panel);

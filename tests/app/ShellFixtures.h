@@ -184,7 +184,7 @@ struct ShellWindow {
           doc(std::make_unique<CTARNODoc>(*host)),
           commands(*doc, *host, ui, &host->buffer)
     {
-        doc->m_nEDSType = 2;
+        doc->m_networkType = NetworkType::DeviceNet;
         doc->m_strEDSName = "test.eds";
         doc->m_strDescription = "Test";
     }

@@ -59,8 +59,8 @@ TypeDialogState ReadTypeDialog(QWidget* modal)
 TEST(SmallDlgTest, EDSTypeForANewEDS)
 {
     EDSTypeDlg dialog;
-    dialog.m_nInitialType = 4;
-    dialog.m_nType = 4;
+    dialog.m_initialType = NetworkType::Generic;
+    dialog.m_type = NetworkType::Generic;
     TypeDialogState state;
     WhenModal([&](QWidget* modal) {
         state = ReadTypeDialog(modal);
@@ -72,32 +72,32 @@ TEST(SmallDlgTest, EDSTypeForANewEDS)
     EXPECT_EQ(state.enabled, std::vector<bool>(5, true));
     EXPECT_FALSE(state.safetyChecked);
     EXPECT_TRUE(state.cancelShown);
-    EXPECT_EQ(dialog.m_nType, 4);
+    EXPECT_EQ(dialog.m_type, NetworkType::Generic);
     EXPECT_EQ(dialog.m_bSafety, 0);
 
     // The user picks DeviceNet Safety.
     EDSTypeDlg second;
-    second.m_nInitialType = 4;
-    second.m_nType = 4;
+    second.m_initialType = NetworkType::Generic;
+    second.m_type = NetworkType::Generic;
     WhenModal([](QWidget* modal) {
         modal->findChild<QRadioButton*>(QStringLiteral("1002"))->click();
         modal->findChild<QCheckBox*>(QStringLiteral("1354"))->click();
         modal->findChild<QPushButton*>(QString::number(IDOK))->click();
     });
     EXPECT_EQ(second.DoModal(), IDOK);
-    EXPECT_EQ(second.m_nType, 2);
+    EXPECT_EQ(second.m_type, NetworkType::DeviceNet);
     EXPECT_EQ(second.m_bSafety, 1);
 
     // Cancel reads nothing back.
     EDSTypeDlg third;
-    third.m_nInitialType = 4;
-    third.m_nType = 4;
+    third.m_initialType = NetworkType::Generic;
+    third.m_type = NetworkType::Generic;
     WhenModal([](QWidget* modal) {
         modal->findChild<QRadioButton*>(QStringLiteral("1792"))->click();
         modal->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
     });
     EXPECT_EQ(third.DoModal(), IDCANCEL);
-    EXPECT_EQ(third.m_nType, 4);
+    EXPECT_EQ(third.m_type, NetworkType::Generic);
 }
 
 TEST(SmallDlgTest, EDSTypeArrowsSelectTheTypeTheyReach)
@@ -116,8 +116,8 @@ TEST(SmallDlgTest, EDSTypeArrowsSelectTheTypeTheyReach)
     };
     for (const Case& c : cases) {
         EDSTypeDlg dialog;
-        dialog.m_nInitialType = c.initial;
-        dialog.m_nType = c.initial;
+        dialog.m_initialType = NetworkTypes::FromNumber(c.initial);
+        dialog.m_type = NetworkTypes::FromNumber(c.initial);
         int checked = -2;
         QString focused;
         WhenModal([&](QWidget* modal) {
@@ -134,7 +134,7 @@ TEST(SmallDlgTest, EDSTypeArrowsSelectTheTypeTheyReach)
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(focused, QString::number(EDSTypeDlg::kTypeRadioIds[c.focused])) << c.initial;
         EXPECT_EQ(checked, c.focused) << c.initial;
-        EXPECT_EQ(dialog.m_nType, c.focused) << c.initial;
+        EXPECT_EQ(NetworkTypes::ToNumber(dialog.m_type), c.focused) << c.initial;
     }
 }
 
@@ -155,8 +155,8 @@ TEST(SmallDlgTest, EDSTypeSelectFormatMode)
         EDSTypeDlg dialog;
         dialog.m_bSelectFormat = 1;
         dialog.m_bAllTypesEnabled = c.allTypes;
-        dialog.m_nType = c.found;
-        dialog.m_nInitialType = c.found;
+        dialog.m_type = NetworkTypes::FromNumber(c.found);
+        dialog.m_initialType = NetworkTypes::FromNumber(c.found);
         dialog.m_bSafety = 1;
         TypeDialogState state;
         WhenModal([&](QWidget* modal) {
@@ -170,7 +170,7 @@ TEST(SmallDlgTest, EDSTypeSelectFormatMode)
         EXPECT_TRUE(state.safetyChecked);
         EXPECT_FALSE(state.safetyEnabled);
         EXPECT_FALSE(state.cancelShown);
-        EXPECT_EQ(dialog.m_nType, c.found);
+        EXPECT_EQ(NetworkTypes::ToNumber(dialog.m_type), c.found);
         EXPECT_EQ(dialog.m_bSafety, 1);
     }
 }

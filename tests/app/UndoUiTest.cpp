@@ -398,7 +398,7 @@ TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRe
     EXPECT_FALSE(Action(EditRedo)->isEnabled());
 
     // Another document in front: its own steps; none in front: no rows.
-    CChildFrame* other = NewDocument(3);
+    CChildFrame* other = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(rows(), std::vector<std::string>{"<empty>"});
     Activate(frame);

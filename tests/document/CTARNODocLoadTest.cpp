@@ -35,29 +35,29 @@ TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
 {
     const struct {
         const char* sections;
-        int found;         // the type the dialog is told
-        int preset;        // the type it opens with
+        NetworkType found;  // the type the dialog is told
+        NetworkType preset;       // the type it opens with
         bool allEnabled;   // every type may be chosen
         bool safety;
     } cases[] = {
-        {"[Params]\n", 2, 2, false, false},
-        {"[Device Classification]\nClass1 = EtherNetIP;\nClass2 = Safety;\n", 3, 3, false, true},
-        {"[TCP/IP Interface Class]\n[IO_Info]\nDefault = 0;\n", 4, 4, false, false},
-        {"[Modbus Class]\n", 4, 4, false, false},
-        {"[SERCOS III Link Class]\n", 4, 4, false, true},
-        {"[ControlNet Class]\n[Modular]\nDefineSlotsInRack = 4;\n", 1, 4, false, false},
-        {"[ControlNet Class]\n[Modular]\nDefineSlotsInRack = 4;\n[Device Classification]\nClass1 = ControlNet;\n", 1, 1,
+        {"[Params]\n", NetworkType::DeviceNet, NetworkType::DeviceNet, false, false},
+        {"[Device Classification]\nClass1 = EtherNetIP;\nClass2 = Safety;\n", NetworkType::EtherNetIP, NetworkType::EtherNetIP, false, true},
+        {"[TCP/IP Interface Class]\n[IO_Info]\nDefault = 0;\n", NetworkType::Generic, NetworkType::Generic, false, false},
+        {"[Modbus Class]\n", NetworkType::Generic, NetworkType::Generic, false, false},
+        {"[SERCOS III Link Class]\n", NetworkType::Generic, NetworkType::Generic, false, true},
+        {"[ControlNet Class]\n[Modular]\nDefineSlotsInRack = 4;\n", NetworkType::ControlNet, NetworkType::Generic, false, false},
+        {"[ControlNet Class]\n[Modular]\nDefineSlotsInRack = 4;\n[Device Classification]\nClass1 = ControlNet;\n", NetworkType::ControlNet, NetworkType::ControlNet,
          false, false},
-        {"[Device Classification]\nClass1 = Other;\n", 4, 4, true, false},
-        {"[Device Classification]\nClass1 = CompoNet;\n[Port]\nPort1 = TCP;\n", 4, 4, false, false},
-        {"[Device Classification]\nClass1 = DeviceNet;\n[Connection Manager]\nSafetyFormat = 1;\n", 2, 2, false,
+        {"[Device Classification]\nClass1 = Other;\n", NetworkType::Generic, NetworkType::Generic, true, false},
+        {"[Device Classification]\nClass1 = CompoNet;\n[Port]\nPort1 = TCP;\n", NetworkType::Generic, NetworkType::Generic, false, false},
+        {"[Device Classification]\nClass1 = DeviceNet;\n[Connection Manager]\nSafetyFormat = 1;\n", NetworkType::DeviceNet, NetworkType::DeviceNet, false,
          true},
-        {"[Port]\nPort1 = ControlNet_Redundant;\n[Device Classification]\n", 1, 1, false, false},
+        {"[Port]\nPort1 = ControlNet_Redundant;\n[Device Classification]\n", NetworkType::ControlNet, NetworkType::ControlNet, false, false},
         // Section names in any case.
-        {"[DEVICE CLASSIFICATION]\n[tcp/ip interface CLASS]\n", 3, 3, false, false},
-        {"[device classification]\nClass1 = DeviceNet;\n[safety SUPERVISOR class]\n", 2, 2, false, true},
-        {"[Device Classification]\n[compoNet_io]\n", 0, 0, false, false},
-        {"[Device Classification]\nClass1 = EtherNetIP;\n[ModBus Serial Link CLASS]\n", 4, 4, false, false},
+        {"[DEVICE CLASSIFICATION]\n[tcp/ip interface CLASS]\n", NetworkType::EtherNetIP, NetworkType::EtherNetIP, false, false},
+        {"[device classification]\nClass1 = DeviceNet;\n[safety SUPERVISOR class]\n", NetworkType::DeviceNet, NetworkType::DeviceNet, false, true},
+        {"[Device Classification]\n[compoNet_io]\n", NetworkType::CompoNet, NetworkType::CompoNet, false, false},
+        {"[Device Classification]\nClass1 = EtherNetIP;\n[ModBus Serial Link CLASS]\n", NetworkType::Generic, NetworkType::Generic, false, false},
     };
     for (const auto& c : cases) {
         OpenedEds eds(std::string(kMinimalEds) + c.sections);
@@ -69,9 +69,9 @@ TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
         EXPECT_EQ(asked.initialType, c.preset) << c.sections;
         EXPECT_EQ(asked.allTypesEnabled, c.allEnabled) << c.sections;
         EXPECT_EQ(asked.safety, c.safety) << c.sections;
-        EXPECT_EQ(eds.doc->m_nEDSType, c.preset) << c.sections;
+        EXPECT_EQ(eds.doc->m_networkType, c.preset) << c.sections;
         EXPECT_EQ(eds.doc->m_bSafety, c.safety) << c.sections;
-        EXPECT_EQ(eds.host.typeIndicators, (std::vector<std::pair<int, bool>>{{c.preset, c.safety}}));
+        EXPECT_EQ(eds.host.typeIndicators, (std::vector<std::pair<NetworkType, bool>>{{c.preset, c.safety}}));
     }
 }
 
@@ -80,11 +80,11 @@ TEST(CTARNODocLoadTest, TheTypeChosenInTheDialogIsTaken)
     TempDir dir;
     RecordingHost host;
     host.logDirectory = dir.Path().string();
-    host.edsTypeChoice = 4;
+    host.edsTypeChoice = NetworkType::Generic;
     WriteBytes(dir / "a.eds", std::string(kMinimalEds) + "[Params]\n");
     auto doc = OpenEDS(dir / "a.eds", host);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->m_nEDSType, 4);
+    EXPECT_EQ(doc->m_networkType, NetworkType::Generic);
 }
 
 TEST(CTARNODocLoadTest, RefusedFilesEndTheLoadWithTheirBox)

@@ -26,11 +26,11 @@ TEST(CTARNODocNewTest, EmptyDocument)
     host.settings.optionDispDescNames = 0;
     CTARNODoc doc(host);
     doc.CreateSection(kSectionKindFile);
-    doc.m_nEDSType = 3;
+    doc.m_networkType = NetworkType::EtherNetIP;
     doc.m_nAssemValueBase = 2;
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(doc.m_sections.empty());
-    EXPECT_EQ(doc.m_nEDSType, -1);
+    EXPECT_EQ(doc.m_networkType, NetworkType::Unknown);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_nAssemValueBase, 1);
     EXPECT_FALSE(doc.m_bDispDescNames);
@@ -41,17 +41,17 @@ TEST(CTARNODocNewTest, EmptyDocument)
 TEST(CTARNODocNewTest, DefaultSectionsOfEachType)
 {
     const struct {
-        int type;
+        NetworkType type;
         bool safety;
         Strings sections;
     } cases[] = {
-        {4, false, {"File", "Device", "End Comment"}},
-        {4, true, {"File", "Device", "Device Classification", "End Comment"}},
-        {2, false, {"File", "Device", "End Comment"}},
-        {2, true, {"File", "Device", "Device Classification", "End Comment"}},
-        {3, false, {"File", "Device", "Device Classification", "End Comment"}},
-        {1, true, {"File", "Device", "Device Classification", "End Comment"}},
-        {0, false, {"File", "Device", "Device Classification", "CompoNet_Device", "End Comment"}},
+        {NetworkType::Generic, false, {"File", "Device", "End Comment"}},
+        {NetworkType::Generic, true, {"File", "Device", "Device Classification", "End Comment"}},
+        {NetworkType::DeviceNet, false, {"File", "Device", "End Comment"}},
+        {NetworkType::DeviceNet, true, {"File", "Device", "Device Classification", "End Comment"}},
+        {NetworkType::EtherNetIP, false, {"File", "Device", "Device Classification", "End Comment"}},
+        {NetworkType::ControlNet, true, {"File", "Device", "Device Classification", "End Comment"}},
+        {NetworkType::CompoNet, false, {"File", "Device", "Device Classification", "CompoNet_Device", "End Comment"}},
     };
     for (const auto& c : cases) {
         RecordingHost host;
@@ -62,7 +62,7 @@ TEST(CTARNODocNewTest, DefaultSectionsOfEachType)
         EXPECT_EQ(Keywords(doc), c.sections) << c.type << c.safety;
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->GetSectionKind(), kSectionKindEndComment);
-        EXPECT_EQ(doc.m_nEDSType, c.type);
+        EXPECT_EQ(doc.m_networkType, c.type);
         if (Section* devClass = doc.FindSection(kSectionKindDeviceClassification, 0)) {
             EXPECT_EQ(devClass->m_dwKind, 0x01080003u) << c.type << c.safety;
         }
@@ -78,7 +78,7 @@ TEST(CTARNODocNewTest, NewGenericDocumentIsWrittenWithTheGeneratedHeader)
     RecordingHost host;
     CTARNODoc doc(host);
     doc.OnNewDocument();
-    doc.SetEDSType(4);
+    doc.SetEDSType(NetworkType::Generic);
     std::string bytes = doc.BuildSaveBytes();
     EXPECT_EQ(bytes.rfind("$ TARNO Version 3.40.20261008 Generated Electronic Data Sheet\r\n\r\n[File]\r\n", 0), 0u);
     EXPECT_NE(bytes.find("\r\n\r\n[Device]\r\n"), std::string::npos);

@@ -378,7 +378,7 @@ TEST(CTARNODocSaveTest, ErrorsOrCancelRefuseTheSave)
     EXPECT_TRUE(eds.doc->OnFileSave());
 
     // Nothing at all while the type is not set.
-    eds.doc->m_nEDSType = -1;
+    eds.doc->m_networkType = NetworkType::Unknown;
     int dialogs = eds.host.errorDialogCount;
     EXPECT_FALSE(eds.doc->OnFileSave());
     EXPECT_EQ(eds.host.errorDialogCount, dialogs);
@@ -510,7 +510,7 @@ TEST(CTARNODocSaveTest, SafetyEdsWithoutSafetyClassIsNotSaved)
     OpenedEds eds(withCrc);
     ASSERT_NE(eds.doc, nullptr);
     EXPECT_TRUE(eds.doc->m_bSafety);
-    EXPECT_EQ(eds.doc->m_nEDSType, 3);
+    EXPECT_EQ(eds.doc->m_networkType, NetworkType::EtherNetIP);
     const std::string before = ReadBytes(eds.path);
 
     EXPECT_FALSE(eds.doc->SaveEDS(eds.path));

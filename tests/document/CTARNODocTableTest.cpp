@@ -94,17 +94,17 @@ TEST(CTARNODocTableTest, InternationalizationAsksOnlyWhenAskedTo)
 TEST(CTARNODocTableTest, KindWordsFollowTheDocumentType)
 {
     const struct {
-        int type;
+        NetworkType type;
         bool safety;
         ItemKind devClass;
         ItemKind compoNetDevice;
     } cases[] = {
-        {0, false, 0x01080003, 0x010E0004}, {1, false, 0x01080003, 0x01060004}, {2, false, 0x01000003, 0x01060004},
-        {2, true, 0x01080003, 0x01060004},  {3, false, 0x01080003, 0x01060004}, {4, false, 0x01000003, 0x01060004},
+        {NetworkType::CompoNet, false, 0x01080003, 0x010E0004}, {NetworkType::ControlNet, false, 0x01080003, 0x01060004}, {NetworkType::DeviceNet, false, 0x01000003, 0x01060004},
+        {NetworkType::DeviceNet, true, 0x01080003, 0x01060004},  {NetworkType::EtherNetIP, false, 0x01080003, 0x01060004}, {NetworkType::Generic, false, 0x01000003, 0x01060004},
     };
     for (const auto& c : cases) {
         NewDoc d;
-        d.doc.m_nEDSType = c.type;
+        d.doc.m_networkType = c.type;
         d.doc.m_bSafety = c.safety;
         EXPECT_EQ(d.doc.CreateSection(kSectionKindDeviceClassification)->m_dwKind, c.devClass) << c.type;
         EXPECT_EQ(d.doc.CreateSection(kSectionKindCompoNetDevice)->m_dwKind, c.compoNetDevice) << c.type;

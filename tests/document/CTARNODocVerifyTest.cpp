@@ -71,14 +71,14 @@ TEST(CTARNODocVerifyTest, DeviceClassificationIsRequiredByTypeOrSafety)
 {
     const std::string missing = "[Device Classification] - This required section is missing.";
     const struct {
-        int type;
+        NetworkType type;
         bool safety;
         bool required;
-    } cases[] = {{0, false, true}, {1, false, true}, {2, false, false}, {3, false, true},
-                 {4, false, false}, {2, true, true}, {4, true, true},    {-1, false, false}};
+    } cases[] = {{NetworkType::CompoNet, false, true}, {NetworkType::ControlNet, false, true}, {NetworkType::DeviceNet, false, false}, {NetworkType::EtherNetIP, false, true},
+                 {NetworkType::Generic, false, false}, {NetworkType::DeviceNet, true, true}, {NetworkType::Generic, true, true},    {NetworkType::Unknown, false, false}};
     for (const auto& c : cases) {
         VerifiedDoc v;
-        v.doc.m_nEDSType = c.type;
+        v.doc.m_networkType = c.type;
         v.doc.m_bSafety = c.safety;
         EXPECT_EQ(v.Verify(), c.required ? Strings{missing} : Strings{}) << c.type << c.safety;
         v.doc.CreateSection(kSectionKindDeviceClassification);

@@ -9,17 +9,17 @@
 TEST(EdsFixturesTest, TheTypeChosenWhileOpeningDecidesTheChecks)
 {
     struct Case {
-        int type;
+        NetworkType type;
         std::vector<std::string> findings;
     };
     const std::string missing = "Error: [Device Classification] - This required section is missing.";
-    const std::vector<Case> cases = {{2, {}}, {3, {missing}}, {4, {}}, {0, {missing}}};
+    const std::vector<Case> cases = {{NetworkType::DeviceNet, {}}, {NetworkType::EtherNetIP, {missing}}, {NetworkType::Generic, {}}, {NetworkType::CompoNet, {missing}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         OpenedEds eds(kMinimalEds, [&](RecordingHost& host) { host.edsTypeChoice = c.type; });
         ASSERT_NE(eds.doc, nullptr);
         EXPECT_EQ(eds.host.edsTypeRequests.size(), 1u);
-        EXPECT_EQ(eds.doc->m_nEDSType, c.type);
+        EXPECT_EQ(eds.doc->m_networkType, c.type);
         EXPECT_EQ(eds.CheckAll(), c.findings);
         EXPECT_TRUE(eds.Check(kSectionKindDevice).empty());
         // What is written opens again and is written the same.

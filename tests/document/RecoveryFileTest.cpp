@@ -24,7 +24,7 @@ RecoveryHeader SampleHeader()
     // Bytes a path may hold that a line of the header may not.
     header.path = "/home/user/odd\nname 100%\x7f\x01.eds";
     header.name = "odd\nname 100%\x7f\x01.eds";
-    header.edsType = 3;
+    header.networkType = NetworkType::EtherNetIP;
     header.safety = true;
     header.keptAt = 1714566896;
     header.disk.exists = true;
@@ -38,7 +38,7 @@ void ExpectSameHeader(const RecoveryHeader& read, const RecoveryHeader& written)
 {
     EXPECT_EQ(read.path, written.path);
     EXPECT_EQ(read.name, written.name);
-    EXPECT_EQ(read.edsType, written.edsType);
+    EXPECT_EQ(read.networkType, written.networkType);
     EXPECT_EQ(read.safety, written.safety);
     EXPECT_EQ(read.keptAt, written.keptAt);
     EXPECT_EQ(read.disk.exists, written.disk.exists);
@@ -96,7 +96,7 @@ TEST(RecoveryFileTest, AHeaderOfAnyBytesAndANewDocumentsHeaderReadBack)
 
     RecoveryHeader fresh;
     fresh.name = "<No Name> #2";
-    fresh.edsType = 4;
+    fresh.networkType = NetworkType::Generic;
     fresh.keptAt = 5;
     const std::string bytes = RecoveryFile::Bytes(fresh, "");
     EXPECT_EQ(bytes.find("File:"), std::string::npos);
@@ -118,6 +118,9 @@ TEST(RecoveryFileTest, DamagedCutShortAndLaterCopiesAreToldWithoutTheirText)
     later.replace(later.find("Version: 1"), 10, "Version: 7\nColour: blue");
     std::string badHeader = whole;
     badHeader.replace(badHeader.find("Network: 3"), 10, "Network: x");
+    // A number no network type is stored as is refused, not read as a document without a type.
+    std::string badNetwork = whole;
+    badNetwork.replace(badNetwork.find("Network: 3"), 10, "Network: 5");
 
     struct Case {
         const char* what;
@@ -134,6 +137,7 @@ TEST(RecoveryFileTest, DamagedCutShortAndLaterCopiesAreToldWithoutTheirText)
         {"without its last line end", whole.substr(0, whole.size() - 1), Status::Damaged, "it is cut short"},
         {"a byte changed", flipped, Status::Damaged, "its text was changed or damaged since it was kept"},
         {"a bad header line", badHeader, Status::Damaged, "its header is damaged"},
+        {"a network type out of range", badNetwork, Status::Damaged, "its header is damaged"},
         {"a later version", later, Status::LaterVersion,
          "it was written by a later version of TARNO (format 7)"},
     };

@@ -97,26 +97,26 @@ TEST_F(SectionValidationTest, DeviceClassificationRequirements)
         return "[Device Classification] - Required entry \"ClassN = " + name + ",...;\" is missing.";
     };
     struct Case {
-        int edsType;
+        NetworkType edsType;
         bool safety;
         std::vector<std::string> classes;
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {3, true, {"EtherNetIP"}, {kSafetyMissing}},
-        {3, true, {"EtherNetIP", " safety "}, {}},
-        {2, false, {"EtherNetIP"}, {}},
-        {2, false, {"CompoNet"}, {networkMissing("DeviceNet")}},
-        {2, false, {"devicenet"}, {}},
-        {0, false, {"My EtherNetIP thing"}, {}},
-        {1, false, {"ETHERNETIP"}, {networkMissing("ControlNet")}},
-        {4, false, {}, {}},
-        {-1, false, {}, {}},
-        {4, true, {}, {kSafetyMissing}},
-        {3, true, {}, {kSafetyMissing, networkMissing("EtherNetIP")}},
+        {NetworkType::EtherNetIP, true, {"EtherNetIP"}, {kSafetyMissing}},
+        {NetworkType::EtherNetIP, true, {"EtherNetIP", " safety "}, {}},
+        {NetworkType::DeviceNet, false, {"EtherNetIP"}, {}},
+        {NetworkType::DeviceNet, false, {"CompoNet"}, {networkMissing("DeviceNet")}},
+        {NetworkType::DeviceNet, false, {"devicenet"}, {}},
+        {NetworkType::CompoNet, false, {"My EtherNetIP thing"}, {}},
+        {NetworkType::ControlNet, false, {"ETHERNETIP"}, {networkMissing("ControlNet")}},
+        {NetworkType::Generic, false, {}, {}},
+        {NetworkType::Unknown, false, {}, {}},
+        {NetworkType::Generic, true, {}, {kSafetyMissing}},
+        {NetworkType::EtherNetIP, true, {}, {kSafetyMissing, networkMissing("EtherNetIP")}},
     };
     for (const Case& c : cases) {
-        doc.m_nEDSType = c.edsType;
+        doc.m_networkType = c.edsType;
         doc.m_bSafety = c.safety;
         TestSection devClass(doc, kDevClassWord, "Device Classification", "Class");
         for (const auto& value : c.classes) {
@@ -124,11 +124,11 @@ TEST_F(SectionValidationTest, DeviceClassificationRequirements)
             entry->SetFieldValues({value});
             devClass.AddEntry(std::move(entry), nullptr);
         }
-        EXPECT_EQ(Check(devClass), c.messages) << c.edsType << " " << c.safety;
+        EXPECT_EQ(Check(devClass), c.messages) << NetworkTypes::ToNumber(c.edsType) << " " << c.safety;
     }
 
     // Entries without a field, and vendor-specific ones, satisfy nothing.
-    doc.m_nEDSType = 2;
+    doc.m_networkType = NetworkType::DeviceNet;
     doc.m_bSafety = true;
     TestSection devClass(doc, kDevClassWord, "Device Classification", "Class");
     auto noField = std::make_unique<TestEntry>("Class", 0x0603);

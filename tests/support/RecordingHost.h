@@ -36,7 +36,7 @@ public:
     void AddOpenDocument(CTARNODoc& doc) override;
     void AddRecentFile(const std::string& path) override { recentFiles.push_back(path); }
     int RaiseSaveErrorCount() override { return ++saveErrorCount; }
-    void SetEDSTypeIndicator(int type, bool safety) override { typeIndicators.emplace_back(type, safety); }
+    void SetEDSTypeIndicator(NetworkType type, bool safety) override { typeIndicators.emplace_back(type, safety); }
     void CommitForm(CTARNODoc& doc) override { ++formCommits; }
     void UpdateAllViews(CTARNODoc& doc, EDSItem* hint) override { viewUpdates.push_back(hint); }
     void SetTitle(CTARNODoc& doc, const std::string& title) override { titles.push_back(title); }
@@ -68,7 +68,7 @@ public:
     // The EDS type dialog: every request as it came; the type to choose (the preset when
     // unset), the Safety box to leave and the answer.
     std::vector<EDSTypeChoice> edsTypeRequests;
-    std::optional<int> edsTypeChoice;
+    std::optional<NetworkType> edsTypeChoice;
     std::optional<bool> edsSafetyChoice;
     int edsTypeAnswer = IDOK;
     // The [Connection ManagerN] dialog: the N to choose (the first PortN when unset).
@@ -98,7 +98,7 @@ public:
     std::vector<std::string> otherOpenNames;
     std::vector<std::string> recentFiles;
     int saveErrorCount = 0;
-    std::vector<std::pair<int, bool>> typeIndicators;
+    std::vector<std::pair<NetworkType, bool>> typeIndicators;
     int formCommits = 0;
     std::vector<EDSItem*> viewUpdates;
     std::vector<std::string> titles;

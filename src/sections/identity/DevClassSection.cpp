@@ -24,11 +24,7 @@ using KeywordLines::WriteLine;
 constexpr const char* kSection = "Device Classification";
 constexpr const char* kPrefix = "[Device Classification] - ";
 constexpr int kHeaderCommentColumn = 32;
-constexpr int kGenericEDS = 4;
 constexpr std::string_view kStem = "CLASS";
-
-// The network classification of a new document's first ClassN, by EDS type.
-constexpr std::array<const char*, 4> kNetworkClassifications = {"CompoNet", "ControlNet", "DeviceNet", "EtherNetIP"};
 
 std::string At(const std::vector<std::string>& strings, size_t index)
 {
@@ -88,8 +84,7 @@ void WriteClass(TextWriter* file, const DevClassEntry& entry)
 
 DevClassSection::DevClassSection(EDSDocument& document) : Section(document)
 {
-    int type = document.m_nEDSType;
-    bool required = type == 0 || type == 1 || type == 3 || document.m_bSafety;
+    bool required = NetworkTypes::RequiresDeviceClassification(document.m_networkType) || document.m_bSafety;
     m_dwKind = required ? 0x01080003 : 0x01000003;
     m_strSectionKeyword = kSection;
     m_strKeywordStem = "Class";
@@ -104,23 +99,14 @@ void DevClassSection::Copy(const EDSItem* source, EDSDocument* doc)
 
 std::string DevClassSection::PresetFirstField(const EDSDocument& document, int count)
 {
-    int type = document.m_nEDSType;
+    const NetworkType type = document.m_networkType;
     switch (count) {
     case 0:
-        switch (type) {
-        case 0:
-            return kNetworkClassifications[0];
-        case 1:
-            return kNetworkClassifications[1];
-        case 2:
-            return kNetworkClassifications[2];
-        case 3:
-            return kNetworkClassifications[3];
-        default:
-            return document.m_bSafety ? "Safety" : "";
-        }
+        if (std::string_view network = NetworkTypes::ClassificationName(type); !network.empty())
+            return std::string(network);
+        return document.m_bSafety ? "Safety" : "";
     case 1:
-        return document.m_bSafety && type != kGenericEDS ? "Safety" : "";
+        return document.m_bSafety && type != NetworkType::Generic ? "Safety" : "";
     default:
         return {};
     }

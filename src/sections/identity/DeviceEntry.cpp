@@ -40,7 +40,6 @@ constexpr CheckTypeCode kBase64 = 0xFF;
 
 // The product type of HART devices, the only one that has HART names.
 constexpr int32_t kHARTProductType = 263;
-constexpr int kGenericEDS = 4;
 // Device type numbers that are no longer to be used, each between blanks.
 constexpr std::string_view kObsoleteProductTypes = " 1 8 10 13 17 18 20 25 ";
 constexpr std::array<const char*, 3> kModbusFieldNames = {"Vendor Name", "Product Code", "Major Minor Revision"};
@@ -169,7 +168,7 @@ void DeviceEntry::Validate(CErrorLog* log, EDSDocument* doc)
         out.Error(DK_VendName, "Is missing.");
     out.Check(DK_VendName, m_strVendName, kString);
 
-    if (m_nProdType == kHARTProductType && doc && doc->m_nEDSType == kGenericEDS) {
+    if (m_nProdType == kHARTProductType && doc && doc->m_networkType == NetworkType::Generic) {
         if (m_strHARTManufacturerName.empty())
             out.Error(DK_HARTManufacturerName, "Is missing.");
         out.Check(DK_HARTManufacturerName, m_strHARTManufacturerName, kString);

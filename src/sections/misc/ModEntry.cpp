@@ -25,7 +25,6 @@ constexpr CheckTypeCode kUSInt = CipType::kUSINT;
 constexpr CheckTypeCode kUInt = CipType::kUINT;
 constexpr CheckTypeCode kString = CipType::kSTRING;
 constexpr CheckTypeCode kHexPairs = 0xF4;
-constexpr int kDeviceNet = 2;
 
 // The checks of one value: empty, then its type, then its range. Each answers whether the
 // value passed, so that the next one runs only then. The message prefix is joined only for a
@@ -231,7 +230,7 @@ void ModEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (!log)
         return;
-    if (doc && doc->m_nEDSType == kDeviceNet && !doc->FindSection(kSectionKindDeviceClassification, 0))
+    if (doc && doc->m_networkType == NetworkType::DeviceNet && !doc->FindSection(kSectionKindDeviceClassification, 0))
         log->AddMessage(ES_Error, "[Device Classification] - This conditional section is missing.", 0);
     if (m_nChassis != 1) {
         CheckModule(*log, *this);

@@ -32,7 +32,7 @@ ItemKind KindWordOf(const EDSDocument& doc, int kind)
 {
     switch (kind) {
     case kSectionKindCompoNetDevice:
-        return doc.m_nEDSType == 0 ? 0x010E0004 : 0x01060004;
+        return doc.m_networkType == NetworkType::CompoNet ? 0x010E0004 : 0x01060004;
     default:
         break;
     }

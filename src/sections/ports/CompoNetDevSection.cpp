@@ -16,7 +16,7 @@ constexpr uint32_t kLastCategory = CDC_Repeater;
 
 CompoNetDevSection::CompoNetDevSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = document.m_nEDSType == 0 ? kRequiredWord : kOptionalWord;
+    m_dwKind = document.m_networkType == NetworkType::CompoNet ? kRequiredWord : kOptionalWord;
     m_strSectionKeyword = "CompoNet_Device";
     // The comment behind the header starts 8 columns in, whatever the header's length.
     m_nHeaderStartColumn = 8;

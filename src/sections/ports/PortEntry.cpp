@@ -20,9 +20,6 @@ constexpr std::array<std::string_view, 10> kPublicPortTypes = {
     "MODBUSSL",   "MODBUSTCP",            "SERCOS_III", "HART", "IO-LINK",
 };
 
-// The port of each network type 0 to 3, as the form lists the types.
-constexpr std::array<std::string_view, 4> kNetworkPortTypes = {"CompoNet", "ControlNet", "DeviceNet", "TCP"};
-
 constexpr ItemKind kPortEntryWord = 0x020F;
 constexpr CheckTypeCode kCheckEPATH = CipType::kEPATH;
 constexpr CheckTypeCode kCheckSmallInteger = 0xF5;
@@ -47,13 +44,6 @@ bool PortTypeKeywords::IsPublic(std::string_view type)
 {
     const std::string upper = ToUpper(Trim(type));
     return std::find(kPublicPortTypes.begin(), kPublicPortTypes.end(), upper) != kPublicPortTypes.end();
-}
-
-std::string_view PortTypeKeywords::OfNetwork(int edsType)
-{
-    return edsType >= 0 && static_cast<size_t>(edsType) < kNetworkPortTypes.size()
-               ? kNetworkPortTypes[static_cast<size_t>(edsType)]
-               : kNetworkPortTypes[1];
 }
 
 PortEntry::PortEntry()

@@ -43,9 +43,6 @@ enum PortRoutingCapabilityBits : unsigned {
 namespace PortTypeKeywords {
 // Whether type, trimmed and in any case, is one public port type.
 bool IsPublic(std::string_view type);
-// The port type of a new port in an EDS of the network type edsType (0 CompoNet ... 3
-// EtherNet/IP, as the form lists it); "ControlNet" for a Generic EDS or none yet.
-std::string_view OfNetwork(int edsType);
 }  // namespace PortTypeKeywords
 
 // The values of a PortN, copied whole by one assignment.

@@ -55,7 +55,7 @@ Entry* PortSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
     return AddKeywordOrNumberedEntry(std::move(entry), id, [this](int /*kind*/) -> std::unique_ptr<Entry> {
         // A new port is a port of the document's network.
         auto port = std::make_unique<PortEntry>();
-        port->m_strPortType = PortTypeKeywords::OfNetwork(GetDocument().m_nEDSType);
+        port->m_strPortType = NetworkTypes::PortTypeName(GetDocument().m_networkType);
         return port;
     });
 }

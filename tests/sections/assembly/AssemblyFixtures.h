@@ -66,7 +66,7 @@ struct AssemblyEds : OpenedEds {
 // A document whose [Params] (made on the first AddParam) holds parameters made by hand, and an
 // [Assembly] read from text as the loader reads it.
 struct AssemblyDoc {
-    AssemblyDoc() { doc.m_nEDSType = 3; }
+    AssemblyDoc() { doc.m_networkType = NetworkType::EtherNetIP; }
 
     // A parameter of kind (Normal, Proxy, Proxied or ConstructedParam), with its Data Type, Data
     // Size and Max Value texts and the mask of its fields written as Module.

@@ -86,7 +86,7 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
         const std::string keptText = "[" + std::string(c.targetSection) + "]\n" + c.keptKeyword + " = 1;\n";
 
         // Kept whole by a placeholder, as every section is until its family has classes.
-        IdentityDoc kept(3, true);
+        IdentityDoc kept(NetworkType::EtherNetIP, true);
         kept.doc.InsertSection(std::make_unique<PlaceholderSection>(kept.doc, c.targetKind));
         ASSERT_TRUE(kept.Read(c.targetKind, keptText));
         ASSERT_TRUE(kept.Get(c.targetKind)->KeepsEntriesWhole());
@@ -97,7 +97,7 @@ TEST(StandInTest, KeptKeywordsCountOnlyWhileTheirSectionIsKeptWhole)
 
         // The same keyword in a section whose family reads its own entries is only a keyword
         // it did not know.
-        IdentityDoc family(3, true);
+        IdentityDoc family(NetworkType::EtherNetIP, true);
         auto section = std::make_unique<TestSection>(family.doc, c.targetWord, c.targetSection);
         section->AddVendSpecEntry(std::make_unique<NewVendSpecEntry>(c.keptKeyword));
         ASSERT_FALSE(section->KeepsEntriesWhole());

@@ -101,7 +101,7 @@ private:
 struct ReferenceDoc {
     ReferenceDoc()
     {
-        doc.m_nEDSType = 2;
+        doc.m_networkType = NetworkType::DeviceNet;
         params = static_cast<TestSection*>(
             doc.InsertSection(std::make_unique<TestSection>(doc, kParamsWord, "Params", "Param")));
         assembly = static_cast<TestSection*>(

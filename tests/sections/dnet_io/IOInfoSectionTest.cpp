@@ -142,7 +142,7 @@ TEST(IOInfoSectionTest, WritesOnlyLinesWithAMaskAndConnectionsByTheirCurrentNumb
     RecordingHost host;
     CTARNODoc doc(host);
     doc.OnNewDocument();
-    doc.SetEDSType(2);
+    doc.SetEDSType(NetworkType::DeviceNet);
     auto* section = dynamic_cast<IOInfoSection*>(doc.CreateSection(kSectionKindIOInfo));
     ASSERT_NE(section, nullptr);
     TextWriter empty;
@@ -388,7 +388,7 @@ TEST(IOInfoSectionTest, PasteCopiesTheWholeSectionWithItsOwnConnections)
     RecordingHost host;
     CTARNODoc target(host);
     target.OnNewDocument();
-    target.SetEDSType(2);
+    target.SetEDSType(NetworkType::DeviceNet);
     auto* copy = dynamic_cast<IOInfoSection*>(target.CreateSectionCopy(*from));
     ASSERT_NE(copy, nullptr);
     TextWriter written;

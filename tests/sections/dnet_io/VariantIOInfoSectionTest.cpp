@@ -360,7 +360,7 @@ TEST(VariantIOInfoSectionTest, PasteCopiesEveryBlockWhole)
     RecordingHost host;
     CTARNODoc target(host);
     target.OnNewDocument();
-    target.SetEDSType(2);
+    target.SetEDSType(NetworkType::DeviceNet);
     auto* copy = dynamic_cast<VariantIOInfoSection*>(target.CreateSectionCopy(*from));
     ASSERT_NE(copy, nullptr);
     TextWriter written;

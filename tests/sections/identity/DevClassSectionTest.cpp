@@ -26,27 +26,27 @@ Strings FirstFields(const Section* section)
 TEST(DevClassSectionTest, KindWordAndPresetsFollowTheDocumentTheSectionBelongsTo)
 {
     const struct {
-        int type;
+        NetworkType type;
         bool safety;
         ItemKind word;
         Strings classes;
     } cases[] = {
-        {0, false, 0x01080003, {"Class1=CompoNet", "Class2="}},
-        {1, true, 0x01080003, {"Class1=ControlNet", "Class2=Safety"}},
-        {2, false, 0x01000003, {"Class1=DeviceNet", "Class2="}},
-        {2, true, 0x01080003, {"Class1=DeviceNet", "Class2=Safety"}},
-        {3, false, 0x01080003, {"Class1=EtherNetIP", "Class2="}},
-        {4, false, 0x01000003, {"Class1=", "Class2="}},
-        {4, true, 0x01080003, {"Class1=Safety", "Class2="}},
-        {-1, true, 0x01080003, {"Class1=Safety", "Class2=Safety"}},
+        {NetworkType::CompoNet, false, 0x01080003, {"Class1=CompoNet", "Class2="}},
+        {NetworkType::ControlNet, true, 0x01080003, {"Class1=ControlNet", "Class2=Safety"}},
+        {NetworkType::DeviceNet, false, 0x01000003, {"Class1=DeviceNet", "Class2="}},
+        {NetworkType::DeviceNet, true, 0x01080003, {"Class1=DeviceNet", "Class2=Safety"}},
+        {NetworkType::EtherNetIP, false, 0x01080003, {"Class1=EtherNetIP", "Class2="}},
+        {NetworkType::Generic, false, 0x01000003, {"Class1=", "Class2="}},
+        {NetworkType::Generic, true, 0x01080003, {"Class1=Safety", "Class2="}},
+        {NetworkType::Unknown, true, 0x01080003, {"Class1=Safety", "Class2=Safety"}},
     };
     for (const auto& c : cases) {
         RecordingHost host;
         CTARNODoc active(host);
-        active.m_nEDSType = 3;
+        active.m_networkType = NetworkType::EtherNetIP;
         active.m_bSafety = !c.safety;
         CTARNODoc doc(host);
-        doc.m_nEDSType = c.type;
+        doc.m_networkType = c.type;
         doc.m_bSafety = c.safety;
         DevClassSection section(doc);
         EXPECT_EQ(section.m_dwKind, c.word) << c.type << c.safety;
@@ -62,7 +62,7 @@ TEST(DevClassSectionTest, KindWordAndPresetsFollowTheDocumentTheSectionBelongsTo
     CTARNODoc doc(host);
     doc.OnNewDocument();
     doc.SetSafety(true);
-    doc.SetEDSType(3);
+    doc.SetEDSType(NetworkType::EtherNetIP);
     Section* section = doc.FindSection(kSectionKindDeviceClassification, 0);
     EXPECT_EQ(FirstFields(section), (Strings{"Class1=EtherNetIP", "Class2=Safety"}));
     EntryId third{3, EntryKindValue(EK_Class)};
@@ -115,7 +115,7 @@ TEST(DevClassSectionTest, SafetyClassificationsKeepTheirShape)
          "                2;\n"},
     };
     for (const auto& c : cases) {
-        IdentityDoc d(3, c.safety);
+        IdentityDoc d(NetworkType::EtherNetIP, c.safety);
         ASSERT_TRUE(d.Read(kSectionKindDeviceClassification, "[Device Classification]\n" + c.entry)) << c.entry;
         EXPECT_EQ(d.host.BoxTexts(), c.boxes) << c.entry;
         EXPECT_EQ(d.Write(kSectionKindDeviceClassification), Crlf("[Device Classification]\n" + c.written + "\n"))
@@ -152,7 +152,7 @@ TEST(DevClassSectionTest, RepairsAndRefusalsWhileReading)
          {"[Device Classification] - Class1 = Safety,,,... abc, ...; - Port Instance has wrong data type."}, {}},
     };
     for (const auto& c : cases) {
-        IdentityDoc d(3, true);
+        IdentityDoc d(NetworkType::EtherNetIP, true);
         EXPECT_EQ(d.Read(kSectionKindDeviceClassification, "[Device Classification]\n" + c.keywords), c.read)
             << c.keywords;
         EXPECT_EQ(d.host.BoxTexts(), c.boxes) << c.keywords;
@@ -218,7 +218,7 @@ TEST(DevClassSectionTest, ClassNChecks)
     };
     for (const auto& c : cases) {
         // Read outside a Safety EDS, so that a Safety classification keeps every field.
-        IdentityDoc d(4, false);
+        IdentityDoc d(NetworkType::Generic, false);
         ASSERT_TRUE(d.Read(kSectionKindDeviceClassification, "[Device Classification]\nClass2 = " + c.fields + ";\n"))
             << c.fields;
         d.doc.m_bSafety = c.safety;
@@ -247,7 +247,7 @@ TEST(DevClassSectionTest, PortInstancesNamePortsOfPort)
     const std::string prefix = "[Device Classification] - Class2 - ";
 
     // Without [Port] no instance can be referenced.
-    IdentityDoc none(3, true);
+    IdentityDoc none(NetworkType::EtherNetIP, true);
     ASSERT_TRUE(none.Read(kSectionKindDeviceClassification, classes));
     EXPECT_EQ(none.Check(kSectionKindDeviceClassification), (Strings{prefix + "Port1 cannot be referenced.",
                                                                     prefix + "Port Instance is empty.",
@@ -255,18 +255,18 @@ TEST(DevClassSectionTest, PortInstancesNamePortsOfPort)
 
     // A [Port] read from the file: its PortN entries are the ports. Its keyword entry, whose
     // keyword reads "Port0", is none.
-    IdentityDoc read(3, true);
+    IdentityDoc read(NetworkType::EtherNetIP, true);
     ASSERT_TRUE(read.Read(kSectionKindPort, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
     ASSERT_TRUE(read.Read(kSectionKindDeviceClassification, classes));
     EXPECT_EQ(read.Check(kSectionKindDeviceClassification),
               (Strings{prefix + "Port Instance is empty.", prefix + "Port3 cannot be referenced."}));
-    IdentityDoc zero(3, true);
+    IdentityDoc zero(NetworkType::EtherNetIP, true);
     ASSERT_TRUE(zero.Read(kSectionKindPort, "[Port]\nPort1 = TCP, \"A\", \"20 F5 24 01\", 2;\n"));
     ASSERT_TRUE(zero.Read(kSectionKindDeviceClassification,
                           "[Device Classification]\nClass1 = EtherNetIP;\nClass2 = Safety, , , 0, 1;\n"));
     EXPECT_EQ(zero.Check(kSectionKindDeviceClassification), (Strings{prefix + "Port0 cannot be referenced."}));
 
-    IdentityDoc ports(3, true);
+    IdentityDoc ports(NetworkType::EtherNetIP, true);
     auto port = std::make_unique<TestSection>(ports.doc, kPortWord, "Port", "Port");
     port->Add(EntryKindValue(EK_Normal), 1);
     ports.doc.InsertSection(std::move(port));
@@ -279,7 +279,7 @@ TEST(DevClassSectionTest, RenumberingNumbersTheClassesInListOrderAndTellsTheInde
 {
     RecordingHost host;
     CTARNODoc doc(host);
-    doc.m_nEDSType = 3;
+    doc.m_networkType = NetworkType::EtherNetIP;
     DevClassSection section(doc);
     for (int n : {1, 2, 3}) {
         EntryId id{n, EntryKindValue(EK_Class)};

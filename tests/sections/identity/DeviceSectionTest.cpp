@@ -36,7 +36,7 @@ TEST(DeviceSectionTest, NewDeviceIsWrittenWithItsDefaults)
     RecordingHost host;
     CTARNODoc doc(host);
     doc.OnNewDocument();
-    doc.SetEDSType(4);
+    doc.SetEDSType(NetworkType::Generic);
     // A new device's VendCode is the document's vendor id for default names.
     EXPECT_EQ(doc.GetVendorID(), 0);
     Section* section = doc.FindSection(kSectionKindDevice, 0);
@@ -356,47 +356,47 @@ TEST(DeviceSectionTest, Checks)
 {
     const struct {
         std::string keywords;
-        int type;
+        NetworkType type;
         Strings messages;
     } cases[] = {
-        {"", 3, {}},
-        {"VendCode = 65535;", 3, {}},
-        {"VendCode = 65536;", 3, {"[Device] - VendCode - Field value is out of range (1-65535)."}},
-        {"VendCode = 0xFFFFFFFF;", 3, {"[Device] - VendCode - Field value is out of range (1-65535)."}},
-        {"ProdType = 13;", 3, {"[Device] - ProdType - Obsolete Device Type Number."}},
-        {"ProdType = 131;", 3, {}},
-        {"ProdType = 70000;", 3, {"[Device] - ProdType - Field value is out of range (0-65535)."}},
-        {"MajRev = 128; MinRev = 256;", 3,
+        {"", NetworkType::EtherNetIP, {}},
+        {"VendCode = 65535;", NetworkType::EtherNetIP, {}},
+        {"VendCode = 65536;", NetworkType::EtherNetIP, {"[Device] - VendCode - Field value is out of range (1-65535)."}},
+        {"VendCode = 0xFFFFFFFF;", NetworkType::EtherNetIP, {"[Device] - VendCode - Field value is out of range (1-65535)."}},
+        {"ProdType = 13;", NetworkType::EtherNetIP, {"[Device] - ProdType - Obsolete Device Type Number."}},
+        {"ProdType = 131;", NetworkType::EtherNetIP, {}},
+        {"ProdType = 70000;", NetworkType::EtherNetIP, {"[Device] - ProdType - Field value is out of range (0-65535)."}},
+        {"MajRev = 128; MinRev = 256;", NetworkType::EtherNetIP,
          {"[Device] - MajRev - Field value is out of range (1-127).",
           "[Device] - MinRev - Field value is out of range (1-255)."}},
-        {"MinRev = 0xFFFFFFFF;", 3, {"[Device] - MinRev - Field value is out of range (1-255)."}},
-        {"VendName = \"a\\k\";", 3,
+        {"MinRev = 0xFFFFFFFF;", NetworkType::EtherNetIP, {"[Device] - MinRev - Field value is out of range (1-255)."}},
+        {"VendName = \"a\\k\";", NetworkType::EtherNetIP,
          {"[Device] - VendName - Do not use \\ as a simple character, but only in String Escape Sequences."}},
-        {"Icon = \"dev.ico\";", 3, {}},
-        {"Icon = \".ico\";", 3, {}},
+        {"Icon = \"dev.ico\";", NetworkType::EtherNetIP, {}},
+        {"Icon = \".ico\";", NetworkType::EtherNetIP, {}},
         {"Icon = \"dev.bmp\"; IconContents = \"QUJD\";",
-         3,
+         NetworkType::EtherNetIP,
          {"[Device] - Icon - Shall have the *.ICO MSWindows format."}},
-        {"IconContents = \"QUJ*\";", 3,
+        {"IconContents = \"QUJ*\";", NetworkType::EtherNetIP,
          {"[Device] - Icon - This conditional field is missing.",
           "[Device] - IconContents - The encoded data is invalid. It includes illegal characters."}},
-        {"DNetQC = 0x0004, 10;", 3, {"[Device] - DNetQC - Field 1: Reserved bits are set."}},
-        {"DNetQC = 0x0003, 10;", 3, {}},
-        {"ApplicationProfilesAssembly =  x ;", 3,
+        {"DNetQC = 0x0004, 10;", NetworkType::EtherNetIP, {"[Device] - DNetQC - Field 1: Reserved bits are set."}},
+        {"DNetQC = 0x0003, 10;", NetworkType::EtherNetIP, {}},
+        {"ApplicationProfilesAssembly =  x ;", NetworkType::EtherNetIP,
          {"[Device] - ApplicationProfilesAssembly - Field value has wrong data type.",
           "[Device] - ApplicationProfilesAssembly - Field value is out of range (1-4294967295)."}},
-        {"ApplicationProfilesAssembly = 0;", 3,
+        {"ApplicationProfilesAssembly = 0;", NetworkType::EtherNetIP,
          {"[Device] - ApplicationProfilesAssembly - Field value is out of range (1-4294967295)."}},
-        {"ModbusIdentityInfo = \"\", \"\", \"\";", 3,
+        {"ModbusIdentityInfo = \"\", \"\", \"\";", NetworkType::EtherNetIP,
          {"[Device] - ModbusIdentityInfo - Vendor Name is missing.",
           "[Device] - ModbusIdentityInfo - Product Code is missing.",
           "[Device] - ModbusIdentityInfo - Major Minor Revision is missing."}},
-        {"ProdType = 263; HARTPrivateLabelName = \"p\\q\";", 4,
+        {"ProdType = 263; HARTPrivateLabelName = \"p\\q\";", NetworkType::Generic,
          {"[Device] - HARTManufacturerName - Is missing.",
           "[Device] - HARTPrivateLabelName - Do not use \\ as a simple character, but only in String Escape "
           "Sequences."}},
-        {"ProdType = 263;", 3, {}},
-        {"DeviceStatusAssembly = ;", 3, {"[Device] - DeviceStatusAssembly - Not specified."}},
+        {"ProdType = 263;", NetworkType::EtherNetIP, {}},
+        {"DeviceStatusAssembly = ;", NetworkType::EtherNetIP, {"[Device] - DeviceStatusAssembly - Not specified."}},
     };
     for (const auto& c : cases) {
         IdentityDoc d(c.type);

@@ -37,7 +37,7 @@ TEST(FileSectionTest, NewFileIsWrittenWithTheHeaderAndItsDefaults)
         CTARNODoc doc(host);
         doc.OnNewDocument();
         doc.SetSafety(safety);
-        doc.SetEDSType(4);
+        doc.SetEDSType(NetworkType::Generic);
         auto* section = dynamic_cast<FileSection*>(doc.FindSection(kSectionKindFile, 0));
         ASSERT_NE(section, nullptr);
         const FileEntry* entry = section->GetFileEntry();
@@ -60,7 +60,7 @@ TEST(FileSectionTest, NewFileIsWrittenWithTheHeaderAndItsDefaults)
     host.clock.reset();
     CTARNODoc doc(host);
     doc.OnNewDocument();
-    doc.SetEDSType(4);
+    doc.SetEDSType(NetworkType::Generic);
     auto* section = dynamic_cast<FileSection*>(doc.FindSection(kSectionKindFile, 0));
     ASSERT_TRUE(section && section->GetFileEntry());
     EXPECT_EQ(section->GetFileEntry()->m_strCreateDate, "");
@@ -69,7 +69,7 @@ TEST(FileSectionTest, NewFileIsWrittenWithTheHeaderAndItsDefaults)
 
 TEST(FileSectionTest, ReadIsWrittenBackInItsOrderWithComments)
 {
-    IdentityDoc d(3, true);
+    IdentityDoc d(NetworkType::EtherNetIP, true);
     ASSERT_TRUE(d.Read(kSectionKindFile, "$ before the header\n"
                                          "[File]                  $ behind the header\n"
                                          "        1_Mine = 7;\n"
@@ -226,7 +226,7 @@ TEST(FileSectionTest, TrailingBackslashStillReadsBack)
 
 TEST(FileSectionTest, CopyAndCRC)
 {
-    IdentityDoc d(3, true);
+    IdentityDoc d(NetworkType::EtherNetIP, true);
     const std::string file = ValidFile("HomeURL = \"u\"; $ c\nExclude = NONE;\n");
     ASSERT_TRUE(d.Read(kSectionKindFile, "$ a\n[File] $ b\n" + file.substr(file.find('\n') + 1)));
     auto* section = dynamic_cast<FileSection*>(d.Get(kSectionKindFile));

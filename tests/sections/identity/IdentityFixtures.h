@@ -19,9 +19,9 @@
 using Strings = std::vector<std::string>;
 
 struct IdentityDoc {
-    explicit IdentityDoc(int type = 3, bool safety = false)
+    explicit IdentityDoc(NetworkType type = NetworkType::EtherNetIP, bool safety = false)
     {
-        doc.m_nEDSType = type;
+        doc.m_networkType = type;
         doc.m_bSafety = safety;
     }
 

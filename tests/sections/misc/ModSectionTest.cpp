@@ -283,7 +283,7 @@ TEST(ModSectionTest, ChecksWithTheirMessages)
     // A DeviceNet document needs [Device Classification]; the document checked is the one asked.
     MiscEds eds("[Modular]\nDefineSlotsInRack = 2;\n");
     ASSERT_NE(eds.Doc(), nullptr);
-    eds.Doc()->m_nEDSType = 2;
+    eds.Doc()->m_networkType = NetworkType::DeviceNet;
     EXPECT_EQ(eds.Check(kSectionKindModular),
               Strings{"Error: [Device Classification] - This conditional section is missing."});
 }
@@ -292,7 +292,7 @@ TEST(ModSectionTest, ANewSectionIsAChassisOfNoSlots)
 {
     MiscEds eds("");
     ASSERT_NE(eds.Doc(), nullptr);
-    eds.Doc()->m_nEDSType = 3;
+    eds.Doc()->m_networkType = NetworkType::EtherNetIP;
     Section* section = eds.Doc()->CreateSection(kSectionKindModular, false, nullptr, 0);
     ASSERT_NE(section, nullptr);
     EXPECT_NE(section->AddEntry(nullptr, nullptr), nullptr);

@@ -26,7 +26,7 @@ using Strings = std::vector<std::string>;
 inline const std::string kLoadEnd = "The [Params] section returned with a parse error.\n\nLoad terminated.";
 
 struct ParamsDoc {
-    ParamsDoc() { doc.m_nEDSType = 2; }
+    ParamsDoc() { doc.m_networkType = NetworkType::DeviceNet; }
 
     // Reads [Params] of text into a new section; the result of its Parse.
     bool Read(const std::string& text)

@@ -33,7 +33,7 @@ private:
 
 // A document whose [Params] judges its entries, with a [Device] of ProdType 50.
 struct JudgedParams : IdentityDoc {
-    explicit JudgedParams(int productType = 50) : IdentityDoc(1)
+    explicit JudgedParams(int productType = 50) : IdentityDoc(NetworkType::ControlNet)
     {
         auto section = std::make_unique<TestSection>(doc, kParamsWord, "Params", "Param");
         params = section.get();

@@ -240,7 +240,7 @@ TEST(CompoNetSectionsTest, PasteCopiesBothSectionsWhole)
     RecordingHost host;
     CTARNODoc target(host);
     target.OnNewDocument();
-    target.SetEDSType(0);
+    target.SetEDSType(NetworkType::CompoNet);
     ASSERT_NE(target.FindSection(kDevice, 0), nullptr);
     EXPECT_EQ(target.FindSection(kDevice, 0)->m_dwKind, 0x010E0004u);
     target.RemoveSection(target.FindSection(kDevice, 0));
@@ -263,7 +263,7 @@ TEST(CompoNetSectionsTest, NewSectionsHaveTheirEntries)
     RecordingHost host;
     CTARNODoc doc(host);
     doc.OnNewDocument();
-    doc.SetEDSType(0);
+    doc.SetEDSType(NetworkType::CompoNet);
     Section* device = doc.FindSection(kDevice, 0);
     ASSERT_NE(device, nullptr);
     TextWriter written;

@@ -119,7 +119,7 @@ TEST(PortSectionTest, ANewPortIsWrittenWithItsConstantsAndSixFields)
     ClassEds eds("");
     ASSERT_TRUE(eds.doc);
     // A ControlNet EDS: its new port is a ControlNet port.
-    eds.doc->m_nEDSType = 1;
+    eds.doc->m_networkType = NetworkType::ControlNet;
     Section* section = eds.doc->CreateSection(kPort);
     ASSERT_NE(dynamic_cast<PortSection*>(section), nullptr);
     EXPECT_EQ(section->m_dwKind, 0x0104000Fu);
@@ -378,12 +378,12 @@ TEST(PortSectionTest, PortsAreAddedByNumber)
 
 TEST(PortSectionTest, ANewPortIsAPortOfTheDocumentsNetwork)
 {
-    const std::pair<int, const char*> types[] = {
-        {0, "CompoNet"}, {1, "ControlNet"}, {2, "DeviceNet"}, {3, "TCP"}, {4, "ControlNet"}, {-1, "ControlNet"}};
+    const std::pair<NetworkType, const char*> types[] = {
+        {NetworkType::CompoNet, "CompoNet"}, {NetworkType::ControlNet, "ControlNet"}, {NetworkType::DeviceNet, "DeviceNet"}, {NetworkType::EtherNetIP, "TCP"}, {NetworkType::Generic, "ControlNet"}, {NetworkType::Unknown, "ControlNet"}};
     for (const auto& [edsType, portType] : types) {
         ClassEds eds("[Port]\n Port1 = TCP;\n");
         ASSERT_TRUE(eds.doc);
-        eds.doc->m_nEDSType = edsType;
+        eds.doc->m_networkType = edsType;
         auto* added = dynamic_cast<PortEntry*>(eds.Get(kPort)->AddEntry(nullptr, nullptr));
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->m_strPortType, portType) << edsType;

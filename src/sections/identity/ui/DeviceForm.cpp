@@ -32,14 +32,6 @@ namespace {
 
 using Row = FieldRow<DeviceEntry>;
 
-constexpr int kGenericEDS = 4;
-
-// The network types whose devices have no DeviceNet quick connect.
-bool AllowsDeviceNet(int edsType)
-{
-    return edsType != 0 && edsType != 1 && edsType != 3;
-}
-
 CommentBinding<DeviceEntry> KeywordComments(DeviceKeyword keyword, const char* label)
 {
     return Bind::Comments(&DeviceEntry::m_comments, keyword, label);
@@ -115,7 +107,7 @@ const Row kIdentityRows[] = {
 // ModbusIdentityInfo: present while its box is checked, each field a row.
 bool ModbusOn(const DeviceEntry& entry, const CTARNODoc& doc)
 {
-    return doc.m_nEDSType == kGenericEDS && entry.m_bModbusIdentityInfo;
+    return doc.m_networkType == NetworkType::Generic && entry.m_bModbusIdentityInfo;
 }
 
 const Row kModbusRows[] = {
@@ -386,7 +378,7 @@ void DeviceForm::LoadProductType(const DeviceEntry& entry)
 
 void DeviceForm::LoadDeviceNet(const DeviceEntry& entry)
 {
-    const bool allowed = AllowsDeviceNet(GetDocument()->m_nEDSType);
+    const bool allowed = NetworkTypes::OffersPartsOf(GetDocument()->m_networkType, NetworkType::DeviceNet);
     const bool on = allowed && (entry.m_nDNetQCFlags != 0 || m_quickConnectOpenFor == &entry);
     Control<QWidget>(kDeviceNetGroupId)->setEnabled(allowed);
     Control<QCheckBox>(kQuickConnectId)->setChecked(on);
@@ -408,7 +400,7 @@ void DeviceForm::EnableQuickConnect(bool on)
 void DeviceForm::LoadModbusAndHART(const DeviceEntry& entry)
 {
     // Outside a Generic EDS the form shows no Modbus identity, and stores none with an edit.
-    const bool generic = GetDocument()->m_nEDSType == kGenericEDS;
+    const bool generic = GetDocument()->m_networkType == NetworkType::Generic;
     Control<QWidget>(kModbusGroupId)->setEnabled(generic);
     if (!generic || !entry.m_bModbusIdentityInfo) {
         Control<QCheckBox>(kModbusBoxId)->setChecked(false);
@@ -421,7 +413,7 @@ void DeviceForm::LoadModbusAndHART(const DeviceEntry& entry)
 
 void DeviceForm::ApplyHARTRule(int32_t productType)
 {
-    const bool hart = productType == kHARTProductType && GetDocument()->m_nEDSType == kGenericEDS;
+    const bool hart = productType == kHARTProductType && GetDocument()->m_networkType == NetworkType::Generic;
     Control<QWidget>(kHARTGroupId)->setEnabled(hart);
     if (hart)
         return;

@@ -339,8 +339,7 @@ bool CapacityForm::ListedBefore(const Entry& a, const Entry& b) const
 
 bool CapacityForm::ControlNetLists() const
 {
-    const int type = GetDocument()->m_nEDSType;
-    return type != 0 && type != 2 && type != 3;
+    return NetworkTypes::OffersPartsOf(GetDocument()->m_networkType, NetworkType::ControlNet);
 }
 
 void CapacityForm::LoadControls()

@@ -25,7 +25,7 @@ protected:
     // which Add of the section form made.
     DevClassEntryForm* NewSafetyClass()
     {
-        m_frame = NewDocument(3, true);
+        m_frame = NewDocument(NetworkType::EtherNetIP, true);
         if (!m_frame)
             return nullptr;
         CTARNODoc* doc = m_frame->GetDocument();
@@ -126,7 +126,7 @@ TEST_F(DevClassEntryFormTest, FieldsOfAClassification)
 
 TEST_F(DevClassEntryFormTest, TheFirstValueAddedToANewClassIsItsFirstField)
 {
-    m_frame = NewDocument(3);
+    m_frame = NewDocument(NetworkType::EtherNetIP);
     ASSERT_NE(m_frame, nullptr);
     Section* devClass = m_frame->GetDocument()->FindSection(kSectionKindDeviceClassification, 0);
     auto* sectionForm = Show<DevClassForm>(m_frame, devClass);

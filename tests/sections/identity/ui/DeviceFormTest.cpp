@@ -64,13 +64,13 @@ protected:
     {
         return static_cast<DeviceSection*>(frame->GetDocument()->FindSection(kSectionKindDevice, 0))->GetDeviceEntry();
     }
-    // The document of text, of network type edsType, showing the [Device] form.
-    DeviceForm* OpenDevice(const std::string& text, int edsType, const char* name = "device.eds")
+    // The document of text, of network type type, showing the [Device] form.
+    DeviceForm* OpenDevice(const std::string& text, NetworkType type, const char* name = "device.eds")
     {
         m_frame = OpenText(text, name);
         if (!m_frame)
             return nullptr;
-        m_frame->GetDocument()->m_nEDSType = edsType;
+        m_frame->GetDocument()->m_networkType = type;
         return Show<DeviceForm>(m_frame, m_frame->GetDocument()->FindSection(kSectionKindDevice, 0));
     }
     std::string Written() const { return m_frame->GetDocument()->BuildSaveBytes(); }
@@ -91,7 +91,7 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
 {
     // In an EtherNet/IP EDS the form shows no DeviceNet, Modbus or HART values, but the
     // document keeps them until an edit is stored.
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     // The vendor's own name of a listed product type, as the file has it.
@@ -105,7 +105,7 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
     ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(kSectionKindDevice, 0)});
 
     // A product type the list does not know shows the name of the file, two blanks after it.
-    form = OpenDevice(OwnProductType(), 4, "custom.eds");
+    form = OpenDevice(OwnProductType(), NetworkType::Generic, "custom.eds");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FromUi(Find<QComboBox>(form, DeviceForm::kProdTypeStrId)->currentText()), "My (own) type  ");
     ExpectShowingChangesNothing(m_frame, {m_frame->GetDocument()->FindSection(kSectionKindDevice, 0)});
@@ -114,7 +114,7 @@ TEST_F(DeviceFormTest, ShowingChangesNothing)
 TEST_F(DeviceFormTest, TheWheelScrollsTheFormPastItsLists)
 {
     ShowMainWindow();
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     Settle();
     auto* scroll = form->findChild<QScrollArea*>();
@@ -149,7 +149,7 @@ TEST_F(DeviceFormTest, TheWheelScrollsTheFormPastItsLists)
 
 TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
 {
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     Type(form, DeviceForm::kVendNameId, "Other Vendor");
@@ -166,7 +166,7 @@ TEST_F(DeviceFormTest, TheFormsNormalisationsComeWithAnEdit)
     EXPECT_EQ(Keyword(written, "ModbusIdentityInfo"), "<absent>");
 
     // A name of the user's is kept as typed, "(" and all; only the blanks at its end go.
-    form = OpenDevice(OwnProductType(), 4, "custom.eds");
+    form = OpenDevice(OwnProductType(), NetworkType::Generic, "custom.eds");
     ASSERT_NE(form, nullptr);
     Type(form, DeviceForm::kProdNameId, "Other Product");
     EXPECT_EQ(Device(m_frame)->m_strProdTypeStr, "My (own) type");
@@ -195,7 +195,7 @@ TEST_F(DeviceFormTest, TheVendorsProductTypeNameStaysUntilTheTypeOrTheNameIsEdit
                                                    },
                                                    {"        MinRev = 2;"}});
 
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     auto* name = Find<QComboBox>(form, DeviceForm::kProdTypeStrId);
@@ -210,7 +210,7 @@ TEST_F(DeviceFormTest, TheVendorsProductTypeNameStaysUntilTheTypeOrTheNameIsEdit
     EXPECT_EQ(entry->m_strProdTypeStr, "Communications Adapter");
 
     // The name edited: the name as typed, also when the product type is listed.
-    form = OpenDevice(kTestFile + kDevice, 3, "name.eds");
+    form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP, "name.eds");
     ASSERT_NE(form, nullptr);
     Type(form, DeviceForm::kProdTypeStrId, "Comms 2");
     EXPECT_EQ(Device(m_frame)->m_strProdTypeStr, "Comms 2");
@@ -225,7 +225,7 @@ TEST_F(DeviceFormTest, TheVendorsProductTypeNameStaysUntilTheTypeOrTheNameIsEdit
 
 TEST_F(DeviceFormTest, ProductTypeAndItsName)
 {
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     auto* code = Find<QLineEdit>(form, DeviceForm::kProdTypeId);
@@ -276,7 +276,7 @@ TEST_F(DeviceFormTest, ProductTypeAndItsName)
 
 TEST_F(DeviceFormTest, QuickConnectAndModbusOfAGenericEDS)
 {
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 4);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::Generic);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     EXPECT_TRUE(Enabled(form, DeviceForm::kDeviceNetGroupId));
@@ -319,7 +319,7 @@ TEST_F(DeviceFormTest, QuickConnectAndModbusOfAGenericEDS)
 TEST_F(DeviceFormTest, ALineBreakTypedOrPastedIsNeverStored)
 {
     // The form's own edits and its editable list keep a pasted text on one line.
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 4);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::Generic);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     Type(form, DeviceForm::kVendNameId, "Maker\r\nInc");
@@ -335,7 +335,7 @@ TEST_F(DeviceFormTest, HARTNamesOnlyForHARTDevicesOfAGenericEDS)
     std::string hart = kTestFile + kDevice;
     hart.replace(hart.find("ProdType = 12;"), 14, "ProdType = 263;");
     hart.insert(hart.find("\n\n[Device Classification]"), "\n        HARTManufacturerName = \"Maker\";");
-    DeviceForm* form = OpenDevice(hart, 4);
+    DeviceForm* form = OpenDevice(hart, NetworkType::Generic);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     EXPECT_TRUE(Enabled(form, DeviceForm::kHARTGroupId));
@@ -352,7 +352,7 @@ TEST_F(DeviceFormTest, HARTNamesOnlyForHARTDevicesOfAGenericEDS)
 
 TEST_F(DeviceFormTest, ExcludeFromAdapterRackConnection)
 {
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 3);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     auto* box = Find<QCheckBox>(form, DeviceForm::kExcludeBoxId);
@@ -439,7 +439,7 @@ TEST_F(DeviceFormTest, StatusAssembliesReferToAssemblyEntries)
 
 TEST_F(DeviceFormTest, CommentsOfKeywordsAndFields)
 {
-    DeviceForm* form = OpenDevice(kTestFile + kDevice, 4);
+    DeviceForm* form = OpenDevice(kTestFile + kDevice, NetworkType::Generic);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     std::string label;
@@ -464,7 +464,7 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
     std::string text = kTestFile + kDevice;
     // The file name kept in the EDS points elsewhere; the import never goes there.
     text.insert(text.find("\n\n[Device Classification]"), "\n        Icon = \"../elsewhere/old.ico\";");
-    DeviceForm* form = OpenDevice(text, 3);
+    DeviceForm* form = OpenDevice(text, NetworkType::EtherNetIP);
     ASSERT_NE(form, nullptr);
     DeviceEntry* entry = Device(m_frame);
     QDir(dir.path()).mkdir(QStringLiteral("icons"));
@@ -539,7 +539,7 @@ TEST_F(DeviceFormTest, IconImportReadsOnlyTheChosenFile)
 
     // Another document starts the import again in the folder that was current when it was made.
     QDir::setCurrent(icons);
-    ASSERT_NE(NewDocument(3), nullptr);
+    ASSERT_NE(NewDocument(NetworkType::EtherNetIP), nullptr);
     EXPECT_EQ(app.m_strLastIconPath, "");
     EXPECT_EQ(app.m_strDocumentDirectory, QDir(icons).absolutePath().toStdString());
     choose(small, &folder);

@@ -147,13 +147,13 @@ TEST_F(CapacityFormTest, AModelThatEmptiesValuesAsksFirstAndNoKeepsEverything)
 TEST_F(CapacityFormTest, TheControlNetGroupFollowsTheNetworkAndKeepsTheLists)
 {
     struct Case {
-        int type;
+        NetworkType type;
         bool enabled;
     };
     F* form = OpenCapacity();
     ASSERT_NE(form, nullptr);
-    for (const Case c : {Case{0, false}, Case{2, false}, Case{3, false}, Case{1, true}, Case{4, true}}) {
-        Doc()->m_nEDSType = c.type;
+    for (const Case c : {Case{NetworkType::CompoNet, false}, Case{NetworkType::DeviceNet, false}, Case{NetworkType::EtherNetIP, false}, Case{NetworkType::ControlNet, true}, Case{NetworkType::Generic, true}}) {
+        Doc()->m_networkType = c.type;
         form = ShowForm<F>(m_section);
         EXPECT_EQ(Enabled(form, F::kControlNetId), c.enabled) << c.type;
         EXPECT_EQ(Pairs(form, 0), (Strings{"3/2", "1/8"})) << c.type;

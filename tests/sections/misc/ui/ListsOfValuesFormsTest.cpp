@@ -67,7 +67,7 @@ protected:
         if (!m_frame && !OpenSections(kSections))
             return nullptr;
         // A ControlNet EDS: the pair lists of [Capacity] are on.
-        Doc()->m_nEDSType = 1;
+        Doc()->m_networkType = NetworkType::ControlNet;
         Section* section = SectionOf(shown.section);
         EDSItem* item = shown.keyword ? section->FindEntryByKeyword(shown.keyword) : static_cast<EDSItem*>(section);
         return shown.show(m_frame, item);

@@ -12,7 +12,7 @@
 TEST(ObjectClassCatalogueRowsTest, EveryCatalogueKindIsOffered)
 {
     std::set<int> offered;
-    for (int type = 0; type <= 4; ++type)
+    for (NetworkType type : NetworkTypes::kAll)
         for (bool safety : {false, true})
             for (const NewSectionRow& row : BuildNewSectionRows(NSF_All, type, safety))
                 offered.insert(row.sectionKind);

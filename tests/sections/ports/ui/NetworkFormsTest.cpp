@@ -303,8 +303,8 @@ TEST_F(NetworkFormsTest, TheUnitsListFollowsAPasteWhileItIsShown)
     CChildFrame* source = OpenSections(kParams + kPhysicalLayer);
     ASSERT_NE(source, nullptr);
     CTARNODoc* from = source->GetDocument();
-    from->m_nEDSType = 1;
-    CChildFrame* target = NewDocument(1, from->m_bSafety);
+    from->m_networkType = NetworkType::ControlNet;
+    CChildFrame* target = NewDocument(NetworkType::ControlNet, from->m_bSafety);
     ASSERT_NE(target, nullptr);
     script.ThenEdit([](QWidget* modal) {
         auto* list = modal->findChild<QListWidget*>(QString::number(NewSecDlg::kListId));
