@@ -5,6 +5,7 @@
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "model/SectionKindHooks.h"
 #include "sections/dnet_io/IOInfoReferences.h"
 
 #include <fmt/printf.h>
@@ -120,7 +121,7 @@ void IOInfoEntry::ValidateIOEntry(CErrorLog* log, EDSDocument* doc, const std::s
             checkBare("Size", m_strSize);
         else if (target.entry->IsVendorSpecific())
             report(ES_Error, "Size", "Invalid reference.");
-        else if (target.entry->GetDataTypeText() != "7")
+        else if (HooksOf(*target.entry).dataTypeText(*target.entry) != "7")
             report(ES_Error, "Size", m_strSize + " has wrong data type (it shall be UINT).");
     } else {
         checkValue("Size", ToUpper(m_strSize), kUINT);

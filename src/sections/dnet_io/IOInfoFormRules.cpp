@@ -3,6 +3,7 @@
 #include "model/Entry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ std::vector<Entry*> SizeChoices(Section* params)
     for (const auto& entry : params->m_entries) {
         if (entry->IsVendorSpecific())
             break;
-        if (HasStem(*entry, "Param") && entry->GetDataTypeText() == "7")
+        if (HasStem(*entry, "Param") && HooksOf(*entry).dataTypeText(*entry) == "7")
             offered.push_back(entry.get());
     }
     return offered;

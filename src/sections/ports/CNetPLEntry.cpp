@@ -6,6 +6,7 @@
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/objectclass/ValueCheck.h"
 #include "sections/ports/DeviceProductType.h"
 #include "sections/ports/KeywordEntryCopy.h"
@@ -35,13 +36,13 @@ bool CNetPLEntry::FitsUnits(const Entry& parameter)
 {
     if (parameter.GetEntryKindValue() != EntryKindValue(EK_Normal))
         return false;
-    const std::string type = parameter.GetDataTypeText();
+    const std::string type = HooksOf(parameter).dataTypeText(parameter);
     return type == kSINT || type == kUSINT;
 }
 
 const char* CNetPLEntry::UnitsTypeName(const Entry& parameter)
 {
-    return parameter.GetDataTypeText() == kSINT ? "SINT" : "USINT";
+    return HooksOf(parameter).dataTypeText(parameter) == kSINT ? "SINT" : "USINT";
 }
 
 void CNetPLEntry::SetUnitsParam(Entry* parameter)

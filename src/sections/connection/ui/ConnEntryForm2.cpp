@@ -16,6 +16,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/common/MarkedBits.h"
 #include "sections/connection/ConnEntryEditing.h"
 
@@ -769,7 +770,7 @@ void ConnEntryForm2::FillValueList(const ConnEntry& entry)
                 return true;
             const std::string keyword = candidate.GetKeyword();
             return (StartsWith(keyword, "Param") || StartsWith(keyword, "ProxyParam")) &&
-                   candidate.GetDataTypeText() == property.dataType;
+                   HooksOf(candidate).dataTypeText(candidate) == property.dataType;
         }
         return !property.dataType && (kind == EK_Normal || kind == EK_Proxy || kind == EK_Array);
     };
