@@ -16,6 +16,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/ItemState.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
 #include "sections/forms/RecordingFormServices.h"
 
 #include <QAbstractButton>
@@ -911,7 +912,7 @@ void CGenericForm::UpdateItemInTree()
         Services().RelabelEntry(*entry);
     // The first linked entry that translates an item (it answers the item's kind) takes the name.
     for (Entry* linked : entry->m_links) {
-        if (!linked || linked->IsSection() || linked->GetTranslatedKind() == 0)
+        if (!linked || linked->IsSection() || HooksOf(*linked).translatedKind(*linked) == 0)
             continue;
         TouchForStep(*linked);
         linked->m_strName = entry->GetName();
@@ -930,12 +931,13 @@ void CGenericForm::SyncInternationalizationSection(Entry* selection)
     if (selection) {
         for (const auto& section : m_pDocument->m_sections) {
             for (int i = 0; const Entry* entry = section ? section->GetEntry(i) : nullptr; ++i) {
-                if (entry->IsVendorSpecific() || EntryKindValueOf(entry->GetTranslatedKind()) == EntryKindValue(1))
+                const SectionKindHooks& hooks = HooksOf(*entry);
+                if (entry->IsVendorSpecific() || EntryKindValueOf(hooks.translatedKind(*entry)) == EntryKindValue(1))
                     continue;
-                if (entry->m_links.empty() && entry->GetSelectionNumber() != 0 &&
-                    entry->GetSelectionNumber() == selection->m_nNumber) {
+                if (entry->m_links.empty() && hooks.selectionNumber(*entry) != 0 &&
+                    hooks.selectionNumber(*entry) == selection->m_nNumber) {
                     TouchForStep(*selection);
-                    selection->ReleaseIntlEntry();
+                    HooksOf(*selection).releaseIntlEntry(*selection);
                 }
             }
         }

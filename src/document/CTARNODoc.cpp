@@ -8,6 +8,7 @@
 #include "model/Section.h"
 #include "model/SectionKinds.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -149,7 +150,7 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
             return cancel();
         section = kinds.Create(kind, *this, 0);
         if (section)
-            section->SetLanguageSettings(settings);
+            HooksOf(*section).setLanguageSettings(*section, settings);
     } else {
         section = kinds.Create(kind, *this, 0);
     }
@@ -246,6 +247,6 @@ Section* CTARNODoc::SetEDSType(NetworkType type)
     // [Device Classification] where it is required, with the ClassN of the network and Safety.
     if (NetworkTypes::RequiresDeviceClassification(type) || m_bSafety)
         if (Section* devClass = CreateSection(kSectionKindDeviceClassification))
-            devClass->AddDefaultEntries();
+            HooksOf(*devClass).addDefaultEntries(*devClass);
     return CreateSection(kSectionKindEndComment);
 }

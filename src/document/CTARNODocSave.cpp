@@ -17,6 +17,7 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "model/SectionKindHooks.h"
 
 #include <fmt/printf.h>
 
@@ -131,7 +132,7 @@ void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
     WriteEDS(pass, statusPrefix);
     pass.Finish();
     if (Section* fileSection = FindSection(kSectionKindFile, 0))
-        fileSection->SetEDSFileCRC(fmt::sprintf("0x%08X", crc.Value()));
+        HooksOf(*fileSection).setEDSFileCRC(*fileSection, fmt::sprintf("0x%08X", crc.Value()));
 }
 
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
@@ -198,7 +199,7 @@ std::string CTARNODoc::GetDefaultFileName(int mode) const
     if (mode != 1)
         return m_strEDSName;
     const Section* device = FindSection(kSectionKindDevice, 0);
-    return device ? device->GetDefaultFileName() : std::string();
+    return device ? HooksOf(*device).defaultFileName(*device) : std::string();
 }
 
 bool CTARNODoc::BackupEDSFile(const std::string& path)
@@ -285,7 +286,7 @@ void CTARNODoc::StampModificationTime()
         return;
     Host& host = GetHost();
     if (host.Settings().optionSetModDate == 0) {
-        if (!file->LacksModificationTime())
+        if (!HooksOf(*file).lacksModificationTime(*file))
             return;
         // Filling in empty fields loses nothing: Yes is the default.
         if (host.MessageBox(kFillModificationQuestion, kAppTitle, MB_YESNO | MB_ICONQUESTION, IDYES) != IDYES)
@@ -298,7 +299,7 @@ void CTARNODoc::StampModificationTime()
     step.Touch(*file);
     if (Entry* entry = file->GetEntry(0))
         step.Touch(*entry);
-    file->SetModificationTime(*now);
+    HooksOf(*file).setModificationTime(*file, *now);
     step.SetFocus(file);
     step.Commit();
 }

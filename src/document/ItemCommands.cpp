@@ -9,6 +9,7 @@
 #include "document/ItemCommandUi.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
 
 #include <fmt/printf.h>
 
@@ -119,11 +120,11 @@ Section* ItemCommands::OnAddSection()
         section->AddEntry(nullptr, nullptr);
     // A new section starts as a new document's does, and has at once what its first save would
     // add.
-    if (section->AddDefaultEntries())
+    if (HooksOf(*section).addDefaultEntries(*section))
         InsertEntryItems(*section);
     section->FillRequiredValues();
     section->TakeValuesAddedOnSave();
-    if (section->AddPublicEntries(m_doc))
+    if (HooksOf(*section).addPublicEntries(*section, m_doc))
         InsertEntryItems(*section);
     // The translations of a new [Internationalization] are linked with their items.
     RecordLinkedEntries(step, *section);
@@ -207,7 +208,7 @@ Entry* ItemCommands::AddEntries(Section& section, const std::string& keyword)
             m_ui.InsertEntryItem(*last, section);
             continue;
         }
-        if (section.NumbersWithoutGaps(request.entryKind))
+        if (HooksOf(section).numbersWithoutGaps(section, request.entryKind))
             break;
     }
     step.SetLabel(LabelOf("Add Entry", added));
@@ -235,7 +236,7 @@ void ItemCommands::OnAddVendorEntry(EDSItem* selected)
     Section* target = SelectedSection(selected);
     if (!target)
         return;
-    if (!target->HoldsEntries()) {
+    if (HooksOf(*target).holdsNoEntries) {
         m_host.ShowMessage("Couldn't add any entry to the End Comment.", MB_OK);
         return;
     }
@@ -321,7 +322,7 @@ bool ItemCommands::RemoveWithEntry(const Entry& entry)
     if (!section)
         return true;
     std::vector<Section*> alsoRemoved;
-    if (!section->ConfirmEntryRemoval(entry, m_host, alsoRemoved))
+    if (!HooksOf(*section).confirmEntryRemoval(*section, entry, m_host, alsoRemoved))
         return false;
     TakeSections(alsoRemoved, alsoRemoved.empty() ? std::string() : "Delete " + ItemName(*alsoRemoved.front()));
     return true;
@@ -338,7 +339,7 @@ void ItemCommands::DeleteEntry(Entry& entry)
     }
     // Every question is asked before anything changes: a No leaves no step.
     std::vector<Section*> alsoRemoved;
-    if (!section->ConfirmEntryRemoval(entry, m_host, alsoRemoved))
+    if (!HooksOf(*section).confirmEntryRemoval(*section, entry, m_host, alsoRemoved))
         return;
 
     EditStep step(m_doc, "Delete " + ItemName(entry));
@@ -417,7 +418,7 @@ void ItemCommands::FollowRemovals()
             sections.push_back(section.get());
     for (Section* section : sections) {
         std::vector<Entry*> stale;
-        bool changed = section->FollowRemovals(stale);
+        bool changed = HooksOf(*section).followRemovals(*section, stale);
         bool removed = false;
         for (Entry* entry : stale)
             removed = RemoveItem(section, entry) || removed;
@@ -432,7 +433,7 @@ void ItemCommands::FollowServiceDescriptions(Entry& classEntry, int index, bool 
     EditStep step(m_doc, "Update [Internationalization]");
     std::vector<Section*> following;
     for (const auto& section : m_doc.m_sections)
-        if (section && section->ServiceDescriptionsChanged(classEntry, index, added))
+        if (section && HooksOf(*section).serviceDescriptionsChanged(*section, classEntry, index, added))
             following.push_back(section.get());
     if (!following.empty()) {
         FollowRemovals();
@@ -480,7 +481,7 @@ bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
     };
 
     Section* owner = FindOwningSection(m_doc, entry);
-    if (owner && owner->SharesEntryNumbers()) {
+    if (owner && HooksOf(*owner).sharesEntryNumbers) {
         // Every section of the kind: a clash is named with its section.
         for (size_t i = 0; i < m_doc.m_sections.size(); ++i) {
             Section* section = m_doc.m_sections[i].get();
@@ -490,7 +491,7 @@ bool ItemCommands::FindClashes(Entry& entry, int kind, uint32_t number,
             if (!clash)
                 continue;
             std::string keyword = clash->GetKeyword();
-            if (section->NumbersWithoutGaps(kind)) {
+            if (HooksOf(*section).numbersWithoutGaps(*section, kind)) {
                 m_host.ShowMessage(fmt::sprintf("Entry %s already exists in [%s]. \r\n The Entry Properties cannot be "
                                                 "changed.",
                                                 keyword, section->m_strSectionKeyword),
@@ -594,7 +595,7 @@ void ItemCommands::OnEntryProperties(EDSItem* selected)
     entry->m_nNumber = scratch.m_nNumber;
     entry->m_dwKind = scratch.m_dwKind;
     if (Section* owner = FindOwningSection(m_doc, *entry))
-        owner->EntryRenamed(*entry, oldKind, oldNumber);
+        HooksOf(*owner).entryRenamed(*owner, *entry, oldKind, oldNumber);
     if (!clashes.empty())
         m_ui.UpdateItemText(*clashes.back().first, true);
     // A removed clash may have had a translation; the entry's own take its number.
@@ -621,7 +622,7 @@ void ItemCommands::OnPasteItem(EDSItem* selected)
         }
         if (Section* from = item->IsSection() ? dynamic_cast<Section*>(item)
                                               : FindOwningSection(*source, static_cast<Entry&>(*item))) {
-            if (std::string refusal = from->PasteRefusal(*source, m_doc); !refusal.empty()) {
+            if (std::string refusal = HooksOf(*from).pasteRefusal(*from, *source, m_doc); !refusal.empty()) {
                 m_host.ShowError(refusal, 0);
                 return;
             }
@@ -646,7 +647,7 @@ void ItemCommands::PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected
 void ItemCommands::PasteSection(CTARNODoc& source, Section& section, EDSItem* selected)
 {
     std::string exists = "Coundn't paste [" + section.m_strSectionKeyword + "] section, as it already exists.";
-    if (!section.NamedByVendor()) {
+    if (!HooksOf(section).namedByVendor) {
         if (&source == &m_doc) {
             m_host.ShowError("Cannot copy/paste public sections within the same document", 0);
             return;
@@ -685,7 +686,7 @@ Section* ItemCommands::PasteTarget(const Entry& entry, EDSItem* selected)
             return nullptr;
         }
         Section* chosen = SelectedSection(selected);
-        if (chosen && !chosen->HoldsEntries()) {
+        if (chosen && HooksOf(*chosen).holdsNoEntries) {
             m_host.ShowError("Couldn't paste into End Comments.", 0);
             return nullptr;
         }
@@ -696,7 +697,7 @@ Section* ItemCommands::PasteTarget(const Entry& entry, EDSItem* selected)
         m_host.ShowError("Could not find the associated section.", 0);
         return nullptr;
     }
-    if (!associated->PastesIntoSelectedSection())
+    if (!HooksOf(*associated).pastesIntoSelectedSection)
         return associated;
 
     const std::string& stem = entry.m_strKeywordStem;

@@ -6,6 +6,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 
 #include <fmt/printf.h>
 
@@ -80,7 +81,7 @@ Entry* EPathValues::FindParameter(Section* params, std::string_view word)
 
 int EPathValues::ParameterBytes(const Entry& parameter)
 {
-    std::string type = Trim(parameter.GetDataTypeText());
+    std::string type = Trim(HooksOf(parameter).dataTypeText(parameter));
     if (type == "6")
         return 1;
     if (type == "7")

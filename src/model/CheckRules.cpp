@@ -297,6 +297,11 @@ std::string_view MessageWithoutHead(std::string_view text)
     for (std::string_view mark : {std::string_view("WARNING: "), std::string_view("NOTE: ")})
         if (text.starts_with(mark))
             text.remove_prefix(mark.size());
+    return MessageWithoutPlace(text);
+}
+
+std::string_view MessageWithoutPlace(std::string_view text)
+{
     if (text.empty() || text.front() != '[')
         return text;
     size_t close = text.find(']');

@@ -50,3 +50,6 @@ const char* RuleSeverityName(RuleSeverity severity);
 // The part of a message its rule is told by: without "WARNING: " or "NOTE: " at its start and
 // without the section and keyword it begins with ("[Params] - Param3 - ").
 std::string_view MessageWithoutHead(std::string_view text);
+// The same without the place alone: "[Section] - " and then a keyword (a word without blanks)
+// followed by " - ", where the message begins with them.
+std::string_view MessageWithoutPlace(std::string_view text);

@@ -4,6 +4,7 @@
 #include "model/ItemKind.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -81,7 +82,7 @@ std::vector<const Entry*> EDSDocument::Referrers(const Entry& target) const
     }
     std::vector<const Entry*> naming;
     for (const auto& section : m_sections)
-        section->AddTextReferrers(target, naming);
+        HooksOf(*section).addTextReferrers(*section, target, naming);
     for (const Entry* entry : naming)
         if (entry != &target && listed.insert(entry).second)
             referrers.push_back(entry);
@@ -97,7 +98,7 @@ Section* EDSDocument::FindSection(int kind, int instance) const
 int EDSDocument::GetVendorID() const
 {
     const Section* device = FindSection(kSectionKindDevice, 0);
-    return device ? device->GetVendorCode() : 0;
+    return device ? HooksOf(*device).vendorCode(*device) : 0;
 }
 
 std::span<const std::unique_ptr<Section>> EDSDocument::SectionsOfKind(int kind) const

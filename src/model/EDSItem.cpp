@@ -1,5 +1,8 @@
 #include "model/EDSItem.h"
 
+#include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
+
 void EDSItem::Copy(const EDSItem* source, EDSDocument* /*doc*/)
 {
     if (!source)
@@ -10,4 +13,11 @@ void EDSItem::Copy(const EDSItem* source, EDSDocument* /*doc*/)
 
 void EDSItem::Validate(CErrorLog* /*log*/, EDSDocument* /*doc*/)
 {
+}
+
+const SectionKindHooks& EDSItem::KindHooks() const
+{
+    static constexpr SectionKindHooks kNone;
+    const SectionKindInfo* info = SectionKindRegistry::Standard().Find(GetSectionKind());
+    return info && info->hooks ? *info->hooks : kNone;
 }

@@ -17,6 +17,7 @@
 class CErrorLog;
 class EDSDocument;
 class ItemState;
+struct SectionKindHooks;
 
 class EDSItem : public NumberParsing, public FieldValueChecker, public DateTimeValues, public ComplexValues {
 public:
@@ -38,6 +39,11 @@ public:
     // two lines); a state made by another class is ignored.
     virtual std::unique_ptr<ItemState> SaveState() const = 0;
     virtual void RestoreState(const ItemState& state) = 0;
+
+    // What the family of the item's section kind answers beyond every item (SectionKindHooks):
+    // the hooks its record hands out. Only a stand-in of a kind in a test answers others, so
+    // that the shell's side of a hook is tested without the family. Asked through HooksOf.
+    virtual const SectionKindHooks& KindHooks() const;
 
     int GetSectionKind() const { return SectionKindOf(m_dwKind); }
     int GetEntryKindValue() const { return EntryKindValueOf(m_dwKind); }

@@ -3,6 +3,7 @@
 #include "model/EntryState.h"
 #include "model/ErrorLogMessage.h"
 #include "model/Host.h"
+#include "model/SectionKindHooks.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 
@@ -425,7 +426,7 @@ void Entry::NotePasteSafety(const Entry* entry, Host& host)
 {
     if (!entry || entry->GetSectionKind() != kSectionKindConnectionManager)
         return;
-    if (entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || !entry->IsDefaultSafetyConnection())
+    if (entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || !HooksOf(*entry).isDefaultSafetyConnection(*entry))
         return;
     host.ShowMessage("NOTE: The connection is not pasted as default safety connection.", MB_OK);
 }

@@ -70,36 +70,6 @@ public:
     // from its link (a group's members, a SlotDisplayRule, a Units parameter, a status assembly,
     // a translation) has nothing to change; so has the base.
     virtual void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) {}
-    // Set by connection entries that are default safety connections.
-    virtual bool IsDefaultSafetyConnection() const { return false; }
-    // The Data Type field of a parameter entry as stored (a decimal data type code); empty
-    // for every other entry. Deleting a parameter keeps the section's count of parameters
-    // that need the new type codes by it.
-    virtual std::string GetDataTypeText() const { return {}; }
-    // The Data Size and Maximum Value fields of a parameter entry as stored, and the mask of its
-    // fields written as the keyword Module (bit n-1 for field n: bit 5 Data Size, bit 10 Max
-    // Value); empty and 0 for every other entry. The assembly checks read them.
-    virtual std::string GetDataSizeText() const { return {}; }
-    virtual std::string GetMaxValueText() const { return {}; }
-    virtual uint32_t GetModuleFieldMask() const { return 0; }
-    // The Revision of a section's keyword entry as an unsigned number ([TCP/IP Interface
-    // Class] takes numbered entries only from revision 2 on); 0 when unknown.
-    virtual uint32_t GetClassRevision() const { return 0; }
-    // An [Internationalization] entry: the kind word of the item it translates (byte 0 its
-    // section kind, byte 1 its entry kind) and the N of the selection block that item stands
-    // in (0 outside any block). 0 for every other entry.
-    virtual ItemKind GetTranslatedKind() const { return 0; }
-    virtual uint32_t GetSelectionNumber() const { return 0; }
-    // A SelectionN block of [Variant_IO_Info] learns that one [Internationalization] entry
-    // translating an item of it is deleted: it lowers its count of such entries and, when
-    // none is left, empties the comments it keeps for its lines there.
-    virtual void ReleaseIntlEntry() {}
-    // An [Internationalization] entry that translates a parameter keeps the parameter's
-    // international enumeration: whether it holds any pair, and its removal when a change of
-    // the parameter's data type deletes the parameter's enumeration. False and nothing for
-    // every other entry.
-    virtual bool HasInternationalEnumeration() const { return false; }
-    virtual void ClearInternationalEnumeration() {}
     // The field array of entry classes that keep their fields as read, in the layout of a
     // vendor-specific entry: comment before and behind the keyword line, then per field the
     // comment before, the value and the comment behind. Null for the others. The section

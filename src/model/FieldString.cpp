@@ -40,7 +40,7 @@ void FieldString::Narrow(std::string_view part) noexcept
     m_size = static_cast<uint32_t>(part.size());
 }
 
-void FieldString::Trim() noexcept
+void FieldString::TrimEnds() noexcept
 {
     Narrow(TrimView(View()));
 }

@@ -80,8 +80,16 @@ public:
     }
     // Keeps part alone, a piece of this text (a view into it), without copying it.
     void Narrow(std::string_view part) noexcept;
-    // Drops the white space at both ends (see TrimView).
-    void Trim() noexcept;
+    // Drops the white space at both ends (see TrimView). Nearly every field has none: both its
+    // ends are above the blank, which every white space character is not, and that is told
+    // without a call, so that the checks trim every field they judge at no cost.
+    void Trim() noexcept
+    {
+        const std::string_view text = View();
+        if (!text.empty() && (static_cast<unsigned char>(text.front()) <= ' ' ||
+                              static_cast<unsigned char>(text.back()) <= ' '))
+            TrimEnds();
+    }
 
     friend bool operator==(const FieldString& a, const FieldString& b) noexcept { return a.View() == b.View(); }
     friend bool operator==(const FieldString& a, std::string_view b) noexcept { return a.View() == b; }
@@ -90,6 +98,7 @@ public:
 
 private:
     void Assign(std::string_view text);
+    void TrimEnds() noexcept;
     // Nothing to free for a place, as most fields are.
     void Release() noexcept
     {

@@ -1,6 +1,7 @@
 #include "model/IntlEntryOrder.h"
 
 #include "model/Entry.h"
+#include "model/SectionKindHooks.h"
 
 #include <array>
 
@@ -12,10 +13,10 @@ OrderKey KeyOf(const Entry& e)
 {
     if (e.IsVendorSpecific())
         return {1, 0, 0, 0, 0};
-    ItemKind translated = e.GetTranslatedKind();
+    ItemKind translated = HooksOf(e).translatedKind(e);
     auto sectionKind = static_cast<unsigned>(SectionKindOf(translated));
     auto entryKind = static_cast<unsigned>(EntryKindValueOf(translated) >> 8);
-    unsigned block = sectionKind == kSectionKindIOInfo && entryKind != 0 ? e.GetSelectionNumber() : 0;
+    unsigned block = sectionKind == kSectionKindIOInfo && entryKind != 0 ? HooksOf(e).selectionNumber(e) : 0;
     unsigned last = e.m_nNumber;
     if (sectionKind == kSectionKindDevice && entryKind != 0)
         last = e.m_strKeywordStem == "ProdName" ? 1 : 0;

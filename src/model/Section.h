@@ -40,6 +40,9 @@ public:
     void RestoreSectionPart(const SectionState& state);
 
     // ---- Operations every section class may replace ----
+    //
+    // What one family alone answers is not here: its kind's record hands it out
+    // (SectionKindHooks).
 
     // Copies kind word, instance number, keyword and stem and recreates every entry of
     // source through this section's AddEntry and the entries' own Copy.
@@ -87,23 +90,6 @@ public:
     // N a numbered keyword names (Param05 finds Param5).
     virtual Entry* FindEntryByKeyword(const std::string& keyword);
     virtual bool RenumberEntries();
-    // [File] stores the EDS file CRC a save computed ("0x%08X"); false for a section that has
-    // no place for it.
-    virtual bool SetEDSFileCRC(const std::string& crc) { return false; }
-    // [File] answers whether ModDate and ModTime are both empty, of which the check warns that
-    // they must be filled in once the file has been modified; false for every other section.
-    virtual bool LacksModificationTime() const { return false; }
-    // [File] takes now as its ModDate and ModTime, in the forms of those keywords; false for a
-    // section that has no place for them.
-    virtual bool SetModificationTime(const std::tm& now) { return false; }
-    // [Device] proposes the name of a new file from the device it describes
-    // ("%04X%04X%04X%02X00.eds" of VendCode, ProdType, ProdCode and MajRev); empty when it
-    // holds no device, and for every other section.
-    virtual std::string GetDefaultFileName() const { return {}; }
-    // The entries that a section starts with beside its keyword entry, as a new document and Add
-    // Section give them: [Device Classification] its ClassN of the document's network type and
-    // Safety flag. Whether any was added; nothing and false for every other section.
-    virtual bool AddDefaultEntries() { return false; }
     // The values that the writer adds by itself where they are missing, of which the check warns
     // ("... will add automatically when you save file."), become the section's own, as the file
     // will have them: the document then holds what its file holds, and the next check has
@@ -114,32 +100,10 @@ public:
     // defaults of the section's class, else at the smallest values the check accepts, so that
     // the section as made passes the check. Nothing for a section without such values.
     virtual void FillRequiredValues() {}
-    // [Device] answers the VendCode of its device, the vendor id of the document's default
-    // keywords and section names; 0 when it holds no device, and for every other section.
-    virtual int GetVendorCode() const { return 0; }
-    // [Internationalization] keeps the standard-language settings chosen when it was added;
-    // false for every other section.
-    virtual bool SetLanguageSettings(const std::vector<std::string>& settings) { return false; }
-    // [Internationalization] added with standard-language settings fills itself with entries
-    // for the document's public texts; false when it has no such settings (and for every
-    // other section), and nothing is added.
-    virtual bool AddPublicEntries(EDSDocument& doc) { return false; }
-    // A Service_DescriptionN record of classEntry was added at index (added) or the one at
-    // index deleted: [Internationalization] lets the translations of the records follow them
-    // (the translation of a deleted record loses its link, so that the shell's upkeep removes
-    // it). Whether the section follows them; nothing and false for every other section.
-    virtual bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) { return false; }
-    // The main [Connection Manager] while its DefaultSafetyConnections names any connection;
-    // false for every other section. Such a section cannot be deleted.
-    virtual bool HasDefaultSafetyConnections() const { return false; }
     // Entry Properties is about to give entry, an entry of this section, the kind, stem and
     // number of changed. What the change would drop is told through host first; false when the
     // user does not go on (nothing changes). True for every other section.
     virtual bool ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host) { return true; }
-    // Entry Properties gave entry, an entry of this section, a new kind or number (it was of
-    // oldKind and oldNumber). The connection manager sections keep DefaultSafetyConnections in
-    // step; nothing for every other section.
-    virtual void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber) {}
     // True only for a section kept whole until its family has classes of its own: its entries
     // are kept as read and references into it count as present without being judged. Every
     // reference into a section asks through FindReferencedEntry and StandsIn, so that the rule
@@ -149,17 +113,6 @@ public:
     // it: a vendor-specific entry of such a keyword is reported by the check, so that no
     // keyword is written twice. The base answers from the table of section kinds.
     virtual std::string GetPublicKeywords() const;
-    // [Params] keeps a count of its parameters whose data type only the new type codes can
-    // express; deleting one of them lowers it. Nothing for every other section.
-    virtual void LowerNewCodeOnlyParamCount() {}
-    // Its twin for a pasted parameter of such a type: [Params] raises the count and, when it
-    // was set to save with the obsolete type codes, clears that setting and answers true, so
-    // that the paste can tell the user once. Nothing and false for every other section.
-    virtual bool RaiseNewCodeOnlyParamCount() { return false; }
-    // The entries of this section that name target by its keyword in a field kept as text, not
-    // as a link (the element type, selectors and selection entries of [Assembly]), appended to
-    // referrers. Nothing for every other section.
-    virtual void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const {}
 
     // ---- What the item commands ask of a section ----
     //
@@ -169,50 +122,17 @@ public:
 
     // Why Add Entry adds no entry to this section, as the user is told; empty when it may.
     virtual std::string AddEntryRefusal() const { return {}; }
-    // Entries of entryKind (shifted kind value) are numbered 1, 2, 3 ... without gaps: Add Entry
-    // stops at the first number the section refuses, and Entry Properties never removes one of
-    // them to give its number to another entry.
-    virtual bool NumbersWithoutGaps(int entryKind) const { return false; }
     // Why Delete Item keeps this section, as the user is told; empty when it may go.
     virtual std::string DeleteRefusal() const { return {}; }
-    // Delete Item is about to remove entry, an entry of this section, the user having said yes.
-    // What else would go with it is asked through host: false when the user does not go on (or
-    // is refused), and nothing is removed. The sections that go with the entry are appended to
-    // alsoRemoved; the caller removes them first.
-    virtual bool ConfirmEntryRemoval(const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved)
-    {
-        return true;
-    }
     // entry, an entry of this section, is about to be removed by Delete Item: what the section
     // or the document keeps about it follows.
     virtual void EntryRemoving(const Entry& entry) {}
     // After Delete Item removed an entry, the numbered entries close the gap it left (the caller
     // then calls EntriesChanged). Nothing for a section whose numbers stay as they are.
     virtual void CloseNumberGaps() {}
-    // Items of the document were removed. A section whose entries follow others (the
-    // translations of [Internationalization]) renumbers them after their targets and appends
-    // those left without a target to stale, for the caller to remove. Whether it changed
-    // anything itself.
-    virtual bool FollowRemovals(std::vector<Entry*>& stale) { return false; }
     // Texts elsewhere may name the entries of this section by their keywords: before Entry
     // Properties renames one, or removes one to make room for another, the user is warned.
     virtual bool KeywordsNamedInTexts() const { return false; }
-    // The sections of this kind share one run of entry numbers (Entry Properties looks for a
-    // clash in each of them, naming the section).
-    virtual bool SharesEntryNumbers() const { return false; }
-    // Why an item of this section (the section itself or one of its entries), copied from
-    // source, cannot be pasted into target; empty when it can.
-    virtual std::string PasteRefusal(const EDSDocument& source, const EDSDocument& target) const { return {}; }
-    // False for a section that holds no entries at all (End Comment): neither Add Vendor Entry
-    // nor Paste Item puts one there.
-    virtual bool HoldsEntries() const { return true; }
-    // An entry of this section is pasted into the section selected, which must be the main
-    // section of this kind, and not into the section the entry came from.
-    virtual bool PastesIntoSelectedSection() const { return false; }
-    // A vendor's own section, named by the vendor: a document holds any number of its kind,
-    // each under its own name (Paste Item pastes one wherever its name is free). False for the
-    // public sections, of which a document holds one per kind.
-    virtual bool NamedByVendor() const { return false; }
 
     // ---- Entry list ----
     //

@@ -25,6 +25,7 @@
 class EDSDocument;
 class Entry;
 class Section;
+struct SectionKindHooks;
 
 // The groups of the Add Section dialog: under which of its filters (All, Only Object Class,
 // Without Common Object Class) and for which network types a kind is listed. The dialog
@@ -205,6 +206,8 @@ struct SectionKindInfo {
     EntryPropsOfKind entryProps;
     CopyRules copy;
     ReferencesRule references;
+    // What the kind's sections and entries answer beyond every section's answers; null: none.
+    const SectionKindHooks* hooks = nullptr;
 };
 
 // The records of the section kinds, with the function that makes each kind's section.

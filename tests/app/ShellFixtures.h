@@ -43,12 +43,17 @@ public:
 class ShellEntry : public TestEntry {
 public:
     using TestEntry::TestEntry;
-    bool IsDefaultSafetyConnection() const override { return m_bDefaultSafety; }
-    std::string GetDataTypeText() const override { return m_strDataType; }
-    uint32_t GetClassRevision() const override { return m_nRevision; }
-    ItemKind GetTranslatedKind() const override { return m_nTranslated; }
-    uint32_t GetSelectionNumber() const override { return m_nSelection; }
-    void ReleaseIntlEntry() override { ++m_nReleased; }
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {
+            .dataTypeText = [](const Entry& entry) { return Of(entry).m_strDataType; },
+            .isDefaultSafetyConnection = [](const Entry& entry) { return Of(entry).m_bDefaultSafety; },
+            .translatedKind = [](const Entry& entry) { return Of(entry).m_nTranslated; },
+            .selectionNumber = [](const Entry& entry) { return Of(entry).m_nSelection; },
+            .releaseIntlEntry = [](Entry& entry) { ++static_cast<ShellEntry&>(entry).m_nReleased; },
+        };
+        return kHooks;
+    }
     void Copy(const EDSItem* source, EDSDocument* doc) override
     {
         TestEntry::Copy(source, doc);
@@ -58,10 +63,12 @@ public:
 
     bool m_bDefaultSafety = false;
     std::string m_strDataType;
-    uint32_t m_nRevision = 0;
     ItemKind m_nTranslated = 0;
     uint32_t m_nSelection = 0;
     int m_nReleased = 0;
+
+private:
+    static const ShellEntry& Of(const Entry& entry) { return static_cast<const ShellEntry&>(entry); }
 };
 
 // A section that makes ShellEntry objects and whose family values, and the answers of the hooks
@@ -81,11 +88,17 @@ public:
         }
         return TestSection::AddEntry(std::move(entry), id);
     }
-    bool HasDefaultSafetyConnections() const override { return m_bDefaultSafety; }
-    void LowerNewCodeOnlyParamCount() override { --m_nNewCodeOnly; }
-    bool NumbersWithoutGaps(int entryKind) const override { return entryKind == m_nWithoutGapsKind; }
-    bool SharesEntryNumbers() const override { return m_bSharesNumbers; }
-    bool PastesIntoSelectedSection() const override { return m_bPastesIntoSelected; }
+    // The flags as they are set now, with the hook that reads the kind numbered without gaps.
+    const SectionKindHooks& KindHooks() const override
+    {
+        m_hooks = TestSection::KindHooks();
+        m_hooks.numbersWithoutGaps = [](const Section& section, int entryKind) {
+            return entryKind == static_cast<const ShellSection&>(section).m_nWithoutGapsKind;
+        };
+        m_hooks.sharesEntryNumbers = m_bSharesNumbers;
+        m_hooks.pastesIntoSelectedSection = m_bPastesIntoSelected;
+        return m_hooks;
+    }
     bool KeywordsNamedInTexts() const override { return m_bKeywordsNamedInTexts; }
 
     // Adds an entry and answers it as a ShellEntry.
@@ -94,13 +107,14 @@ public:
         return static_cast<ShellEntry*>(Add(kind, n, stem));
     }
 
-    bool m_bDefaultSafety = false;
-    int m_nNewCodeOnly = 0;
     // The entry kind numbered without gaps (shifted), -1 for none.
     int m_nWithoutGapsKind = -1;
     bool m_bSharesNumbers = false;
     bool m_bPastesIntoSelected = false;
     bool m_bKeywordsNamedInTexts = false;
+
+private:
+    mutable SectionKindHooks m_hooks;
 };
 
 // The window: every tree and form call as a line, dialogs answered from the members.

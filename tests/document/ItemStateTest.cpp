@@ -14,6 +14,7 @@
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "support/CorpusFiles.h"
+#include "model/SectionKindHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST(ItemStateTest, EveryClassSavesItsOwnState)
             continue;
         judge(*section);
         section->AddEntry(nullptr, nullptr);
-        section->AddDefaultEntries();
+        HooksOf(*section).addDefaultEntries(*section);
         for (const auto& entry : section->m_entries)
             judge(*entry);
     }

@@ -11,7 +11,13 @@
 class StandInParam : public TestEntry {
 public:
     using TestEntry::TestEntry;
-    std::string GetDataTypeText() const override { return m_strDataType; }
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {.dataTypeText = [](const Entry& entry) {
+            return static_cast<const StandInParam&>(entry).m_strDataType;
+        }};
+        return kHooks;
+    }
     std::string m_strDataType;
 };
 

@@ -1,5 +1,6 @@
 #include "model/Entry.h"
 #include "support/ModelFixtures.h"
+#include "model/SectionKindHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,11 @@ namespace {
 class SafetyConnection : public TestEntry {
 public:
     using TestEntry::TestEntry;
-    bool IsDefaultSafetyConnection() const override { return true; }
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {.isDefaultSafetyConnection = [](const Entry&) { return true; }};
+        return kHooks;
+    }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/EDSDocument.h"
 #include "model/Entry.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
 #include "model/TextWriter.h"
 #include "support/RecordingHost.h"
 
@@ -34,6 +35,12 @@ public:
     }
     const std::vector<std::string>* FieldArray() const override { return m_bHasFields ? &m_fields : nullptr; }
     void Validate(CErrorLog* log, EDSDocument* doc) override { ++m_nValidated; }
+    // A stand-in is none of its family's own entries: it answers as an entry of no family.
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kNone;
+        return kNone;
+    }
     // Sets the field array: the two keyword comments, then each value with empty comments.
     void SetFieldValues(const std::vector<std::string>& values)
     {
@@ -87,8 +94,16 @@ public:
         return entry;
     }
 
-    // A stand-in [Device] answers this VendCode.
-    int GetVendorCode() const override { return m_nVendorCode; }
+    // A stand-in is none of its family's own sections: it answers as a section of no family,
+    // but a stand-in [Device] answers m_nVendorCode as its VendCode.
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {.vendorCode = [](const Section& section) {
+            auto* stand = dynamic_cast<const TestSection*>(&section);
+            return stand ? stand->m_nVendorCode : 0;
+        }};
+        return kHooks;
+    }
 
     std::string m_strNextStem;
     int m_nVendorCode = 0;

@@ -1,5 +1,6 @@
 #include "MessageFamily.h"
 
+#include "model/CheckRules.h"
 #include "model/TextUtil.h"
 
 #include <fmt/format.h>
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view kSeparator = " - ";
 
 // Messages that name what varies in their middle (the place the reader stopped at, a file's
 // path, a keyword and its values) are a family by how they begin.
@@ -27,22 +26,6 @@ constexpr FamilyByStart kFamiliesByStart[] = {
     {"internal error", "internal error"},
 };
 
-// The message without its head: "[Section] - " and then a keyword (a word without blanks)
-// followed by " - ".
-std::string_view WithoutHead(std::string_view text)
-{
-    if (text.empty() || text.front() != '[')
-        return text;
-    size_t close = text.find(']');
-    if (close == std::string_view::npos || text.substr(close + 1, kSeparator.size()) != kSeparator)
-        return text;
-    text.remove_prefix(close + 1 + kSeparator.size());
-    size_t next = text.find(kSeparator);
-    if (next != std::string_view::npos && next > 0 && text.substr(0, next).find(' ') == std::string_view::npos)
-        text.remove_prefix(next + kSeparator.size());
-    return text;
-}
-
 bool IsHexDigit(char c)
 {
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -52,7 +35,7 @@ bool IsHexDigit(char c)
 
 std::string MessageFamily(const std::string& message)
 {
-    std::string_view text = WithoutHead(message);
+    std::string_view text = MessageWithoutPlace(message);
     for (const FamilyByStart& known : kFamiliesByStart)
         if (text.starts_with(known.start))
             return std::string(known.family);

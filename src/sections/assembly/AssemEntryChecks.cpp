@@ -12,6 +12,7 @@
 #include "model/LexicalField.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/assembly/AssemSection.h"
 #include "sections/assembly/AssemblyChecks.h"
 #include "sections/assembly/AssemblyReferences.h"
@@ -128,7 +129,7 @@ void AssemCheck::Size() const
         } else if (target.entry->IsVendorSpecific()) {
             Error(" - Size: Invalid reference.");
         } else {
-            const std::string type = target.entry->GetDataTypeText();
+            const std::string type = HooksOf(*target.entry).dataTypeText(*target.entry);
             if (type != "6" && type != "7")
                 Error(" - Size: " + size + " has wrong data type (it shall be UINT or USINT).");
         }
@@ -161,9 +162,9 @@ void AssemCheck::Capacity(std::string_view size, std::string_view reference, con
 {
     const MessageHead pair{" - Member Size and Reference (", size, ",", reference, ")"};
     bool ok = true;
-    const int type = static_cast<int>(NumberParsing::ParseUDecimal(param.GetDataTypeText(), ok));
+    const int type = static_cast<int>(NumberParsing::ParseUDecimal(HooksOf(param).dataTypeText(param), ok));
     const int code = ok ? type : 0;
-    const uint32_t module = param.GetModuleFieldMask();
+    const uint32_t module = HooksOf(param).moduleFieldMask(param);
     // Not specified, Module, and the types without a size of their own give no capacity.
     const DataTypeRow* row = FindDataType(code);
     if (row && (row->notation == TypeNotation::None || row->sizeStaysEmpty))
@@ -176,8 +177,8 @@ void AssemCheck::Capacity(std::string_view size, std::string_view reference, con
     }
     bool sizeOk = true;
     bool maxOk = true;
-    const uint32_t dataSize = NumberParsing::ParseUInt32(param.GetDataSizeText(), sizeOk);
-    const uint32_t maxValue = NumberParsing::ParseUInt32(param.GetMaxValueText(), maxOk);
+    const uint32_t dataSize = NumberParsing::ParseUInt32(HooksOf(param).dataSizeText(param), sizeOk);
+    const uint32_t maxValue = NumberParsing::ParseUInt32(HooksOf(param).maxValueText(param), maxOk);
     if (!sizeOk || !maxOk)
         return Warning(pair + " could not be checked.");
     const uint32_t capacity = AssemblyChecks::ParameterBits(code, dataSize, maxValue);

@@ -3,6 +3,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/assembly/AssemEntry.h"
 #include "sections/assembly/AssemblyChecks.h"
 #include "sections/common/MarkedBits.h"
@@ -54,12 +55,12 @@ std::optional<std::string> SuggestedMemberSize(const Entry& candidate)
     if (candidate.GetSectionKind() != kSectionKindParams)
         return std::nullopt;
     bool ok = true;
-    const uint32_t type = NumberParsing::ParseUDecimal(TrimView(candidate.GetDataTypeText()), ok);
+    const uint32_t type = NumberParsing::ParseUDecimal(TrimView(HooksOf(candidate).dataTypeText(candidate)), ok);
     const int code = ok ? static_cast<int>(type) : 0;
-    const std::optional<uint32_t> dataSize = Number(candidate.GetDataSizeText());
+    const std::optional<uint32_t> dataSize = Number(HooksOf(candidate).dataSizeText(candidate));
     // Only the string types read Max Value.
     const std::optional<uint32_t> maxValue =
-        AssemblyChecks::StringLengthBits(code) != 0 ? Number(candidate.GetMaxValueText()) : std::optional<uint32_t>(0);
+        AssemblyChecks::StringLengthBits(code) != 0 ? Number(HooksOf(candidate).maxValueText(candidate)) : std::optional<uint32_t>(0);
     if (!dataSize || !maxValue)
         return std::string();
     return Bits(AssemblyChecks::ParameterBits(code, *dataSize, *maxValue));

@@ -51,7 +51,7 @@ public:
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // The ArrayN, BitStringVariantN and VariantN entries whose element type, selector or
     // selection entries name target.
-    void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const override;
+    void AddTextReferrers(const Entry& target, std::vector<const Entry*>& referrers) const;
     // Assembly entries name parameters and one another by keyword in fields kept as text.
     bool KeywordsNamedInTexts() const override { return true; }
 

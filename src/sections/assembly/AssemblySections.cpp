@@ -1,6 +1,7 @@
 #include "sections/assembly/AssemblySections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/assembly/AssemSection.h"
 
@@ -32,6 +33,13 @@ void TailorEntryProps(const Entry& entry, EntryPropLayout& layout)
                                                                                                 : 2;
 }
 
+constexpr SectionKindHooks kHooks = {
+    .addTextReferrers = [](const Section& section, const Entry& target, std::vector<const Entry*>& referrers) {
+        if (auto* assembly = dynamic_cast<const AssemSection*>(&section))
+            assembly->AddTextReferrers(target, referrers);
+    },
+};
+
 // The class code comes from the section's object class row.
 constexpr SectionKindInfo kAssembly = {
     .kind = kSectionKindAssembly,
@@ -44,6 +52,7 @@ constexpr SectionKindInfo kAssembly = {
     .rankList = kRanks,
     .entryProps = {.rows = kProps, .tailor = TailorEntryProps},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .hooks = &kHooks,
 };
 
 }  // namespace

@@ -146,7 +146,7 @@ public:
     void RemoveLink(Entry* entry, int count) override;
     // Every slot linked to target takes renamed's keyword as its text.
     void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
-    bool IsDefaultSafetyConnection() const override { return m_bDefaultSafety != 0; }
+    bool IsDefaultSafetyConnection() const { return m_bDefaultSafety != 0; }
 
     // The two words built from the sub-fields, as the writer and the checks see them.
     uint32_t EncodeTriggerAndTransport() const;

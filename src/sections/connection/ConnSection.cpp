@@ -29,6 +29,13 @@ constexpr ObjectClassRow kNumberedRow = {kSectionKindConnectionManager, "", "", 
 constexpr ItemKind kSectionWord = 0x0105000D;
 constexpr int kNormal = EntryKindValue(EK_Normal);
 
+// A ConnectionN that is a default safety connection.
+bool IsDefaultSafetyConnectionN(const Entry& entry)
+{
+    auto* connection = dynamic_cast<const ConnEntry*>(&entry);
+    return entry.GetEntryKindValue() == kNormal && connection && connection->IsDefaultSafetyConnection();
+}
+
 // The numbers of a DefaultSafetyConnections text, as written between its commas.
 std::vector<std::string> SplitNumbers(const std::string& list)
 {
@@ -133,7 +140,7 @@ Entry* ConnSection::AddEntry(std::unique_ptr<Entry> entry, const EntryId* id)
 
 void ConnSection::EntryLeaving(Entry& entry)
 {
-    if (entry.GetEntryKindValue() == kNormal && entry.IsDefaultSafetyConnection())
+    if (IsDefaultSafetyConnectionN(entry))
         ForgetDefaultSafetyConnection(entry.m_nNumber);
 }
 
@@ -228,7 +235,7 @@ std::string ConnSection::DeleteRefusal() const
         return "Sorry, there are default safety ConnectionN entries.";
     if (m_nInstance != 0)
         for (const auto& entry : m_entries)
-            if (entry->GetEntryKindValue() == kNormal && entry->IsDefaultSafetyConnection())
+            if (IsDefaultSafetyConnectionN(*entry))
                 return "Sorry, this section contains default safety ConnectionN entries.";
     return {};
 }

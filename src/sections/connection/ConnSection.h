@@ -74,29 +74,27 @@ public:
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     bool Parse(NewEDSParser* parser) override;
     void Validate(CErrorLog* log, EDSDocument* doc) override;
-    bool HasDefaultSafetyConnections() const override;
+    // The main section while DefaultSafetyConnections names any connection: it cannot be
+    // deleted.
+    bool HasDefaultSafetyConnections() const;
     // Only a ConnectionN is a safety connection: before one that holds the safety fields becomes
     // a ProxyConnectN or ProxiedConnectN, the user learns that they go.
     bool ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host) override;
     // A default safety ConnectionN that took a new number keeps its place in
     // DefaultSafetyConnections under that number; one that is no ConnectionN any more leaves it,
     // and its safety fields go.
-    void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber) override;
+    void EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber);
     // The ConnectionN of the main section are numbered 1, 2, ... in list order (see
     // RenumberConnections); nothing for a numbered section.
     bool RenumberEntries() override;
     std::string GetPublicKeywords() const override;
     // The ConnectionN of the main section are numbered without gaps.
-    bool NumbersWithoutGaps(int entryKind) const override;
+    bool NumbersWithoutGaps(int entryKind) const;
     // The main section stays while DefaultSafetyConnections names a connection, a numbered one
     // while it holds a default safety ConnectionN.
     std::string DeleteRefusal() const override;
     // After a delete, as after a move: RenumberEntries.
     void CloseNumberGaps() override { RenumberEntries(); }
-    // The connection manager sections share their numbers.
-    bool SharesEntryNumbers() const override { return true; }
-    // An entry is pasted into the connection manager section selected.
-    bool PastesIntoSelectedSection() const override { return true; }
 
     ConnClassEntry* GetConnClassEntry() const;
 

@@ -1,8 +1,10 @@
 #include "sections/connection/ConnectionSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/connection/ConnConfigSection.h"
+#include "sections/connection/ConnEntry.h"
 #include "sections/connection/ConnSection.h"
 
 #include <fmt/printf.h>
@@ -38,6 +40,25 @@ std::string ReferencesPrefix(const Entry& /*target*/, const Entry& referrer)
     return fmt::sprintf("[Connection Manager%u] - ", static_cast<unsigned>(referrer.m_nInstance));
 }
 
+// The connection manager sections share one run of numbers, and an entry is pasted into the
+// one selected.
+constexpr SectionKindHooks kConnectionManagerHooks = {
+    .entryRenamed = [](Section& section, Entry& entry, int oldKind, uint32_t oldNumber) {
+        if (auto* manager = dynamic_cast<ConnSection*>(&section))
+            manager->EntryRenamed(entry, oldKind, oldNumber);
+    },
+    .numbersWithoutGaps = [](const Section& section, int entryKind) {
+        auto* manager = dynamic_cast<const ConnSection*>(&section);
+        return manager && manager->NumbersWithoutGaps(entryKind);
+    },
+    .sharesEntryNumbers = true,
+    .pastesIntoSelectedSection = true,
+    .isDefaultSafetyConnection = [](const Entry& entry) {
+        auto* connection = dynamic_cast<const ConnEntry*>(&entry);
+        return connection && connection->IsDefaultSafetyConnection();
+    },
+};
+
 // [Connection Manager] and every [Connection ManagerN]; the class code comes from the main
 // section's object class row.
 constexpr SectionKindInfo kConnectionManager = {
@@ -59,6 +80,7 @@ constexpr SectionKindInfo kConnectionManager = {
              .numberedEntries = "Cannot copy/paste %sN entries from [Connection ManagerN] sections. It can't be "
                                 "handled by this version of TARNO."},
     .references = {.prefix = ReferencesPrefix},
+    .hooks = &kConnectionManagerHooks,
 };
 
 // The Add Section row of a further [Connection ManagerN]; the section it adds is of kind 13.

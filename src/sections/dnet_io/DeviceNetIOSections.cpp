@@ -1,8 +1,10 @@
 #include "sections/dnet_io/DeviceNetIOSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/dnet_io/IOInfoSection.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/dnet_io/VariantIOInfoSection.h"
 
 namespace {
@@ -45,6 +47,14 @@ constexpr SectionKindInfo kIOInfo = {
 
 constexpr EntryFormRow kVariantEntryForms[] = {{kAnyEntryKind, "VariantIOInfoEntryForm"}};
 
+// The translations of a selection block's items are kept in another family's section.
+constexpr SectionKindHooks kVariantHooks = {
+    .releaseIntlEntry = [](Entry& entry) {
+        if (auto* block = dynamic_cast<VariantIOInfoEntry*>(&entry))
+            block->ReleaseIntlEntry();
+    },
+};
+
 constexpr SectionKindInfo kVariantIOInfo = {
     .kind = kSectionKindVariantIOInfo,
     .name = "Variant_IO_Info",
@@ -54,6 +64,7 @@ constexpr SectionKindInfo kVariantIOInfo = {
     .entryForms = kVariantEntryForms,
     .treeOrder = TreeOrder::Number,
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .hooks = &kVariantHooks,
 };
 
 }  // namespace

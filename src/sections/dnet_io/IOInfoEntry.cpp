@@ -6,6 +6,7 @@
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
+#include "model/SectionKindHooks.h"
 #include "sections/dnet_io/IOInfoReferences.h"
 
 #include <fmt/printf.h>
@@ -121,7 +122,7 @@ void IOInfoEntry::ValidateIOEntry(CErrorLog* log, EDSDocument* doc, const std::s
             checkBare("Size", m_strSize);
         else if (target.entry->IsVendorSpecific())
             report(ES_Error, "Size", "Invalid reference.");
-        else if (!IsStoredDataType(target.entry->GetDataTypeText(), DT_UINT))
+        else if (!IsStoredDataType(HooksOf(*target.entry).dataTypeText(*target.entry), DT_UINT))
             report(ES_Error, "Size", m_strSize + " has wrong data type (it shall be UINT).");
     } else {
         checkValue("Size", ToUpper(m_strSize), kUINT);

@@ -4,6 +4,7 @@
 #include "model/Entry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ std::vector<Entry*> SizeChoices(Section* params)
     for (const auto& entry : params->m_entries) {
         if (entry->IsVendorSpecific())
             break;
-        if (HasStem(*entry, "Param") && IsStoredDataType(entry->GetDataTypeText(), DT_UINT))
+        if (HasStem(*entry, "Param") && IsStoredDataType(HooksOf(*entry).dataTypeText(*entry), DT_UINT))
             offered.push_back(entry.get());
     }
     return offered;

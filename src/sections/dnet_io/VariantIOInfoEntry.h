@@ -45,7 +45,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // One translation of an item of this block is gone; with the last one the comments kept
     // for [Internationalization] go too.
-    void ReleaseIntlEntry() override;
+    void ReleaseIntlEntry();
 
     // SelectionN line, the body, EndSelectionN line (repeating the selection value).
     void WriteEDS(TextWriter* file) const;

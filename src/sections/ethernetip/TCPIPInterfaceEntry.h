@@ -15,7 +15,7 @@ public:
     std::unique_ptr<ItemState> SaveState() const override;
     void RestoreState(const ItemState& state) override;
     // The Revision text read as a decimal or "0x" number; 0 for any other text.
-    uint32_t GetClassRevision() const override { return RevisionNumber(m_strRevision); }
+    uint32_t GetClassRevision() const { return RevisionNumber(m_strRevision); }
 
     static uint32_t RevisionNumber(std::string_view text);
 };

@@ -138,7 +138,8 @@ std::string TCPIPInterfaceSection::AddEntryRefusal() const
     for (int i = 0; !classEntry && GetEntry(i); ++i)
         if (GetEntry(i)->GetEntryKindValue() == EntryKindValue(EK_KeywordEntry))
             classEntry = GetEntry(i);
-    if (!classEntry || classEntry->GetClassRevision() < 2)
+    auto* keywordEntry = dynamic_cast<const TCPIPInterfaceEntry*>(classEntry);
+    if (!keywordEntry || keywordEntry->GetClassRevision() < 2)
         return "You may only add entries to this section if its revision is 2 or higher.";
     return {};
 }

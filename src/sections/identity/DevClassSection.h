@@ -31,7 +31,7 @@ public:
     void CloseNumberGaps() override { NumberEntriesInListOrder(); }
     // Class1 with the document's network (Safety in a Generic Safety EDS) and, in a Safety EDS
     // of a network, Class2 with Safety: each new ClassN whose preset is not empty.
-    bool AddDefaultEntries() override;
+    bool AddDefaultEntries();
 
     // The text of field 1 of a new ClassN when the section holds count entries already.
     static std::string PresetFirstField(const EDSDocument& document, int count);

@@ -19,8 +19,8 @@ public:
     bool Parse(NewEDSParser* parser) override;
 
     DeviceEntry* GetDeviceEntry() const { return GetKeywordEntry(); }
-    std::string GetDefaultFileName() const override;
-    int GetVendorCode() const override;
+    std::string GetDefaultFileName() const;
+    int GetVendorCode() const;
 
     // The AssemN or AssemExaN of an [Assembly] section (they share one number space); null when
     // it holds neither.

@@ -20,9 +20,9 @@ public:
     bool Parse(NewEDSParser* parser) override;
     // The header comment, then the section.
     void DumpEDS(TextWriter* file) override;
-    bool SetEDSFileCRC(const std::string& crc) override;
-    bool LacksModificationTime() const override;
-    bool SetModificationTime(const std::tm& now) override;
+    bool SetEDSFileCRC(const std::string& crc);
+    bool LacksModificationTime() const;
+    bool SetModificationTime(const std::tm& now);
 
     FileEntry* GetFileEntry() const { return GetKeywordEntry(); }
 

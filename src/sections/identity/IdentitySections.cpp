@@ -1,6 +1,7 @@
 #include "sections/identity/IdentitySections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/identity/DevClassSection.h"
 #include "sections/identity/DeviceSection.h"
@@ -8,12 +9,46 @@
 
 namespace {
 
+constexpr SectionKindHooks kFileHooks = {
+    .setEDSFileCRC = [](Section& section, const std::string& crc) {
+        auto* file = dynamic_cast<FileSection*>(&section);
+        return file && file->SetEDSFileCRC(crc);
+    },
+    .lacksModificationTime = [](const Section& section) {
+        auto* file = dynamic_cast<const FileSection*>(&section);
+        return file && file->LacksModificationTime();
+    },
+    .setModificationTime = [](Section& section, const std::tm& now) {
+        auto* file = dynamic_cast<FileSection*>(&section);
+        return file && file->SetModificationTime(now);
+    },
+};
+
+constexpr SectionKindHooks kDeviceHooks = {
+    .defaultFileName = [](const Section& section) {
+        auto* device = dynamic_cast<const DeviceSection*>(&section);
+        return device ? device->GetDefaultFileName() : std::string();
+    },
+    .vendorCode = [](const Section& section) {
+        auto* device = dynamic_cast<const DeviceSection*>(&section);
+        return device ? device->GetVendorCode() : 0;
+    },
+};
+
+constexpr SectionKindHooks kDevClassHooks = {
+    .addDefaultEntries = [](Section& section) {
+        auto* devClass = dynamic_cast<DevClassSection*>(&section);
+        return devClass && devClass->AddDefaultEntries();
+    },
+};
+
 constexpr SectionKindInfo kFile = {
     .kind = kSectionKindFile,
     .name = "File",
     .namedInVendorMessages = true,
     .sectionForm = "FileForm",
     .copy = {.section = CopyRefusals::kSectionNotCopied},
+    .hooks = &kFileHooks,
 };
 
 constexpr SectionKindInfo kDevice = {
@@ -24,6 +59,7 @@ constexpr SectionKindInfo kDevice = {
     .copy = {.section = CopyRefusals::kSectionNotCopied},
     // [Device] refers by its status assembly field, which has no number.
     .references = {.unnumbered = "DeviceStatusAssembly(2)"},
+    .hooks = &kDeviceHooks,
 };
 
 constexpr EntryFormRow kDevClassEntryForms[] = {{kAnyEntryKind, "DevClassEntryForm"}};
@@ -39,6 +75,7 @@ constexpr SectionKindInfo kDeviceClassification = {
     .treeOrder = TreeOrder::Number,
     .entryProps = {.rows = kDevClassProps, .numberFixed = true},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .hooks = &kDevClassHooks,
 };
 
 }  // namespace

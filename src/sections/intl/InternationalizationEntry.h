@@ -45,12 +45,12 @@ public:
     // enumeration. Refreshes the copies of the selection comments; CheckSTRINGI normalises
     // structure and character set texts.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
-    ItemKind GetTranslatedKind() const override { return m_dwTargetKind; }
-    uint32_t GetSelectionNumber() const override { return m_nSelection; }
+    ItemKind GetTranslatedKind() const { return m_dwTargetKind; }
+    uint32_t GetSelectionNumber() const { return m_nSelection; }
     // The translated enumeration of a parameter, which a change of the parameter's data type
     // may empty.
-    bool HasInternationalEnumeration() const override { return !m_Enumeration.Empty(); }
-    void ClearInternationalEnumeration() override { m_Enumeration.Clear(); }
+    bool HasInternationalEnumeration() const { return !m_Enumeration.Empty(); }
+    void ClearInternationalEnumeration() { m_Enumeration.Clear(); }
 
     // The number of international fields: 1 for a service description, else by the section
     // and entry kind of the translated item.

@@ -7,6 +7,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -399,7 +400,7 @@ void InternationalizationSection::EntryRemoving(const Entry& entry)
         return;
     if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank))) {
         GetDocument().NoteChanging(*block);
-        block->ReleaseIntlEntry();
+        HooksOf(*block).releaseIntlEntry(*block);
     }
 }
 
@@ -411,7 +412,7 @@ bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
         if (entry->IsVendorSpecific())
             continue;
         // DescText, ProdTypeStr and ProdName have no item: they stay whatever happens.
-        int translatedSection = SectionKindOf(entry->GetTranslatedKind());
+        int translatedSection = SectionKindOf(HooksOf(*entry).translatedKind(*entry));
         if (entry->m_nServiceDescriptionMark == 0 &&
             (translatedSection == kSectionKindFile || translatedSection == kSectionKindDevice))
             continue;

@@ -39,13 +39,13 @@ public:
     // A translation goes to its place by the one order, a vendor-specific entry to the end;
     // nothing is made without an entry (translations come from the section form and the fill).
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
-    bool SetLanguageSettings(const std::vector<std::string>& settings) override;
+    bool SetLanguageSettings(const std::vector<std::string>& settings);
     // The fill, with its words in the status bar.
-    bool AddPublicEntries(EDSDocument& doc) override;
+    bool AddPublicEntries(EDSDocument& doc);
     // A translation of a service description that leaves takes its keyword off the list of
     // those translated.
     void EntryLeaving(Entry& entry) override;
-    bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added) override;
+    bool ServiceDescriptionsChanged(const Entry& classEntry, int index, bool added);
     // Translations come from the section form only.
     std::string AddEntryRefusal() const override;
     // A translation of an item of a [Variant_IO_Info] block ("Selection2 - Input") that goes:
@@ -53,7 +53,7 @@ public:
     void EntryRemoving(const Entry& entry) override;
     // A translation whose item is gone is stale; the others take their item's number. DescText,
     // ProdTypeStr and ProdName have no item and stay.
-    bool FollowRemovals(std::vector<Entry*>& stale) override;
+    bool FollowRemovals(std::vector<Entry*>& stale);
 
     // Places a translation (a new one when entry is null) by the one order. With a target it
     // takes the target's N, kind word and service-description mark and index; without one the

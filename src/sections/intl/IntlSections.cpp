@@ -1,10 +1,57 @@
 #include "sections/intl/IntlSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
+#include "sections/intl/InternationalizationEntry.h"
 #include "sections/intl/InternationalizationSection.h"
 
 namespace {
+
+InternationalizationSection* AsIntl(Section& section)
+{
+    return dynamic_cast<InternationalizationSection*>(&section);
+}
+
+const InternationalizationEntry* AsTranslation(const Entry& entry)
+{
+    return dynamic_cast<const InternationalizationEntry*>(&entry);
+}
+
+constexpr SectionKindHooks kHooks = {
+    .setLanguageSettings = [](Section& section, const std::vector<std::string>& settings) {
+        InternationalizationSection* intl = AsIntl(section);
+        return intl && intl->SetLanguageSettings(settings);
+    },
+    .addPublicEntries = [](Section& section, EDSDocument& doc) {
+        InternationalizationSection* intl = AsIntl(section);
+        return intl && intl->AddPublicEntries(doc);
+    },
+    .serviceDescriptionsChanged = [](Section& section, const Entry& classEntry, int index, bool added) {
+        InternationalizationSection* intl = AsIntl(section);
+        return intl && intl->ServiceDescriptionsChanged(classEntry, index, added);
+    },
+    .followRemovals = [](Section& section, std::vector<Entry*>& stale) {
+        InternationalizationSection* intl = AsIntl(section);
+        return intl && intl->FollowRemovals(stale);
+    },
+    .translatedKind = [](const Entry& entry) {
+        const InternationalizationEntry* translation = AsTranslation(entry);
+        return translation ? translation->GetTranslatedKind() : ItemKind{0};
+    },
+    .selectionNumber = [](const Entry& entry) {
+        const InternationalizationEntry* translation = AsTranslation(entry);
+        return translation ? translation->GetSelectionNumber() : uint32_t{0};
+    },
+    .hasInternationalEnumeration = [](const Entry& entry) {
+        const InternationalizationEntry* translation = AsTranslation(entry);
+        return translation && translation->HasInternationalEnumeration();
+    },
+    .clearInternationalEnumeration = [](Entry& entry) {
+        if (auto* translation = dynamic_cast<InternationalizationEntry*>(&entry))
+            translation->ClearInternationalEnumeration();
+    },
+};
 
 constexpr EntryFormRow kEntryForms[] = {{kAnyEntryKind, "InternationalizationEntryForm"}};
 
@@ -21,6 +68,7 @@ constexpr SectionKindInfo kInternationalization = {
     .copy = {.section = CopyRefusals::kSectionTooComplex,
              .entries = "Cannot copy/paste public entries from the [Internationalization] section. It can't be "
                         "handled by this version of TARNO."},
+    .hooks = &kHooks,
 };
 
 }  // namespace

@@ -18,7 +18,6 @@ public:
     // Takes the reader's end comment; cannot fail.
     bool Parse(NewEDSParser* parser) override;
     // The end comment is no place for entries.
-    bool HoldsEntries() const override { return false; }
 
     // The comment as read: lines joined by CR LF.
     std::string m_strComment;

@@ -1,6 +1,7 @@
 #include "sections/misc/MiscSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/misc/CapacitySection.h"
 #include "sections/misc/EndComment.h"
@@ -12,11 +13,14 @@
 
 namespace {
 
+constexpr SectionKindHooks kEndCommentHooks = {.holdsNoEntries = true};
+
 constexpr SectionKindInfo kEndComment = {
     .kind = kSectionKindEndComment,
     .name = "End Comment",
     .sectionForm = "EndCommentForm",
     .copy = {.section = "Cannot copy/paste End Comments."},
+    .hooks = &kEndCommentHooks,
 };
 
 constexpr EntryFormRow kSymbolicEntryForms[] = {{kAnyEntryKind, "SymbolicEntryForm"}};

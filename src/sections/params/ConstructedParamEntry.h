@@ -100,7 +100,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The Data Size in bytes, as an Assem member that names the entry reads it; empty when it is
     // written as Module.
-    std::string GetDataSizeText() const override { return IsModule(CF_DataSize) ? std::string() : m_strDataSize; }
+    std::string GetDataSizeText() const { return IsModule(CF_DataSize) ? std::string() : m_strDataSize; }
 
     // 6 for ETH_MAC_ADDR, 5 for every other data type.
     int MemberCount() const { return m_nDataType == CDT_EthMacAddr ? kMemberSlots : kMemberSlots - 1; }

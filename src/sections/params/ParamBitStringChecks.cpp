@@ -202,12 +202,9 @@ bool ParamPlainCheck::BitStringValuesPass(ParamEntry& param, int code, bool enum
     if (lowest < 0 || highest < 0 || lowest > highest)
         return false;
 
-    // A ParamN's Default is required, and trimmed where it stands.
+    // A ParamN's Default is required, and trimmed where it stands, as the strict check trims it.
     FieldString& defaultValue = param.m_fields[PF_DefaultValue];
-    const std::string_view stored = defaultValue;
-    if (!stored.empty() && (static_cast<unsigned char>(stored.front()) <= ' ' ||
-                            static_cast<unsigned char>(stored.back()) <= ' '))
-        defaultValue.Trim();
+    defaultValue.Trim();
     if (defaultValue.empty() || !FieldGlance::Passes(defaultValue, type.checkType) ||
         (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
         return false;

@@ -5,6 +5,7 @@
 #include "model/ItemKind.h"
 #include "model/Section.h"
 #include "sections/params/DataTypeCode.h"
+#include "sections/params/ParamSection.h"
 
 #include <utility>
 
@@ -219,7 +220,7 @@ void ParamEntry::Copy(const EDSItem* source, EDSDocument* doc)
 
     // The obsolete numbering has no code for some types: a section that was to be saved with
     // it is saved with the new codes from now on, and the user learns of it once.
-    Section* params = doc ? doc->FindSection(kSectionKindParams, 0) : nullptr;
+    auto* params = doc ? dynamic_cast<ParamSection*>(doc->FindSection(kSectionKindParams, 0)) : nullptr;
     if (params && IsNewCodeOnlyType(ReadDataTypeCode(m_fields[PF_DataType])) && params->RaiseNewCodeOnlyParamCount())
         doc->GetHost().ShowMessage(kNewCodesWarning, MB_OK);
 }

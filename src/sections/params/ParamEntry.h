@@ -163,10 +163,10 @@ public:
     bool IsEqual(const Entry* other) const override;
     // The Parameter Name: a parameter keeps its name there alone.
     std::string_view GetName() const override { return m_fields[PF_ParameterName].View(); }
-    std::string GetDataTypeText() const override { return m_fields[PF_DataType].Str(); }
-    std::string GetDataSizeText() const override { return m_fields[PF_DataSize].Str(); }
-    std::string GetMaxValueText() const override { return m_fields[PF_MaximumValue].Str(); }
-    uint32_t GetModuleFieldMask() const override { return m_dwModuleFieldMask; }
+    std::string GetDataTypeText() const { return m_fields[PF_DataType].Str(); }
+    std::string GetDataSizeText() const { return m_fields[PF_DataSize].Str(); }
+    std::string GetMaxValueText() const { return m_fields[PF_MaximumValue].Str(); }
+    uint32_t GetModuleFieldMask() const { return m_dwModuleFieldMask; }
 
     // The text of field 1 to 24; empty for the reserved field and any other number.
     std::string_view GetField(int field) const;

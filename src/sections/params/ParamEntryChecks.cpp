@@ -289,14 +289,6 @@ namespace {
 // Descriptor bits whose checks in CheckFields may speak: the glance leaves them to it.
 constexpr uint32_t kSpokenDescriptorBits = kScalingBits | kIndirectReference | kReservedBit;
 
-// FieldString::Trim, asked only of a text with white space at an end.
-void TrimAsCheck(FieldString& text)
-{
-    if (!text.empty() && (static_cast<unsigned char>(text.View().front()) <= ' ' ||
-                          static_cast<unsigned char>(text.View().back()) <= ' '))
-        text.Trim();
-}
-
 // A text between quotes that quotes as it stands; most are empty, told inline.
 bool TextQuotes(std::string_view text)
 {
@@ -365,7 +357,7 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
         return false;
     const std::string_view linkPath = fields[PF_LinkPath];
     FieldString& linkPathSize = param.m_fields[PF_LinkPathSize];
-    TrimAsCheck(linkPathSize);
+    linkPathSize.Trim();
     if ((linkPathSize.empty() && !linkPath.empty() && linkPath.size() != 2) ||
         !NumberPasses(linkPathSize, kUSINT))
         return false;
@@ -374,7 +366,7 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     if (!TextQuotes(unquoted) || (!linkPath.empty() && (descriptor & kNotAddressable) != 0))
         return false;
     FieldString& dataSize = param.m_fields[PF_DataSize];
-    TrimAsCheck(dataSize);
+    dataSize.Trim();
     if (dataSize.empty() || !NumberPasses(dataSize, kUSINT))
         return false;
     if (!TextQuotes(fields[PF_ParameterName]) || !TextQuotes(fields[PF_UnitsString]) ||

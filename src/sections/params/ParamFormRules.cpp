@@ -5,6 +5,7 @@
 #include "model/ItemKind.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamDescriptorText.h"
 #include "sections/params/ParamEntry.h"
@@ -242,7 +243,7 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
     if (plan.emptyEnumeration) {
         entry.m_enumList.clear();
         if (translation)
-            translation->ClearInternationalEnumeration();
+            HooksOf(*translation).clearInternationalEnumeration(*translation);
     }
     if (plan.emptyRanges)
         entry.m_rangesList = nullptr;

@@ -210,7 +210,7 @@ std::string_view ParamEntry::IntegerDefaultValue(int code) const
     const bool lenient = kind != EntryKindValue(EK_Normal) && kind != EntryKindValue(EK_Proxy);
     if (lenient && !(type->isSigned && type->reader != Reader::Int64))
         return text;
-    return TrimView(text);
+    return PlainNumbers::Trimmed(text);
 }
 
 void ParamEntry::CheckIntegerValues(ParamCheck& check, int code)
@@ -311,9 +311,9 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     if (Less(*type, maximum, minimum))
         return false;
 
-    // A ParamN's Default is required, and judged trimmed (see IntegerDefaultValue).
+    // A ParamN's Default is required, and judged as the full check judges it.
     const std::string_view storedDefault = param.m_fields[PF_DefaultValue];
-    const std::string_view defaultValue = PlainNumbers::Trimmed(storedDefault);
+    const std::string_view defaultValue = param.IntegerDefaultValue(code);
     uint64_t defaultNumber = 0;
     if (defaultValue.empty() || !IntegerPasses(defaultValue, type->checkType, limit, defaultNumber) ||
         Outside(*type, defaultNumber, minimum, maximum))

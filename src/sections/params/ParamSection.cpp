@@ -144,8 +144,11 @@ void ParamSection::EntryRemoving(const Entry& entry)
     if (entryKind == EK_Fixed || entryKind == EK_ConstructedParam || entryKind == EK_ProxyConstructedParam ||
         entryKind == EK_ProxiedConstructedParam)
         return;
+    const auto* param = dynamic_cast<const ParamEntry*>(&entry);
+    if (!param)
+        return;
     // The data types that only the new type codes express: STIME, EPATH, ENGUNIT, STRINGI.
-    std::string text = Trim(entry.GetDataTypeText());
+    std::string text = Trim(param->GetDataTypeText());
     unsigned code = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
     if (ec == std::errc() && ptr != text.data() && (code == 12 || code == 28 || code == 29 || code == 30))

@@ -58,15 +58,18 @@ public:
     // constructed parameter of id's kind and number (a number in use is refused with its box);
     // null for any other kind or without id.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
-    void LowerNewCodeOnlyParamCount() override;
-    bool RaiseNewCodeOnlyParamCount() override;
+    // The count of parameters whose data type only the new type codes can express follows a
+    // deleted one, and a pasted one: a paste into a section set to save with the obsolete
+    // codes clears that setting and answers true, so that the paste can tell the user once.
+    void LowerNewCodeOnlyParamCount();
+    bool RaiseNewCodeOnlyParamCount();
     // A deleted ParamN, ProxyParamN or ProxiedParamN of a type only the new type codes express
     // lowers the count of such parameters.
     void EntryRemoving(const Entry& entry) override;
     // Other entries may name a parameter by its keyword.
     bool KeywordsNamedInTexts() const override { return true; }
     // Parameters go only between documents that number their enumerations alike.
-    std::string PasteRefusal(const EDSDocument& source, const EDSDocument& target) const override;
+    std::string PasteRefusal(const EDSDocument& source, const EDSDocument& target) const;
 
     // The fields of one ParamN, ProxyParamN or ProxiedParamN keyword into entry, an empty one
     // (ParamEntry::MakeEmpty), which keeps their texts; the repairs are told, and the scaling

@@ -1,7 +1,10 @@
 #include "sections/params/ParamsSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
+#include "sections/params/ConstructedParamEntry.h"
+#include "sections/params/ParamEntry.h"
 #include "sections/params/ParamSection.h"
 
 namespace {
@@ -22,6 +25,37 @@ constexpr int kRanks[] = {EK_Normal, EK_Proxy, EK_Fixed, EK_Proxied, EK_Test, EK
 
 constexpr EntryPropChoice kProps[] = {{"Normal", EK_Normal}, {"Proxy", EK_Proxy}, {"Proxied", EK_Proxied}};
 
+const ParamEntry* AsParam(const Entry& entry)
+{
+    return dynamic_cast<const ParamEntry*>(&entry);
+}
+
+// The assembly checks and the path editors read a parameter's fields as stored.
+constexpr SectionKindHooks kHooks = {
+    .pasteRefusal = [](const Section& section, const EDSDocument& source, const EDSDocument& target) {
+        auto* params = dynamic_cast<const ParamSection*>(&section);
+        return params ? params->PasteRefusal(source, target) : std::string();
+    },
+    .dataTypeText = [](const Entry& entry) {
+        const ParamEntry* param = AsParam(entry);
+        return param ? param->GetDataTypeText() : std::string();
+    },
+    .dataSizeText = [](const Entry& entry) {
+        if (const ParamEntry* param = AsParam(entry))
+            return param->GetDataSizeText();
+        auto* constructed = dynamic_cast<const ConstructedParamEntry*>(&entry);
+        return constructed ? constructed->GetDataSizeText() : std::string();
+    },
+    .maxValueText = [](const Entry& entry) {
+        const ParamEntry* param = AsParam(entry);
+        return param ? param->GetMaxValueText() : std::string();
+    },
+    .moduleFieldMask = [](const Entry& entry) {
+        const ParamEntry* param = AsParam(entry);
+        return param ? param->GetModuleFieldMask() : uint32_t{0};
+    },
+};
+
 constexpr SectionKindInfo kParams = {
     .kind = kSectionKindParams,
     .name = "Params",
@@ -32,6 +66,7 @@ constexpr SectionKindInfo kParams = {
     .treeOrder = TreeOrder::RankThenNumber,
     .rankList = kRanks,
     .entryProps = {.rows = kProps, .select = EntryPropSelect::RowOfKindElseLast, .stemBehindPrefix = "Param"},
+    .hooks = &kHooks,
 };
 
 }  // namespace

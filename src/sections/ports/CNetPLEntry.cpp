@@ -7,6 +7,7 @@
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/objectclass/ValueCheck.h"
 #include "sections/ports/DeviceProductType.h"
 #include "sections/ports/KeywordEntryCopy.h"
@@ -34,13 +35,13 @@ bool CNetPLEntry::FitsUnits(const Entry& parameter)
 {
     if (parameter.GetEntryKindValue() != EntryKindValue(EK_Normal))
         return false;
-    const std::string type = parameter.GetDataTypeText();
+    const std::string type = HooksOf(parameter).dataTypeText(parameter);
     return IsStoredDataType(type, DT_SINT) || IsStoredDataType(type, DT_USINT);
 }
 
 const char* CNetPLEntry::UnitsTypeName(const Entry& parameter)
 {
-    return IsStoredDataType(parameter.GetDataTypeText(), DT_SINT) ? "SINT" : "USINT";
+    return IsStoredDataType(HooksOf(parameter).dataTypeText(parameter), DT_SINT) ? "SINT" : "USINT";
 }
 
 void CNetPLEntry::SetUnitsParam(Entry* parameter)

@@ -5,6 +5,7 @@
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/EDSDocument.h"
 #include "model/Host.h"
+#include "model/SectionKindHooks.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -187,7 +188,7 @@ bool PortSection::ConfirmEntryRemoval(const Entry& entry, Host& host, std::vecto
             kDeletePortCaption, MB_YESNO | MB_DEFBUTTON2, IDYES) != IDYES)
         return false;
     for (int i = 0; const Entry* connection = manager->GetEntry(i); ++i) {
-        if (connection->GetEntryKindValue() == kNormal && connection->IsDefaultSafetyConnection()) {
+        if (connection->GetEntryKindValue() == kNormal && HooksOf(*connection).isDefaultSafetyConnection(*connection)) {
             host.MessageBox(fmt::sprintf("Sorry, corresponding [Connection Manager%u] section contains default safety "
                                          "ConnectionN entries.",
                                          n),

@@ -41,7 +41,7 @@ public:
     std::string DeleteRefusal() const override;
     // A PortN (N not 0) takes its [Connection ManagerN] along, after a question, unless that
     // section holds a default safety ConnectionN.
-    bool ConfirmEntryRemoval(const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved) override;
+    bool ConfirmEntryRemoval(const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved);
     // A PortN that has a [Connection ManagerN] keeps its kind and number.
     bool ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host) override;
 

@@ -1,6 +1,7 @@
 #include "sections/ports/PortSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/ports/CNetPLSection.h"
 #include "sections/ports/CompoNetDevSection.h"
@@ -10,6 +11,13 @@
 namespace {
 
 constexpr EntryFormRow kPortEntryForms[] = {{kAnyEntryKind, "PortEntryForm"}};
+
+constexpr SectionKindHooks kPortHooks = {
+    .confirmEntryRemoval = [](Section& section, const Entry& entry, Host& host, std::vector<Section*>& alsoRemoved) {
+        auto* port = dynamic_cast<PortSection*>(&section);
+        return !port || port->ConfirmEntryRemoval(entry, host, alsoRemoved);
+    },
+};
 
 // The class code comes from the section's object class row.
 constexpr SectionKindInfo kPort = {
@@ -21,6 +29,7 @@ constexpr SectionKindInfo kPort = {
     .entryForms = kPortEntryForms,
     .treeOrder = TreeOrder::Number,
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .hooks = &kPortHooks,
 };
 
 constexpr SectionKindInfo kCompoNetDevice = {

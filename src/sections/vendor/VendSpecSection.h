@@ -23,7 +23,6 @@ public:
     // Every entry added here is a vendor-specific entry appended at the end; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
     // Its name is the vendor's: a document holds any number of them, each under its own name.
-    bool NamedByVendor() const override { return true; }
 
     CommentPair m_headerComments;
 };

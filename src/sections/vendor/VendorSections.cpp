@@ -1,6 +1,7 @@
 #include "sections/vendor/VendorSections.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
 #include "sections/vendor/VendSpecSection.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 // A vendor-specific section holds vendor-specific entries only, and they have one form.
 constexpr EntryFormRow kEntryForms[] = {{kAnyEntryKind, "NewVendSpecEntryForm"}};
+
+constexpr SectionKindHooks kHooks = {.namedByVendor = true};
 
 // A vendor-specific section has no fixed name: the name is the section's own. Its entries are
 // reported with the name the section gives.
@@ -19,6 +22,7 @@ constexpr SectionKindInfo kVendorSpecific = {
     .sectionForm = "VendSpecSecForm",
     .entryForms = kEntryForms,
     .references = {.prefix = [](const Entry&, const Entry&) { return std::string("Vendor Specific Section - "); }},
+    .hooks = &kHooks,
 };
 
 }  // namespace

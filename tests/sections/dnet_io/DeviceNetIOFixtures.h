@@ -16,6 +16,7 @@
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/placeholder/PlaceholderSection.h"
 #include "support/ModelFixtures.h"
+#include "model/SectionKindHooks.h"
 
 #include <functional>
 #include <memory>
@@ -91,7 +92,12 @@ inline Strings Keywords(const Section* section)
 class TypedParam : public TestEntry {
 public:
     TypedParam(std::string type) : m_strType(std::move(type)) {}
-    std::string GetDataTypeText() const override { return m_strType; }
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {
+            .dataTypeText = [](const Entry& entry) { return static_cast<const TypedParam&>(entry).m_strType; }};
+        return kHooks;
+    }
 
 private:
     std::string m_strType;

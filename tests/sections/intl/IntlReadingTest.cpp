@@ -8,6 +8,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
+#include "model/SectionKindHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -279,9 +280,9 @@ TEST(IntlReadingTest, EnumerationsAreReadAfterTheOtherRows)
     // A change of the parameter's data type empties the translated enumeration through the
     // entry; the parameter's translation then writes nothing.
     Entry* translation = eds.Intl()->FindEntryByKeyword("Param1");
-    ASSERT_TRUE(translation && translation->HasInternationalEnumeration());
-    translation->ClearInternationalEnumeration();
-    EXPECT_FALSE(translation->HasInternationalEnumeration());
+    ASSERT_TRUE(translation && HooksOf(*translation).hasInternationalEnumeration(*translation));
+    HooksOf(*translation).clearInternationalEnumeration(*translation);
+    EXPECT_FALSE(HooksOf(*translation).hasInternationalEnumeration(*translation));
     EXPECT_EQ(eds.Write().find("Enum1"), std::string::npos);
 }
 

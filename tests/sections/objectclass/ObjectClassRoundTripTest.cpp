@@ -6,6 +6,7 @@
 #include "sections/objectclass/ObjectClassFixtures.h"
 
 #include "sections/ethernetip/TCPIPInterfaceSection.h"
+#include "sections/ethernetip/TCPIPInterfaceEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,8 @@ TEST(ObjectClassRoundTripTest, PasteCopiesEverySectionWhole)
     }
     // The pasted [TCP/IP Interface Class] takes entries, as its source did.
     auto* tcpip = dynamic_cast<TCPIPInterfaceSection*>(target.Get(24));
-    EXPECT_EQ(tcpip->GetClassEntry()->GetClassRevision(), 2u);
+    auto* keywordEntry = dynamic_cast<const TCPIPInterfaceEntry*>(tcpip->GetClassEntry());
+    ASSERT_NE(keywordEntry, nullptr);
+    EXPECT_EQ(keywordEntry->GetClassRevision(), 2u);
     EXPECT_EQ(target.Boxes(), Strings{});
 }

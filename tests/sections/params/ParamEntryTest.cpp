@@ -3,6 +3,7 @@
 #include "model/Section.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/ParamBitMasks.h"
+#include "sections/params/ParamSection.h"
 #include "support/ModelFixtures.h"
 
 #include <fmt/format.h>
@@ -19,22 +20,6 @@ using Views = ParamFieldComments::Views;
 constexpr const char* kNewCodesWarning =
     "WARNING: The parameters will be saved with new data type codes, as the pasted parameter \n"
     "is of a data type, that can solely be assigned a new data type code.";
-
-// A [Params] that counts the pasted parameters of new-code-only types and may be set to save
-// with the obsolete codes, as the section class of [Params] does.
-class ParamsSection : public TestSection {
-public:
-    explicit ParamsSection(EDSDocument& doc) : TestSection(doc, kParamsWord, "Params", "Param") {}
-    bool RaiseNewCodeOnlyParamCount() override
-    {
-        ++newCodeOnly;
-        bool wasObsolete = saveWithObsoleteCodes;
-        saveWithObsoleteCodes = false;
-        return wasObsolete;
-    }
-    int newCodeOnly = 0;
-    bool saveWithObsoleteCodes = true;
-};
 
 // A parameter with something in every place Copy must carry over.
 std::unique_ptr<ParamEntry> FullParam()
@@ -424,20 +409,21 @@ TEST(ParamEntryTest, PastingANewCodeOnlyTypeClearsTheObsoleteCodesOnceAndSaysSo)
     RecordingHost host;
     host.settings.expertMode = 1;  // the warning is never silenced
     CTARNODoc doc(host);
-    auto* params = static_cast<ParamsSection*>(doc.InsertSection(std::make_unique<ParamsSection>(doc)));
+    auto* params = static_cast<ParamSection*>(doc.InsertSection(std::make_unique<ParamSection>(doc)));
+    params->m_bSaveWithObsoleteCodes = true;
     auto stringi = MakeParam(kParamN, 1, {{PF_DataType, "30"}});
     auto uint = MakeParam(kParamN, 2, {{PF_DataType, "7"}});
 
     ParamEntry first(kParamN, 3);
     first.Copy(uint.get(), &doc);
-    EXPECT_EQ(params->newCodeOnly, 0);
+    EXPECT_EQ(params->m_nNewCodeOnlyParams, 0);
     EXPECT_TRUE(host.boxes.empty());
 
     first.Copy(stringi.get(), &doc);
     ParamEntry second(kParamN, 4);
     second.Copy(stringi.get(), &doc);
-    EXPECT_EQ(params->newCodeOnly, 2);
-    EXPECT_FALSE(params->saveWithObsoleteCodes);
+    EXPECT_EQ(params->m_nNewCodeOnlyParams, 2);
+    EXPECT_FALSE(params->m_bSaveWithObsoleteCodes);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, kNewCodesWarning);
     EXPECT_EQ(host.boxes[0].type, static_cast<unsigned>(MB_OK));
@@ -450,7 +436,7 @@ TEST(ParamEntryTest, PastingANewCodeOnlyTypeClearsTheObsoleteCodesOnceAndSaysSo)
     third.Copy(stringi.get(), &noParams);
     EXPECT_EQ(third.GetDataTypeText(), "30");
     EXPECT_TRUE(otherHost.boxes.empty());
-    EXPECT_EQ(params->newCodeOnly, 2);
+    EXPECT_EQ(params->m_nNewCodeOnlyParams, 2);
 }
 
 TEST(ParamEntryTest, EnumParStateIsTheGivenDocuments)

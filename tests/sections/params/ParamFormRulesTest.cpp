@@ -5,6 +5,7 @@
 
 #include "sections/params/ParamFormRules.h"
 #include "sections/params/ParamSection.h"
+#include "model/SectionKindHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,14 @@ std::string Buttons(const ListButtons& b)
 
 // An entry that answers whether it holds an international enumeration, and is told to drop it.
 struct Translation : Entry {
-    bool HasInternationalEnumeration() const override { return pairs; }
-    void ClearInternationalEnumeration() override { pairs = false; }
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {
+            .hasInternationalEnumeration = [](const Entry& entry) { return static_cast<const Translation&>(entry).pairs; },
+            .clearInternationalEnumeration = [](Entry& entry) { static_cast<Translation&>(entry).pairs = false; },
+        };
+        return kHooks;
+    }
     bool pairs = true;
 };
 
@@ -165,7 +172,7 @@ TEST(ParamFormRulesTest, ChangingToEngUnitEmptiesListsBoundsAndTheTranslation)
                            {{"1", "One"}}, {{"1", "5"}}, {});
     param->m_dwModuleFieldMask = 1u << (PF_MaximumValue - 1);
     Translation translation;
-    TypeChangePlan plan = PlanTypeChange(*param, DT_INT, DT_ENGUNIT, translation.HasInternationalEnumeration());
+    TypeChangePlan plan = PlanTypeChange(*param, DT_INT, DT_ENGUNIT, HooksOf(translation).hasInternationalEnumeration(translation));
     EXPECT_EQ(plan.questions, (std::vector<Q>{Q::Enumeration, Q::Ranges}));
     EXPECT_EQ(Buttons(plan.buttons), "---");
     ApplyTypeChange(*param, plan, &translation);

@@ -5,6 +5,7 @@
 
 #include "sections/identity/IdentityFixtures.h"
 #include "sections/ports/CNetPLSection.h"
+#include "model/SectionKindHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,12 @@ CNetPLEntry* DataEntry(Section* section)
 class TypedParam : public TestEntry {
 public:
     explicit TypedParam(std::string type) : m_strType(std::move(type)) {}
-    std::string GetDataTypeText() const override { return m_strType; }
+    const SectionKindHooks& KindHooks() const override
+    {
+        static constexpr SectionKindHooks kHooks = {
+            .dataTypeText = [](const Entry& entry) { return static_cast<const TypedParam&>(entry).m_strType; }};
+        return kHooks;
+    }
 
 private:
     std::string m_strType;

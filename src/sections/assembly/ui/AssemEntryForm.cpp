@@ -15,6 +15,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/assembly/AssemEntryEditing.h"
 
 #include <QCheckBox>
@@ -530,7 +531,7 @@ void AssemEntryForm::FillSizeChoice(const AssemEntry& entry)
                 if (param->IsVendorSpecific())
                     break;
                 const std::string& stem = param->m_strKeywordStem;
-                const std::string type = param->GetDataTypeText();
+                const std::string type = HooksOf(*param).dataTypeText(*param);
                 if ((stem == "Param" || stem == "ProxyParam") && (type == "6" || type == "7"))
                     EntryChoiceList::Append(m_size, param->GetDisplayName(), param.get());
             }

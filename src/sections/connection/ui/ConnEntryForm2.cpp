@@ -17,6 +17,7 @@
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/common/MarkedBits.h"
 #include "sections/connection/ConnEntryEditing.h"
 
@@ -770,7 +771,7 @@ void ConnEntryForm2::FillValueList(const ConnEntry& entry)
                 return true;
             const std::string keyword = candidate.GetKeyword();
             return (StartsWith(keyword, "Param") || StartsWith(keyword, "ProxyParam")) &&
-                   IsStoredDataType(candidate.GetDataTypeText(), property.dataType);
+                   IsStoredDataType(HooksOf(candidate).dataTypeText(candidate), property.dataType);
         }
         return IsNotSpecifiedType(property.dataType) && (kind == EK_Normal || kind == EK_Proxy || kind == EK_Array);
     };

@@ -16,6 +16,7 @@
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
+#include "model/SectionKindHooks.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/EnumParAccess.h"
 #include "sections/params/EnumParNumbering.h"
@@ -773,7 +774,7 @@ void ParamEntryForm::OnSelChangeDataType()
         return;
     Entry* translation = Translation();
     const TypeChangePlan plan =
-        PlanTypeChange(*entry, previous, code, translation && translation->HasInternationalEnumeration());
+        PlanTypeChange(*entry, previous, code, translation && HooksOf(*translation).hasInternationalEnumeration(*translation));
     for (TypeChangeQuestion question : plan.questions)
         if (GetHost().ShowMessage(QuestionText(question), MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) != IDYES) {
             // Nothing changed: the list shows the previous type again.

@@ -5,6 +5,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamListOrder.h"
+#include "sections/params/ParamSection.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -82,7 +83,8 @@ bool ParamSectionForm::ConfirmDelete(Section& section, Entry& entry)
         return true;
     if (!Panel().AskReferencesOrDelete(entry))
         return false;
-    if (IsNewCodeOnlyType(ReadDataTypeCode(param->GetField(PF_DataType))))
-        section.LowerNewCodeOnlyParamCount();
+    auto* params = dynamic_cast<ParamSection*>(&section);
+    if (params && IsNewCodeOnlyType(ReadDataTypeCode(param->GetField(PF_DataType))))
+        params->LowerNewCodeOnlyParamCount();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "sections/connection/ConnEntry.h"
 #include "sections/connection/ConnSection.h"
 #include "sections/connection/SafetyConnections.h"
+#include "model/SectionKindHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ struct ConnWindow : ShellWindow {
         for (int i = 0; const Entry* entry = Manager(n)->GetEntry(i); ++i)
             if (entry->GetEntryKindValue() == kNormal)
                 names.push_back(entry->m_strName + "=" + std::to_string(entry->m_nNumber) +
-                                (entry->IsDefaultSafetyConnection() ? "*" : ""));
+                                (HooksOf(*entry).isDefaultSafetyConnection(*entry) ? "*" : ""));
         return names;
     }
     const RecordedBox& LastBox() const
@@ -130,7 +131,7 @@ TEST(ConnectionCommandsTest, ADeletedConnectionIsSavedAndReadBackWithoutRepairs)
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->m_strDefaultSafetyConnections, "1,3");
     EXPECT_EQ(manager->FindEntry(kNormal, 3)->m_strName, "C4");
-    EXPECT_TRUE(manager->FindEntry(kNormal, 3)->IsDefaultSafetyConnection());
+    EXPECT_TRUE(HooksOf(*manager->FindEntry(kNormal, 3)).isDefaultSafetyConnection(*manager->FindEntry(kNormal, 3)));
 }
 
 TEST(ConnectionCommandsTest, WhatHoldsADefaultSafetyConnectionIsNotDeleted)

@@ -19,6 +19,7 @@
 #include "sections/params/ui/RangesDlg.h"
 #include "support/ChangedLines.h"
 #include "support/EdsFixtures.h"
+#include "model/SectionKindHooks.h"
 
 #include <QPlainTextEdit>
 
@@ -66,7 +67,7 @@ protected:
         modified.tm_year = 120;
         modified.tm_mday = 2;
         if (Section* file = frame ? frame->GetDocument()->FindSection(kSectionKindFile, 0) : nullptr)
-            file->SetModificationTime(modified);
+            HooksOf(*file).setModificationTime(*file, modified);
         return frame;
     }
 
