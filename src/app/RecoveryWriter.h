@@ -16,19 +16,42 @@
 //
 // Where no child can be made (the system refuses one, or a child did not end in time before),
 // a large document's text is made here too.
+//
+// The keeper of a large document's copy goes a third way (StartPieces): it keeps the text in
+// pieces that it makes again only where the document changed (SaveTextPieces), and a thread
+// joins and writes them.
 
 #include <QObject>
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 class CTARNODoc;
+class DocumentHost;
 class QSocketNotifier;
 class QTimer;
+struct PiecedText;
 struct RecoveryHeader;
+
+// While it lives, doc shows nothing and every question takes its default answer: the text of
+// a copy is made without the status bar naming every section of a copy the user did not ask
+// for.
+class QuietDocument {
+public:
+    explicit QuietDocument(CTARNODoc& doc);
+    ~QuietDocument();
+    QuietDocument(const QuietDocument&) = delete;
+    QuietDocument& operator=(const QuietDocument&) = delete;
+
+private:
+    CTARNODoc& m_doc;
+    DocumentHost& m_own;
+    std::unique_ptr<DocumentHost> m_quiet;
+};
 
 class RecoveryWriter : public QObject {
     Q_OBJECT
@@ -38,9 +61,10 @@ public:
     // The largest text (as the document last read or wrote it) made on the window's thread.
     static constexpr size_t kLargestTextMadeHere = size_t{256} << 10;
 
-    // Which way copies are written: by the size of the document (the program's way), always
-    // by a child, or always with the text made here (tests, and after a child hung).
-    enum class Way { BySize, Child, Here };
+    // Which way copies are written: by the size of the document (the program's way: a large
+    // document's in pieces), always by a child, always with the text made here (tests, and
+    // after a child hung), or always in pieces (tests).
+    enum class Way { BySize, Child, Here, Pieces };
 
     explicit RecoveryWriter(QObject* parent = nullptr);
     // A copy still being written is waited for: it is whole or not there.
@@ -49,6 +73,9 @@ public:
     // Starts writing doc's copy with header at path. Finished follows once the copy is in
     // place (or could not be written); false when a copy is being written already.
     bool Start(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path);
+    // Starts writing text, made on the window's thread before, with header at path on a
+    // thread; false when a copy is being written already.
+    bool StartPieces(const PiecedText& text, const RecoveryHeader& header, const std::string& path);
     bool IsRunning() const { return m_child > 0 || m_thread.joinable(); }
     // Waits until the copy being written is done (Finished is sent), ending a child that takes
     // longer than mostMs.
@@ -63,6 +90,8 @@ signals:
 private:
     bool StartChild(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path);
     void StartHere(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path);
+    // write runs on the thread; Finished follows.
+    void StartThread(std::function<bool(std::string& reason)> write);
     // The child's report read and the child gone: Finished.
     void OnReport();
     void Collect();

@@ -51,6 +51,19 @@ public:
     virtual Entry* AddVendSpecEntry(std::unique_ptr<Entry> entry);
     // Writes the section in the shared layout. The base has no writer and says so.
     virtual void DumpEDS(TextWriter* file);
+    // A section with many entries may write itself in parts, so that a copy of the document's
+    // text kept between edits makes again only the entries that changed: its head, then each
+    // entry's part in list order, then its tail give exactly what DumpEDS writes. An entry's
+    // part depends on the entry, the entries linked with it and the section's own values; the
+    // head on the section's own values; the tail on anything of the section. False for a
+    // section written only whole.
+    virtual bool WritesInParts() const { return false; }
+    virtual void WriteHeadPart(TextWriter* file) {}
+    virtual void WriteEntryPart(TextWriter* file, const Entry& entry) {}
+    virtual void WriteTailPart(TextWriter* file) {}
+    // What of the section's own values its entries' parts depend on, as a number that changes
+    // with them.
+    virtual uint64_t EntryPartsKey() const { return 0; }
     // Reads the section from the reader's rows; false ends the load. The base reads nothing.
     virtual bool Parse(NewEDSParser* parser);
     // Removes and destroys entry; false when it is not in this section.
@@ -90,6 +103,8 @@ public:
     // [File] stores the EDS file CRC a save computed ("0x%08X"); false for a section that has
     // no place for it.
     virtual bool SetEDSFileCRC(const std::string& crc) { return false; }
+    // The EDS file CRC [File] holds, as SetEDSFileCRC stored it or the file read it.
+    virtual std::string GetEDSFileCRC() const { return {}; }
     // [File] answers whether ModDate and ModTime are both empty, of which the check warns that
     // they must be filled in once the file has been modified; false for every other section.
     virtual bool LacksModificationTime() const { return false; }

@@ -21,6 +21,7 @@ public:
     // The header comment, then the section.
     void DumpEDS(TextWriter* file) override;
     bool SetEDSFileCRC(const std::string& crc) override;
+    std::string GetEDSFileCRC() const override;
     bool LacksModificationTime() const override;
     bool SetModificationTime(const std::tm& now) override;
 
