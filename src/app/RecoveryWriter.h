@@ -1,25 +1,22 @@
 #pragma once
 // Writes one recovery copy of a document without holding up the window. The document is no
 // thread-safe structure, and the window goes on changing it while the copy is written, so no
-// other thread may read it. Two ways, by the size of the document:
+// other thread may read it. Three ways:
 //
 // - A small document's text is made here, on the window's thread, in the time it takes (well
 //   under a millisecond for most files); the text is then the copy's own, and a thread writes
 //   it to the disk (the file flushed and put in place, which may take long on a busy disk).
-// - A large document's text is made and written by a copy of the whole program made for the
-//   moment (fork): the child sees the document exactly as it stood between two events of the
-//   window, writes the copy and ends, while the window goes on at once. The window pays for the
-//   making of the child (its pages are shared with it until one of them writes to a page), a
-//   cost that does not grow with the document's size. The child calls nothing but the
-//   document's writer and the file calls of the model, with a host that shows nothing, and ends
-//   without running the program's exit code.
-//
-// Where no child can be made (the system refuses one, or a child did not end in time before),
-// a large document's text is made here too.
-//
-// The keeper of a large document's copy goes a third way (StartPieces): it keeps the text in
-// pieces that it makes again only where the document changed (SaveTextPieces), and a thread
-// joins and writes them.
+// - A large document's text is kept by its keeper in pieces that never change once made and
+//   are made again only where the document changed (SaveTextPieces); a thread joins and writes
+//   them (StartPieces).
+// - The text made and written by a copy of the whole program made for the moment (fork): the
+//   child sees the document exactly as it stood between two events of the window, writes the
+//   copy and ends. The window pays for the making of the child (its page tables), which grows
+//   with the memory of the process: more than the pieces cost, so this way is left to those who
+//   ask for it (Way::Child). The child calls nothing but the document's writer and the file
+//   calls of the model, with a host that shows nothing, and ends without running the program's
+//   exit code. Where no child can be made (the system refuses one, or a child did not end in
+//   time before), the text is made here.
 
 #include <QObject>
 #include <QString>
@@ -70,8 +67,10 @@ public:
     // A copy still being written is waited for: it is whole or not there.
     ~RecoveryWriter() override;
 
-    // Starts writing doc's copy with header at path. Finished follows once the copy is in
-    // place (or could not be written); false when a copy is being written already.
+    // Starts writing doc's copy with header at path: by a child with Way::Child (and for a
+    // large document asked here with Way::BySize), else with the text made here. Finished
+    // follows once the copy is in place (or could not be written); false when a copy is being
+    // written already.
     bool Start(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path);
     // Starts writing text, made on the window's thread before, with header at path on a
     // thread; false when a copy is being written already.

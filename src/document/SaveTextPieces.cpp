@@ -71,13 +71,18 @@ void SaveTextPieces::Forget()
     m_bKnown = false;
 }
 
+void SaveTextPieces::Own(const Entry& entry, const Section& section)
+{
+    m_owners[&entry] = Owner{&section, static_cast<uint32_t>(entry.m_dwKind), entry.m_nNumber};
+}
+
 bool SaveTextPieces::EntryTouched(const Entry& entry, const Section* section)
 {
     if (!section) {
         auto owner = m_owners.find(&entry);
         if (owner == m_owners.end())
             return false;
-        section = owner->second;
+        section = owner->second.section;
     }
     auto found = m_sections.find(section);
     if (found == m_sections.end())
@@ -85,12 +90,28 @@ bool SaveTextPieces::EntryTouched(const Entry& entry, const Section* section)
     SectionPieces& pieces = found->second;
     pieces.complete = false;
     pieces.ordered.clear();
+    // The head and the tail of a section in parts may show any entry (a keyword entry that
+    // stands first, the vendor keywords held back): they are made again too.
+    pieces.head.reset();
     if (pieces.parted) {
         pieces.entries.erase(&entry);
         pieces.tail.reset();
-    } else {
-        pieces.head.reset();
     }
+    return true;
+}
+
+bool SaveTextPieces::EntryAndLinksTouched(const Entry& entry, const Section* section, bool linksToo)
+{
+    if (!EntryTouched(entry, section))
+        return false;
+    if (!linksToo)
+        return true;
+    for (const Entry* linked : entry.m_links)
+        if (linked && !EntryTouched(*linked, nullptr))
+            return false;
+    for (const Entry* linked : entry.LinkedFrom())
+        if (linked && !EntryTouched(*linked, nullptr))
+            return false;
     return true;
 }
 
@@ -115,23 +136,27 @@ void SaveTextPieces::Note(const DocumentChange& change)
         Forget();
         return;
     }
-    // An entry's text may name the entries linked with it either way (a member's parameter,
-    // a translation's entry): they are made again with it.
-    auto entryAndLinks = [this](const Entry& entry, const Section* section) {
-        if (!EntryTouched(entry, section))
-            return false;
-        for (const Entry* linked : entry.m_links)
-            if (linked && !EntryTouched(*linked, nullptr))
-                return false;
-        for (const Entry* linked : entry.LinkedFrom())
-            if (linked && !EntryTouched(*linked, nullptr))
-                return false;
-        return true;
-    };
     for (EDSItem* item : change.changed) {
         if (item->IsSection()) {
             SectionTouched(static_cast<const Section&>(*item));
-        } else if (!entryAndLinks(static_cast<const Entry&>(*item), nullptr)) {
+            continue;
+        }
+        const auto& entry = static_cast<const Entry&>(*item);
+        auto owner = m_owners.find(&entry);
+        if (owner == m_owners.end()) {
+            Forget();
+            return;
+        }
+        const Owner was = owner->second;
+        if (was.section->EntriesWrittenElsewhere()) {
+            Forget();
+            return;
+        }
+        // The entries linked with it name it by its keyword: they change with its kind or
+        // number.
+        const bool renamed = was.kind != static_cast<uint32_t>(entry.m_dwKind) || was.number != entry.m_nNumber;
+        Own(entry, *was.section);
+        if (!EntryAndLinksTouched(entry, was.section, renamed)) {
             Forget();
             return;
         }
@@ -141,17 +166,22 @@ void SaveTextPieces::Note(const DocumentChange& change)
             // A section comes or goes whole; a section that comes may have the address of
             // one that went before.
             const auto& section = static_cast<const Section&>(*place.item);
+            if (section.EntriesWrittenElsewhere())
+                return false;
             m_sections.erase(&section);
             if (added)
                 for (const auto& entry : section.m_entries)
-                    m_owners[entry.get()] = &section;
+                    if (entry)
+                        Own(*entry, section);
             return true;
         }
         const auto& entry = static_cast<const Entry&>(*place.item);
+        if (place.section->EntriesWrittenElsewhere())
+            return false;
         if (added)
-            m_owners[&entry] = place.section;
+            Own(entry, *place.section);
         SectionTouched(*place.section);
-        if (!entryAndLinks(entry, place.section))
+        if (!EntryAndLinksTouched(entry, place.section, true))
             return false;
         if (!added)
             m_owners.erase(&entry);
@@ -229,6 +259,8 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
     if (!pieces.head)
         pieces.head = Written([&](TextWriter& file) { section.WriteHeadPart(&file); });
     for (const auto& owned : section.m_entries) {
+        if (!owned)
+            continue;
         const Entry& entry = *owned;
         Piece& piece = pieces.entries[&entry];
         if (piece)
@@ -242,8 +274,23 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
     pieces.ordered.clear();
     pieces.ordered.reserve(section.m_entries.size() + 2);
     pieces.ordered.push_back(pieces.head);
-    for (const auto& owned : section.m_entries)
+    // The joints are few and short (where a block opens or closes): made on every pass.
+    Section::PartJoint joint;
+    TextWriter between;
+    auto addJoint = [&](const Entry* next) {
+        section.WriteJoint(&between, joint, next);
+        if (between.Data().empty())
+            return;
+        pieces.ordered.push_back(std::make_shared<const std::string>(between.Take()));
+        ++m_nMade;
+    };
+    for (const auto& owned : section.m_entries) {
+        if (!owned)
+            continue;
+        addJoint(owned.get());
         pieces.ordered.push_back(pieces.entries[owned.get()]);
+    }
+    addJoint(nullptr);
     pieces.ordered.push_back(pieces.tail);
     pieces.complete = true;
     return true;
@@ -256,7 +303,8 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
         Forget();
         for (const auto& section : m_doc.m_sections)
             for (const auto& entry : section->m_entries)
-                m_owners[entry.get()] = section.get();
+                if (entry)
+                    Own(*entry, *section);
         m_bKnown = true;
         m_untoldCount = m_doc.GetUntoldChangeCount();
     }

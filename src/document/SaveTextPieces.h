@@ -91,6 +91,9 @@ private:
     // An entry of a section (its section when known) changed, was added or removed: its
     // pieces go. False when the entry is not known.
     bool EntryTouched(const Entry& entry, const Section* section);
+    // The same for a changed entry and, when what others write of it may have changed, the
+    // entries linked with it either way.
+    bool EntryAndLinksTouched(const Entry& entry, const Section* section, bool linksToo);
     void SectionTouched(const Section& section);
     // Makes the pieces of one section; false when the budget passed first.
     bool MakeSection(Section& section, SectionPieces& pieces, const std::chrono::steady_clock::time_point& end);
@@ -99,8 +102,15 @@ private:
 
     CTARNODoc& m_doc;
     std::unordered_map<const Section*, SectionPieces> m_sections;
-    // The section of every entry whose pieces were made.
-    std::unordered_map<const Entry*, const Section*> m_owners;
+    // Every entry of the document: its section, and its kind and number as its pieces and
+    // those of the entries that name it were made with.
+    struct Owner {
+        const Section* section = nullptr;
+        uint32_t kind = 0;
+        uint32_t number = 0;
+    };
+    std::unordered_map<const Entry*, Owner> m_owners;
+    void Own(const Entry& entry, const Section& section);
     // Whether any piece is known, and the document's count of untold changes they follow.
     bool m_bKnown = false;
     uint64_t m_untoldCount = 0;

@@ -61,9 +61,21 @@ public:
     virtual void WriteHeadPart(TextWriter* file) {}
     virtual void WriteEntryPart(TextWriter* file, const Entry& entry) {}
     virtual void WriteTailPart(TextWriter* file) {}
+    // Where the text between two entries' parts depends on both (a block of entries that
+    // opens and closes): the lines before next's part (null: before the tail), made from what
+    // joint says of the parts before and kept up to date in it. Made anew whenever the section
+    // is gone through, never kept.
+    struct PartJoint {
+        uint64_t block = 0;
+        const Entry* opener = nullptr;
+    };
+    virtual void WriteJoint(TextWriter* file, PartJoint& joint, const Entry* next) {}
     // What of the section's own values its entries' parts depend on, as a number that changes
     // with them.
     virtual uint64_t EntryPartsKey() const { return 0; }
+    // Whether another section writes values of this section's entries beyond their keywords:
+    // a copy of the text kept in parts is then made again whole after a change of them.
+    virtual bool EntriesWrittenElsewhere() const { return false; }
     // Reads the section from the reader's rows; false ends the load. The base reads nothing.
     virtual bool Parse(NewEDSParser* parser);
     // Removes and destroys entry; false when it is not in this section.

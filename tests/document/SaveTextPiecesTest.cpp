@@ -12,6 +12,7 @@
 #include "document/ItemCommands.h"
 #include "document/SaveTextPieces.h"
 #include "model/ItemKind.h"
+#include "model/SectionKinds.h"
 #include "sections/params/ParamEntry.h"
 
 #include "LargeEds.h"
@@ -39,6 +40,11 @@ struct AnsweringUi : ItemCommandUi {
         return true;
     }
     int ShowLinkList(const Entry&) override { return IDOK; }
+    bool AskEntryProperties(EntryPropLayout& layout) override
+    {
+        layout.number = 900;
+        return true;
+    }
     int sectionKind = kSectionKindCapacity;
 };
 
@@ -54,7 +60,10 @@ LargeEdsCounts SmallCounts()
 }
 
 struct PiecedDocument : OpenedEds {
-    PiecedDocument() : OpenedEds(MakeLargeEds(SmallCounts())), pieces(*doc), commands(*doc, host, ui) {}
+    explicit PiecedDocument(const std::string& text = MakeLargeEds(SmallCounts()))
+        : OpenedEds(text), pieces(*doc), commands(*doc, host, ui)
+    {
+    }
 
     Section& Params() { return *Get(kSectionKindParams); }
     ParamEntry& Param(int n) { return *dynamic_cast<ParamEntry*>(Params().FindEntry(EntryKindValue(EK_Normal), n)); }
@@ -84,6 +93,21 @@ struct PiecedDocument : OpenedEds {
         step.Commit();
     }
 
+    // Each edit in turn; after each the pieces joined are what a save would write.
+    struct Edit {
+        const char* name;
+        std::function<void()> act;
+    };
+    void ExpectSaveBytesAfterEach(const std::vector<Edit>& edits)
+    {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(edit.name);
+            edit.act();
+            const std::string pieced = Pieced();
+            EXPECT_EQ(pieced, doc->BuildSaveBytes());
+        }
+    }
+
     AnsweringUi ui;
     SaveTextPieces pieces;
     ItemCommands commands;
@@ -97,21 +121,28 @@ TEST(SaveTextPiecesTest, JoinedPiecesAreTheSaveBytesAfterEveryEdit)
     PiecedDocument eds;
     ASSERT_NE(eds.doc, nullptr);
     CTARNODoc& doc = *eds.doc;
-    struct Edit {
-        const char* name;
-        std::function<void()> act;
-    };
-    const std::vector<Edit> edits = {
+    eds.ExpectSaveBytesAfterEach({
         {"nothing yet", [] {}},
         {"a parameter's name", [&] { eds.SetParamField(3, PF_ParameterName, "Renamed"); }},
         {"undo", [&] { doc.History().Undo(); }},
         {"redo", [&] { doc.History().Redo(); }},
+        {"a member parameter's data type and size", [&] {
+             eds.SetParamField(2, PF_DataType, "200");
+             eds.SetParamField(2, PF_DataSize, "4");
+         }},
         {"a minimum above the maximum (an error)", [&] { eds.SetParamField(5, PF_MinimumValue, "70000"); }},
         {"a check", [&] { eds.CheckAll(); }},
         {"two parameters added", [&] { eds.commands.AddEntries(eds.Params(), "Param"); }},
         {"a linked parameter deleted", [&] { eds.commands.OnDeleteItem(&eds.Param(1)); }},
         {"undo of the delete", [&] { doc.History().Undo(); }},
         {"redo of the delete", [&] { doc.History().Redo(); }},
+        {"a linked parameter renumbered", [&] { eds.commands.OnEntryProperties(&eds.Param(4)); }},
+        {"undo of the renumbering", [&] { doc.History().Undo(); }},
+        {"an assembly deleted", [&] {
+             Section& assemblies = *eds.Get(kSectionKindAssembly);
+             eds.commands.OnDeleteItem(assemblies.GetEntry(assemblies.GetEntryListSize() / 2));
+         }},
+        {"a vendor keyword added to the assemblies", [&] { eds.commands.OnAddVendorEntry(eds.Get(kSectionKindAssembly)); }},
         {"a section added", [&] { eds.commands.OnAddSection(); }},
         {"an assembly section deleted", [&] { eds.commands.OnDeleteItem(eds.Get(kSectionKindAssembly)); }},
         {"undo of the section's delete", [&] { doc.History().Undo(); }},
@@ -139,13 +170,35 @@ TEST(SaveTextPiecesTest, JoinedPiecesAreTheSaveBytesAfterEveryEdit)
          }},
         {"a parameter after it", [&] { eds.SetParamField(11, PF_ParameterName, "After"); }},
         {"undo back to the start", [&] { doc.History().SetIndex(0); }},
+    });
+}
+
+// The translations of a [Variant_IO_Info] block stand between its SelectionN and EndSelectionN
+// lines, with the comments the block keeps.
+TEST(SaveTextPiecesTest, BlocksOfTranslationsOpenAndCloseAroundTheirPieces)
+{
+    PiecedDocument eds(ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/intl-selections.eds"));
+    ASSERT_NE(eds.doc, nullptr);
+    CTARNODoc& doc = *eds.doc;
+    auto intl = [&](const std::string& keyword) -> Entry* {
+        Section& section = *eds.Get(kSectionKindInternationalization);
+        for (int i = 0; Entry* entry = section.GetEntry(i); ++i)
+            if (entry->GetKeyword() == keyword)
+                return entry;
+        ADD_FAILURE() << keyword;
+        return nullptr;
     };
-    for (const Edit& edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.act();
-        const std::string pieced = eds.Pieced();
-        EXPECT_EQ(pieced, doc.BuildSaveBytes());
-    }
+    auto variant = [&](const char* keyword) { return eds.Get(kSectionKindVariantIOInfo)->FindEntryByKeyword(keyword); };
+    eds.ExpectSaveBytesAfterEach({
+        {"as loaded", [] {}},
+        {"the only translation of the second block deleted", [&] { eds.commands.OnDeleteItem(intl("Selection2 - Input1")); }},
+        {"undo", [&] { doc.History().Undo(); }},
+        {"a translation of the first block deleted", [&] { eds.commands.OnDeleteItem(intl("Selection1 - Output1")); }},
+        {"a vendor keyword added", [&] { eds.commands.OnAddVendorEntry(eds.Get(kSectionKindInternationalization)); }},
+        {"the first block deleted", [&] { eds.commands.OnDeleteItem(variant("Selection1")); }},
+        {"undo", [&] { doc.History().Undo(); }},
+        {"undo back to the start", [&] { doc.History().SetIndex(0); }},
+    });
 }
 
 TEST(SaveTextPiecesTest, AnEditOfOneEntryMakesOnlyItsPiecesAgain)
@@ -157,8 +210,9 @@ TEST(SaveTextPiecesTest, AnEditOfOneEntryMakesOnlyItsPiecesAgain)
     ASSERT_GT(whole, 50u);
     eds.SetParamField(2, PF_ParameterName, "Renamed");
     EXPECT_EQ(eds.Pieced(), eds.doc->BuildSaveBytes());
-    // The parameter, the entries linked with it (or their whole sections) and [Params]' tail.
-    EXPECT_LT(eds.pieces.PiecesMade() - whole, 12u);
+    // The parameter's part, and [Params]' head and tail; the entries that name it by its
+    // keyword stay as they were.
+    EXPECT_EQ(eds.pieces.PiecesMade() - whole, 3u);
 }
 
 TEST(SaveTextPiecesTest, TimeSlicesGoOnWhereTheLastOneStopped)
