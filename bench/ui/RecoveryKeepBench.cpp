@@ -4,8 +4,8 @@
 //
 // The program's way keeps the text in pieces (SaveTextPieces): the first keep after a load
 // makes every piece, in slices of RecoveryKeeper::kSlice between the window's events
-// (window_ms all slices, slice_ms the longest one); a keep after an edit makes again only the
-// pieces the edit touched. Beside them the ways that remain where pieces are not kept: the
+// (window_ms all slices, slice_cpu_ms the longest one); a keep after an edit makes again only
+// the pieces the edit touched. Beside them the ways that remain where pieces are not kept: the
 // copy written by a child (a fork of the process), and the text made on the window's thread.
 // The *_cpu_ms figures are the window thread's processor time.
 #include "../LargeEds.h"
@@ -193,7 +193,8 @@ namespace {
 
 // One keep in pieces as RecoveryKeeper makes it: slices of the making until every piece is
 // made, then the thread that writes them. Adds the window's wall and processor time, and
-// answers the longest slice.
+// answers the processor time of the longest slice (its wall time counts what other processes
+// of a busy machine took meanwhile).
 int64_t KeepInPieces(LargeDocument& large, SaveTextPieces& pieces, RecoveryWriter& writer, int64_t& windowNs,
                      int64_t& cpuNs)
 {
@@ -205,9 +206,10 @@ int64_t KeepInPieces(LargeDocument& large, SaveTextPieces& pieces, RecoveryWrite
         made = pieces.Make(RecoveryKeeper::kSlice);
         if (made)
             writer.StartPieces(pieces.Text(), RecoveryHeader::Of(*large.doc, 1714566896), large.copy);
-        longest = std::max<int64_t>(longest, slice.nsecsElapsed());
+        const int64_t sliceCpu = ThreadCpuNs() - cpu;
+        longest = std::max(longest, sliceCpu);
         windowNs += slice.nsecsElapsed();
-        cpuNs += ThreadCpuNs() - cpu;
+        cpuNs += sliceCpu;
     }
     return longest;
 }
@@ -221,7 +223,7 @@ void PiecedCounters(benchmark::State& state, LargeDocument& large, bool written,
     }
     state.counters["window_ms"] = static_cast<double>(windowNs) / 1e6 / keeps;
     state.counters["window_cpu_ms"] = static_cast<double>(cpuNs) / 1e6 / keeps;
-    state.counters["slice_ms"] = static_cast<double>(longestNs) / 1e6;
+    state.counters["slice_cpu_ms"] = static_cast<double>(longestNs) / 1e6;
     state.counters["written_ms"] = static_cast<double>(writtenNs) / 1e6 / keeps;
     state.counters["pieces_made"] = static_cast<double>(made) / keeps;
     state.counters["copy_MB"] = static_cast<double>(std::filesystem::file_size(large.copy)) / 1e6;

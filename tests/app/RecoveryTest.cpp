@@ -316,6 +316,8 @@ TEST_F(RecoveryTest, ALargeDocumentsCopyIsKeptInPiecesThatFollowEveryEdit)
 
     for (const char* text : {"Edited twice", "Edited three times"}) {
         TypeDescription(frame, text);
+        // The form's edit becomes a step, which the pieces hear of.
+        frame->GetDocument()->GetDocumentHost().CommitForm(*frame->GetDocument());
         Keeper(frame)->KeepNow();
         EXPECT_NE(kept().text.find(text), std::string::npos);
         EXPECT_EQ(kept().text, frame->GetDocument()->BuildSaveBytes());
