@@ -470,33 +470,72 @@ private:
 
 }  // namespace
 
+namespace {
+
+// One entry of [Params] in its place: vendor keywords that begin with a digit wait for the
+// tail.
+void WriteParamsEntry(ParamsWriter& writer, TextWriter* file, const Entry& entry, bool obsoleteCodes, bool enumPar)
+{
+    // Nearly every entry is a parameter: known by its type alone, without a search of the
+    // class tree.
+    if (typeid(entry) == typeid(ParamEntry)) {
+        writer.Param(static_cast<const ParamEntry&>(entry), obsoleteCodes, enumPar);
+    } else if (const auto* param = dynamic_cast<const ParamEntry*>(&entry)) {
+        writer.Param(*param, obsoleteCodes, enumPar);
+    } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(&entry)) {
+        writer.ConstructedParam(*constructed);
+    } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(&entry)) {
+        if (!HeldBackVendorEntries::IsHeldBack(*vendor))
+            Section::WriteEntry(file, vendor);
+    }
+}
+
+}  // namespace
+
 void ParamSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    const bool enumPar = AccessEnumParFlag(&GetDocument(), false, false);
+    WriteHeadPart(file);
+    ParamsWriter writer(file);
+    for (int i = 0; Entry* entry = GetEntry(i); ++i)
+        WriteParamsEntry(writer, file, *entry, m_bSaveWithObsoleteCodes, enumPar);
+    WriteTailPart(file);
+}
+
+void ParamSection::WriteHeadPart(TextWriter* file)
+{
+    if (file)
+        WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
+}
+
+void ParamSection::WriteEntryPart(TextWriter* file, const Entry& entry)
+{
+    if (!file)
+        return;
+    ParamsWriter writer(file);
+    WriteParamsEntry(writer, file, entry, m_bSaveWithObsoleteCodes, AccessEnumParFlag(&GetDocument(), false, false));
+}
+
+void ParamSection::WriteTailPart(TextWriter* file)
 {
     if (!file)
         return;
     EDSDocument* doc = &GetDocument();
     const bool enumPar = AccessEnumParFlag(doc, false, false);
-    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
-    ParamsWriter writer(file);
-    HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
-        // Nearly every entry is a parameter: known by its type alone, without a search of the
-        // class tree.
-        if (typeid(*entry) == typeid(ParamEntry)) {
-            writer.Param(static_cast<const ParamEntry&>(*entry), m_bSaveWithObsoleteCodes, enumPar);
-        } else if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
-            writer.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
-        } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
-            writer.ConstructedParam(*constructed);
-        } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-            vendors.Write(vendor);
-        }
+        if (typeid(*entry) == typeid(ParamEntry))
+            continue;
+        const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry);
+        if (vendor && HeldBackVendorEntries::IsHeldBack(*vendor))
+            Section::WriteEntry(file, vendor);
     }
-    vendors.WriteHeldBack();
     file->Write("\n");
 
     if (!enumPar)
         return;
+    ParamsWriter writer(file);
     // The header only when a keyword follows: an empty [EnumPar] would not read back.
     bool header = false;
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
