@@ -94,6 +94,8 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
 {
     m_copyBuffer.OnItemsRemoved(doc, change);
     if (CChildFrame* frame = FrameOf(&doc)) {
+        if (RecoveryKeeper* keeper = KeeperOf(frame))
+            keeper->Note(change);
         frame->OnDocumentChanged(change);
         if (doc.GetLastCheckTime() < kQuickCheck) {
             m_recheckFrame = frame;

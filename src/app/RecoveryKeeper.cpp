@@ -4,6 +4,7 @@
 #include "app/RecoveryWriter.h"
 #include "document/CTARNODoc.h"
 #include "document/RecoveryFile.h"
+#include "document/SaveTextPieces.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,6 +23,10 @@ RecoveryKeeper::RecoveryKeeper(RecoveryStore& store, std::function<CTARNODoc*()>
     m_timer = new QTimer(this);
     m_timer->setInterval(kLookEvery);
     connect(m_timer, &QTimer::timeout, this, &RecoveryKeeper::Look);
+    m_slices = new QTimer(this);
+    m_slices->setSingleShot(true);
+    m_slices->setInterval(0);
+    connect(m_slices, &QTimer::timeout, this, [this] { MakePieces(); });
     // What the document holds now is on disk already (a file just read) or is no change yet.
     if (CTARNODoc* doc = m_document())
         m_seenCount = m_keptCount = doc->GetEditCount();
@@ -32,7 +37,29 @@ RecoveryKeeper::~RecoveryKeeper() = default;
 
 bool RecoveryKeeper::IsWriting() const
 {
-    return m_writer->IsRunning();
+    return m_bMaking || m_writer->IsRunning();
+}
+
+bool RecoveryKeeper::InPieces(const CTARNODoc& doc) const
+{
+    const RecoveryWriter::Way way = RecoveryWriter::GetWay();
+    return way == RecoveryWriter::Way::Pieces ||
+           (way == RecoveryWriter::Way::BySize && doc.GetWrittenSizeHint() > RecoveryWriter::kLargestTextMadeHere);
+}
+
+SaveTextPieces& RecoveryKeeper::PiecesOf(CTARNODoc& doc)
+{
+    if (!m_pieces || m_piecesOf != &doc) {
+        m_pieces = std::make_unique<SaveTextPieces>(doc);
+        m_piecesOf = &doc;
+    }
+    return *m_pieces;
+}
+
+void RecoveryKeeper::Note(const DocumentChange& change)
+{
+    if (m_pieces && m_piecesOf == m_document())
+        m_pieces->Note(change);
 }
 
 bool RecoveryKeeper::Behind(const CTARNODoc& doc) const
@@ -96,11 +123,51 @@ void RecoveryKeeper::Keep()
         return;
     if (m_path.empty())
         m_path = m_store.NewCopyPath();
-    m_writingCount = doc->GetEditCount();
     m_lastKeep = Clock::now();
+    if (InPieces(*doc)) {
+        m_bMaking = true;
+        MakePieces();
+        return;
+    }
+    m_writingCount = doc->GetEditCount();
     const auto keptAt = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
     m_writer->Start(*doc, RecoveryHeader::Of(*doc, keptAt.count()), m_path);
+}
+
+void RecoveryKeeper::MakePieces(bool all)
+{
+    if (!m_bMaking)
+        return;
+    CTARNODoc* doc = m_document();
+    if (!doc) {
+        m_bMaking = false;
+        return;
+    }
+    // Never while a change is under way: a command that asks the user something has its step
+    // open until the answer.
+    if (!all && (doc->OpenStep() || QApplication::activeModalWidget())) {
+        m_slices->start(50);
+        return;
+    }
+    SaveTextPieces& pieces = PiecesOf(*doc);
+    bool made = false;
+    {
+        QuietDocument quiet(*doc);
+        const auto budget = all ? std::chrono::nanoseconds::max() / 2 : std::chrono::nanoseconds(kSlice);
+        made = pieces.Make(budget);
+    }
+    if (!made) {
+        m_slices->start(0);
+        return;
+    }
+    m_bMaking = false;
+    // The copy holds the document as it is at this moment, with the changes made between the
+    // slices.
+    m_writingCount = doc->GetEditCount();
+    const auto keptAt = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    m_writer->StartPieces(pieces.Text(), RecoveryHeader::Of(*doc, keptAt.count()), m_path);
 }
 
 void RecoveryKeeper::OnWritten(bool written, const QString& reason)
@@ -124,17 +191,23 @@ void RecoveryKeeper::OnWritten(bool written, const QString& reason)
 void RecoveryKeeper::KeepNow()
 {
     CTARNODoc* doc = m_document();
-    if (IsWriting())
+    MakePieces(true);
+    if (m_writer->IsRunning())
         m_writer->Wait();
-    if (doc && Behind(*doc))
+    if (doc && Behind(*doc)) {
         Keep();
-    if (IsWriting())
+        MakePieces(true);
+    }
+    if (m_writer->IsRunning())
         m_writer->Wait();
 }
 
 void RecoveryKeeper::Discard()
 {
-    if (IsWriting())
+    // A copy half made is not written.
+    m_bMaking = false;
+    m_slices->stop();
+    if (m_writer->IsRunning())
         m_writer->Wait();
     if (!m_path.empty())
         RecoveryStore::Remove(m_path);

@@ -9,16 +9,23 @@
 // the flag raises: the keeper looks at them once a second while the document has unsaved
 // changes or its copy is behind. A document that is no longer modified without a save (its
 // changes undone) has nothing to keep: its copy goes.
+//
+// A large document's text is kept in pieces (SaveTextPieces) told of every change (Note): a keep
+// makes again only the pieces the changes since the last one touched, on the window's thread
+// in slices of a few milliseconds between its events, and a thread joins and writes them.
 
 #include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 class CTARNODoc;
 class QTimer;
+class SaveTextPieces;
+struct DocumentChange;
 class RecoveryStore;
 class RecoveryWriter;
 
@@ -37,8 +44,13 @@ public:
     // The copy stays unless Discard was called: a window that goes unasked leaves it.
     ~RecoveryKeeper() override;
 
+    // How long one slice of the making of a large document's pieces may take.
+    static constexpr std::chrono::milliseconds kSlice{3};
+
     // The document's modified flag changed, or it may have changed: looks again.
     void Wake();
+    // The document changed as change tells (every change the history tells of).
+    void Note(const DocumentChange& change);
     // Keeps the copy now if it is behind the document (for tests and for the copy of a
     // document that was just made); waits for the writer.
     void KeepNow();
@@ -51,6 +63,7 @@ public:
 
     const std::string& CopyPath() const { return m_path; }
     bool HasCopy() const { return m_bHasCopy; }
+    // Whether a copy is being made or written.
     bool IsWriting() const;
     RecoveryWriter& Writer() const { return *m_writer; }
 
@@ -60,6 +73,13 @@ private:
     void Look();
     void Keep();
     void OnWritten(bool written, const QString& reason);
+    // Whether the copy of doc is kept in pieces.
+    bool InPieces(const CTARNODoc& doc) const;
+    // The pieces of doc, made anew for another document.
+    SaveTextPieces& PiecesOf(CTARNODoc& doc);
+    // One slice of the making of the pieces; once they are all made, their writing starts.
+    // With all, the making goes on until they are.
+    void MakePieces(bool all = false);
     // Whether the copy is behind the document: it has unsaved changes, or a copy that an
     // edit has made old.
     bool Behind(const CTARNODoc& doc) const;
@@ -77,6 +97,11 @@ private:
     uint64_t m_keptCount = 0;
     uint64_t m_writingCount = 0;
     bool m_bKeptOnce = false;
+    std::unique_ptr<SaveTextPieces> m_pieces;
+    const CTARNODoc* m_piecesOf = nullptr;
+    // While the pieces of a keep are made a slice at a time.
+    bool m_bMaking = false;
+    QTimer* m_slices = nullptr;
     Clock::time_point m_lastChange;
     Clock::time_point m_firstUnkept;
     Clock::time_point m_lastKeep;

@@ -2,6 +2,7 @@
 
 #include "document/CTARNODoc.h"
 #include "document/RecoveryFile.h"
+#include "document/SaveTextPieces.h"
 
 #include <QScopeGuard>
 #include <QSocketNotifier>
@@ -103,6 +104,17 @@ int KeepOnly(int report)
 
 }  // namespace
 
+QuietDocument::QuietDocument(CTARNODoc& doc)
+    : m_doc(doc), m_own(doc.GetDocumentHost()), m_quiet(std::make_unique<QuietHost>(doc.GetDocumentHost().Settings()))
+{
+    doc.SetDocumentHost(*m_quiet);
+}
+
+QuietDocument::~QuietDocument()
+{
+    m_doc.SetDocumentHost(m_own);
+}
+
 RecoveryWriter::RecoveryWriter(QObject* parent) : QObject(parent)
 {
     m_watchdog = new QTimer(this);
@@ -173,19 +185,39 @@ void RecoveryWriter::StartHere(CTARNODoc& doc, const RecoveryHeader& header, con
 {
     std::string text;
     {
-        DocumentHost& own = doc.GetDocumentHost();
-        QuietHost quiet(own.Settings());
-        doc.SetDocumentHost(quiet);
-        auto restore = qScopeGuard([&] { doc.SetDocumentHost(own); });
+        QuietDocument quiet(doc);
         text = doc.BuildSaveBytes();
     }
     // The text is the copy's own now: the thread needs nothing of the document.
+    StartThread([header = RecoveryHeader(header), text = std::move(text), path](std::string& reason) {
+        return RecoveryFile::WriteText(header, text, path, reason);
+    });
+}
+
+bool RecoveryWriter::StartPieces(const PiecedText& text, const RecoveryHeader& header, const std::string& path)
+{
+    if (IsRunning())
+        return false;
+    // The pieces are shared, never changed: the thread may read them while new ones are made.
+    StartThread([header = RecoveryHeader(header), text = PiecedText(text), path](std::string& reason) {
+        return RecoveryFile::WritePieces(header, text, path, reason);
+    });
+    return true;
+}
+
+void RecoveryWriter::StartThread(std::function<bool(std::string& reason)> write)
+{
     const unsigned generation = ++m_nGeneration;
     m_bThreadWritten = false;
     m_threadReason.clear();
-    m_thread = std::thread([this, generation, header = RecoveryHeader(header), text = std::move(text), path] {
+    m_thread = std::thread([this, generation, write = std::move(write)] {
         std::string reason;
-        const bool written = RecoveryFile::WriteText(header, text, path, reason);
+        bool written = false;
+        try {
+            written = write(reason);
+        } catch (const std::exception& error) {
+            reason = error.what();
+        }
         // Read on the window's thread only after the thread has ended (joined).
         m_bThreadWritten = written;
         m_threadReason = reason;

@@ -146,6 +146,10 @@ public:
     // Writes every section, in the order of the file, into file; the status bar follows it
     // unless quietly (a comparison writes the document, it does not save it).
     void WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly = false);
+    // The sections in the order of the file: the table's, but vendor-specific sections whose
+    // name begins with a digit, and the end comment, last; leading tells how many come before
+    // those.
+    std::vector<Section*> SectionsInWriteOrder(size_t* leading = nullptr) const;
     // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
     // and the file written again. The status texts begin with statusPrefix.
     std::string BuildSaveBytes(const std::string& statusPrefix = std::string());

@@ -70,31 +70,41 @@ std::string CTARNODoc::GetDirectoryOfPath(std::string_view path)
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly)
+std::vector<Section*> CTARNODoc::SectionsInWriteOrder(size_t* leading) const
 {
-    Host& host = GetHost();
     // Vendor-specific sections whose name begins with a digit, and the end comment, go last.
+    std::vector<Section*> order;
     std::vector<Section*> last;
-    std::string status;
+    order.reserve(m_sections.size());
     for (const auto& section : m_sections) {
         int kind = section->GetSectionKind();
         const std::string& keyword = section->m_strSectionKeyword;
         bool digitName = kind == kSectionKindVendorSpecific && !keyword.empty() && IsDigit(keyword.front());
-        if (digitName || kind == kSectionKindEndComment) {
-            last.push_back(section.get());
-            continue;
-        }
-        if (!quietly) {
+        (digitName || kind == kSectionKindEndComment ? last : order).push_back(section.get());
+    }
+    if (leading)
+        *leading = order.size();
+    order.insert(order.end(), last.begin(), last.end());
+    return order;
+}
+
+void CTARNODoc::WriteEDS(TextWriter& file, const std::string& statusPrefix, bool quietly)
+{
+    Host& host = GetHost();
+    std::string status;
+    // The sections written last are not named in the status bar.
+    size_t named = 0;
+    const std::vector<Section*> order = SectionsInWriteOrder(&named);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!quietly && i < named) {
             status.assign(statusPrefix);
             status += "Saving [";
-            status += keyword;
+            status += order[i]->m_strSectionKeyword;
             status += "]...";
             host.SetStatusText(status);
         }
-        section->DumpEDS(&file);
+        order[i]->DumpEDS(&file);
     }
-    for (Section* section : last)
-        section->DumpEDS(&file);
     if (!quietly)
         host.SetStatusText(statusPrefix + "Save Complete");
 }

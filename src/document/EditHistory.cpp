@@ -202,6 +202,8 @@ void EditHistory::SetMaxBytes(size_t bytes)
 
 void EditHistory::Changed(const DocumentChange* change)
 {
+    if (!change)
+        m_doc.CountUntoldChange();
     m_doc.UpdateModifiedFlag(!IsClean() || m_bPending);
     DocumentHost& host = m_doc.GetDocumentHost();
     if (change && !change->Empty())

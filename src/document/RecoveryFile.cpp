@@ -1,6 +1,7 @@
 #include "document/RecoveryFile.h"
 
 #include "document/CTARNODoc.h"
+#include "document/SaveTextPieces.h"
 #include "model/ContentHash.h"
 #include "model/FileReplacer.h"
 #include "model/ReadRegularFile.h"
@@ -218,6 +219,43 @@ bool RecoveryFile::WriteText(const RecoveryHeader& header, std::string_view text
                          file.Append(EndLine(text.size(), ContentHash::Of(text))) && file.Commit();
     if (!written)
         reason = file.Reason();
+    return written;
+}
+
+bool RecoveryFile::WritePieces(const RecoveryHeader& header, const PiecedText& text, const std::string& path,
+                               std::string& reason)
+{
+    FileReplacer file(path, CopyOptions());
+    // Thousands of small pieces go to the file in a few large writes.
+    static constexpr size_t kBuffer = size_t{1} << 18;
+    struct Sink : TextSink {
+        FileReplacer& file;
+        ContentHash hash;
+        uint64_t size = 0;
+        std::string buffer;
+        explicit Sink(FileReplacer& target) : file(target) { buffer.reserve(kBuffer); }
+        bool Put(std::string_view piece) override
+        {
+            hash.Add(piece);
+            size += piece.size();
+            if (buffer.size() + piece.size() > kBuffer && !Flush())
+                return false;
+            if (piece.size() >= kBuffer)
+                return file.Append(piece);
+            buffer += piece;
+            return true;
+        }
+        bool Flush()
+        {
+            const bool written = buffer.empty() || file.Append(buffer);
+            buffer.clear();
+            return written;
+        }
+    } sink(file);
+    const bool written = file.Begin() && file.Append(HeaderText(header)) && text.WriteTo(sink) && sink.Flush() &&
+                         file.Append(EndLine(sink.size, sink.hash.Value())) && file.Commit();
+    if (!written)
+        reason = file.Reason().empty() ? std::string("the text could not be written") : file.Reason();
     return written;
 }
 

@@ -27,6 +27,7 @@
 #include <string_view>
 
 class CTARNODoc;
+struct PiecedText;
 
 struct RecoveryHeader {
     // The document's name as its window shows it ("dev.eds", "<No Name> #2").
@@ -80,6 +81,10 @@ public:
     // another thread may write it.
     static bool WriteText(const RecoveryHeader& header, std::string_view text, const std::string& path,
                           std::string& reason);
+    // The same with the text in pieces (SaveTextPieces), the CRC of a Safety EDS filled in
+    // here: needs no document either.
+    static bool WritePieces(const RecoveryHeader& header, const PiecedText& text, const std::string& path,
+                            std::string& reason);
     // The whole recovery file of text with header, in memory.
     static std::string Bytes(const RecoveryHeader& header, std::string_view text);
     // Reads the recovery file at path; never throws, whatever the file holds.

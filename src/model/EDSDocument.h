@@ -76,6 +76,7 @@ public:
     void SetModifiedFlag(bool modified = true)
     {
         m_bUnrecordedChange = modified;
+        ++m_nUntoldChanges;
         ShowModified(modified);
     }
     // The history's view of the flag: modified unless its applied steps are those saved; a
@@ -86,6 +87,12 @@ public:
     // Counts an edit without touching the modified flag: the sections' entry lookups index
     // their lists anew (items were put back as they were, their numbers and kinds too).
     void CountEdit() { ++m_nEditCount; }
+    // Counts the changes that no DocumentChange describes: marks set here (a load, a save, a
+    // change outside the history) and the history's changes without one (an edit a form holds
+    // that is no step yet). Whatever follows the document's items from one described change to
+    // the next looks at them all again when it moved.
+    uint64_t GetUntoldChangeCount() const { return m_nUntoldChanges; }
+    void CountUntoldChange() { ++m_nUntoldChanges; }
 
     // item is about to change as a consequence of the change under way (a section's counters
     // follow an entry, a reference follows a renamed entry): the document layer records its
@@ -168,5 +175,6 @@ private:
     std::unordered_multimap<std::string, Section*> m_sectionsByName;
     std::unordered_map<const Section*, std::string> m_nameKeys;
     uint64_t m_nEditCount = 0;
+    uint64_t m_nUntoldChanges = 0;
     std::vector<std::shared_ptr<const void>> m_keptTexts;
 };

@@ -108,6 +108,9 @@ public:
     // Set by a section reader that gave this entry another number than the file did.
     bool m_bRenumbered = false;
 
+    // The entries whose link lists hold this one.
+    const LinkList& LinkedFrom() const { return m_linkedFrom; }
+
 private:
     friend void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> states);
 

@@ -4,10 +4,15 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 
+bool HeldBackVendorEntries::IsHeldBack(const NewVendSpecEntry& entry)
+{
+    const std::string keyword = entry.GetKeyword();
+    return !keyword.empty() && IsDigit(keyword.front());
+}
+
 void HeldBackVendorEntries::Write(const NewVendSpecEntry* entry)
 {
-    const std::string keyword = entry->GetKeyword();
-    if (!keyword.empty() && IsDigit(keyword.front()))
+    if (IsHeldBack(*entry))
         m_heldBack.push_back(entry);
     else
         Section::WriteEntry(m_file, entry);

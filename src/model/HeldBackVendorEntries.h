@@ -14,6 +14,8 @@ public:
 
     // Writes entry now, or holds it back when its keyword begins with a digit.
     void Write(const NewVendSpecEntry* entry);
+    // Whether entry waits for the others.
+    static bool IsHeldBack(const NewVendSpecEntry& entry);
     // Writes the entries held back, in the order they came.
     void WriteHeldBack();
 

@@ -26,6 +26,8 @@ struct SectionKindHooks {
     bool (*setEDSFileCRC)(Section& section, const std::string& crc) = [](Section&, const std::string&) {
         return false;
     };
+    // The EDS file CRC the section holds, as the file read it or a save stored it.
+    std::string (*edsFileCRC)(const Section& section) = [](const Section&) { return std::string(); };
     // Whether ModDate and ModTime are both empty: the check warns that they must be filled in
     // once the file has been modified.
     bool (*lacksModificationTime)(const Section& section) = [](const Section&) { return false; };

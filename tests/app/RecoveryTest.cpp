@@ -300,6 +300,34 @@ TEST_F(RecoveryTest, DamagedAndLaterCopiesAreListedWithTheReasonAndKept)
     EXPECT_TRUE(documents.GetFrames().empty());
 }
 
+// The way of a large document: the text kept in pieces, made between the window's events and
+// written by a thread; each copy holds what a save would write at that moment.
+TEST_F(RecoveryTest, ALargeDocumentsCopyIsKeptInPiecesThatFollowEveryEdit)
+{
+    documents.StartRecovery();
+    CChildFrame* frame = Open(DataFile("intl-selections.eds"));
+    ASSERT_NE(frame, nullptr);
+    RecoveryWriter::SetWay(RecoveryWriter::Way::Pieces);
+    TypeDescription(frame, "Edited in pieces");
+    ASSERT_TRUE(WaitFor([&] { return Copies().size() == 1 && !Keeper(frame)->IsWriting(); }, 10000));
+    auto kept = [&] { return RecoveryFile::Read(Keeper(frame)->CopyPath()); };
+    ASSERT_EQ(kept().status, RecoveryContent::Status::Whole) << kept().reason;
+    EXPECT_EQ(kept().text, frame->GetDocument()->BuildSaveBytes());
+
+    for (const char* text : {"Edited twice", "Edited three times"}) {
+        TypeDescription(frame, text);
+        // The form's edit becomes a step, which the pieces hear of.
+        frame->GetDocument()->GetDocumentHost().CommitForm(*frame->GetDocument());
+        Keeper(frame)->KeepNow();
+        EXPECT_NE(kept().text.find(text), std::string::npos);
+        EXPECT_EQ(kept().text, frame->GetDocument()->BuildSaveBytes());
+    }
+    app.OnCommand(CommandId::EditUndo);
+    Keeper(frame)->KeepNow();
+    EXPECT_NE(kept().text.find("Edited twice"), std::string::npos);
+    EXPECT_EQ(kept().text, frame->GetDocument()->BuildSaveBytes());
+}
+
 TEST_F(RecoveryTest, AFolderThatTakesNoCopyGivesOneMessageNotOnePerEdit)
 {
     documents.StartRecovery();

@@ -43,6 +43,12 @@ public:
     // The Revision, then the entries in list order and the vendor-specific keywords.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
+    bool WritesInParts() const override { return true; }
+    // The header, the Revision and the keyword entry when it stands first.
+    void WriteHeadPart(TextWriter* file) override;
+    void WriteEntryPart(TextWriter* file, const Entry& entry) override;
+    // The vendor keywords that begin with a digit and the empty line.
+    void WriteTailPart(TextWriter* file) override;
     bool Parse(NewEDSParser* parser) override;
     // Before the keyword entry exists: no entry (whatever the id) or the keyword entry makes it
     // the keyword entry; any other entry is added as it is. After: an entry given is added as it

@@ -303,7 +303,50 @@ void WriteArray(TextWriter* file, const ArrayEntry& e)
 
 }  // namespace
 
+namespace {
+
+// The keyword entry stands first; anywhere else it is not written.
+const ObjectClassEntry* FirstKeywordEntry(const std::vector<std::unique_ptr<Entry>>& entries)
+{
+    if (entries.empty() || !entries[0] || entries[0]->GetEntryKindValue() != EntryKindValue(EK_KeywordEntry))
+        return nullptr;
+    return dynamic_cast<const ObjectClassEntry*>(entries[0].get());
+}
+
+void WriteEntryWith(TextWriter* file, const Entry& entry, TextBuffer& block)
+{
+    // The keyword entry is the head's; vendor keywords that begin with a digit are the tail's.
+    if (entry.GetEntryKindValue() == EntryKindValue(EK_KeywordEntry))
+        return;
+    if (const auto* assem = dynamic_cast<const AssemEntry*>(&entry)) {
+        // Most entries are assemblies: asked first.
+        WriteAssem(file, *assem, block);
+    } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(&entry)) {
+        if (!HeldBackVendorEntries::IsHeldBack(*vendor))
+            Section::WriteEntry(file, vendor);
+    } else if (const auto* selector = dynamic_cast<const SelectorEntry*>(&entry)) {
+        WriteSelector(file, *selector);
+    } else if (const auto* array = dynamic_cast<const ArrayEntry*>(&entry)) {
+        WriteArray(file, *array);
+    }
+}
+
+}  // namespace
+
 void AssemSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    WriteHeadPart(file);
+    // Where an entry's lines are composed before they are written.
+    TextBuffer block;
+    for (const auto& entry : m_entries)
+        if (entry)
+            WriteEntryWith(file, *entry, block);
+    WriteTailPart(file);
+}
+
+void AssemSection::WriteHeadPart(TextWriter* file)
 {
     if (!file)
         return;
@@ -311,34 +354,29 @@ void AssemSection::DumpEDS(TextWriter* file)
     if (m_bRevisionPresent)
         KeywordLines::WriteLine(file, m_revisionComments.before, fmt::format(FMT_COMPILE("        Revision = {};"), m_nRevision),
                                 m_revisionComments.behind);
-    HeldBackVendorEntries vendors(file);
-    // Where an entry's lines are composed before they are written.
-    TextBuffer block;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry* entry = m_entries[i].get();
-        if (!entry)
-            continue;
-        if (entry->GetEntryKindValue() == EntryKindValue(EK_KeywordEntry)) {
-            // The keyword entry stands first; anywhere else it is not written.
-            const auto* classEntry = dynamic_cast<const ObjectClassEntry*>(entry);
-            if (i != 0 || !classEntry)
-                continue;
-            ObjectClassLayout layout;
-            layout.objectHeaderWritten = classEntry->m_bCheckObjectHeader != 0;
-            layout.revisionWritten = false;
-            ObjectClassWriter::WriteValues(file, *this, *classEntry, layout);
-            ObjectClassWriter::WriteListsAndServices(file, *classEntry);
-        } else if (const auto* assem = dynamic_cast<const AssemEntry*>(entry)) {
-            // Most entries are assemblies: asked first.
-            WriteAssem(file, *assem, block);
-        } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-            vendors.Write(vendor);
-        } else if (const auto* selector = dynamic_cast<const SelectorEntry*>(entry)) {
-            WriteSelector(file, *selector);
-        } else if (const auto* array = dynamic_cast<const ArrayEntry*>(entry)) {
-            WriteArray(file, *array);
-        }
+    if (const ObjectClassEntry* classEntry = FirstKeywordEntry(m_entries)) {
+        ObjectClassLayout layout;
+        layout.objectHeaderWritten = classEntry->m_bCheckObjectHeader != 0;
+        layout.revisionWritten = false;
+        ObjectClassWriter::WriteValues(file, *this, *classEntry, layout);
+        ObjectClassWriter::WriteListsAndServices(file, *classEntry);
     }
-    vendors.WriteHeldBack();
+}
+
+void AssemSection::WriteEntryPart(TextWriter* file, const Entry& entry)
+{
+    TextBuffer block;
+    if (file)
+        WriteEntryWith(file, entry, block);
+}
+
+void AssemSection::WriteTailPart(TextWriter* file)
+{
+    if (!file)
+        return;
+    for (const auto& entry : m_entries)
+        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry.get());
+            vendor && HeldBackVendorEntries::IsHeldBack(*vendor))
+            WriteEntry(file, vendor);
     file->Write("\n");
 }

@@ -66,6 +66,12 @@ bool FileSection::SetEDSFileCRC(const std::string& crc)
     return true;
 }
 
+std::string FileSection::GetEDSFileCRC() const
+{
+    const FileEntry* entry = GetFileEntry();
+    return entry ? entry->m_strEDSFileCRC : std::string();
+}
+
 bool FileSection::LacksModificationTime() const
 {
     const FileEntry* entry = GetFileEntry();

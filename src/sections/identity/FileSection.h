@@ -21,6 +21,7 @@ public:
     // The header comment, then the section.
     void DumpEDS(TextWriter* file) override;
     bool SetEDSFileCRC(const std::string& crc);
+    std::string GetEDSFileCRC() const;
     bool LacksModificationTime() const;
     bool SetModificationTime(const std::tm& now);
 

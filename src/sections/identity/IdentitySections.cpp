@@ -14,6 +14,10 @@ constexpr SectionKindHooks kFileHooks = {
         auto* file = dynamic_cast<FileSection*>(&section);
         return file && file->SetEDSFileCRC(crc);
     },
+    .edsFileCRC = [](const Section& section) {
+        auto* file = dynamic_cast<const FileSection*>(&section);
+        return file ? file->GetEDSFileCRC() : std::string();
+    },
     .lacksModificationTime = [](const Section& section) {
         auto* file = dynamic_cast<const FileSection*>(&section);
         return file && file->LacksModificationTime();

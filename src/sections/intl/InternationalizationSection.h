@@ -34,6 +34,13 @@ public:
     // keywords the section writes itself.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
+    // In parts: the translations one by one, the SelectionN and EndSelectionN lines of a block
+    // of [Variant_IO_Info] in the joints between them.
+    bool WritesInParts() const override { return true; }
+    void WriteHeadPart(TextWriter* file) override;
+    void WriteEntryPart(TextWriter* file, const Entry& entry) override;
+    void WriteJoint(TextWriter* file, PartJoint& joint, const Entry* next) override;
+    void WriteTailPart(TextWriter* file) override;
     // Reads the section; false, after its box, when the load must end.
     bool Parse(NewEDSParser* parser) override;
     // A translation goes to its place by the one order, a vendor-specific entry to the end;

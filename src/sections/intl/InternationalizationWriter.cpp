@@ -34,37 +34,66 @@ class IntlWriter {
 public:
     IntlWriter(const InternationalizationSection& section, TextWriter& file) : m_section(section), m_file(file) {}
 
+    // The header, then each entry's joint and part, then the last joint and the tail.
     void Write()
     {
-        m_section.WriteSectionHeader(&m_file, m_section.m_CommentBefore, m_section.m_CommentBehind, kFieldIndent, 22);
-        HeldBackVendorEntries vendorEntries(&m_file);
+        Head();
+        Section::PartJoint joint;
         for (int i = 0; const Entry* entry = m_section.GetEntry(i); ++i) {
-            if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-                CloseBlock();
-                vendorEntries.Write(vendor);
-                continue;
-            }
-            const auto* translation = dynamic_cast<const InternationalizationEntry*>(entry);
-            if (!translation || translation->m_Fields.empty())
-                continue;
-            if (translation->m_nNumber == 0) {
-                CloseBlock();
-                WriteTranslation(translation->m_strKeywordStem, *translation);
-            } else if (translation->m_nSelection != 0) {
-                if (m_openBlock != translation->m_nSelection) {
-                    CloseBlock();
-                    OpenBlock(*translation);
-                }
-                // The input's or output's own keyword, without "Selection2 - ".
-                const std::string keyword = translation->GetKeyword();
-                WriteTranslation(keyword.substr(keyword.rfind(' ') + 1), *translation);
-            } else {
-                CloseBlock();
-                WriteTranslation(translation->GetKeyword(), *translation);
-            }
+            Joint(joint, entry);
+            Part(*entry);
         }
-        CloseBlock();
-        vendorEntries.WriteHeldBack();
+        Joint(joint, nullptr);
+        Tail();
+    }
+
+    void Head() { m_section.WriteSectionHeader(&m_file, m_section.m_CommentBefore, m_section.m_CommentBehind, kFieldIndent, 22); }
+
+    // Before next (null: the end): the block open closes unless next goes on in it, and next's
+    // block opens. A translation without fields is not written and leaves the block open.
+    void Joint(Section::PartJoint& joint, const Entry* next)
+    {
+        const auto* translation = dynamic_cast<const InternationalizationEntry*>(next);
+        if (next && !dynamic_cast<const NewVendSpecEntry*>(next) && (!translation || translation->m_Fields.empty()))
+            return;
+        if (translation && translation->m_nNumber != 0 && translation->m_nSelection != 0) {
+            if (joint.block != translation->m_nSelection) {
+                CloseBlock(joint);
+                OpenBlock(joint, *translation);
+            }
+            return;
+        }
+        CloseBlock(joint);
+    }
+
+    // The entry's own lines; a vendor keyword that begins with a digit waits for the tail.
+    void Part(const Entry& entry)
+    {
+        if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(&entry)) {
+            if (!HeldBackVendorEntries::IsHeldBack(*vendor))
+                Section::WriteEntry(&m_file, vendor);
+            return;
+        }
+        const auto* translation = dynamic_cast<const InternationalizationEntry*>(&entry);
+        if (!translation || translation->m_Fields.empty())
+            return;
+        if (translation->m_nNumber == 0) {
+            WriteTranslation(translation->m_strKeywordStem, *translation);
+        } else if (translation->m_nSelection != 0) {
+            // The input's or output's own keyword, without "Selection2 - ".
+            const std::string keyword = translation->GetKeyword();
+            WriteTranslation(keyword.substr(keyword.rfind(' ') + 1), *translation);
+        } else {
+            WriteTranslation(translation->GetKeyword(), *translation);
+        }
+    }
+
+    void Tail()
+    {
+        for (int i = 0; const Entry* entry = m_section.GetEntry(i); ++i)
+            if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry);
+                vendor && HeldBackVendorEntries::IsHeldBack(*vendor))
+                Section::WriteEntry(&m_file, vendor);
         m_file.Write("\n");
     }
 
@@ -90,22 +119,25 @@ private:
                 entry.m_EndSelectionCommentBehind};
     }
 
-    void OpenBlock(const InternationalizationEntry& entry)
+    void OpenBlock(Section::PartJoint& joint, const InternationalizationEntry& entry)
     {
         std::array<std::string, 4> comments = BlockComments(m_section, entry);
         Line(comments[0], kKeywordCommentIndent, fmt::sprintf("        Selection%u = ;", entry.m_nSelection), comments[1]);
-        m_openBlock = entry.m_nSelection;
-        m_endComments = {comments[2], comments[3]};
+        joint.block = entry.m_nSelection;
+        joint.opener = &entry;
     }
 
-    void CloseBlock()
+    void CloseBlock(Section::PartJoint& joint)
     {
-        if (m_openBlock == 0)
+        if (joint.block == 0)
             return;
-        Line(m_endComments.before, kKeywordCommentIndent, fmt::sprintf("        EndSelection%u = ;", m_openBlock),
-             m_endComments.behind);
-        m_openBlock = 0;
-        m_endComments = {};
+        std::array<std::string, 4> comments = {};
+        if (const auto* opener = dynamic_cast<const InternationalizationEntry*>(joint.opener))
+            comments = BlockComments(m_section, *opener);
+        Line(comments[2], kKeywordCommentIndent, fmt::sprintf("        EndSelection%u = ;", static_cast<uint32_t>(joint.block)),
+             comments[3]);
+        joint.block = 0;
+        joint.opener = nullptr;
     }
 
     // The line that opens a keyword, composed in a text kept for every keyword.
@@ -182,8 +214,6 @@ private:
 
     const InternationalizationSection& m_section;
     TextWriter& m_file;
-    uint32_t m_openBlock = 0;
-    CommentPair m_endComments;
     std::string m_keywordLine;
     std::string m_fieldLines;  // a field's value, composed anew for every field
 };
@@ -194,4 +224,28 @@ void InternationalizationSection::DumpEDS(TextWriter* file)
 {
     if (file)
         IntlWriter(*this, *file).Write();
+}
+
+void InternationalizationSection::WriteHeadPart(TextWriter* file)
+{
+    if (file)
+        IntlWriter(*this, *file).Head();
+}
+
+void InternationalizationSection::WriteEntryPart(TextWriter* file, const Entry& entry)
+{
+    if (file)
+        IntlWriter(*this, *file).Part(entry);
+}
+
+void InternationalizationSection::WriteJoint(TextWriter* file, PartJoint& joint, const Entry* next)
+{
+    if (file)
+        IntlWriter(*this, *file).Joint(joint, next);
+}
+
+void InternationalizationSection::WriteTailPart(TextWriter* file)
+{
+    if (file)
+        IntlWriter(*this, *file).Tail();
 }

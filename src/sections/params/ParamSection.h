@@ -52,6 +52,12 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // [Params] in the normalised layout, and [EnumPar] after it while the document keeps it.
     void DumpEDS(TextWriter* file) override;
+    bool WritesInParts() const override { return true; }
+    void WriteHeadPart(TextWriter* file) override;
+    void WriteEntryPart(TextWriter* file, const Entry& entry) override;
+    // The vendor keywords that begin with a digit, the end of [Params] and [EnumPar].
+    void WriteTailPart(TextWriter* file) override;
+    uint64_t EntryPartsKey() const override { return m_bSaveWithObsoleteCodes ? 1 : 0; }
     // Reads [Params] and [EnumPar]; false after the box that ends the load.
     bool Parse(NewEDSParser* parser) override;
     // With an entry: inserts it as it is. Without: a new ParamN, ProxyParamN, ProxiedParamN or

@@ -81,6 +81,164 @@ std::string_view ItemSecond(const ParamPairList& list, int k)
     return list[4 * static_cast<size_t>(k)];
 }
 
+// What the field lines of one parameter are written with.
+struct FieldLineInput {
+    const ParamEntry& param;
+    bool obsoleteCodes;
+    int code;
+    // Behind the last field: ';', or ',' when the international lines follow.
+    char lastSeparator;
+};
+
+bool IsModule(const ParamEntry& param, int field)
+{
+    return ((param.m_dwModuleFieldMask >> (field - 1)) & 1u) != 0;
+}
+
+std::string_view StoredText(const ParamEntry& param, int field)
+{
+    return param.m_fields[static_cast<size_t>(field)].View();
+}
+
+// Field as AppendField writes it, and a comma.
+void AppendOther(TextBuffer& text, const FieldLineInput& in, int field)
+{
+    Written::AppendField(text, in.param, field, in.obsoleteCodes, in.code);
+    text += ',';
+}
+
+// A text field in double quotes, as AppendField writes it, and a comma.
+void AppendQuotedText(TextBuffer& text, const FieldLineInput& in, int field)
+{
+    if (IsModule(in.param, field))
+        text += "Module";
+    else
+        ComplexValues::AppendQuotedForWrite(text, StoredText(in.param, field), Written::kFieldColumn);
+    text += ',';
+}
+
+// The fields of each line as AppendField writes them, each with its separator; the most common
+// forms are told inline, every parameter passing through here.
+void ComposeReserved(TextBuffer& text, const FieldLineInput&)
+{
+    text += "0,";
+}
+
+void ComposeLinkPath(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendStoredRun<PF_LinkPathSize>(text, in.param, {});
+    // The Link Path is stored with its quotes, and written without them when empty.
+    const std::string_view path = StoredText(in.param, PF_LinkPath);
+    if (IsModule(in.param, PF_LinkPath) || path.size() < 2 || path.front() != '"' || path.back() != '"') {
+        AppendOther(text, in, PF_LinkPath);
+    } else if (path.size() > 2) {
+        ComplexValues::AppendQuotedForWrite(text, path.substr(1, path.size() - 2), Written::kFieldColumn);
+        text += ',';
+    } else {
+        text += "\"\",";
+    }
+}
+
+void ComposeDescriptor(TextBuffer& text, const FieldLineInput& in)
+{
+    if (IsModule(in.param, PF_Descriptor) || in.param.m_dwDescriptorModuleMask != 0)
+        AppendOther(text, in, PF_Descriptor);
+    else
+        AppendStoredRun<PF_Descriptor>(text, in.param, {});
+}
+
+// The code of the chosen numbering for a data type stored as a number of up to three digits (as
+// read); any other text as AppendField writes it.
+void ComposeDataType(TextBuffer& text, const FieldLineInput& in)
+{
+    const std::string_view type = StoredText(in.param, PF_DataType);
+    if (type.empty() || type.size() > 3 || !std::all_of(type.begin(), type.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        })) {
+        AppendOther(text, in, PF_DataType);
+        return;
+    }
+    int number = 0;
+    for (const char c : type)
+        number = 10 * number + (c - '0');
+    const DataTypeRow* row = FindDataType(number);
+    if (!row)
+        row = &kDataTypes[DT_NotSpecified];
+    text += in.obsoleteCodes ? row->obsoleteCode : row->newCode;
+    text += ',';
+}
+
+void ComposeDataSize(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendStoredRun<PF_DataSize>(text, in.param, {});
+}
+
+void ComposeParameterName(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendQuotedText(text, in, PF_ParameterName);
+}
+
+void ComposeUnitsString(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendQuotedText(text, in, PF_UnitsString);
+}
+
+void ComposeHelpString(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendQuotedText(text, in, PF_HelpString);
+}
+
+void ComposeValues(TextBuffer& text, const FieldLineInput& in)
+{
+    if (Written::BoundWrittenAsStored(in.code)) {
+        AppendStoredRun<PF_MinimumValue, PF_MaximumValue>(text, in.param, {});
+    } else {
+        AppendOther(text, in, PF_MinimumValue);
+        AppendOther(text, in, PF_MaximumValue);
+    }
+    AppendOther(text, in, PF_DefaultValue);
+}
+
+void ComposeScaling(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendStoredRun<PF_ScalingMultiplier, PF_ScalingDivisor, PF_ScalingBase, PF_ScalingOffset>(text, in.param, {});
+}
+
+void ComposeScalingLinks(TextBuffer& text, const FieldLineInput& in)
+{
+    AppendStoredRun<PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink>(text, in.param, {});
+}
+
+void ComposeDecimalPrecision(TextBuffer& text, const FieldLineInput& in)
+{
+    Written::AppendStoredField(text, in.param, PF_DecimalPrecision);
+    text += in.lastSeparator;
+}
+
+// A field line of a parameter: its first and last field (the comment before the first and the
+// one behind the last are the line's) and what writes its fields.
+struct FieldLine {
+    int first;
+    int last;
+    void (*compose)(TextBuffer& text, const FieldLineInput& in);
+};
+
+// The field lines of every parameter, in the order they are written.
+constexpr FieldLine kFieldLines[] = {
+    {PF_Reserved, PF_Reserved, ComposeReserved},
+    {PF_LinkPathSize, PF_LinkPath, ComposeLinkPath},
+    {PF_Descriptor, PF_Descriptor, ComposeDescriptor},
+    {PF_DataType, PF_DataType, ComposeDataType},
+    {PF_DataSize, PF_DataSize, ComposeDataSize},
+    {PF_ParameterName, PF_ParameterName, ComposeParameterName},
+    {PF_UnitsString, PF_UnitsString, ComposeUnitsString},
+    {PF_HelpString, PF_HelpString, ComposeHelpString},
+    {PF_MinimumValue, PF_DefaultValue, ComposeValues},
+    {PF_ScalingMultiplier, PF_ScalingOffset, ComposeScaling},
+    {PF_MultiplierLink, PF_OffsetLink, ComposeScalingLinks},
+    {PF_DecimalPrecision, PF_DecimalPrecision, ComposeDecimalPrecision},
+};
+
 bool HasInternationalLines(const ParamEntry& param)
 {
     for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
@@ -112,53 +270,11 @@ public:
     {
         WriteKeywordLine(m_file, param.m_fieldComments[kParamKeywordSlot].before, param.m_strKeywordStem,
                          param.m_nNumber, param.m_fieldComments[kParamKeywordSlot].behind);
-        // The line of fields first to last, with the comment before the first and the one behind
-        // the last; compose appends the fields, each with the separator after it.
-        auto line = [&](int first, int last, auto&& compose) {
-            WriteFieldLine(m_file, param.m_fieldComments[static_cast<size_t>(first - 1)].before, compose,
-                           param.m_fieldComments[static_cast<size_t>(last - 1)].behind);
-        };
-        auto stored = [&param](TextBuffer& text, int field, char separator) {
-            Written::AppendStoredField(text, param, field);
-            text += separator;
-        };
-        auto other = [&](TextBuffer& text, int field, char separator) {
-            Written::AppendField(text, param, field, obsoleteCodes, code);
-            text += separator;
-        };
-        // The field layout, every line written out: each field's kind is known where it is
-        // written.
-        line(PF_Reserved, PF_Reserved, [&](TextBuffer& text) { other(text, PF_Reserved, ','); });
-        line(PF_LinkPathSize, PF_LinkPath, [&](TextBuffer& text) {
-            stored(text, PF_LinkPathSize, ',');
-            other(text, PF_LinkPath, ',');
-        });
-        for (const int field : {PF_Descriptor, PF_DataType}) {
-            line(field, field, [&](TextBuffer& text) { other(text, field, ','); });
-        }
-        line(PF_DataSize, PF_DataSize, [&](TextBuffer& text) { stored(text, PF_DataSize, ','); });
-        for (const int field : {PF_ParameterName, PF_UnitsString, PF_HelpString}) {
-            line(field, field, [&](TextBuffer& text) { other(text, field, ','); });
-        }
-        line(PF_MinimumValue, PF_DefaultValue, [&](TextBuffer& text) {
-            other(text, PF_MinimumValue, ',');
-            other(text, PF_MaximumValue, ',');
-            other(text, PF_DefaultValue, ',');
-        });
-        line(PF_ScalingMultiplier, PF_ScalingOffset, [&](TextBuffer& text) {
-            stored(text, PF_ScalingMultiplier, ',');
-            stored(text, PF_ScalingDivisor, ',');
-            stored(text, PF_ScalingBase, ',');
-            stored(text, PF_ScalingOffset, ',');
-        });
-        line(PF_MultiplierLink, PF_OffsetLink, [&](TextBuffer& text) {
-            stored(text, PF_MultiplierLink, ',');
-            stored(text, PF_DivisorLink, ',');
-            stored(text, PF_BaseLink, ',');
-            stored(text, PF_OffsetLink, ',');
-        });
-        line(PF_DecimalPrecision, PF_DecimalPrecision,
-             [&](TextBuffer& text) { stored(text, PF_DecimalPrecision, international ? ',' : ';'); });
+        const FieldLineInput in{param, obsoleteCodes, code, international ? ',' : ';'};
+        for (const FieldLine& line : kFieldLines)
+            WriteFieldLine(m_file, param.m_fieldComments[static_cast<size_t>(line.first - 1)].before,
+                           [&](TextBuffer& text) { line.compose(text, in); },
+                           param.m_fieldComments[static_cast<size_t>(line.last - 1)].behind);
         if (international) {
             for (int field = PF_IntlParameterName; field <= PF_IntlHelpString; ++field) {
                 const auto slot = static_cast<size_t>(field - 1);
@@ -182,21 +298,11 @@ public:
         const ParamFieldComments::Views keyword = comments[kParamKeywordSlot];
         if (!keyword.behind.empty())
             return false;
-        // The first and last field of every field line: the comment before the first and the
-        // one behind the last are the line's.
-        static constexpr std::pair<int, int> kLines[] = {
-            {PF_Reserved, PF_Reserved},           {PF_LinkPathSize, PF_LinkPath},
-            {PF_Descriptor, PF_Descriptor},       {PF_DataType, PF_DataType},
-            {PF_DataSize, PF_DataSize},           {PF_ParameterName, PF_ParameterName},
-            {PF_UnitsString, PF_UnitsString},     {PF_HelpString, PF_HelpString},
-            {PF_MinimumValue, PF_DefaultValue},   {PF_ScalingMultiplier, PF_ScalingOffset},
-            {PF_MultiplierLink, PF_OffsetLink},   {PF_DecimalPrecision, PF_DecimalPrecision},
-        };
-        for (const auto& [first, last] : kLines) {
-            const ParamFieldComments::Views firstSlot = comments[static_cast<size_t>(first - 1)];
+        for (const FieldLine& line : kFieldLines) {
+            const ParamFieldComments::Views firstSlot = comments[static_cast<size_t>(line.first - 1)];
             if (!firstSlot.before.empty())
                 return false;
-            if (!(first == last ? firstSlot : comments[static_cast<size_t>(last - 1)]).behind.empty())
+            if (!(line.first == line.last ? firstSlot : comments[static_cast<size_t>(line.last - 1)]).behind.empty())
                 return false;
         }
 
@@ -207,84 +313,17 @@ public:
         const size_t emptyLines = ComposedBlock::EmptyLines(keyword.before);
         for (size_t line = 0; line < emptyLines; ++line)
             text += "\r\n";
-        const uint32_t module = param.m_dwModuleFieldMask;
-        auto isModule = [module](int field) { return ((module >> (field - 1)) & 1u) != 0; };
-        auto storedText = [&param](int field) { return param.m_fields[static_cast<size_t>(field)].View(); };
-        auto stored = [&](int field, char separator) {
-            Written::AppendStoredField(text, param, field);
-            text += separator;
-        };
-        auto other = [&](int field, char separator) {
-            Written::AppendField(text, param, field, obsoleteCodes, code);
-            text += separator;
-        };
-        // A text field in double quotes (as AppendField writes it).
-        auto quoted = [&](int field) {
-            if (isModule(field))
-                text += "Module";
-            else
-                ComplexValues::AppendQuotedForWrite(text, storedText(field), Written::kFieldColumn);
-            text += ',';
-        };
         text.append(KeywordLines::kKeywordIndent, ' ');
         text += param.m_strKeywordStem;
         text.AppendNumber(param.m_nNumber);
-        text += " =\r\n                0,\r\n                ";
-        AppendStoredRun<PF_LinkPathSize>(text, param, {});
-        // The Link Path is stored with its quotes, and written without them when empty.
-        if (const std::string_view path = storedText(PF_LinkPath); isModule(PF_LinkPath) || path.size() < 2 ||
-                                                                     path.front() != '"' || path.back() != '"') {
-            other(PF_LinkPath, ',');
-        } else if (path.size() > 2) {
-            ComplexValues::AppendQuotedForWrite(text, path.substr(1, path.size() - 2), Written::kFieldColumn);
-            text += ',';
-        } else {
-            text += "\"\",";
-        }
-        text += kNextLine;
-        if (isModule(PF_Descriptor) || param.m_dwDescriptorModuleMask != 0) {
-            other(PF_Descriptor, ',');
+        text += " =";
+        const FieldLineInput in{param, obsoleteCodes, code, ';'};
+        for (const FieldLine& line : kFieldLines) {
             text += kNextLine;
-        } else {
-            AppendStoredRun<PF_Descriptor>(text, param, kNextLine);
+            line.compose(text, in);
         }
-        // The code of the chosen numbering for a data type stored as a number of up to three
-        // digits (as read); any other text as AppendField writes it.
-        if (const std::string_view type = storedText(PF_DataType);
-            !type.empty() && type.size() <= 3 &&
-            std::all_of(type.begin(), type.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            int number = 0;
-            for (const char c : type)
-                number = 10 * number + (c - '0');
-            const DataTypeRow* row = FindDataType(number);
-            if (!row)
-                row = &kDataTypes[DT_NotSpecified];
-            text += obsoleteCodes ? row->obsoleteCode : row->newCode;
-            text += ',';
-        } else {
-            other(PF_DataType, ',');
-        }
-        text += kNextLine;
-        AppendStoredRun<PF_DataSize>(text, param, {});
-        for (const int field : {PF_ParameterName, PF_UnitsString, PF_HelpString}) {
-            text += kNextLine;
-            quoted(field);
-        }
-        text += kNextLine;
-        if (Written::BoundWrittenAsStored(code)) {
-            AppendStoredRun<PF_MinimumValue, PF_MaximumValue>(text, param, {});
-        } else {
-            other(PF_MinimumValue, ',');
-            other(PF_MaximumValue, ',');
-        }
-        other(PF_DefaultValue, ',');
-        text += kNextLine;
-        AppendStoredRun<PF_ScalingMultiplier, PF_ScalingDivisor, PF_ScalingBase, PF_ScalingOffset>(text, param,
-                                                                                                      kNextLine);
-        AppendStoredRun<PF_MultiplierLink, PF_DivisorLink, PF_BaseLink, PF_OffsetLink>(text, param, kNextLine);
-        stored(PF_DecimalPrecision, ';');
         // The keyword line and eleven field lines end inside the block, the last one behind it.
-        if (!ComposedBlock::HoldsOnlyItsLineEnds(text.View(), emptyLines + std::size(kLines)))
+        if (!ComposedBlock::HoldsOnlyItsLineEnds(text.View(), emptyLines + std::size(kFieldLines)))
             return false;
         if (emptyLines == 0 && !keyword.before.empty())
             KeywordLines::WriteCommentBefore(m_file, keyword.before, kKeywordCommentIndent);
@@ -431,33 +470,72 @@ private:
 
 }  // namespace
 
+namespace {
+
+// One entry of [Params] in its place: vendor keywords that begin with a digit wait for the
+// tail.
+void WriteParamsEntry(ParamsWriter& writer, TextWriter* file, const Entry& entry, bool obsoleteCodes, bool enumPar)
+{
+    // Nearly every entry is a parameter: known by its type alone, without a search of the
+    // class tree.
+    if (typeid(entry) == typeid(ParamEntry)) {
+        writer.Param(static_cast<const ParamEntry&>(entry), obsoleteCodes, enumPar);
+    } else if (const auto* param = dynamic_cast<const ParamEntry*>(&entry)) {
+        writer.Param(*param, obsoleteCodes, enumPar);
+    } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(&entry)) {
+        writer.ConstructedParam(*constructed);
+    } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(&entry)) {
+        if (!HeldBackVendorEntries::IsHeldBack(*vendor))
+            Section::WriteEntry(file, vendor);
+    }
+}
+
+}  // namespace
+
 void ParamSection::DumpEDS(TextWriter* file)
+{
+    if (!file)
+        return;
+    const bool enumPar = AccessEnumParFlag(&GetDocument(), false, false);
+    WriteHeadPart(file);
+    ParamsWriter writer(file);
+    for (int i = 0; Entry* entry = GetEntry(i); ++i)
+        WriteParamsEntry(writer, file, *entry, m_bSaveWithObsoleteCodes, enumPar);
+    WriteTailPart(file);
+}
+
+void ParamSection::WriteHeadPart(TextWriter* file)
+{
+    if (file)
+        WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
+}
+
+void ParamSection::WriteEntryPart(TextWriter* file, const Entry& entry)
+{
+    if (!file)
+        return;
+    ParamsWriter writer(file);
+    WriteParamsEntry(writer, file, entry, m_bSaveWithObsoleteCodes, AccessEnumParFlag(&GetDocument(), false, false));
+}
+
+void ParamSection::WriteTailPart(TextWriter* file)
 {
     if (!file)
         return;
     EDSDocument* doc = &GetDocument();
     const bool enumPar = AccessEnumParFlag(doc, false, false);
-    WriteSectionHeader(file, m_headerComments.before, m_headerComments.behind);
-    ParamsWriter writer(file);
-    HeldBackVendorEntries vendors(file);
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
-        // Nearly every entry is a parameter: known by its type alone, without a search of the
-        // class tree.
-        if (typeid(*entry) == typeid(ParamEntry)) {
-            writer.Param(static_cast<const ParamEntry&>(*entry), m_bSaveWithObsoleteCodes, enumPar);
-        } else if (const auto* param = dynamic_cast<const ParamEntry*>(entry)) {
-            writer.Param(*param, m_bSaveWithObsoleteCodes, enumPar);
-        } else if (const auto* constructed = dynamic_cast<const ConstructedParamEntry*>(entry)) {
-            writer.ConstructedParam(*constructed);
-        } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
-            vendors.Write(vendor);
-        }
+        if (typeid(*entry) == typeid(ParamEntry))
+            continue;
+        const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry);
+        if (vendor && HeldBackVendorEntries::IsHeldBack(*vendor))
+            Section::WriteEntry(file, vendor);
     }
-    vendors.WriteHeldBack();
     file->Write("\n");
 
     if (!enumPar)
         return;
+    ParamsWriter writer(file);
     // The header only when a keyword follows: an empty [EnumPar] would not read back.
     bool header = false;
     for (int i = 0; Entry* entry = GetEntry(i); ++i) {
