@@ -148,7 +148,7 @@ TEST(SaveTextPiecesTest, JoinedPiecesAreTheSaveBytesAfterEveryEdit)
         {"an assembly section deleted", [&] { eds.commands.OnDeleteItem(eds.Get(kSectionKindAssembly)); }},
         {"undo of the section's delete", [&] { doc.History().Undo(); }},
         {"entries sorted", [&] { eds.commands.SortSectionEntries(eds.Params()); }},
-        {"the network type", [&] { eds.SetDocument([&] { doc.m_nEDSType = 2; }); }},
+        {"the network type", [&] { eds.SetDocument([&] { doc.m_networkType = NetworkType::DeviceNet; }); }},
         {"Safety", [&] { eds.SetDocument([&] { doc.SetSafety(true); }); }},
         {"a parameter of the Safety EDS", [&] { eds.SetParamField(7, PF_ParameterName, "Safe"); }},
         {"a check of the Safety EDS", [&] { eds.CheckAll(); }},
