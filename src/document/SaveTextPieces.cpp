@@ -149,7 +149,7 @@ void SaveTextPieces::Note(const DocumentChange& change)
             return;
         }
         const Owner was = owner->second;
-        if (was.section->EntriesWrittenElsewhere()) {
+        if (HooksOf(*was.section).entriesWrittenElsewhere) {
             Forget();
             return;
         }
@@ -167,7 +167,7 @@ void SaveTextPieces::Note(const DocumentChange& change)
             // A section comes or goes whole; a section that comes may have the address of
             // one that went before.
             const auto& section = static_cast<const Section&>(*place.item);
-            if (section.EntriesWrittenElsewhere())
+            if (HooksOf(section).entriesWrittenElsewhere)
                 return false;
             m_sections.erase(&section);
             if (added)
@@ -177,7 +177,7 @@ void SaveTextPieces::Note(const DocumentChange& change)
             return true;
         }
         const auto& entry = static_cast<const Entry&>(*place.item);
-        if (place.section->EntriesWrittenElsewhere())
+        if (HooksOf(*place.section).entriesWrittenElsewhere)
             return false;
         if (added)
             Own(entry, *place.section);
@@ -253,7 +253,7 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
         pieces.complete = true;
         return true;
     }
-    const uint64_t key = section.EntryPartsKey();
+    const uint64_t key = HooksOf(section).entryPartsKey(section);
     if (key != pieces.entryPartsKey) {
         pieces.entries.clear();
         pieces.entryPartsKey = key;
@@ -277,10 +277,11 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
     pieces.ordered.reserve(section.m_entries.size() + 2);
     pieces.ordered.push_back(pieces.head);
     // The joints are few and short (where a block opens or closes): made on every pass.
-    Section::PartJoint joint;
+    const SectionKindHooks& hooks = HooksOf(section);
+    PartJoint joint;
     TextWriter between;
     auto addJoint = [&](const Entry* next) {
-        section.WriteJoint(&between, joint, next);
+        hooks.writeJoint(section, between, joint, next);
         if (between.Data().empty())
             return;
         pieces.ordered.push_back(std::make_shared<const std::string>(between.Take()));

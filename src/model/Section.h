@@ -56,29 +56,15 @@ public:
     virtual void DumpEDS(TextWriter* file);
     // A section with many entries may write itself in parts, so that a copy of the document's
     // text kept between edits makes again only the entries that changed: its head, then each
-    // entry's part in list order, then its tail give exactly what DumpEDS writes. An entry's
-    // part depends on the entry, the entries linked with it and the section's own values; the
-    // head on the section's own values; the tail on anything of the section. False for a
-    // section written only whole.
+    // entry's part in list order, then its tail give exactly what DumpEDS writes (with the
+    // joints between them that the kind's hooks write: SectionKindHooks::writeJoint). An
+    // entry's part depends on the entry, the entries linked with it and the section's own
+    // values (SectionKindHooks::entryPartsKey); the head on the section's own values; the tail
+    // on anything of the section. False for a section written only whole.
     virtual bool WritesInParts() const { return false; }
     virtual void WriteHeadPart(TextWriter* file) {}
     virtual void WriteEntryPart(TextWriter* file, const Entry& entry) {}
     virtual void WriteTailPart(TextWriter* file) {}
-    // Where the text between two entries' parts depends on both (a block of entries that
-    // opens and closes): the lines before next's part (null: before the tail), made from what
-    // joint says of the parts before and kept up to date in it. Made anew whenever the section
-    // is gone through, never kept.
-    struct PartJoint {
-        uint64_t block = 0;
-        const Entry* opener = nullptr;
-    };
-    virtual void WriteJoint(TextWriter* file, PartJoint& joint, const Entry* next) {}
-    // What of the section's own values its entries' parts depend on, as a number that changes
-    // with them.
-    virtual uint64_t EntryPartsKey() const { return 0; }
-    // Whether another section writes values of this section's entries beyond their keywords:
-    // a copy of the text kept in parts is then made again whole after a change of them.
-    virtual bool EntriesWrittenElsewhere() const { return false; }
     // Reads the section from the reader's rows; false ends the load. The base reads nothing.
     virtual bool Parse(NewEDSParser* parser);
     // Removes and destroys entry; false when it is not in this section.

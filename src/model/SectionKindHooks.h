@@ -18,6 +18,14 @@ class EDSDocument;
 class Entry;
 class Host;
 class Section;
+class TextWriter;
+
+// What the joints of a section written in parts keep of the parts before (see
+// SectionKindHooks::writeJoint): the block open, 0 for none, and the entry that opened it.
+struct PartJoint {
+    uint64_t block = 0;
+    const Entry* opener = nullptr;
+};
 
 struct SectionKindHooks {
     // ---- Saving and naming the file ([File], [Device]) ----
@@ -41,6 +49,21 @@ struct SectionKindHooks {
     // The VendCode of the device, the vendor id of the document's default keywords and section
     // names; 0 when the section holds no device.
     int (*vendorCode)(const Section& section) = [](const Section&) { return 0; };
+
+    // ---- Writing in parts (Section::WritesInParts) ----
+
+    // Where the text between two entries' parts depends on both (a block of entries that
+    // opens and closes): the lines before next's part (null: before the tail), made from what
+    // joint says of the parts before and kept up to date in it. Made anew whenever the section
+    // is gone through, never kept.
+    void (*writeJoint)(const Section& section, TextWriter& file, PartJoint& joint, const Entry* next) =
+        [](const Section&, TextWriter&, PartJoint&, const Entry*) {};
+    // What of the section's own values its entries' parts depend on, as a number that changes
+    // with them.
+    uint64_t (*entryPartsKey)(const Section& section) = [](const Section&) { return uint64_t{0}; };
+    // Another section writes values of the kind's entries beyond their keywords: a copy of the
+    // text kept in parts is then made again whole after a change of them.
+    bool entriesWrittenElsewhere = false;
 
     // ---- Add Section and a new document ----
 

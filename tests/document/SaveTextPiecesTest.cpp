@@ -14,7 +14,9 @@
 #include "model/ItemKind.h"
 #include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
+#include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/params/ParamEntry.h"
+#include "sections/params/ParamSection.h"
 
 #include "LargeEds.h"
 
@@ -148,6 +150,13 @@ TEST(SaveTextPiecesTest, JoinedPiecesAreTheSaveBytesAfterEveryEdit)
         {"an assembly section deleted", [&] { eds.commands.OnDeleteItem(eds.Get(kSectionKindAssembly)); }},
         {"undo of the section's delete", [&] { doc.History().Undo(); }},
         {"entries sorted", [&] { eds.commands.SortSectionEntries(eds.Params()); }},
+        {"[Params] saved with the obsolete codes", [&] {
+             EditStep step(doc, "Params");
+             step.Touch(eds.Params());
+             dynamic_cast<ParamSection&>(eds.Params()).m_bSaveWithObsoleteCodes = true;
+             step.Commit();
+         }},
+        {"undo of the obsolete codes", [&] { doc.History().Undo(); }},
         {"the network type", [&] { eds.SetDocument([&] { doc.m_networkType = NetworkType::DeviceNet; }); }},
         {"Safety", [&] { eds.SetDocument([&] { doc.SetSafety(true); }); }},
         {"a parameter of the Safety EDS", [&] { eds.SetParamField(7, PF_ParameterName, "Safe"); }},
@@ -196,6 +205,14 @@ TEST(SaveTextPiecesTest, BlocksOfTranslationsOpenAndCloseAroundTheirPieces)
         {"undo", [&] { doc.History().Undo(); }},
         {"a translation of the first block deleted", [&] { eds.commands.OnDeleteItem(intl("Selection1 - Output1")); }},
         {"a vendor keyword added", [&] { eds.commands.OnAddVendorEntry(eds.Get(kSectionKindInternationalization)); }},
+        {"a comment the first block keeps for its line", [&] {
+             auto* block = dynamic_cast<VariantIOInfoEntry*>(variant("Selection1"));
+             ASSERT_NE(block, nullptr);
+             EditStep step(doc, "Comment");
+             step.Touch(*block);
+             block->m_intlLineComments[1] += " again";
+             step.Commit();
+         }},
         {"the first block deleted", [&] { eds.commands.OnDeleteItem(variant("Selection1")); }},
         {"undo", [&] { doc.History().Undo(); }},
         {"undo back to the start", [&] { doc.History().SetIndex(0); }},

@@ -47,8 +47,10 @@ constexpr SectionKindInfo kIOInfo = {
 
 constexpr EntryFormRow kVariantEntryForms[] = {{kAnyEntryKind, "VariantIOInfoEntryForm"}};
 
-// The translations of a selection block's items are kept in another family's section.
+// The translations of a selection block's items are kept in another family's section, which
+// writes the comments of the block's lines that its SelectionN keeps.
 constexpr SectionKindHooks kVariantHooks = {
+    .entriesWrittenElsewhere = true,
     .releaseIntlEntry = [](Entry& entry) {
         if (auto* block = dynamic_cast<VariantIOInfoEntry*>(&entry))
             block->ReleaseIntlEntry();

@@ -15,8 +15,6 @@ public:
     std::unique_ptr<ItemState> SaveState() const override;
     void RestoreState(const ItemState& state) override;
     explicit VariantIOInfoSection(EDSDocument& document);
-    // [Internationalization] writes the comments of a block's lines that its SelectionN keeps.
-    bool EntriesWrittenElsewhere() const override { return true; }
 
     // Makes this (new, empty) section a copy of source: Selector, every comment, every block
     // whole and every vendor-specific entry.

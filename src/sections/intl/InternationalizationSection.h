@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct PartJoint;
+
 // An item of the document that can still be translated, as the section form offers it: the text
 // it is offered under, the item (null for the texts of [File] and [Device]) and, for a
 // service description, the record's position in the item's list.
@@ -35,11 +37,11 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     void DumpEDS(TextWriter* file) override;
     // In parts: the translations one by one, the SelectionN and EndSelectionN lines of a block
-    // of [Variant_IO_Info] in the joints between them.
+    // of [Variant_IO_Info] in the joints between them (the kind's hook writeJoint).
     bool WritesInParts() const override { return true; }
     void WriteHeadPart(TextWriter* file) override;
     void WriteEntryPart(TextWriter* file, const Entry& entry) override;
-    void WriteJoint(TextWriter* file, PartJoint& joint, const Entry* next) override;
+    void WriteJoint(TextWriter& file, PartJoint& joint, const Entry* next) const;
     void WriteTailPart(TextWriter* file) override;
     // Reads the section; false, after its box, when the load must end.
     bool Parse(NewEDSParser* parser) override;

@@ -9,6 +9,7 @@
 #include "model/KeywordLines.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/STRINGIValues.h"
+#include "model/SectionKindHooks.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -38,7 +39,7 @@ public:
     void Write()
     {
         Head();
-        Section::PartJoint joint;
+        PartJoint joint;
         for (int i = 0; const Entry* entry = m_section.GetEntry(i); ++i) {
             Joint(joint, entry);
             Part(*entry);
@@ -51,7 +52,7 @@ public:
 
     // Before next (null: the end): the block open closes unless next goes on in it, and next's
     // block opens. A translation without fields is not written and leaves the block open.
-    void Joint(Section::PartJoint& joint, const Entry* next)
+    void Joint(PartJoint& joint, const Entry* next)
     {
         const auto* translation = dynamic_cast<const InternationalizationEntry*>(next);
         if (next && !dynamic_cast<const NewVendSpecEntry*>(next) && (!translation || translation->m_Fields.empty()))
@@ -119,7 +120,7 @@ private:
                 entry.m_EndSelectionCommentBehind};
     }
 
-    void OpenBlock(Section::PartJoint& joint, const InternationalizationEntry& entry)
+    void OpenBlock(PartJoint& joint, const InternationalizationEntry& entry)
     {
         std::array<std::string, 4> comments = BlockComments(m_section, entry);
         Line(comments[0], kKeywordCommentIndent, fmt::sprintf("        Selection%u = ;", entry.m_nSelection), comments[1]);
@@ -127,7 +128,7 @@ private:
         joint.opener = &entry;
     }
 
-    void CloseBlock(Section::PartJoint& joint)
+    void CloseBlock(PartJoint& joint)
     {
         if (joint.block == 0)
             return;
@@ -238,10 +239,9 @@ void InternationalizationSection::WriteEntryPart(TextWriter* file, const Entry& 
         IntlWriter(*this, *file).Part(entry);
 }
 
-void InternationalizationSection::WriteJoint(TextWriter* file, PartJoint& joint, const Entry* next)
+void InternationalizationSection::WriteJoint(TextWriter& file, PartJoint& joint, const Entry* next) const
 {
-    if (file)
-        IntlWriter(*this, *file).Joint(joint, next);
+    IntlWriter(*this, file).Joint(joint, next);
 }
 
 void InternationalizationSection::WriteTailPart(TextWriter* file)

@@ -19,6 +19,10 @@ const InternationalizationEntry* AsTranslation(const Entry& entry)
 }
 
 constexpr SectionKindHooks kHooks = {
+    .writeJoint = [](const Section& section, TextWriter& file, PartJoint& joint, const Entry* next) {
+        if (auto* intl = dynamic_cast<const InternationalizationSection*>(&section))
+            intl->WriteJoint(file, joint, next);
+    },
     .setLanguageSettings = [](Section& section, const std::vector<std::string>& settings) {
         InternationalizationSection* intl = AsIntl(section);
         return intl && intl->SetLanguageSettings(settings);

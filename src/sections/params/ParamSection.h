@@ -57,7 +57,6 @@ public:
     void WriteEntryPart(TextWriter* file, const Entry& entry) override;
     // The vendor keywords that begin with a digit, the end of [Params] and [EnumPar].
     void WriteTailPart(TextWriter* file) override;
-    uint64_t EntryPartsKey() const override { return m_bSaveWithObsoleteCodes ? 1 : 0; }
     // Reads [Params] and [EnumPar]; false after the box that ends the load.
     bool Parse(NewEDSParser* parser) override;
     // With an entry: inserts it as it is. Without: a new ParamN, ProxyParamN, ProxiedParamN or

@@ -32,6 +32,11 @@ const ParamEntry* AsParam(const Entry& entry)
 
 // The assembly checks and the path editors read a parameter's fields as stored.
 constexpr SectionKindHooks kHooks = {
+    // A parameter's part writes its data type by the obsolete codes where the section says so.
+    .entryPartsKey = [](const Section& section) {
+        auto* params = dynamic_cast<const ParamSection*>(&section);
+        return params && params->m_bSaveWithObsoleteCodes ? uint64_t{1} : uint64_t{0};
+    },
     .pasteRefusal = [](const Section& section, const EDSDocument& source, const EDSDocument& target) {
         auto* params = dynamic_cast<const ParamSection*>(&section);
         return params ? params->PasteRefusal(source, target) : std::string();
