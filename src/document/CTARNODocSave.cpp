@@ -148,15 +148,7 @@ void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
     SetSafetyCRC(statusPrefix);
-    // The writer's pieces are joined in one string as they come.
-    struct Whole : TextSink {
-        std::string text;
-        bool Put(std::string_view piece) override
-        {
-            text += piece;
-            return true;
-        }
-    } whole;
+    StringSink whole;
     // The normalised layout may well be longer than the text read: room for twice the text,
     // which costs no memory where it is never written, but for the one large page the room
     // may end in (see LargePages.h). For a large text a few megabytes more at most.

@@ -48,14 +48,7 @@ bool PiecedText::WriteTo(TextSink& sink) const
 
 std::string PiecedText::Joined() const
 {
-    struct Whole : TextSink {
-        std::string text;
-        bool Put(std::string_view piece) override
-        {
-            text += piece;
-            return true;
-        }
-    } whole;
+    StringSink whole;
     whole.text.reserve(Size());
     WriteTo(whole);
     return std::move(whole.text);

@@ -194,6 +194,17 @@ public:
     virtual bool Put(std::string_view piece) = 0;
 };
 
+// Joins a writer's pieces in one string as they come (room may be reserved in text before
+// the first).
+struct StringSink : TextSink {
+    std::string text;
+    bool Put(std::string_view piece) override
+    {
+        text += piece;
+        return true;
+    }
+};
+
 class TextWriter {
 public:
     // About how much text a writer with a sink holds before it hands it over.
