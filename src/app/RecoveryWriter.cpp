@@ -194,13 +194,14 @@ void RecoveryWriter::StartHere(CTARNODoc& doc, const RecoveryHeader& header, con
     });
 }
 
-bool RecoveryWriter::StartPieces(const PiecedText& text, const RecoveryHeader& header, const std::string& path)
+bool RecoveryWriter::StartPieces(std::shared_ptr<const PiecedText> text, const RecoveryHeader& header,
+                                 const std::string& path)
 {
     if (IsRunning())
         return false;
     // The pieces are shared, never changed: the thread may read them while new ones are made.
-    StartThread([header = RecoveryHeader(header), text = PiecedText(text), path](std::string& reason) {
-        return RecoveryFile::WritePieces(header, text, path, reason);
+    StartThread([header = RecoveryHeader(header), text = std::move(text), path](std::string& reason) {
+        return RecoveryFile::WritePieces(header, *text, path, reason);
     });
     return true;
 }

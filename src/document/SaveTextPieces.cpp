@@ -61,7 +61,7 @@ std::string PiecedText::Joined() const
     return std::move(whole.text);
 }
 
-SaveTextPieces::SaveTextPieces(CTARNODoc& doc) : m_doc(doc) {}
+SaveTextPieces::SaveTextPieces(CTARNODoc& doc) : m_doc(doc), m_text(std::make_shared<PiecedText>()) {}
 
 SaveTextPieces::~SaveTextPieces() = default;
 
@@ -370,7 +370,10 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
 
 bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
 {
-    const auto end = std::chrono::steady_clock::now() + budget;
+    const auto start = std::chrono::steady_clock::now();
+    // The last quarter of the budget is left to putting the text together, which takes a
+    // look at every piece.
+    const auto end = start + budget / 4 * 3;
     if (!m_bKnown || m_doc.GetUntoldChangeCount() != m_untoldCount) {
         Forget();
         m_bKnown = true;
@@ -397,18 +400,19 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
     size_t count = 0;
     for (Section* section : order)
         count += m_sections[section].ordered.size();
-    m_text = PiecedText();
-    m_text.pieces.reserve(count);
+    auto text = std::make_shared<PiecedText>();
+    text->pieces.reserve(count);
     const Section* file = m_doc.m_bSafety ? m_doc.FindSection(kSectionKindFile, 0) : nullptr;
     for (Section* section : order) {
         const SectionPieces& pieces = m_sections[section];
         if (section == file && pieces.crcTemplate) {
-            m_text.fillCRC = true;
-            m_text.crcPiece = m_text.pieces.size();
-            m_text.crcTemplate = pieces.crcTemplate;
-            m_text.crcDigits = pieces.crcDigits;
+            text->fillCRC = true;
+            text->crcPiece = text->pieces.size();
+            text->crcTemplate = pieces.crcTemplate;
+            text->crcDigits = pieces.crcDigits;
         }
-        m_text.pieces.insert(m_text.pieces.end(), pieces.ordered.begin(), pieces.ordered.end());
+        text->pieces.insert(text->pieces.end(), pieces.ordered.begin(), pieces.ordered.end());
     }
+    m_text = std::move(text);
     return true;
 }

@@ -72,7 +72,9 @@ public:
     // window, never while a change is under way.
     bool Make(std::chrono::nanoseconds budget);
     // The text of the last Make that answered true.
-    const PiecedText& Text() const { return m_text; }
+    const PiecedText& Text() const { return *m_text; }
+    // The same, shared: the thread that writes it holds it with one count, not one per piece.
+    std::shared_ptr<const PiecedText> SharedText() const { return m_text; }
     // How many pieces were made since this was made (tests and benchmarks look at it).
     uint64_t PiecesMade() const { return m_nMade; }
 
@@ -133,6 +135,6 @@ private:
     size_t m_registerSection = 0;
     size_t m_registerEntry = 0;
     uint64_t m_untoldCount = 0;
-    PiecedText m_text;
+    std::shared_ptr<const PiecedText> m_text;
     uint64_t m_nMade = 0;
 };
