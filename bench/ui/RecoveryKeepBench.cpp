@@ -4,9 +4,11 @@
 //
 // The program's way keeps the text in pieces (SaveTextPieces): the first keep after a load
 // makes every piece, in slices of RecoveryKeeper::kSlice between the window's events
-// (window_ms all slices, slice_cpu_ms the longest one); a keep after an edit makes again only
-// the pieces the edit touched. Beside them the ways that remain where pieces are not kept: the
-// copy written by a child (a fork of the process), and the text made on the window's thread.
+// (window_ms all slices; slice_max_ms and slice_cpu_max_ms the longest one, which must stay
+// near the slice); a keep after an edit makes again only the pieces the edit touched (keep_*:
+// the smallest, the median and the largest keep of the run, to find the outliers). Beside
+// them the ways that remain where pieces are not kept: the copy written by a child (a fork of
+// the process), and the text made on the window's thread.
 // The *_cpu_ms figures are the window thread's processor time.
 #include "../LargeEds.h"
 #include "../LoadEdsText.h"
@@ -23,6 +25,7 @@
 #include "document/SaveTextPieces.h"
 #include "model/ItemKind.h"
 #include "model/Section.h"
+#include "sections/connection/ConnEntry.h"
 #include "sections/params/ParamEntry.h"
 
 #include <QCoreApplication>
@@ -34,9 +37,13 @@
 #include <mimalloc.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <time.h>
@@ -191,42 +198,153 @@ BENCHMARK(BM_CopyOfTheProcessHoldingTheLargeEds)->Unit(benchmark::kMillisecond)-
 
 namespace {
 
+// What the keeps in pieces of one benchmark cost the window.
+struct PiecedFigures {
+    // Each keep's window time, wall and processor.
+    std::vector<int64_t> keepNs;
+    std::vector<int64_t> keepCpuNs;
+    // The longest slice of any keep (its wall time counts what other processes of a busy
+    // machine took meanwhile, its processor time does not).
+    int64_t longestSliceNs = 0;
+    int64_t longestSliceCpuNs = 0;
+    // Every slice's processor time: its 99th percentile tells a slice that runs long by its
+    // work from one a busy machine made long.
+    std::vector<int64_t> sliceCpuNs;
+    // Of that, the processor time of the writing thread's start (the pieces handed over).
+    int64_t startCpuNs = 0;
+    int64_t writtenNs = 0;
+    uint64_t made = 0;
+};
+
 // One keep in pieces as RecoveryKeeper makes it: slices of the making until every piece is
-// made, then the thread that writes them. Adds the window's wall and processor time, and
-// answers the processor time of the longest slice (its wall time counts what other processes
-// of a busy machine took meanwhile).
-int64_t KeepInPieces(LargeDocument& large, SaveTextPieces& pieces, RecoveryWriter& writer, int64_t& windowNs,
-                     int64_t& cpuNs)
+// made, then the thread that writes them.
+void KeepInPieces(LargeDocument& large, SaveTextPieces& pieces, RecoveryWriter& writer, PiecedFigures& figures)
 {
-    int64_t longest = 0;
+    int64_t keepNs = 0;
+    int64_t keepCpuNs = 0;
     for (bool made = false; !made;) {
         QElapsedTimer slice;
         slice.start();
         const int64_t cpu = ThreadCpuNs();
         made = pieces.Make(RecoveryKeeper::kSlice);
-        if (made)
-            writer.StartPieces(pieces.Text(), RecoveryHeader::Of(*large.doc, 1714566896), large.copy);
+        if (made) {
+            const int64_t start = ThreadCpuNs();
+            writer.StartPieces(pieces.SharedText(), RecoveryHeader::Of(*large.doc, 1714566896), large.copy);
+            figures.startCpuNs += ThreadCpuNs() - start;
+        }
         const int64_t sliceCpu = ThreadCpuNs() - cpu;
-        longest = std::max(longest, sliceCpu);
-        windowNs += slice.nsecsElapsed();
-        cpuNs += sliceCpu;
+        const int64_t sliceNs = slice.nsecsElapsed();
+        figures.longestSliceNs = std::max(figures.longestSliceNs, sliceNs);
+        figures.longestSliceCpuNs = std::max(figures.longestSliceCpuNs, sliceCpu);
+        figures.sliceCpuNs.push_back(sliceCpu);
+        keepNs += sliceNs;
+        keepCpuNs += sliceCpu;
     }
-    return longest;
+    figures.keepNs.push_back(keepNs);
+    figures.keepCpuNs.push_back(keepCpuNs);
 }
 
-void PiecedCounters(benchmark::State& state, LargeDocument& large, bool written, double keeps, int64_t windowNs,
-                    int64_t cpuNs, int64_t writtenNs, int64_t longestNs, uint64_t made)
+double Ms(int64_t ns)
 {
+    return static_cast<double>(ns) / 1e6;
+}
+
+// The smallest, the median, the 99th percentile and the largest of times, in ms.
+struct Spread {
+    double min = 0, median = 0, p99 = 0, max = 0, mean = 0;
+};
+Spread SpreadOf(std::vector<int64_t> times)
+{
+    Spread spread;
+    if (times.empty())
+        return spread;
+    std::sort(times.begin(), times.end());
+    int64_t sum = 0;
+    for (int64_t time : times)
+        sum += time;
+    spread.min = Ms(times.front());
+    spread.median = Ms(times[times.size() / 2]);
+    spread.p99 = Ms(times[times.size() * 99 / 100]);
+    spread.max = Ms(times.back());
+    spread.mean = Ms(sum) / static_cast<double>(times.size());
+    return spread;
+}
+
+// The timing loop of the keeps in pieces: before each keep (not timed), prepare changes the
+// document as the benchmark wants and answers the pieces to keep; then one keep, timed, and its
+// writing waited for.
+void TimePiecedKeeps(benchmark::State& state, const std::function<SaveTextPieces&(int64_t keep)>& prepare)
+{
+    LargeDocument& large = Large();
+    RecoveryWriter writer;
+    bool written = true;
+    QObject::connect(&writer, &RecoveryWriter::Finished, [&written](bool ok, const QString&) { written = ok; });
+    PiecedFigures figures;
+    int64_t keeps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveTextPieces& pieces = prepare(keeps);
+        const uint64_t madeBefore = pieces.PiecesMade();
+        state.ResumeTiming();
+        QElapsedTimer keep;
+        keep.start();
+        KeepInPieces(large, pieces, writer, figures);
+        state.PauseTiming();
+        writer.Wait();
+        figures.writtenNs += keep.nsecsElapsed();
+        figures.made += pieces.PiecesMade() - madeBefore;
+        ++keeps;
+        state.ResumeTiming();
+    }
     if (!written || RecoveryFile::Read(large.copy).status != RecoveryContent::Status::Whole) {
         state.SkipWithError("the copy was not written whole");
         return;
     }
-    state.counters["window_ms"] = static_cast<double>(windowNs) / 1e6 / keeps;
-    state.counters["window_cpu_ms"] = static_cast<double>(cpuNs) / 1e6 / keeps;
-    state.counters["slice_cpu_ms"] = static_cast<double>(longestNs) / 1e6;
-    state.counters["written_ms"] = static_cast<double>(writtenNs) / 1e6 / keeps;
-    state.counters["pieces_made"] = static_cast<double>(made) / keeps;
+    const Spread wall = SpreadOf(figures.keepNs);
+    const Spread cpu = SpreadOf(figures.keepCpuNs);
+    const auto perKeep = static_cast<double>(keeps);
+    state.counters["window_ms"] = wall.mean;
+    state.counters["window_cpu_ms"] = cpu.mean;
+    state.counters["keep_min_ms"] = wall.min;
+    state.counters["keep_median_ms"] = wall.median;
+    state.counters["keep_p99_ms"] = wall.p99;
+    state.counters["keep_max_ms"] = wall.max;
+    state.counters["keep_cpu_min_ms"] = cpu.min;
+    state.counters["keep_cpu_median_ms"] = cpu.median;
+    state.counters["keep_cpu_p99_ms"] = cpu.p99;
+    state.counters["keep_cpu_max_ms"] = cpu.max;
+    state.counters["start_cpu_ms"] = Ms(figures.startCpuNs) / static_cast<double>(keeps);
+    state.counters["slice_max_ms"] = Ms(figures.longestSliceNs);
+    state.counters["slice_cpu_max_ms"] = Ms(figures.longestSliceCpuNs);
+    state.counters["slice_cpu_p99_ms"] = SpreadOf(figures.sliceCpuNs).p99;
+    state.counters["written_ms"] = Ms(figures.writtenNs) / perKeep;
+    state.counters["pieces_made"] = static_cast<double>(figures.made) / perKeep;
     state.counters["copy_MB"] = static_cast<double>(std::filesystem::file_size(large.copy)) / 1e6;
+}
+
+// A keep after each of a series of edits of one entry, each a step told to the pieces, the
+// pieces made whole once before; the edits go back after, so that the other benchmarks see
+// the document as loaded.
+void TimeKeepsAfterEdits(benchmark::State& state, Entry* entry, const std::function<void(int64_t keep)>& edit)
+{
+    LargeDocument& large = Large();
+    if (!entry) {
+        state.SkipWithError("the large EDS did not load");
+        return;
+    }
+    SaveTextPieces pieces(*large.doc);
+    large.host.pieces = &pieces;
+    pieces.Make(std::chrono::hours(1));
+    TimePiecedKeeps(state, [&](int64_t keep) -> SaveTextPieces& {
+        EditStep step(*large.doc, "Edit");
+        step.Touch(*entry);
+        edit(keep);
+        step.Commit();
+        return pieces;
+    });
+    large.host.pieces = nullptr;
+    while (large.doc->History().CanUndo())
+        large.doc->History().Undo();
 }
 
 }  // namespace
@@ -234,75 +352,37 @@ void PiecedCounters(benchmark::State& state, LargeDocument& large, bool written,
 // The first keep after a load: every piece made, a slice at a time.
 static void BM_KeepRecoveryCopyOfLargeEdsInPiecesFirstKeep(benchmark::State& state)
 {
-    LargeDocument& large = Large();
-    if (!large.doc) {
+    if (!Large().doc) {
         state.SkipWithError("the large EDS did not load");
         return;
     }
-    RecoveryWriter writer;
-    bool written = true;
-    QObject::connect(&writer, &RecoveryWriter::Finished, [&written](bool ok, const QString&) { written = ok; });
-    int64_t windowNs = 0, cpuNs = 0, writtenNs = 0, longest = 0;
-    uint64_t made = 0;
-    int64_t keeps = 0;
-    for (auto _ : state) {
-        SaveTextPieces pieces(*large.doc);
-        QElapsedTimer keep;
-        keep.start();
-        longest = std::max(longest, KeepInPieces(large, pieces, writer, windowNs, cpuNs));
-        state.PauseTiming();
-        writer.Wait();
-        writtenNs += keep.nsecsElapsed();
-        made += pieces.PiecesMade();
-        ++keeps;
-        state.ResumeTiming();
-    }
-    PiecedCounters(state, large, written, static_cast<double>(keeps), windowNs, cpuNs, writtenNs, longest, made);
+    std::unique_ptr<SaveTextPieces> pieces;
+    TimePiecedKeeps(state, [&](int64_t) -> SaveTextPieces& {
+        pieces.reset();
+        pieces = std::make_unique<SaveTextPieces>(*Large().doc);
+        return *pieces;
+    });
 }
 BENCHMARK(BM_KeepRecoveryCopyOfLargeEdsInPiecesFirstKeep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A keep after the realistic edit: one parameter's name changed (a step, told to the pieces).
+// A keep after the realistic edit: one parameter's name changed.
 static void BM_KeepRecoveryCopyOfLargeEdsInPiecesAfterAnEdit(benchmark::State& state)
 {
-    LargeDocument& large = Large();
-    Section* params = large.doc ? large.doc->FindSection(kSectionKindParams) : nullptr;
+    Section* params = Large().doc ? Large().doc->FindSection(kSectionKindParams) : nullptr;
     auto* param = params ? dynamic_cast<ParamEntry*>(params->FindEntry(EntryKindValue(EK_Normal), 100)) : nullptr;
-    if (!param) {
-        state.SkipWithError("the large EDS did not load");
-        return;
-    }
-    SaveTextPieces pieces(*large.doc);
-    large.host.pieces = &pieces;
-    pieces.Make(std::chrono::hours(1));
-    RecoveryWriter writer;
-    bool written = true;
-    QObject::connect(&writer, &RecoveryWriter::Finished, [&written](bool ok, const QString&) { written = ok; });
-    int64_t windowNs = 0, cpuNs = 0, writtenNs = 0, longest = 0;
-    const uint64_t madeBefore = pieces.PiecesMade();
-    int64_t keeps = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            EditStep step(*large.doc, "Parameter Name");
-            step.Touch(*param);
-            param->SetField(PF_ParameterName, keeps % 2 ? "Speed" : "Speed limit");
-            step.Commit();
-        }
-        state.ResumeTiming();
-        QElapsedTimer keep;
-        keep.start();
-        longest = std::max(longest, KeepInPieces(large, pieces, writer, windowNs, cpuNs));
-        state.PauseTiming();
-        writer.Wait();
-        writtenNs += keep.nsecsElapsed();
-        ++keeps;
-        state.ResumeTiming();
-    }
-    large.host.pieces = nullptr;
-    // The edits go back, so that the other benchmarks see the document as loaded.
-    while (large.doc->History().CanUndo())
-        large.doc->History().Undo();
-    PiecedCounters(state, large, written, static_cast<double>(keeps), windowNs, cpuNs, writtenNs, longest,
-                   pieces.PiecesMade() - madeBefore);
+    TimeKeepsAfterEdits(state, param, [&](int64_t keep) {
+        param->SetField(PF_ParameterName, keep % 2 ? "Speed" : "Speed limit");
+    });
 }
 BENCHMARK(BM_KeepRecoveryCopyOfLargeEdsInPiecesAfterAnEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A keep after the name of a connection of [Connection Manager] changed.
+static void BM_KeepRecoveryCopyOfLargeEdsInPiecesAfterAConnectionEdit(benchmark::State& state)
+{
+    Section* manager = Large().doc ? Large().doc->FindSection(kSectionKindConnectionManager) : nullptr;
+    auto* connection = manager ? dynamic_cast<ConnEntry*>(manager->GetEntry(manager->GetEntryListSize() / 2)) : nullptr;
+    TimeKeepsAfterEdits(state, connection, [&](int64_t keep) {
+        connection->m_strName = keep % 2 ? "Inputs" : "Inputs and outputs";
+    });
+}
+BENCHMARK(BM_KeepRecoveryCopyOfLargeEdsInPiecesAfterAConnectionEdit)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -167,7 +167,7 @@ void RecoveryKeeper::MakePieces(bool all)
     m_writingCount = doc->GetEditCount();
     const auto keptAt = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
-    m_writer->StartPieces(pieces.Text(), RecoveryHeader::Of(*doc, keptAt.count()), m_path);
+    m_writer->StartPieces(pieces.SharedText(), RecoveryHeader::Of(*doc, keptAt.count()), m_path);
 }
 
 void RecoveryKeeper::OnWritten(bool written, const QString& reason)

@@ -194,13 +194,14 @@ void RecoveryWriter::StartHere(CTARNODoc& doc, const RecoveryHeader& header, con
     });
 }
 
-bool RecoveryWriter::StartPieces(const PiecedText& text, const RecoveryHeader& header, const std::string& path)
+bool RecoveryWriter::StartPieces(std::shared_ptr<const PiecedText> text, const RecoveryHeader& header,
+                                 const std::string& path)
 {
     if (IsRunning())
         return false;
     // The pieces are shared, never changed: the thread may read them while new ones are made.
-    StartThread([header = RecoveryHeader(header), text = PiecedText(text), path](std::string& reason) {
-        return RecoveryFile::WritePieces(header, text, path, reason);
+    StartThread([header = RecoveryHeader(header), text = std::move(text), path](std::string& reason) {
+        return RecoveryFile::WritePieces(header, *text, path, reason);
     });
     return true;
 }
@@ -210,7 +211,7 @@ void RecoveryWriter::StartThread(std::function<bool(std::string& reason)> write)
     const unsigned generation = ++m_nGeneration;
     m_bThreadWritten = false;
     m_threadReason.clear();
-    m_thread = std::thread([this, generation, write = std::move(write)] {
+    m_thread = std::thread([this, generation, write = std::move(write)]() mutable {
         std::string reason;
         bool written = false;
         try {
@@ -218,6 +219,10 @@ void RecoveryWriter::StartThread(std::function<bool(std::string& reason)> write)
         } catch (const std::exception& error) {
             reason = error.what();
         }
+        // What the writing held (the text, or the last share of pieces the window has made
+        // again since) is freed here, before the report: the window's join waits for nothing
+        // but the thread's end.
+        write = nullptr;
         // Read on the window's thread only after the thread has ended (joined).
         m_bThreadWritten = written;
         m_threadReason = reason;

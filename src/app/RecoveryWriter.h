@@ -74,7 +74,7 @@ public:
     bool Start(CTARNODoc& doc, const RecoveryHeader& header, const std::string& path);
     // Starts writing text, made on the window's thread before, with header at path on a
     // thread; false when a copy is being written already.
-    bool StartPieces(const PiecedText& text, const RecoveryHeader& header, const std::string& path);
+    bool StartPieces(std::shared_ptr<const PiecedText> text, const RecoveryHeader& header, const std::string& path);
     bool IsRunning() const { return m_child > 0 || m_thread.joinable(); }
     // Waits until the copy being written is done (Finished is sent), ending a child that takes
     // longer than mostMs.

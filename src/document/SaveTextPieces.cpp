@@ -54,7 +54,7 @@ std::string PiecedText::Joined() const
     return std::move(whole.text);
 }
 
-SaveTextPieces::SaveTextPieces(CTARNODoc& doc) : m_doc(doc) {}
+SaveTextPieces::SaveTextPieces(CTARNODoc& doc) : m_doc(doc), m_text(std::make_shared<PiecedText>()) {}
 
 SaveTextPieces::~SaveTextPieces() = default;
 
@@ -63,6 +63,15 @@ void SaveTextPieces::Forget()
     m_sections.clear();
     m_owners.clear();
     m_bKnown = false;
+    m_bRegistered = false;
+}
+
+void SaveTextPieces::Unordered(SectionPieces& pieces)
+{
+    pieces.complete = false;
+    pieces.ordered.clear();
+    pieces.next = 0;
+    pieces.joint = PartJoint();
 }
 
 void SaveTextPieces::Own(const Entry& entry, const Section& section)
@@ -82,8 +91,7 @@ bool SaveTextPieces::EntryTouched(const Entry& entry, const Section* section)
     if (found == m_sections.end())
         return true;
     SectionPieces& pieces = found->second;
-    pieces.complete = false;
-    pieces.ordered.clear();
+    Unordered(pieces);
     // The head and the tail of a section in parts may show any entry (a keyword entry that
     // stands first, the vendor keywords held back): they are made again too.
     pieces.head.reset();
@@ -115,8 +123,7 @@ void SaveTextPieces::SectionTouched(const Section& section)
     if (found == m_sections.end())
         return;
     SectionPieces& pieces = found->second;
-    pieces.complete = false;
-    pieces.ordered.clear();
+    Unordered(pieces);
     pieces.head.reset();
     pieces.tail.reset();
     // The entries' parts stay unless the values they depend on changed (see MakeSection).
@@ -128,6 +135,10 @@ void SaveTextPieces::Note(const DocumentChange& change)
         return;
     if (change.documentValues) {
         Forget();
+        return;
+    }
+    if (!m_bRegistered) {
+        NoteWhileRegistering(change);
         return;
     }
     for (EDSItem* item : change.changed) {
@@ -196,6 +207,53 @@ void SaveTextPieces::Note(const DocumentChange& change)
     m_untoldCount = m_doc.GetUntoldChangeCount();
 }
 
+void SaveTextPieces::NoteWhileRegistering(const DocumentChange& change)
+{
+    // No piece is made yet: only the register must hold every entry as it is now.
+    if (!change.removed.empty() || !change.added.empty() || !change.reordered.empty()) {
+        // The lists the register goes through changed before or after where it stands.
+        m_owners.clear();
+        m_registerSection = m_registerEntry = 0;
+    } else {
+        for (EDSItem* item : change.changed) {
+            if (item->IsSection())
+                continue;
+            const auto& entry = static_cast<const Entry&>(*item);
+            // An entry not registered yet is registered as it is when its turn comes.
+            if (auto owner = m_owners.find(&entry); owner != m_owners.end())
+                Own(entry, *owner->second.section);
+        }
+    }
+    m_untoldCount = m_doc.GetUntoldChangeCount();
+}
+
+bool SaveTextPieces::Register(const std::chrono::steady_clock::time_point& end)
+{
+    if (m_registerSection == 0 && m_registerEntry == 0) {
+        size_t entries = 0;
+        for (const auto& section : m_doc.m_sections)
+            entries += section->m_entries.size();
+        m_owners.reserve(entries);
+    }
+    // The clock is read once per so many entries: registering one takes a fraction of that.
+    constexpr size_t kEntriesBetweenLooks = 256;
+    size_t sinceLook = 0;
+    for (; m_registerSection < m_doc.m_sections.size(); ++m_registerSection, m_registerEntry = 0) {
+        const Section& section = *m_doc.m_sections[m_registerSection];
+        for (; m_registerEntry < section.m_entries.size(); ++m_registerEntry) {
+            if (++sinceLook == kEntriesBetweenLooks) {
+                sinceLook = 0;
+                if (std::chrono::steady_clock::now() >= end)
+                    return false;
+            }
+            if (const auto& entry = section.m_entries[m_registerEntry])
+                Own(*entry, section);
+        }
+    }
+    m_bRegistered = true;
+    return true;
+}
+
 SaveTextPieces::Piece SaveTextPieces::Written(const std::function<void(TextWriter&)>& write)
 {
     TextWriter file;
@@ -250,60 +308,74 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
     if (key != pieces.entryPartsKey) {
         pieces.entries.clear();
         pieces.entryPartsKey = key;
+        Unordered(pieces);
     }
     if (!pieces.head)
         pieces.head = Written([&](TextWriter& file) { section.WriteHeadPart(&file); });
-    for (const auto& owned : section.m_entries) {
-        if (!owned)
-            continue;
-        const Entry& entry = *owned;
-        Piece& piece = pieces.entries[&entry];
-        if (piece)
-            continue;
-        piece = Written([&](TextWriter& file) { section.WriteEntryPart(&file, entry); });
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
+    if (pieces.next == 0) {
+        pieces.ordered.clear();
+        pieces.ordered.reserve(section.m_entries.size() + 2);
+        pieces.ordered.push_back(pieces.head);
+        pieces.joint = PartJoint();
+        if (pieces.entries.empty())
+            pieces.entries.reserve(section.m_entries.size());
     }
-    if (!pieces.tail)
-        pieces.tail = Written([&](TextWriter& file) { section.WriteTailPart(&file); });
-    pieces.ordered.clear();
-    pieces.ordered.reserve(section.m_entries.size() + 2);
-    pieces.ordered.push_back(pieces.head);
     // The joints are few and short (where a block opens or closes): made on every pass.
     const SectionKindHooks& hooks = HooksOf(section);
-    PartJoint joint;
     TextWriter between;
     auto addJoint = [&](const Entry* next) {
-        hooks.writeJoint(section, between, joint, next);
+        hooks.writeJoint(section, between, pieces.joint, next);
         if (between.Data().empty())
             return;
         pieces.ordered.push_back(std::make_shared<const std::string>(between.Take()));
         ++m_nMade;
     };
-    for (const auto& owned : section.m_entries) {
-        if (!owned)
+    // The entries whose pieces are made already are gone through many at a time between two
+    // looks at the clock.
+    constexpr unsigned kEntriesBetweenLooks = 128;
+    unsigned sinceLook = 0;
+    for (; pieces.next < section.m_entries.size();) {
+        const Entry* entry = section.m_entries[pieces.next].get();
+        ++pieces.next;
+        if (!entry)
             continue;
-        addJoint(owned.get());
-        pieces.ordered.push_back(pieces.entries[owned.get()]);
+        Piece& piece = pieces.entries[entry];
+        bool look = ++sinceLook == kEntriesBetweenLooks;
+        if (!piece) {
+            piece = Written([&](TextWriter& file) { section.WriteEntryPart(&file, *entry); });
+            look = true;
+        }
+        addJoint(entry);
+        pieces.ordered.push_back(piece);
+        if (look) {
+            sinceLook = 0;
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+        }
     }
     addJoint(nullptr);
+    if (!pieces.tail)
+        pieces.tail = Written([&](TextWriter& file) { section.WriteTailPart(&file); });
     pieces.ordered.push_back(pieces.tail);
     pieces.complete = true;
+    pieces.next = 0;
     return true;
 }
 
 bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
 {
-    const auto end = std::chrono::steady_clock::now() + budget;
+    const auto start = std::chrono::steady_clock::now();
+    // The last quarter of the budget is left to putting the text together, which takes a
+    // look at every piece.
+    const auto end = start + budget / 4 * 3;
     if (!m_bKnown || m_doc.GetUntoldChangeCount() != m_untoldCount) {
         Forget();
-        for (const auto& section : m_doc.m_sections)
-            for (const auto& entry : section->m_entries)
-                if (entry)
-                    Own(*entry, *section);
         m_bKnown = true;
+        m_registerSection = m_registerEntry = 0;
         m_untoldCount = m_doc.GetUntoldChangeCount();
     }
+    if (!m_bRegistered && !Register(end))
+        return false;
     const std::vector<Section*> order = m_doc.SectionsInWriteOrder();
     bool madeAny = false;
     for (Section* section : order) {
@@ -316,17 +388,25 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
             return false;
         madeAny = true;
     }
-    m_text = PiecedText();
+    // The text is put together in a slice of its own when the making took this one.
+    if (madeAny && std::chrono::steady_clock::now() >= end)
+        return false;
+    size_t count = 0;
+    for (Section* section : order)
+        count += m_sections[section].ordered.size();
+    auto text = std::make_shared<PiecedText>();
+    text->pieces.reserve(count);
     const Section* file = m_doc.m_bSafety ? m_doc.FindSection(kSectionKindFile, 0) : nullptr;
     for (Section* section : order) {
         const SectionPieces& pieces = m_sections[section];
         if (section == file && pieces.crcTemplate) {
-            m_text.fillCRC = true;
-            m_text.crcPiece = m_text.pieces.size();
-            m_text.crcTemplate = pieces.crcTemplate;
-            m_text.crcDigits = pieces.crcDigits;
+            text->fillCRC = true;
+            text->crcPiece = text->pieces.size();
+            text->crcTemplate = pieces.crcTemplate;
+            text->crcDigits = pieces.crcDigits;
         }
-        m_text.pieces.insert(m_text.pieces.end(), pieces.ordered.begin(), pieces.ordered.end());
+        text->pieces.insert(text->pieces.end(), pieces.ordered.begin(), pieces.ordered.end());
     }
+    m_text = std::move(text);
     return true;
 }

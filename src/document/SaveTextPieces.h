@@ -11,6 +11,10 @@
 // A Safety EDS carries the CRC of its own text in [File]: the pieces hold that line with the
 // value the document has, and whoever joins them computes the CRC and fills it in
 // (PiecedText::WriteTo), as a save computes it from a first pass.
+//
+// The first Make after a load has every entry to register and every piece to make: each step
+// of it (the register, a section's pieces, the list of a section's pieces in order) goes on in
+// the next Make where the budget stopped it, so that no slice of the window's time runs long.
 
 #include <chrono>
 #include <cstddef>
@@ -21,9 +25,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/Section.h"
+#include "model/SectionKindHooks.h"
+
 class CTARNODoc;
 class Entry;
-class Section;
 class TextSink;
 class TextWriter;
 struct DocumentChange;
@@ -67,7 +73,9 @@ public:
     // window, never while a change is under way.
     bool Make(std::chrono::nanoseconds budget);
     // The text of the last Make that answered true.
-    const PiecedText& Text() const { return m_text; }
+    const PiecedText& Text() const { return *m_text; }
+    // The same, shared: the thread that writes it holds it with one count, not one per piece.
+    std::shared_ptr<const PiecedText> SharedText() const { return m_text; }
     // How many pieces were made since this was made (tests and benchmarks look at it).
     uint64_t PiecesMade() const { return m_nMade; }
 
@@ -79,9 +87,12 @@ private:
         Piece tail;
         std::unordered_map<const Entry*, Piece> entries;
         uint64_t entryPartsKey = 0;
-        // The pieces in the order of the text, once all are made.
+        // The pieces in the order of the text, once all are made; while they are made, those
+        // of the entries before next, with joint as it stands after them.
         std::vector<Piece> ordered;
         bool complete = false;
+        size_t next = 0;
+        PartJoint joint;
         // For [File] of a Safety EDS: its text with "0x00000000" for the CRC, and where the
         // digits begin (npos without a CRC line).
         Piece crcTemplate;
@@ -95,6 +106,13 @@ private:
     // entries linked with it either way.
     bool EntryAndLinksTouched(const Entry& entry, const Section* section, bool linksToo);
     void SectionTouched(const Section& section);
+    // The pieces of section must be gone through again from its first entry.
+    static void Unordered(SectionPieces& pieces);
+    // Registers the entries of the document from where the last call stopped; false when the
+    // budget passed first.
+    bool Register(const std::chrono::steady_clock::time_point& end);
+    // A change told while the entries are being registered.
+    void NoteWhileRegistering(const DocumentChange& change);
     // Makes the pieces of one section; false when the budget passed first.
     bool MakeSection(Section& section, SectionPieces& pieces, const std::chrono::steady_clock::time_point& end);
     Piece Written(const std::function<void(TextWriter&)>& write);
@@ -113,7 +131,11 @@ private:
     void Own(const Entry& entry, const Section& section);
     // Whether any piece is known, and the document's count of untold changes they follow.
     bool m_bKnown = false;
+    // Whether every entry is registered, and where the registering goes on.
+    bool m_bRegistered = false;
+    size_t m_registerSection = 0;
+    size_t m_registerEntry = 0;
     uint64_t m_untoldCount = 0;
-    PiecedText m_text;
+    std::shared_ptr<const PiecedText> m_text;
     uint64_t m_nMade = 0;
 };

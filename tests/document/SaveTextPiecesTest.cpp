@@ -14,6 +14,7 @@
 #include "model/ItemKind.h"
 #include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
+#include "sections/connection/ConnEntry.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamSection.h"
@@ -24,6 +25,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,24 @@ struct PiecedDocument : OpenedEds {
         step.Commit();
     }
 
+    // The n-th connection entry of [Connection Manager] (from 0).
+    ConnEntry& Connection(int n)
+    {
+        Section& manager = *Get(kSectionKindConnectionManager);
+        for (int i = 0; Entry* entry = manager.GetEntry(i); ++i)
+            if (auto* connection = dynamic_cast<ConnEntry*>(entry); connection && n-- == 0)
+                return *connection;
+        throw std::runtime_error("no such connection");
+    }
+
+    void SetConnectionName(int n, const std::string& name)
+    {
+        EditStep step(*doc, "Edit");
+        step.Touch(Connection(n));
+        Connection(n).m_strName = name;
+        step.Commit();
+    }
+
     void SetDocument(const std::function<void()>& change)
     {
         EditStep step(*doc, "Document");
@@ -135,6 +155,7 @@ TEST(SaveTextPiecesTest, JoinedPiecesAreTheSaveBytesAfterEveryEdit)
          }},
         {"a minimum above the maximum (an error)", [&] { eds.SetParamField(5, PF_MinimumValue, "70000"); }},
         {"a check", [&] { eds.CheckAll(); }},
+        {"a connection's name", [&] { eds.SetConnectionName(4, "Renamed connection"); }},
         {"two parameters added", [&] { eds.commands.AddEntries(eds.Params(), "Param"); }},
         {"a linked parameter deleted", [&] { eds.commands.OnDeleteItem(&eds.Param(1)); }},
         {"undo of the delete", [&] { doc.History().Undo(); }},
@@ -221,16 +242,27 @@ TEST(SaveTextPiecesTest, BlocksOfTranslationsOpenAndCloseAroundTheirPieces)
 
 TEST(SaveTextPiecesTest, AnEditOfOneEntryMakesOnlyItsPiecesAgain)
 {
-    PiecedDocument eds;
-    ASSERT_NE(eds.doc, nullptr);
-    eds.Pieced();
-    const uint64_t whole = eds.pieces.PiecesMade();
-    ASSERT_GT(whole, 50u);
-    eds.SetParamField(2, PF_ParameterName, "Renamed");
-    EXPECT_EQ(eds.Pieced(), eds.doc->BuildSaveBytes());
-    // The parameter's part, and [Params]' head and tail; the entries that name it by its
-    // keyword stay as they were.
-    EXPECT_EQ(eds.pieces.PiecesMade() - whole, 3u);
+    // Each time the entry's part, and its section's head and tail; the entries that name it by
+    // its keyword stay as they were.
+    struct Case {
+        const char* name;
+        std::function<void(PiecedDocument&)> edit;
+    };
+    const Case cases[] = {
+        {"a parameter", [](PiecedDocument& eds) { eds.SetParamField(2, PF_ParameterName, "Renamed"); }},
+        {"a connection", [](PiecedDocument& eds) { eds.SetConnectionName(3, "Renamed"); }},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.name);
+        PiecedDocument eds;
+        ASSERT_NE(eds.doc, nullptr);
+        eds.Pieced();
+        const uint64_t whole = eds.pieces.PiecesMade();
+        ASSERT_GT(whole, 50u);
+        edit.edit(eds);
+        EXPECT_EQ(eds.Pieced(), eds.doc->BuildSaveBytes());
+        EXPECT_EQ(eds.pieces.PiecesMade() - whole, 3u);
+    }
 }
 
 TEST(SaveTextPiecesTest, TimeSlicesGoOnWhereTheLastOneStopped)
@@ -248,4 +280,49 @@ TEST(SaveTextPiecesTest, TimeSlicesGoOnWhereTheLastOneStopped)
     }
     EXPECT_GT(slices, 5);
     EXPECT_EQ(eds.pieces.Text().Joined(), eds.doc->BuildSaveBytes());
+}
+
+// A document large enough that registering its entries takes slices of its own: a change
+// while they are registered, or while [Params] is half made, is in the text the slices end with.
+TEST(SaveTextPiecesTest, ChangesBetweenSlicesOfTheFirstMakingAreInItsText)
+{
+    LargeEdsCounts counts = SmallCounts();
+    counts.params = 700;
+    const std::string text = MakeLargeEds(counts);
+    struct Case {
+        const char* name;
+        // Made before any piece (while the entries are registered), else once half the pieces
+        // are made (most of them are those of [Params]).
+        bool beforeAnyPiece;
+        std::function<void(PiecedDocument&)> change;
+    };
+    const Case cases[] = {
+        {"a name while registering", true, [](PiecedDocument& eds) { eds.SetParamField(600, PF_ParameterName, "Early"); }},
+        {"parameters added while registering", true, [](PiecedDocument& eds) { eds.commands.AddEntries(eds.Params(), "Param"); }},
+        {"a parameter deleted while registering", true, [](PiecedDocument& eds) { eds.commands.OnDeleteItem(&eds.Param(1)); }},
+        {"a name made before", false, [](PiecedDocument& eds) { eds.SetParamField(2, PF_ParameterName, "Late"); }},
+        {"a parameter made before deleted", false, [](PiecedDocument& eds) { eds.commands.OnDeleteItem(&eds.Param(3)); }},
+        {"a parameter not made yet deleted", false, [](PiecedDocument& eds) { eds.commands.OnDeleteItem(&eds.Param(690)); }},
+        {"a connection's name", false, [](PiecedDocument& eds) { eds.SetConnectionName(1, "Late"); }},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        PiecedDocument eds(text);
+        ASSERT_NE(eds.doc, nullptr);
+        SaveTextPieces whole(*eds.doc);
+        ASSERT_TRUE(whole.Make(std::chrono::hours(1)));
+        const uint64_t half = whole.PiecesMade() / 2;
+        bool changed = false;
+        for (int slice = 1; !eds.pieces.Make(std::chrono::nanoseconds(0)); ++slice) {
+            const uint64_t made = eds.pieces.PiecesMade();
+            if (!changed && slice >= 2 && (change.beforeAnyPiece ? made == 0 : made >= half)) {
+                change.change(eds);
+                changed = true;
+            }
+            for (; eds.told < eds.host.documentChanges.size(); ++eds.told)
+                eds.pieces.Note(eds.host.documentChanges[eds.told]);
+        }
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(eds.pieces.Text().Joined(), eds.doc->BuildSaveBytes());
+    }
 }

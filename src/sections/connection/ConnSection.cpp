@@ -462,8 +462,34 @@ void ConnSection::WriteOwnValues(TextWriter* file, const ObjectClassEntry& entry
                                  connection->m_bExcludeAggregation ? "Yes" : "No"));
 }
 
-void ConnSection::WriteOwnEntries(TextWriter* file)
+void ConnSection::DumpEDS(TextWriter* file)
 {
+    if (!file)
+        return;
+    WriteHeadPart(file);
+    for (const auto& entry : m_entries)
+        if (entry)
+            WriteEntryPart(file, *entry);
+    WriteTailPart(file);
+}
+
+void ConnSection::WriteEntryPart(TextWriter* file, const Entry& entry)
+{
+    if (file && typeid(entry) == typeid(ConnEntry))
+        static_cast<const ConnEntry&>(entry).Write(file);
+}
+
+void ConnSection::WriteTailPart(TextWriter* file)
+{
+    if (file)
+        WriteClassTail(file);
+}
+
+void ConnSection::WriteHeadPart(TextWriter* file)
+{
+    if (!file)
+        return;
+    WriteClassHead(file);
     auto key = [&](int index, const std::string& keyword, const std::string& value) {
         if (!value.empty())
             KeywordLines::WriteLine(file, m_safetyComments[static_cast<size_t>(index)].before,
@@ -478,10 +504,6 @@ void ConnSection::WriteOwnEntries(TextWriter* file)
     bool ok = true;
     uint32_t format = NumberParsing::ParseUInt32(m_strSafetyFormat, ok);
     key(SK_SafetyFormat, "SafetyFormat", ok && !m_strSafetyFormat.empty() ? NumberText(format) : m_strSafetyFormat);
-
-    for (const auto& entry : m_entries)
-        if (entry && typeid(*entry) == typeid(ConnEntry))
-            static_cast<const ConnEntry&>(*entry).Write(file);
 }
 
 std::unique_ptr<ItemState> ConnSection::SaveState() const

@@ -74,6 +74,15 @@ public:
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     bool Parse(NewEDSParser* parser) override;
     void Validate(CErrorLog* log, EDSDocument* doc) override;
+    // Written in parts, so that an edit of one connection makes one part again: the head runs
+    // to the safety keys (its Exclude_AggregationN lines show every connection's number and
+    // value), each connection entry is a part, and the tail holds the keywords the section does
+    // not know. DumpEDS writes the same parts.
+    void DumpEDS(TextWriter* file) override;
+    bool WritesInParts() const override { return true; }
+    void WriteHeadPart(TextWriter* file) override;
+    void WriteEntryPart(TextWriter* file, const Entry& entry) override;
+    void WriteTailPart(TextWriter* file) override;
     // The main section while DefaultSafetyConnections names any connection: it cannot be
     // deleted.
     bool HasDefaultSafetyConnections() const;
@@ -147,8 +156,6 @@ protected:
     std::unique_ptr<ObjectClassEntry> MakeEntry() override;
     // PITNS, PITNS_usec, MaxConnEstTime and the Exclude_AggregationN lines.
     void WriteOwnValues(TextWriter* file, const ObjectClassEntry& entry) override;
-    // The safety keys and the connection entries.
-    void WriteOwnEntries(TextWriter* file) override;
 
 private:
     friend class ConnSectionReader;

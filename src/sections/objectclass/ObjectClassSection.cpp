@@ -102,6 +102,13 @@ void ObjectClassSection::DumpEDS(TextWriter* file)
 {
     if (!file)
         return;
+    WriteClassHead(file);
+    WriteOwnEntries(file);
+    WriteClassTail(file);
+}
+
+void ObjectClassSection::WriteClassHead(TextWriter* file)
+{
     const ObjectClassEntry* entry = GetClassEntry();
     ObjectClassWriter::WriteHeader(file, *this, entry, m_layout.headerStartColumn);
     if (entry) {
@@ -109,7 +116,10 @@ void ObjectClassSection::DumpEDS(TextWriter* file)
         WriteOwnValues(file, *entry);
         ObjectClassWriter::WriteListsAndServices(file, *entry);
     }
-    WriteOwnEntries(file);
+}
+
+void ObjectClassSection::WriteClassTail(TextWriter* file)
+{
     WriteVendSpecEntries(file);
     WriteClassSpecific(file);
 }

@@ -71,6 +71,11 @@ protected:
     virtual void WriteOwnEntries(TextWriter* file) {}
     // The end of the section: the base writes the empty line that follows it.
     virtual void WriteClassSpecific(TextWriter* file);
+    // What DumpEDS writes before WriteOwnEntries (header, object class values with
+    // WriteOwnValues, lists and service descriptions) and after it (the vendor-specific entries
+    // and WriteClassSpecific): a section that writes its own entries in parts writes the same.
+    void WriteClassHead(TextWriter* file);
+    void WriteClassTail(TextWriter* file);
     // Adds the section's own entry and makes it the class entry.
     Entry* AddClassEntry(std::unique_ptr<Entry> entry);
     // The AddEntry of a section with numbered entries beside its keyword entry. Before the
