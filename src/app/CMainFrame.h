@@ -44,7 +44,7 @@ public:
     // The message pane of the status bar.
     void SetStatusText(const std::string& text);
     std::string GetStatusText() const;
-    // The network-type pane: the name of the type (-1 and 4 "Generic"), " (Safety)" added;
+    // The network-type pane: the name of the type (Unknown too is "Generic"), " (Safety)" added;
     // empty while no document is open.
     void SetEDSTypeIndicator(NetworkType type, bool safety);
     void ClearEDSTypeIndicator();
@@ -92,7 +92,6 @@ public:
     // Renews the recent-file items of both File menus from the application's list.
     void UpdateRecentFileItems();
 
-    // Shows the splash window over the starting program.
     void ShowSplash();
 
     // The files dropped on the window: the first is opened when its path contains ".eds",
