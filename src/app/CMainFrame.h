@@ -45,7 +45,7 @@ public:
     void SetStatusText(const std::string& text);
     std::string GetStatusText() const;
     // The network-type pane: the name of the type (Unknown too is "Generic"), " (Safety)" added;
-    // empty while no document is open.
+    // "Generic" while no document is open (ClearEDSTypeIndicator).
     void SetEDSTypeIndicator(NetworkType type, bool safety);
     void ClearEDSTypeIndicator();
     // No document is left: the type pane says "Generic" and a message about the last one goes.
