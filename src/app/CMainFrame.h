@@ -44,8 +44,8 @@ public:
     // The message pane of the status bar.
     void SetStatusText(const std::string& text);
     std::string GetStatusText() const;
-    // The network-type pane: the name of the type (-1 and 4 "Generic"), " (Safety)" added;
-    // empty while no document is open.
+    // The network-type pane: the name of the type (Unknown too is "Generic"), " (Safety)" added;
+    // "Generic" while no document is open (ClearEDSTypeIndicator).
     void SetEDSTypeIndicator(NetworkType type, bool safety);
     void ClearEDSTypeIndicator();
     // No document is left: the type pane says "Generic" and a message about the last one goes.
@@ -92,7 +92,6 @@ public:
     // Renews the recent-file items of both File menus from the application's list.
     void UpdateRecentFileItems();
 
-    // Shows the splash window over the starting program.
     void ShowSplash();
 
     // The files dropped on the window: the first is opened when its path contains ".eds",

@@ -454,7 +454,6 @@ void CTARNOApp::OpenEDS(const std::string& givenPath)
             path = dialog.GetPathName();
             fileName = FileNameOfPath(path);
         }
-        // The same file once more: its window comes to the front.
         if (m_pDocumentCommands && m_pDocumentCommands->BringDocumentToFront(path))
             return;
         if (IsDocumentOpen(fileName)) {

@@ -19,7 +19,7 @@ public:
     // the path to the recent-file list (CTARNOApp::AddOpenDocument, AddToRecentFileList).
     virtual void OpenEDSFile(const std::string& path, const std::string& fileName) = 0;
 
-    // Creates a new document of the network type (0 to 4) chosen in the EDS type dialog,
+    // Creates a new document of the network type chosen in the EDS type dialog,
     // named name ("<No Name> #1" ...), modified, not in the open-documents list.
     virtual void CreateNewEDS(NetworkType type, bool safety, const std::string& name) = 0;
 

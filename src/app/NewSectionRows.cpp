@@ -14,8 +14,8 @@ enum TypeMask : unsigned {
     TM_ControlNet = 1u << 1,
     TM_DeviceNet = 1u << 2,
     TM_EtherNetIP = 1u << 3,
-    TM_Generic = 1u << 4,   // every type other than 0 to 3, the unset type included
-    TM_Generic4 = 1u << 5,  // the Generic type itself (4), not the unset type
+    TM_Generic = 1u << 4,   // Generic and Unknown, a document without a type
+    TM_Generic4 = 1u << 5,  // Generic itself, not Unknown
     TM_All = TM_CompoNet | TM_ControlNet | TM_DeviceNet | TM_EtherNetIP | TM_Generic,
 };
 

@@ -22,8 +22,9 @@ struct NewSectionRow {
     int sectionKind = 0;
 };
 
-// The rows for a filter, a network type (-1 not set, 0 CompoNet ... 4 Generic) and the
-// Safety flag, sorted by their text without regard to case (ties keep the order of kinds).
+// The rows for a filter, a network type (Unknown lists as Generic, without the rows of Generic
+// alone) and the Safety flag, sorted by their text without regard to case (ties keep the order
+// of kinds).
 std::vector<NewSectionRow> BuildNewSectionRows(int filter, NetworkType type, bool safety,
                                                const SectionKindRegistry& kinds = SectionKindRegistry::Standard());
 

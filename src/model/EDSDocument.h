@@ -128,7 +128,6 @@ public:
 
     // Sorted by section kind, then instance number.
     std::vector<std::unique_ptr<Section>> m_sections;
-    // -1 not set, 0 CompoNet, 1 ControlNet, 2 DeviceNet, 3 EtherNet/IP, 4 Generic.
     NetworkType m_networkType = NetworkType::Unknown;
     bool m_bSafety = false;
 

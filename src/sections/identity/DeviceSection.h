@@ -27,7 +27,6 @@ public:
     static Entry* FindStatusAssembly(Section* assembly, uint32_t n);
 
 protected:
-    // A new device.
     std::unique_ptr<DeviceEntry> MakeKeywordEntry() override;
     void WriteKeywords(TextWriter* file, const DeviceEntry& entry) override;
 };

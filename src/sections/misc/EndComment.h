@@ -17,7 +17,6 @@ public:
     void DumpEDS(TextWriter* file) override;
     // Takes the reader's end comment; cannot fail.
     bool Parse(NewEDSParser* parser) override;
-    // The end comment is no place for entries.
 
     // The comment as read: lines joined by CR LF.
     std::string m_strComment;

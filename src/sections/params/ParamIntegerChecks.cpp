@@ -278,7 +278,6 @@ void ParamEntry::CheckIntegerRanges(ParamCheck& check, int code, bool boundsVali
     if (PairCount(RangesList()) == 0)
         return;
     const IntegerType& type = IntegerTypeOf(code);
-    // The range bounds are compared with the effective Minimum and Maximum.
     const uint64_t minimum = EffectiveBound(type, m_fields[PF_MinimumValue], type.lowest);
     const uint64_t maximum = EffectiveBound(type, m_fields[PF_MaximumValue], type.highest);
     auto read = [&](std::string_view text) { return ReadInteger(type, text); };

@@ -16,7 +16,6 @@ namespace {
 
 constexpr ItemKind kEntryWord = 0x0112;
 constexpr int32_t kPhysicalLayerProductType = 50;
-// The data type codes of an 8-bit parameter: SINT and USINT.
 
 }  // namespace
 

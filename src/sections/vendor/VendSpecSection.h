@@ -22,7 +22,6 @@ public:
     bool Parse(NewEDSParser* parser) override;
     // Every entry added here is a vendor-specific entry appended at the end; id is ignored.
     Entry* AddEntry(std::unique_ptr<Entry> entry, const EntryId* id) override;
-    // Its name is the vendor's: a document holds any number of them, each under its own name.
 
     CommentPair m_headerComments;
 };

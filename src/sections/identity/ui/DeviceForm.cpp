@@ -210,7 +210,6 @@ void DeviceForm::Build()
     QWidget* page = MakeScrollPage();
     auto* column = new QVBoxLayout(page);
 
-    // Identity.
     auto* identity = new QGroupBox(QStringLiteral("[Device] Section"), page);
     AddRows(new QGridLayout(identity), identity, kIdentityRows);
     m_prodTypeStr = Control<QComboBox>(kProdTypeStrId);
@@ -224,7 +223,6 @@ void DeviceForm::Build()
             }));
     column->addWidget(identity);
 
-    // Status assemblies.
     auto* status = new QGroupBox(page);
     auto* statusGrid = new QGridLayout(status);
     for (int which = 1; which <= 2; ++which) {
@@ -242,7 +240,6 @@ void DeviceForm::Build()
     statusGrid->setColumnStretch(0, 1);
     column->addWidget(status);
 
-    // Icon.
     auto* icon = new QGroupBox(page);
     auto* iconColumn = new QVBoxLayout(icon);
     auto* import = Named(new QPushButton(QStringLiteral("Import Icon"), icon), kImportIconId);
@@ -270,7 +267,6 @@ void DeviceForm::Build()
     OnClick(kDeleteIconId, "DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); });
     column->addWidget(icon);
 
-    // Exclude from adapter rack connection.
     auto* exclude = new QGroupBox(page);
     auto* excludeRow = new QHBoxLayout(exclude);
     auto* excludeBox =
@@ -290,7 +286,6 @@ void DeviceForm::Build()
         OnClick(id, "DeviceForm::OnExcludeValue", [this] { StoreEdit(); });
     column->addWidget(exclude);
 
-    // DeviceNet quick connect.
     auto* deviceNet = Named(new QGroupBox(QStringLiteral("DeviceNet specific"), page), kDeviceNetGroupId);
     auto* dnGrid = new QGridLayout(deviceNet);
     auto* quickConnect = Named(new QCheckBox(QStringLiteral("Quick Connect supported"), deviceNet), kQuickConnectId);
@@ -329,12 +324,10 @@ void DeviceForm::Build()
     connect(time, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
     column->addWidget(deviceNet);
 
-    // Modbus identity.
     auto* modbus = Named(new QGroupBox(QStringLiteral("Modbus specific"), page), kModbusGroupId);
     AddRows(new QGridLayout(modbus), modbus, kModbusRows);
     column->addWidget(modbus);
 
-    // HART names.
     auto* hart = Named(new QGroupBox(QStringLiteral("HART specific"), page), kHARTGroupId);
     AddRows(new QGridLayout(hart), hart, kHARTRows);
     column->addWidget(hart);
