@@ -36,7 +36,7 @@ bool EDSFileCRC::Put(std::string_view piece)
     // Once the line is left out, every byte counts.
     while (at != end && !m_lineLeftOut) {
         if (m_line == Line::Kept || m_line == Line::Left) {
-            // The rest of the line in one go.
+            // Whether the line is kept or left out is known already: no need to look at its bytes one by one.
             const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
             const char* stop = lineEnd ? lineEnd + 1 : end;
             if (m_line == Line::Kept)
