@@ -5,6 +5,7 @@
 #include "document/EDSFileCRC.h"
 #include "model/Section.h"
 #include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 #include "model/TextWriter.h"
 
 #include <fmt/format.h>
@@ -246,7 +247,7 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
     if (!parted) {
         if (!pieces.head) {
             pieces.head = Written([&](TextWriter& file) { section.DumpEDS(&file); });
-            if (m_doc.m_bSafety && &section == m_doc.FindSection(kSectionKindFile, 0))
+            if (m_doc.m_bSafety && &section == m_doc.FindSectionOf(SectionRole::FileDetails))
                 MakeCRCTemplate(section, pieces);
         }
         pieces.ordered.assign(1, pieces.head);
@@ -323,7 +324,7 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
         madeAny = true;
     }
     m_text = PiecedText();
-    const Section* file = m_doc.m_bSafety ? m_doc.FindSection(kSectionKindFile, 0) : nullptr;
+    const Section* file = m_doc.m_bSafety ? m_doc.FindSectionOf(SectionRole::FileDetails) : nullptr;
     for (Section* section : order) {
         const SectionPieces& pieces = m_sections[section];
         if (section == file && pieces.crcTemplate) {
