@@ -90,8 +90,8 @@ void CTARNODoc::OnModifiedChanged()
 
 bool CTARNODoc::HasSection(int kind) const
 {
-    kind &= static_cast<int>(kSectionKindMask);
-    if (kind == kSectionKindVendorSpecific)
+    kind = SectionKindOf(static_cast<ItemKind>(kind));
+    if (SectionKindRegistry::Standard().HooksOfKind(kind).namedByVendor)
         return false;
     if (FindSection(kind, 0))
         return true;
@@ -99,9 +99,15 @@ bool CTARNODoc::HasSection(int kind) const
     return partner != 0 && FindSection(partner, 0);
 }
 
+Section* CTARNODoc::FindSectionOf(SectionRole role) const
+{
+    int kind = SectionKindRegistry::Standard().KindOf(role);
+    return kind != 0 ? FindSection(kind, 0) : nullptr;
+}
+
 std::string CTARNODoc::AddSectionRefusal(int kind) const
 {
-    kind &= static_cast<int>(kSectionKindMask);
+    kind = SectionKindOf(static_cast<ItemKind>(kind));
     if (!HasSection(kind))
         return {};
     if (FindSection(kind, 0))
@@ -118,7 +124,7 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
             *cancelled = true;
         return nullptr;
     };
-    kind &= static_cast<int>(kSectionKindMask);
+    kind = SectionKindOf(static_cast<ItemKind>(kind));
     if (n == 0 && HasSection(kind))
         return nullptr;
     if (kind < 1 || kind > SectionKindRegistry::kMaxKind) {
@@ -127,24 +133,25 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
     }
 
     const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
+    const SectionKindInfo* info = kinds.Find(kind);
     std::unique_ptr<Section> section;
-    if (kind == kSectionKindConnectionManager) {
-        if (n != 0 && FindSection(kSectionKindConnectionManager, n))
+    if (info && info->numbered) {
+        if (n != 0 && FindSection(kind, n))
             return nullptr;
-        section = kinds.Create(kSectionKindConnectionManager, *this, n);
-    } else if (kind == kSectionKindAdditionalConnectionManager) {
-        const Section* port = FindSection(kSectionKindPort, 0);
+        section = kinds.Create(kind, *this, n);
+    } else if (info && info->add.numberedKind != 0) {
+        const Section* port = FindSectionOf(SectionRole::Ports);
         if (!port || !FirstPortEntry(*port)) {
-            GetHost().ShowError("[Connection ManagerN] cannot be added without a PortN in [Port]", 0);
+            GetHost().ShowError(std::string(info->add.withoutPorts), 0);
             return cancel();
         }
         int chosen = 0;
         if (m_pDocumentHost->AskConnectionManagerN(*port, chosen) != IDOK)
             return cancel();
-        if (FindSection(kSectionKindConnectionManager, chosen))
+        if (FindSection(info->add.numberedKind, chosen))
             return nullptr;
-        section = kinds.Create(kSectionKindConnectionManager, *this, chosen);
-    } else if (kind == kSectionKindInternationalization && askOptions) {
+        section = kinds.Create(info->add.numberedKind, *this, chosen);
+    } else if (info && info->add.asksLanguageSettings && askOptions) {
         std::vector<std::string> settings;
         if (m_pDocumentHost->AskInternationalization(*this, settings) != IDOK)
             return cancel();
@@ -182,11 +189,9 @@ bool CTARNODoc::RemoveSection(EDSItem* item)
 
 const Entry* CTARNODoc::FirstPortEntry(const Section& port)
 {
-    for (int i = 0; const Entry* entry = port.GetEntry(i); ++i) {
-        int kind = entry->GetEntryKindValue();
-        if (kind != EntryKindValue(EK_KeywordEntry) && kind != EntryKindValue(EK_VendorSpecific))
+    for (int i = 0; const Entry* entry = port.GetEntry(i); ++i)
+        if (!entry->IsKeywordEntry() && !entry->IsVendorSpecific())
             return entry;
-    }
     return nullptr;
 }
 
@@ -233,20 +238,18 @@ void CTARNODoc::OnCloseDocument()
 Section* CTARNODoc::SetEDSType(NetworkType type)
 {
     m_networkType = type;
-    auto create = [&](int kind) {
-        Section* section = CreateSection(kind);
-        if (section)
-            section->AddEntry(nullptr, nullptr);
-        return section;
-    };
-
-    if (type == NetworkType::CompoNet)
-        create(kSectionKindCompoNetDevice);
-    create(kSectionKindFile);
-    create(kSectionKindDevice);
-    // [Device Classification] where it is required, with the ClassN of the network and Safety.
-    if (NetworkTypes::RequiresDeviceClassification(type) || m_bSafety)
-        if (Section* devClass = CreateSection(kSectionKindDeviceClassification))
-            HooksOf(*devClass).addDefaultEntries(*devClass);
-    return CreateSection(kSectionKindEndComment);
+    Section* last = nullptr;
+    for (const SectionKindInfo* info : SectionKindRegistry::Standard().NewDocumentKinds()) {
+        if (info->newDocument.madeFor && !info->newDocument.madeFor(type, m_bSafety))
+            continue;
+        // Each starts with its own keyword entry, or with the entries that the network type
+        // and the Safety flag give it ([Device Classification]'s ClassN).
+        last = CreateSection(info->kind);
+        if (!last)
+            continue;
+        if (last->HasTrait(ST_OwnKeywordEntry))
+            last->AddEntry(nullptr, nullptr);
+        HooksOf(*last).addDefaultEntries(*last);
+    }
+    return last;
 }

@@ -30,6 +30,7 @@ class NewEDSParser;
 class Section;
 class TextSink;
 class TextWriter;
+enum class SectionRole : uint8_t;
 
 class CTARNODoc : public EDSDocument {
 public:
@@ -70,8 +71,10 @@ public:
     // ---- Section table and factory ----
 
     // Whether a section of that kind (instance 0) is present. [IO_Info] and [Variant_IO_Info]
-    // count as one; vendor-specific sections (119) never count.
+    // count as one; the sections a vendor names (any number of them) never count.
     bool HasSection(int kind) const;
+    // The section of the kind that plays role (instance 0), or null.
+    Section* FindSectionOf(SectionRole role) const;
     // Why Add Section cannot make a section of kind (its low byte counts) in this document: it
     // is there already, or the one it cannot stand beside is ([IO_Info] and [Variant_IO_Info]).
     // Empty when it can.
@@ -184,7 +187,8 @@ public:
     // ---- New documents ----
 
     void SetSafety(bool safety) { m_bSafety = safety; }
-    // Sets the type and creates the default sections of that type; answers the end comment.
+    // Sets the type and creates the sections a new document of that type starts with (each
+    // kind's record tells); answers the one made last, the end comment.
     Section* SetEDSType(NetworkType type);
 
     void OnItemDestroyed(EDSItem* item) override;

@@ -15,6 +15,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "model/ReadRegularFile.h"
 #include "model/Section.h"
+#include "model/SectionKinds.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "model/SectionKindHooks.h"
@@ -72,15 +73,19 @@ std::string CTARNODoc::GetDirectoryOfPath(std::string_view path)
 
 std::vector<Section*> CTARNODoc::SectionsInWriteOrder(size_t* leading) const
 {
-    // Vendor-specific sections whose name begins with a digit, and the end comment, go last.
+    // Each kind's record tells whether its sections go last: the end comment, and the
+    // vendor-specific sections whose name begins with a digit.
+    const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
     std::vector<Section*> order;
     std::vector<Section*> last;
     order.reserve(m_sections.size());
     for (const auto& section : m_sections) {
-        int kind = section->GetSectionKind();
+        const SectionKindInfo* info = kinds.Find(section->GetSectionKind());
+        const WritePlace place = info ? info->writePlace : WritePlace::InOrder;
         const std::string& keyword = section->m_strSectionKeyword;
-        bool digitName = kind == kSectionKindVendorSpecific && !keyword.empty() && IsDigit(keyword.front());
-        (digitName || kind == kSectionKindEndComment ? last : order).push_back(section.get());
+        bool goesLast = place == WritePlace::Last ||
+                        (place == WritePlace::LastWhenNamedWithDigit && !keyword.empty() && IsDigit(keyword.front()));
+        (goesLast ? last : order).push_back(section.get());
     }
     if (leading)
         *leading = order.size();
@@ -141,7 +146,7 @@ void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
     pass.ReserveFor(2 * m_writtenSizeHint);
     WriteEDS(pass, statusPrefix);
     pass.Finish();
-    if (Section* fileSection = FindSection(kSectionKindFile, 0))
+    if (Section* fileSection = FindSectionOf(SectionRole::FileDetails))
         HooksOf(*fileSection).setEDSFileCRC(*fileSection, fmt::sprintf("0x%08X", crc.Value()));
 }
 
@@ -200,7 +205,7 @@ std::string CTARNODoc::GetDefaultFileName(int mode) const
 {
     if (mode != 1)
         return m_strEDSName;
-    const Section* device = FindSection(kSectionKindDevice, 0);
+    const Section* device = FindSectionOf(SectionRole::DeviceDetails);
     return device ? HooksOf(*device).defaultFileName(*device) : std::string();
 }
 
@@ -283,7 +288,7 @@ bool CTARNODoc::MayWriteOver(const std::string& path)
 
 void CTARNODoc::StampModificationTime()
 {
-    Section* file = FindSection(kSectionKindFile, 0);
+    Section* file = FindSectionOf(SectionRole::FileDetails);
     if (!file)
         return;
     Host& host = GetHost();
@@ -391,7 +396,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     if (!FileHasContent(path))
         return ReportEmptySave(name);
     if (m_bSafety)
-        if (Section* fileSection = FindSection(kSectionKindFile, 0))
+        if (Section* fileSection = FindSectionOf(SectionRole::FileDetails))
             host.UpdateAllViews(*this, fileSection);
     host.OnSaved(*this);
     return true;

@@ -6,6 +6,8 @@
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 #include "model/TextUtil.h"
 
 #include <chrono>
@@ -49,13 +51,16 @@ bool IsPublicSectionName(std::string_view upperName)
     return names.count(upperName) != 0;
 }
 
-// The names, in upper case, of the sections of the document other than vendor-specific ones.
+// The names, in upper case, of the sections of the document other than those a vendor names
+// and the end comment (its name is the program's own, never a section's in a file).
 std::unordered_set<std::string> NonVendorSectionNames(const std::vector<std::unique_ptr<Section>>& sections)
 {
+    const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
+    const int textAfterSections = kinds.KindOf(SectionRole::TextAfterSections);
     std::unordered_set<std::string> names;
     for (const auto& section : sections) {
         int kind = section->GetSectionKind();
-        if (kind != kSectionKindVendorSpecific && kind != kSectionKindEndComment)
+        if (!kinds.HooksOfKind(kind).namedByVendor && kind != textAfterSections)
             names.insert(ToUpper(section->m_strSectionKeyword));
     }
     return names;
@@ -73,6 +78,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog, bool writeLogFile)
     // sections checked before it. Gathered when the first vendor-specific section is met (a
     // check renames no section): most documents have none.
     std::optional<std::unordered_set<std::string>> names;
+    const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
     m_paramPaths.clear();
     m_paramPathOwners.clear();
     m_connectionNames.clear();
@@ -87,7 +93,7 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog, bool writeLogFile)
         if (i + 1 < m_sections.size())
             host.SetStatusText("Verify [" + section->m_strSectionKeyword + "]...");
         CErrorLog::ItemScope scope(log, *section);
-        if (section->GetSectionKind() != kSectionKindVendorSpecific) {
+        if (!kinds.HooksOfKind(section->GetSectionKind()).namedByVendor) {
             section->Validate(log, this);
             continue;
         }
@@ -107,9 +113,9 @@ void CTARNODoc::Verify(CErrorLog* log, bool showDialog, bool writeLogFile)
         section->Validate(log, this);
     }
 
-    bool devClassRequired = m_bSafety || NetworkTypes::RequiresDeviceClassification(m_networkType);
-    if (devClassRequired && !FindSection(kSectionKindDeviceClassification, 0))
-        log->AddMessage(ES_Error, "[Device Classification] - This required section is missing.", 0);
+    for (const SectionKindInfo* info : kinds.Records())
+        if (info->requiredFor && info->requiredFor(m_networkType, m_bSafety) && !FindSection(info->kind, 0))
+            log->AddMessage(ES_Error, "[" + std::string(info->name) + "] - This required section is missing.", 0);
 
     m_lastFindings.clear();
     for (int i = 0; const ErrorLogMessage* message = log->GetAt(i); ++i)

@@ -5,6 +5,7 @@
 #include "document/EDSFileCRC.h"
 #include "model/Section.h"
 #include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 #include "model/TextWriter.h"
 
 #include <fmt/format.h>
@@ -297,7 +298,7 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
     if (!parted) {
         if (!pieces.head) {
             pieces.head = Written([&](TextWriter& file) { section.DumpEDS(&file); });
-            if (m_doc.m_bSafety && &section == m_doc.FindSection(kSectionKindFile, 0))
+            if (m_doc.m_bSafety && &section == m_doc.FindSectionOf(SectionRole::FileDetails))
                 MakeCRCTemplate(section, pieces);
         }
         pieces.ordered.assign(1, pieces.head);
@@ -396,7 +397,7 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
         count += m_sections[section].ordered.size();
     auto text = std::make_shared<PiecedText>();
     text->pieces.reserve(count);
-    const Section* file = m_doc.m_bSafety ? m_doc.FindSection(kSectionKindFile, 0) : nullptr;
+    const Section* file = m_doc.m_bSafety ? m_doc.FindSectionOf(SectionRole::FileDetails) : nullptr;
     for (Section* section : order) {
         const SectionPieces& pieces = m_sections[section];
         if (section == file && pieces.crcTemplate) {

@@ -17,7 +17,5 @@ void EDSItem::Validate(CErrorLog* /*log*/, EDSDocument* /*doc*/)
 
 const SectionKindHooks& EDSItem::KindHooks() const
 {
-    static constexpr SectionKindHooks kNone;
-    const SectionKindInfo* info = SectionKindRegistry::Standard().Find(GetSectionKind());
-    return info && info->hooks ? *info->hooks : kNone;
+    return SectionKindRegistry::Standard().HooksOfKind(GetSectionKind());
 }

@@ -49,6 +49,7 @@ public:
     int GetEntryKindValue() const { return EntryKindValueOf(m_dwKind); }
     bool IsSection() const { return IsSectionWord(m_dwKind); }
     bool IsVendorSpecific() const { return IsVendorSpecificWord(m_dwKind); }
+    bool IsKeywordEntry() const { return IsKeywordEntryWord(m_dwKind); }
     bool HasTrait(uint32_t trait) const { return ::HasTrait(m_dwKind, trait); }
     bool IsClosedSection() const { return IsClosedSectionWord(m_dwKind); }
 

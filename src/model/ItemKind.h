@@ -65,6 +65,11 @@ inline constexpr int SectionKindOf(ItemKind w) { return static_cast<int>(w & kSe
 inline constexpr int EntryKindValueOf(ItemKind w) { return static_cast<int>(w & kEntryKindMask); }
 inline constexpr bool IsSectionWord(ItemKind w) { return (w & kEntryKindMask) == 0; }
 inline constexpr bool IsVendorSpecificWord(ItemKind w) { return (w & kEntryKindMask) == 0x1900; }
+// A section's own keyword entry.
+inline constexpr bool IsKeywordEntryWord(ItemKind w)
+{
+    return (w & kEntryKindMask) == static_cast<ItemKind>(EntryKindValue(EK_KeywordEntry));
+}
 inline constexpr bool HasTrait(ItemKind w, uint32_t trait) { return (w & (trait << 16)) != 0; }
 // A section that takes only vendor-specific entries (traits 0x02 and 0x04 together).
 inline constexpr bool IsClosedSectionWord(ItemKind w) { return (w & 0x60000) == 0x60000; }

@@ -2,6 +2,7 @@
 
 #include "model/Entry.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -20,7 +21,11 @@ void SectionKindRegistry::Register(const SectionKindInfo& info, Creator creator)
     Record& record = m_records[static_cast<size_t>(info.kind)];
     if (record.info.kind != 0 && !record.info.name.empty())
         m_kindsByName.erase(record.info.name);
+    if (record.info.kind != 0 && m_roleKinds[static_cast<size_t>(record.info.role)] == info.kind)
+        m_roleKinds[static_cast<size_t>(record.info.role)] = 0;
     record.info = info;
+    if (info.role != SectionRole::None)
+        m_roleKinds[static_cast<size_t>(info.role)] = info.kind;
     record.creator = std::move(creator);
     if (!info.name.empty())
         m_kindsByName[info.name] = info.kind;
@@ -75,6 +80,30 @@ std::vector<const SectionKindInfo*> SectionKindRegistry::Records() const
         if (record.info.kind != 0)
             records.push_back(&record.info);
     return records;
+}
+
+const SectionKindHooks& SectionKindRegistry::HooksOfKind(int kind) const
+{
+    static constexpr SectionKindHooks kNone;
+    const SectionKindInfo* info = Find(kind);
+    return info && info->hooks ? *info->hooks : kNone;
+}
+
+int SectionKindRegistry::KindOf(SectionRole role) const
+{
+    return role == SectionRole::None ? 0 : m_roleKinds[static_cast<size_t>(role)];
+}
+
+std::vector<const SectionKindInfo*> SectionKindRegistry::NewDocumentKinds() const
+{
+    std::vector<const SectionKindInfo*> kinds;
+    for (const Record& record : m_records)
+        if (record.info.kind != 0 && record.info.newDocument.place != 0)
+            kinds.push_back(&record.info);
+    std::stable_sort(kinds.begin(), kinds.end(), [](const SectionKindInfo* a, const SectionKindInfo* b) {
+        return a->newDocument.place < b->newDocument.place;
+    });
+    return kinds;
 }
 
 std::string SectionKindRegistry::ReferencesRow(const Entry& target, const Entry& referrer) const

@@ -3,14 +3,17 @@
 // record per section kind (RegisterSectionFamilies, defined with the families): its name and
 // class code, its row in the Add Section dialog, the forms of the section and of its entries,
 // the order of its entries in the tree, its Entry Properties rows and keyword stems, its copy
-// refusals, how the references list names its sections, and the function that makes the
-// section. The document, the checks and the window read these records and never name a family;
-// adding a kind is a record in its family's folder.
+// refusals, how the references list names its sections, what the document asks of its
+// sections (a role, numbering, Add Section's steps, the place in the written file, a new
+// document's sections, when one is required), and the function that makes the section. The
+// document, the checks and the window read these records and never name a family; adding a
+// kind is a record in its family's folder.
 //
 // A record is a constexpr row where it can be (everything but the function that makes the
 // section). Lookups are by kind number (an array) and by name without regard to case (a tree).
 
 #include "model/ItemKind.h"
+#include "model/NetworkType.h"
 
 #include <array>
 #include <cstdint>
@@ -177,6 +180,52 @@ struct ReferencesRule {
     std::string_view unnumbered;
 };
 
+// What the document looks for in a section by what the section holds rather than by its kind.
+// One kind plays each role.
+enum class SectionRole : uint8_t {
+    None,
+    // Holds the file's own details: the EDS file CRC that a save of a Safety device stores, and
+    // the modification date and time.
+    FileDetails,
+    // Describes the device: the file name proposed for a new file.
+    DeviceDetails,
+    // Lists the device's ports: the N of a further [Connection ManagerN] is the number of one.
+    Ports,
+    // The text after the last section: never a section of a file, its name the program's own.
+    TextAfterSections,
+};
+inline constexpr size_t kSectionRoleCount = 5;
+
+// What Add Section does for a kind beyond making one of its sections.
+struct AddSteps {
+    // Asks the standard-language settings first (DocumentHost::AskInternationalization) and
+    // hands them to the new section (SectionKindHooks::setLanguageSettings).
+    bool asksLanguageSettings = false;
+    // The row adds a numbered section of this kind instead of one of its own: its N is the
+    // number of the port the user picks among the entries of the section of role Ports
+    // (DocumentHost::AskConnectionManagerN). 0: a section of the row's own kind.
+    int numberedKind = 0;
+    // The error shown when there is no port to pick.
+    std::string_view withoutPorts;
+};
+
+// Where the writer puts the sections of a kind.
+enum class WritePlace : uint8_t {
+    InOrder,
+    // After every section written in order.
+    Last,
+    // Last when the section's name begins with a digit, else in order.
+    LastWhenNamedWithDigit,
+};
+
+// Whether a new document starts with a section of a kind.
+struct NewDocumentPlace {
+    // The sections a new document starts with are made by rising place; 0: none of the kind.
+    uint8_t place = 0;
+    // The network types (with the Safety flag) for which it is made; null: every type.
+    bool (*madeFor)(NetworkType type, bool safety) = nullptr;
+};
+
 // Everything the program asks about one section kind but the function that makes the section.
 struct SectionKindInfo {
     int kind = 0;
@@ -208,6 +257,19 @@ struct SectionKindInfo {
     ReferencesRule references;
     // What the kind's sections and entries answer beyond every section's answers; null: none.
     const SectionKindHooks* hooks = nullptr;
+
+    // ---- What the document asks of the kind rather than naming it ----
+
+    SectionRole role = SectionRole::None;
+    // A document holds a section of the kind for each N (the creator's n), 0 the unnumbered one,
+    // where it holds one section of every other kind.
+    bool numbered = false;
+    AddSteps add;
+    WritePlace writePlace = WritePlace::InOrder;
+    NewDocumentPlace newDocument;
+    // The network types (with the Safety flag) for which a document must hold a section of the
+    // kind: the check reports one missing. Null: never required.
+    bool (*requiredFor)(NetworkType type, bool safety) = nullptr;
 };
 
 // The records of the section kinds, with the function that makes each kind's section.
@@ -242,6 +304,13 @@ public:
     // The registered records by kind.
     std::vector<const SectionKindInfo*> Records() const;
 
+    // The hooks of a kind: those its family registered, or the defaults.
+    const SectionKindHooks& HooksOfKind(int kind) const;
+    // The kind that plays role, or 0 when none does.
+    int KindOf(SectionRole role) const;
+    // The records of the kinds a new document starts with, by rising place.
+    std::vector<const SectionKindInfo*> NewDocumentKinds() const;
+
     // The row of the references list for referrer while target is the entry referred to
     // (ReferencesRule).
     std::string ReferencesRow(const Entry& target, const Entry& referrer) const;
@@ -261,6 +330,7 @@ private:
     std::array<Record, kMaxKind + 1> m_records;
     std::map<std::string_view, int, LessNoCase> m_kindsByName;
     std::array<std::string_view, 0x100> m_entryStems;
+    std::array<int, kSectionRoleCount> m_roleKinds{};
 };
 
 // Registers the section kinds of every family. Defined beside the families.

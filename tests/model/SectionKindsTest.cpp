@@ -1,5 +1,6 @@
 #include "model/SectionKinds.h"
 
+#include "model/SectionKindHooks.h"
 #include "model/TextUtil.h"
 
 #include <gtest/gtest.h>
@@ -45,4 +46,30 @@ TEST(SectionKindsTest, ALaterRecordReplacesTheEarlierOneAndItsName)
     EXPECT_EQ(kinds.StemOfEntryKind(EK_Event), "");
     EXPECT_EQ(kinds.Records().size(), 1u);
     EXPECT_FALSE(kinds.Creates(200));
+}
+
+TEST(SectionKindsTest, TheDocumentsQuestionsFollowTheLatestRecords)
+{
+    // Every role is played in the standard registry: the document skips a role nobody plays.
+    for (SectionRole role : {SectionRole::FileDetails, SectionRole::DeviceDetails, SectionRole::Ports,
+                             SectionRole::TextAfterSections})
+        EXPECT_NE(SectionKindRegistry::Standard().KindOf(role), 0) << static_cast<int>(role);
+
+    SectionKindRegistry kinds;
+    kinds.Register({.kind = 200, .role = SectionRole::Ports, .newDocument = {.place = 2}});
+    kinds.Register({.kind = 201, .newDocument = {.place = 1}});
+    kinds.Register({.kind = 202, .role = SectionRole::FileDetails});
+    EXPECT_EQ(kinds.KindOf(SectionRole::Ports), 200);
+    EXPECT_EQ(kinds.KindOf(SectionRole::None), 0);
+    // A later record of the kind without the role gives it up; one of another kind takes it.
+    kinds.Register({.kind = 200, .newDocument = {.place = 3}});
+    kinds.Register({.kind = 203, .role = SectionRole::FileDetails});
+    EXPECT_EQ(kinds.KindOf(SectionRole::Ports), 0);
+    EXPECT_EQ(kinds.KindOf(SectionRole::FileDetails), 203);
+    std::vector<int> made;
+    for (const SectionKindInfo* info : kinds.NewDocumentKinds())
+        made.push_back(info->kind);
+    EXPECT_EQ(made, (std::vector<int>{201, 200}));
+    EXPECT_FALSE(kinds.HooksOfKind(200).namedByVendor);
+    EXPECT_TRUE(SectionKindRegistry::Standard().HooksOfKind(kSectionKindVendorSpecific).namedByVendor);
 }

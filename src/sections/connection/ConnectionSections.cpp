@@ -81,13 +81,16 @@ constexpr SectionKindInfo kConnectionManager = {
                                 "handled by this version of TARNO."},
     .references = {.prefix = ReferencesPrefix},
     .hooks = &kConnectionManagerHooks,
+    .numbered = true,
 };
 
-// The Add Section row of a further [Connection ManagerN]; the section it adds is of kind 13.
+// The Add Section row of a further [Connection ManagerN]: its N is that of a PortN of [Port].
 constexpr SectionKindInfo kAdditionalConnectionManager = {
     .kind = kSectionKindAdditionalConnectionManager,
     .addGroup = AddSectionGroup::Section,
     .addText = "[Connection ManagerN]",
+    .add = {.numberedKind = kSectionKindConnectionManager,
+            .withoutPorts = "[Connection ManagerN] cannot be added without a PortN in [Port]"},
 };
 
 constexpr EntryFormRow kConfigEntryForms[] = {{kAnyEntryKind, "ConnTargetEntryForm"}};

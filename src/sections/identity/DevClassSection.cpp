@@ -82,10 +82,14 @@ void WriteClass(TextWriter* file, const DevClassEntry& entry)
 
 }  // namespace
 
+bool DevClassSection::RequiredFor(NetworkType type, bool safety)
+{
+    return NetworkTypes::RequiresDeviceClassification(type) || safety;
+}
+
 DevClassSection::DevClassSection(EDSDocument& document) : Section(document)
 {
-    bool required = NetworkTypes::RequiresDeviceClassification(document.m_networkType) || document.m_bSafety;
-    m_dwKind = required ? 0x01080003 : 0x01000003;
+    m_dwKind = RequiredFor(document.m_networkType, document.m_bSafety) ? 0x01080003 : 0x01000003;
     m_strSectionKeyword = kSection;
     m_strKeywordStem = "Class";
 }

@@ -4,6 +4,7 @@
 // is required for CompoNet, ControlNet and EtherNet/IP and for every Safety EDS.
 
 #include "model/KeywordLines.h"
+#include "model/NetworkType.h"
 #include "model/Section.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ public:
     void RestoreState(const ItemState& state) override;
     // The kind word follows the type and Safety flag that document has now.
     explicit DevClassSection(EDSDocument& document);
+    // Whether a document of the network type and Safety flag must hold the section.
+    static bool RequiredFor(NetworkType type, bool safety);
 
     // Copies the header comments too.
     void Copy(const EDSItem* source, EDSDocument* doc) override;

@@ -53,6 +53,8 @@ constexpr SectionKindInfo kFile = {
     .sectionForm = "FileForm",
     .copy = {.section = CopyRefusals::kSectionNotCopied},
     .hooks = &kFileHooks,
+    .role = SectionRole::FileDetails,
+    .newDocument = {.place = 2},
 };
 
 constexpr SectionKindInfo kDevice = {
@@ -64,6 +66,8 @@ constexpr SectionKindInfo kDevice = {
     // [Device] refers by its status assembly field, which has no number.
     .references = {.unnumbered = "DeviceStatusAssembly(2)"},
     .hooks = &kDeviceHooks,
+    .role = SectionRole::DeviceDetails,
+    .newDocument = {.place = 3},
 };
 
 constexpr EntryFormRow kDevClassEntryForms[] = {{kAnyEntryKind, "DevClassEntryForm"}};
@@ -80,6 +84,9 @@ constexpr SectionKindInfo kDeviceClassification = {
     .entryProps = {.rows = kDevClassProps, .numberFixed = true},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .hooks = &kDevClassHooks,
+    // Made with the ClassN of the network and Safety where it is required.
+    .newDocument = {.place = 4, .madeFor = DevClassSection::RequiredFor},
+    .requiredFor = DevClassSection::RequiredFor,
 };
 
 }  // namespace

@@ -73,6 +73,7 @@ constexpr SectionKindInfo kInternationalization = {
              .entries = "Cannot copy/paste public entries from the [Internationalization] section. It can't be "
                         "handled by this version of TARNO."},
     .hooks = &kHooks,
+    .add = {.asksLanguageSettings = true},
 };
 
 }  // namespace

@@ -21,6 +21,10 @@ constexpr SectionKindInfo kEndComment = {
     .sectionForm = "EndCommentForm",
     .copy = {.section = "Cannot copy/paste End Comments."},
     .hooks = &kEndCommentHooks,
+    .role = SectionRole::TextAfterSections,
+    .writePlace = WritePlace::Last,
+    // Made last: a new document answers it.
+    .newDocument = {.place = 5},
 };
 
 constexpr EntryFormRow kSymbolicEntryForms[] = {{kAnyEntryKind, "SymbolicEntryForm"}};

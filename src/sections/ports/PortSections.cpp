@@ -30,6 +30,7 @@ constexpr SectionKindInfo kPort = {
     .treeOrder = TreeOrder::Number,
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .hooks = &kPortHooks,
+    .role = SectionRole::Ports,
 };
 
 constexpr SectionKindInfo kCompoNetDevice = {
@@ -39,6 +40,8 @@ constexpr SectionKindInfo kCompoNetDevice = {
     .addGroup = AddSectionGroup::CompoNetSection,
     .sectionForm = "CompoNetDevSectionForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    // A new CompoNet document starts with it (made before [File]).
+    .newDocument = {.place = 1, .madeFor = [](NetworkType type, bool) { return type == NetworkType::CompoNet; }},
 };
 
 constexpr SectionKindInfo kCompoNetIO = {

@@ -23,6 +23,7 @@ constexpr SectionKindInfo kVendorSpecific = {
     .entryForms = kEntryForms,
     .references = {.prefix = [](const Entry&, const Entry&) { return std::string("Vendor Specific Section - "); }},
     .hooks = &kHooks,
+    .writePlace = WritePlace::LastWhenNamedWithDigit,
 };
 
 }  // namespace
