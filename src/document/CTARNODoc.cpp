@@ -22,14 +22,11 @@ std::string CurrentDirectory()
     return error ? std::string() : path.string();
 }
 
-// [IO_Info] and [Variant_IO_Info] share one presence.
+// Two kinds that exclude each other ([IO_Info] and [Variant_IO_Info]) share one presence.
 int PartnerKind(int kind)
 {
-    if (kind == kSectionKindIOInfo)
-        return kSectionKindVariantIOInfo;
-    if (kind == kSectionKindVariantIOInfo)
-        return kSectionKindIOInfo;
-    return 0;
+    const SectionKindInfo* info = SectionKindRegistry::Standard().Find(kind);
+    return info ? info->excludes : 0;
 }
 
 }  // namespace

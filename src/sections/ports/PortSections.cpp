@@ -19,6 +19,17 @@ constexpr SectionKindHooks kPortHooks = {
     },
 };
 
+constexpr NetworkClue kPortClues[] = {
+    {"DEVICENET", NetworkType::DeviceNet},
+    {"CONTROLNET", NetworkType::ControlNet},
+    {"CONTROLNET_REDUNDANT", NetworkType::ControlNet},
+    {"TCP", NetworkType::EtherNetIP},
+    {"COMPONET", NetworkType::CompoNet},
+    {"MODBUSSL", NetworkType::Generic},
+    {"MODBUSTCP", NetworkType::Generic},
+    {"SERCOS_III", NetworkType::Generic},
+};
+
 // The class code comes from the section's object class row.
 constexpr SectionKindInfo kPort = {
     .kind = kSectionKindPort,
@@ -29,6 +40,9 @@ constexpr SectionKindInfo kPort = {
     .entryForms = kPortEntryForms,
     .treeOrder = TreeOrder::Number,
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.firstFields = kPortClues},
+    .load = {.time = LoadTime::BeforeFileOrder},
+    .publicObjectClassKeywords = true,
     .hooks = &kPortHooks,
 };
 
@@ -39,6 +53,8 @@ constexpr SectionKindInfo kCompoNetDevice = {
     .addGroup = AddSectionGroup::CompoNetSection,
     .sectionForm = "CompoNetDevSectionForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::CompoNet},
+    .publicKeywords = " DEVICE_CATEGORY ",
 };
 
 constexpr SectionKindInfo kCompoNetIO = {
@@ -48,6 +64,8 @@ constexpr SectionKindInfo kCompoNetIO = {
     .addGroup = AddSectionGroup::CompoNetSection,
     .sectionForm = "CompoNetDevSectionForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::CompoNet},
+    .publicKeywords = " COMPONET_INPUT_INFO COMPONET_OUTPUT_INFO ",
 };
 
 constexpr SectionKindInfo kControlNetPhysicalLayer = {
@@ -57,6 +75,8 @@ constexpr SectionKindInfo kControlNetPhysicalLayer = {
     .addGroup = AddSectionGroup::ControlNetSection,
     .sectionForm = "CNetPLForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::ControlNet},
+    .publicKeywords = " DELAY1 ",
 };
 
 }  // namespace
