@@ -38,6 +38,7 @@ struct LoadKinds {
     std::vector<const SectionKindInfo*> after;
     std::vector<const SectionKindInfo*> numbered;
     std::vector<const SectionKindInfo*> withCompanion;
+    std::vector<const SectionKindInfo*> excluding;
     const SectionKindInfo* afterLastSection = nullptr;
     const SectionKindInfo* namedByVendor = nullptr;
 
@@ -54,6 +55,8 @@ struct LoadKinds {
                 numbered.push_back(info);
             if (!info->load.companion.empty())
                 withCompanion.push_back(info);
+            if (info->excludes != 0)
+                excluding.push_back(info);
             if (info->hooks && info->hooks->namedByVendor && !namedByVendor)
                 namedByVendor = info;
         }
@@ -226,9 +229,10 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
         return EndLoad("[File] section is missing in the EDS.\n\nLoad terminated.");
     if (!parser->SectionExists("Device"))
         return EndLoad("[Device] section is missing in the EDS.\n\nLoad terminated.");
+    const LoadKinds& kinds = StandardLoadKinds();
     const SectionKindRegistry& registry = SectionKindRegistry::Standard();
     // Of two kinds that exclude each other, the one with the lower number is named second.
-    for (const SectionKindInfo* info : registry.Records()) {
+    for (const SectionKindInfo* info : kinds.excluding) {
         const SectionKindInfo* other = registry.Find(info->excludes);
         if (!other || other->kind < info->kind || !parser->SectionExists(info->name) ||
             !parser->SectionExists(other->name))
@@ -239,7 +243,6 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
 
     ConfirmEDSType(DecideEDSType(*parser));
 
-    const LoadKinds& kinds = StandardLoadKinds();
     auto load = [&](const SectionKindInfo* info) {
         if (!parser->SectionExists(info->name))
             return true;

@@ -2,6 +2,7 @@
 
 #include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
+#include "document/SectionNameMap.h"
 #include "model/SectionKinds.h"
 #include "model/TextUtil.h"
 
@@ -33,11 +34,16 @@ FileNetworkType DecideFileNetworkType(const NewEDSParser& parser, const SectionK
         decided.safety = decided.safety || safety;
     };
 
-    const std::vector<const SectionKindInfo*> records = kinds.Records();
+    std::vector<const SectionKindInfo*> withClues;
     std::vector<const SectionKindInfo*> withCompanion;
-    for (const SectionKindInfo* info : records)
+    for (const SectionKindInfo* info : kinds.Records()) {
+        if (!info->network.keywords.empty() || !info->network.firstFields.empty())
+            withClues.push_back(info);
         if (!info->load.companion.empty())
             withCompanion.push_back(info);
+    }
+    // Every section of a file is looked up: the standard names by their hash.
+    const bool standard = &kinds == &SectionKindRegistry::Standard();
 
     bool networksNamed = false;
     bool modular = false;
@@ -49,7 +55,8 @@ FileNetworkType DecideFileNetworkType(const NewEDSParser& parser, const SectionK
         if (bracketed.size() < 2 || bracketed.front() != '[' || bracketed.back() != ']')
             continue;
         const std::string_view name = bracketed.substr(1, bracketed.size() - 2);
-        if (const SectionKindInfo* info = kinds.Find(kinds.FindByName(name))) {
+        const int kind = standard ? SectionNameMap::Find(name) : kinds.FindByName(name);
+        if (const SectionKindInfo* info = kinds.Find(kind)) {
             tell(info->network.presence, info->network.presenceMarksSafety);
             networksNamed = networksNamed || info->network.namesNetworks;
             modular = modular || info->network.modular;
@@ -61,10 +68,8 @@ FileNetworkType DecideFileNetworkType(const NewEDSParser& parser, const SectionK
     }
 
     bool networkNamed = false;
-    for (const SectionKindInfo* info : records) {
+    for (const SectionKindInfo* info : withClues) {
         const NetworkClues& clues = info->network;
-        if (clues.keywords.empty() && clues.firstFields.empty())
-            continue;
         const EDSRows::SectionRow* section = rows.FindSection(info->name);
         for (size_t i = 0; section && i < section->entryCount; ++i) {
             const EDSRows::EntryRow& entry = *rows.EntryAt(*section, i);
