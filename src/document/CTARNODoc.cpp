@@ -22,14 +22,11 @@ std::string CurrentDirectory()
     return error ? std::string() : path.string();
 }
 
-// [IO_Info] and [Variant_IO_Info] share one presence.
+// Two kinds that exclude each other ([IO_Info] and [Variant_IO_Info]) share one presence.
 int PartnerKind(int kind)
 {
-    if (kind == kSectionKindIOInfo)
-        return kSectionKindVariantIOInfo;
-    if (kind == kSectionKindVariantIOInfo)
-        return kSectionKindIOInfo;
-    return 0;
+    const SectionKindInfo* info = SectionKindRegistry::Standard().Find(kind);
+    return info ? info->excludes : 0;
 }
 
 }  // namespace
@@ -135,7 +132,7 @@ Section* CTARNODoc::CreateSection(int kind, bool askOptions, bool* cancelled, in
     const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
     const SectionKindInfo* info = kinds.Find(kind);
     std::unique_ptr<Section> section;
-    if (info && info->numbered) {
+    if (info && info->load.numbered) {
         if (n != 0 && FindSection(kind, n))
             return nullptr;
         section = kinds.Create(kind, *this, n);

@@ -239,8 +239,10 @@ private:
     // that cannot be read ends the load with the box that names the section.
     bool ParseSection(NewEDSParser* parser, Section* section, const std::string& name);
     bool LoadSectionsInFileOrder(NewEDSParser* parser);
-    void DecideEDSType(const NewEDSParser& parser);
-    void ConfirmEDSType(const NewEDSParser& parser);
+    // The network type and Safety flag the file's sections tell; answers whether the type
+    // offered is Generic whatever was found.
+    bool DecideEDSType(const NewEDSParser& parser);
+    void ConfirmEDSType(bool offerGeneric);
     // An empty file on disk after a save: counted, told, and the document stays modified.
     bool ReportEmptySave(const std::string& name);
 

@@ -7,17 +7,19 @@
 #include "document/EditHistory.h"
 
 #include "document/EDSRows.h"
+#include "document/FileNetworkType.h"
 #include "document/NewEDSParser.h"
 #include "document/RecoveryFile.h"
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <optional>
 #include <string_view>
@@ -29,96 +31,54 @@ namespace {
 
 constexpr unsigned kStopBox = MB_OK | MB_ICONSTOP;
 
-// Whether text is one of values, without regard to case.
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values)
-{
-    return std::any_of(values.begin(), values.end(),
-                       [text](std::string_view value) { return EqualsNoCase(text, value); });
-}
+// The kinds whose sections the load reads apart from the file's order, asked of the records
+// once per load.
+struct LoadKinds {
+    std::vector<const SectionKindInfo*> before;
+    std::vector<const SectionKindInfo*> after;
+    std::vector<const SectionKindInfo*> numbered;
+    std::vector<const SectionKindInfo*> withCompanion;
+    std::vector<const SectionKindInfo*> excluding;
+    const SectionKindInfo* afterLastSection = nullptr;
+    const SectionKindInfo* namedByVendor = nullptr;
 
-// A hash of a section name without regard to case, made when the program is built for the names
-// the load asks about.
-constexpr uint64_t NameHash(std::string_view name)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-// A section name the load asks about, with its hash.
-struct AskedName {
-    consteval AskedName(const char* name) : text(name), hash(NameHash(text)) {}
-    std::string_view text;
-    uint64_t hash;
-};
-
-// The names of the file's sections, looked at in one pass, for the many questions of which of
-// them the file has (without regard to case): a question costs a look at one place, as a rule.
-class FileSectionNames {
-public:
-    explicit FileSectionNames(const EDSRows& rows)
+    explicit LoadKinds(const SectionKindRegistry& kinds)
     {
-        const std::vector<EDSRows::SectionRow>& sections = rows.Sections();
-        // At most a quarter full. The first row holds what stands before the first header.
-        size_t size = 64;
-        while (size < 4 * sections.size())
-            size *= 2;
-        m_cells.resize(size);
-        for (size_t i = 1; i < sections.size(); ++i) {
-            const std::string_view bracketed = rows.Text(sections[i].name);
-            if (bracketed.size() < 2 || bracketed.front() != '[' || bracketed.back() != ']')
-                continue;
-            const std::string_view name = bracketed.substr(1, bracketed.size() - 2);
-            const uint64_t hash = NameHash(name);
-            size_t cell = hash & (m_cells.size() - 1);
-            while (m_cells[cell].used)
-                cell = (cell + 1) & (m_cells.size() - 1);
-            m_cells[cell] = Cell{hash, name, true};
+        for (const SectionKindInfo* info : kinds.Records()) {
+            if (info->load.time == LoadTime::BeforeFileOrder)
+                before.push_back(info);
+            else if (info->load.time == LoadTime::AfterFileOrder)
+                after.push_back(info);
+            else if (info->load.time == LoadTime::AfterLastSection && !afterLastSection)
+                afterLastSection = info;
+            if (info->load.numbered && !info->name.empty())
+                numbered.push_back(info);
+            if (!info->load.companion.empty())
+                withCompanion.push_back(info);
+            if (info->excludes != 0)
+                excluding.push_back(info);
+            if (info->hooks && info->hooks->namedByVendor && !namedByVendor)
+                namedByVendor = info;
         }
     }
 
-    // Whether the file has a section of one of those names.
-    bool Has(std::initializer_list<AskedName> names) const
+    // The kind of which name names a further numbered section: the kind's name with a digit
+    // right after it, compared without regard to case. The N is the rest of the name.
+    const SectionKindInfo* NumberedKindOf(std::string_view name) const
     {
-        return std::any_of(names.begin(), names.end(), [this](const AskedName& name) { return Holds(name); });
+        for (const SectionKindInfo* info : numbered)
+            if (name.size() > info->name.size() && StartsWithNoCase(name, info->name) &&
+                IsDigit(name[info->name.size()]))
+                return info;
+        return nullptr;
     }
-
-private:
-    struct Cell {
-        uint64_t hash = 0;
-        std::string_view name;
-        bool used = false;
-    };
-    bool Holds(const AskedName& asked) const
-    {
-        for (size_t cell = asked.hash & (m_cells.size() - 1); m_cells[cell].used;
-             cell = (cell + 1) & (m_cells.size() - 1))
-            if (m_cells[cell].hash == asked.hash && EqualsNoCase(m_cells[cell].name, asked.text))
-                return true;
-        return false;
-    }
-
-    std::vector<Cell> m_cells;
 };
 
-// The first fields of the entries of a section, read once for all the questions asked of them.
-class FirstFields {
-public:
-    FirstFields(const NewEDSParser& parser, const char* section) : m_fields(parser.GetFirstFields(section)) {}
-
-    // Whether one of them is one of values, without regard to case.
-    bool Names(std::initializer_list<std::string_view> values) const
-    {
-        return std::any_of(m_fields.begin(), m_fields.end(),
-                           [values](std::string_view first) { return IsOneOf(first, values); });
-    }
-
-private:
-    std::vector<std::string_view> m_fields;
-};
+const LoadKinds& StandardLoadKinds()
+{
+    static const LoadKinds kinds(SectionKindRegistry::Standard());
+    return kinds;
+}
 
 std::string ParseErrorText(const std::string& name)
 {
@@ -127,89 +87,15 @@ std::string ParseErrorText(const std::string& name)
 
 }  // namespace
 
-void CTARNODoc::DecideEDSType(const NewEDSParser& parser)
+bool CTARNODoc::DecideEDSType(const NewEDSParser& parser)
 {
-    NetworkType& type = m_networkType;
-    constexpr NetworkType none = NetworkType::Unknown;
-    constexpr NetworkType generic = NetworkType::Generic;
-    // Evidence of a second network makes the file Generic.
-    auto vote = [&type](NetworkType network) { type = type == none ? network : generic; };
-    constexpr const char* devClass = "Device Classification";
-    const FirstFields classes(parser, devClass);
-    const FirstFields ports(parser, "Port");
-    const FileSectionNames names(parser.GetRows());
-
-    // DeviceNet; a file without a device classification is taken as DeviceNet.
-    if (names.Has({"IO_Info", "Variant_IO_Info", "EnumPar", "DeviceNet Class"}) ||
-        parser.AnyKeywordExists("Device", {"DNetQC"})) {
-        type = NetworkType::DeviceNet;
-    } else {
-        if (classes.Names({"DEVICENET"}))
-            type = NetworkType::DeviceNet;
-        if (type == none && ports.Names({"DEVICENET"}))
-            type = NetworkType::DeviceNet;
-        if (type == none && !names.Has({devClass, "Modular"}))
-            type = NetworkType::DeviceNet;
-    }
-
-    // ControlNet.
-    if (names.Has({"ControlNet Class"}) || classes.Names({"CONTROLNET"}))
-        vote(NetworkType::ControlNet);
-    if ((type == none || type == NetworkType::DeviceNet) && ports.Names({"CONTROLNET", "CONTROLNET_REDUNDANT"}))
-        vote(NetworkType::ControlNet);
-    if ((type == none || type == NetworkType::DeviceNet) &&
-        (names.Has({"ControlNet Physical Layer", "Keeper", "Scheduling"}) ||
-         parser.AnyKeywordExists("Capacity", {"MaxReceiveLPacketsPerNUT", "MaxTransmitLPacketsPerNUT"})))
-        vote(NetworkType::ControlNet);
-
-    // EtherNet/IP.
-    if (type != generic) {
-        if (names.Has({"TCP/IP Interface Class", "Ethernet Link Class", "QoS Class", "DLR Class",
-                           "Base Switch Class"})) {
-            vote(NetworkType::EtherNetIP);
-        } else {
-            if (classes.Names({"ETHERNETIP"}))
-                vote(NetworkType::EtherNetIP);
-            if (type != NetworkType::EtherNetIP && type != generic && ports.Names({"TCP"}))
-                vote(NetworkType::EtherNetIP);
-        }
-    }
-
-    // CompoNet.
-    if (type != generic) {
-        if (classes.Names({"COMPONET"}))
-            vote(NetworkType::CompoNet);
-        if (type != NetworkType::CompoNet && type != generic && ports.Names({"COMPONET"}))
-            vote(NetworkType::CompoNet);
-        if (type != NetworkType::CompoNet && type != generic &&
-            names.Has({"CompoNet_Device", "CompoNet_IO", "CompoNet Link Class", "CompoNet Repeater Class"}))
-            vote(NetworkType::CompoNet);
-    }
-
-    // Modbus and SERCOS III ports make any file Generic.
-    if (type != generic && (classes.Names({"MODBUSTCP", "MODBUSSL"}) ||
-                      ports.Names({"MODBUSSL", "MODBUSTCP"}) ||
-                      names.Has({"Modbus Class", "Modbus Serial Link Class"}) ||
-                      parser.AnyKeywordExists("Device", {"ModbusIdentityInfo"})))
-        type = generic;
-    if (type != generic && (ports.Names({"SERCOS_III"}) || names.Has({"SERCOS III Link Class"})))
-        type = generic;
-
-    m_bSafety =
-        parser.AnyKeywordExists("File", {"EDSFileCRC"}) ||
-        parser.AnyKeywordExists("ParamClass", {"SafetyCfgAssembly"}) ||
-        parser.AnyKeywordExists("Connection Manager",
-                                {"MaxSafetyConnections", "MaxSafetyInputCnxns", "MaxSafetyOutputCnxns",
-                                 "DefaultSafetyConnections", "SafetyFormat"}) ||
-        names.Has({"Safety Supervisor Class", "Safety Validator Class", "Safety Discrete Output Point Class",
-                       "Safety Discrete Input Point Class", "Safety Discrete Output Group Class",
-                       "Safety Discrete Input Group Class", "Safety Dual Channel Output Class",
-                       "Safety Analog Input Point Class", "Safety Analog Input Group Class",
-                       "Safety Dual Channel Analog Input Class", "SERCOS III Link Class"}) ||
-        classes.Names({"SAFETY"});
+    const FileNetworkType decided = DecideFileNetworkType(parser, SectionKindRegistry::Standard());
+    m_networkType = decided.type;
+    m_bSafety = decided.safety;
+    return decided.offerGeneric;
 }
 
-void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
+void CTARNODoc::ConfirmEDSType(bool offerGeneric)
 {
     if (NetworkTypes::IsKnown(m_knownNetworkType)) {
         m_networkType = m_knownNetworkType;
@@ -225,12 +111,7 @@ void CTARNODoc::ConfirmEDSType(const NewEDSParser& parser)
         choice.initialType = NetworkType::Generic;
     } else {
         choice.type = m_networkType;
-        choice.initialType = m_networkType;
-        // A modular device that names no network in its classification is preset as Generic.
-        if (m_networkType != NetworkType::Generic && parser.SectionExists("Modular") &&
-            !FirstFields(parser, "Device Classification")
-                 .Names({"COMPONET", "CONTROLNET", "DEVICENET", "ETHERNETIP", "ETHERNETIP_IN_CABINET"}))
-            choice.initialType = NetworkType::Generic;
+        choice.initialType = offerGeneric ? NetworkType::Generic : m_networkType;
     }
     m_pDocumentHost->AskEDSType(choice);
     m_networkType = choice.type;
@@ -272,55 +153,62 @@ bool CTARNODoc::LoadSectionsInFileOrder(NewEDSParser* parser)
     const std::vector<EDSRows::SectionRow>& sections = rows.Sections();
     if (sections.size() < 2)
         return EndLoad("No sections exist, load terminated.");
+    const LoadKinds& kinds = StandardLoadKinds();
     std::string name;
     for (size_t i = 1; i < sections.size(); ++i) {
         // The name without its brackets, as the section list shows it.
         name.assign(rows.Text(sections[i].name).substr(1));
         std::erase(name, ']');
 
-        if (SectionNameMap::IsNumberedConnectionManager(name)) {
+        if (const SectionKindInfo* numbered = kinds.NumberedKindOf(name)) {
             bool ok = true;
-            uint32_t n = NumberParsing::ParseUDecimal(
-                std::string_view(name).substr(SectionNameMap::kConnectionManagerStem.size()), ok);
+            uint32_t n = NumberParsing::ParseUDecimal(std::string_view(name).substr(numbered->name.size()), ok);
             if (!ok || n == 0 || n > static_cast<uint32_t>(INT32_MAX)) {
-                GetHost().ShowMessage("[" + name + "] - N of [Connection ManagerN] has wrong Data Type.");
+                GetHost().ShowMessage("[" + name + "] - N of [" + std::string(numbered->name) +
+                                      "N] has wrong Data Type.");
                 return EndLoad(ParseErrorText(name));
             }
             // [Connection Manager1] and [Connection Manager01] are one section.
-            if (FindSection(kSectionKindConnectionManager, static_cast<int>(n))) {
+            if (FindSection(numbered->kind, static_cast<int>(n))) {
                 GetHost().ShowMessage("[" + name + "] - Duplicate section keyword.");
                 return EndLoad(ParseErrorText(name));
             }
-            Section* section = CreateSection(kSectionKindConnectionManager, false, nullptr, static_cast<int>(n));
+            Section* section = CreateSection(numbered->kind, false, nullptr, static_cast<int>(n));
             if (!ParseSection(parser, section, name))
                 return false;
             continue;
         }
 
-        int kind = SectionNameMap::Find(name);
+        const SectionKindInfo* info = SectionKindRegistry::Standard().Find(SectionNameMap::Find(name));
         // [End Comment] is the program's name for the comment after the last section, never a
         // section of a file: one named so in a file is kept as a vendor-specific section.
-        if (kind > 0 && kind != kSectionKindEndComment) {
-            if (kind == kSectionKindInternationalization || kind == kSectionKindConnectionManager)
+        if (info && info->load.time != LoadTime::AfterLastSection) {
+            if (info->load.time == LoadTime::AfterFileOrder)
                 continue;
-            Section* section = CreateSection(kind);
+            Section* section = CreateSection(info->kind);
             if (!ParseSection(parser, section, name))
                 return false;
             continue;
         }
         if (name.empty())
             return EndLoad("Missing section keyword.\n\nLoad terminated.");
-        if (EqualsNoCase(name, "EnumPar")) {
-            // [Params] reads it.
-            if (!FindSection(kSectionKindParams, 0))
-                GetHost().ShowMessage("[EnumPar] section will be removed from the EDS, as no [Params] section exists.");
+        const auto reader = std::find_if(kinds.withCompanion.begin(), kinds.withCompanion.end(),
+                                         [&name](const SectionKindInfo* kind) {
+                                             return EqualsNoCase(name, kind->load.companion);
+                                         });
+        if (reader != kinds.withCompanion.end()) {
+            const SectionKindInfo& kind = **reader;
+            if (!FindSection(kind.kind, 0))
+                GetHost().ShowMessage("[" + std::string(kind.load.companion) +
+                                      "] section will be removed from the EDS, as no [" + std::string(kind.name) +
+                                      "] section exists.");
             continue;
         }
         if (IsSectionNameTaken(name)) {
             GetHost().ShowMessage("[" + name + "] - Duplicate section keyword.");
             return EndLoad(ParseErrorText(name));
         }
-        Section* section = CreateSection(kSectionKindVendorSpecific);
+        Section* section = kinds.namedByVendor ? CreateSection(kinds.namedByVendor->kind) : nullptr;
         if (!section)
             continue;
         RenameSection(*section, name);
@@ -341,35 +229,40 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
         return EndLoad("[File] section is missing in the EDS.\n\nLoad terminated.");
     if (!parser->SectionExists("Device"))
         return EndLoad("[Device] section is missing in the EDS.\n\nLoad terminated.");
-    if (parser->SectionExists("IO_Info") && parser->SectionExists("Variant_IO_Info"))
-        return EndLoad("If a [Variant_IO_Info] section exists in an EDS file,\na [IO_Info] section shall not "
-                       "exist in the EDS file.\n\nLoad terminated.");
+    const LoadKinds& kinds = StandardLoadKinds();
+    const SectionKindRegistry& registry = SectionKindRegistry::Standard();
+    // Of two kinds that exclude each other, the one with the lower number is named second.
+    for (const SectionKindInfo* info : kinds.excluding) {
+        const SectionKindInfo* other = registry.Find(info->excludes);
+        if (!other || other->kind < info->kind || !parser->SectionExists(info->name) ||
+            !parser->SectionExists(other->name))
+            continue;
+        return EndLoad("If a [" + std::string(other->name) + "] section exists in an EDS file,\na [" +
+                       std::string(info->name) + "] section shall not exist in the EDS file.\n\nLoad terminated.");
+    }
 
-    DecideEDSType(*parser);
-    ConfirmEDSType(*parser);
+    ConfirmEDSType(DecideEDSType(*parser));
 
-    struct FixedLoad {
-        int kind;
-        const char* name;
-    };
-    auto load = [&](const FixedLoad& fixed) {
-        if (!parser->SectionExists(fixed.name))
+    auto load = [&](const SectionKindInfo* info) {
+        if (!parser->SectionExists(info->name))
             return true;
-        return ParseSection(parser, CreateSection(fixed.kind), fixed.name);
+        const std::string name(info->name);
+        return ParseSection(parser, CreateSection(info->kind), name);
     };
-    for (const FixedLoad& fixed : {FixedLoad{kSectionKindParams, "Params"}, FixedLoad{kSectionKindAssembly, "Assembly"},
-                                   FixedLoad{kSectionKindPort, "Port"}})
-        if (!load(fixed))
+    for (const SectionKindInfo* info : kinds.before)
+        if (!load(info))
             return false;
     if (!LoadSectionsInFileOrder(parser))
         return false;
-    for (const FixedLoad& fixed : {FixedLoad{kSectionKindConnectionManager, "Connection Manager"},
-                                   FixedLoad{kSectionKindInternationalization, "Internationalization"}})
-        if (!load(fixed))
+    for (const SectionKindInfo* info : kinds.after)
+        if (!load(info))
             return false;
-    Section* endComment = CreateSection(kSectionKindEndComment);
-    if (!endComment)
-        endComment = FindSection(kSectionKindEndComment, 0);
+    Section* endComment = nullptr;
+    if (kinds.afterLastSection) {
+        endComment = CreateSection(kinds.afterLastSection->kind);
+        if (!endComment)
+            endComment = FindSection(kinds.afterLastSection->kind, 0);
+    }
     if (endComment) {
         GetHost().SetStatusText("Loading End Comment...");
         if (!endComment->Parse(parser))

@@ -56,11 +56,12 @@ bool IsPublicSectionName(std::string_view upperName)
 std::unordered_set<std::string> NonVendorSectionNames(const std::vector<std::unique_ptr<Section>>& sections)
 {
     const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
-    const int textAfterSections = kinds.KindOf(SectionRole::TextAfterSections);
     std::unordered_set<std::string> names;
     for (const auto& section : sections) {
-        int kind = section->GetSectionKind();
-        if (!kinds.HooksOfKind(kind).namedByVendor && kind != textAfterSections)
+        const int kind = section->GetSectionKind();
+        const SectionKindInfo* info = kinds.Find(kind);
+        const bool afterSections = info && info->load.time == LoadTime::AfterLastSection;
+        if (!kinds.HooksOfKind(kind).namedByVendor && !afterSections)
             names.insert(ToUpper(section->m_strSectionKeyword));
     }
     return names;

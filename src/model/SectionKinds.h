@@ -3,11 +3,11 @@
 // record per section kind (RegisterSectionFamilies, defined with the families): its name and
 // class code, its row in the Add Section dialog, the forms of the section and of its entries,
 // the order of its entries in the tree, its Entry Properties rows and keyword stems, its copy
-// refusals, how the references list names its sections, what the document asks of its
-// sections (a role, numbering, Add Section's steps, the place in the written file, a new
-// document's sections, when one is required), and the function that makes the section. The
-// document, the checks and the window read these records and never name a family; adding a
-// kind is a record in its family's folder.
+// refusals, how the references list names its sections, what its sections tell of a file's
+// network type, when the load reads them, what the document asks of its sections (a role, Add
+// Section's steps, the place in the written file, a new document's sections, when one is
+// required), and the function that makes the section. The document, the checks and the window
+// read these records and never name a family; adding a kind is a record in its family's folder.
 //
 // A record is a constexpr row where it can be (everything but the function that makes the
 // section). Lookups are by kind number (an array) and by name without regard to case (a tree).
@@ -191,10 +191,8 @@ enum class SectionRole : uint8_t {
     DeviceDetails,
     // Lists the device's ports: the N of a further [Connection ManagerN] is the number of one.
     Ports,
-    // The text after the last section: never a section of a file, its name the program's own.
-    TextAfterSections,
 };
-inline constexpr size_t kSectionRoleCount = 5;
+inline constexpr size_t kSectionRoleCount = 4;
 
 // What Add Section does for a kind beyond making one of its sections.
 struct AddSteps {
@@ -226,6 +224,56 @@ struct NewDocumentPlace {
     bool (*madeFor)(NetworkType type, bool safety) = nullptr;
 };
 
+// Something in a file being read that tells of its network type or Safety: a keyword of the
+// kind's section, or a first field of one of its entries, compared without regard to case.
+struct NetworkClue {
+    std::string_view text;
+    // The network it names; Generic: a network without a type of its own.
+    NetworkType network = NetworkType::Unknown;
+    // It names its network without counting towards the type (a network within another).
+    bool namesOnly = false;
+    bool safety = false;
+};
+
+// What a kind's sections tell of the network type of a file being read. The type follows
+// from the networks told: one network is the type; two or more, or one told Generic, make it
+// Generic; a file without a section that names the device's networks is DeviceNet.
+struct NetworkClues {
+    // What the presence of the kind's section tells.
+    NetworkType presence = NetworkType::Unknown;
+    bool presenceMarksSafety = false;
+    std::span<const NetworkClue> keywords;
+    std::span<const NetworkClue> firstFields;
+    // The kind's section names the device's networks ([Device Classification], [Modular]).
+    bool namesNetworks = false;
+    // The device is modular: unless a first field of a section that names the device's
+    // networks names one of them, the type offered to the user is Generic.
+    bool modular = false;
+    // What the presence of the kind's companion section (LoadRule::companion) tells.
+    NetworkType companionPresence = NetworkType::Unknown;
+};
+
+// When the load of a file reads the sections of a kind.
+enum class LoadTime : uint8_t {
+    InFileOrder,       // where the file has them
+    BeforeFileOrder,   // before the sections read in the file's order, by kind number
+    AfterFileOrder,    // after them, by kind number
+    // Never a section of the file: the kind's section reads what follows the file's last
+    // section, and a section of the file so named is vendor-specific.
+    AfterLastSection,
+};
+
+struct LoadRule {
+    LoadTime time = LoadTime::InFileOrder;
+    // The kind's name followed by a number names a further section of the kind with that N
+    // ([Connection Manager2]): a document holds a section of the kind for each N (the creator's
+    // n), 0 the unnumbered one, where it holds one section of every other kind.
+    bool numbered = false;
+    // A section of its own name that the kind's section reads ([EnumPar], read by [Params]);
+    // empty: none.
+    std::string_view companion;
+};
+
 // Everything the program asks about one section kind but the function that makes the section.
 struct SectionKindInfo {
     int kind = 0;
@@ -255,15 +303,21 @@ struct SectionKindInfo {
     EntryPropsOfKind entryProps;
     CopyRules copy;
     ReferencesRule references;
+    NetworkClues network;
+    // The kind a document may hold in place of this one but never beside it; 0: none.
+    int excludes = 0;
+    LoadRule load;
+    // The public keywords the check knows of the kind's sections where the section's own class
+    // gives none: upper case, each with a blank before and after it; after the object class
+    // keywords when publicObjectClassKeywords.
+    std::string_view publicKeywords;
+    bool publicObjectClassKeywords = false;
     // What the kind's sections and entries answer beyond every section's answers; null: none.
     const SectionKindHooks* hooks = nullptr;
 
     // ---- What the document asks of the kind rather than naming it ----
 
     SectionRole role = SectionRole::None;
-    // A document holds a section of the kind for each N (the creator's n), 0 the unnumbered one,
-    // where it holds one section of every other kind.
-    bool numbered = false;
     AddSteps add;
     WritePlace writePlace = WritePlace::InOrder;
     NewDocumentPlace newDocument;

@@ -4,6 +4,7 @@
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "model/SectionKinds.h"
 #include "model/TextSet.h"
 #include "model/TextUtil.h"
 
@@ -16,44 +17,25 @@
 
 namespace {
 
-// Public keywords by section kind: upper case, each with a blank before and after it.
+// Upper case, each with a blank before and after it.
 constexpr std::string_view kObjectClassKeywords =
     " REVISION OBJECT_NAME OBJECT_CLASS_CODE MAXINST NUMBER_OF_STATIC_INSTANCES MAX_NUMBER_OF_DYNAMIC_INSTANCES"
     " CLASS_ATTRIBUTES INSTANCE_ATTRIBUTES CLASS_SERVICES INSTANCE_SERVICES ";
 
-struct PublicKeywords {
-    int sectionKind;
-    std::string_view keywords;
-};
-
-constexpr std::array<PublicKeywords, 7> kPublicKeywords = {{
-    {1, " DESCTEXT CREATEDATE CREATETIME MODDATE MODTIME REVISION HOMEURL EXCLUDE EDSFILECRC "},
-    {2, " CATALOG EXCLUDEFROMADAPTERRACKCONNECTION ICON MAJREV MINREV PRODCODE PRODNAME PRODTYPE PRODTYPESTR"
-        " VENDCODE VENDNAME DNETQC DEVICESTATUSASSEMBLY MODBUSIDENTITYINFO ICONCONTENTS DEVICESTATUSASSEMBLY2"
-        " APPLICATIONPROFILESASSEMBLY HARTMANUFACTURERNAME HARTPRIVATELABELNAME "},
-    {4, " DEVICE_CATEGORY "},
-    {5, " COMPONET_INPUT_INFO COMPONET_OUTPUT_INFO "},
-    {16, " DEFINESLOTSINRACK EXTERNALID EXTERNALIDEXACTMATCH GENERICID QUERY SLOTDISPLAYRULE WIDTH "},
-    {17, " CONNOVERHEAD MAXCIPCONNECTIONS MAXIOCONNECTIONS MAXIOCONSUMERS MAXCONSUMERSPERMCAST"
-         " MAXIOMCASTCONSUMERS MAXIOMCASTPRODUCERS MAXIOPRODUCECONSUME MAXIOPRODUCERS MAXMSGCONNECTIONS"
-         " MAXRECEIVELPACKETSPERNUT MAXTRANSMITLPACKETSPERNUT "},
-    {18, " DELAY1 "},
-}};
-
-constexpr std::string_view kConnectionConfigurationExtra = "MAPPINGFORMAT O2TIMAGES T2OIMAGES REDUNDANTOWNERCONNECTIONS ";
-
-// The object class sections, [ParamClass] and [DLR Class] give their own lists; [Port] and
-// [Connection Configuration] are answered here until their classes do.
+// The object class sections, [ParamClass], [DLR Class] and the connection managers give their
+// own lists; the other kinds' lists stand in their records.
 std::string PublicKeywordList(int sectionKind)
 {
-    if (sectionKind == kSectionKindConnectionConfiguration)
-        return std::string(kObjectClassKeywords) + std::string(kConnectionConfigurationExtra);
-    if (sectionKind == kSectionKindPort)
-        return std::string(kObjectClassKeywords);
-    for (const auto& row : kPublicKeywords)
-        if (row.sectionKind == sectionKind)
-            return std::string(row.keywords);
-    return " ";
+    const SectionKindInfo* info = SectionKindRegistry::Standard().Find(sectionKind);
+    if (!info)
+        return " ";
+    std::string_view own = info->publicKeywords;
+    if (!info->publicObjectClassKeywords)
+        return own.empty() ? std::string(" ") : std::string(own);
+    // The two lists share the blank between them.
+    if (!own.empty())
+        own.remove_prefix(1);
+    return std::string(kObjectClassKeywords) + std::string(own);
 }
 
 // Numbered keyword stems by section keyword (compared exactly).

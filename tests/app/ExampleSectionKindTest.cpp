@@ -1,6 +1,7 @@
 // A section kind is one record in its family's folder: a kind of the test's own, registered
 // beside the standard kinds, is served by the tree, the Add Section dialog, Entry Properties,
-// Copy Item, the references list and the form lookup, with nothing in the window or the document written for it.
+// Copy Item, the references list, the form lookup and the network type of a file being read, with nothing
+// in the window or the document written for it.
 
 #include "app/FormClassTable.h"
 #include "app/NewSectionRows.h"
@@ -8,6 +9,9 @@
 #include "app/TreeChildOrder.h"
 #include "document/CopyBuffer.h"
 #include "document/EntryPropRules.h"
+#include "document/FileNetworkType.h"
+#include "document/NewEDSParser.h"
+#include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,7 @@
 namespace {
 
 // The example family's record: an EtherNet/IP object class whose ProxyN entries come before
-// its NormalN entries.
+// its NormalN entries, and whose presence in a file tells EtherNet/IP.
 constexpr int kExampleKind = 121;  // no family uses it
 constexpr ItemKind kExampleWord = 0x01000000 | kExampleKind;
 
@@ -36,6 +40,7 @@ constexpr SectionKindInfo kExample = {
     .rankList = kExampleRanks,
     .entryProps = {.rows = kExampleProps, .select = EntryPropSelect::RowOfKind, .stemBehindPrefix = "Example"},
     .copy = {.entries = CopyRefusals::kEntriesNotCopied},
+    .network = {.presence = NetworkType::EtherNetIP},
 };
 
 SectionKindRegistry KindsWithExample()
@@ -122,4 +127,14 @@ TEST(ExampleSectionKindTest, EveryPartOfTheWindowServesAKindOfItsOwn)
     // Without the record the kind is unknown to all of them.
     EXPECT_EQ(FormClassTable::FormFor(example->m_dwKind, 0), "CTARNOView");
     EXPECT_FALSE(TreeChildOrder(kExampleKind).Sorts());
+}
+
+TEST(ExampleSectionKindTest, AFileIsTypedByWhatTheRecordSaysItsSectionTells)
+{
+    RecordingHost host;
+    NewEDSParser parser(host);
+    ASSERT_TRUE(parser.ReadText("[File]\n[Device]\n[Device Classification]\n[example CLASS]\n"));
+    EXPECT_EQ(DecideFileNetworkType(parser, KindsWithExample()).type, NetworkType::EtherNetIP);
+    // Without the record the section tells nothing, and neither does the rest of the file.
+    EXPECT_EQ(DecideFileNetworkType(parser, SectionKindRegistry::Standard()).type, NetworkType::Unknown);
 }

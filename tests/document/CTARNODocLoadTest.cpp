@@ -58,6 +58,12 @@ TEST(CTARNODocLoadTest, NetworkTypeAndSafetyAreDecidedAndConfirmed)
         {"[device classification]\nClass1 = DeviceNet;\n[safety SUPERVISOR class]\n", NetworkType::DeviceNet, NetworkType::DeviceNet, false, true},
         {"[Device Classification]\n[compoNet_io]\n", NetworkType::CompoNet, NetworkType::CompoNet, false, false},
         {"[Device Classification]\nClass1 = EtherNetIP;\n[ModBus Serial Link CLASS]\n", NetworkType::Generic, NetworkType::Generic, false, false},
+        // A section [Params] reads, keywords and a network within another.
+        {"[Device Classification]\n[enumpar]\n", NetworkType::DeviceNet, NetworkType::DeviceNet, false, false},
+        {"[Device Classification]\n[Capacity]\nmaxreceivelpacketspernut = 1,2;\n[ParamClass]\nSafetyCfgAssembly = 1;\n",
+         NetworkType::ControlNet, NetworkType::ControlNet, false, true},
+        {"[Keeper]\n[Modular]\nDefineSlotsInRack = 4;\n[Device Classification]\nClass1 = EtherNetIP_In_Cabinet;\n", NetworkType::ControlNet,
+         NetworkType::ControlNet, false, false},
     };
     for (const auto& c : cases) {
         OpenedEds eds(std::string(kMinimalEds) + c.sections);

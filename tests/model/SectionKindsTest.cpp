@@ -51,8 +51,7 @@ TEST(SectionKindsTest, ALaterRecordReplacesTheEarlierOneAndItsName)
 TEST(SectionKindsTest, TheDocumentsQuestionsFollowTheLatestRecords)
 {
     // Every role is played in the standard registry: the document skips a role nobody plays.
-    for (SectionRole role : {SectionRole::FileDetails, SectionRole::DeviceDetails, SectionRole::Ports,
-                             SectionRole::TextAfterSections})
+    for (SectionRole role : {SectionRole::FileDetails, SectionRole::DeviceDetails, SectionRole::Ports})
         EXPECT_NE(SectionKindRegistry::Standard().KindOf(role), 0) << static_cast<int>(role);
 
     SectionKindRegistry kinds;

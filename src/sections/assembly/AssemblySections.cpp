@@ -52,6 +52,7 @@ constexpr SectionKindInfo kAssembly = {
     .rankList = kRanks,
     .entryProps = {.rows = kProps, .tailor = TailorEntryProps},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .load = {.time = LoadTime::BeforeFileOrder},
     .hooks = &kHooks,
 };
 

@@ -59,6 +59,14 @@ constexpr SectionKindHooks kConnectionManagerHooks = {
     },
 };
 
+constexpr NetworkClue kManagerClues[] = {
+    {.text = "MaxSafetyConnections", .safety = true},
+    {.text = "MaxSafetyInputCnxns", .safety = true},
+    {.text = "MaxSafetyOutputCnxns", .safety = true},
+    {.text = "DefaultSafetyConnections", .safety = true},
+    {.text = "SafetyFormat", .safety = true},
+};
+
 // [Connection Manager] and every [Connection ManagerN]; the class code comes from the main
 // section's object class row.
 constexpr SectionKindInfo kConnectionManager = {
@@ -80,8 +88,9 @@ constexpr SectionKindInfo kConnectionManager = {
              .numberedEntries = "Cannot copy/paste %sN entries from [Connection ManagerN] sections. It can't be "
                                 "handled by this version of TARNO."},
     .references = {.prefix = ReferencesPrefix},
+    .network = {.keywords = kManagerClues},
+    .load = {.time = LoadTime::AfterFileOrder, .numbered = true},
     .hooks = &kConnectionManagerHooks,
-    .numbered = true,
 };
 
 // The Add Section row of a further [Connection ManagerN]: its N is that of a PortN of [Port].
@@ -108,6 +117,8 @@ constexpr SectionKindInfo kConnectionConfiguration = {
     .treeOrder = TreeOrder::Number,
     .entryProps = {.rows = kConfigProps, .kindStems = kConfigStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .publicKeywords = " MAPPINGFORMAT O2TIMAGES T2OIMAGES REDUNDANTOWNERCONNECTIONS ",
+    .publicObjectClassKeywords = true,
 };
 
 }  // namespace

@@ -43,6 +43,8 @@ constexpr SectionKindInfo kIOInfo = {
                    .kindStems = kIOInfoStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .references = {.prefix = ReferencesPrefix},
+    .network = {.presence = NetworkType::DeviceNet},
+    .excludes = kSectionKindVariantIOInfo,
 };
 
 constexpr EntryFormRow kVariantEntryForms[] = {{kAnyEntryKind, "VariantIOInfoEntryForm"}};
@@ -66,6 +68,8 @@ constexpr SectionKindInfo kVariantIOInfo = {
     .entryForms = kVariantEntryForms,
     .treeOrder = TreeOrder::Number,
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.presence = NetworkType::DeviceNet},
+    .excludes = kSectionKindIOInfo,
     .hooks = &kVariantHooks,
 };
 

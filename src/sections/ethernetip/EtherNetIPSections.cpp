@@ -20,6 +20,7 @@ constexpr SectionKindInfo kDLR = {
     .addGroup = AddSectionGroup::EtherNetIPClass,
     .sectionForm = "DLRClassForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::EtherNetIP},
 };
 
 constexpr EntryFormRow kTCPIPEntryForms[] = {
@@ -40,6 +41,7 @@ constexpr SectionKindInfo kTCPIPInterface = {
     .treeOrder = TreeOrder::KindThenNumber,
     .entryProps = {.rows = kTCPIPProps, .select = EntryPropSelect::RowOfKind, .kindStems = kTCPIPStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.presence = NetworkType::EtherNetIP},
 };
 
 constexpr EntryFormRow kLinkEntryForms[] = {
@@ -62,6 +64,7 @@ constexpr SectionKindInfo kEthernetLink = {
     .rankList = kLinkRanks,
     .entryProps = {.rows = kLinkProps, .select = EntryPropSelect::RowOfKind, .kindStems = kLinkStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.presence = NetworkType::EtherNetIP},
 };
 
 SectionKindInfo WithClassCode(SectionKindInfo info, const ObjectClassRow& row)

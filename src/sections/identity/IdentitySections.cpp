@@ -46,16 +46,23 @@ constexpr SectionKindHooks kDevClassHooks = {
     },
 };
 
+constexpr NetworkClue kFileClues[] = {{.text = "EDSFileCRC", .safety = true}};
+
 constexpr SectionKindInfo kFile = {
     .kind = kSectionKindFile,
     .name = "File",
     .namedInVendorMessages = true,
     .sectionForm = "FileForm",
     .copy = {.section = CopyRefusals::kSectionNotCopied},
+    .network = {.keywords = kFileClues},
+    .publicKeywords = " DESCTEXT CREATEDATE CREATETIME MODDATE MODTIME REVISION HOMEURL EXCLUDE EDSFILECRC ",
     .hooks = &kFileHooks,
     .role = SectionRole::FileDetails,
     .newDocument = {.place = 2},
 };
+
+constexpr NetworkClue kDeviceClues[] = {{"DNetQC", NetworkType::DeviceNet},
+                                        {"ModbusIdentityInfo", NetworkType::Generic}};
 
 constexpr SectionKindInfo kDevice = {
     .kind = kSectionKindDevice,
@@ -65,6 +72,10 @@ constexpr SectionKindInfo kDevice = {
     .copy = {.section = CopyRefusals::kSectionNotCopied},
     // [Device] refers by its status assembly field, which has no number.
     .references = {.unnumbered = "DeviceStatusAssembly(2)"},
+    .network = {.keywords = kDeviceClues},
+    .publicKeywords = " CATALOG EXCLUDEFROMADAPTERRACKCONNECTION ICON MAJREV MINREV PRODCODE PRODNAME PRODTYPE PRODTYPESTR"
+                      " VENDCODE VENDNAME DNETQC DEVICESTATUSASSEMBLY MODBUSIDENTITYINFO ICONCONTENTS DEVICESTATUSASSEMBLY2"
+                      " APPLICATIONPROFILESASSEMBLY HARTMANUFACTURERNAME HARTPRIVATELABELNAME ",
     .hooks = &kDeviceHooks,
     .role = SectionRole::DeviceDetails,
     .newDocument = {.place = 3},
@@ -72,6 +83,19 @@ constexpr SectionKindInfo kDevice = {
 
 constexpr EntryFormRow kDevClassEntryForms[] = {{kAnyEntryKind, "DevClassEntryForm"}};
 constexpr EntryPropChoice kDevClassProps[] = {{"Class", EK_Class}};
+
+// ETHERNETIP_IN_CABINET names an EtherNet/IP network within a cabinet, which leaves the type
+// to the other clues.
+constexpr NetworkClue kDevClassClues[] = {
+    {"DEVICENET", NetworkType::DeviceNet},
+    {"CONTROLNET", NetworkType::ControlNet},
+    {"ETHERNETIP", NetworkType::EtherNetIP},
+    {"COMPONET", NetworkType::CompoNet},
+    {"MODBUSTCP", NetworkType::Generic},
+    {"MODBUSSL", NetworkType::Generic},
+    {.text = "SAFETY", .safety = true},
+    {.text = "ETHERNETIP_IN_CABINET", .network = NetworkType::EtherNetIP, .namesOnly = true},
+};
 
 constexpr SectionKindInfo kDeviceClassification = {
     .kind = kSectionKindDeviceClassification,
@@ -83,6 +107,7 @@ constexpr SectionKindInfo kDeviceClassification = {
     .treeOrder = TreeOrder::Number,
     .entryProps = {.rows = kDevClassProps, .numberFixed = true},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.firstFields = kDevClassClues, .namesNetworks = true},
     .hooks = &kDevClassHooks,
     // Made with the ClassN of the network and Safety where it is required.
     .newDocument = {.place = 4, .madeFor = DevClassSection::RequiredFor},

@@ -72,6 +72,7 @@ constexpr SectionKindInfo kInternationalization = {
     .copy = {.section = CopyRefusals::kSectionTooComplex,
              .entries = "Cannot copy/paste public entries from the [Internationalization] section. It can't be "
                         "handled by this version of TARNO."},
+    .load = {.time = LoadTime::AfterFileOrder},
     .hooks = &kHooks,
     .add = {.asksLanguageSettings = true},
 };

@@ -20,8 +20,8 @@ constexpr SectionKindInfo kEndComment = {
     .name = "End Comment",
     .sectionForm = "EndCommentForm",
     .copy = {.section = "Cannot copy/paste End Comments."},
+    .load = {.time = LoadTime::AfterLastSection},
     .hooks = &kEndCommentHooks,
-    .role = SectionRole::TextAfterSections,
     .writePlace = WritePlace::Last,
     // Made last: a new document answers it.
     .newDocument = {.place = 5},
@@ -65,10 +65,15 @@ constexpr SectionKindInfo kModular = {
     .addGroup = AddSectionGroup::Section,
     .sectionForm = "ModForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.namesNetworks = true, .modular = true},
+    .publicKeywords = " DEFINESLOTSINRACK EXTERNALID EXTERNALIDEXACTMATCH GENERICID QUERY SLOTDISPLAYRULE WIDTH ",
 };
 
 constexpr EntryFormRow kCapacityEntryForms[] = {{kAnyEntryKind, "TSpecEntryForm"}};
 constexpr EntryPropChoice kCapacityProps[] = {{"TSpec", EK_TSpec}};
+
+constexpr NetworkClue kCapacityClues[] = {{"MaxReceiveLPacketsPerNUT", NetworkType::ControlNet},
+                                          {"MaxTransmitLPacketsPerNUT", NetworkType::ControlNet}};
 
 constexpr SectionKindInfo kCapacity = {
     .kind = kSectionKindCapacity,
@@ -80,6 +85,10 @@ constexpr SectionKindInfo kCapacity = {
     .treeOrder = TreeOrder::Number,
     .entryProps = {.rows = kCapacityProps, .numberFixed = true},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.keywords = kCapacityClues},
+    .publicKeywords = " CONNOVERHEAD MAXCIPCONNECTIONS MAXIOCONNECTIONS MAXIOCONSUMERS MAXCONSUMERSPERMCAST"
+                      " MAXIOMCASTCONSUMERS MAXIOMCASTPRODUCERS MAXIOPRODUCECONSUME MAXIOPRODUCERS MAXMSGCONNECTIONS"
+                      " MAXRECEIVELPACKETSPERNUT MAXTRANSMITLPACKETSPERNUT ",
 };
 
 constexpr EntryFormRow kEventEntryForms[] = {{kAnyEntryKind, "EventEnumEntryForm"}};

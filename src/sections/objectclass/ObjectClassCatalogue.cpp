@@ -20,11 +20,11 @@ constexpr ObjectClassRow Row(int kind, std::string_view name, AddSectionGroup ad
 }
 
 constexpr std::array<ObjectClassRow, 93> kRows = {
-    Row(19, "Keeper", G::ControlNetClass, "ControlNet Keeper Object", "0xF1", kKeeper | kOlder),
-    Row(20, "Scheduling", G::ControlNetClass, "ControlNet Scheduling Object", "0xF2", kKeeper | kOlder),
+    Row(19, "Keeper", G::ControlNetClass, "ControlNet Keeper Object", "0xF1", kKeeper | kOlder).Tells(NetworkType::ControlNet),
+    Row(20, "Scheduling", G::ControlNetClass, "ControlNet Scheduling Object", "0xF2", kKeeper | kOlder).Tells(NetworkType::ControlNet),
     Row(27, "Identity Class", G::CommonClass, "Identity Object", "0x01", kOlder),
     Row(28, "Message Router Class", G::CommonClass, "Message Router Object", "0x02", kOlder),
-    Row(29, "DeviceNet Class", G::DeviceNetCommonClass, "DeviceNet Object", "0x03", kOlder),
+    Row(29, "DeviceNet Class", G::DeviceNetCommonClass, "DeviceNet Object", "0x03", kOlder).Tells(NetworkType::DeviceNet),
     Row(30, "Connection Class", G::CommonClass, "Connection Object", "0x05", kOlder),
     Row(31, "Register Class", G::CommonClass, "Register Object", "0x07", kOlder),
     Row(32, "Discrete Input Class", G::CommonClass, "Discrete Input Point Object", "0x08", kOlder),
@@ -61,17 +61,17 @@ constexpr std::array<ObjectClassRow, 93> kRows = {
     Row(63, "Drive Data Class", G::CommonClass, "Drive Data Object", "N/A", OCR_NoClassCodeCheck | kOlder).ListedAs("[Drive Data Class] (n/a)"),
     Row(64, "File Class", G::CommonClass, "File Object", "0x37", kOlder),
     Row(65, "S-Partial Pressure Class", G::CommonClass, "S-Partial Pressure Object", "0x38", kOlder),
-    Row(66, "Safety Supervisor Class", G::SafetyCommonClass, "Safety Supervisor Object", "0x39", kOlder),
-    Row(67, "Safety Validator Class", G::SafetyCommonClass, "Safety Validator Object", "0x3A", kOlder),
-    Row(68, "Safety Discrete Output Point Class", G::SafetyCommonClass, "Safety Discrete Output Point Object", "0x3B", kOlder),
-    Row(69, "Safety Discrete Output Group Class", G::SafetyCommonClass, "Safety Discrete Output Group Object", "0x3C", kOlder),
-    Row(70, "Safety Discrete Input Point Class", G::SafetyCommonClass, "Safety Discrete Input Point Object", "0x3D", kOlder),
-    Row(71, "Safety Discrete Input Group Class", G::SafetyCommonClass, "Safety Discrete Input Group Object", "0x3E", kOlder),
-    Row(72, "Safety Dual Channel Output Class", G::SafetyCommonClass, "Safety Dual Channel Output Object", "0x3F", kOlder),
-    Row(73, "Safety Analog Input Point Class", G::SafetyCommonClass, "Safety Analog Input Point Object", "0x49", kOlder),
-    Row(74, "Safety Analog Input Group Class", G::SafetyCommonClass, "Safety Analog Input Group Object", "0x4A", kOlder),
-    Row(75, "Safety Dual Channel Analog Input Class", G::SafetyCommonClass, "Safety Dual Channel Analog Input Object", "0x4B", kOlder),
-    Row(76, "SERCOS III Link Class", G::GenericSafetyCommonClass, "SERCOS III Link Object", "0x4C", kOlder),
+    Row(66, "Safety Supervisor Class", G::SafetyCommonClass, "Safety Supervisor Object", "0x39", kOlder).Tells(NetworkType::Unknown, true),
+    Row(67, "Safety Validator Class", G::SafetyCommonClass, "Safety Validator Object", "0x3A", kOlder).Tells(NetworkType::Unknown, true),
+    Row(68, "Safety Discrete Output Point Class", G::SafetyCommonClass, "Safety Discrete Output Point Object", "0x3B", kOlder).Tells(NetworkType::Unknown, true),
+    Row(69, "Safety Discrete Output Group Class", G::SafetyCommonClass, "Safety Discrete Output Group Object", "0x3C", kOlder).Tells(NetworkType::Unknown, true),
+    Row(70, "Safety Discrete Input Point Class", G::SafetyCommonClass, "Safety Discrete Input Point Object", "0x3D", kOlder).Tells(NetworkType::Unknown, true),
+    Row(71, "Safety Discrete Input Group Class", G::SafetyCommonClass, "Safety Discrete Input Group Object", "0x3E", kOlder).Tells(NetworkType::Unknown, true),
+    Row(72, "Safety Dual Channel Output Class", G::SafetyCommonClass, "Safety Dual Channel Output Object", "0x3F", kOlder).Tells(NetworkType::Unknown, true),
+    Row(73, "Safety Analog Input Point Class", G::SafetyCommonClass, "Safety Analog Input Point Object", "0x49", kOlder).Tells(NetworkType::Unknown, true),
+    Row(74, "Safety Analog Input Group Class", G::SafetyCommonClass, "Safety Analog Input Group Object", "0x4A", kOlder).Tells(NetworkType::Unknown, true),
+    Row(75, "Safety Dual Channel Analog Input Class", G::SafetyCommonClass, "Safety Dual Channel Analog Input Object", "0x4B", kOlder).Tells(NetworkType::Unknown, true),
+    Row(76, "SERCOS III Link Class", G::GenericSafetyCommonClass, "SERCOS III Link Object", "0x4C", kOlder).Tells(NetworkType::Generic, true),
     Row(77, "Target Connection List Class", G::CommonClass, "Target Connection List Object", "0x4D", kOlder),
     Row(78, "Base Energy Class", G::CommonClass, "Base Energy Object", "0x4E", kOlder),
     Row(79, "Electrical Energy Class", G::CommonClass, "Electrical Energy Object", "0x4F", kOlder),
@@ -80,14 +80,14 @@ constexpr std::array<ObjectClassRow, 93> kRows = {
     Row(82, "Event Log Class", G::CommonClass, "Event Log Object", "0x41", kOlder),
     Row(83, "Motion Axis Class", G::CommonClass, "Motion Axis Object", "0x42", kOlder),
     Row(84, "Time Sync Class", G::CommonClass, "Time Sync Object", "0x43", kOlder, "AssociatedInterfaceObjects"),
-    Row(85, "Modbus Class", G::GenericCommonClass, "Modbus Object", "0x44", OCR_ModbusPassthrough | kOlder),
+    Row(85, "Modbus Class", G::GenericCommonClass, "Modbus Object", "0x44", OCR_ModbusPassthrough | kOlder).Tells(NetworkType::Generic),
     Row(86, "Originator Connection List Class", G::CommonClass, "Originator Connection List Object", "0x45", kOlder),
-    Row(87, "Modbus Serial Link Class", G::GenericCommonClass, "Modbus Serial Link Object", "0x46", kOlder),
-    Row(88, "QoS Class", G::EtherNetIPCommonClass, "QoS Object", "0x48", kOlder),
-    Row(89, "Base Switch Class", G::EtherNetIPCommonClass, "Base Switch Object", "0x51", kOlder),
-    Row(90, "ControlNet Class", G::ControlNetCommonClass, "ControlNet Object", "0xF0", kOlder),
-    Row(91, "CompoNet Link Class", G::CompoNetCommonClass, "CompoNet Link Object", "0xF7", kOlder),
-    Row(92, "CompoNet Repeater Class", G::CompoNetCommonClass, "CompoNet Repeater Object", "0xF8", kOlder),
+    Row(87, "Modbus Serial Link Class", G::GenericCommonClass, "Modbus Serial Link Object", "0x46", kOlder).Tells(NetworkType::Generic),
+    Row(88, "QoS Class", G::EtherNetIPCommonClass, "QoS Object", "0x48", kOlder).Tells(NetworkType::EtherNetIP),
+    Row(89, "Base Switch Class", G::EtherNetIPCommonClass, "Base Switch Object", "0x51", kOlder).Tells(NetworkType::EtherNetIP),
+    Row(90, "ControlNet Class", G::ControlNetCommonClass, "ControlNet Object", "0xF0", kOlder).Tells(NetworkType::ControlNet),
+    Row(91, "CompoNet Link Class", G::CompoNetCommonClass, "CompoNet Link Object", "0xF7", kOlder).Tells(NetworkType::CompoNet),
+    Row(92, "CompoNet Repeater Class", G::CompoNetCommonClass, "CompoNet Repeater Object", "0xF8", kOlder).Tells(NetworkType::CompoNet),
     Row(93, "CIP Security Class", G::EtherNetIPCommonClass, "CIP Security Object", "0x5D", OCR_None, "Object_Authorization"),
     Row(94, "EtherNet/IP Security Class", G::EtherNetIPCommonClass, "EtherNet/IP Security Object", "0x5E"),
     Row(95, "Certificate Management Class", G::EtherNetIPCommonClass, "Certificate Management Object", "0x5F").ListedAs("[Certificate Managment Class] (0x5F)"),
@@ -129,12 +129,12 @@ struct Exemption {
 };
 
 constexpr std::array<Exemption, 6> kExemptions = {{
-    {9, false, true, false},    // [ParamClass]
-    {11, false, false, false},  // [Groups]
-    {12, false, false, false},  // [Assembly]
-    {13, false, false, false},  // [Connection Manager], [Connection ManagerN]
-    {15, false, false, false},  // [Port]
-    {22, true, false, false},   // [Connection Configuration]
+    {kSectionKindParamClass, false, true, false},
+    {kSectionKindGroups, false, false, false},
+    {kSectionKindAssembly, false, false, false},
+    {kSectionKindConnectionManager, false, false, false},
+    {kSectionKindPort, false, false, false},
+    {kSectionKindConnectionConfiguration, true, false, false},
 }};
 
 constexpr std::array<std::string_view, 10> kObjectClassKeywords = {

@@ -56,12 +56,22 @@ struct ObjectClassRow {
     std::string_view name;
     AddSectionGroup addGroup = AddSectionGroup::None;
     std::string_view listedAs;
+    // What the section's presence in a file tells of the file's network type and Safety.
+    NetworkType network = NetworkType::Unknown;
+    bool marksSafety = false;
 
     constexpr bool Has(ObjectClassRule rule) const { return (rules & rule) != 0; }
     constexpr ObjectClassRow ListedAs(std::string_view text) const
     {
         ObjectClassRow row = *this;
         row.listedAs = text;
+        return row;
+    }
+    constexpr ObjectClassRow Tells(NetworkType type, bool safety = false) const
+    {
+        ObjectClassRow row = *this;
+        row.network = type;
+        row.marksSafety = safety;
         return row;
     }
 };

@@ -19,6 +19,7 @@ SectionKindInfo ObjectClassKindInfo(const ObjectClassRow& row)
         .sectionForm = "ObjectClassForm",
         .copy = {.section = row.Has(OCR_NotCopied) ? CopyRefusals::kSectionTooComplex : std::string_view()},
         .references = {.unnamed = row.Has(OCR_UnnamedInReferences)},
+        .network = {.presence = row.network, .presenceMarksSafety = row.marksSafety},
     };
 }
 
@@ -33,6 +34,7 @@ void RegisterObjectClassSections(SectionKindRegistry& registry)
     registry.Register(ObjectClassKindInfo(*ObjectClassCatalogue::Find(kSectionKindIngressEgress)),
                       [](EDSDocument& doc, int) { return std::make_unique<IngressEgressSection>(doc); });
 
+    static constexpr NetworkClue kParamClassClues[] = {{.text = "SafetyCfgAssembly", .safety = true}};
     static constexpr SectionKindInfo kParamClass = {
         .kind = kSectionKindParamClass,
         .name = "ParamClass",
@@ -41,6 +43,7 @@ void RegisterObjectClassSections(SectionKindRegistry& registry)
         .addGroup = AddSectionGroup::AnyNetworkClass,
         .sectionForm = "ParamClassEntryForm",
         .copy = {.section = CopyRefusals::kSectionTooComplex},
+        .network = {.keywords = kParamClassClues},
     };
     registry.Register(kParamClass, [](EDSDocument& doc, int) { return std::make_unique<ParamClassSection>(doc); });
 }

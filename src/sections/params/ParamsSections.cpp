@@ -71,6 +71,9 @@ constexpr SectionKindInfo kParams = {
     .treeOrder = TreeOrder::RankThenNumber,
     .rankList = kRanks,
     .entryProps = {.rows = kProps, .select = EntryPropSelect::RowOfKindElseLast, .stemBehindPrefix = "Param"},
+    // [EnumPar] belongs to DeviceNet files.
+    .network = {.companionPresence = NetworkType::DeviceNet},
+    .load = {.time = LoadTime::BeforeFileOrder, .companion = "EnumPar"},
     .hooks = &kHooks,
 };
 

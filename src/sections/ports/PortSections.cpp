@@ -19,6 +19,17 @@ constexpr SectionKindHooks kPortHooks = {
     },
 };
 
+constexpr NetworkClue kPortClues[] = {
+    {"DEVICENET", NetworkType::DeviceNet},
+    {"CONTROLNET", NetworkType::ControlNet},
+    {"CONTROLNET_REDUNDANT", NetworkType::ControlNet},
+    {"TCP", NetworkType::EtherNetIP},
+    {"COMPONET", NetworkType::CompoNet},
+    {"MODBUSSL", NetworkType::Generic},
+    {"MODBUSTCP", NetworkType::Generic},
+    {"SERCOS_III", NetworkType::Generic},
+};
+
 // The class code comes from the section's object class row.
 constexpr SectionKindInfo kPort = {
     .kind = kSectionKindPort,
@@ -29,6 +40,9 @@ constexpr SectionKindInfo kPort = {
     .entryForms = kPortEntryForms,
     .treeOrder = TreeOrder::Number,
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
+    .network = {.firstFields = kPortClues},
+    .load = {.time = LoadTime::BeforeFileOrder},
+    .publicObjectClassKeywords = true,
     .hooks = &kPortHooks,
     .role = SectionRole::Ports,
 };
@@ -40,6 +54,8 @@ constexpr SectionKindInfo kCompoNetDevice = {
     .addGroup = AddSectionGroup::CompoNetSection,
     .sectionForm = "CompoNetDevSectionForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::CompoNet},
+    .publicKeywords = " DEVICE_CATEGORY ",
     // A new CompoNet document starts with it (made before [File]).
     .newDocument = {.place = 1, .madeFor = [](NetworkType type, bool) { return type == NetworkType::CompoNet; }},
 };
@@ -51,6 +67,8 @@ constexpr SectionKindInfo kCompoNetIO = {
     .addGroup = AddSectionGroup::CompoNetSection,
     .sectionForm = "CompoNetDevSectionForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::CompoNet},
+    .publicKeywords = " COMPONET_INPUT_INFO COMPONET_OUTPUT_INFO ",
 };
 
 constexpr SectionKindInfo kControlNetPhysicalLayer = {
@@ -60,6 +78,8 @@ constexpr SectionKindInfo kControlNetPhysicalLayer = {
     .addGroup = AddSectionGroup::ControlNetSection,
     .sectionForm = "CNetPLForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
+    .network = {.presence = NetworkType::ControlNet},
+    .publicKeywords = " DELAY1 ",
 };
 
 }  // namespace
