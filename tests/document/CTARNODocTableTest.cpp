@@ -238,3 +238,42 @@ TEST(CTARNODocTableTest, SectionsAreFoundByTheirNameAsItChanges)
     EXPECT_EQ(target.doc.FindSectionByName("other"), copy);
     EXPECT_EQ(Keywords(d.doc), (std::vector<std::string>{"File", "Other", "End Comment"}));
 }
+
+TEST(CTARNODocTableTest, ANewDocumentStartsWithTheSectionsOfItsType)
+{
+    // Each section with the keywords of the entries it starts with.
+    const std::string file = "[File] File0 [Device] Device0 ";
+    const std::string end = "[End Comment]";
+    const struct {
+        NetworkType type;
+        bool safety;
+        std::string sections;
+    } cases[] = {
+        {NetworkType::CompoNet, false,
+         file + "[Device Classification] Class1 [CompoNet_Device] Device_Category0 " + end},
+        {NetworkType::CompoNet, true,
+         file + "[Device Classification] Class1 Class2 [CompoNet_Device] Device_Category0 " + end},
+        {NetworkType::ControlNet, false, file + "[Device Classification] Class1 " + end},
+        {NetworkType::ControlNet, true, file + "[Device Classification] Class1 Class2 " + end},
+        {NetworkType::DeviceNet, false, file + end},
+        {NetworkType::DeviceNet, true, file + "[Device Classification] Class1 Class2 " + end},
+        {NetworkType::EtherNetIP, false, file + "[Device Classification] Class1 " + end},
+        {NetworkType::EtherNetIP, true, file + "[Device Classification] Class1 Class2 " + end},
+        {NetworkType::Generic, false, file + end},
+        {NetworkType::Generic, true, file + "[Device Classification] Class1 " + end},
+    };
+    for (const auto& c : cases) {
+        NewDoc d;
+        d.doc.OnNewDocument();
+        d.doc.SetSafety(c.safety);
+        d.doc.SetEDSType(c.type);
+        std::string sections;
+        for (const auto& section : d.doc.m_sections) {
+            sections += (sections.empty() ? "[" : " [") + section->m_strSectionKeyword + "]";
+            for (int i = 0; const Entry* entry = section->GetEntry(i); ++i)
+                sections += " " + entry->GetKeyword();
+        }
+        EXPECT_EQ(sections, c.sections) << NetworkTypes::ToNumber(c.type) << " safety " << c.safety;
+        EXPECT_TRUE(d.host.boxes.empty());
+    }
+}
