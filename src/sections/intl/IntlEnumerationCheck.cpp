@@ -14,7 +14,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,31 +28,47 @@ using Wide = __int128;
 // How a text of a type is read into a number.
 enum class Reading { U32, S8, S16, S32, S64, U64 };
 
+// What the check asks of a parameter's data type, from the table of data types: the types
+// that allow an enumeration are the integer types and the bit string types. A bit string type's
+// values are bit numbers, checked and read as USINT; its Min and Max give the lowest and highest
+// allowed bit.
 struct TypeRule {
     int code;
-    const char* emptyMin;
-    const char* emptyMax;
     Reading reading;  // of Min and Max (and of the values, for the integer types)
     bool widens;      // the range may widen to the type's own
+    Wide typeMin;     // an empty Min or Max stands for these
+    Wide typeMax;
 };
 
-// The integer types and the bit string types. A bit string type's values are bit numbers,
-// checked and read as USINT; its Min and Max give the lowest and highest allowed bit.
-constexpr std::array<TypeRule, 13> kRules = {{
-    {DT_BOOL, "0", "1", Reading::U32, false},
-    {DT_SINT, "-128", "127", Reading::S8, true},
-    {DT_INT, "-32768", "32767", Reading::S16, true},
-    {DT_DINT, "-2147483648", "2147483647", Reading::S32, true},
-    {DT_LINT, "-9223372036854775808", "9223372036854775807", Reading::S64, true},
-    {DT_USINT, "0", "255", Reading::U32, true},
-    {DT_UINT, "0", "65535", Reading::U32, true},
-    {DT_UDINT, "0", "4294967295", Reading::U32, true},
-    {DT_ULINT, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, true},
-    {DT_BYTE, "0", "255", Reading::U32, false},
-    {DT_WORD, "0", "65535", Reading::U32, false},
-    {DT_DWORD, "0", "4294967295", Reading::U32, false},
-    {DT_LWORD, "0", "0xFFFFFFFFFFFFFFFF", Reading::U64, false},
-}};
+Reading ReadingOf(const DataTypeRow& type)
+{
+    switch (type.reading) {
+    case IntegerReading::SmallSigned:
+        return type.fixedSize == 1 ? Reading::S8 : Reading::S16;
+    case IntegerReading::Signed32:
+        return Reading::S32;
+    case IntegerReading::Signed64:
+        return Reading::S64;
+    case IntegerReading::Unsigned64:
+        return Reading::U64;
+    case IntegerReading::BitString:
+        return type.fixedSize == 8 ? Reading::U64 : Reading::U32;
+    case IntegerReading::None:
+    case IntegerReading::Unsigned32:
+        break;
+    }
+    return Reading::U32;
+}
+
+std::optional<TypeRule> FindRule(int code)
+{
+    const DataTypeRow& type = DataTypeOf(code);
+    if (!type.allowsEnumeration)
+        return std::nullopt;
+    // BOOL allows a list but no ranges: its two values never widen.
+    const bool widens = type.family == DataTypeFamily::Integer && type.allowsRanges;
+    return TypeRule{code, ReadingOf(type), widens, type.minimum, type.maximum};
+}
 
 using CipType::kUSINT;
 
@@ -61,14 +76,6 @@ using CipType::kUSINT;
 int BoundType(const TypeRule& rule)
 {
     return CipTypeCode(rule.code);
-}
-
-const TypeRule* FindRule(int code)
-{
-    for (const TypeRule& rule : kRules)
-        if (rule.code == code)
-            return &rule;
-    return nullptr;
 }
 
 bool IsBitString(const TypeRule& rule)
@@ -138,7 +145,7 @@ public:
     void Run()
     {
         const int code = ReadDataTypeCode(m_param.GetField(PF_DataType));
-        const TypeRule* rule = FindRule(code);
+        const std::optional<TypeRule> rule = FindRule(code);
         m_paramHasEnum = PairCount(m_param.m_enumList) > 0;
         if (m_paramHasEnum && rule)
             CollectParamValues(*rule);
@@ -171,12 +178,12 @@ private:
         if (CheckFieldValue(minText, BoundType(rule), message) != -1 ||
             CheckFieldValue(maxText, BoundType(rule), message) != -1)
             return false;
-        auto bound = [&](std::string_view text, const char* empty) {
+        auto bound = [&](std::string_view text, Wide empty) {
             const std::string_view trimmed = TrimView(text);
-            return Read(trimmed.empty() ? std::string_view(empty) : trimmed, rule.reading).value_or(0);
+            return trimmed.empty() ? empty : Read(trimmed, rule.reading).value_or(0);
         };
-        Wide min = bound(minText, rule.emptyMin);
-        Wide max = bound(maxText, rule.emptyMax);
+        Wide min = bound(minText, rule.typeMin);
+        Wide max = bound(maxText, rule.typeMax);
         const bool bits = IsBitString(rule);
         if (bits) {
             min = BitIndex(min, rule);
@@ -197,8 +204,8 @@ private:
         if (!bits && rule.widens &&
             ((ParseUInt32(m_param.GetField(PF_Descriptor), m_ok) & 0x0100) != 0 ||
              m_param.GetEntryKindValue() == EntryKindValue(EK_Proxied))) {
-            min = DataTypeOf(rule.code).minimum;
-            max = DataTypeOf(rule.code).maximum;
+            min = rule.typeMin;
+            max = rule.typeMax;
         }
         for (IntlEnumPair& pair : m_entry.m_Enumeration.m_pairs) {
             ExaminePair(pair, rule, min, max);
