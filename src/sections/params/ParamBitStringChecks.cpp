@@ -27,22 +27,23 @@ using CipType::kLINT, CipType::kUSINT;
 struct BitStringType {
     int code;
     int checkType;
-    const char* largest;  // what an empty Maximum Value stands for
-    uint64_t testedBits;  // the bits of the Default that count
+    // Every bit of the type, from the table of data types: what an empty Maximum Value stands
+    // for, and the bits of the Default that count.
+    uint64_t allBits;
     bool wide;            // 64 bits, beyond the 32-bit readings
 };
 
-constexpr BitStringType Of(int code, const char* largest)
+constexpr BitStringType Of(int code)
 {
     const DataTypeRow& row = DataTypeOf(code);
-    return {code, CipTypeCode(code), largest, row.maximum, row.fixedSize == 8};
+    return {code, CipTypeCode(code), row.maximum, row.fixedSize == 8};
 }
 
 constexpr BitStringType kBitStringTypes[] = {
-    Of(DT_BYTE, "255"),
-    Of(DT_WORD, "65535"),
-    Of(DT_DWORD, "4294967295"),
-    Of(DT_LWORD, "0xFFFFFFFFFFFFFFFF"),
+    Of(DT_BYTE),
+    Of(DT_WORD),
+    Of(DT_DWORD),
+    Of(DT_LWORD),
 };
 
 const BitStringType& BitStringTypeOf(int code)
@@ -108,7 +109,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
         std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);
         minimum = ReadBits(type, minimumCopy.empty() ? std::string("0") : minimumCopy);
-        maximum = ReadBits(type, maximumCopy.empty() ? std::string(type.largest) : maximumCopy);
+        maximum = maximumCopy.empty() ? type.allBits : ReadBits(type, maximumCopy);
         lowest = HighestBit(type, minimum);
         highest = HighestBit(type, maximum);
         if (lowest > highest)
@@ -121,7 +122,7 @@ void ParamEntry::CheckBitStringValues(ParamCheck& check, int code)
         defaultValue.Trim();
     const bool judgeDefault = check.CheckDefaultField(defaultValue, type.checkType);
     if (spanUsable && judgeDefault &&
-        (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
+        (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.allBits) != 0)
         check.Error(" - Default Value is out of range.");
 
     const int count = PairCount(m_enumList);
@@ -173,7 +174,7 @@ void ParamEntry::CheckBitStringRanges(ParamCheck& check, int code, bool boundsVa
     std::string minimumCopy = Trim(m_fields[PF_MinimumValue]);
     std::string maximumCopy = Trim(m_fields[PF_MaximumValue]);
     const uint64_t minimum = ReadBits(type, minimumCopy.empty() ? std::string("0") : minimumCopy);
-    const uint64_t maximum = ReadBits(type, maximumCopy.empty() ? std::string(type.largest) : maximumCopy);
+    const uint64_t maximum = maximumCopy.empty() ? type.allBits : ReadBits(type, maximumCopy);
     // The ParamN check reads the bounds as LINT, the ranges check of the other kinds by the
     // type; both compare them unsigned with the minimum and maximum numbers of the span.
     const int checkType = GetEntryKindValue() == EntryKindValue(EK_Normal) ? kLINT : type.checkType;
@@ -195,7 +196,7 @@ bool ParamPlainCheck::BitStringValuesPass(ParamEntry& param, int code, bool enum
     if (!FieldGlance::Passes(minimumText, type.checkType) || !FieldGlance::Passes(maximumText, type.checkType))
         return false;
     const uint64_t minimum = minimumText.empty() ? 0 : ReadBits(type, minimumText);
-    const uint64_t maximum = ReadBits(type, maximumText.empty() ? std::string_view(type.largest) : maximumText);
+    const uint64_t maximum = maximumText.empty() ? type.allBits : ReadBits(type, maximumText);
     const int lowest = HighestBit(type, minimum);
     const int highest = HighestBit(type, maximum);
     // Without a usable span the enumeration values are not judged: the full check tells.
@@ -206,7 +207,7 @@ bool ParamPlainCheck::BitStringValuesPass(ParamEntry& param, int code, bool enum
     FieldString& defaultValue = param.m_fields[PF_DefaultValue];
     defaultValue.Trim();
     if (defaultValue.empty() || !FieldGlance::Passes(defaultValue, type.checkType) ||
-        (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.testedBits) != 0)
+        (ReadBits(type, defaultValue) & OutsideSpan(type, lowest, highest) & type.allBits) != 0)
         return false;
 
     const ParamReadBack::Known found =
