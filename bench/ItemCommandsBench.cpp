@@ -23,6 +23,16 @@ namespace {
 
 constexpr int kParameters = 100000;
 
+// The user who confirms the deletion: the question's default button is No, which the tools' host
+// takes.
+class ConfirmingHost : public SilentHost {
+protected:
+    int ShowBox(const std::string& text, const std::string& caption, unsigned type) override
+    {
+        return (type & kMessageBoxButtonsMask) == MB_YESNO ? IDYES : SilentHost::ShowBox(text, caption, type);
+    }
+};
+
 std::string ParamsEds(int count)
 {
     std::string text = "[File]\n"
@@ -67,7 +77,7 @@ struct ParamsDocument {
 
     void Delete() { commands->OnDeleteItem(params); }
 
-    SilentHost host;
+    ConfirmingHost host;
     ItemCommandUi ui;
     std::unique_ptr<CTARNODoc> doc;
     std::unique_ptr<ItemCommands> commands;

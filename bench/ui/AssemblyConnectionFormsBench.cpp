@@ -4,8 +4,8 @@
 // what happens each time the user selects such an item.
 
 #include "../LargeEds.h"
-#include "../LoadEdsText.h"
-#include "../SilentHost.h"
+#include "LoadEdsText.h"
+#include "SilentHost.h"
 #include "../TinyEds.h"
 
 #include "document/CTARNODoc.h"

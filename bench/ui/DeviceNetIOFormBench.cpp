@@ -2,7 +2,7 @@
 // every entry of the shown set whenever the user selects the section, and the entry form offers
 // the parameters of [Params] in its Size and Connection Path boxes whenever it shows an entry.
 
-#include "../SilentHost.h"
+#include "SilentHost.h"
 
 #include "document/CTARNODoc.h"
 #include "model/Entry.h"

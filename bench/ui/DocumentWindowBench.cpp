@@ -4,7 +4,7 @@
 // and the window alone for a document loaded before.
 
 #include "../LargeEds.h"
-#include "../SilentHost.h"
+#include "SilentHost.h"
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"

@@ -2,7 +2,7 @@
 // showing an item in it (every row filled, the rules applied). Both happen each time the user
 // selects an item of another form class, so both must stay well below what the eye notices.
 
-#include "../SilentHost.h"
+#include "SilentHost.h"
 
 #include "ui/forms/ListSectionForm.h"
 #include "ui/forms/TypedForm.h"

@@ -3,8 +3,8 @@
 // [Ethernet Link Class] and the Quick Connect rows of [TCP/IP Interface Class]. Each list is
 // filled in one batch and sorted once, whatever the number of its rows.
 
-#include "../LoadEdsText.h"
-#include "../SilentHost.h"
+#include "LoadEdsText.h"
+#include "SilentHost.h"
 #include "../TinyEds.h"
 
 #include "model/ItemKind.h"

@@ -2,7 +2,7 @@
 // user selects [Params] (one batch, one sort), and the parameter form of about a hundred
 // controls is made and shown whenever the user selects a parameter after another item.
 
-#include "../SilentHost.h"
+#include "SilentHost.h"
 
 #include "document/CTARNODoc.h"
 #include "model/Entry.h"

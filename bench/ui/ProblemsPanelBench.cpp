@@ -1,9 +1,9 @@
 // The Problems list of a file with 10,000 findings (a parameter file whose every default value is
 // out of its range): what the user waits for after Check, a save, or a switch to its window.
 
-#include "../LoadEdsText.h"
-#include "../ScratchFolder.h"
-#include "../SilentHost.h"
+#include "LoadEdsText.h"
+#include "ScratchFolder.h"
+#include "SilentHost.h"
 #include "../TinyEds.h"
 
 #include "app/ProblemsPanel.h"

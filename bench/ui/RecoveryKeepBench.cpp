@@ -11,9 +11,9 @@
 // the process), and the text made on the window's thread.
 // The *_cpu_ms figures are the window thread's processor time.
 #include "../LargeEds.h"
-#include "../LoadEdsText.h"
-#include "../ScratchFolder.h"
-#include "../SilentHost.h"
+#include "LoadEdsText.h"
+#include "ScratchFolder.h"
+#include "SilentHost.h"
 
 #include "app/RecoveryKeeper.h"
 #include "app/RecoveryWriter.h"
