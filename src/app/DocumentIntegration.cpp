@@ -575,7 +575,9 @@ void DocumentIntegration::OnCheck(CChildFrame& frame)
     CTARNODoc* doc = frame.GetDocument();
     frame.CommitForm();
     CErrorLog log(m_host.Settings().optionExpertMode);
-    doc->Verify(&log, false);
+    // The check writes no file: its findings are in the Problems list, and the log file is the
+    // save's, beside the file it saved.
+    doc->Verify(&log, false, false);
     ProblemsPanel* panel = GetProblemsPanel(true);
     panel->Refresh(&frame);
     panel->show();

@@ -23,6 +23,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,6 +56,36 @@ bool MoveFile(const fs::path& from, const fs::path& to)
         return false;
     fs::remove(from, error);
     return true;
+}
+
+// Writes log as the log file of the EDS at edsPath, beside it in place of its old log: for a name
+// ending in ".eds" in any case the name with ".log" for ".eds" (as the load names it), else the
+// name with ".log" added. Nothing for an empty path or a host that writes no log file. logPath
+// receives the log's path, or nothing. The log is made in a folder of its own and moved beside
+// the EDS, so that it replaces a link or another file of that name whole, as the load's log does,
+// and never touches the folder the program was started from.
+void WriteLogBeside(const CErrorLog& log, const std::string& edsPath, DocumentHost& host, std::string& logPath)
+{
+    logPath.clear();
+    if (edsPath.empty() || !host.WritesLogFile())
+        return;
+    const fs::path target = EndsWithNoCase(edsPath, ".EDS") ? edsPath.substr(0, edsPath.size() - 4) + ".log"
+                                                            : edsPath + ".log";
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "tarno-log-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) {
+        host.ShowError("Error opening log file for write", 0);
+        return;
+    }
+    std::string written;
+    if (log.WriteLogFile(edsPath, written, host, folder)) {
+        fs::remove(target, error);
+        if (MoveFile(written, target))
+            logPath = target.string();
+        else
+            host.ShowError("The log file could not be moved to " + target.string(), 0);
+    }
+    fs::remove_all(folder, error);
 }
 
 }  // namespace
@@ -339,13 +370,18 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     StampModificationTime();
     CErrorLog log(host.Settings().optionExpertMode);
     m_bSaveCancelled = false;
-    Verify(&log, true);
+    // The log file is written once the save knows what became of the file, beside it: never
+    // into the folder the program was started from.
+    Verify(&log, true, false);
     if (m_bSaveCancelled) {
         // The dialog's Cancel gives up the save; the status bar says so, as nothing else does.
         host.SetStatusText(kSaveCancelledStatus);
         return false;
     }
     if (log.GetCount(ES_Error) > 0) {
+        // The log beside the file tells why it was not saved; an older one would tell of a
+        // check that no longer holds.
+        WriteLogBeside(log, m_strEDSPath, host, m_strLogPath);
         host.MessageBox("This file contains errors that must be fixed before saving.", "Error", MB_OK | MB_ICONSTOP,
                         IDOK);
         return false;
@@ -380,8 +416,7 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     for (const auto& section : m_sections)
         section->TakeValuesAddedOnSave();
     // Only now: a save that failed leaves the log beside the file as it was.
-    if (!name.empty())
-        RenameLogFile(name, path);
+    WriteLogBeside(log, path, host, m_strLogPath);
 
     m_strEDSName = name;
     m_strDiskName = name;

@@ -295,8 +295,8 @@ TEST(CTARNODocSaveTest, FailedWriteSaysSoOnceAndChangesNothing)
     EXPECT_TRUE(eds.doc->IsModified());
     EXPECT_EQ(eds.doc->m_strEDSPath, eds.path);
     EXPECT_TRUE(std::filesystem::is_directory(eds.dir / "taken.eds/inside"));
-    // The log of the verification stays where it was written until a save succeeds.
-    EXPECT_EQ(FilesIn(eds.dir), (Strings{"TARNO.log", "taken.eds", "test.eds", "test.log"}));
+    // A save that wrote no file writes no log: the one beside the file stays.
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"taken.eds", "test.eds", "test.log"}));
 
     // The backup of the document's own file fails: nothing is written.
     const std::string before = ReadBytes(eds.path);
@@ -382,6 +382,47 @@ TEST(CTARNODocSaveTest, ErrorsOrCancelRefuseTheSave)
     int dialogs = eds.host.errorDialogCount;
     EXPECT_FALSE(eds.doc->OnFileSave());
     EXPECT_EQ(eds.host.errorDialogCount, dialogs);
+}
+
+// A save refused for errors leaves the log of the check it refused for beside the file, in place
+// of the last good save's, and nothing in the host's log folder (the folder the program was
+// started from); a save given up in the errors dialog writes no log; a new document refused for
+// errors has no file to put a log beside and gets none.
+TEST(CTARNODocSaveTest, ARefusedSaveLeavesTheLogItRefusedForBesideTheFile)
+{
+    TempDir logs;
+    OpenedEds eds(kMinimalEds, [&](RecordingHost& host) { host.logDirectory = logs.Path().string(); });
+    ASSERT_NE(eds.doc, nullptr);
+    WriteBytes(eds.dir / "test.log", "the log of the last good save");
+    Section* vendor = eds.doc->CreateSection(kSectionKindVendorSpecific);
+    vendor->m_strSectionKeyword = "Device";
+    eds.doc->SetModifiedFlag(true);
+
+    eds.host.errorDialogAnswer = IDCANCEL;
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(ReadBytes(eds.dir / "test.log"), "the log of the last good save");
+
+    eds.host.errorDialogAnswer = IDCONTINUE_ERRORS;
+    EXPECT_FALSE(eds.doc->OnFileSave());
+    EXPECT_EQ(eds.host.BoxTexts(), Strings{"This file contains errors that must be fixed before saving."});
+    const std::string log = ReadBytes(eds.dir / "test.log");
+    EXPECT_NE(log.find("Generated Log File"), npos);
+    EXPECT_NE(log.find("Error:   [Device] - Duplicate Section or Public Section.\r\n"), npos);
+    EXPECT_EQ(eds.doc->m_strLogPath, eds.dir / "test.log");
+    EXPECT_TRUE(FilesIn(logs).empty());
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"test.eds", "test.log"}));
+
+    RecordingHost host;
+    host.logDirectory = logs.Path().string();
+    CTARNODoc fresh(host);
+    fresh.OnNewDocument();
+    fresh.SetEDSType(NetworkType::DeviceNet);
+    Section* named = fresh.CreateSection(kSectionKindVendorSpecific);
+    named->m_strSectionKeyword = "Device";
+    EXPECT_FALSE(fresh.SaveEDS(std::string()));
+    EXPECT_EQ(host.BoxTexts(), Strings{"This file contains errors that must be fixed before saving."});
+    EXPECT_TRUE(fresh.m_strLogPath.empty());
+    EXPECT_TRUE(FilesIn(logs).empty());
 }
 
 TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
@@ -632,8 +673,8 @@ TEST(CTARNODocSaveTest, AReadOnlyFileIsNotReplaced)
     }
 }
 
-// A save that fails while writing leaves the log beside the file as it was; the log of the
-// failed save's check waits where the check wrote it, and moves with the next good save.
+// A save that fails while writing leaves the log beside the file as it was and writes none of
+// its own anywhere; the next good save writes its log beside the file.
 TEST(CTARNODocSaveTest, TheLogBesideTheFileMovesOnlyOnceTheFileIsInPlace)
 {
     TempDir dir;
@@ -652,7 +693,7 @@ TEST(CTARNODocSaveTest, TheLogBesideTheFileMovesOnlyOnceTheFileIsInPlace)
     }
     EXPECT_EQ(host.BoxTexts(), Strings{"Error opening file for write"});
     EXPECT_EQ(ReadBytes(dir / "test.log"), "the log of the last good save");
-    EXPECT_EQ(FilesIn(dir / "logs"), Strings{"TARNO.log"});
+    EXPECT_TRUE(FilesIn(dir / "logs").empty());
     EXPECT_EQ(FilesIn(dir), (Strings{"logs", "test.eds", "test.log"}));
 
     ASSERT_TRUE(doc->OnFileSave());
