@@ -21,6 +21,8 @@
 #include "sections/ui/FormFamilies.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -161,6 +163,31 @@ TEST_F(GoToPlaceTest, AHitSelectsItsMatchInTheFieldsEdit)
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->selectedText(), QStringLiteral("ee"));
     EXPECT_EQ(edit->objectName(), QString::number(ParamEntryForm::kNameId));
+}
+
+// Check (F7) writes no file: not into the folder the program was started from, not beside the
+// EDS; its findings are in the Problems list alone.
+TEST_F(GoToPlaceTest, CheckWritesNoLogFile)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    const QStringList beside = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QTemporaryDir started;
+    ASSERT_TRUE(started.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    app.OnCommand(CommandId::ToolsCheck);
+    QDir::setCurrent(previous);
+
+    EXPECT_TRUE(QDir(started.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), beside);
+    ProblemsPanel* panel = documents.GetProblemsPanel(false);
+    ASSERT_TRUE(panel);
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(ProblemsPanel::kListId));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->topLevelItemCount(), 0);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText().rfind("Check Complete: ", 0), 0u);
 }
 
 TEST_F(GoToPlaceTest, ProblemsListGoesToTheFindingsAndF8WalksThem)
