@@ -225,12 +225,15 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
     CErrorLog log(GetHost().Settings().optionExpertMode);
     log.m_nMode = 1;
 
-    if (!parser->SectionExists("File"))
-        return EndLoad("[File] section is missing in the EDS.\n\nLoad terminated.");
-    if (!parser->SectionExists("Device"))
-        return EndLoad("[Device] section is missing in the EDS.\n\nLoad terminated.");
     const LoadKinds& kinds = StandardLoadKinds();
     const SectionKindRegistry& registry = SectionKindRegistry::Standard();
+    // Without the section of the file's details and the one that describes the device there is
+    // nothing to load: the kinds that play those roles name them.
+    for (SectionRole role : {SectionRole::FileDetails, SectionRole::DeviceDetails}) {
+        const std::string name(registry.NameOf(registry.KindOf(role)));
+        if (!parser->SectionExists(name))
+            return EndLoad("[" + name + "] section is missing in the EDS.\n\nLoad terminated.");
+    }
     // Of two kinds that exclude each other, the one with the lower number is named second.
     for (const SectionKindInfo* info : kinds.excluding) {
         const SectionKindInfo* other = registry.Find(info->excludes);

@@ -69,6 +69,12 @@ std::string_view SectionNameMap::NameOf(int kind)
 
 bool SectionNameMap::IsNumberedConnectionManager(std::string_view name)
 {
-    return name.size() > kConnectionManagerStem.size() && StartsWithNoCase(name, kConnectionManagerStem) &&
-           IsDigit(name[kConnectionManagerStem.size()]);
+    // The record whose further sections take a number after its name ([Connection ManagerN]).
+    static const std::string_view stem = [] {
+        for (const SectionKindInfo* info : SectionKindRegistry::Standard().Records())
+            if (info->load.numbered)
+                return info->name;
+        return std::string_view();
+    }();
+    return !stem.empty() && name.size() > stem.size() && StartsWithNoCase(name, stem) && IsDigit(name[stem.size()]);
 }

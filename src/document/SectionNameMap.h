@@ -13,8 +13,8 @@ public:
     static int Find(std::string_view name);
     // The name of a kind as written, or an empty text for a kind without a fixed name.
     static std::string_view NameOf(int kind);
-    // Whether name (without regard to case) is that of a numbered [Connection ManagerN]:
-    // "Connection Manager" with a digit right after it. The N is the rest of the name.
+    // Whether name (without regard to case) is that of a numbered [Connection ManagerN]: the
+    // name of the kind whose load rule is numbered, with a digit right after it. The N is the
+    // rest of the name.
     static bool IsNumberedConnectionManager(std::string_view name);
-    static constexpr std::string_view kConnectionManagerStem = "Connection Manager";
 };
