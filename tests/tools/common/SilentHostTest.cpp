@@ -75,6 +75,7 @@ TEST(SilentHost, KeepsTheSectionWhoseDeletionAsksWithDefaultNo)
     Section* params = doc->FindSection(kSectionKindParams, 0);
     ASSERT_NE(params, nullptr);
     host.boxes.clear();
+    const bool modified = doc->IsModified();
 
     ItemCommandUi ui;
     ItemCommands commands(*doc, host, ui);
@@ -84,7 +85,7 @@ TEST(SilentHost, KeepsTheSectionWhoseDeletionAsksWithDefaultNo)
     EXPECT_EQ(host.boxes[0], "Are you sure you want to delete this section?\nParams");
     EXPECT_EQ(doc->FindSection(kSectionKindParams, 0), params);
     EXPECT_FALSE(doc->History().CanUndo());
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->IsModified(), modified);
 }
 
 }  // namespace
