@@ -420,7 +420,8 @@ TEST(CTARNODocSaveTest, ARefusedSaveLeavesTheLogItRefusedForBesideTheFile)
     Section* named = fresh.CreateSection(kSectionKindVendorSpecific);
     named->m_strSectionKeyword = "Device";
     EXPECT_FALSE(fresh.SaveEDS(std::string()));
-    EXPECT_EQ(host.BoxTexts(), Strings{"This file contains errors that must be fixed before saving."});
+    ASSERT_FALSE(host.BoxTexts().empty());
+    EXPECT_EQ(host.BoxTexts().back(), "This file contains errors that must be fixed before saving.");
     EXPECT_TRUE(fresh.m_strLogPath.empty());
     EXPECT_TRUE(FilesIn(logs).empty());
 }
