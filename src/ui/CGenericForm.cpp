@@ -193,7 +193,7 @@ bool CGenericForm::ShowItem(EDSItem* item)
     m_pItem = item ? EditedItemOf(*item) : nullptr;
     ReloadControls();
     ResetBaseline();
-    m_chosenBefore = ChosenRowsNow();
+    NoteRowsSettled();
     return item != nullptr;
 }
 
@@ -204,7 +204,7 @@ void CGenericForm::OnUpdate(EDSItem* hint)
     CommitPending();
     ReloadControls();
     ResetBaseline();
-    m_chosenBefore = ChosenRowsNow();
+    NoteRowsSettled();
 }
 
 void CGenericForm::ReloadControls()
@@ -557,7 +557,7 @@ CGenericForm::Act::~Act()
                 m_form->NoteStepPushed();
             m_form->m_bCommitting = false;
             m_form->ResetBaseline();
-            m_form->m_chosenBefore = m_form->ChosenRowsNow();
+            m_form->NoteRowsSettled();
         }
         return;
     }
@@ -654,7 +654,7 @@ void CGenericForm::FollowChange(const DocumentChange& change)
     if (choices)
         ChooseRows(change.cause == DocumentChange::Cause::Undo ? choices->before : choices->after);
     ResetBaseline();
-    m_chosenBefore = ChosenRowsNow();
+    NoteRowsSettled();
     if (change.documentValues)
         UpdateDocumentTitle();
 }
@@ -732,7 +732,8 @@ void CGenericForm::WatchChosenRows()
 
 void CGenericForm::NoteRowsSettled()
 {
-    // Within an act or typing the rows settle when its step is pushed.
+    // Within an act or typing (a form shown anew or reloaded by it too) the rows settle when
+    // its step is pushed.
     if (m_nActDepth == 0 && !m_bCommitting && !HasPendingEdit())
         m_chosenBefore = ChosenRowsNow();
 }
