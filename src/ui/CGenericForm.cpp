@@ -329,7 +329,8 @@ bool CGenericForm::CommitPending()
     // leaves no mark.
     if (!pushed) {
         history.ClearPendingEdit();
-        m_chosenBefore = ChosenRowsNow();
+        if (m_nActDepth == 0)
+            m_chosenBefore = ChosenRowsNow();
     }
     return pushed;
 }
