@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "ui/ListsChooseWhenChosen.h"
 #include "ui/TabMovesFocus.h"
 #include "ui/WheelScrollsForms.h"
 
@@ -180,6 +181,7 @@ CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("mainFrame"));
     MakeTabMoveFocus();
     MakeWheelScrollForms();
+    MakeListsChooseWhenChosen();
     setWindowTitle(QString::fromLatin1(kAppTitle));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));

@@ -1,5 +1,6 @@
 #include "ui/CGenericForm.h"
 
+#include "ui/ListsChooseWhenChosen.h"
 #include "ui/TabMovesFocus.h"
 #include "ui/WheelScrollsForms.h"
 
@@ -125,6 +126,7 @@ CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* pare
     m_pServices = services;
     MakeTabMoveFocus();
     MakeWheelScrollForms();
+    MakeListsChooseWhenChosen();
 }
 
 CGenericForm::~CGenericForm() = default;
@@ -191,6 +193,7 @@ bool CGenericForm::ShowItem(EDSItem* item)
     m_pItem = item ? EditedItemOf(*item) : nullptr;
     ReloadControls();
     ResetBaseline();
+    NoteRowsSettled();
     return item != nullptr;
 }
 
@@ -201,6 +204,7 @@ void CGenericForm::OnUpdate(EDSItem* hint)
     CommitPending();
     ReloadControls();
     ResetBaseline();
+    NoteRowsSettled();
 }
 
 void CGenericForm::ReloadControls()
@@ -222,6 +226,7 @@ void CGenericForm::ReloadControls()
         LoadControls();
         ShowTextsFromStart(*this);
     }
+    WatchChosenRows();
     ApplyRowRules();
     m_bEdited = false;
 }
@@ -322,8 +327,11 @@ bool CGenericForm::CommitPending()
     }
     // An edit that changed nothing after all (a text typed and typed back) is no step and
     // leaves no mark.
-    if (!pushed)
+    if (!pushed) {
         history.ClearPendingEdit();
+        if (m_nActDepth == 0)
+            m_chosenBefore = ChosenRowsNow();
+    }
     return pushed;
 }
 
@@ -550,6 +558,7 @@ CGenericForm::Act::~Act()
                 m_form->NoteStepPushed();
             m_form->m_bCommitting = false;
             m_form->ResetBaseline();
+            m_form->NoteRowsSettled();
         }
         return;
     }
@@ -646,6 +655,7 @@ void CGenericForm::FollowChange(const DocumentChange& change)
     if (choices)
         ChooseRows(change.cause == DocumentChange::Cause::Undo ? choices->before : choices->after);
     ResetBaseline();
+    NoteRowsSettled();
     if (change.documentValues)
         UpdateDocumentTitle();
 }
@@ -697,8 +707,36 @@ void CGenericForm::ChooseRows(const ChosenRows& rows)
 
 void CGenericForm::NoteStepBegins()
 {
-    m_chosenBefore = ChosenRowsNow();
+    // The rows before the step are those that settled last, not those of this moment: a list
+    // whose selection is the edit has moved already when its act begins, and restored so on
+    // undo its row would be chosen again, a step of its own.
     m_nIndexBefore = m_pDocument->History().Index();
+}
+
+void CGenericForm::WatchChosenRows()
+{
+    // Connected after the form's own handlers of the same signals (made with the form), so
+    // that an act a selection begins still finds the rows from before it.
+    for (const QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        QItemSelectionModel* selection = view->selectionModel();
+        if (!IsControl(*view) || !selection)
+            continue;
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &CGenericForm::NoteRowsSettled,
+                Qt::UniqueConnection);
+        connect(selection, &QItemSelectionModel::currentChanged, this, &CGenericForm::NoteRowsSettled,
+                Qt::UniqueConnection);
+    }
+    for (const QComboBox* list : findChildren<QComboBox*>())
+        if (IsControl(*list) && list->property("keepsChoice").toBool())
+            connect(list, &QComboBox::currentIndexChanged, this, &CGenericForm::NoteRowsSettled, Qt::UniqueConnection);
+}
+
+void CGenericForm::NoteRowsSettled()
+{
+    // Within an act or typing (a form shown anew or reloaded by it too) the rows settle when
+    // its step is pushed.
+    if (m_nActDepth == 0 && !m_bCommitting && !HasPendingEdit())
+        m_chosenBefore = ChosenRowsNow();
 }
 
 void CGenericForm::NoteStepPushed()
@@ -707,8 +745,8 @@ void CGenericForm::NoteStepPushed()
     // The steps after this one are gone from the history.
     m_stepChoices.erase(m_stepChoices.lower_bound(index > 0 ? index - 1 : 0), m_stepChoices.end());
     if (index == m_nIndexBefore + 1 && m_pHintItem)
-        m_stepChoices[index - 1] = {m_pHintItem, std::move(m_chosenBefore), ChosenRowsNow()};
-    m_chosenBefore.clear();
+        m_stepChoices[index - 1] = {m_pHintItem, m_chosenBefore, ChosenRowsNow()};
+    m_chosenBefore = ChosenRowsNow();
 }
 
 void CGenericForm::RowEdited(const FieldRowSet::Row& row)

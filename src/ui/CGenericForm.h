@@ -312,6 +312,9 @@ private:
     // that its undo and redo show the lists as they were.
     void NoteStepBegins();
     void NoteStepPushed();
+    // Follows the lists' rows as they settle outside an act (see m_chosenBefore).
+    void WatchChosenRows();
+    void NoteRowsSettled();
 
     CTARNODoc* m_pDocument;
     // The services a form made without a window records its requests in.
@@ -339,8 +342,10 @@ private:
     Act* m_pOuterAct = nullptr;
     bool m_bActStep = false;
     bool m_bCommitting = false;
-    // The rows chosen when the step being made began, and those on either side of each step
-    // the form made on its item (by the step's place in the history).
+    // The rows chosen as they last settled outside an act, which are those before the next
+    // step (a list whose selection is the edit has moved already when its act begins); and
+    // those on either side of each step the form made on its item (by the step's place in the
+    // history).
     ChosenRows m_chosenBefore;
     size_t m_nIndexBefore = 0;
     struct StepChoices {

@@ -2,6 +2,7 @@
 
 #include "ui/forms/ValueList.h"
 
+#include "ui/ListsChooseWhenChosen.h"
 #include "ui/TabMovesFocus.h"
 #include "ui/WheelScrollsForms.h"
 
@@ -145,6 +146,7 @@ TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     MakeTabMoveFocus();
     MakeWheelScrollForms();
+    MakeListsChooseWhenChosen();
 }
 
 void FitToScreen(QWidget& window)

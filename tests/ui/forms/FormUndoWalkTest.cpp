@@ -14,6 +14,7 @@
 
 #include "app/CChildFrame.h"
 #include "ui/CGenericForm.h"
+#include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "ui/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
@@ -25,9 +26,11 @@
 #include "model/ItemState.h"
 #include "model/Section.h"
 #include "support/FormDriver.h"
+#include "support/ListEscape.h"
 #include "sections/ui/FormFamilies.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -142,13 +145,19 @@ std::string ChangeDialog(QWidget* dialog)
     return {};
 }
 
+using Shown = std::map<std::string, std::string>;
+Shown Snapshot(const QWidget* form);
+std::string Differences(const Shown& expected, const Shown& actual, const std::set<std::string>& scratch);
+
 // Answers every modal window: a message box with Yes or OK (accepting) or No, Cancel or its
 // escape button (declining); a dialog after a change of its first control, with OK or Cancel;
 // or a dialog left as it opened, with Escape or OK (a box then declined).
 // A dialog still open after its answer refused the change: it is cancelled.
 class Answers {
 public:
-    enum class Mode { AsUsual, Accept, Decline, Escape, OkUnchanged };
+    // ListsEscaped: each drop-down list of a dialog is opened and closed with Escape, what the
+    // dialog shows then is compared with what it showed before, and the dialog is cancelled.
+    enum class Mode { AsUsual, Accept, Decline, Escape, OkUnchanged, ListsEscaped };
 
     Answers()
     {
@@ -159,10 +168,16 @@ public:
     Mode mode = Mode::AsUsual;
     // What the windows of the act said: "title|text" of a box, the title of a dialog.
     std::vector<std::string> seen;
+    // What a dialog showed differently after one of its lists was closed with Escape, and how
+    // many lists were opened.
+    std::vector<std::string> listFindings;
+    int listsOpened = 0;
 
 private:
     void Poll()
     {
+        if (m_busy)
+            return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
@@ -180,7 +195,8 @@ private:
         if (box) {
             seen.push_back((box->windowTitle() + QLatin1Char('|') + box->text()).toStdString());
             QAbstractButton* button = nullptr;
-            const bool decline = mode == Mode::Decline || mode == Mode::Escape || mode == Mode::OkUnchanged;
+            const bool decline = mode == Mode::Decline || mode == Mode::Escape || mode == Mode::OkUnchanged ||
+                                 mode == Mode::ListsEscaped;
             if (decline)
                 for (auto which : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Abort})
                     if (!button)
@@ -210,6 +226,27 @@ private:
                 // As the user presses it: in the control that has the focus.
                 QWidget* focus = QApplication::focusWidget();
                 QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+            });
+            return;
+        }
+        if (mode == Mode::ListsEscaped) {
+            seen.push_back(title + " (lists escaped)");
+            QTimer::singleShot(0, dialog, [this, dialog, title] {
+                m_busy = true;
+                for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+                    if (!IsControl(list) || !list->isEnabled() || !list->isVisibleTo(dialog))
+                        continue;
+                    const Shown before = Snapshot(dialog);
+                    if (ListEscape::OpenAndEscape(list))
+                        ++listsOpened;
+                    list->clearFocus();
+                    ListEscape::Settle();
+                    const std::string differences = Differences(before, Snapshot(dialog), {});
+                    if (!differences.empty())
+                        listFindings.push_back(title + ", list " + list->objectName().toStdString() + ":" + differences);
+                }
+                m_busy = false;
+                dialog->reject();
             });
             return;
         }
@@ -249,6 +286,7 @@ private:
     }
 
     QTimer m_timer;
+    bool m_busy = false;
 };
 
 // ---- What a form shows ----
@@ -681,6 +719,149 @@ protected:
             std::cout << line << "\n";
     }
 
+    // Every list of the form and its rows, looked at as a user looks without choosing: each row
+    // list gets another row chosen (one whose row is the edit is undone, as Edit > Undo does,
+    // and the undo must end there, no step of its own), then each drop-down list is opened and
+    // closed with Escape and the focus goes elsewhere. The document stays as it was read, the
+    // history gains no step and the window shows no mark.
+    void WalkListsUnchosen()
+    {
+        const std::string formClass = GetParam();
+        ASSERT_TRUE(FindItem(formClass)) << "no fixture holds an item of " << formClass;
+        if (const auto state = m_item->SaveState(); state->SavedFor() != typeid(*m_item))
+            GTEST_SKIP() << formClass << " left out: its item's class does not keep its own values in its state";
+        m_app.GetMainFrame()->show();
+        // Every item of the form's class in that file (a few): the first may show little.
+        std::vector<EDSItem*> items;
+        for (const auto& section : Doc().m_sections) {
+            if (FormClassTable::FormFor(section->m_dwKind, section->m_nInstance) == formClass)
+                items.push_back(section.get());
+            for (const auto& entry : section->m_entries)
+                if (FormClassTable::FormFor(entry->m_dwKind, 0) == formClass)
+                    items.push_back(entry.get());
+        }
+        if (items.size() > 4)
+            items.erase(items.begin() + 2, items.end() - 2);
+        for (EDSItem* item : items) {
+            m_item = item;
+            ShowAgain();
+            const auto* entry = dynamic_cast<const Entry*>(m_item);
+            m_report.push_back(" " + (entry ? entry->GetKeyword() : std::string("the section")) + ":");
+            WalkListsOfItem();
+            if (HasFatalFailure())
+                break;
+        }
+        std::cout << formClass << ": lists left unchosen\n";
+        for (const std::string& line : m_report)
+            std::cout << line << "\n";
+    }
+
+    void WalkListsOfItem()
+    {
+        m_answers.mode = Answers::Mode::Decline;
+        const Before start = Capture();
+        std::vector<int> ids;
+        for (const QWidget* control : m_form->findChildren<QWidget*>())
+            if (IsControl(control))
+                ids.push_back(control->objectName().toInt());
+        for (int id : ids) {
+            auto* view = qobject_cast<QAbstractItemView*>(ControlOf(id));
+            if (!view || !view->model() || !view->isEnabled() || !view->isVisibleTo(m_form) ||
+                view->model()->rowCount(view->rootIndex()) == 0)
+                continue;
+            const int rows = view->model()->rowCount(view->rootIndex());
+            const int current = view->currentIndex().row();
+            const int row = current < 0 ? 0 : (current + 1) % rows;
+            if (row == current) {
+                Report(id, "rows", "", "one row, chosen already");
+                continue;
+            }
+            const size_t index = History().Index();
+            const std::string bytes = Bytes();
+            view->setCurrentIndex(view->model()->index(row, 0, view->rootIndex()));
+            FormDriver::SettleQueuedCalls();
+            if (History().Index() == index) {
+                EXPECT_EQ(Bytes(), bytes) << "list " << id << ": a row chosen changed the document outside the history";
+                Report(id, "rows", "", "chosen, no step");
+            } else {
+                const std::string label = History().UndoLabel();
+                m_frame->CommitForm();
+                History().Undo();
+                FormDriver::SettleQueuedCalls();
+                EXPECT_EQ(History().Index(), index) << "list " << id << ": Undo of \"" << label << "\" ends elsewhere";
+                EXPECT_EQ(History().Count(), index + 1)
+                    << "list " << id << ": Undo of \"" << label << "\" made a step of its own";
+                EXPECT_EQ(Bytes(), bytes) << "list " << id << ": Undo of \"" << label << "\"";
+                Report(id, "rows", "", "a row is the edit: step \"" + label + "\" undone");
+            }
+            if (!StillShown())
+                ShowAgain();
+        }
+        for (int id : ids) {
+            auto* list = qobject_cast<QComboBox*>(ControlOf(id));
+            if (!list || !list->isEnabled() || !list->isVisibleTo(m_form))
+                continue;
+            const Before before = Capture();
+            const bool closed = ListEscape::OpenAndEscape(list);
+            list->clearFocus();
+            ListEscape::Settle();
+            m_frame->CommitForm();
+            const std::string label = m_form->StepLabelOf(list);
+            EXPECT_EQ(Bytes(), before.bytes) << "list " << id << " \"" << label << "\": Escape changed the document";
+            EXPECT_EQ(History().Index(), before.index) << "list " << id << " \"" << label << "\": Escape made a step";
+            EXPECT_EQ(History().Count(), before.count) << "list " << id << " \"" << label << "\": Escape made a step";
+            EXPECT_EQ(Doc().IsModified(), before.modified) << "list " << id << ": Escape left the mark";
+            EXPECT_EQ(m_frame->isWindowModified(), before.modified) << "list " << id << ": the title's mark";
+            const std::string differences = Differences(before.shown, Snapshot(m_form), {});
+            EXPECT_TRUE(differences.empty()) << "list " << id << " \"" << label << "\": after Escape the form shows"
+                                             << differences;
+            Report(id, "list", label,
+                   closed ? "opened, Escape: as it was"
+                          : "does not open (" + std::to_string(list->count()) + " items, " +
+                                (list->isVisible() ? "shown" : "hidden") +
+                                (list->window()->isActiveWindow() ? ", active" : ", inactive") + ")");
+            if (!StillShown())
+                ShowAgain();
+        }
+        // The dialogs the form's buttons open: their lists too.
+        for (int id : ids) {
+            auto* button = qobject_cast<QAbstractButton*>(ControlOf(id));
+            if (!button || button->isCheckable() || !button->isEnabled() || !button->isVisibleTo(m_form))
+                continue;
+            const std::string label = m_form->StepLabelOf(button);
+            const Before before = Capture();
+            m_answers.mode = Answers::Mode::ListsEscaped;
+            m_answers.seen.clear();
+            m_answers.listFindings.clear();
+            m_answers.listsOpened = 0;
+            button->click();
+            m_answers.mode = Answers::Mode::Decline;
+            m_frame->CommitForm();
+            const bool dialog = std::any_of(m_answers.seen.begin(), m_answers.seen.end(),
+                                            [](const std::string& seen) { return seen.ends_with("(lists escaped)"); });
+            if (!dialog) {
+                // A button that acts at once (walked by the undo walk): its step is undone.
+                if (History().Index() != before.index) {
+                    History().Undo();
+                    EXPECT_EQ(Bytes(), before.bytes) << "button " << id << ": Undo";
+                }
+                if (!StillShown())
+                    ShowAgain();
+                continue;
+            }
+            for (const std::string& finding : m_answers.listFindings)
+                ADD_FAILURE() << "button " << id << " \"" << label << "\": after Escape the dialog " << finding;
+            EXPECT_EQ(Bytes(), before.bytes) << "button " << id << ": its dialog cancelled changed the document";
+            EXPECT_EQ(History().Index(), before.index) << "button " << id << ": its dialog cancelled made a step";
+            Report(id, "button", label,
+                   Join(m_answers.seen) + ": " + std::to_string(m_answers.listsOpened) + " lists opened, Escape: as they were");
+            if (!StillShown())
+                ShowAgain();
+        }
+        EXPECT_EQ(Doc().IsModified(), start.modified);
+        m_answers.mode = Answers::Mode::AsUsual;
+    }
+
     QTemporaryDir m_dir;
     CTARNOApp m_app;
     DocumentIntegration m_documents{m_app};
@@ -705,6 +886,11 @@ std::string FormName(const ::testing::TestParamInfo<std::string>& info)
 TEST_P(FormUndoWalk, Walk)
 {
     Walk();
+}
+
+TEST_P(FormUndoWalk, ListsUnchosen)
+{
+    WalkListsUnchosen();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "app/CMainFrame.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "document/EditHistory.h"
+#include "support/ListEscape.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -327,4 +329,49 @@ TEST_F(AssemEntryFormTest, ASelectedMemberChangesWithItsLinks)
     EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"8"}));
     EXPECT_TRUE(param2->m_links.empty());
     EXPECT_EQ(Written("Assem1"), "Assem1 =|\"In\",|\"20 04 24 64 30 03\",|4,|0x0000,|,,|8,Param3;");
+}
+
+TEST_F(AssemEntryFormTest, ClosingTheReferenceListWithEscapeChangesNothing)
+{
+    // Param1 was made a UDINT after its member was sized for a UINT: the member's 16 bits are
+    // stale. The reference list of the selected member, opened and closed with Escape, chooses
+    // nothing, and so sizes nothing anew.
+    ShowMainWindow();
+    const std::string params = "[Params]\n"
+                               "        Param1 = 0,,,0x0000,0xC8,4,\"Speed\",\"\",\"\",0,100,5;\n"
+                               "        Param3 = 0,,,0x0000,0xC6,1,\"Small\",\"\",\"\",0,100,5;\n\n";
+    m_frame = OpenText(kTestFile + kTestDevice + params + "[Assembly]\n" +
+                       "        Assem1 = \"In\", , , 0x0000,,,\n"
+                       "                16,Param1,\n"
+                       "                8,Param3;\n\n");
+    ASSERT_NE(m_frame, nullptr);
+    Form* form = ShowAssem("Assem1");
+    ASSERT_NE(form, nullptr);
+    EditHistory& history = Doc()->History();
+    const std::string input = Doc()->BuildSaveBytes();
+    const size_t steps = history.Count();
+    SelectRow(form, Form::kMemberListId, 0);
+    ASSERT_EQ(Text(form, Form::kMemberReferenceId), "Param1 - Speed");
+
+    auto* reference = FormDriver::Find<QComboBox>(form, Form::kMemberReferenceId);
+    ASSERT_TRUE(ListEscape::OpenAndEscape(reference, FormDriver::Find(form, Form::kMemberSizeId)));
+    EXPECT_EQ(Text(form, Form::kMemberReferenceId), "Param1 - Speed");
+    EXPECT_EQ(Text(form, Form::kMemberSizeId), "16");
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"16", "8"}));
+    EXPECT_FALSE(m_frame->isWindowModified()) << "the title shows the mark";
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(history.Count(), steps);
+    EXPECT_EQ(Doc()->BuildSaveBytes(), input);
+
+    // Chosen from the list, the same reference is a step: the size the type gives, and Undo
+    // gives the file back.
+    Choose(form, Form::kMemberReferenceId, "Param1 - Speed");
+    EXPECT_EQ(Column(form, Form::kMemberListId, 1), (std::vector<std::string>{"32", "8"}));
+    EXPECT_EQ(history.Count(), steps + 1);
+    EXPECT_EQ(history.UndoLabel(), "Member Reference");
+    m_frame->CommitForm();
+    history.Undo();
+    EXPECT_EQ(Doc()->BuildSaveBytes(), input);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(history.Index(), steps);
 }

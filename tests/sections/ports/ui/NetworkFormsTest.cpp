@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QTableWidget>
 
 using namespace FormDriver;
 
@@ -295,6 +296,61 @@ TEST_F(NetworkFormsTest, TheUnitsAreChosenAmongTheEightBitParameters)
     AnswerComment(script, &label, "k", nullptr);
     Click(form, CNetPLForm::kKeywordCommentId);
     EXPECT_EQ(label, "Delay1 =");
+}
+
+TEST_F(NetworkFormsTest, UndoOfAUnitsChoiceGivesTheFileBackAndEnds)
+{
+    // The row chosen is the edit: Edit > Undo puts the row back as it was, and putting it back
+    // chooses nothing again.
+    CChildFrame* frame = OpenSections(kParams + kPhysicalLayer);
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    EditHistory& history = doc->History();
+    Section* section = SectionOf(frame, kSectionKindControlNetPhysicalLayer);
+    auto* form = Show<CNetPLForm>(frame, section);
+    ASSERT_NE(form, nullptr);
+    const std::string input = doc->BuildSaveBytes();
+    const size_t steps = history.Count();
+    auto* units = Find<QTableWidget>(form, CNetPLForm::kUnitsListId);
+    auto selectedRows = [&] {
+        std::vector<int> rows;
+        for (const QTableWidgetItem* cell : units->selectedItems())
+            if (cell->column() == 0)
+                rows.push_back(cell->row());
+        return rows;
+    };
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+
+    SelectRow(form, CNetPLForm::kUnitsListId, 1);
+    const std::string chosen = doc->BuildSaveBytes();
+    EXPECT_EQ(Keyword(chosen, "Delay1"), "Delay1 =|Param4,|16,|20;");
+    EXPECT_EQ(history.Count(), steps + 1);
+    EXPECT_EQ(history.UndoLabel(), "Select Units from the list");
+
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(doc->BuildSaveBytes(), input);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(history.Index(), steps);
+    EXPECT_EQ(history.Count(), steps + 1) << "the undo made a step of its own";
+    form = FormOf<CNetPLForm>(frame);
+    ASSERT_NE(form, nullptr);
+    units = Find<QTableWidget>(form, CNetPLForm::kUnitsListId);
+    EXPECT_EQ(Text(form, CNetPLForm::kUnitsId), "Param3");
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+    // Nothing further to undo: the file stays as it was read.
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(doc->BuildSaveBytes(), input);
+    EXPECT_EQ(history.Index(), steps);
+
+    app.OnCommand(CommandId::EditRedo);
+    EXPECT_EQ(doc->BuildSaveBytes(), chosen);
+    EXPECT_EQ(history.Index(), steps + 1);
+    EXPECT_EQ(history.Count(), steps + 1);
+    EXPECT_EQ(Text(form, CNetPLForm::kUnitsId), "Param4");
+    EXPECT_EQ(selectedRows(), std::vector<int>{1});
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(doc->BuildSaveBytes(), input);
+    EXPECT_EQ(history.Count(), steps + 1);
 }
 
 TEST_F(NetworkFormsTest, TheUnitsListFollowsAPasteWhileItIsShown)
