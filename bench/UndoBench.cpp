@@ -44,8 +44,10 @@ struct HeapCount {
 
 }  // namespace
 
-// Counting only: every allocation still goes to the allocator the program links.
-void* operator new(size_t size)
+// Counting only: every allocation still goes to the allocator the program links. The pair stays
+// out of line: inlined, the callers would show GCC a pointer from operator new handed to free
+// (-Wmismatched-new-delete), where the program only ever pairs new with delete.
+[[gnu::noinline]] void* operator new(size_t size)
 {
     if (g_counting.load(std::memory_order_relaxed))
         g_heapBytes.fetch_add(size, std::memory_order_relaxed);
@@ -54,12 +56,12 @@ void* operator new(size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t) noexcept
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept
 {
     std::free(memory);
 }

@@ -3,7 +3,7 @@
 # for SECONDS (default 45) over the hand-made seeds and the EDS corpus. Further arguments go to
 # libFuzzer (for example -fork=4). Anything it finds is left in the run folder as crash-*,
 # timeout-*, leak-* or oom-* and ends the script with an error. Without clang++ it says so
-# and does nothing.
+# and does nothing. TARNO_WERROR=ON makes every warning of the build an error (as CI does).
 #   scripts/fuzz.sh [SECONDS [libFuzzer options...]]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +25,7 @@ rm -rf "$probe"
 build=${TARNO_FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=${TARNO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARNO_FUZZ=ON -DTARNO_BUILD_APP=OFF -DTARNO_BUILD_TESTS=OFF >/dev/null
+  -DTARNO_FUZZ=ON -DTARNO_BUILD_APP=OFF -DTARNO_BUILD_TESTS=OFF -DTARNO_WERROR="${TARNO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs" --target tarno_fuzz
 
 run="$build/fuzz-run"

@@ -5,11 +5,12 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+# A warning is an error here, with GCC and with the fuzz build's clang: a new one fails CI.
+"$root/scripts/build.sh" -DTARNO_WERROR=ON
 fuzz_seconds=${TARNO_FUZZ_SECONDS:-45}
 if [ "$fuzz_seconds" -gt 0 ]; then
   # A fixed seed keeps the run repeatable: the same inputs in the same order on every machine.
-  "$root/scripts/fuzz.sh" "$fuzz_seconds" -seed=1
+  TARNO_WERROR=ON "$root/scripts/fuzz.sh" "$fuzz_seconds" -seed=1
 fi
 build=${TARNO_BUILD_DIR:-$root/build}
 jobs=${TARNO_JOBS:-$(nproc 2>/dev/null || echo 2)}

@@ -141,20 +141,25 @@ std::pair<std::string_view, std::string_view> SplitNumbered(std::string_view key
 
 bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
 
-// Old keyword (upper-cased) -> new keyword, for the references that follow a renumbering. A
-// keyword renumbered differently in two sections is left out: a reference to it is ambiguous.
+// What became of the old numbered keywords, for the references that name them. A keyword
+// renumbered differently in two sections is left out: a reference to it is ambiguous.
 class Renames {
 public:
+    // oldKeyword's entry stands as newKeyword in the new file.
     void Add(std::string_view oldKeyword, std::string_view newKeyword)
     {
-        auto [it, added] = m_map.try_emplace(ToUpper(oldKeyword), std::string(newKeyword));
-        if (!added && !EqualsNoCase(it->second, newKeyword))
-            it->second.clear();
+        Record(oldKeyword, std::string(newKeyword));
+        m_formerly.try_emplace(ToUpper(newKeyword), std::string(oldKeyword));
     }
-    bool Empty() const { return m_map.empty(); }
+    // oldKeyword's entry is gone. Its number may be reused by an entry renumbered into it: a
+    // reference still spelling it then names another entry.
+    void Remove(std::string_view oldKeyword) { Record(oldKeyword, std::string(kRemoved)); }
+    bool Empty() const { return m_formerly.empty(); }
 
-    // text with every word that names a renumbered keyword replaced by its new keyword.
-    std::string Apply(std::string_view text) const
+    // text with every word that names a renumbered keyword replaced by its new keyword. A word
+    // naming a removed keyword whose number a renumbered entry took is set in reused (the
+    // first such word, with the keyword the entry had before), and makes the text no match.
+    std::string Apply(std::string_view text, std::pair<std::string, std::string>& reused) const
     {
         std::string result;
         result.reserve(text.size());
@@ -168,15 +173,40 @@ public:
             while (end < text.size() && IsWordChar(text[end]))
                 ++end;
             std::string_view word = text.substr(at, end - at);
-            auto it = m_map.find(ToUpper(word));
-            result += it != m_map.end() && !it->second.empty() ? std::string_view(it->second) : word;
             at = end;
+            const std::string upper = ToUpper(word);
+            auto it = m_map.find(upper);
+            if (it == m_map.end() || it->second.empty()) {
+                result += word;
+                continue;
+            }
+            if (it->second != kRemoved) {
+                result += it->second;
+                continue;
+            }
+            auto formerly = m_formerly.find(upper);
+            if (formerly != m_formerly.end() && reused.first.empty())
+                reused = {std::string(word), formerly->second};
+            result += word;
         }
         return result;
     }
 
 private:
+    // No keyword spells it: it holds no word character.
+    static constexpr std::string_view kRemoved = "-";
+
+    void Record(std::string_view oldKeyword, std::string target)
+    {
+        auto [it, added] = m_map.try_emplace(ToUpper(oldKeyword), std::move(target));
+        if (!added && !EqualsNoCase(it->second, target))
+            it->second.clear();
+    }
+
+    // Old keyword (upper-cased) -> its new keyword, kRemoved, or empty when ambiguous.
     std::unordered_map<std::string, std::string> m_map;
+    // New keyword (upper-cased) of a renumbered entry -> its old keyword.
+    std::unordered_map<std::string, std::string> m_formerly;
 };
 
 // ---- Matching ----
@@ -305,6 +335,10 @@ void MatchEntries(const EDSRows& oldRows, const EDSRows& newRows, SectionPair& p
             news[j].match = i;
         }
     }
+    // The numbered entries left are removed.
+    for (const EntryInfo& old : olds)
+        if (old.match == kNone && !SplitNumbered(old.keyword).first.empty())
+            renames.Remove(old.keyword);
 }
 
 // ---- Reporting ----
@@ -428,11 +462,15 @@ private:
             std::string_view y = i < b.size() ? newRows.Text(b[i].text) : std::string_view();
             const int index = static_cast<int>(i) + 1;
             std::string mapped;
-            if (!SameValue(x, y, i < a.size() && i < b.size(), mapped)) {
+            std::pair<std::string, std::string> reused;
+            if (!SameValue(x, y, i < a.size() && i < b.size(), mapped, reused)) {
                 Difference& d = Add(DifferenceKind::Changed, {m_section, keyword, index, label(index, only)});
                 d.oldText = std::string(x);
                 d.newText = std::string(y);
-                if (!mapped.empty() && mapped != x)
+                if (!reused.first.empty())
+                    d.note = fmt::format("{} was removed since; {} now names what was {}", reused.first,
+                                         reused.first, reused.second);
+                else if (!mapped.empty() && mapped != x)
                     d.note = "renumbered since, it would name " + mapped;
             }
             if (!m_options.comments)
@@ -455,15 +493,20 @@ private:
     }
 
     // mapped is x with the renumbered keywords it names replaced by their new ones (empty when
-    // nothing was renumbered).
-    bool SameValue(std::string_view x, std::string_view y, bool bothThere, std::string& mapped) const
+    // nothing was renumbered); reused, a word of x naming a removed entry whose number another
+    // entry took since, and the keyword that entry had.
+    bool SameValue(std::string_view x, std::string_view y, bool bothThere, std::string& mapped,
+                   std::pair<std::string, std::string>& reused) const
     {
         if (!bothThere)
             return false;
         if (m_renames.Empty())
             return x == y || FieldValuesEqual(x, y);
-        // A reference that follows a renumbering is no change; one that stayed behind is.
-        mapped = m_renames.Apply(x);
+        // A reference that follows a renumbering is no change; one that stayed behind is, and so
+        // is one to a removed entry whose number now names another.
+        mapped = m_renames.Apply(x, reused);
+        if (!reused.first.empty())
+            return false;
         return mapped == y || FieldValuesEqual(mapped, y);
     }
 

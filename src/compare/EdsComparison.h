@@ -7,7 +7,9 @@
 // (ParamN, AssemN, ConnectionN, EnumN ...) inserted or removed in the middle leave the entries
 // after them unchanged: an entry whose content stands under another number is reported once as
 // renumbered, and a reference to it that follows its new number (an assembly member naming
-// Param5, now Param6) is no change.
+// Param5, now Param6) is no change. A reference is unchanged only when it names the same entry
+// after the renumbering: one that kept the number of a removed entry, now taken by another
+// (Param3 removed, Param4 now Param3), is a change.
 //
 // The cost is linear in the size of the two files: entries are matched through hash maps.
 

@@ -11,6 +11,9 @@
 //
 // A record is a constexpr row where it can be (everything but the function that makes the
 // section). Lookups are by kind number (an array) and by name without regard to case (a tree).
+// A record names only what differs from the defaults (designated initializers), so every member
+// of the records has a default, "{}" where there is no other: a member left out is then no
+// missing initializer to the compiler (-Wmissing-field-initializers), by construction.
 
 #include "model/ItemKind.h"
 #include "model/NetworkType.h"
@@ -59,8 +62,8 @@ inline constexpr int kAnyEntryKind = -1;
 
 // The form of a section's entries of one entry kind (EK_...), or of any kind.
 struct EntryFormRow {
-    int entryKind;
-    std::string_view form;
+    int entryKind{};
+    std::string_view form{};
 };
 
 // How the tree (and the forms' entry lists that follow it) orders a section's entry nodes.
@@ -78,14 +81,14 @@ enum class TreeOrder : uint8_t {
 
 // A row of the Entry Properties dialog: its text and the entry kind (EK_...) it stands for.
 struct EntryPropChoice {
-    std::string_view text;
-    int entryKind;
+    std::string_view text{};
+    int entryKind{};
 };
 
 // The keyword stem an entry kind (EK_...) sets.
 struct EntryKindStem {
-    int entryKind;
-    std::string_view stem;
+    int entryKind{};
+    std::string_view stem{};
 };
 
 // The one row of the Entry Properties dialog of a section kind that names no rows.
@@ -127,19 +130,19 @@ struct EntryPropLayout {
 // The Entry Properties dialog of the entries of a section kind.
 struct EntryPropsOfKind {
     // The rows; none: the one row "Normal".
-    std::span<const EntryPropChoice> rows;
+    std::span<const EntryPropChoice> rows{};
     bool numberFixed = false;
     EntryPropSelect select = EntryPropSelect::FirstRow;
     // The stems that the entry kinds of this section set when chosen (in any section).
-    std::span<const EntryKindStem> kindStems;
+    std::span<const EntryKindStem> kindStems{};
     // The stem this section writes behind "Proxy" or "Proxied" (or alone) whatever the kind
     // chosen; empty: the stem stays.
-    std::string_view stemBehindPrefix;
+    std::string_view stemBehindPrefix{};
     // Stems that replace stemBehindPrefix for single kinds.
-    std::span<const EntryKindStem> ownStems;
+    std::span<const EntryKindStem> ownStems{};
     // Shown instead of the dialog for the section's entries of refusedEntryKind (EK_..., or
     // kAnyEntryKind); empty: the dialog is shown.
-    std::string_view refusal;
+    std::string_view refusal{};
     int refusedEntryKind = kAnyEntryKind;
     // Tailors the layout where it depends on more than the entry's kind; may be null.
     void (*tailor)(const Entry& entry, EntryPropLayout& layout) = nullptr;
@@ -150,10 +153,10 @@ struct EntryPropsOfKind {
 // entry's keyword stem (in the entries' refusals); an empty text: copied. The numbered texts
 // hold for a numbered section (instance other than 0) and its entries.
 struct CopyRules {
-    std::string_view section;
-    std::string_view entries;
-    std::string_view numberedSection;
-    std::string_view numberedEntries;
+    std::string_view section{};
+    std::string_view entries{};
+    std::string_view numberedSection{};
+    std::string_view numberedEntries{};
 };
 
 // The refusal texts that many kinds share.
@@ -177,7 +180,7 @@ struct ReferencesRule {
     // ("[Connection Manager2] - "); an empty answer keeps the kind's own.
     std::string (*prefix)(const Entry& target, const Entry& referrer) = nullptr;
     // The entry's text when it has no number; empty: "...".
-    std::string_view unnumbered;
+    std::string_view unnumbered{};
 };
 
 // What the document looks for in a section by what the section holds rather than by its kind.
@@ -204,7 +207,7 @@ struct AddSteps {
     // (DocumentHost::AskConnectionManagerN). 0: a section of the row's own kind.
     int numberedKind = 0;
     // The error shown when there is no port to pick.
-    std::string_view withoutPorts;
+    std::string_view withoutPorts{};
 };
 
 // Where the writer puts the sections of a kind.
@@ -227,7 +230,7 @@ struct NewDocumentPlace {
 // Something in a file being read that tells of its network type or Safety: a keyword of the
 // kind's section, or a first field of one of its entries, compared without regard to case.
 struct NetworkClue {
-    std::string_view text;
+    std::string_view text{};
     // The network it names; Generic: a network without a type of its own.
     NetworkType network = NetworkType::Unknown;
     // It names its network without counting towards the type (a network within another).
@@ -242,8 +245,8 @@ struct NetworkClues {
     // What the presence of the kind's section tells.
     NetworkType presence = NetworkType::Unknown;
     bool presenceMarksSafety = false;
-    std::span<const NetworkClue> keywords;
-    std::span<const NetworkClue> firstFields;
+    std::span<const NetworkClue> keywords{};
+    std::span<const NetworkClue> firstFields{};
     // The kind's section names the device's networks ([Device Classification], [Modular]).
     bool namesNetworks = false;
     // The device is modular: unless a first field of a section that names the device's
@@ -271,46 +274,46 @@ struct LoadRule {
     bool numbered = false;
     // A section of its own name that the kind's section reads ([EnumPar], read by [Params]);
     // empty: none.
-    std::string_view companion;
+    std::string_view companion{};
 };
 
 // Everything the program asks about one section kind but the function that makes the section.
 struct SectionKindInfo {
     int kind = 0;
     // The name as written between the brackets; empty for a kind without a fixed name.
-    std::string_view name;
+    std::string_view name{};
     // The class code the Add Section row shows ("0x04"), for the kinds that show one.
-    std::string_view classCode;
+    std::string_view classCode{};
     // Whether messages about vendor-specific entries name the section by its kind.
     bool namedInVendorMessages = false;
 
     AddSectionGroup addGroup = AddSectionGroup::None;
     // The row text of the Add Section dialog when it is not "[name] (classCode)" ("[name]"
     // without a class code).
-    std::string_view addText;
+    std::string_view addText{};
 
     // The form of the section; empty: the empty placeholder view.
-    std::string_view sectionForm;
+    std::string_view sectionForm{};
     // The form of a numbered section (instance other than 0); empty: sectionForm.
-    std::string_view numberedSectionForm;
+    std::string_view numberedSectionForm{};
     // The forms of the entries, the first row that matches winning; a kind without a row shows
     // the placeholder. Vendor-specific entries have one form in every section.
-    std::span<const EntryFormRow> entryForms;
+    std::span<const EntryFormRow> entryForms{};
 
     TreeOrder treeOrder = TreeOrder::Insertion;
-    std::span<const int> rankList;  // entry kinds (EK_...)
+    std::span<const int> rankList{};  // entry kinds (EK_...)
 
-    EntryPropsOfKind entryProps;
-    CopyRules copy;
-    ReferencesRule references;
-    NetworkClues network;
+    EntryPropsOfKind entryProps{};
+    CopyRules copy{};
+    ReferencesRule references{};
+    NetworkClues network{};
     // The kind a document may hold in place of this one but never beside it; 0: none.
     int excludes = 0;
-    LoadRule load;
+    LoadRule load{};
     // The public keywords the check knows of the kind's sections where the section's own class
     // gives none: upper case, each with a blank before and after it; after the object class
     // keywords when publicObjectClassKeywords.
-    std::string_view publicKeywords;
+    std::string_view publicKeywords{};
     bool publicObjectClassKeywords = false;
     // What the kind's sections and entries answer beyond every section's answers; null: none.
     const SectionKindHooks* hooks = nullptr;
@@ -318,9 +321,9 @@ struct SectionKindInfo {
     // ---- What the document asks of the kind rather than naming it ----
 
     SectionRole role = SectionRole::None;
-    AddSteps add;
+    AddSteps add{};
     WritePlace writePlace = WritePlace::InOrder;
-    NewDocumentPlace newDocument;
+    NewDocumentPlace newDocument{};
     // The network types (with the Safety flag) for which a document must hold a section of the
     // kind: the check reports one missing. Null: never required.
     bool (*requiredFor)(NetworkType type, bool safety) = nullptr;

@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,15 +29,15 @@ const std::string kPair = std::string(TARNO_TEST_DATA_DIR) + "/compare/";
 class CompareWindowTest : public AppFixture {
 protected:
     // The new revision open in a window, compared with the old one.
-    CompareWindow* OpenPair()
+    CompareWindow* OpenPair(const std::string& oldName = "old.eds", const std::string& newName = "new.eds")
     {
         ShowMainWindow();
-        const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
-        WriteBytes(path, ReadBytes(kPair + "new.eds"));
+        const std::string path = QDir(dir.path()).filePath(ToUi(newName)).toStdString();
+        WriteBytes(path, ReadBytes(kPair + newName));
         frame = Open(path);
         if (!frame)
             return nullptr;
-        return ShowComparison(*frame->GetDocument(), ReadBytes(kPair + "old.eds"), "old.eds");
+        return ShowComparison(*frame->GetDocument(), ReadBytes(kPair + oldName), oldName);
     }
 
     // Every row of the tree, depth first: its place column, indented by its depth, then the
@@ -117,6 +119,25 @@ TEST_F(CompareWindowTest, ListsTheDifferencesOfThePairAsTarnoDiffDoes)
                   "[Groups] | section removed | Group1",
                   "[Device Classification] | section added | Class1",
               }));
+}
+
+// Param3 removed, Param4..Param20 renumbered down by one, [Assembly] left alone: the member of
+// Assem2 that still says Param3 now names the old Param4, and its row says so; Assem1's members
+// (Param1, Param2) name what they named and have no row.
+TEST_F(CompareWindowTest, AMemberKeepingTheNumberOfARemovedParameterIsListedAsChanged)
+{
+    CompareWindow* window = OpenPair("reused-old.eds", "reused-new.eds");
+    ASSERT_TRUE(window);
+    std::vector<std::string> rows = Rows(*window->Tree());
+    std::erase_if(rows, [](const std::string& row) { return row.find(" | renumbered | ") != std::string::npos; });
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "[Params]",
+                        "  Param3 | removed | 0,,,0x0000,0xC7,2,\"Limit\",\"bar\",\"\",0,1000,3,,,,,,,,,",
+                        "[Assembly]",
+                        "  Assem2",
+                        "    field 8 | changed | Param3 | Param3 (Param3 was removed since; Param3 now names what was Param4)",
+                    }));
+    EXPECT_EQ(Rows(*window->Tree()).size(), rows.size() + 17);
 }
 
 TEST_F(CompareWindowTest, FilterByKind)

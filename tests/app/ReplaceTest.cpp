@@ -211,8 +211,9 @@ TEST_F(ReplaceTest, TheOptionsOfANarrowBarGoOnALineOfTheirOwn)
         EXPECT_EQ(line(places) == line(text), oneLine) << width;
         // Nothing of the find line overlaps: the text, the count's buttons and the options.
         EXPECT_LE(text->geometry().right(), all->geometry().left()) << width;
-        if (oneLine)
+        if (oneLine) {
             EXPECT_LE(all->mapTo(bar, QPoint(all->width(), 0)).x(), places->mapTo(bar, QPoint(0, 0)).x()) << width;
+        }
     }
 }
 

@@ -154,6 +154,57 @@ TEST(EdsComparisonTest, RenumberedEntriesAreMatchedAndReferencesFollowThem)
     EXPECT_EQ(Compare(oldText, stayed).back(), "[Assembly] Assem1: field 8: Param2 -> Param2 (renumbered since, it would name Param3)");
 }
 
+TEST(EdsComparisonTest, AReferenceIsUnchangedOnlyWhenItNamesTheSameEntryAfterTheRenumbering)
+{
+    // Twenty parameters, each with its own name and default; Assem2 has one member.
+    auto text = [](bool removeThird, bool renumber, const std::string& member) {
+        std::string params = "[Params]\n";
+        int number = 1;
+        for (int i = 1; i <= 20; ++i) {
+            if (removeThird && i == 3) {
+                if (!renumber)
+                    ++number;
+                continue;
+            }
+            params += Param(number++, "P" + std::to_string(i), std::to_string(i));
+        }
+        return kFile + kDevice + params + "[Assembly]\n        Assem2 = \"In\",\"20 04 24 01 30 03\",2,,,,16," +
+               member + ";\n";
+    };
+    auto assemblyLines = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> kept;
+        for (const std::string& line : lines)
+            if (line.starts_with("[Assembly]"))
+                kept.push_back(line);
+        return kept;
+    };
+    struct Case {
+        const char* what;
+        bool renumber;
+        const char* oldMember;
+        const char* newMember;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the number of the removed Param3 now names the old Param4", true, "Param3", "Param3",
+         {"[Assembly] Assem2: field 8: Param3 -> Param3 (Param3 was removed since; Param3 now names what was Param4)"}},
+        {"a member before the removed one keeps its entry", true, "Param2", "Param2", {}},
+        {"a member that follows its entry's new number", true, "Param10", "Param9", {}},
+        {"the last one, followed", true, "Param20", "Param19", {}},
+        {"a member that kept its entry's old number", true, "Param10", "Param10",
+         {"[Assembly] Assem2: field 8: Param10 -> Param10 (renumbered since, it would name Param9)"}},
+        // Nothing took the number: the reference names what it named, no entry (the check says so).
+        {"Param3 removed and nothing renumbered", false, "Param3", "Param3", {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines =
+            Compare(text(false, true, c.oldMember), text(true, c.renumber, c.newMember));
+        EXPECT_EQ(assemblyLines(lines), c.expected) << c.what;
+        // Param3's removal is told either way.
+        EXPECT_EQ(lines.front().rfind("[Params] Param3: removed: ", 0), 0u) << c.what << ": " << lines.front();
+    }
+}
+
 TEST(EdsComparisonTest, ChangedSafetyCRCNamesWhatItCovers)
 {
     const std::string safety = ReplaceAll(kFile, "Revision = 1.0;\n", "Revision = 1.0;\n        EDSFileCRC = 0x11111111;\n");

@@ -201,9 +201,10 @@ TEST(EntryCopyTest, APastedEntryIsWrittenAsItsOriginal)
                 // The run is the original's whole text: every comment written with the original.
                 const std::regex own("\\$ (before|behind) " + keyword + "( field [0-9]+)?\\s*$");
                 for (const std::string& line : written)
-                    if (std::regex_search(line, own))
+                    if (std::regex_search(line, own)) {
                         EXPECT_NE(std::find(pasted.begin(), pasted.end(), line), pasted.end())
                             << name << ": " << keyword << " lost " << line;
+                    }
             }
         }
     }

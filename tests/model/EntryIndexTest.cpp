@@ -167,8 +167,9 @@ TEST(EntryIndexTest, LookupsFollowEveryChangeOfTheList)
             case 9:
                 if (stems.changing && operation == 9) {
                     for (int i = section.GetEntryListSize() - 1; i >= 0; --i)
-                        if (section.GetEntry(i)->IsVendorSpecific())
+                        if (section.GetEntry(i)->IsVendorSpecific()) {
                             ASSERT_TRUE(section.RemoveEntry(section.GetEntry(i))) << name;
+                        }
                     break;
                 }
                 section.AddVendSpecEntry(std::make_unique<NewVendSpecEntry>(vendorKeywords[pick(4)]));

@@ -208,7 +208,7 @@ TEST(FileReplacerTest, TheOwnerAndGroupOfTheFileAreKept)
         ASSERT_EQ(chown(path.c_str(), 1234, 4321), 0);
     } else {
         std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
-        getgroups(static_cast<int>(groups.size()), groups.data());
+        groups.resize(static_cast<size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
         for (gid_t group : groups)
             if (group != getegid() && chown(path.c_str(), static_cast<uid_t>(-1), group) == 0)
                 break;

@@ -32,8 +32,9 @@ TEST(KeywordLinesTest, UnquoteInPlaceTakesQuotedAndEmptyFieldsOnly)
         EXPECT_EQ(inPlace, c.result) << c.field;
         std::string copied;
         EXPECT_EQ(KeywordLines::Unquote(c.field, copied), c.taken) << c.field;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(copied, c.result) << c.field;
+        }
     }
 }
 

@@ -45,17 +45,17 @@ enum ObjectClassRule : unsigned {
 
 struct ObjectClassRow {
     int kind = 0;
-    std::string_view objectName;
-    std::string_view classCode;
+    std::string_view objectName{};
+    std::string_view classCode{};
     unsigned rules = OCR_None;
     // The section's keywords of its own, as written, separated by blanks; all of them are
     // public keywords of the section.
-    std::string_view ownKeywords;
+    std::string_view ownKeywords{};
     // The catalogue's rows only: the section's name as written between the brackets, its group
     // in the Add Section dialog, and its row text there when that is not "[name] (classCode)".
-    std::string_view name;
+    std::string_view name{};
     AddSectionGroup addGroup = AddSectionGroup::None;
-    std::string_view listedAs;
+    std::string_view listedAs{};
     // What the section's presence in a file tells of the file's network type and Safety.
     NetworkType network = NetworkType::Unknown;
     bool marksSafety = false;

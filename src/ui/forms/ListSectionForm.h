@@ -48,7 +48,7 @@ struct EntryListLayout {
     const char* dataColumn = "Data";
     int dataWidth = 300;
     // Columns after the Data column, as (title, starting width), filled by MoreTexts.
-    std::vector<std::pair<const char*, int>> moreColumns;
+    std::vector<std::pair<const char*, int>> moreColumns{};
     // The column that takes the width the others leave: the Data column, the text of a row.
     int stretchColumn = 1;
     // The question before Delete (Host::MessageBox: Yes and No, silenced to Yes in expert
@@ -78,25 +78,25 @@ class EntryListPanel : public QObject {
 public:
     struct Hooks {
         // The section listed (the form's item), or null.
-        std::function<Section*()> section;
-        std::function<bool(const Entry&)> lists;
-        std::function<std::string(const Entry&)> dataText;
+        std::function<Section*()> section{};
+        std::function<bool(const Entry&)> lists{};
+        std::function<std::string(const Entry&)> dataText{};
         // The texts of the columns after the Data column, where the list has them.
-        std::function<std::vector<std::string>(const Entry&)> moreTexts;
+        std::function<std::vector<std::string>(const Entry&)> moreTexts{};
         // The order of the rows; null: the section's own order.
-        std::function<bool(const Entry&, const Entry&)> before;
+        std::function<bool(const Entry&, const Entry&)> before{};
         // Whether the entry is deleted: the user's answers, and what the section keeps count
         // of; null: the EntryListLayout's question.
-        std::function<bool(Section&, Entry&)> confirmDelete;
+        std::function<bool(Section&, Entry&)> confirmDelete{};
         // The form's own: mark modified, fill again.
-        std::function<void()> noteEdit;
-        std::function<void()> reload;
+        std::function<void()> noteEdit{};
+        std::function<void()> reload{};
         // After entries were added, and after an entry was removed (before the section
         // renumbers): what the form's section needs besides; null: nothing.
-        std::function<void()> added;
-        std::function<void(Section&)> removed;
+        std::function<void()> added{};
+        std::function<void(Section&)> removed{};
         // The drop of the row dragged on the row to (-1 below the last); null: Drop.
-        std::function<void(int from, int to)> drop;
+        std::function<void(int from, int to)> drop{};
         // What the commands do where a list does it its own way; null: the usual. Add: the
         // add-entry dialog of the form services. Open (double click, Edit): the entry's form.
         // Remove: the form services' removal.

@@ -91,10 +91,12 @@ TEST(ParamReadBackTest, WhatSurelyReadsBackDoesInEveryTypeAndField)
 TEST(ParamReadBackTest, WordsNumbersAndTextsThatQuoteAsTheyStand)
 {
     for (const std::string& text : kTexts) {
-        if (IsWordOrNumber(text))
+        if (IsWordOrNumber(text)) {
             EXPECT_TRUE(Written::ReadsBackAsOneValue(text)) << "[" << text << "]";
-        if (QuotesAsItStands(text))
+        }
+        if (QuotesAsItStands(text)) {
             EXPECT_TRUE(Written::ReadsBackAsOneValue(Written::Quoted(text))) << "[" << text << "]";
+        }
     }
     for (const char* text : {"", "0x0000", "-1.5E+10", "2000-01-01", "Module"})
         EXPECT_TRUE(IsWordOrNumber(text)) << text;
@@ -140,8 +142,9 @@ TEST(ParamReadBackTest, WhatTheEntryCheckKnowsSurelyReadsBack)
                         ++knownLists;
                         for (const auto& [value, string] : items) {
                             EXPECT_TRUE(QuotesAsItStands(string)) << "[" << string << "], type " << code;
-                            if (!enumPar || kind != kParamN)
+                            if (!enumPar || kind != kParamN) {
                                 EXPECT_TRUE(IsWordOrNumber(value)) << "[" << value << "], type " << code;
+                            }
                         }
                     }
                 }
@@ -175,8 +178,9 @@ TEST(ParamReadBackTest, ThePlainParameterIsKnownWhole)
                                {{"0", "Off"}, {"1", "On, slow"}});
         const Known found = param->ValidateAs(StemOf(kind) + "1", nullptr, nullptr);
         for (int field = PF_LinkPathSize; field <= PF_IntlHelpString; ++field)
-            if (field != PF_DataType)
+            if (field != PF_DataType) {
                 EXPECT_NE(found & FieldBit(field), 0u) << "field " << field << ", kind " << kind;
+            }
         EXPECT_NE(found & kEnumItems, 0u) << "kind " << kind;
     }
 }

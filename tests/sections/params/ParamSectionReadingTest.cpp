@@ -196,8 +196,9 @@ TEST(ParamSectionReadingTest, KeywordsAreEntriesByKindAndNumberAndListsFindTheir
         ParamsDoc d;
         EXPECT_EQ(d.Read(ParamsText(c.body)), c.loads) << c.name;
         EXPECT_EQ(d.Boxes(), c.boxes) << c.name;
-        if (c.loads && !c.keywords.empty())
+        if (c.loads && !c.keywords.empty()) {
             EXPECT_EQ(EntryKeywords(d.Params()), c.keywords) << c.name;
+        }
     }
 }
 
@@ -585,8 +586,9 @@ TEST(ParamSectionReadingTest, EnumParIsKeptOrConvertedAndACollisionIsDecided)
             boxes.push_back(c.error);
         EXPECT_EQ(d.Boxes(), boxes) << c.name;
         EXPECT_FALSE(d.doc.m_bEnumPar) << c.name;
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(PairTexts(d.Param(kParamN, 2)->m_enumList), c.values) << c.name;
+        }
     }
 
     // Both enumerations of one parameter: the user keeps one (the EnumN unless told otherwise).

@@ -77,8 +77,9 @@ TEST(RuleSelectionTest, EveryRuleIsListedAndInTheGuide)
     EXPECT_EQ(run.status, 0);
     std::set<std::string> listed;
     for (const std::string& line : Lines(run.out))
-        if (!line.empty())
+        if (!line.empty()) {
             EXPECT_TRUE(listed.insert(line.substr(0, line.find(' '))).second) << line;
+        }
     std::set<std::string> codes;
     for (const CheckRule& rule : CheckRules()) {
         codes.insert(std::string(rule.code));

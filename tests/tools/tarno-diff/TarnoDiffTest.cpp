@@ -64,6 +64,29 @@ TEST(TarnoDiffTest, ReportOfThePairInEveryFormat)
     }
 }
 
+// Param3 removed and Param4..Param20 renumbered down by one, [Assembly] left alone: Assem2's
+// member still spells Param3, which now names the old Param4; Assem1's Param1 and Param2 still
+// name what they named.
+TEST(TarnoDiffTest, AMemberKeepingTheNumberOfARemovedParameterIsAChange)
+{
+    DiffRun run = Diff({kData + "reused-old.eds", kData + "reused-new.eds"});
+    EXPECT_EQ(run.status, kDiffDiffers);
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = run.out.substr(at, end - at);
+        if (line.find(" is now ") == std::string::npos)
+            lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Params] Param3: removed: 0,,,0x0000,0xC7,2,\"Limit\",\"bar\",\"\",0,1000,3,,,,,,,,,",
+                         "[Assembly] Assem2: field 8: Param3 -> Param3 (Param3 was removed since; Param3 now names what "
+                         "was Param4)",
+                         "19 differences: 0 added, 1 removed, 1 changed, 17 renumbered",
+                     }));
+    EXPECT_NE(run.out.find("[Params] Param4 is now Param3\n"), std::string::npos);
+    EXPECT_NE(run.out.find("[Params] Param20 is now Param19\n"), std::string::npos);
+}
+
 TEST(TarnoDiffTest, ExitStatuses)
 {
     // The same file, and the same file from the standard input.

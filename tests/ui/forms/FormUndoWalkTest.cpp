@@ -499,8 +499,9 @@ protected:
         if (typing) {
             EXPECT_EQ(typedIndex, index) << "control " << id << ": typing is no step until it is finished";
             EXPECT_TRUE(markedWhileTyped) << "control " << id << ": typing shows the mark at once";
-            if (finished)
+            if (finished) {
                 EXPECT_EQ(immediate, index + 1) << "control " << id << ": the finished text is a step";
+            }
         } else {
             EXPECT_EQ(immediate, index + 1) << "control " << id << ": a click is a step at once" << windows;
         }

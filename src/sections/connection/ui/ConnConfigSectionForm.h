@@ -77,7 +77,7 @@ private:
         ValueList* values = nullptr;
         // The size and path show the selected pair.
         bool showsPair = false;
-        std::string sizeShown;
+        std::string sizeShown{};
     };
 
     QWidget* MakeImageGroup(QWidget* parent, ImageGroup& group, const char* title, const char* keywordLabel);

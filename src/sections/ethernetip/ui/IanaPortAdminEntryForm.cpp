@@ -40,7 +40,7 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     heading.labelId = kTitleId;
     const Row rows[] = {std::move(heading)};
     auto* grid = new QGridLayout;
-    const FieldGrid laid = AddRows(grid, this, rows);
+    AddRows(grid, this, rows);
     m_title = Control<QLabel>(kTitleId);
 
     std::vector<std::pair<QString, int>> columns;

@@ -317,7 +317,16 @@ void CompoNetDevSectionForm::OnInfoCheck(CompoNetIOKeyword keyword, bool on)
     info.present = on ? 1 : 0;
     // Switched on or off, the info starts again without unit.
     info.unit = CLU_NotSpecified;
+#if defined(__GNUC__) && !defined(__clang__)
+    // GCC 12 inlines std::string's assignment of a one-character literal and then warns of an
+    // overlapping copy inside the library's own code (-Wrestrict): a false alarm, GCC bug 105329.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     info.length = "0";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     if (!on)
         DropInfoComments(info);
     ReloadControls();
