@@ -1,16 +1,18 @@
 #include "app/CErrorDlg.h"
 
+#include "app/FindingRows.h"
+
 #include "ui/Cp1252Text.h"
 #include "ui/forms/ColumnWidths.h"
 #include "model/CErrorLog.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,40 +21,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The pictures of the two severities: a red circle with a white cross for an error, a
-// yellow triangle with a black exclamation mark for a warning.
-QIcon SeverityIcon(int severity)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (severity == 0) {
-        painter.setBrush(QColor(204, 0, 0));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRectF(1, 1, 14, 14));
-        painter.setPen(QPen(Qt::white, 2));
-        painter.drawLine(QPointF(5, 5), QPointF(11, 11));
-        painter.drawLine(QPointF(11, 5), QPointF(5, 11));
-    } else {
-        QPainterPath triangle;
-        triangle.moveTo(8, 1);
-        triangle.lineTo(15, 15);
-        triangle.lineTo(1, 15);
-        triangle.closeSubpath();
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(QColor(255, 221, 0));
-        painter.drawPath(triangle);
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawLine(QPointF(8, 5), QPointF(8, 10));
-        painter.drawPoint(QPointF(8, 13));
-    }
-    return QIcon(pixmap);
-}
-
-}  // namespace
 
 CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent)
 {
@@ -84,8 +52,11 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     (loading ? next : cancel)->setFocus();
     connect(next, &QPushButton::clicked, this, [this] { done(kContinueId); });
     connect(cancel, &QPushButton::clicked, this, &TarnoDialog::reject);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this, loading](QTreeWidgetItem* row) {
-        m_chosen = m_list->indexOfTopLevelItem(row);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this, loading](QTreeWidgetItem* item) {
+        const auto* row = dynamic_cast<const FindingRows::Row*>(item);
+        if (!row)
+            return;
+        m_chosen = row->Index();
         if (loading)
             done(kContinueId);
         else
@@ -98,7 +69,17 @@ CErrorDlg::CErrorDlg(const CErrorLog& log, QWidget* parent) : TarnoDialog(parent
     buttons->addWidget(next);
     buttons->addWidget(cancel);
     buttons->addStretch();
+    // Errors first; a click on a header sorts by its column; the choice shows one severity.
+    FindingRows::MakeSortable(m_list, 1, {FindingRows::SortBy::Text, FindingRows::SortBy::Severity});
+    m_filter = Named(FindingRows::MakeSeverityFilter(this, m_list), kFilterId);
+    auto* filterLabel = new QLabel(QStringLiteral("&Show:"), this);
+    filterLabel->setBuddy(m_filter);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter);
+    filterRow->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filterRow);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
 
@@ -151,17 +132,23 @@ bool CErrorDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CErrorDlg::FillList(const CErrorLog& log)
 {
-    const QIcon icons[] = {SeverityIcon(0), SeverityIcon(1)};
+    const QIcon icons[] = {FindingRows::SeverityIcon(0), FindingRows::SeverityIcon(1)};
     int count = log.GetCount(3);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(count);
     for (int i = 0; i < count; ++i) {
         const ErrorLogMessage* message = log.GetAt(i);
         if (!message)
             break;
-        auto* row = new QTreeWidgetItem(m_list);
-        row->setText(0, ToUi(message->m_strText));
+        auto* row = new FindingRows::Row(message->m_nSeverity, i,
+                                         {ToUi(message->m_strText), QString::number(message->m_nSeverity)});
         row->setToolTip(0, row->text(0));
-        row->setText(1, QString::number(message->m_nSeverity));
         if (message->m_nSeverity == 0 || message->m_nSeverity == 1)
             row->setIcon(0, icons[message->m_nSeverity]);
+        rows.append(row);
     }
+    // Sorted once, when all are in.
+    m_list->setSortingEnabled(false);
+    m_list->addTopLevelItems(rows);
+    m_list->setSortingEnabled(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The error dialog: every message of one log in a list, an error or warning picture in
-// front of each, the severity in the "Code" column. Continue goes on; Cancel gives up the
+// front of each, the severity in the "Code" column; errors first, sorted by a click on a
+// column's header, and shown by severity as the "Show:" choice says. Continue goes on; Cancel gives up the
 // operation and is not offered while a file is being loaded (mode 1). Enter and Space answer
 // the default button: Cancel, or Continue while a file is being loaded.
 //
@@ -11,6 +12,7 @@
 #include "ui/TarnoDialog.h"
 
 class CErrorLog;
+class QComboBox;
 class QTreeWidget;
 
 class CErrorDlg : public TarnoDialog {
@@ -21,6 +23,8 @@ public:
     static constexpr int kFixId = 1;  // never shown
     static constexpr int kContinueId = IDCONTINUE_ERRORS;
     static constexpr int kCancelId = IDCANCEL;
+    // The choice of the severities shown.
+    static constexpr int kFilterId = 1001;
 
     explicit CErrorDlg(const CErrorLog& log, QWidget* parent = nullptr);
 
@@ -39,5 +43,6 @@ private:
     void FitToMessages();
 
     QTreeWidget* m_list = nullptr;
+    QComboBox* m_filter = nullptr;
     int m_chosen = -1;
 };

@@ -479,6 +479,20 @@ void CMainFrame::SetStatusText(const std::string& text)
     });
 }
 
+void CMainFrame::SetStatusReport(const std::string& text)
+{
+    SetStatusText(text);
+    m_statusReport = m_messagePane->text();
+}
+
+void CMainFrame::DropStatusReport()
+{
+    // Only the report itself goes: a text shown since, which says something else, stays.
+    if (!m_statusReport.isEmpty() && m_messagePane->text() == m_statusReport)
+        SetStatusText(kIdleMessage);
+    m_statusReport.clear();
+}
+
 std::string CMainFrame::GetStatusText() const
 {
     return FromUi(m_messagePane->text());

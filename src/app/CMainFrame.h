@@ -44,6 +44,11 @@ public:
     // The message pane of the status bar.
     void SetStatusText(const std::string& text);
     std::string GetStatusText() const;
+    // A text that reports on the document in front as it stands (the counts of a check, of a
+    // replace): it goes once the document changes (DropStatusReport), as it no longer holds.
+    void SetStatusReport(const std::string& text);
+    // The document in front changed (an edit, an undo, a redo): a report on it goes.
+    void DropStatusReport();
     // The network-type pane: the name of the type (Unknown too is "Generic"), " (Safety)" added;
     // "Generic" while no document is open (ClearEDSTypeIndicator).
     void SetEDSTypeIndicator(NetworkType type, bool safety);
@@ -127,6 +132,8 @@ private:
     QLabel* m_messagePane = nullptr;
     // When the message pane was last painted at once (SetStatusText).
     QElapsedTimer m_messagePainted;
+    // The last text set as a report (SetStatusReport), while it may still be shown.
+    QString m_statusReport;
     QLabel* m_edsTypePane = nullptr;
     UndoHistoryDock* m_undoHistory = nullptr;
     std::map<int, QAction*> m_actions;

@@ -147,6 +147,7 @@ void DocumentIntegration::OnHistoryChanged(CTARNODoc& doc)
     CMainFrame* main = m_app.GetMainFrame();
     if (!main)
         return;
+    main->DropStatusReport();
     main->UpdateCommandStates();
     if (UndoHistoryDock* history = main->GetUndoHistory()) {
         if (history->GetDocument() == &doc)
@@ -549,7 +550,14 @@ FindBar* DocumentIntegration::GetFindBar(CChildFrame& frame)
     auto* bar = new FindBar(frame);
     if (auto* column = qobject_cast<QBoxLayout*>(frame.layout()))
         column->addWidget(bar);
-    bar->tellStatus = [this](const std::string& text) { m_host.SetStatusText(text); };
+    // What the bar tells (its counts of hits, of values replaced) is about the document as it
+    // stands: it goes when the document changes.
+    bar->tellStatus = [this](const std::string& text) {
+        if (CMainFrame* main = m_app.GetMainFrame())
+            main->SetStatusReport(text);
+        else
+            m_host.SetStatusText(text);
+    };
     bar->findAll = [this, &frame](FindBar& from) {
         FindResultsPanel* panel = GetFindResults(true);
         panel->Show(&frame, from.findChild<QLineEdit*>(QString::number(FindBar::kTextId))->text(), from.Result());
@@ -584,8 +592,13 @@ void DocumentIntegration::OnCheck(CChildFrame& frame)
     panel->raise();
     const int errors = log.GetCount(ES_Error);
     const int warnings = log.GetCount(ES_Warning);
-    m_host.SetStatusText(errors + warnings == 0 ? std::string("Check Complete: no problems found")
-                                                : fmt::format("Check Complete: {} error(s), {} warning(s)", errors, warnings));
+    const std::string report = errors + warnings == 0
+                                   ? std::string("Check Complete: no problems found")
+                                   : fmt::format("Check Complete: {} error(s), {} warning(s)", errors, warnings);
+    if (CMainFrame* main = m_app.GetMainFrame())
+        main->SetStatusReport(report);
+    else
+        m_host.SetStatusText(report);
 }
 
 void DocumentIntegration::OnCopyItem()
@@ -687,6 +700,9 @@ void DocumentIntegration::OnModifiedChanged(CTARNODoc& doc)
         keeper->Wake();
     if (DiskChangeBar* bar = BarOf(frame))
         bar->OnModifiedChanged();
+    // The Problems list marks the lines of a document changed since its save.
+    if (m_pProblems && frame)
+        m_pProblems->OnModifiedChanged(frame);
 }
 
 void DocumentIntegration::OnSaved(CTARNODoc& doc)

@@ -1,6 +1,7 @@
 #include "app/ProblemsPanel.h"
 
 #include "app/EnterTreeWidget.h"
+#include "app/FindingRows.h"
 
 #include "app/CChildFrame.h"
 #include "ui/Cp1252Text.h"
@@ -8,8 +9,12 @@
 #include "compare/EntryFields.h"
 #include "document/CTARNODoc.h"
 #include "model/CheckRules.h"
+#include "model/Entry.h"
 #include "model/ErrorLogMessage.h"
+#include "model/Section.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -21,6 +26,22 @@ namespace {
 
 enum Column { CodeColumn, PlaceColumn, MessageColumn };
 constexpr int kFindingRole = Qt::UserRole;
+
+// The line of the file where the item of a finding stands as the document's items have it now
+// (a save gives them the lines it wrote), 0 for none: an item gone, or added since the last
+// load or save.
+uint32_t LineNow(const CTARNODoc& doc, const ErrorLocation& location)
+{
+    if (location.section.empty())
+        return 0;
+    Section* section = doc.FindSectionByName(location.section);
+    if (!section)
+        return 0;
+    if (location.keyword.empty())
+        return section->m_nLine;
+    const Entry* entry = section->FindEntryByKeyword(location.keyword);
+    return entry ? entry->m_nLine : 0;
+}
 
 
 }  // namespace
@@ -40,7 +61,18 @@ ProblemsPanel::ProblemsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Prob
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Place"), QStringLiteral("Message")});
     m_list->header()->setStretchLastSection(true);
-    layout->addWidget(m_summary);
+    // Errors first; a click on a header sorts by its column; the choice shows one severity.
+    FindingRows::MakeSortable(m_list, CodeColumn,
+                              {FindingRows::SortBy::Severity, FindingRows::SortBy::Text, FindingRows::SortBy::Text});
+    m_filter = FindingRows::MakeSeverityFilter(body, m_list);
+    m_filter->setObjectName(QString::number(kFilterId));
+    auto* filterLabel = new QLabel(QStringLiteral("Show:"), body);
+    filterLabel->setBuddy(m_filter);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_summary, 1);
+    top->addWidget(filterLabel);
+    top->addWidget(m_filter);
+    layout->addLayout(top);
     layout->addWidget(m_list, 1);
     setWidget(body);
     list->enter = [this](QTreeWidgetItem* item) { OnActivated(item); };
@@ -58,6 +90,13 @@ void ProblemsPanel::Refresh(CChildFrame* frame)
 {
     m_frame = frame;
     Fill();
+}
+
+void ProblemsPanel::OnModifiedChanged(CChildFrame* frame)
+{
+    const CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    if (frame == m_frame && doc && doc->IsModified() != m_shownModified)
+        Refresh(frame);
 }
 
 void ProblemsPanel::ForgetFrame(CChildFrame* frame)
@@ -94,6 +133,11 @@ void ProblemsPanel::FillRows(const CTARNODoc& doc)
 {
     m_shownCheck = doc.GetCheckCount();
     const auto& findings = doc.GetLastFindings();
+    // The lines are those of the file as last loaded or saved; the document's changes since are
+    // not in it, so a line then says which file it is of.
+    m_shownModified = doc.IsModified();
+    const char* lineFormat = m_shownModified ? " (line {} as saved)" : " (line {})";
+    const QIcon icons[] = {FindingRows::SeverityIcon(ES_Error), FindingRows::SeverityIcon(ES_Warning)};
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(findings.size()));
     int errors = 0;
@@ -107,19 +151,27 @@ void ProblemsPanel::FillRows(const CTARNODoc& doc)
                                                                : "[" + message.m_location.section + "]";
         if (!message.m_location.keyword.empty())
             place += " " + message.m_location.keyword;
-        if (message.m_location.line > 0)
-            place += fmt::format(" (line {})", message.m_location.line);
-        auto* row = new QTreeWidgetItem(
-            QStringList{ToUi(rule.code), ToUi(place), ToUi(message.m_strText)});
+        if (const uint32_t line = LineNow(doc, message.m_location); line > 0)
+            place += fmt::format(fmt::runtime(lineFormat), line);
+        auto* row = new FindingRows::Row(error ? ES_Error : ES_Warning, static_cast<int>(i),
+                                         QStringList{ToUi(rule.code), ToUi(place), ToUi(message.m_strText)});
+        row->setIcon(CodeColumn, icons[error ? 0 : 1]);
         row->setData(CodeColumn, kFindingRole, static_cast<int>(i));
         rows.append(row);
     }
+    // Sorted once, when all are in, as the header says.
+    m_list->setSortingEnabled(false);
     m_list->addTopLevelItems(rows);
+    m_list->setSortingEnabled(true);
+    FindingRows::Filter(m_list, m_filter);
     m_list->resizeColumnToContents(CodeColumn);
     m_list->resizeColumnToContents(PlaceColumn);
     const int warnings = static_cast<int>(findings.size()) - errors;
-    m_summary->setText(findings.empty() ? QStringLiteral("No problems found")
-                                        : QStringLiteral("%1 error(s), %2 warning(s)").arg(errors).arg(warnings));
+    QString summary = findings.empty() ? QStringLiteral("No problems found")
+                                       : QStringLiteral("%1 error(s), %2 warning(s)").arg(errors).arg(warnings);
+    if (m_shownModified && !findings.empty())
+        summary += QStringLiteral(" - changed since saved: lines are those of the saved file");
+    m_summary->setText(summary);
 }
 
 void ProblemsPanel::OnActivated(QTreeWidgetItem* item)
@@ -160,6 +212,12 @@ void ProblemsPanel::Step(int step)
         return;
     QTreeWidgetItem* current = m_list->currentItem();
     int row = current ? m_list->indexOfTopLevelItem(current) + step : (step > 0 ? 0 : count - 1);
-    row = (row % count + count) % count;
-    GoTo(row);
+    // The rows the choice of severities hides are passed over.
+    for (int tried = 0; tried < count; ++tried, row += step) {
+        row = (row % count + count) % count;
+        if (!m_list->topLevelItem(row)->isHidden()) {
+            GoTo(row);
+            return;
+        }
+    }
 }

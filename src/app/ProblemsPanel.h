@@ -3,7 +3,10 @@
 // (of its load, its last save or the Check command), each with its rule's code, its place and its
 // message. A double-click or Enter on a finding goes to its item and shows its form with the
 // field focused; a finding about the whole file goes nowhere and says so in the status bar. F8 and
-// Shift+F8 walk the findings from the one selected.
+// Shift+F8 walk the findings from the one selected. Errors come first, with the picture of their
+// severity; a click on a column's header sorts by that column, and "Show:" picks the severities
+// listed. A line is that of the file as last loaded or saved: while the document has changes
+// not saved the list says so, and an item added since has none.
 
 #include <QDockWidget>
 
@@ -12,6 +15,7 @@
 
 class CChildFrame;
 class CTARNODoc;
+class QComboBox;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -20,6 +24,8 @@ class ProblemsPanel : public QDockWidget {
     Q_OBJECT
 public:
     static constexpr int kListId = 1000;
+    // The choice of the severities shown.
+    static constexpr int kFilterId = 1001;
 
     explicit ProblemsPanel(QWidget* parent = nullptr);
 
@@ -35,6 +41,8 @@ public:
     // Goes to the finding of row (from 0); false when it leads nowhere.
     bool GoTo(int row);
     int RowCount() const;
+    // The document of frame was changed or saved: the list shows whether its lines still hold.
+    void OnModifiedChanged(CChildFrame* frame);
     // frame goes away: the list lets go of it.
     void ForgetFrame(CChildFrame* frame);
 
@@ -48,6 +56,9 @@ private:
 
     QTreeWidget* m_list = nullptr;
     QLabel* m_summary = nullptr;
+    QComboBox* m_filter = nullptr;
     CChildFrame* m_frame = nullptr;
     unsigned m_shownCheck = 0;
+    // Whether the rows shown were made while the document had changes not saved.
+    bool m_shownModified = false;
 };

@@ -11,6 +11,7 @@
 #include "document/NewEDSParser.h"
 #include "document/RecoveryFile.h"
 #include "document/SectionNameMap.h"
+#include "document/WrittenLines.h"
 #include "model/CErrorLog.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
@@ -290,40 +291,14 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
 
 void CTARNODoc::NoteReadLines(const NewEDSParser& parser)
 {
+    std::vector<ItemLines::KeywordAt> rows;
     for (const auto& section : m_sections) {
-        section->m_nLine = parser.GetSectionLine(section->m_strSectionKeyword);
-        if (section->m_nLine == 0)
-            continue;
-        // A row is the entry its section finds by the keyword (Param05 finds Param5). A keyword
-        // the file repeats goes to the next entry of that keyword without a line: the entries
-        // by keyword are gathered when the first repeat is met (few sections have one).
-        struct SameKeyword {
-            std::vector<Entry*> entries;
-            size_t next = 0;
-        };
-        std::optional<std::unordered_map<std::string, SameKeyword>> byKeyword;
-        for (const NewEDSParser::KeywordLine& row : parser.GetKeywordLines(section->m_strSectionKeyword)) {
-            Entry* entry = section->FindEntryByKeyword(std::string(row.keyword));
-            if (!entry)
-                continue;
-            if (entry->m_nLine == 0) {
-                entry->m_nLine = row.line;
-                continue;
-            }
-            if (!byKeyword) {
-                byKeyword.emplace();
-                for (int i = 0; Entry* other = section->GetEntry(i); ++i)
-                    (*byKeyword)[ToUpper(other->GetKeyword())].entries.push_back(other);
-            }
-            auto same = byKeyword->find(ToUpper(entry->GetKeyword()));
-            if (same == byKeyword->end())
-                continue;
-            SameKeyword& list = same->second;
-            while (list.next < list.entries.size() && list.entries[list.next]->m_nLine != 0)
-                ++list.next;
-            if (list.next < list.entries.size())
-                list.entries[list.next]->m_nLine = row.line;
-        }
+        rows.clear();
+        const uint32_t line = parser.GetSectionLine(section->m_strSectionKeyword);
+        if (line != 0)
+            for (const NewEDSParser::KeywordLine& row : parser.GetKeywordLines(section->m_strSectionKeyword))
+                rows.push_back({row.keyword, row.line});
+        ItemLines::NoteSection(*section, line, rows);
     }
 }
 

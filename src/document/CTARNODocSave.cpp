@@ -9,6 +9,7 @@
 #include "document/EditStep.h"
 
 #include "document/EDSFileCRC.h"
+#include "document/WrittenLines.h"
 #include "model/CErrorLog.h"
 #include "model/ContentHash.h"
 #include "model/FileReplacer.h"
@@ -290,7 +291,9 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
     FileReplacer file(path);
     // The bytes are hashed as they go, for the stamp of the file written.
     ContentHash hash;
-    if (!WriteSaveFile(file, std::string(), &hash)) {
+    // Where each item goes in the file, for the findings that name their lines.
+    WrittenLines lines(&hash);
+    if (!WriteSaveFile(file, std::string(), &lines)) {
         host.ShowError("Error opening file for write", 0);
         return false;
     }
@@ -304,6 +307,8 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
     }
     m_diskStamp = DiskStamp::Of(path);
     m_diskStamp.hash = hash.Value();
+    // The findings name the lines of the file as it now is.
+    ItemLines::NoteWritten(m_sections, lines);
     return true;
 }
 

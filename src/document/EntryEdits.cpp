@@ -49,8 +49,12 @@ EntryPlacementEdit::~EntryPlacementEdit()
 
 void EntryPlacementEdit::PutIn()
 {
-    if (m_owned)
-        m_pSection->RestoreEntry(m_position, std::move(m_owned));
+    if (!m_owned)
+        return;
+    // Out of the document, the entry may have missed a save: it has no line in the file
+    // until the next one.
+    m_owned->m_nLine = 0;
+    m_pSection->RestoreEntry(m_position, std::move(m_owned));
 }
 
 void EntryPlacementEdit::TakeOut()

@@ -2,6 +2,7 @@
 
 #include "document/CTARNODoc.h"
 #include "document/DocumentChange.h"
+#include "model/Entry.h"
 #include "model/Section.h"
 
 #include <algorithm>
@@ -51,8 +52,14 @@ SectionPlacementEdit::~SectionPlacementEdit()
 
 void SectionPlacementEdit::PutIn()
 {
-    if (m_owned)
-        m_pDocument->RestoreSection(m_position, std::move(m_owned));
+    if (!m_owned)
+        return;
+    // Out of the document, the section may have missed a save: it has no line in the file
+    // until the next one.
+    m_owned->m_nLine = 0;
+    for (int i = 0; Entry* entry = m_owned->GetEntry(i); ++i)
+        entry->m_nLine = 0;
+    m_pDocument->RestoreSection(m_position, std::move(m_owned));
 }
 
 void SectionPlacementEdit::TakeOut()

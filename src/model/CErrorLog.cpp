@@ -88,8 +88,10 @@ void CErrorLog::AddMessage(int severity, const std::string& text, int code)
         // of the file: its messages belong to the section.
         if (m_pEntry && m_pEntry->GetEntryKindValue() != EntryKindValue(EK_KeywordEntry)) {
             location.keyword = m_pEntry->GetKeyword();
-            if (m_pEntry->m_nLine != 0)
-                location.line = m_pEntry->m_nLine;
+            // An entry added since the file was read or saved has no line in it (one of the file
+            // without a row of its own has its section's): the section's line would show
+            // another item.
+            location.line = m_pEntry->m_nLine;
         }
     }
     m_messages.push_back(std::move(message));

@@ -206,7 +206,7 @@ void Entry::SaveEntryPart(EntryState& state) const
 void Entry::RestoreEntryPart(const EntryState& state)
 {
     m_nInstance = state.instance;
-    m_nLine = state.line;
+    // m_nLine stays: it is where the file last loaded or saved has the item, not a value of it.
     m_dwKind = state.kind;
     m_strName = state.name;
     m_nNumber = state.number;

@@ -580,7 +580,7 @@ void Section::SaveSectionPart(SectionState& state) const
 void Section::RestoreSectionPart(const SectionState& state)
 {
     m_nInstance = state.instance;
-    m_nLine = state.line;
+    // m_nLine stays: it is where the file last loaded or saved has the item, not a value of it.
     m_dwKind = state.kind;
     m_pClassEntry = state.classEntry;
     m_nEntryCount = state.entryCount;

@@ -4,6 +4,7 @@
 #include "document/CTARNODoc.h"
 #include "document/NewEDSParser.h"
 #include "document/ReadEds.h"
+#include "document/WrittenLines.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -226,6 +227,68 @@ TEST(ReadLinesTest, DocumentItemsTakeTheirLines)
     for (int i = 0; const Entry* entry = vendor->GetEntry(i); ++i)
         vendorLines.push_back(entry->m_nLine);
     EXPECT_EQ(vendorLines, (std::vector<uint32_t>{21, 22, 23}));
+}
+
+// A save notes where it wrote each item as the text goes out: over the corpus, every section's
+// line holds its header and every entry's its keyword in the text written, or, for an entry
+// without a keyword line of its own (a part of a block), its section's header. An added entry
+// has no line until a save writes it.
+TEST(ReadLinesTest, ASaveGivesEveryItemTheLineItWroteItOn)
+{
+    std::vector<std::filesystem::path> files = CorpusFiles();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TARNO_TEST_DATA_DIR "/check/files"))
+        if (EndsWithNoCase(entry.path().string(), ".eds"))
+            files.push_back(entry.path());
+    size_t ownLines = 0;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        LoadedText loaded(ReadBytes(path.string()));
+        if (!loaded.loaded)
+            continue;
+        CTARNODoc& doc = loaded.doc;
+        WrittenLines written;
+        ASSERT_TRUE(doc.WriteSaveText(written));
+        ItemLines::NoteWritten(doc.m_sections, written);
+        const std::string bytes = doc.BuildSaveBytes();
+        const std::vector<std::string_view> lines = TextLines(bytes);
+        for (const auto& section : doc.m_sections) {
+            const uint32_t line = section->m_nLine;
+            if (section->m_strSectionKeyword.empty())
+                continue;
+            ASSERT_TRUE(line >= 1 && line <= lines.size()) << section->m_strSectionKeyword;
+            EXPECT_EQ(lines[line - 1].rfind("[" + section->m_strSectionKeyword + "]", 0), 0u)
+                << section->m_strSectionKeyword << " on line " << line;
+            for (int i = 0; const Entry* entry = section->GetEntry(i); ++i) {
+                ASSERT_TRUE(entry->m_nLine >= line && entry->m_nLine <= lines.size()) << entry->GetKeyword();
+                if (entry->m_nLine == line)
+                    continue;
+                ++ownLines;
+                EXPECT_TRUE(StartsEntryOn(lines[entry->m_nLine - 1], entry->GetKeyword()))
+                    << "[" << section->m_strSectionKeyword << "] " << entry->GetKeyword() << " on line "
+                    << entry->m_nLine << ": " << lines[entry->m_nLine - 1];
+            }
+        }
+    }
+    EXPECT_GT(ownLines, 1000u);
+}
+
+// A finding names no line for an entry that is in no file yet, rather than its section's.
+TEST(ReadLinesTest, AnEntryAddedSinceTheLoadHasNoLine)
+{
+    LoadedText loaded(std::string(kMinimalEds) + "[Params]\n        Param1 = 0,,,0x0000,0xC7,2,\"A\",\"\",\"\",0,1,1;\n");
+    ASSERT_TRUE(loaded.loaded);
+    Section* params = loaded.doc.FindSection(kSectionKindParams, 0);
+    ASSERT_NE(params, nullptr);
+    const EntryId id{2, 0x200};
+    Entry* added = params->AddEntry(nullptr, &id);
+    ASSERT_NE(added, nullptr);
+    CErrorLog log;
+    {
+        CErrorLog::ItemScope scope(&log, *params, added);
+        log.AddMessage(ES_Warning, "new");
+    }
+    ASSERT_EQ(log.GetCount(3), 1);
+    EXPECT_EQ(log.GetAt(0)->m_location.line, 0u);
 }
 
 // The check's messages carry the item whose check wrote them: an entry with its keyword and

@@ -1,0 +1,125 @@
+#include "app/FindingRows.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace FindingRows {
+
+namespace {
+
+constexpr const char* kSortByProperty = "tarnoSortBy";
+
+// The order of each column, kept with the list (a column not named sorts by text).
+SortBy SortOf(const QTreeWidget* list, int column)
+{
+    const QVariantList sorts = list->property(kSortByProperty).toList();
+    return column >= 0 && column < sorts.size() && sorts[column].toInt() == static_cast<int>(SortBy::Severity)
+               ? SortBy::Severity
+               : SortBy::Text;
+}
+
+const QCollator& NaturalOrder()
+{
+    static const QCollator collator = [] {
+        QCollator made;
+        made.setNumericMode(true);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return collator;
+}
+
+}  // namespace
+
+QIcon SeverityIcon(int severity)
+{
+    // Drawn for the screen's pixels, so that it stays sharp on a display that scales.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (severity == 0) {
+        painter.setBrush(QColor(204, 0, 0));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(1, 1, 14, 14));
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+        painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+    } else {
+        QPainterPath triangle;
+        triangle.moveTo(8, 1);
+        triangle.lineTo(15, 15);
+        triangle.lineTo(1, 15);
+        triangle.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 221, 0));
+        painter.drawPath(triangle);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(QPointF(8, 5), QPointF(8, 10));
+        painter.drawPoint(QPointF(8, 13));
+    }
+    return QIcon(pixmap);
+}
+
+Row::Row(int severity, int index, const QStringList& texts)
+    : QTreeWidgetItem(texts), m_severity(severity), m_index(index)
+{
+}
+
+bool Row::operator<(const QTreeWidgetItem& other) const
+{
+    const auto* row = dynamic_cast<const Row*>(&other);
+    if (!row)
+        return QTreeWidgetItem::operator<(other);
+    const QTreeWidget* list = treeWidget();
+    const int column = list ? list->sortColumn() : 0;
+    if (list && SortOf(list, column) == SortBy::Severity && m_severity != row->m_severity)
+        return m_severity < row->m_severity;
+    if (const int order = NaturalOrder().compare(text(column), other.text(column)); order != 0)
+        return order < 0;
+    return m_index < row->m_index;
+}
+
+void MakeSortable(QTreeWidget* list, int severityColumn, const std::vector<SortBy>& sortBy)
+{
+    QVariantList sorts;
+    for (SortBy sort : sortBy)
+        sorts << static_cast<int>(sort);
+    list->setProperty(kSortByProperty, sorts);
+    list->header()->setSortIndicator(severityColumn, Qt::AscendingOrder);
+    list->setSortingEnabled(true);
+}
+
+QComboBox* MakeSeverityFilter(QWidget* parent, QTreeWidget* list)
+{
+    auto* filter = new QComboBox(parent);
+    filter->addItems({QStringLiteral("Errors and warnings"), QStringLiteral("Errors"), QStringLiteral("Warnings")});
+    QObject::connect(filter, &QComboBox::currentIndexChanged, list, [list, filter] { Filter(list, filter); });
+    return filter;
+}
+
+bool Shows(const QComboBox* filter, int severity)
+{
+    const int choice = filter ? filter->currentIndex() : 0;
+    return choice <= 0 || (choice == 1 && severity == 0) || (choice == 2 && severity != 0);
+}
+
+void Filter(QTreeWidget* list, const QComboBox* filter)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const auto* row = dynamic_cast<const Row*>(item);
+        item->setHidden(row && !Shows(filter, row->Severity()));
+    }
+}
+
+}  // namespace FindingRows
