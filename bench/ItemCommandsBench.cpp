@@ -5,6 +5,7 @@
 // step keeps alive while the section is out of the document (it counts toward the history's cap).
 
 #include "LoadEdsText.h"
+#include "ScratchFolder.h"
 #include "SilentHost.h"
 
 #include "document/EditHistory.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,9 @@ constexpr int kParameters = 100000;
 // The user who confirms the deletion: the question's default button is No, which the tools' host
 // takes.
 class ConfirmingHost : public SilentHost {
+public:
+    explicit ConfirmingHost(std::string folder) { logDirectory = std::move(folder); }
+
 protected:
     int ShowBox(const std::string& text, const std::string& caption, unsigned type) override
     {
@@ -77,7 +82,9 @@ struct ParamsDocument {
 
     void Delete() { commands->OnDeleteItem(params); }
 
-    ConfirmingHost host;
+    // The load's log goes here, not into the working folder.
+    ScratchFolder logs{"tarno-bench"};
+    ConfirmingHost host{logs.String()};
     ItemCommandUi ui;
     std::unique_ptr<CTARNODoc> doc;
     std::unique_ptr<ItemCommands> commands;

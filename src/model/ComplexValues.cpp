@@ -9,6 +9,7 @@
 #include "model/EDSSTRINGIData.h"
 #include "model/FieldValueChecker.h"
 #include "model/NumberParsing.h"
+#include "model/StringiStructures.h"
 #include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -428,11 +429,14 @@ void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead&
             // Stored in the form written, unless it already stands so.
             if (ok && structure != formatted)
                 value.SetLangField7(n, formatted);
-            if (formatted == "0xD9")
-                report(ES_Warning, "STRINGN (0xD9) is not supported as Structure of Character String by this "
-                                   "version of TARNO.");
-            else if (formatted != "0xD0" && formatted != "0xD5" && formatted != "0xDA")
-                report(ES_Error, "Structure of Character String is limited to the values 0xD0, 0xD5 and 0xDA.");
+            const StringiStructure* known = FindStringiStructure(formatted);
+            if (known && !known->supported)
+                report(ES_Warning, fmt::format("{} ({}) is not supported as Structure of Character String by this "
+                                               "version of TARNO.",
+                                               known->Name(), known->Code()));
+            else if (!known)
+                report(ES_Error, "Structure of Character String is limited to the values " +
+                                     SupportedStringiStructureCodes() + ".");
         }
 
         const std::string_view charset = LangField(value, 10, n);

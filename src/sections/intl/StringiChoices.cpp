@@ -1,5 +1,6 @@
 #include "sections/intl/StringiChoices.h"
 
+#include "model/StringiStructures.h"
 #include "model/TextUtil.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@ const std::array<std::string_view, 11> kLanguages = {
     "kor - Korean",   "por - Portuguese", "rus - Russian", "spa - Spanish", "zho - Chinese",
 };
 
-const std::array<std::string_view, 4> kStructures = {"<None>", "STRING", "STRING2", "SHORT_STRING"};
+// The supported structures of the one table, by name.
+const std::array<std::string_view, 4> kStructures = {"<None>", kStringiStructures[0].Name(), kStringiStructures[1].Name(),
+                                                     kStringiStructures[2].Name()};
 
 const std::array<std::string_view, 11> kCharSets = {
     "<None>",
@@ -29,7 +32,11 @@ const std::array<std::string_view, 11> kCharSets = {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kStoredStructures = {"", "0xD0", "0xD5", "0xDA"};
+// The same, by code as stored.
+constexpr std::array<std::string_view, 4> kStoredStructures = {"", kStringiStructures[0].Code(), kStringiStructures[1].Code(),
+                                                               kStringiStructures[2].Code()};
+static_assert(kStringiStructures[0].supported && kStringiStructures[1].supported && kStringiStructures[2].supported &&
+              !kStringiStructures[3].supported);
 
 constexpr int kString = 1;
 constexpr int kLatin1 = 1;

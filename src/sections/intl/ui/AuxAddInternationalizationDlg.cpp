@@ -4,6 +4,7 @@
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/Host.h"
+#include "model/StringiStructures.h"
 #include "model/TextUtil.h"
 #include "sections/intl/StringiChoices.h"
 #include "sections/intl/ui/StringiChoiceBoxes.h"
@@ -287,7 +288,8 @@ void AuxAddInternationalizationDlg::OnMoveToStandard()
     if (row < 0)
         return;
     const LanguageTriple moved = RowAt(row);
-    if (moved.structure == "0xD9" || moved.charSet == "1001") {
+    const StringiStructure* structure = FindStringiStructure(moved.structure);
+    if ((structure && !structure->supported) || moved.charSet == "1001") {
         Error(kNotSupported);
         return;
     }
