@@ -7,6 +7,7 @@
 #include "ui/CGenericForm.h"
 #include "ui/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
+#include "app/GoToPlace.h"
 #include "ui/GuardedCall.h"
 #include "ui/TarnoDialog.h"
 #include "compare/ComparisonReport.h"
@@ -396,8 +397,10 @@ bool CompareWindow::GoTo(const QTreeWidgetItem* row)
     if (field.empty() || !entryInDocument)
         return true;
     if (CGenericForm* form = frame->GetFormPane())
-        if (QWidget* control = form->FieldControl(field))
+        if (QWidget* control = form->FieldControl(field)) {
             control->setFocus(Qt::OtherFocusReason);
+            ShowFieldWhole(*control);
+        }
     return true;
 }
 

@@ -12,10 +12,17 @@
 #include "model/Section.h"
 
 #include <QComboBox>
-#include <utility>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -28,6 +35,44 @@ void SelectIn(QLineEdit& edit, const QString& match)
     const int at = edit.text().indexOf(match, 0, Qt::CaseInsensitive);
     if (at >= 0)
         edit.setSelection(at, static_cast<int>(match.size()));
+}
+
+// The same in a multi-line box, whose view then scrolls to the selection.
+void SelectIn(QPlainTextEdit& edit, const QString& match)
+{
+    if (match.isEmpty())
+        return;
+    const int at = edit.toPlainText().indexOf(match, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return;
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(at);
+    cursor.setPosition(at + static_cast<int>(match.size()), QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    edit.ensureCursorVisible();
+}
+
+// Scrolls every scroll area control stands in so that it shows whole, or from its top left
+// where it is larger than the view. The innermost area scrolls first: an outer one then sees
+// where the control stands now. (QScrollArea::ensureWidgetVisible would show only the text
+// cursor of an edit, and leave the edit cut at the edge of the view.)
+void ScrollToWhole(QWidget& control)
+{
+    // A form just shown has not been laid out yet: its rows would be measured where they will
+    // not stand.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    constexpr int kMargin = 8;
+    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&control))
+            continue;
+        const QRect rect(control.mapTo(area->widget(), QPoint(0, 0)), control.size());
+        const QSize view = area->viewport()->size();
+        const bool wide = rect.width() + 2 * kMargin > view.width();
+        const bool tall = rect.height() + 2 * kMargin > view.height();
+        area->ensureVisible(wide ? rect.left() : rect.center().x(), tall ? rect.top() : rect.center().y(),
+                            wide ? kMargin : rect.width() / 2 + kMargin, tall ? kMargin : rect.height() / 2 + kMargin);
+    }
 }
 
 // The keyword a message names after its section ("[Device] - VendCode - Too many fields"): for a
@@ -68,10 +113,18 @@ FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message
     constexpr std::pair<std::string_view, std::string_view> kCheckNames[] = {
         {"Maximum Value", "Max Value"},
         {"Minimum Value", "Min Value"},
+        {"Data Size", "Data Size (in bytes)"},
+        {"Units", "Units String"},
+    };
+    // A name stands whole at the start ("Data Size: ...", "Maximum Value is ..."), and the
+    // table's own name is not renamed again.
+    const auto namedFirst = [](std::string_view text, std::string_view name) {
+        return text.starts_with(name) &&
+               (text.size() == name.size() || text[name.size()] == ':' || text[name.size()] == ' ');
     };
     std::string renamed;
     for (const auto& [checkName, tableName] : kCheckNames)
-        if (told.starts_with(checkName)) {
+        if (namedFirst(told, checkName) && !told.starts_with(tableName)) {
             renamed = std::string(tableName) + std::string(told.substr(checkName.size()));
             told = renamed;
             break;
@@ -88,6 +141,13 @@ FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message
     return place;
 }
 
+void ShowFieldWhole(QWidget& control)
+{
+    ScrollToWhole(control);
+    // What the go-to set off (a window fitted to the form shown, the Problems list opened below
+    // the document) lays the form out again once the events run: the field is kept in view.
+    QTimer::singleShot(0, &control, [&control] { ScrollToWhole(control); });
+}
 
 QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
 {
@@ -112,9 +172,10 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
     Section* section = doc->FindSectionByName(place.section);
     if (!section)
         return GoToResult::Nothing;
+    const FieldAddress shown = EntryFields::ShownPlace(*doc, place);
     EDSItem* item = section;
-    if (!place.keyword.empty())
-        if (Entry* entry = section->FindEntryByKeyword(place.keyword); entry && IsEntryShownInTree(*entry, *doc))
+    if (!shown.keyword.empty())
+        if (Entry* entry = section->FindEntryByKeyword(shown.keyword); entry && IsEntryShownInTree(*entry, *doc))
             item = entry;
     if (auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget()))
         if (QMdiArea* area = window->mdiArea())
@@ -123,7 +184,7 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
         return GoToResult::Nothing;
     if (!frame.GetFormPane())
         return GoToResult::Item;
-    QWidget* control = ControlOfPlace(frame, place);
+    QWidget* control = ControlOfPlace(frame, shown);
     if (!control)
         return GoToResult::Item;
     control->setFocus(Qt::OtherFocusReason);
@@ -132,5 +193,8 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
         SelectIn(*edit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         SelectIn(*combo->lineEdit(), text);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        SelectIn(*lines, text);
+    ShowFieldWhole(*control);
     return GoToResult::Field;
 }

@@ -26,6 +26,10 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
 // The control of the form shown in frame that shows the field of place, or null.
 QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place);
 
+// Scrolls every scroll area control stands in (the form pane, a form's own page, a page inside
+// that) so that the control shows whole, or from its top left where it is larger than the view.
+void ShowFieldWhole(QWidget& control);
+
 // The place of a finding of the check: its item, and its field where the message names one (a
 // keyword of a keyword section, or a message that begins with the field's name: "Maximum Value:
 // ..."). The section is empty for a finding about the whole file.

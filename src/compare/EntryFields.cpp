@@ -84,6 +84,25 @@ constexpr EntryFieldName kNames[] = {
     {"ConnEntryForm2", "", 17, "Max Consumer Number"},
 };
 
+// The lists a parameter writes under keywords of their own, edited from its form: the keyword
+// is an optional "Proxy" or "Proxied", the list's stem and the parameter's number.
+struct ListKeyword {
+    std::string_view section;
+    std::string_view stem;
+    std::string_view holderStem;
+    std::string_view part;
+};
+constexpr ListKeyword kListKeywords[] = {
+    {"Params", "Enum", "Param", "Enumeration"},
+    {"Params", "Ranges", "Param", "Ranges"},
+    {"Params", "Fixed", "Param", "Fixed Values"},
+};
+
+bool StartsNoCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
+}
+
 bool RowHolds(const EntryFieldName& row, std::string_view form, std::string_view keyword)
 {
     return row.form == form && (row.keyword.empty() || EqualsNoCase(row.keyword, keyword));
@@ -143,6 +162,37 @@ std::string_view FormOf(const EDSDocument& doc, std::string_view section, std::s
         return sectionForm;
     std::string_view form = EntryFormOf(*info, kind);
     return form.empty() ? sectionForm : form;
+}
+
+FieldAddress ShownPlace(const EDSDocument& doc, const FieldAddress& place)
+{
+    if (place.keyword.empty())
+        return place;
+    Section* section = doc.FindSectionByName(place.section);
+    if (!section || section->FindEntryByKeyword(place.keyword))
+        return place;
+    for (const ListKeyword& list : kListKeywords) {
+        if (!EqualsNoCase(list.section, place.section))
+            continue;
+        std::string_view keyword = place.keyword;
+        std::string_view prefix;
+        for (std::string_view proxy : {std::string_view("Proxied"), std::string_view("Proxy")})
+            if (StartsNoCase(keyword, proxy) && StartsNoCase(keyword.substr(proxy.size()), list.stem)) {
+                prefix = keyword.substr(0, proxy.size());
+                break;
+            }
+        keyword.remove_prefix(prefix.size());
+        if (!StartsNoCase(keyword, list.stem))
+            continue;
+        const std::string_view number = keyword.substr(list.stem.size());
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        const std::string holder = std::string(prefix) + std::string(list.holderStem) + std::string(number);
+        if (!section->FindEntryByKeyword(holder))
+            return place;
+        return FieldAddress{place.section, holder, 0, std::string(list.part)};
+    }
+    return place;
 }
 
 }  // namespace EntryFields

@@ -46,4 +46,9 @@ std::string LabelOf(std::string_view form, std::string_view keyword, int index);
 // the keyword (the keywords of [File]); empty when none is known.
 std::string_view FormOf(const EDSDocument& doc, std::string_view section, std::string_view keyword);
 
+// Where a place is shown: a keyword written for a list of another entry (Enum7, ProxyRanges7: a
+// list of Param7, ProxyParam7) is shown by that entry's form, in the row of the list, named as
+// the form names it ("Enumeration", "Ranges", "Fixed Values"); any other place is its own.
+FieldAddress ShownPlace(const EDSDocument& doc, const FieldAddress& place);
+
 }  // namespace EntryFields

@@ -1057,6 +1057,16 @@ QWidget* ParamEntryForm::FieldControl(std::string_view name) const
     for (const auto& [field, id] : kOwnControls)
         if (name == field)
             return Control<QWidget>(id);
+    // The lists, written under keywords of their own (compare/EntryFields.h names them), are
+    // edited through their buttons.
+    static constexpr std::pair<std::string_view, int> kLists[] = {
+        {"Enumeration", kEnumerateId},
+        {"Ranges", kRangesId},
+        {"Fixed Values", kFixedValuesId},
+    };
+    for (const auto& [list, id] : kLists)
+        if (name == list)
+            return Control<QWidget>(id);
     // The four scaling factors and the four links share an edit each: the radio button of the
     // one asked for switches it, as a click would.
     static constexpr std::string_view kScaling[] = {"Scaling Multiplier", "Scaling Divisor", "Scaling Base",

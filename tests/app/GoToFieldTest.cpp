@@ -1,0 +1,365 @@
+// Going to a field as the user sees it: whichever way leads there (a finding of the Problems
+// list or F8, a row of Find Results, F3), the field's control has the keyboard, shows whole
+// inside every view it scrolls in, and shows the text found selected; every finding of the check
+// that names a field leads to that field's control; a hit inside a parameter's list leads to the
+// parameter's form and the button of that list.
+
+#include "app/AppFixture.h"
+
+#include "app/CommandIds.h"
+#include "app/FindBar.h"
+#include "app/FindResultsPanel.h"
+#include "app/GoToPlace.h"
+#include "app/ProblemsPanel.h"
+#include "compare/EntryFields.h"
+#include "model/CheckRules.h"
+#include "model/Entry.h"
+#include "model/ErrorLogMessage.h"
+#include "model/ItemKind.h"
+#include "sections/params/ui/ParamEntryForm.h"
+#include "support/EdsFixtures.h"
+#include "ui/CGenericForm.h"
+
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+class GoToFieldTest : public AppFixture {
+protected:
+    // The window no larger than a laptop's screen, so that a parameter's form scrolls.
+    CChildFrame* OpenSmall(const std::string& path)
+    {
+        ShowMainWindow();
+        app.GetMainFrame()->resize(1024, 600);
+        CChildFrame* frame = Open(path);
+        // As the program shows a document: its window fills the area between the docks.
+        if (frame)
+            qobject_cast<QMdiSubWindow*>(frame->parentWidget())->showMaximized();
+        Settle();
+        return frame;
+    }
+    // A copy of a file of tests/data (a path below it) in the test's folder, under its own name.
+    std::string Copy(const std::string& relative) const
+    {
+        const QString name = QFileInfo(QString::fromStdString(relative)).fileName();
+        const std::string path = QDir(dir.path()).filePath(name).toStdString();
+        WriteBytes(path, ReadBytes(std::string(TARNO_TEST_DATA_DIR "/") + relative));
+        return path;
+    }
+    // Whether the focus of the window is in control (a control may hand it to a part of its own).
+    static bool Focused(CChildFrame& frame, const QWidget* control)
+    {
+        QWidget* focused = frame.window()->focusWidget();
+        return control && focused && (focused == control || control->isAncestorOf(focused));
+    }
+    // Whether the screen shows control whole: inside its window and inside the view of every
+    // scrolling area it stands in (the form pane, the form's own page, the document window's
+    // area).
+    static bool WhollyShown(const QWidget* control)
+    {
+        if (!control || !control->isVisible())
+            return false;
+        const QWidget* window = control->window();
+        const QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(rect))
+            return false;
+        for (const QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up)) {
+                const QWidget* view = area->viewport();
+                if (!QRect(view->mapTo(window, QPoint(0, 0)), view->size()).contains(rect))
+                    return false;
+            }
+        return true;
+    }
+    // Shows [File] and then puts every scrolling area of the form pane back to its top, as the
+    // user finds a form before a go-to.
+    static void StartAtTheTop(CChildFrame& frame)
+    {
+        frame.ShowItemForm(frame.GetDocument()->FindSectionByName("File"), false);
+        Settle();
+        for (auto* area : frame.findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(0);
+    }
+    static QWidget* Control(CChildFrame& frame, int id)
+    {
+        CGenericForm* form = frame.GetFormPane();
+        return form ? form->findChild<QWidget*>(QString::number(id)) : nullptr;
+    }
+    FindBar* Find(CChildFrame& frame, const char* text)
+    {
+        app.OnCommand(CommandId::EditFind);
+        auto* bar = frame.findChild<FindBar*>();
+        if (bar)
+            bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QString::fromLatin1(text));
+        return bar;
+    }
+};
+
+TEST_F(GoToFieldTest, EveryWayToAFieldLowInItsFormShowsTheFieldWhole)
+{
+    CChildFrame* frame = OpenSmall(Copy("goto-fields.eds"));
+    ASSERT_TRUE(frame);
+    auto lands = [&](const char* way) {
+        SCOPED_TRACE(way);
+        Settle();
+        QWidget* maximum = Control(*frame, ParamEntryForm::kMaximumId);
+        ASSERT_TRUE(maximum);
+        EXPECT_TRUE(Focused(*frame, maximum));
+        EXPECT_TRUE(WhollyShown(maximum));
+    };
+
+    // The Problems list: a double-click on "Maximum Value: ..." of Param1, and F8 onto it.
+    app.OnCommand(CommandId::ToolsCheck);
+    ProblemsPanel* panel = documents.GetProblemsPanel(false);
+    ASSERT_TRUE(panel);
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(ProblemsPanel::kListId));
+    ASSERT_TRUE(list);
+    QTreeWidgetItem* finding = nullptr;
+    for (int i = 0; i < list->topLevelItemCount() && !finding; ++i)
+        for (int column = 0; column < list->columnCount(); ++column)
+            if (list->topLevelItem(i)->text(column).startsWith(QStringLiteral("[Params] - Param1 - Maximum Value")))
+                finding = list->topLevelItem(i);
+    ASSERT_TRUE(finding);
+    StartAtTheTop(*frame);
+    emit list->itemDoubleClicked(finding, 0);
+    lands("double-click in Problems");
+    if (QTreeWidgetItem* before = list->itemAbove(finding)) {
+        StartAtTheTop(*frame);
+        list->setCurrentItem(before);
+        app.OnCommand(CommandId::NextProblem);
+        ASSERT_EQ(list->currentItem(), finding);
+        lands("F8");
+    }
+
+    // F3 and a row of Find Results, on the maximum's value.
+    ASSERT_TRUE(Find(*frame, "70000"));
+    StartAtTheTop(*frame);
+    app.OnCommand(CommandId::EditFindNext);
+    lands("F3");
+    app.OnCommand(CommandId::EditFindAll);
+    FindResultsPanel* results = documents.GetFindResults(false);
+    ASSERT_TRUE(results);
+    auto* hits = results->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
+    ASSERT_TRUE(hits && hits->topLevelItemCount() == 1 && hits->topLevelItem(0)->childCount() == 1);
+    StartAtTheTop(*frame);
+    emit hits->itemDoubleClicked(hits->topLevelItem(0)->child(0), 0);
+    lands("Find Results");
+    auto* maximum = qobject_cast<QLineEdit*>(Control(*frame, ParamEntryForm::kMaximumId));
+    ASSERT_TRUE(maximum);
+    EXPECT_EQ(maximum->selectedText(), QStringLiteral("70000"));
+}
+
+TEST_F(GoToFieldTest, AHitInAMultiLineBoxSelectsTheTextFound)
+{
+    CChildFrame* frame = OpenSmall(Copy("goto-fields.eds"));
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Find(*frame, "RATED"));
+    StartAtTheTop(*frame);
+    app.OnCommand(CommandId::EditFindNext);
+    auto* help = qobject_cast<QPlainTextEdit*>(Control(*frame, ParamEntryForm::kHelpId));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(Focused(*frame, help));
+    EXPECT_TRUE(WhollyShown(help));
+    // As the box shows it: typing replaces the match.
+    EXPECT_EQ(help->textCursor().selectedText(), QStringLiteral("rated"));
+    QTest::keyClicks(help, QStringLiteral("built"));
+    EXPECT_EQ(help->toPlainText(), QStringLiteral("The speed the drive is built for"));
+}
+
+TEST_F(GoToFieldTest, AHitInAnEnumerationLeadsToItsParametersFormAndTheEnumerateButton)
+{
+    CChildFrame* frame = OpenSmall(Copy("goto-fields.eds"));
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Find(*frame, "Standby"));
+    StartAtTheTop(*frame);
+    app.OnCommand(CommandId::EditFindNext);
+    Settle();
+    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    auto* name = qobject_cast<QLineEdit*>(Control(*frame, ParamEntryForm::kNameId));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("Mode"));
+    QWidget* enumerate = Control(*frame, ParamEntryForm::kEnumerateId);
+    EXPECT_TRUE(Focused(*frame, enumerate));
+    EXPECT_TRUE(WhollyShown(enumerate));
+
+    // The other lists and the proxies' lists: the place each is shown at.
+    const CTARNODoc& doc = *frame->GetDocument();
+    struct Case {
+        const char* keyword;
+        const char* holder;
+        const char* part;
+    };
+    for (const Case& c : {Case{"Enum2", "Param2", "Enumeration"}, Case{"ENUM2", "Param2", "Enumeration"},
+                          Case{"Ranges2", "Param2", "Ranges"}, Case{"Fixed2", "Param2", "Fixed Values"},
+                          // No Param4, no ProxyParam2: the place stays as it is.
+                          Case{"Enum4", "Enum4", ""}, Case{"ProxyEnum2", "ProxyEnum2", ""},
+                          Case{"Enum", "Enum", ""}, Case{"Enum2x", "Enum2x", ""}}) {
+        const FieldAddress shown = EntryFields::ShownPlace(doc, FieldAddress{"Params", c.keyword, 2, {}});
+        EXPECT_EQ(shown.keyword, c.holder) << c.keyword;
+        EXPECT_EQ(shown.name, c.part) << c.keyword;
+    }
+}
+
+// The check's words for a field, where they are not the label of its row.
+const std::map<std::string, std::string> kCheckWords = {
+    {"Maximum Value", "Max Value"},
+    {"Minimum Value", "Min Value"},
+    {"Data Size", "Data Size (in bytes)"},
+    {"Units", "Units String"},
+};
+
+// The field a finding names, as its form labels it, or empty: the keyword of a keyword section
+// ("[File] - CreateDate - ..."), or the words before a colon behind the entry's keyword
+// ("[Params] - Param1 - Data Size: ...").
+std::string FieldNamed(const CTARNODoc& doc, const ErrorLogMessage& message)
+{
+    const ErrorLocation& at = message.m_location;
+    if (at.section.empty())
+        return {};
+    if (at.keyword.empty()) {
+        // "[File] - CreateDate - ...": the keyword is a row of the section's form.
+        const std::string head = "[" + at.section + "] - ";
+        const std::string& text = message.m_strText;
+        const size_t start = text.find(head);
+        if (start == std::string::npos)
+            return {};
+        const size_t from = start + head.size();
+        const size_t end = text.find(" - ", from);
+        if (end == std::string::npos)
+            return {};
+        const std::string keyword = text.substr(from, end - from);
+        return std::string(EntryFields::NameOf(EntryFields::FormOf(doc, at.section, ""), keyword, 1));
+    }
+    const std::string_view told = MessageWithoutHead(message.m_strText);
+    const size_t colon = told.find(": ");
+    if (colon == std::string_view::npos || told.substr(0, colon).find_first_of(".,\"") != std::string_view::npos)
+        return {};
+    const std::string words(told.substr(0, colon));
+    const auto renamed = kCheckWords.find(words);
+    return renamed != kCheckWords.end() ? renamed->second : words;
+}
+
+// A finding as the check makes it from its text: its section, and its entry unless the keyword
+// is one of the section's own (a row of a keyword section).
+ErrorLogMessage FindingOf(const CTARNODoc& doc, std::string_view text)
+{
+    ErrorLogMessage message;
+    message.m_strText = std::string(text);
+    if (!text.starts_with('['))
+        return message;
+    const size_t close = text.find("] - ");
+    if (close == std::string_view::npos)
+        return message;
+    message.m_location.section = std::string(text.substr(1, close - 1));
+    const std::string_view rest = text.substr(close + 4);
+    const size_t end = rest.find(" - ");
+    if (end == std::string_view::npos)
+        return message;
+    std::string keyword(rest.substr(0, end));
+    Section* section = doc.FindSectionByName(message.m_location.section);
+    Entry* entry = section ? section->FindEntryByKeyword(keyword) : nullptr;
+    // An example about an entry the file lacks (Param3) is made about the first of its kind.
+    const size_t digits = keyword.find_last_not_of("0123456789") + 1;
+    if (!entry && section && digits > 0 && digits < keyword.size()) {
+        const std::string first = keyword.substr(0, digits) + "1";
+        if ((entry = section->FindEntryByKeyword(first))) {
+            message.m_strText.replace(close + 4, keyword.size(), first);
+            keyword = first;
+        }
+    }
+    if (entry && entry->GetEntryKindValue() != EntryKindValue(EK_KeywordEntry))
+        message.m_location.keyword = keyword;
+    return message;
+}
+
+TEST_F(GoToFieldTest, EveryFindingThatNamesAFieldLeadsToThatFieldsControl)
+{
+    // Goes to finding and says whether it named a field; a field's control must have the
+    // keyboard (unless the form's rules disable it for the entry) and show whole.
+    std::set<std::string> disabled;
+    auto walk = [&](CChildFrame& frame, const ErrorLogMessage& finding) {
+        const CTARNODoc& doc = *frame.GetDocument();
+        const std::string field = FieldNamed(doc, finding);
+        if (field.empty())
+            return false;
+        SCOPED_TRACE(finding.m_strText);
+        StartAtTheTop(frame);
+        const FieldAddress place = PlaceOfFinding(doc, finding);
+        EXPECT_EQ(GoToPlace(frame, place), GoToResult::Field);
+        Settle();
+        CGenericForm* form = frame.GetFormPane();
+        QWidget* control = form ? form->FieldControl(field) : nullptr;
+        EXPECT_TRUE(control) << field;
+        if (!control)
+            return true;
+        if (control->isEnabled())
+            EXPECT_TRUE(Focused(frame, control)) << field;
+        else
+            disabled.insert(field);
+        EXPECT_TRUE(WhollyShown(control)) << field;
+        return true;
+    };
+
+    // Every rule's own example, on a file that holds every kind of entry.
+    CChildFrame* every = OpenSmall(Copy("every-entry.eds"));
+    ASSERT_TRUE(every);
+    std::set<std::string> walked;
+    for (const CheckRule& rule : CheckRules()) {
+        const ErrorLogMessage finding = FindingOf(*every->GetDocument(), rule.example);
+        if (!finding.m_location.section.empty() && walk(*every, finding))
+            walked.insert(std::string(rule.code));
+    }
+    // The rules whose examples name a field: a rule that stops naming one is seen here.
+    const std::set<std::string> naming = {"E101", "E106", "E107", "E109", "E111", "E112", "E114",
+                                          "E117", "E121", "E124", "W201", "W203", "W206", "W210",
+                                          "W211", "W214", "N302", "N311", "N312", "N313"};
+    for (const std::string& code : naming)
+        EXPECT_TRUE(walked.count(code)) << code;
+
+    // Every finding of the check of the checker's files and of this test's file.
+    int findings = 0;
+    for (const std::string& path : {Copy("goto-fields.eds"), Copy("check/files/errors.eds"),
+                                    Copy("check/files/warnings.eds"), Copy("check/files/safety.eds")}) {
+        SCOPED_TRACE(path);
+        CChildFrame* frame = Open(path);
+        ASSERT_TRUE(frame);
+        app.OnCommand(CommandId::ToolsCheck);
+        const std::vector<ErrorLogMessage> all = frame->GetDocument()->GetLastFindings();
+        for (const ErrorLogMessage& finding : all)
+            findings += walk(*frame, finding) ? 1 : 0;
+    }
+    EXPECT_GT(findings, 5);
+
+    // The finding seen on screen: the keyboard goes into Data Size, whose row is labelled
+    // "Data Size (in bytes)".
+    CChildFrame* frame = Open(Copy("goto-fields.eds"));
+    ASSERT_TRUE(frame);
+    app.OnCommand(CommandId::ToolsCheck);
+    std::optional<ErrorLogMessage> dataSize;
+    for (const ErrorLogMessage& finding : frame->GetDocument()->GetLastFindings())
+        if (finding.m_strText == "[Params] - Param3 - Data Size: This required field is empty.")
+            dataSize = finding;
+    ASSERT_TRUE(dataSize);
+    StartAtTheTop(*frame);
+    EXPECT_EQ(GoToPlace(*frame, PlaceOfFinding(*frame->GetDocument(), *dataSize)), GoToResult::Field);
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(ParamEntryForm::kDataSizeId));
+    EXPECT_TRUE(WhollyShown(focused));
+    for (const std::string& field : disabled)
+        std::cout << "[ a finding's field shown in a disabled control ] " << field << "\n";
+}
+
+}  // namespace
