@@ -4,8 +4,8 @@
 
 #include "../SilentHost.h"
 
-#include "app/forms/ListSectionForm.h"
-#include "app/forms/TypedForm.h"
+#include "ui/forms/ListSectionForm.h"
+#include "ui/forms/TypedForm.h"
 #include "document/CTARNODoc.h"
 #include "model/Entry.h"
 #include "model/Section.h"

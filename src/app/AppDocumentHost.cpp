@@ -4,12 +4,13 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
 #include "app/EDSTypeDlg.h"
-#include "app/FormFactory.h"
+#include "ui/FormFactory.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxAddConnManagerNDlg.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +53,7 @@ int AppDocumentHost::AskConnectionManagerN(const Section& port, int& n)
 
 int AppDocumentHost::AskInternationalization(CTARNODoc& doc, std::vector<std::string>& languageSettings)
 {
-    const FormFactory::InternationalizationDialog& dialog = FormFactory::Standard().GetInternationalizationDialog();
+    const FormFactory::InternationalizationDialog& dialog = StandardForms().GetInternationalizationDialog();
     if (!dialog)
         return DocumentHost::AskInternationalization(doc, languageSettings);
     languageSettings.clear();
@@ -126,7 +127,7 @@ int AppDocumentHost::AskScaling(ScalingQuestion& question)
 void AppDocumentHost::AskEnumCollision(EnumCollision& collision)
 {
     // Asked while a file is read: no document window exists yet.
-    if (const FormFactory::EnumCollisionQuestion& question = FormFactory::Standard().GetEnumCollisionQuestion())
+    if (const FormFactory::EnumCollisionQuestion& question = StandardForms().GetEnumCollisionQuestion())
         question(Owner(), collision);
 }
 

@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/AppIcon.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

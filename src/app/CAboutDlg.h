@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the program's name and version.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "TarnoVersion.h"
 
 #include <string>

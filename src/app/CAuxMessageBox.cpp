@@ -1,6 +1,6 @@
 #include "app/CAuxMessageBox.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

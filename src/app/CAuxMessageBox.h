@@ -2,7 +2,7 @@
 // A question with two named answers and a box that applies the answer to every like case.
 // The first answer is "Set associated Descriptor Bit"; the caller names the second.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 

@@ -2,21 +2,21 @@
 
 #include "app/CBrowseView.h"
 #include "app/CEntryProp.h"
-#include "app/CGenericForm.h"
-#include "app/CLinkListDlg.h"
+#include "ui/CGenericForm.h"
+#include "ui/CLinkListDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
-#include "app/CTARNOView.h"
+#include "ui/CTARNOView.h"
 #include "app/CommandIds.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
-#include "app/FormClassTable.h"
-#include "app/FormFactory.h"
-#include "app/GuardedCall.h"
+#include "ui/FormClassTable.h"
+#include "ui/FormFactory.h"
+#include "ui/GuardedCall.h"
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
-#include "app/forms/FrameFormServices.h"
-#include "app/forms/ValueList.h"
+#include "app/FrameFormServices.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "document/DocumentChange.h"
 #include "document/EditHistory.h"
@@ -25,6 +25,7 @@
 #include "editors/ui/CAuxEDSFileDlg.h"
 #include "model/CErrorLog.h"
 #include "model/Section.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -279,7 +280,7 @@ QWidget* CChildFrame::TakeRightPane(QWidget* made)
 bool CChildFrame::ReplaceView(std::string_view formClass, EDSItem* item)
 {
     QList<int> sizes = m_pSplitter->sizes();
-    QWidget* made = FormFactory::Standard().Create(formClass, *m_pDocument, m_pFormServices.get());
+    QWidget* made = StandardForms().Create(formClass, *m_pDocument, m_pFormServices.get());
     QWidget* old = TakeRightPane(made);
     m_pRightPane = made;
     m_strFormClass = std::string(formClass);

@@ -1,6 +1,6 @@
 #include "app/CEntryProp.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 

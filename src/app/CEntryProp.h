@@ -3,7 +3,7 @@
 // (and not for every kind); the type list shows the entry's kind and stays disabled. What it
 // shows and how the answer is applied are the entry-properties rules.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "document/EntryPropRules.h"
 
 class QGroupBox;

@@ -1,7 +1,7 @@
 #include "app/CErrorDlg.h"
 
-#include "app/Cp1252Text.h"
-#include "app/forms/ColumnWidths.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/ColumnWidths.h"
 #include "model/CErrorLog.h"
 
 #include <QClipboard>

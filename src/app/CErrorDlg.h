@@ -8,7 +8,7 @@
 // than the screen), the message column takes whatever width the dialog gives it, and a message
 // that still does not fit shows whole in its tool tip and is copied with Ctrl+C.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 class CErrorLog;
 class QTreeWidget;

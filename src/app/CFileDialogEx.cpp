@@ -1,8 +1,8 @@
 #include "app/CFileDialogEx.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/EDSFilePreview.h"
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "app/CMainFrame.h"
 
-#include "app/TabMovesFocus.h"
-#include "app/WheelScrollsForms.h"
+#include "ui/TabMovesFocus.h"
+#include "ui/WheelScrollsForms.h"
 
 #include "app/CSplashWnd.h"
 #include "app/CTARNOApp.h"
 #include "app/CommandIds.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/DocumentCommands.h"
-#include "app/GuardedCall.h"
+#include "ui/GuardedCall.h"
 #include "app/UndoHistoryDock.h"
 #include "app/UndoKeyFilter.h"
 

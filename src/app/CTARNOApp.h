@@ -7,7 +7,7 @@
 
 #include "app/OpenDocumentList.h"
 #include "app/QtHost.h"
-#include "app/forms/ColumnWidths.h"
+#include "ui/forms/ColumnWidths.h"
 
 #include <QPointer>
 #include <QSize>

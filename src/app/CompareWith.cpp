@@ -3,7 +3,7 @@
 #include "app/AppDocumentHost.h"
 #include "app/CChildFrame.h"
 #include "app/CompareWindow.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
 #include "document/CTARNODoc.h"
 #include "model/Host.h"

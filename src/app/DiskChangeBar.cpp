@@ -1,6 +1,6 @@
 #include "app/DiskChangeBar.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 
 #include <QFileInfo>

@@ -7,10 +7,10 @@
 #include "app/CommandIds.h"
 #include "app/CompareWith.h"
 #include "app/CompareWindow.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/DiskChangeBar.h"
-#include "app/FormFactory.h"
-#include "app/GuardedCall.h"
+#include "ui/FormFactory.h"
+#include "ui/GuardedCall.h"
 #include "app/CBrowseView.h"
 #include "app/FindBar.h"
 #include "app/FindResultsPanel.h"
@@ -25,6 +25,7 @@
 #include "model/CErrorLog.h"
 #include "model/ReadRegularFile.h"
 #include "model/Section.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <fmt/format.h>
 
@@ -632,7 +633,7 @@ bool DocumentIntegration::CanCloseMainWindow()
 std::string DocumentIntegration::HelpPageInFront() const
 {
     CChildFrame* frame = ActiveFrame();
-    return frame ? std::string(FormFactory::Standard().HelpPage(frame->GetFormClass())) : std::string();
+    return frame ? std::string(StandardForms().HelpPage(frame->GetFormClass())) : std::string();
 }
 
 void DocumentIntegration::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)

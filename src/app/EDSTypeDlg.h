@@ -3,7 +3,7 @@
 // ("Create New EDS"), and when the type found in a loaded file is confirmed ("Select EDS file
 // format", no Cancel, Safety shown but fixed, only the found type and Generic selectable).
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "model/NetworkType.h"
 
 class QButtonGroup;

@@ -1,7 +1,7 @@
 #include "app/FindBar.h"
 
 #include "app/CChildFrame.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/GoToPlace.h"
 #include "app/ReplaceInForm.h"
 #include "document/CTARNODoc.h"

@@ -3,7 +3,7 @@
 #include "app/EnterTreeWidget.h"
 
 #include "app/CChildFrame.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/GoToPlace.h"
 
 #include <QHeaderView>

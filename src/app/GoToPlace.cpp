@@ -2,8 +2,8 @@
 
 #include "app/BrowseTreeRules.h"
 #include "app/CChildFrame.h"
-#include "app/CGenericForm.h"
-#include "app/Cp1252Text.h"
+#include "ui/CGenericForm.h"
+#include "ui/Cp1252Text.h"
 #include "compare/EntryFields.h"
 #include "document/CTARNODoc.h"
 #include "model/CheckRules.h"

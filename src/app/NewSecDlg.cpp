@@ -1,6 +1,6 @@
 #include "app/NewSecDlg.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

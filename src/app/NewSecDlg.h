@@ -5,7 +5,7 @@
 // disabled, the reason in its tool tip. Add, Enter or a double click on a row adds it.
 
 #include "app/NewSectionRows.h"
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <functional>
 #include <string>

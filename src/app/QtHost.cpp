@@ -5,7 +5,7 @@
 #include "app/CErrorDlg.h"
 #include "model/CErrorLog.h"
 #include "app/CMainFrame.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "app/RecoveryDlg.h"
 
 #include "app/CTARNOApp.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 
 #include <QDateTime>

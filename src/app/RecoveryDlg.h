@@ -9,7 +9,7 @@
 // left or with Later (Escape).
 
 #include "app/RecoveryStore.h"
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/UndoHistoryDock.h"
 
 #include "app/CommandIds.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
 

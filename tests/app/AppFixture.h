@@ -7,7 +7,7 @@
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
 #include "app/CTARNOApp.h"
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "app/DocumentIntegration.h"
 #include "document/CTARNODoc.h"
 #include "model/CErrorLog.h"

@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 
-#include "app/CGenericForm.h"
+#include "ui/CGenericForm.h"
 #include "app/CommandIds.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"

@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 
-#include "app/CGenericForm.h"
+#include "ui/CGenericForm.h"
 #include "app/CompareWindow.h"
 #include "app/CompareWith.h"
 #include "compare/ComparisonReport.h"

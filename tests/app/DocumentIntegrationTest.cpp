@@ -5,8 +5,8 @@
 #include "AppFixture.h"
 
 #include "app/CEntryProp.h"
-#include "app/CGenericForm.h"
-#include "app/CLinkListDlg.h"
+#include "ui/CGenericForm.h"
+#include "ui/CLinkListDlg.h"
 #include "app/CommandIds.h"
 #include "app/NewSecDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"

@@ -3,10 +3,10 @@
 // Copy Item, the references list, the form lookup and the network type of a file being read, with nothing
 // in the window or the document written for it.
 
-#include "app/FormClassTable.h"
+#include "ui/FormClassTable.h"
 #include "app/NewSectionRows.h"
 #include "app/ShellFixtures.h"
-#include "app/TreeChildOrder.h"
+#include "ui/TreeChildOrder.h"
 #include "document/CopyBuffer.h"
 #include "document/EntryPropRules.h"
 #include "document/FileNetworkType.h"

@@ -5,11 +5,11 @@
 #include "app/AppFixture.h"
 
 #include "app/CErrorDlg.h"
-#include "app/CGenericForm.h"
+#include "ui/CGenericForm.h"
 #include "app/CommandIds.h"
 #include "app/FindBar.h"
 #include "app/FindResultsPanel.h"
-#include "app/FormFactory.h"
+#include "ui/FormFactory.h"
 #include "app/GoToPlace.h"
 #include "app/ProblemsPanel.h"
 #include "compare/DocumentSearch.h"
@@ -18,6 +18,7 @@
 #include "model/ErrorLogMessage.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -124,7 +125,7 @@ TEST_F(GoToPlaceTest, EveryNamedFieldOfEveryFormLeadsToItsControl)
     }
     EXPECT_GT(fieldsReached, 50);
     std::set<std::string> missing;
-    for (const std::string& form : FormFactory::Standard().Names())
+    for (const std::string& form : StandardForms().Names())
         if (!shownForms.count(form))
             missing.insert(form);
     EXPECT_TRUE(missing.empty()) << "forms no fixture shows: " << testing::PrintToString(missing);

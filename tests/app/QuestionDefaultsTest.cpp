@@ -4,7 +4,7 @@
 // until the table says what Enter does in it.
 
 #include "app/CAuxMessageBox.h"
-#include "app/CLinkListDlg.h"
+#include "ui/CLinkListDlg.h"
 #include "app/QtHost.h"
 #include "model/QuestionDefault.h"
 #include "ModalDriver.h"
@@ -35,10 +35,10 @@ struct Question {
 const Question kQuestions[] = {
     {"src/app/DocumentIntegration.cpp", "Reloading ", 2},
     {"src/app/RecoveryDlg.cpp", "kDiscardQuestion", 2},
-    {"src/app/forms/ListSectionForm.cpp", "m_shape.deleteQuestion", 2},
+    {"src/ui/forms/ListSectionForm.cpp", "m_shape.deleteQuestion", 2},
     // Yes adds the value the user typed and did not add yet; Yes drops a value typed incomplete.
-    {"src/app/forms/ValueList.cpp", "kAddQuestion", 1},
-    {"src/app/forms/ValueList.cpp", "The value you typed has no ", 2},
+    {"src/ui/forms/ValueList.cpp", "kAddQuestion", 1},
+    {"src/ui/forms/ValueList.cpp", "The value you typed has no ", 2},
     {"src/document/CTARNODocSave.cpp", "kChangedOnDiskQuestion", 2},
     {"src/document/CTARNODocSave.cpp", "Save changes to ", 1},
     // Yes fills in empty fields: nothing is lost.

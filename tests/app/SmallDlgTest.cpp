@@ -1,7 +1,7 @@
 // The small dialogs of the shell: EDS type, about box, comment editor, entry properties.
 #include "app/CAboutDlg.h"
 #include "app/CEntryProp.h"
-#include "app/CommentDlg.h"
+#include "ui/CommentDlg.h"
 #include "app/EDSTypeDlg.h"
 #include "ModalDriver.h"
 #include "support/RecordingHost.h"

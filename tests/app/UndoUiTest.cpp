@@ -7,7 +7,7 @@
 
 #include "AppFixture.h"
 
-#include "app/CGenericForm.h"
+#include "ui/CGenericForm.h"
 #include "app/CommandIds.h"
 #include "app/UndoHistoryDock.h"
 #include "document/EditHistory.h"

@@ -9,8 +9,8 @@
 // Header only: the support library itself has no Qt.
 
 #include "app/CChildFrame.h"
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
 #include "support/ModalScript.h"
 
 #include <QAbstractButton>

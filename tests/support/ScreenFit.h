@@ -11,7 +11,7 @@
 // Header only: the support library itself has no Qt.
 
 #include "app/CChildFrame.h"
-#include "app/forms/ValueList.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "support/FormDriver.h"
 

@@ -1,7 +1,7 @@
 #include "editors/ui/AddFixedBitDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
 #include "editors/FixedBitList.h"
 #include "editors/ui/EditorControls.h"
 #include "model/NumberParsing.h"

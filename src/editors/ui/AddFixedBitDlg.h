@@ -4,7 +4,7 @@
 // the pair stands in the list in bit order. A bit number the list holds already, or one
 // beyond the data type's bits, is refused and the dialog stays open.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "editors/ui/AuxAddConnManagerNDlg.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "model/Section.h"
 
 #include <QComboBox>

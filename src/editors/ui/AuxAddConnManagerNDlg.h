@@ -2,7 +2,7 @@
 // Asks which PortN entry of [Port] a new [Connection ManagerN] section belongs to; the N of
 // that entry becomes the section's number.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "editors/ui/AuxAddEntryDlg.h"
 
-#include "app/Cp1252Text.h"
-#include "app/UpDownControl.h"
+#include "ui/Cp1252Text.h"
+#include "ui/UpDownControl.h"
 #include "editors/AddEntryTypes.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"

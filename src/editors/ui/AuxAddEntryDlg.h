@@ -2,7 +2,7 @@
 // Asks how numbered entries are to be added to a section: their type, how many (1 to 10)
 // and the number of the first. It creates nothing itself; the caller adds the entries.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "model/ItemKind.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // the path with ReadApplicationPaths, fills in the rows' open choices, runs the dialog and
 // after "Encode" (IDOK) takes back m_strPath.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/ConnPathModel.h"
 #include "editors/ui/EditorControls.h"
 

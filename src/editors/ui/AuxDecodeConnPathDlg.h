@@ -2,7 +2,7 @@
 // "Select Application Paths": asks for the connection types and the data segment that a
 // connection entry leaves open. IDOK when every open question is answered.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/ConnPathModel.h"
 
 class QButtonGroup;

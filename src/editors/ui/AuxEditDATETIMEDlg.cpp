@@ -1,6 +1,6 @@
 #include "editors/ui/AuxEditDATETIMEDlg.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

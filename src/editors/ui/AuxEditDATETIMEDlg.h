@@ -4,7 +4,7 @@
 // parts; after IDOK (any Fill in button) it takes m_strDate, m_strTimeOfDay or
 // m_strDateAndTime.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/DateTimeEditing.h"
 #include "editors/ui/EditorControls.h"
 

@@ -1,6 +1,6 @@
 #include "editors/ui/AuxEditDurationDlg.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // notation at once; one dialog class per type, alike but for their controls. The caller sets
 // m_strValue and m_bValid (true); after IDOK (any Fill in button) m_strValue holds the value.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/DurationEditing.h"
 #include "editors/ui/EditorControls.h"
 

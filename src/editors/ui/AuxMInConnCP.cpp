@@ -1,6 +1,6 @@
 #include "editors/ui/AuxMInConnCP.h"
 
-#include "app/ScrollBody.h"
+#include "ui/ScrollBody.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

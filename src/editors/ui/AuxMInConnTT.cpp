@@ -1,6 +1,6 @@
 #include "editors/ui/AuxMInConnTT.h"
 
-#include "app/ScrollBody.h"
+#include "ui/ScrollBody.h"
 
 #include <QCheckBox>
 #include <QComboBox>

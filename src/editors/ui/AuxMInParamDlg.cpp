@@ -1,6 +1,6 @@
 #include "editors/ui/AuxMInParamDlg.h"
 
-#include "app/ScrollBody.h"
+#include "ui/ScrollBody.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

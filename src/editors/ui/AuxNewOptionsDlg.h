@@ -2,7 +2,7 @@
 // The Options dialog: expert mode (warnings are dropped from the error lists), descriptive
 // names in the tree, ModDate and ModTime set by every save, and how often a recovery copy of unsaved work is kept (or never).
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 class QCheckBox;
 class QComboBox;

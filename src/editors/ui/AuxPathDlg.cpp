@@ -1,6 +1,6 @@
 #include "editors/ui/AuxPathDlg.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "editors/ui/EditorControls.h"
 
 #include <QButtonGroup>

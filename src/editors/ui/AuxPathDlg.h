@@ -4,7 +4,7 @@
 // the path, runs the dialog and after "Encode" (IDOK) takes back m_strPath and
 // m_strPathSize; EditPathField does all of that for a form's path field.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/EPathCoding.h"
 #include "editors/ui/EditorControls.h"
 

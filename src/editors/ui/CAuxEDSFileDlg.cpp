@@ -1,7 +1,7 @@
 #include "editors/ui/CAuxEDSFileDlg.h"
 
-#include "app/Cp1252Text.h"
-#include "app/CourierFont.h"
+#include "ui/Cp1252Text.h"
+#include "ui/CourierFont.h"
 #include "model/ReadRegularFile.h"
 #include "model/TextUtil.h"
 

@@ -2,7 +2,7 @@
 // Shows a text file of the current EDS read-only, with a note that the text was not
 // verified. The dialog neither changes nor removes the file.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // values, an actual value and the engineering value the scaling makes of it. The caller sets
 // the five factor texts and takes them back after IDOK; the sample values are scratch.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/ScalingFormulas.h"
 
 #include <string>

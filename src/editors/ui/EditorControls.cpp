@@ -1,7 +1,7 @@
 #include "editors/ui/EditorControls.h"
 
-#include "app/Cp1252Text.h"
-#include "app/TarnoDialog.h"
+#include "ui/Cp1252Text.h"
+#include "ui/TarnoDialog.h"
 #include "editors/EPathValues.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 // generated from the dialog's tables. The members change while the user works; Cancel puts
 // back what the caller set.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "editors/ModuleMaskRules.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // its own topic of the user's guide (doc/): a page and the heading on it that speaks of the form,
 // where F1 opens the guide while the form is in front.
 
-#include "app/FormFactory.h"
+#include "sections/ui/FormFamilies.h"
 #include "sections/assembly/ui/ArrayEntryForm.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/assembly/ui/AssemSecForm.h"
@@ -58,6 +58,8 @@
 #include "sections/ports/ui/PortSecForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
+
+namespace {
 
 void RegisterFormFamilies(FormFactory& factory)
 {
@@ -119,4 +121,16 @@ void RegisterFormFamilies(FormFactory& factory)
 
     factory.SetSTRINGIEditor(&AuxSTRINGIDlg::EditForForm);
     factory.SetInternationalizationDialog(&AuxAddInternationalizationDlg::Ask);
+}
+
+} // namespace
+
+const FormFactory& StandardForms()
+{
+    static const FormFactory factory = [] {
+        FormFactory made;
+        RegisterFormFamilies(made);
+        return made;
+    }();
+    return factory;
 }

@@ -1,6 +1,6 @@
 #include "editors/ui/AddFixedBitDlg.h"
 
-#include "app/CommentDlg.h"
+#include "ui/CommentDlg.h"
 #include "editors/ui/EditorDialogDriver.h"
 #include "support/RecordingHost.h"
 

@@ -1,7 +1,7 @@
 #include "sections/assembly/ui/ArrayDimensionDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

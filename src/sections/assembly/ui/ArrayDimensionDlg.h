@@ -2,7 +2,7 @@
 // One dimension of an ArrayN: its Number of Dimension Elements as typed, and its comments, of
 // which the dialog edits the one behind (the one before is carried through unchanged).
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 

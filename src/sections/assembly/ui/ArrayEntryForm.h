@@ -3,9 +3,9 @@
 // Addressable and Write Allowed), help string, element size, the element type chosen among
 // the parameters and assemblies of the document (stored as the entry's keyword), and the
 // dimensions with their numbers of elements, added and edited in a small dialog, deleted and
-// ordered by Move Up and Down: a list of values of the form kit (app/forms/ValueList.h).
+// ordered by Move Up and Down: a list of values of the form kit (ui/forms/ValueList.h).
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/assembly/ArrayEntry.h"
 
 class QComboBox;

@@ -1,10 +1,10 @@
 #include "sections/assembly/ui/AssemEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
-#include "app/forms/RowDrop.h"
-#include "app/forms/ValueList.h"
-#include "app/WrapLabel.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
+#include "ui/forms/RowDrop.h"
+#include "ui/forms/ValueList.h"
+#include "ui/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxMInAssemDlg.h"
@@ -19,7 +19,7 @@
 #include "sections/assembly/AssemEntryEditing.h"
 
 #include <QCheckBox>
-#include "app/WholeItemsComboBox.h"
+#include "ui/WholeItemsComboBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,11 +5,11 @@
 // as Module; the member list with its candidates, the size a reference suggests, Move Up and
 // Down (and drag) to reorder and the comments of each member; the nested member references of
 // an AssemN. The members and the nested references are lists of values of the form kit
-// (app/forms/ValueList.h): Enter in the input row adds, and a value typed and not added is
+// (ui/forms/ValueList.h): Enter in the input row adds, and a value typed and not added is
 // asked about when the form is left. Every edit goes into the entry at once; what it stores
 // follows the rules of AssemEntryEditing.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/assembly/AssemEntry.h"
 
 #include <string>

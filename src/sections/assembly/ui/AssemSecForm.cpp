@@ -1,6 +1,6 @@
 #include "sections/assembly/ui/AssemSecForm.h"
 
-#include "app/TreeChildOrder.h"
+#include "ui/TreeChildOrder.h"
 #include "model/TextUtil.h"
 
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 // lists and the service descriptions. The section keeps its Revision itself; the keyword entry
 // is the item edited.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/assembly/AssemSection.h"
 #include "sections/assembly/AssemblyClassEntry.h"
 #include "sections/objectclass/ui/CObjectClassGenericForm.h"

@@ -1,8 +1,8 @@
 #include "sections/assembly/ui/SelectorEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/ChoiceText.h"
 #include "model/NumberParsing.h"

@@ -3,11 +3,11 @@
 // string and their comments, the switch selector chosen or typed (an entry, a number, or the
 // nested member reference), and the list of selections, each a value and one entry (Variant)
 // or two (BitStringVariant), added, deleted and commented: a list of values of the form kit
-// (app/forms/ValueList.h), whose Enter in the value adds and whose selection typed and not
+// (ui/forms/ValueList.h), whose Enter in the value adds and whose selection typed and not
 // added is asked about when the form is left. The two forms give their control ids and what
 // differs in a SelectorFormLayout.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/assembly/SelectorEntry.h"
 
 #include <array>

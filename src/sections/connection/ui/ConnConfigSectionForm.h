@@ -2,12 +2,12 @@
 // The form of [Connection Configuration]: Revision (from 3 on the object has MappingFormat and
 // the two image lists; a lower Revision removes them after a warning), MappingFormat, the
 // O2TImages and T2OImages lists with their size, path and comments (lists of values of the form
-// kit, app/forms/ValueList.h: Enter in the size or path adds the pair, Move Up and Down order
+// kit, ui/forms/ValueList.h: Enter in the size or path adds the pair, Move Up and Down order
 // the pairs, a pair typed and not added is asked about), RedundantOwnerConnections,
 // the ConnectionTargetN entries with Add, Delete and a double click that opens an entry's form,
 // and the object class keywords of the section's keyword entry, which is the item edited.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/connection/ConnConfigEntry.h"
 #include "sections/connection/ConnConfigSection.h"
 #include "sections/objectclass/ui/CObjectClassGenericForm.h"

@@ -3,10 +3,10 @@
 
 #include <QTreeWidgetItemIterator>
 
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
-#include "app/WholeItemsComboBox.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
+#include "ui/WholeItemsComboBox.h"
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "editors/ui/AuxConnPathDlg.h"

@@ -8,7 +8,7 @@
 // DefaultSafetyConnections as ConnEntryEditing says; which controls take input follows the
 // entry's kind, Safety and mode.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/connection/ConnEntry.h"
 
 #include <string>

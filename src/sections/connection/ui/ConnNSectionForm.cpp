@@ -1,6 +1,6 @@
 #include "sections/connection/ui/ConnNSectionForm.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "sections/connection/ConnEntry.h"
 #include "sections/connection/ui/ConnectionKeywordRows.h"
 

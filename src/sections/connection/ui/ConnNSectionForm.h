@@ -4,7 +4,7 @@
 // hold beside them in its keyword entry: PITNS, PITNS_usec and MaxConnEstTime with their
 // comments, and the comments of the section header.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/connection/ConnClassEntry.h"
 #include "sections/connection/ConnSection.h"
 

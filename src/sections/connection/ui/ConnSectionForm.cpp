@@ -1,8 +1,8 @@
 #include "sections/connection/ui/ConnSectionForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryTable.h"
-#include "app/TreeChildOrder.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryTable.h"
+#include "ui/TreeChildOrder.h"
 #include "document/CTARNODoc.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"

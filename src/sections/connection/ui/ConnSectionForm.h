@@ -6,7 +6,7 @@
 // are numbered again, DefaultSafetyConnections follows), the Exclude_AggregationN values of
 // the ConnectionN, and in a Safety EDS the safety keys.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/connection/ConnClassEntry.h"
 #include "sections/connection/ConnSection.h"
 #include "sections/objectclass/ui/CObjectClassGenericForm.h"

@@ -1,8 +1,9 @@
 #include "sections/connection/ui/ConnTargetEntryForm.h"
 
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
 #include "model/ComplexValues.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,7 +65,7 @@ void ConnTargetEntryForm::OnEditIntlName()
     ConnTargetEntry* entry = EditedItem();
     if (!entry || !entry->m_pIntlName)
         return;
-    if (!EditSTRINGI(entry->m_pIntlName.get(), "International Name", std::string(), 0) || EditedItem() != entry)
+    if (!EditSTRINGI(StandardForms().GetSTRINGIEditor(), entry->m_pIntlName.get(), "International Name", std::string(), 0) || EditedItem() != entry)
         return;
     entry->m_strIntlName = ComplexValues::STRINGIDisplayText(*entry->m_pIntlName);
     NoteEdit();

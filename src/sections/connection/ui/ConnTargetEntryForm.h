@@ -2,7 +2,7 @@
 // The form of one ConnectionTargetN of [Connection Configuration]: its name, its international
 // name shown as text and edited in the STRINGI editor, and the comments of its line and fields.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/connection/ConnTargetEntry.h"
 
 class QLabel;

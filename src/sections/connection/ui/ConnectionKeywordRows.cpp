@@ -1,8 +1,8 @@
 #include "sections/connection/ui/ConnectionKeywordRows.h"
 
-#include "app/CGenericForm.h"
-#include "app/GuardedCall.h"
-#include "app/TarnoDialog.h"
+#include "ui/CGenericForm.h"
+#include "ui/GuardedCall.h"
+#include "ui/TarnoDialog.h"
 #include "model/TextUtil.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 // (absent while it is off) with its two answers and Comment, and MaxConnEstTime, written only
 // with a value.
 
-#include "app/forms/FieldRow.h"
+#include "ui/forms/FieldRow.h"
 #include "sections/connection/ConnClassEntry.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "sections/dnet_io/ui/IOEntriesGroup.h"
 
-#include "app/CGenericForm.h"
-#include "app/GuardedCall.h"
-#include "app/TarnoDialog.h"
-#include "app/TreeChildOrder.h"
+#include "ui/CGenericForm.h"
+#include "ui/GuardedCall.h"
+#include "ui/TarnoDialog.h"
+#include "ui/TreeChildOrder.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
 #include "sections/dnet_io/IOInfoSection.h"
 

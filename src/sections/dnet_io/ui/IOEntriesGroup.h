@@ -8,7 +8,7 @@
 // A drop moves the entry within its kind's group of the set and renumbers all four kinds of
 // the body; Delete asks, lists the entries that refer to the entry, removes it and renumbers.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/dnet_io/ui/IOLineGrid.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "sections/dnet_io/ui/IOInfoEntryForm.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
 #include "sections/dnet_io/ui/IOMaskBoxes.h"

@@ -7,7 +7,7 @@
 // the form takes them: cut at the first blank (Size) or before " -" (Connection Path), and a
 // reference to an offered entry in that entry's letter case.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 
 class IOMaskBoxes;

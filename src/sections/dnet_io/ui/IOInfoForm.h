@@ -3,7 +3,7 @@
 // standard or the Exa set, and the Input/Output entries of that set, which it adds through the
 // window (tree items), opens in their own form, deletes and reorders, renumbering the rest.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/dnet_io/IOInfoSection.h"
 
 class IOEntriesGroup;

@@ -1,8 +1,8 @@
 #include "sections/dnet_io/ui/IOMaskBoxes.h"
 
-#include "app/CGenericForm.h"
-#include "app/FlowLayout.h"
-#include "app/TarnoDialog.h"
+#include "ui/CGenericForm.h"
+#include "ui/FlowLayout.h"
+#include "ui/TarnoDialog.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "sections/dnet_io/ui/InputOutputEditDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/forms/FieldRowSet.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/FieldRowSet.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/ui/IOMaskBoxes.h"

@@ -5,7 +5,7 @@
 // was, comments edited in the dialog included. For the Exa entries the Size and Connection
 // Path boxes offer parameters and assemblies; Create/Decode Path opens the path editor.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
 
 #include <array>

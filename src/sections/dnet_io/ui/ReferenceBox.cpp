@@ -1,8 +1,8 @@
 #include "sections/dnet_io/ui/ReferenceBox.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
-#include "app/TarnoDialog.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
+#include "ui/TarnoDialog.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "model/Entry.h"

@@ -1,7 +1,7 @@
 #include "sections/dnet_io/ui/VariantIOInfoEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/forms/ListSectionForm.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/ListSectionForm.h"
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "editors/ui/AuxAddEntryDlg.h"

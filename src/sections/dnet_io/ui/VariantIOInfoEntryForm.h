@@ -5,7 +5,7 @@
 // the add-entry dialog, edited in the Input/Output edit dialog, deleted and reordered with the
 // rest renumbered), its vendor-specific entries, and the comments of its lines.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 // A Selector the user edits is stored at once, cut at its first blank, and in the letter case
 // of the entry it names when the list offers one.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/dnet_io/VariantIOInfoSection.h"
 
 class QComboBox;

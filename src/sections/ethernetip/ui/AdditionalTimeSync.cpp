@@ -1,9 +1,9 @@
 #include "sections/ethernetip/ui/AdditionalTimeSync.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/EntryTable.h"
-#include "app/forms/ValueList.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryTable.h"
+#include "ui/forms/ValueList.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "model/TextUtil.h"

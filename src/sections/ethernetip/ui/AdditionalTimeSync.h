@@ -1,11 +1,11 @@
 #pragma once
 // The "Additional Entry" dialog of [Time Sync Class]: the AssociatedInterfaceObjects paths in a
-// list of values (app/forms/ValueList.h), a path typed (or built in the path editor) added, the
+// list of values (ui/forms/ValueList.h), a path typed (or built in the path editor) added, the
 // selected one deleted or moved, and the keyword's comments. It edits the section in place:
 // m_bChanged tells the caller that the document was changed, and the caller puts everything back
 // on Cancel and Escape.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 

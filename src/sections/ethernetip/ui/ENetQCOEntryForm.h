@@ -3,7 +3,7 @@
 // Connection Origination Time in milliseconds, and the comments of the keyword line and of the
 // field.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ethernetip/ENetQCOEntry.h"
 
 class QLabel;

@@ -3,7 +3,7 @@
 // Connection Time and CIP Connection Time in milliseconds, and the comments of the keyword
 // line and of both fields.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ethernetip/ENetQCTEntry.h"
 
 class QLabel;

@@ -1,7 +1,7 @@
 #include "sections/ethernetip/ui/EntryFormParts.h"
 
-#include "app/Cp1252Text.h"
-#include "app/TarnoDialog.h"
+#include "ui/Cp1252Text.h"
+#include "ui/TarnoDialog.h"
 #include "model/Entry.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // the entry shown ("[Ethernet Link Class] Entry - InterfaceLabel2"), and the unit shown behind
 // a value's edit.
 
-#include "app/forms/FieldRow.h"
+#include "ui/forms/FieldRow.h"
 
 #include <QString>
 

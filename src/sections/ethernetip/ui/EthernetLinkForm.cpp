@@ -1,6 +1,6 @@
 #include "sections/ethernetip/ui/EthernetLinkForm.h"
 
-#include "app/TreeChildOrder.h"
+#include "ui/TreeChildOrder.h"
 #include "sections/ethernetip/InterfaceLabelEntry.h"
 #include "sections/ethernetip/InterfaceTypeEntry.h"
 #include "sections/ethernetip/InterfaceTypeNames.h"

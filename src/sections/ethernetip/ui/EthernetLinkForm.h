@@ -3,7 +3,7 @@
 // and the list of the section's InterfaceLabelN and InterfaceTypeN entries (label first for
 // each N), with Add, Delete and a double click that opens an entry's form.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/ethernetip/EthernetLinkEntry.h"
 #include "sections/ethernetip/EthernetLinkSection.h"
 #include "sections/objectclass/ui/CObjectClassGenericForm.h"

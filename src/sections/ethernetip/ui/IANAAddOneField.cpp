@@ -1,6 +1,6 @@
 #include "sections/ethernetip/ui/IANAAddOneField.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "model/Host.h"
 #include "sections/ethernetip/IANAPORTADMIN.h"
 #include "sections/ethernetip/TCPIPInterfaceFormRules.h"

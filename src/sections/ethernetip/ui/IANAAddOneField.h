@@ -3,7 +3,7 @@
 // factory default Admin State and Admin Capability. It edits the set it is given, or adds a new
 // one to the entry, only on OK, and only when all five are there after trimming.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 // Port Number, Port Protocol, Admin State, Admin Capability), a port added or edited in its
 // dialog, the selected one deleted after a question or moved (the ports are written in the
 // list's order), and the comments of the keyword line. The ports are a list of values of the
-// form kit (app/forms/ValueList.h): its keys, one-line rows and Move Up / Move Down.
+// form kit (ui/forms/ValueList.h): its keys, one-line rows and Move Up / Move Down.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ethernetip/IANAPORTADMIN.h"
 
 class QLabel;

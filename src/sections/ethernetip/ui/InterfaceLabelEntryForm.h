@@ -3,7 +3,7 @@
 // which is also the entry's name, so that the tree names the entry by it as the user types,
 // and the comments of the keyword line and of the value.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ethernetip/InterfaceLabelEntry.h"
 
 class QLabel;

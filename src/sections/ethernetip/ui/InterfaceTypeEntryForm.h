@@ -3,7 +3,7 @@
 // 256 types (0 to 4 by their names, the others reserved), and the comments of the keyword line
 // and of the value.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ethernetip/InterfaceTypeEntry.h"
 
 class QLabel;

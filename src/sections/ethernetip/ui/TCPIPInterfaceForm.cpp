@@ -1,9 +1,9 @@
 #include "sections/ethernetip/ui/TCPIPInterfaceForm.h"
 #include "model/QuestionDefault.h"
 
-#include "app/Cp1252Text.h"
-#include "app/TreeChildOrder.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/TreeChildOrder.h"
+#include "ui/forms/ValueList.h"
 #include "model/Host.h"
 #include "sections/ethernetip/TCPIPInterfaceFormRules.h"
 

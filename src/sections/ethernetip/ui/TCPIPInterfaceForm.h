@@ -5,7 +5,7 @@
 // Those entries need Revision 2 or higher: the list is enabled only then, and a Revision typed
 // lower removes them all after the user agreed (No puts the Revision back).
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/ethernetip/TCPIPInterfaceEntry.h"
 #include "sections/ethernetip/TCPIPInterfaceSection.h"
 #include "sections/objectclass/ui/CObjectClassGenericForm.h"

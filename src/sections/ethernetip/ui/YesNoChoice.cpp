@@ -1,6 +1,6 @@
 #include "sections/ethernetip/ui/YesNoChoice.h"
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

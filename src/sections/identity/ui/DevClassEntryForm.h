@@ -10,7 +10,7 @@
 // Both lists are lists of values of the form kit: the box above a list types a new value (Enter
 // or Add) or changes the selected row; Insert puts an empty row before the selected one.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/identity/DevClassEntry.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // ClassN's own form, the section's header comments, and reordering by Move Up and Move Down
 // (Alt+Up, Alt+Down) or by drag and drop, which renumbers too.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/identity/DevClassEntry.h"
 #include "sections/identity/DevClassSection.h"
 

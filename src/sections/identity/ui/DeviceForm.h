@@ -10,7 +10,7 @@
 // edit. The file's own product type name stays, whatever else is edited, until the user changes
 // Product Type or the name itself; then a listed product type names ProdTypeStr.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/identity/DeviceSection.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // FileEntry, the window title following the description, "Set" buttons for today's date and
 // the current time of the host's clock, and a Comment button per keyword.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/identity/FileSection.h"
 
 

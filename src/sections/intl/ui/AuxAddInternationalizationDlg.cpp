@@ -1,7 +1,7 @@
 #include "sections/intl/ui/AuxAddInternationalizationDlg.h"
 
-#include "app/Cp1252Text.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/Host.h"
 #include "model/TextUtil.h"

@@ -3,10 +3,10 @@
 // the EDS and any number of additional languages, each a language code, a structure of the
 // string and a character set. The languages the international strings of [Params] use are
 // offered as additional languages; those strings must pass their check first. The additional
-// languages are a list of values of the form kit (app/forms/ValueList.h): Enter in their inputs
+// languages are a list of values of the form kit (ui/forms/ValueList.h): Enter in their inputs
 // adds the language, and one chosen and not added is asked about on OK.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/intl/AddIntlLanguages.h"
 
 #include <string>

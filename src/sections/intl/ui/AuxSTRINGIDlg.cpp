@@ -1,9 +1,9 @@
 #include "sections/intl/ui/AuxSTRINGIDlg.h"
 
-#include "app/CGenericForm.h"
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/forms/ValueList.h"
+#include "ui/CGenericForm.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/ValueList.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Host.h"
 #include "sections/intl/StringiChoices.h"

@@ -5,10 +5,10 @@
 //
 // With no row selected the inputs prepare a new language (Add, or Enter in them); selecting a
 // row loads its language into the inputs, and every change of an input goes into that language
-// at once. The languages are a list of values of the form kit (app/forms/ValueList.h): a
+// at once. The languages are a list of values of the form kit (ui/forms/ValueList.h): a
 // language typed and not added is asked about on OK.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "model/KeywordLines.h"
 
 #include <array>

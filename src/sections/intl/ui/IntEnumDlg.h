@@ -3,10 +3,10 @@
 // a list sorted by value, the values offered from the parameter's own enumeration, each string
 // edited in the STRINGI editor beside the parameter's string of that value. The translation
 // changes only on OK, which rebuilds its enumeration from the list. The pairs are a list of
-// values of the form kit (app/forms/ValueList.h): Enter in the value inserts the pair, and a pair
+// values of the form kit (ui/forms/ValueList.h): Enter in the value inserts the pair, and a pair
 // typed and not inserted is asked about on OK.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/params/ParamPairList.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "sections/intl/ui/InternationalAdditionalConstructedParam1.h"
 
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/intl/IntlFieldTables.h"

@@ -6,7 +6,7 @@
 // comments back as they were when the dialog opened, and the document's modified mark with
 // them (CGenericForm::RunEditingDialog).
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "sections/intl/ui/InternationalizationEntryForm.h"
 
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -12,6 +12,7 @@
 #include "sections/intl/ui/IntEnumDlg.h"
 #include "sections/intl/ui/InternationalAdditionalConstructedParam1.h"
 #include "sections/params/ParamEntry.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <fmt/printf.h>
 
@@ -143,7 +144,7 @@ void InternationalizationEntryForm::EditField(int field, const std::string& capt
     Translation* entry = EditedItem();
     if (!entry || !entry->Field(field))
         return;
-    EditSTRINGI(entry->Field(field), caption, GetReferencedText(field), 1);
+    EditSTRINGI(StandardForms().GetSTRINGIEditor(), entry->Field(field), caption, GetReferencedText(field), 1);
     ReloadControls();
 }
 

@@ -5,7 +5,7 @@
 // of each field and of the SelectionN and EndSelectionN lines of its block, and the
 // translation of a parameter's enumeration.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/intl/InternationalizationEntry.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // (with fields without language). Delete takes a translation away after a question; a double
 // click shows a translation's form.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/intl/InternationalizationSection.h"
 
 #include <vector>

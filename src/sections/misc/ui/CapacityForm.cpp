@@ -1,8 +1,8 @@
 #include "sections/misc/ui/CapacityForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/WrapRadioButton.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/WrapRadioButton.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/QuestionDefault.h"
 #include "sections/misc/CapacityEditing.h"

@@ -9,7 +9,7 @@
 // a pair, which goes to its place in NUT order; a selected pair is edited in those two boxes.
 // The Tab order follows the reading order, the counting model before the counts it allows.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/misc/CapacityEntry.h"
 #include "sections/misc/CapacitySection.h"
 

@@ -1,8 +1,8 @@
 #include "sections/misc/ui/EditRackDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/forms/FieldRowSet.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/FieldRowSet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

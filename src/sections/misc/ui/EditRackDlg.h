@@ -3,7 +3,7 @@
 // legal for the module in it, with the comments of each line. The dialog edits a copy: the
 // record changes only with OK, and the dialog checks nothing.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/misc/RackRecord.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "sections/misc/ui/EndCommentForm.h"
 
-#include "app/CourierFont.h"
+#include "ui/CourierFont.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>

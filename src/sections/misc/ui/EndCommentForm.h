@@ -2,7 +2,7 @@
 // The form of the comment lines after the last section: one edit of several lines in the
 // fixed-width font, whose lines are written as comment lines at the end of the file.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/EndComment.h"
 
 class EndCommentForm : public TypedForm<EndComment> {

@@ -1,17 +1,18 @@
 #include "sections/misc/ui/EventEnumEntryForm.h"
 
-#include "app/CommentDlg.h"
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
-#include "app/FormFactory.h"
-#include "app/FormTextHelpers.h"
-#include "app/forms/ValueList.h"
+#include "ui/CommentDlg.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
+#include "ui/FormFactory.h"
+#include "ui/FormTextHelpers.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "model/ComplexValues.h"
 #include "model/TextUtil.h"
 #include "sections/misc/EventEntryEditing.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -341,7 +342,7 @@ void EventEnumEntryForm::DeleteRow(int shown)
 void EventEnumEntryForm::OnEditString()
 {
     EventEntry* entry = EditedItem();
-    const FormFactory::STRINGIEditor& editor = FormFactory::Standard().GetSTRINGIEditor();
+    const FormFactory::STRINGIEditor& editor = StandardForms().GetSTRINGIEditor();
     if (!entry || !editor)
         return;
     std::unique_ptr<EDSSTRINGIData> value = ParseSTRINGIText(LinesFromUi(m_string->toPlainText()), GetHost());

@@ -4,10 +4,10 @@
 // the next row, which Insert (or Enter in a code) adds; a selected row is edited in place: its
 // codes at once (the rows then follow their codes), its Associated String when the row is left,
 // the form is left or the document saved. A typed string that does not read keeps the row as it
-// was. The rows are a list of values of the form kit (app/forms/ValueList.h): a row typed and not
+// was. The rows are a list of values of the form kit (ui/forms/ValueList.h): a row typed and not
 // inserted is asked about when the form is left.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/EventEntry.h"
 
 class QPlainTextEdit;

@@ -3,7 +3,7 @@
 // Delete (the others keep their numbers), a double click that shows an EventN's own form, and
 // the section's header comments.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/misc/EventEnumSection.h"
 
 class EventEnumSecForm : public ListSectionForm<EventEnumSection> {

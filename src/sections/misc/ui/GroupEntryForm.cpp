@@ -1,9 +1,9 @@
 #include "sections/misc/ui/GroupEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/forms/RowDrop.h"
-#include "app/forms/ValueList.h"
-#include "app/WrapLabel.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/RowDrop.h"
+#include "ui/forms/ValueList.h"
+#include "ui/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "sections/misc/GroupEditing.h"
 

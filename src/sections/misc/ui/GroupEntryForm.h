@@ -5,7 +5,7 @@
 // lists of values of the form kit (Enter in the Reference List adds what is selected there).
 // Both lists are filled at every show and never keep an entry that is gone.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/GroupEntry.h"
 
 class QGridLayout;

@@ -4,7 +4,7 @@
 // are renumbered from 1, and the translations follow), a double click that shows a GroupN's own
 // form, and reordering by drag and drop, which renumbers too.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/misc/GroupSection.h"
 
 class GroupSecForm : public ListSectionForm<GroupSection> {

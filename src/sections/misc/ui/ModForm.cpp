@@ -1,9 +1,9 @@
 #include "sections/misc/ui/ModForm.h"
 #include "model/QuestionDefault.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"

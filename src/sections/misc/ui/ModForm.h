@@ -5,7 +5,7 @@
 // both, and a module that may be placed into slot 0 has no ExternalID, one that may not has no
 // Query, GenericID or ExternalIDExactMatch; each keyword the rule removes is told in a box.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/ModEntry.h"
 #include "sections/misc/ModSection.h"
 

@@ -3,7 +3,7 @@
 // renumbered from 1), a double click that shows an entry's own form, and the section's header
 // comments.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/misc/ModMapperSection.h"
 
 class ModMapperClassForm : public ListSectionForm<ModMapperSection> {

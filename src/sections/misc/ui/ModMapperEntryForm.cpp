@@ -1,8 +1,8 @@
 #include "sections/misc/ui/ModMapperEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
-#include "app/FlowLayout.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
+#include "ui/FlowLayout.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"

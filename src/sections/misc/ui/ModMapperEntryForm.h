@@ -4,7 +4,7 @@
 // logical segments only) and the byte and word order of arrays. An order the radio buttons
 // cannot show (from a file) checks neither button and stays until the user clicks one.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/ModMapperEntry.h"
 
 class QComboBox;

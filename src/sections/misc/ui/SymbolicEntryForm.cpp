@@ -1,7 +1,7 @@
 #include "sections/misc/ui/SymbolicEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryChoiceList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryChoiceList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"

@@ -3,7 +3,7 @@
 // through the path editor (symbolic segments only), and its Translation, chosen from the
 // entries that may be referenced or typed.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/SymbolicEntry.h"
 
 class QComboBox;

@@ -3,7 +3,7 @@
 // translation, Add and Delete (the others keep their numbers), a double click that shows a
 // SymbolicN's own form, and the section's header comments.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/misc/SymbolicTransSection.h"
 
 class SymbolicTransSecForm : public ListSectionForm<SymbolicTransSection> {

@@ -1,7 +1,7 @@
 #include "sections/misc/ui/TSpecEntryForm.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryTable.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "sections/misc/CapacityEditing.h"
 #include "sections/misc/CapacitySection.h"

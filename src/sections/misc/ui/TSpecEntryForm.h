@@ -3,7 +3,7 @@
 // its comments, above the list of every TSpecN of the section in the order of their sizes. A
 // direction of "TxRx" goes to every TSpecN; no edit renames a TSpecN.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/misc/TSpecEntry.h"
 
 class CapacitySection;

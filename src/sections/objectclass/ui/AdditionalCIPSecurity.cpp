@@ -1,8 +1,8 @@
 #include "sections/objectclass/ui/AdditionalCIPSecurity.h"
 
-#include "app/Cp1252Text.h"
-#include "app/EntryTable.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/EntryTable.h"
+#include "ui/forms/ValueList.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/ui/ObjectAuthorizationDetail.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // The "Additional Entry" dialog of [CIP Security Class]: its Object_Authorization rules in a
-// list of values (app/forms/ValueList.h), a new one added through ObjectAuthorizationDetail, the
+// list of values (ui/forms/ValueList.h), a new one added through ObjectAuthorizationDetail, the
 // selected one deleted or moved (the rules are written in the list's order). It edits
 // the section in place: what was done stays, whichever button closes the dialog, and
 // m_bChanged tells the caller that the document was changed.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 class CIPSecurityClassSection;
 class Host;

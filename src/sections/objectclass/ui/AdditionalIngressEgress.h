@@ -3,7 +3,7 @@
 // Maintain_Existing_Connection. It switches the section's flag in place; m_bChanged tells the
 // caller that the document was changed, and the caller puts the flag back on Cancel.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 class IngressEgressSection;
 class QCheckBox;

@@ -1,8 +1,8 @@
 #include "sections/objectclass/ui/AuxServiceAttributeID.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/forms/ValueList.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/forms/ValueList.h"
 #include "editors/ui/EditorControls.h"
 #include "model/EDSComplexDataFieldSets.h"
 #include "model/Host.h"

@@ -4,11 +4,11 @@
 // ("*"), or the ids listed, each with its comments. The caller hands it the service's field
 // set and the mode it holds, and reads the set back after OK; the set is edited in place, so
 // the caller takes nothing from it otherwise. The dialog never marks the document modified.
-// The ids are a list of values of the form kit (app/forms/ValueList.h): Enter in the id edit
+// The ids are a list of values of the form kit (ui/forms/ValueList.h): Enter in the id edit
 // adds the id, Move Up and Move Down order the ids, and an id typed and not added is asked
 // about on OK. A selected id is edited in place in the id edit; Insert puts an empty id before it.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/objectclass/ServiceFields.h"
 #include "sections/objectclass/ui/FieldList.h"
 

@@ -19,7 +19,7 @@
 // when its list is switched (OnRowEdited): a form that overrides either calls the base's.
 // Every change reaches the entry at once; a form's NoteClassEdit hears of each one.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/objectclass/ClassLists.h"
 #include "sections/objectclass/ObjectClassEntry.h"
 #include "sections/objectclass/ServiceFields.h"

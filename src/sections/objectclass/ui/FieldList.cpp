@@ -1,8 +1,8 @@
 #include "sections/objectclass/ui/FieldList.h"
 
-#include "app/EntryTable.h"
-#include "app/forms/FieldRowSet.h"
-#include "app/TarnoDialog.h"
+#include "ui/EntryTable.h"
+#include "ui/forms/FieldRowSet.h"
+#include "ui/TarnoDialog.h"
 
 #include <QPushButton>
 #include <QTableWidget>

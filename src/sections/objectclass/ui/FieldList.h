@@ -3,7 +3,7 @@
 // show it: a table of "Field No." and the field's value, one row per field in field order, and
 // the buttons that act on the selected row (Delete, Insert and "Comment (00000)", whose caption
 // names the selected field). Rows are chosen one at a time; nothing is edited in place. A list
-// of values of the form kit (app/forms/ValueList.h) over the table makes Delete itself: its
+// of values of the form kit (ui/forms/ValueList.h) over the table makes Delete itself: its
 // use gives no Delete id here.
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "sections/objectclass/ui/ObjectAuthorizationDetail.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "model/Host.h"
 #include "sections/objectclass/ObjectAuthorizationRules.h"
 

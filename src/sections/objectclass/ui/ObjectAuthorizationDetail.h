@@ -4,7 +4,7 @@
 // requires. OK refuses a code that is no hexadecimal number and stays open; after OK the three
 // texts are those to store: "0x" and the digits of each code, and the roles as "0x%04X".
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // code box with its 256 codes, "associate Attribute IDs", Add, the list of fields, Delete,
 // Move Up, Move Down, Insert and the field's Comment button), and the Service_DescriptionN
 // group (the list of records with Add, Delete and a double click that edits one). The fields
-// of a list are a list of values of the form kit (app/forms/ValueList.h): Enter in the id edit
+// of a list are a list of values of the form kit (ui/forms/ValueList.h): Enter in the id edit
 // or the code box adds, the user orders the fields, and a value typed and not added is asked
 // about when the form is left. A selected field is edited in place in the edit or the code
 // box; Insert puts an empty field (a service 0x00) before it.

@@ -1,6 +1,6 @@
 #include "sections/objectclass/ui/ObjectClassForm.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/ethernetip/TimeSyncClassSection.h"

@@ -1,7 +1,7 @@
 #include "sections/objectclass/ui/ServiceDescriptionDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"

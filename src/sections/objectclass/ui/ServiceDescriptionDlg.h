@@ -8,7 +8,7 @@
 // is confirmed; the form runs the dialog so that Cancel takes them back
 // (CGenericForm::RunEditingDialog).
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "model/ServiceDescription.h"
 
 #include <string>

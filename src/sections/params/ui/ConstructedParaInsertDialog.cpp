@@ -1,6 +1,6 @@
 #include "sections/params/ui/ConstructedParaInsertDialog.h"
 
-#include "app/ScrollBody.h"
+#include "ui/ScrollBody.h"
 #include "sections/params/ConstructedParamEntry.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "sections/params/ui/ConstructedParamEntryForm.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxPathDlg.h"
 #include "model/ComplexValues.h"

@@ -9,7 +9,7 @@
 // changes nothing: a ConstructedParamN or ProxiedConstructedParamN Descriptor is reduced to its
 // five settable bits when the user stores an edit.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/params/ConstructedParamEntry.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "sections/params/ui/EnumCollisionDlg.h"
 
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
 #include "document/DocumentHost.h"
 #include "model/TextUtil.h"
 

@@ -3,7 +3,7 @@
 // ParamN of [EnumPar]; the user chooses which enumeration stays. The caller sets the members,
 // presets the choice 0 (the EnumN) and reads m_nChoice back; Escape keeps the preset.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // form the values are the parameter's consecutive numbers, which the dialog assigns itself.
 // The list is written back only on OK.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/params/EnumParNumbering.h"
 #include "sections/params/EnumRows.h"
 #include "sections/params/ParamPairList.h"

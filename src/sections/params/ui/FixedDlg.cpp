@@ -1,8 +1,8 @@
 #include "sections/params/ui/FixedDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/ScrollBody.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/ScrollBody.h"
 #include "sections/params/ui/PairListTable.h"
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamListRules.h"

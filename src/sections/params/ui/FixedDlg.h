@@ -5,7 +5,7 @@
 // a BYTE, WORD or DWORD shows only its own bits. The list is written back only on OK, in
 // ascending bit order.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/params/FixedBitRows.h"
 #include "sections/params/ParamPairList.h"
 

@@ -1,8 +1,8 @@
 #include "sections/params/ui/PairListTable.h"
 
-#include "app/Cp1252Text.h"
-#include "app/TarnoDialog.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/TarnoDialog.h"
+#include "ui/forms/ValueList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -64,7 +64,7 @@ PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids);
 // two edits calls store (which inserts the pair, or updates it), and so does Enter on OK while
 // pending() says the edits hold a pair not stored yet. Enter anywhere else presses the focused
 // button, or Insert. With a host, a click on OK while a pair is pending asks "Add the value you
-// typed?" through it first, as every list of values of the form kit does (app/forms/ValueList.h).
+// typed?" through it first, as every list of values of the form kit does (ui/forms/ValueList.h).
 void StorePairOnEnter(const PairDialogControls& made, std::function<bool()> pending, std::function<void()> store,
                       Host* host = nullptr);
 // The Delete and Comment of a pair are enabled while a row of the list is selected.

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "app/CourierFont.h"
-#include "app/Cp1252Text.h"
-#include "app/WholeItemsComboBox.h"
+#include "ui/CourierFont.h"
+#include "ui/Cp1252Text.h"
+#include "ui/WholeItemsComboBox.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxEditDATETIMEDlg.h"
 #include "editors/ui/AuxEditDurationDlg.h"
@@ -28,6 +28,7 @@
 #include "sections/params/ui/EnumDlg.h"
 #include "sections/params/ui/FixedDlg.h"
 #include "sections/params/ui/RangesDlg.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -874,7 +875,7 @@ void ParamEntryForm::OnEditInternationalString(int field)
             intl = &row;
     // The editor works on a copy: a Cancel leaves the entry exactly as it was.
     EDSSTRINGIData value = entry->IntlValue(field);
-    if (!intl || !EditSTRINGI(&value, intl->name, std::string(entry->GetField(intl->plainField)), 1))
+    if (!intl || !EditSTRINGI(StandardForms().GetSTRINGIEditor(), &value, intl->name, std::string(entry->GetField(intl->plainField)), 1))
         return;
     if (EditedItem() == entry)
         Edit([&](ParamEntry& edited) {

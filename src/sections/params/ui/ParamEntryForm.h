@@ -10,7 +10,7 @@
 // normalisations (the Descriptor written as hexadecimal, no Module field on a ParamN or
 // ProxiedParamN, no Link Path Size without a Link Path) happen when the user stores an edit.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamFormRules.h"
 

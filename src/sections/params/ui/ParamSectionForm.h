@@ -6,7 +6,7 @@
 // the comments of the section header, and the choice of the obsolete data type codes, which is
 // offered only while no parameter has a type that only the new codes express.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/params/ParamSection.h"
 
 #include <string>

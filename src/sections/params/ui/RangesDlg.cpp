@@ -1,7 +1,7 @@
 #include "sections/params/ui/RangesDlg.h"
 
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
 #include "sections/params/ui/PairListTable.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // order of insertion. A pair that overlaps a row is refused with a box. The dialog works on its
 // own rows and writes the list back only on OK.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 #include "sections/params/ParamPairList.h"
 #include "sections/params/RangeRows.h"
 #include "sections/params/ui/PairListTable.h"

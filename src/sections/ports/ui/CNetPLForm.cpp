@@ -1,6 +1,6 @@
 #include "sections/ports/ui/CNetPLForm.h"
 
-#include "app/EntryTable.h"
+#include "ui/EntryTable.h"
 #include "document/CTARNODoc.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ParamEntryFields.h"

@@ -4,7 +4,7 @@
 // comment. Choosing a parameter links it to the section's entry on both sides in place of the
 // one before. The list is filled at every showing and drops a parameter that is deleted.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ports/CNetPLEntry.h"
 #include "sections/ports/CNetPLSection.h"
 

@@ -1,6 +1,6 @@
 #include "sections/ports/ui/CompoNetDevSectionForm.h"
 
-#include "app/Cp1252Text.h"
+#include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "model/NumberParsing.h"

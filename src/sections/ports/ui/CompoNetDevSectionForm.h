@@ -6,7 +6,7 @@
 // that needs it. A length is shown by its value ("0x10" as 16) and is written only when the
 // user chooses a unit, a length or a category for its info, then as the list shows it.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "model/Section.h"
 #include "sections/ports/CompoNetDevEntry.h"
 #include "sections/ports/CompoNetIOEntry.h"

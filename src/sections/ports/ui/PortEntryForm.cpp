@@ -1,9 +1,9 @@
 #include "sections/ports/ui/PortEntryForm.h"
 #include "model/QuestionDefault.h"
 
-#include "app/Cp1252Text.h"
-#include "app/WrapLabel.h"
-#include "app/forms/ValueList.h"
+#include "ui/Cp1252Text.h"
+#include "ui/WrapLabel.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
 #include "editors/ui/AuxPathDlg.h"

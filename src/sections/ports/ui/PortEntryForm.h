@@ -14,7 +14,7 @@
 // (Enter or Add), or edits the selected one in place; Insert puts an empty field before the
 // selected one; Move Up and Move Down set the order the fields are written in.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "sections/ports/PortEntry.h"
 
 #include <memory>

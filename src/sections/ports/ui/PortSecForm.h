@@ -7,7 +7,7 @@
 //
 // The four values are stored trimmed; emptying one drops the comments of its keyword.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/objectclass/ObjectClassEntry.h"
 #include "sections/objectclass/ui/CObjectClassGenericForm.h"
 #include "sections/ports/PortSection.h"

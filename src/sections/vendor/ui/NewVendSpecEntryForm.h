@@ -2,7 +2,7 @@
 // The form of every vendor-specific entry, in every section: its keyword and fields with all
 // their comments, edited in place. A changed keyword relabels the entry's tree node at once.
 
-#include "app/forms/TypedForm.h"
+#include "ui/forms/TypedForm.h"
 #include "model/NewVendSpecEntry.h"
 
 class VendSpecFieldsWidget;

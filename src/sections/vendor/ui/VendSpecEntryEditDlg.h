@@ -2,7 +2,7 @@
 // "Edit Vendor Specific Entry": a vendor-specific entry of a selection block, edited on a
 // copy. The caller fills the keyword and the field array and takes them back on OK.
 
-#include "app/TarnoDialog.h"
+#include "ui/TarnoDialog.h"
 
 #include <string>
 #include <vector>

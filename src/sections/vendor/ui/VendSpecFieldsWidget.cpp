@@ -1,12 +1,12 @@
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
-#include "app/CGenericForm.h"
-#include "app/CommentDlg.h"
-#include "app/Cp1252Text.h"
-#include "app/TarnoDialog.h"
-#include "app/forms/FieldRowSet.h"
-#include "app/forms/ValueList.h"
-#include "app/WrapLabel.h"
+#include "ui/CGenericForm.h"
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/TarnoDialog.h"
+#include "ui/forms/FieldRowSet.h"
+#include "ui/forms/ValueList.h"
+#include "ui/WrapLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The form of a vendor-specific section: its name and header comments, and its entries with
 // Add and Delete. A double click shows an entry's own form.
 
-#include "app/forms/ListSectionForm.h"
+#include "ui/forms/ListSectionForm.h"
 #include "sections/vendor/VendSpecSection.h"
 
 

@@ -2,7 +2,7 @@
 // the one deleted (members of Assem entries, the status assemblies of [Device]) and undoes the
 // links on both sides.
 
-#include "app/LinkListRows.h"
+#include "ui/LinkListRows.h"
 #include "app/ShellFixtures.h"
 #include "document/DocumentFixtures.h"
 #include "document/NewEDSParser.h"

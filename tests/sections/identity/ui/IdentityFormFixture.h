@@ -5,7 +5,7 @@
 
 #include "app/AppFixture.h"
 
-#include "app/CGenericForm.h"
+#include "ui/CGenericForm.h"
 #include "support/ChangedLines.h"
 #include "support/FormDriver.h"
 

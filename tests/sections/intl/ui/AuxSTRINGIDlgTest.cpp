@@ -8,6 +8,7 @@
 #include "document/DocumentFixtures.h"
 #include "model/EDSSTRINGIData.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/ui/FormFamilies.h"
 #include "support/FormDriver.h"
 #include "support/RecordingHost.h"
 
@@ -216,7 +217,7 @@ TEST(AuxSTRINGIDlgTest, AFormsSTRINGIFieldOpensTheEditor)
         Type(modal, D::kStringId, "b");
         Click(modal, IDCANCEL);
     });
-    EXPECT_FALSE(form.EditSTRINGI(&value, "Parameter Name", "", 0));
+    EXPECT_FALSE(form.EditSTRINGI(StandardForms().GetSTRINGIEditor(), &value, "Parameter Name", "", 0));
     EXPECT_EQ(title, "Edit Parameter Name");
     EXPECT_EQ(value.GetLangField13(1), "a");
     EXPECT_FALSE(eds.doc->IsModified());
@@ -226,7 +227,7 @@ TEST(AuxSTRINGIDlgTest, AFormsSTRINGIFieldOpensTheEditor)
         Type(modal, D::kStringId, "b");
         Click(modal, IDOK);
     });
-    EXPECT_TRUE(form.EditSTRINGI(&value, "Parameter Name", "", 0));
+    EXPECT_TRUE(form.EditSTRINGI(StandardForms().GetSTRINGIEditor(), &value, "Parameter Name", "", 0));
     EXPECT_EQ(value.GetLangField13(1), "b");
     EXPECT_TRUE(eds.doc->IsModified());
 }

@@ -6,7 +6,7 @@
 #include "sections/misc/EndComment.h"
 #include "sections/misc/ui/EndCommentForm.h"
 
-#include "app/CourierFont.h"
+#include "ui/CourierFont.h"
 
 #include <QPlainTextEdit>
 

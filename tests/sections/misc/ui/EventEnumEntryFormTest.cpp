@@ -4,10 +4,11 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
-#include "app/FormFactory.h"
+#include "ui/FormFactory.h"
 #include "document/EditHistory.h"
 #include "sections/misc/EventEntry.h"
 #include "sections/misc/ui/EventEnumEntryForm.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ public:
     Strings captions;
 
 private:
-    static FormFactory& Factory() { return const_cast<FormFactory&>(FormFactory::Standard()); }
+    static FormFactory& Factory() { return const_cast<FormFactory&>(StandardForms()); }
     FormFactory::STRINGIEditor m_saved;
 };
 

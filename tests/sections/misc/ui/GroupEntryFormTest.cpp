@@ -3,7 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
-#include "app/forms/ValueList.h"
+#include "ui/forms/ValueList.h"
 #include "document/EditHistory.h"
 #include "document/ItemCommands.h"
 #include "sections/misc/GroupEntry.h"

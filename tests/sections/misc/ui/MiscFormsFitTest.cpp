@@ -6,7 +6,7 @@
 
 #include "support/ScreenFit.h"
 
-#include "app/EmptyItemForm.h"
+#include "ui/EmptyItemForm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/BrowseTreeRules.h"
 #include "app/CMainFrame.h"
-#include "app/FormClassTable.h"
+#include "ui/FormClassTable.h"
 #include "model/Section.h"
 #include "support/ScreenFit.h"
 

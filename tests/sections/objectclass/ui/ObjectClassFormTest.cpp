@@ -9,7 +9,7 @@
 #include "sections/ethernetip/ui/AdditionalTimeSync.h"
 #include "support/ChangedLines.h"
 #include "app/ModalDriver.h"
-#include "sections/forms/RecordingFormServices.h"
+#include "ui/forms/RecordingFormServices.h"
 #include "sections/objectclass/CIPSecurityClassSection.h"
 #include "sections/objectclass/IngressEgressSection.h"
 #include "sections/objectclass/ObjectClassSection.h"

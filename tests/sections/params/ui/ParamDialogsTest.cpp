@@ -7,7 +7,7 @@
 #include "sections/params/ui/PairListTable.h"
 #include "sections/params/ui/RangesDlg.h"
 
-#include "app/forms/ValueList.h"
+#include "ui/forms/ValueList.h"
 #include "document/DocumentHost.h"
 #include "sections/params/DataTypeCode.h"
 #include "support/FormDriver.h"

@@ -6,7 +6,7 @@
 
 #include "app/CBrowseView.h"
 #include "app/CommandIds.h"
-#include "app/FormFactory.h"
+#include "ui/FormFactory.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/TextUtil.h"
 #include "sections/identity/ui/DeviceForm.h"
@@ -14,6 +14,7 @@
 #include "sections/params/ui/ConstructedParamEntryForm.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/params/ui/ParamSectionForm.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -376,7 +377,7 @@ public:
     Strings captions;
 
 private:
-    static FormFactory& Factory() { return const_cast<FormFactory&>(FormFactory::Standard()); }
+    static FormFactory& Factory() { return const_cast<FormFactory&>(StandardForms()); }
     FormFactory::STRINGIEditor m_saved;
 };
 

@@ -4,7 +4,7 @@
 
 #include "sections/params/ui/ParamFormFixture.h"
 
-#include "app/CLinkListDlg.h"
+#include "ui/CLinkListDlg.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "model/CErrorLog.h"
 #include "sections/params/ui/ParamEntryForm.h"

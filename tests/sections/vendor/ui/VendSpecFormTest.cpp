@@ -4,7 +4,7 @@
 #include "app/AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/CommentDlg.h"
+#include "ui/CommentDlg.h"
 #include "editors/ui/AuxAddEntryDlg.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"

@@ -1,9 +1,0 @@
-#include "app/CourierFont.h"
-
-QFont CourierFont()
-{
-    QFont font(QStringLiteral("Courier New"), 9);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}

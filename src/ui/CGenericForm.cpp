@@ -1,0 +1,972 @@
+#include "ui/CGenericForm.h"
+
+#include "ui/TabMovesFocus.h"
+#include "ui/WheelScrollsForms.h"
+
+#include "ui/CommentDlg.h"
+#include "ui/Cp1252Text.h"
+#include "ui/FormFactory.h"
+#include "document/CTARNODoc.h"
+#include "document/CompoundEdit.h"
+#include "document/DocumentChange.h"
+#include "document/DocumentStateEdit.h"
+#include "document/EditHistory.h"
+#include "document/EditStep.h"
+#include "document/ItemStateEdit.h"
+#include "model/EDSSTRINGIData.h"
+#include "model/ItemState.h"
+#include "model/Section.h"
+#include "model/SectionKindHooks.h"
+#include "ui/forms/RecordingFormServices.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A caption as a step's label: its first line, without the mnemonic's & and without a closing
+// colon or ellipsis ("&Default Value:" and "Comment\n(3)" give "Default Value" and "Comment").
+std::string LabelText(QString text)
+{
+    text = text.section(QLatin1Char('\n'), 0, 0);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return FromUi(text.trimmed());
+}
+
+// The text of a widget that names a control beside it: a label or a check box.
+std::string CaptionOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return LabelText(label->text());
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box && box->isCheckable())
+        return LabelText(box->text());
+    return {};
+}
+
+// The caption that stands before widget in a layout under layout: in its grid line or its row
+// of a form layout, or before it in a box.
+std::string CaptionBeside(const QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return {};
+    if (const auto* grid = qobject_cast<const QGridLayout*>(layout)) {
+        const int index = grid->indexOf(widget);
+        if (index >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int before = column - 1; before >= 0; --before)
+                if (QLayoutItem* item = grid->itemAtPosition(row, before); item && item->widget())
+                    if (std::string caption = CaptionOf(item->widget()); !caption.empty())
+                        return caption;
+            // A control below its label.
+            if (row > 0)
+                if (QLayoutItem* item = grid->itemAtPosition(row - 1, column); item && item->widget())
+                    if (const auto* label = qobject_cast<const QLabel*>(item->widget()))
+                        return LabelText(label->text());
+            return {};
+        }
+    } else if (const auto* form = qobject_cast<const QFormLayout*>(layout)) {
+        if (const QWidget* label = form->labelForField(const_cast<QWidget*>(widget)))
+            if (std::string caption = CaptionOf(label); !caption.empty())
+                return caption;
+    } else if (const int index = layout->indexOf(widget); index > 0) {
+        for (int before = index - 1; before >= 0; --before)
+            if (QLayoutItem* item = layout->itemAt(before); item && item->widget())
+                if (std::string caption = CaptionOf(item->widget()); !caption.empty())
+                    return caption;
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayoutItem* item = layout->itemAt(i); item && item->layout())
+            if (std::string caption = CaptionBeside(item->layout(), widget); !caption.empty())
+                return caption;
+    return {};
+}
+
+bool IsSignal(int signalIndex, const QObject* source, const QMetaMethod& signal)
+{
+    return signalIndex >= 0 && signal.isValid() && source->metaObject()->method(signalIndex) == signal;
+}
+
+}  // namespace
+
+CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : QWidget(parent), m_pDocument(&doc), m_rows(std::make_unique<FieldRowSet>(*this))
+{
+    if (!services) {
+        m_pOwnServices = std::make_unique<RecordingFormServices>();
+        services = m_pOwnServices.get();
+    }
+    m_pServices = services;
+    MakeTabMoveFocus();
+    MakeWheelScrollForms();
+}
+
+CGenericForm::~CGenericForm() = default;
+
+Host& CGenericForm::GetHost() const
+{
+    return m_pDocument->GetHost();
+}
+
+void CGenericForm::UpdateDocumentTitle()
+{
+    m_pDocument->GetDocumentHost().SetTitle(*m_pDocument, m_pDocument->TitleText());
+}
+
+void CGenericForm::OnInitialUpdate()
+{
+    if (GetHost().Settings().toolTips == 0)
+        return;
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control))
+            control->setToolTip(QString::fromLatin1(kNoHelpText));
+}
+
+bool CGenericForm::IsControl(const QObject& widget)
+{
+    bool isId = false;
+    widget.objectName().toInt(&isId);
+    return isId;
+}
+
+void CGenericForm::EnableControlsForItem(bool hasItem)
+{
+    if (hasItem) {
+        for (QWidget* control : m_disabledWithoutItem)
+            if (control)
+                control->setEnabled(true);
+        m_disabledWithoutItem.clear();
+        return;
+    }
+    for (QWidget* control : findChildren<QWidget*>())
+        if (IsControl(*control) && !control->testAttribute(Qt::WA_ForceDisabled)) {
+            control->setEnabled(false);
+            m_disabledWithoutItem.emplace_back(control);
+        }
+}
+
+void CGenericForm::SetToolTipReason(QWidget* control, const char* reason)
+{
+    if (!control)
+        return;
+    if (reason)
+        control->setToolTip(QString::fromLatin1(reason));
+    else
+        control->setToolTip(GetHost().Settings().toolTips != 0 ? QString::fromLatin1(kNoHelpText) : QString());
+}
+
+bool CGenericForm::ShowItem(EDSItem* item)
+{
+    // What the user did to the item shown before is a step of its own.
+    CommitPending();
+    if (item && !ShowsItem(*item))
+        item = nullptr;
+    m_pHintItem = item;
+    m_pItem = item ? EditedItemOf(*item) : nullptr;
+    ReloadControls();
+    ResetBaseline();
+    return item != nullptr;
+}
+
+void CGenericForm::OnUpdate(EDSItem* hint)
+{
+    if (!hint || (hint != m_pHintItem && hint != m_pItem) || m_bCommitting)
+        return;
+    CommitPending();
+    ReloadControls();
+    ResetBaseline();
+}
+
+void CGenericForm::ReloadControls()
+{
+    // Only the form and its controls are held. What lives inside a control (the model of a
+    // list or combo box, the text of an edit, a header) keeps its signals: through them the
+    // control learns what it has to show, and held they would leave it showing the old rows
+    // and texts.
+    {
+        std::vector<QObject*> held = {this};
+        for (QWidget* control : findChildren<QWidget*>())
+            if (IsControl(*control))
+                held.push_back(control);
+        std::vector<QSignalBlocker> blockers;
+        blockers.reserve(held.size());
+        for (QObject* object : held)
+            blockers.emplace_back(object);
+        m_rows->Load(m_pItem);
+        LoadControls();
+        ShowTextsFromStart(*this);
+    }
+    ApplyRowRules();
+    m_bEdited = false;
+}
+
+QWidget* CGenericForm::MakeScrollPage()
+{
+    auto* page = new QWidget;
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return page;
+}
+
+void CGenericForm::StoreAllRows()
+{
+    if (m_pItem)
+        m_rows->StoreAll(*m_pItem);
+}
+
+void CGenericForm::ApplyRowRules()
+{
+    m_rows->ApplyRules(m_pItem, *m_pDocument);
+}
+
+void CGenericForm::CommitForm()
+{
+    CommitPending();
+}
+
+void CGenericForm::NoteEdit()
+{
+    m_bEdited = true;
+    // Inside a click the step is pushed when the act ends; typing shows the mark at once.
+    if (!m_pDocument->OpenStep())
+        m_pDocument->History().NotePendingEdit();
+}
+
+bool CGenericForm::HasPendingEdit() const
+{
+    return m_bEdited || !m_pendingTouched.empty() || m_pendingDocument.has_value();
+}
+
+void CGenericForm::ResetBaseline()
+{
+    m_baseline = m_pItem ? m_pItem->SaveState() : nullptr;
+    // A section whose values the form edits through its keyword entry changes with it.
+    m_hintBaseline = m_pHintItem && m_pHintItem != m_pItem ? m_pHintItem->SaveState() : nullptr;
+    m_bEdited = false;
+    m_pendingTouched.clear();
+    m_pendingDocument.reset();
+    m_strPendingLabel.clear();
+    m_pendingSource = nullptr;
+}
+
+bool CGenericForm::CommitPending()
+{
+    if (m_bCommitting || !HasPendingEdit())
+        return false;
+    // Inside a click the act's step records everything and is pushed when the act ends.
+    if (m_bActStep) {
+        if (m_pItem && m_bEdited)
+            StoreControls();
+        m_bEdited = false;
+        return false;
+    }
+    m_bCommitting = true;
+    const auto done = qScopeGuard([this] { m_bCommitting = false; });
+    // What the form keeps in controls of its own goes into the item with the edit.
+    if (m_pItem && m_bEdited)
+        StoreControls();
+    std::vector<ItemStateEdit::ItemChange> changes;
+    if (m_pItem && m_baseline)
+        changes.push_back({m_pItem, std::move(m_baseline), m_pItem->SaveState()});
+    if (m_pHintItem && m_pHintItem != m_pItem && m_hintBaseline)
+        changes.push_back({m_pHintItem, std::move(m_hintBaseline), m_pHintItem->SaveState()});
+    for (Touched& touched : m_pendingTouched)
+        changes.push_back({touched.item, std::move(touched.before), touched.item->SaveState()});
+    auto edit = std::make_unique<CompoundEdit>();
+    if (auto states = std::make_unique<ItemStateEdit>(std::move(changes)); states->Prune())
+        edit->Add(std::move(states));
+    if (m_pendingDocument) {
+        DocumentState now = m_pDocument->SaveDocumentState();
+        if (now != *m_pendingDocument)
+            edit->Add(std::make_unique<DocumentStateEdit>(std::move(*m_pendingDocument), std::move(now)));
+    }
+    std::string label = m_strPendingLabel.empty() ? StepLabelOf(nullptr) : m_strPendingLabel;
+    ResetBaseline();
+    EditHistory& history = m_pDocument->History();
+    bool pushed = false;
+    if (!edit->Empty()) {
+        edit->SetFocus(m_pHintItem ? m_pHintItem : m_pItem);
+        pushed = history.Push(std::move(label), std::move(edit));
+        if (pushed)
+            NoteStepPushed();
+    }
+    // An edit that changed nothing after all (a text typed and typed back) is no step and
+    // leaves no mark.
+    if (!pushed)
+        history.ClearPendingEdit();
+    return pushed;
+}
+
+void CGenericForm::TouchForStep(EDSItem& item)
+{
+    if (EditStep* step = m_pDocument->OpenStep()) {
+        step->Touch(item);
+        return;
+    }
+    if (&item == m_pItem)
+        return;
+    for (const Touched& touched : m_pendingTouched)
+        if (touched.item == &item)
+            return;
+    m_pendingTouched.push_back({&item, item.SaveState()});
+}
+
+void CGenericForm::TouchDocumentForStep()
+{
+    if (EditStep* step = m_pDocument->OpenStep())
+        step->TouchDocument();
+    else if (!m_pendingDocument)
+        m_pendingDocument = m_pDocument->SaveDocumentState();
+}
+
+void CGenericForm::RunInStep(const std::string& label, const std::function<void(EditStep&)>& work)
+{
+    if (EditStep* open = m_pDocument->OpenStep()) {
+        work(*open);
+        return;
+    }
+    const std::string name = !label.empty() ? label : !m_strPendingLabel.empty() ? m_strPendingLabel : StepLabelOf(nullptr);
+    CommitPending();
+    {
+        EditStep step(*m_pDocument, name);
+        if (m_pItem)
+            step.Touch(*m_pItem);
+        if (m_pHintItem) {
+            step.Touch(*m_pHintItem);
+            step.SetFocus(m_pHintItem);
+        }
+        m_bCommitting = true;
+        const auto done = qScopeGuard([this] { m_bCommitting = false; });
+        work(step);
+        step.Commit();
+    }
+    ResetBaseline();
+}
+
+int CGenericForm::RunEditingDialog(TarnoDialog& dialog, EDSItem* edited)
+{
+    EditStep step(*m_pDocument, StepLabelOf(nullptr));
+    for (EDSItem* item : {m_pItem, m_pHintItem, edited})
+        if (item)
+            step.Touch(*item);
+    const int result = dialog.DoModal();
+    if (result == IDOK) {
+        step.Commit();
+        return result;
+    }
+    step.Cancel();
+    if (m_pItem)
+        ReloadControls();
+    return result;
+}
+
+void CGenericForm::TouchSectionForStep(Section& section)
+{
+    TouchForStep(section);
+    if (EditStep* step = m_pDocument->OpenStep())
+        step->TouchOrder(section);
+    for (const auto& entry : section.m_entries)
+        if (entry)
+            TouchForStep(*entry);
+}
+
+void CGenericForm::NameStep(std::string label)
+{
+    if (m_pOuterAct)
+        m_pOuterAct->SetLabel(std::move(label));
+}
+
+void CGenericForm::WatchPendingSource(const QObject* control)
+{
+    auto* widget = qobject_cast<QWidget*>(const_cast<QObject*>(control));
+    if (!widget || widget == m_pendingSource)
+        return;
+    if (m_pendingSource)
+        CommitPending();
+    if (!HasPendingEdit())
+        NoteStepBegins();
+    m_pendingSource = widget;
+    m_strPendingLabel = StepLabelOf(widget);
+    // The typing is committed when the text is finished: Enter, or the focus goes elsewhere.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        connect(edit, &QLineEdit::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        connect(spin, &QAbstractSpinBox::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+    else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        // An editable list: Enter in its edit finishes the text, and a row chosen from it is a
+        // choice, whole at once (its text arrives as typing just before).
+        if (QLineEdit* edit = list->lineEdit())
+            connect(edit, &QLineEdit::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+        connect(list, &QComboBox::activated, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &CGenericForm::OnFocusChanged, Qt::UniqueConnection);
+}
+
+void CGenericForm::OnFocusChanged(QWidget* old, QWidget* now)
+{
+    if (!m_pendingSource || !old)
+        return;
+    // The focus left the control typed in (or the edit of its list) for another one.
+    const bool left = old == m_pendingSource || m_pendingSource->isAncestorOf(old);
+    if (left && (!now || (now != m_pendingSource && !m_pendingSource->isAncestorOf(now))))
+        CommitPending();
+}
+
+CGenericForm::Act::Kind CGenericForm::ActKindOf(const QObject* source, int signalIndex)
+{
+    if (!source || signalIndex < 0)
+        return Act::Kind::Click;
+    if (qobject_cast<const QLineEdit*>(source)) {
+        if (IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QLineEdit::textEdited)) ||
+            IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QLineEdit::textChanged)))
+            return Act::Kind::Typing;
+        if (IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QLineEdit::editingFinished)) ||
+            IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QLineEdit::returnPressed)))
+            return Act::Kind::Finishing;
+        return Act::Kind::Click;
+    }
+    if (qobject_cast<const QPlainTextEdit*>(source) || qobject_cast<const QTextEdit*>(source))
+        return Act::Kind::Typing;
+    if (qobject_cast<const QComboBox*>(source)) {
+        if (IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QComboBox::editTextChanged)) ||
+            IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QComboBox::currentTextChanged)))
+            return static_cast<const QComboBox*>(source)->isEditable() ? Act::Kind::Typing : Act::Kind::Click;
+        return Act::Kind::Click;
+    }
+    if (qobject_cast<const QAbstractSpinBox*>(source)) {
+        if (IsSignal(signalIndex, source, QMetaMethod::fromSignal(&QAbstractSpinBox::editingFinished)))
+            return Act::Kind::Finishing;
+        return Act::Kind::Typing;
+    }
+    return Act::Kind::Click;
+}
+
+void CGenericForm::RunAsAct(QWidget* control, Act::Kind kind, const std::function<void()>& work)
+{
+    CGenericForm* form = nullptr;
+    for (QWidget* holder = control; holder && !form; holder = holder->parentWidget())
+        form = qobject_cast<CGenericForm*>(holder);
+    if (!form) {
+        work();
+        return;
+    }
+    Act act(*form, control, kind);
+    work();
+}
+
+CGenericForm::Act::Act(CGenericForm& form, const QObject* source, int signalIndex)
+    : Act(form, source, ActKindOf(source, signalIndex))
+{
+}
+
+CGenericForm::Act::Act(CGenericForm& form, const QObject* source, Kind kind, std::string label) : m_form(&form)
+{
+    if (form.m_nActDepth++ > 0)
+        return;
+    m_bOuter = true;
+    form.m_pOuterAct = this;
+    // The edit of a control whose text is finished joins the typing in it.
+    if (kind == Kind::Typing || (kind == Kind::Finishing && source && source == form.m_pendingSource.data())) {
+        if (source)
+            form.WatchPendingSource(source);
+        if (!label.empty())
+            form.m_strPendingLabel = std::move(label);
+        m_bFinishing = kind == Kind::Finishing;
+        return;
+    }
+    // Typing in another control was one act, this is the next.
+    form.CommitPending();
+    form.NoteStepBegins();
+    m_step = std::make_unique<EditStep>(*form.m_pDocument, label.empty() ? form.StepLabelOf(source) : label);
+    form.m_bActStep = true;
+    if (form.m_pItem)
+        m_step->Touch(*form.m_pItem);
+    if (form.m_pHintItem) {
+        m_step->Touch(*form.m_pHintItem);
+        m_step->SetFocus(form.m_pHintItem);
+    }
+}
+
+void CGenericForm::Act::SetLabel(std::string label)
+{
+    if (!m_form)
+        return;
+    if (m_step)
+        m_step->SetLabel(std::move(label));
+    else if (m_bOuter)
+        m_form->m_strPendingLabel = std::move(label);
+}
+
+CGenericForm::Act::~Act()
+{
+    if (m_form)
+        --m_form->m_nActDepth;
+    if (!m_bOuter)
+        return;
+    if (m_form)
+        m_form->m_pOuterAct = nullptr;
+    if (m_step) {
+        if (m_form) {
+            m_form->m_bActStep = false;
+            // What the form keeps in controls of its own goes into the item with the act.
+            if (m_form->m_pItem && m_form->m_bEdited)
+                m_form->StoreControls();
+            m_form->m_bCommitting = true;
+        }
+        const bool pushed = m_step->Commit();
+        m_step.reset();
+        if (m_form) {
+            if (pushed)
+                m_form->NoteStepPushed();
+            m_form->m_bCommitting = false;
+            m_form->ResetBaseline();
+        }
+        return;
+    }
+    if (m_form && m_bFinishing)
+        m_form->CommitPending();
+}
+
+std::string CGenericForm::StepLabelOf(const QObject* control) const
+{
+    auto* widget = qobject_cast<const QWidget*>(control);
+    // The edit of an editable list is the list's.
+    if (widget && qobject_cast<const QComboBox*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    for (const QWidget* named = widget; named && named != this; named = named->parentWidget())
+        if (const QVariant given = named->property("stepLabel"); given.isValid())
+            return given.toString().toStdString();
+    if (widget)
+        if (const FieldRowSet::Row* row = m_rows->RowOf(widget)) {
+            if (widget == row->commentButton)
+                return LabelText(FieldRowSet::CommentCaption());
+            if (row->label)
+                return LabelText(QString::fromLatin1(row->label));
+        }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        const std::string caption = LabelText(button->text());
+        // A button that says only what it does ("...", "Edit") takes the label of its line.
+        if (!caption.empty() && caption != "Edit" && caption != "Set")
+            return caption;
+    }
+    for (const QWidget* inside = widget; inside && inside != this; inside = inside->parentWidget()) {
+        for (const QWidget* holder = inside->parentWidget(); holder; holder = holder->parentWidget()) {
+            if (std::string caption = CaptionBeside(holder->layout(), inside); !caption.empty())
+                return caption;
+            break;
+        }
+        if (const auto* group = qobject_cast<const QGroupBox*>(inside->parentWidget()); group && !group->title().isEmpty())
+            return LabelText(group->title());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+        return LabelText(button->text());
+    return "Edit";
+}
+
+bool CGenericForm::ShowsChangeOf(const EDSItem* item, const EDSItem* section) const
+{
+    if (!item)
+        return false;
+    if (item == m_pHintItem || item == m_pItem || (section && section == m_pHintItem))
+        return true;
+    const auto* shown = dynamic_cast<const Section*>(m_pHintItem);
+    return shown && !item->IsSection() && shown->IndexOfEntry(static_cast<const Entry*>(item)) >= 0;
+}
+
+void CGenericForm::FollowChange(const DocumentChange& change)
+{
+    // The form's own step: the controls show it already.
+    if (m_bCommitting || m_nActDepth > 0 || !m_pHintItem)
+        return;
+    for (const DocumentChange::Place& place : change.removed)
+        if (place.item == m_pHintItem || place.item == m_pItem) {
+            // The item left the document (it is kept by the history): the form shows nothing
+            // of it and can no longer edit it.
+            if (HasPendingEdit())
+                m_pDocument->History().ClearPendingEdit();
+            ResetBaseline();
+            ShowItem(nullptr);
+            return;
+        }
+    bool shown = change.documentValues;
+    // A step undone or redone may have changed what the form shows of other items too.
+    if (change.cause != DocumentChange::Cause::Step)
+        shown = true;
+    for (const EDSItem* item : change.changed)
+        shown = shown || ShowsChangeOf(item, nullptr);
+    for (const auto& places : {&change.added, &change.removed})
+        for (const DocumentChange::Place& place : *places)
+            shown = shown || ShowsChangeOf(place.item, place.section);
+    for (const Section* section : change.reordered)
+        shown = shown || section == m_pHintItem;
+    if (!shown)
+        return;
+    CommitPending();
+    // Undone or redone, the form's own step shows the rows chosen in its lists as they were on
+    // that side of it. After any other change the rows stay as the reload leaves them: a row
+    // chosen again could be an edit of its own (a list whose row is the value).
+    const size_t index = m_pDocument->History().Index();
+    const StepChoices* choices = nullptr;
+    if (change.cause == DocumentChange::Cause::Undo || change.cause == DocumentChange::Cause::Redo) {
+        const size_t step = change.cause == DocumentChange::Cause::Undo ? index : index - 1;
+        if (auto found = m_stepChoices.find(step); found != m_stepChoices.end() && found->second.item == m_pHintItem)
+            choices = &found->second;
+    }
+    ReloadControls();
+    if (choices)
+        ChooseRows(change.cause == DocumentChange::Cause::Undo ? choices->before : choices->after);
+    ResetBaseline();
+    if (change.documentValues)
+        UpdateDocumentTitle();
+}
+
+CGenericForm::ChosenRows CGenericForm::ChosenRowsNow() const
+{
+    ChosenRows rows;
+    for (const QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        if (!IsControl(*view) || !view->model())
+            continue;
+        const QModelIndex current = view->currentIndex();
+        if (current.isValid())
+            rows.push_back({view->objectName(), current.row(), current.column(),
+                            !view->selectionModel() || view->selectionModel()->isSelected(current), QString()});
+    }
+    for (const QComboBox* list : findChildren<QComboBox*>())
+        if (IsControl(*list) && list->property("keepsChoice").toBool() && list->currentIndex() >= 0)
+            rows.push_back({list->objectName(), list->currentIndex(), 0, true, list->currentText()});
+    return rows;
+}
+
+void CGenericForm::ChooseRows(const ChosenRows& rows)
+{
+    for (const ChosenRow& chosen : rows) {
+        if (auto* list = findChild<QComboBox*>(chosen.view)) {
+            // Only the item it was: a list filled anew may offer others.
+            if (chosen.row < list->count() && list->itemText(chosen.row) == chosen.text) {
+                const QSignalBlocker quiet(list);
+                list->setCurrentIndex(chosen.row);
+            }
+            continue;
+        }
+        auto* view = findChild<QAbstractItemView*>(chosen.view);
+        if (!view || !view->model())
+            continue;
+        const QModelIndex index = view->model()->index(chosen.row, chosen.column, view->rootIndex());
+        if (!index.isValid())
+            continue;
+        // A current row that was not selected (its selection cleared after a Delete) comes
+        // back unselected: a selected row would take the form's controls over.
+        if (!chosen.selected && view->selectionModel()) {
+            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            continue;
+        }
+        if (index != view->currentIndex() || (view->selectionModel() && !view->selectionModel()->isSelected(index)))
+            view->setCurrentIndex(index);
+    }
+}
+
+void CGenericForm::NoteStepBegins()
+{
+    m_chosenBefore = ChosenRowsNow();
+    m_nIndexBefore = m_pDocument->History().Index();
+}
+
+void CGenericForm::NoteStepPushed()
+{
+    const size_t index = m_pDocument->History().Index();
+    // The steps after this one are gone from the history.
+    m_stepChoices.erase(m_stepChoices.lower_bound(index > 0 ? index - 1 : 0), m_stepChoices.end());
+    if (index == m_nIndexBefore + 1 && m_pHintItem)
+        m_stepChoices[index - 1] = {m_pHintItem, std::move(m_chosenBefore), ChosenRowsNow()};
+    m_chosenBefore.clear();
+}
+
+void CGenericForm::RowEdited(const FieldRowSet::Row& row)
+{
+    if (!m_pItem)
+        return;
+    m_rows->Store(row, *m_pItem);
+    AfterRowEdit(row.id);
+}
+
+void CGenericForm::RowSwitched(const FieldRowSet::Row& row)
+{
+    auto* toggle = qobject_cast<QAbstractButton*>(row.labelWidget);
+    if (!m_pItem || !toggle)
+        return;
+    const bool on = toggle->isChecked();
+    if (row.setFlag)
+        row.setFlag(*m_pItem, on);
+    if (!on)
+        FieldRowSet::DropComments(row, *m_pItem);
+    m_rows->LoadRow(row, m_pItem);
+    AfterRowEdit(row.switchId);
+}
+
+void CGenericForm::RowMarked(const FieldRowSet::Row& row)
+{
+    auto* mark = qobject_cast<QAbstractButton*>(row.markBox);
+    if (!m_pItem || !mark)
+        return;
+    EDSItem& item = *m_pItem;
+    const bool on = mark->isChecked();
+    std::function<std::string()> getText;
+    std::function<void(const std::string&)> setText;
+    if (row.getText && row.setText) {
+        getText = [&] { return row.getText(item); };
+        setText = [&](const std::string& text) { row.setText(item, text); };
+    }
+    ChangeModuleMark(
+        row.mark.id, on,
+        [&] {
+            if (row.setMarked)
+                row.setMarked(item, on);
+            OnRowEdited(row.mark.id);
+        },
+        getText, setText);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::ChangeModuleMark(int markId, bool on, const std::function<void()>& change,
+                                    const std::function<std::string()>& getText,
+                                    const std::function<void(const std::string&)>& setText)
+{
+    EDSItem* item = m_pItem;
+    if (!item)
+        return;
+    std::unique_ptr<ItemState> before = item->SaveState();
+    std::optional<std::string> text;
+    if (getText)
+        text = getText();
+    change();
+    if (m_pItem != item)
+        return;
+    const auto key = std::make_pair(static_cast<const EDSItem*>(item), markId);
+    if (on) {
+        m_markTaken[key] = {std::move(before), item->SaveState(), std::move(text)};
+        return;
+    }
+    const auto found = m_markTaken.find(key);
+    if (found == m_markTaken.end())
+        return;
+    const MarkTaken taken = std::move(found->second);
+    m_markTaken.erase(found);
+    // The whole item goes back only when the mark was all that changed since: an edit made
+    // meanwhile stays, and the field alone gets its text back.
+    if (taken.after->Equals(*before))
+        item->RestoreState(*taken.before);
+    else if (taken.text && setText)
+        setText(*taken.text);
+    else
+        return;
+    ReloadControls();
+    UpdateItemInTree();
+}
+
+void CGenericForm::AfterRowEdit(int id)
+{
+    OnRowEdited(id);
+    NoteEdit();
+    ApplyRowRules();
+}
+
+void CGenericForm::EditRowComments(const FieldRowSet::Row& row)
+{
+    if (!m_pItem || !row.comments)
+        return;
+    const CommentRef comments = row.comments(*m_pItem);
+    EditComments(*comments.before, *comments.behind, row.commentLabel ? row.commentLabel(*m_pItem) : std::string());
+}
+
+void CGenericForm::EditRowText(int id, const std::string& text)
+{
+    const FieldRowSet::Row* row = m_rows->Find(id);
+    if (!row || !m_rows->SetText(id, ToUi(text)))
+        return;
+    RowEdited(*row);
+}
+
+namespace {
+CGenericForm::CommentAnswer* g_commentAnswer = nullptr;
+}  // namespace
+
+CGenericForm::CommentAnswer::CommentAnswer(Answer answer) : m_answer(std::move(answer)), m_previous(g_commentAnswer)
+{
+    g_commentAnswer = this;
+}
+
+CGenericForm::CommentAnswer::~CommentAnswer()
+{
+    g_commentAnswer = m_previous;
+}
+
+QPushButton* CGenericForm::RowCommentButton(const QWidget* control) const
+{
+    const FieldRowSet::Row* row = control ? m_rows->RowOf(control) : nullptr;
+    return row ? row->commentButton : nullptr;
+}
+
+QPushButton* CGenericForm::HeadingCommentButton() const
+{
+    return m_rows->FirstHeadingCommentButton();
+}
+
+bool CGenericForm::EditComments(std::string& before, std::string& behind, const std::string& label)
+{
+    if (!m_pItem)
+        return false;
+    if (g_commentAnswer) {
+        std::string newBefore = before;
+        std::string newBehind = behind;
+        if (!g_commentAnswer->m_answer(newBefore, newBehind))
+            return false;
+        StoreControls();
+        before = std::move(newBefore);
+        behind = std::move(newBehind);
+        NoteEdit();
+        return true;
+    }
+    const EDSItem* edited = m_pItem;
+    CommentDlg dialog(this);
+    dialog.m_strCommentBefore = before;
+    dialog.m_strCommentAfter = behind;
+    dialog.m_strLabel = label;
+    // The comments belong to the item: when it is gone (or another is shown) they are too.
+    if (dialog.DoModal() != IDOK || m_pItem != edited)
+        return false;
+    StoreControls();
+    before = dialog.m_strCommentBefore;
+    behind = dialog.m_strCommentAfter;
+    NoteEdit();
+    return true;
+}
+
+void CGenericForm::OnItemDestroyed(EDSItem* item)
+{
+    if (!item)
+        return;
+    ForgetItem(item);
+    std::erase_if(m_markTaken, [item](const auto& taken) { return taken.first.first == item; });
+    std::erase_if(m_pendingTouched, [item](const Touched& touched) { return touched.item == item; });
+    if (m_pItem != item && m_pHintItem != item)
+        return;
+    // Shown or edited, the item goes with the form's whole state: nothing of it stays on
+    // screen, and no edit can reach it.
+    if (HasPendingEdit())
+        m_pDocument->History().ClearPendingEdit();
+    m_pItem = nullptr;
+    m_pHintItem = nullptr;
+    ResetBaseline();
+    ReloadControls();
+}
+
+void CGenericForm::ReleaseItem()
+{
+    // The window commits the form before it puts another in its place; what is left has no
+    // item to go to.
+    m_pItem = nullptr;
+    m_pHintItem = nullptr;
+    ResetBaseline();
+}
+
+void CGenericForm::UpdateItemInTree()
+{
+    auto* entry = dynamic_cast<Entry*>(m_pItem);
+    if (!entry)
+        return;
+    if (m_bEdited)
+        StoreControls();
+    bool descriptive = GetHost().Settings().optionDispDescNames == 1;
+    if (descriptive)
+        Services().RelabelEntry(*entry);
+    // The first linked entry that translates an item (it answers the item's kind) takes the name.
+    for (Entry* linked : entry->m_links) {
+        if (!linked || linked->IsSection() || HooksOf(*linked).translatedKind(*linked) == 0)
+            continue;
+        TouchForStep(*linked);
+        linked->m_strName = entry->GetName();
+        if (descriptive)
+            for (const auto& section : m_pDocument->m_sections)
+                if (section && section->IndexOfEntry(linked) >= 0)
+                    Services().RelabelSection(*section, true);
+        break;
+    }
+}
+
+void CGenericForm::SyncInternationalizationSection(Entry* selection)
+{
+    // The block of the selection learns of each translation that goes with the removed entry:
+    // only translations answer a selection number.
+    if (selection) {
+        for (const auto& section : m_pDocument->m_sections) {
+            for (int i = 0; const Entry* entry = section ? section->GetEntry(i) : nullptr; ++i) {
+                const SectionKindHooks& hooks = HooksOf(*entry);
+                if (entry->IsVendorSpecific() || EntryKindValueOf(hooks.translatedKind(*entry)) == EntryKindValue(1))
+                    continue;
+                if (entry->m_links.empty() && hooks.selectionNumber(*entry) != 0 &&
+                    hooks.selectionNumber(*entry) == selection->m_nNumber) {
+                    TouchForStep(*selection);
+                    HooksOf(*selection).releaseIntlEntry(*selection);
+                }
+            }
+        }
+    }
+    Services().SyncInternationalization();
+}
+
+bool CGenericForm::EditSTRINGI(const FormFactory::STRINGIEditor& editor, EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
+                               int showCorresponding)
+{
+    if (!value)
+        return false;
+    if (!editor)
+        return false;
+    EDSSTRINGIData working = *value;
+    // OK on the strings as they were is no edit.
+    if (!editor(this, working, "Edit " + fieldName, corresponding, showCorresponding != 0) || working == *value)
+        return false;
+    *value = std::move(working);
+    NoteEdit();
+    return true;
+}
+
+int CompareListItemData(int a, int b)
+{
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+QWidget* CGenericForm::FieldControl(std::string_view name) const
+{
+    return m_rows->ControlOfLabel(name);
+}
