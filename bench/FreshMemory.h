@@ -50,8 +50,9 @@ public:
     }
     void Now() { mi_collect(true); }
 #else
-    // The system allocator gives back what it can when asked; without one, iterations may reuse
-    // warm pages and the figures are lower.
+    // Another allocator keeps its own ways: iterations may then reuse warm pages, and the
+    // figures are lower.
+    FreshMemory() = default;
     void Now() {}
 #endif
     FreshMemory(const FreshMemory&) = delete;
