@@ -1,3 +1,4 @@
+#include "FreshMemory.h"
 #include "LargeEds.h"
 #include "LoadEdsText.h"
 #include "ScratchFolder.h"
@@ -8,6 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -32,19 +36,39 @@ struct LargeDocumentBench {
     SilentHost host;
 };
 
-// Loading the text, and then what after does with the new document, timed together.
+// Whether each iteration runs in the pages of the one before (warm) or in memory the heap takes
+// fresh from the system, as the first open of a program does (see FreshMemory.h).
+enum class Pages { Warm, Fresh };
+
+// Loading the text, and then what after does with the new document, timed together. fresh_MiB:
+// the fresh memory an iteration faulted in.
 template <class After>
-void TimeFromText(benchmark::State& state, After after, const LargeEdsCounts& counts = {})
+void TimeFromText(benchmark::State& state, After after, const LargeEdsCounts& counts = {}, Pages pages = Pages::Warm)
 {
     LargeDocumentBench bench(counts);
-    for (auto _ : state) {
-        auto doc = LoadEdsText(bench.text, bench.host);
-        if (!doc) {
-            state.SkipWithError("the large EDS did not load");
-            return;
-        }
-        after(*doc);
+    std::optional<FreshMemory> fresh;
+    if (pages == Pages::Fresh) {
+        fresh.emplace();
+        fresh->Now();
     }
+    const int64_t faultsBefore = MinorFaults();
+    for (auto _ : state) {
+        {
+            auto doc = LoadEdsText(bench.text, bench.host);
+            if (!doc) {
+                state.SkipWithError("the large EDS did not load");
+                return;
+            }
+            after(*doc);
+        }
+        if (pages == Pages::Fresh) {
+            state.PauseTiming();
+            fresh->Now();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["fresh_MiB"] =
+        FaultedMiB(MinorFaults() - faultsBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     bench.Report(state);
 }
 
@@ -87,6 +111,15 @@ static void BM_LoadLargeEds(benchmark::State& state)
     TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); });
 }
 BENCHMARK(BM_LoadLargeEds)->Unit(benchmark::kMillisecond);
+
+// The load as the first open of a program meets it, in fresh memory: on a machine where a page
+// fault is dear this, not the warm figure above, is what a user waits for, and it grows with the
+// memory the load takes (fresh_MiB) as much as with the text.
+static void BM_LoadLargeEdsFresh(benchmark::State& state)
+{
+    TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); }, {}, Pages::Fresh);
+}
+BENCHMARK(BM_LoadLargeEdsFresh)->Unit(benchmark::kMillisecond);
 
 // A file of many small sections: every section reads its header comments by name, and a
 // reader that listed all sections for each would make this quadratic.

@@ -95,11 +95,12 @@ std::string ParamsText(int count, bool enumerateInParams)
     return std::string(kIdentity) + params + enumPar;
 }
 
-void ReadCheckWrite(benchmark::State& state, bool enumerateInParams)
+void ReadCheckWrite(benchmark::State& state, bool enumerateInParams, Pages pages = Pages::Warm)
 {
     const int count = static_cast<int>(state.range(0));
     // Vendor keywords are entries too; the lists are not.
-    SectionReadCheckWrite(state, ParamsText(count, enumerateInParams), kSectionKindParams, count, count * 9 / 10);
+    SectionReadCheckWrite(state, ParamsText(count, enumerateInParams), kSectionKindParams, count, count * 9 / 10,
+                          pages);
 }
 
 }  // namespace
@@ -109,6 +110,16 @@ static void BM_ParamsReadCheckWrite(benchmark::State& state)
     ReadCheckWrite(state, false);
 }
 BENCHMARK(BM_ParamsReadCheckWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same, every iteration in fresh memory as a first open meets it. The warm series above runs
+// its 100,000 once, in pages the system hands out fresh, and its small sizes many times in warm
+// pages: its time per parameter rises at 100,000 by the cost of those faults, not by any lookup.
+// This series pays them at every size, so that its growth is the growth of the work.
+static void BM_ParamsReadCheckWriteFresh(benchmark::State& state)
+{
+    ReadCheckWrite(state, false, Pages::Fresh);
+}
+BENCHMARK(BM_ParamsReadCheckWriteFresh)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same with EnumN in [Params]: [EnumPar] is converted into EnumN lists while it is read.
 static void BM_ParamsConvertingEnumPar(benchmark::State& state)

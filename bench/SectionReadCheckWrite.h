@@ -4,6 +4,7 @@
 // what the section holds (entries, blocks, parameters), so that items_per_second shows whether
 // the time per item stays flat as the section grows.
 
+#include "FreshMemory.h"
 #include "LoadEdsText.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
@@ -14,28 +15,51 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
-// The section of kind must hold at least minimumEntries entries after each load.
+// Whether each iteration runs in the pages of the one before (warm) or in memory the heap takes
+// fresh from the system, as the first open of a program does (see FreshMemory.h).
+enum class Pages { Warm, Fresh };
+
+// The section of kind must hold at least minimumEntries entries after each load. fresh_MiB: the
+// fresh memory an iteration faulted in.
 inline void SectionReadCheckWrite(benchmark::State& state, const std::string& text, int kind, int items,
-                                  int minimumEntries = 0)
+                                  int minimumEntries = 0, Pages pages = Pages::Warm)
 {
     ScratchFolder logFolder{"tarno-bench"};
     SilentHost host;
     host.logDirectory = logFolder.String();
-    for (auto _ : state) {
-        auto doc = LoadEdsText(text, host);
-        Section* section = doc ? doc->FindSection(kind, 0) : nullptr;
-        if (!section || section->GetEntryListSize() < minimumEntries) {
-            state.SkipWithError("the EDS did not load whole");
-            return;
-        }
-        CErrorLog log;
-        section->Validate(&log, doc.get());
-        TextWriter writer;
-        section->DumpEDS(&writer);
-        benchmark::DoNotOptimize(writer.Data());
+    std::optional<FreshMemory> fresh;
+    if (pages == Pages::Fresh) {
+        fresh.emplace();
+        fresh->Now();
     }
+    const int64_t faultsBefore = MinorFaults();
+    for (auto _ : state) {
+        {
+            auto doc = LoadEdsText(text, host);
+            Section* section = doc ? doc->FindSection(kind, 0) : nullptr;
+            if (!section || section->GetEntryListSize() < minimumEntries) {
+                state.SkipWithError("the EDS did not load whole");
+                return;
+            }
+            CErrorLog log;
+            section->Validate(&log, doc.get());
+            TextWriter writer;
+            section->DumpEDS(&writer);
+            benchmark::DoNotOptimize(writer.Data());
+        }
+        if (pages == Pages::Fresh) {
+            state.PauseTiming();
+            fresh->Now();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["fresh_MiB"] =
+        FaultedMiB(MinorFaults() - faultsBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * items);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

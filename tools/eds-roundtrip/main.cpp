@@ -1,6 +1,7 @@
 // eds-roundtrip: loads an EDS as the open command does, prints what a user would have been
 // shown, and writes the document back with the program's writer. With --time it measures the
-// phases of a load, a check and a write instead.
+// phases of a load, a check and a write instead; with --resident it also tells the peak resident
+// memory of the round trip.
 
 #include "ConsoleHost.h"
 #include "LoadAsOpened.h"
@@ -36,7 +37,8 @@ constexpr int kDefaultRuns = 5;
 int Usage()
 {
     std::fputs("usage: eds-roundtrip IN OUT\n"
-               "       eds-roundtrip --time [--runs N] IN...\n",
+               "       eds-roundtrip --time [--runs N] IN...\n"
+               "       eds-roundtrip --resident IN OUT\n",
                stderr);
     return kExitUsage;
 }
@@ -202,6 +204,28 @@ int TimeFiles(const std::vector<std::string>& paths, int runs)
     return all ? kExitWritten : kExitFailed;
 }
 
+// A line of /proc/self/status in KiB (VmRSS, VmHWM), or -1 where the system gives none.
+long StatusKiB(std::string_view name)
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    long kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        std::string_view text(line);
+        if (text.starts_with(name) && text.size() > name.size() && text[name.size()] == ':') {
+            text.remove_prefix(name.size() + 1);
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+                text.remove_prefix(1);
+            std::from_chars(text.data(), text.data() + text.size(), kib);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
+}
+
 bool ParseRuns(std::string_view text, int& runs)
 {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
@@ -227,6 +251,20 @@ int main(int argc, char** argv)
         if (first >= args.size())
             return Usage();
         return TimeFiles(std::vector<std::string>(args.begin() + static_cast<long>(first), args.end()), runs);
+    }
+    // The resident memory a round trip costs, as a user's machine counts it: the peak resident
+    // set of this process, beside the program's own before the file (a getrusage of a child
+    // would count the memory of the program that started it).
+    if (args.size() == 3 && args[0] == "--resident") {
+        const long own = StatusKiB("VmHWM");
+        const long ownFile = StatusKiB("RssFile");
+        const int result = RoundTrip(args[1], args[2]);
+        std::fflush(stdout);
+        // Where the rest goes: pages of the program and its libraries touched since (RssFile),
+        // and the heap the allocator still holds at the end (RssAnon).
+        std::fprintf(stderr, "resident: own %ld KiB, peak %ld KiB, code and libraries %+ld KiB, heap at the end %ld KiB\n",
+                     own, StatusKiB("VmHWM"), StatusKiB("RssFile") - ownFile, StatusKiB("RssAnon"));
+        return result;
     }
     if (args.size() != 2 || args[0].starts_with("--"))
         return Usage();
