@@ -10,12 +10,40 @@
 #include "document/ItemStateEdit.h"
 #include "document/SectionEdits.h"
 #include "model/Entry.h"
+#include "model/EntryState.h"
 #include "model/ItemState.h"
 #include "model/Section.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 #include <utility>
+
+namespace {
+
+EditStep::UntouchedReport& UntouchedCheck()
+{
+    static EditStep::UntouchedReport report;
+    return report;
+}
+
+// The entries that one of two link lists holds and the other does not (as multisets, so that
+// a link made twice counts twice).
+std::vector<Entry*> DifferentLinks(std::vector<Entry*> a, std::vector<Entry*> b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::vector<Entry*> differing;
+    std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(differing));
+    return differing;
+}
+
+}  // namespace
+
+void EditStep::SetUntouchedCheck(UntouchedReport report)
+{
+    UntouchedCheck() = std::move(report);
+}
 
 EditStep::EditStep(CTARNODoc& doc, std::string label) : m_doc(doc), m_label(std::move(label)), m_pOuter(nullptr)
 {
@@ -25,6 +53,69 @@ EditStep::EditStep(CTARNODoc& doc, std::string label) : m_doc(doc), m_label(std:
         doc.GetDocumentHost().CommitForm(doc);
     m_pOuter = doc.OpenStep();
     doc.SetOpenStep(this);
+    if (!m_pOuter && UntouchedCheck())
+        KeepStatesForCheck();
+}
+
+void EditStep::KeepStatesForCheck()
+{
+    m_checkDocument = m_doc.SaveDocumentState();
+    for (const auto& section : m_doc.m_sections) {
+        if (!section)
+            continue;
+        m_checkStates.emplace(section.get(), section->SaveState());
+        for (const auto& entry : section->m_entries)
+            if (entry)
+                m_checkStates.emplace(entry.get(), entry->SaveState());
+    }
+}
+
+void EditStep::CheckUntouched()
+{
+    const UntouchedReport& report = UntouchedCheck();
+    if (!report || !m_checkDocument)
+        return;
+    if (!m_docBefore && m_doc.SaveDocumentState() != *m_checkDocument)
+        report(*this, nullptr);
+    // An entry's state keeps both sides of each of its links: a link made or dropped with an
+    // entry the step touched comes back with that entry's state, and is no change of its own.
+    // The places where others hold an entry are the others' lists, checked with them.
+    auto sameApartFromTouchedLinks = [&](ItemState& before, ItemState& now) {
+        auto* beforeEntry = dynamic_cast<EntryState*>(&before);
+        auto* nowEntry = dynamic_cast<EntryState*>(&now);
+        if (!beforeEntry || !nowEntry || !beforeEntry->links || !nowEntry->links)
+            return false;
+        for (Entry* entry : DifferentLinks(beforeEntry->links->links, nowEntry->links->links))
+            if (!m_touchedIndex.count(entry))
+                return false;
+        std::optional<EntryLinkState> links = std::move(beforeEntry->links);
+        beforeEntry->links.reset();
+        nowEntry->links.reset();
+        const bool same = before.Equals(now);
+        beforeEntry->links = std::move(links);
+        return same;
+    };
+    // Only the items still in the document: one taken by the step is touched by it.
+    for (const auto& section : m_doc.m_sections) {
+        if (!section)
+            continue;
+        auto check = [&](const EDSItem& item) {
+            if (m_touchedIndex.count(&item))
+                return;
+            auto kept = m_checkStates.find(&item);
+            if (kept == m_checkStates.end())
+                return;
+            const std::unique_ptr<ItemState> now = item.SaveState();
+            if (!kept->second->Equals(*now) && !sameApartFromTouchedLinks(*kept->second, *now))
+                report(*this, &item);
+        };
+        check(*section);
+        for (const auto& entry : section->m_entries)
+            if (entry)
+                check(*entry);
+    }
+    m_checkStates.clear();
+    m_checkDocument.reset();
 }
 
 EditStep::~EditStep()
@@ -200,6 +291,7 @@ bool EditStep::Commit()
     if (!m_bOpen)
         return false;
     Close();
+    CheckUntouched();
     if (m_pOuter) {
         const bool recorded = !m_touched.empty() || m_docBefore || !m_edits.empty();
         MergeInto(*m_pOuter);
@@ -241,6 +333,7 @@ void EditStep::Cancel()
     if (!m_bOpen)
         return;
     Close();
+    CheckUntouched();
     DocumentChange change;
     change.cause = DocumentChange::Cause::Cancel;
     std::vector<ItemStateEdit::ItemChange> changes;
@@ -271,6 +364,7 @@ void EditStep::Cancel()
 
 void EditStep::ItemDestroyed(const EDSItem* item)
 {
+    m_checkStates.erase(item);
     auto found = m_touchedIndex.find(item);
     if (found == m_touchedIndex.end())
         return;

@@ -17,11 +17,17 @@
 // hands what it recorded to the outer step; its Cancel puts back only what it recorded itself.
 // Model code that changes a further item as a consequence tells the open step through
 // EDSDocument::NoteChanging.
+//
+// An item changed and never touched would keep its change through the step's undo. The tests
+// set a check (SetUntouchedCheck) that catches every such act, not only those the undo walk
+// reaches: an outermost step then keeps the state of every item of the document when it opens
+// and compares them when it ends.
 
 #include "document/DocumentChange.h"
 #include "model/DocumentState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +108,14 @@ public:
     // open: the step forgets it.
     void ItemDestroyed(const EDSItem* item);
 
+    // The check of the tests: while one is set, every outermost step keeps the state of every
+    // item of the document (and the document-wide values) when it opens, and when it is
+    // committed or cancelled calls report for each one that changed without being touched (its
+    // undo, or the cancel, would leave the change); null for the document-wide values. The
+    // program sets none: the check costs a copy of the document a step. Null ends it.
+    using UntouchedReport = std::function<void(const EditStep& step, const EDSItem* item)>;
+    static void SetUntouchedCheck(UntouchedReport report);
+
 private:
     struct Touched {
         EDSItem* item = nullptr;
@@ -115,6 +129,9 @@ private:
     void Close();
     // Hands everything recorded to the outer step.
     void MergeInto(EditStep& outer);
+    // The check of SetUntouchedCheck: the states when the step opens, and their comparison.
+    void KeepStatesForCheck();
+    void CheckUntouched();
 
     CTARNODoc& m_doc;
     std::string m_label;
@@ -131,4 +148,7 @@ private:
     EDSItem* m_pFirstPlaced = nullptr;
     uint64_t m_nMergeKey = 0;
     bool m_bOpen = true;
+    // Every item's state when the step opened, while the check is on.
+    std::unordered_map<const EDSItem*, std::unique_ptr<ItemState>> m_checkStates;
+    std::optional<DocumentState> m_checkDocument;
 };

@@ -53,7 +53,10 @@ bool TreeChildOrder::operator()(const Entry* a, const Entry* b) const
         case TreeOrder::NumberThenRank:
             return {n, RankOf(kind, m_ranks), 0};
         case TreeOrder::ListPosition:
-            return {e->m_nTreePosition, 0, 0};
+            if (m_positions)
+                if (auto found = m_positions->find(e); found != m_positions->end())
+                    return {found->second, 0, 0};
+            break;
         case TreeOrder::Insertion:
             break;
         }
@@ -67,10 +70,14 @@ void TreeChildOrder::Sort(const Section& section, std::vector<Entry*>& children,
     TreeChildOrder order(section.GetSectionKind(), kinds);
     if (!order.Sorts())
         return;
-    if (order.m_order == TreeOrder::ListPosition)
+    std::unordered_map<const Entry*, int> positions;
+    if (order.m_order == TreeOrder::ListPosition) {
+        positions.reserve(static_cast<size_t>(section.GetEntryListSize()));
         for (int i = 0; i < section.GetEntryListSize(); ++i)
-            if (Entry* entry = section.GetEntry(i))
-                entry->m_nTreePosition = i + 1;
+            if (const Entry* entry = section.GetEntry(i))
+                positions.emplace(entry, i + 1);
+        order.m_positions = &positions;
+    }
     // Entries mostly stand in the file in their tree order already.
     if (!std::is_sorted(children.begin(), children.end(), order))
         std::stable_sort(children.begin(), children.end(), order);

@@ -9,6 +9,7 @@
 #include "model/SectionKinds.h"
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class Entry;
@@ -25,15 +26,18 @@ public:
     TreeOrder Order() const { return m_order; }
     bool operator()(const Entry* a, const Entry* b) const;
 
-    // Sorts children (the entry nodes of section, in their current order) stably. For an order
-    // by list position each entry of the section's list first gets its 1-based list position
-    // in Entry::m_nTreePosition, which this order compares.
+    // Sorts children (the entry nodes of section, in their current order) stably. An order by
+    // list position takes the positions from the section's list while it sorts: they are the
+    // sort's own and stay out of the model, so that no display writes an item behind the
+    // history's back (alone, this order keeps such children as they are).
     static void Sort(const Section& section, std::vector<Entry*>& children,
                      const SectionKindRegistry& kinds = SectionKindRegistry::Standard());
 
 private:
     TreeOrder m_order = TreeOrder::Insertion;
     std::span<const int> m_ranks;
+    // The 1-based places in the section's list, while Sort sorts by them.
+    const std::unordered_map<const Entry*, int>* m_positions = nullptr;
 };
 
 // The order of entry rows in the forms' list controls: Normal entries first, Proxied last,

@@ -1,5 +1,9 @@
 // The user-interface tests run in one QApplication, without a screen unless one is asked for,
 // and with settings and other user files in Qt's test locations, never the user's own.
+#include "document/EditStep.h"
+#include "model/Entry.h"
+#include "model/Section.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,5 +35,15 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Every act of every test is checked: an item an act changes without telling its step would
+    // keep the change through its undo.
+    EditStep::SetUntouchedCheck([](const EditStep& step, const EDSItem* item) {
+        std::string name = "the document-wide values";
+        if (const auto* entry = dynamic_cast<const Entry*>(item))
+            name = entry->GetKeyword();
+        else if (const auto* section = dynamic_cast<const Section*>(item))
+            name = "[" + section->m_strKeywordStem + "]";
+        ADD_FAILURE() << "the step \"" << step.Label() << "\" changed " << name << " without touching it first";
+    });
     return RUN_ALL_TESTS();
 }

@@ -470,3 +470,44 @@ TEST(EditHistoryTest, ARemovalOutsideTheHistoryDropsItsSteps)
     EXPECT_EQ(eds.History().Count(), 0u);
     EXPECT_TRUE(eds.doc->IsModified());
 }
+
+TEST(EditHistoryTest, TheCheckOfTheTestsNamesAnItemChangedWithoutATouch)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    Strings named;
+    struct Check {
+        explicit Check(Strings& named)
+        {
+            EditStep::SetUntouchedCheck([&named](const EditStep& step, const EDSItem* item) {
+                const auto* entry = dynamic_cast<const Entry*>(item);
+                named.push_back(step.Label() + ": " + (entry ? entry->GetKeyword() : std::string("?")));
+            });
+        }
+        ~Check() { EditStep::SetUntouchedCheck(nullptr); }
+    } check(named);
+
+    // Param2 renamed in a step that touched Param1 alone: its undo would keep the new name.
+    {
+        EditStep step(eds.Doc(), "Parameter Name");
+        step.Touch(eds.Param(1));
+        eds.Param(1).SetField(PF_ParameterName, "Uno");
+        eds.Param(2).SetField(PF_ParameterName, "Dos");
+        EXPECT_TRUE(step.Commit());
+    }
+    // A member removed with its group touched: the member's side of the link comes back with
+    // the group's state.
+    {
+        EditStep step(eds.Doc(), "Remove Member");
+        step.Touch(eds.Group(1));
+        ASSERT_TRUE(GroupEditing::RemoveMember(eds.Group(1), &eds.Param(3)));
+        EXPECT_TRUE(step.Commit());
+    }
+    // Cancel puts back only what was touched.
+    {
+        EditStep step(eds.Doc(), "Cancelled");
+        eds.Param(3).SetField(PF_ParameterName, "Tres");
+        step.Cancel();
+    }
+    EXPECT_EQ(named, (Strings{"Parameter Name: Param2", "Cancelled: Param3"}));
+}

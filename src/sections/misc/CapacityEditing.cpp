@@ -1,5 +1,6 @@
 #include "sections/misc/CapacityEditing.h"
 
+#include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
 #include "sections/misc/CapacitySection.h"
 #include "sections/misc/TSpecEntry.h"
@@ -135,8 +136,11 @@ std::string TxRxText(int index)
 void SetTxRxOfAll(CapacitySection& section, const std::string& txRx)
 {
     for (const auto& entry : section.m_entries)
-        if (auto* tspec = dynamic_cast<TSpecEntry*>(entry.get()))
+        if (auto* tspec = dynamic_cast<TSpecEntry*>(entry.get()); tspec && tspec->m_strTxRx != txRx) {
+            // The step of the choice gives every entry it changes back on undo.
+            section.GetDocument().NoteChanging(*tspec);
             tspec->m_strTxRx = txRx;
+        }
 }
 
 uint32_t ConnSizeValue(const std::string& connSize)

@@ -46,7 +46,7 @@ std::string PairCommentCaption(const LPacketsNutPair& pair);
 // the text of an index (empty for 0 or another index).
 int TxRxIndex(const std::string& txRx);
 std::string TxRxText(int index);
-// Every TSpecN of section takes the direction txRx.
+// Every TSpecN of section takes the direction txRx; each one it changes is told to the open step.
 void SetTxRxOfAll(CapacitySection& section, const std::string& txRx);
 
 // The ConnSize of a TSpecN as the order of the TSpecN reads it: 0 for a text that is no number.

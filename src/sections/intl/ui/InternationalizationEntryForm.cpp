@@ -175,6 +175,8 @@ void InternationalizationEntryForm::OnSelectionComments(int first)
         variants->FindEntryByKeyword(fmt::sprintf("Selection%u", entry->m_nSelection)));
     if (!block)
         return;
+    // The comments are the block's: its undo gives them back.
+    TouchForStep(*block);
     const char* format = first == 0 ? "Selection%u = ;" : "EndSelection%u = ;";
     EditComments(block->m_intlLineComments[static_cast<size_t>(first)],
                  block->m_intlLineComments[static_cast<size_t>(first) + 1], fmt::sprintf(format, entry->m_nSelection));
