@@ -426,6 +426,21 @@ TEST(CTARNODocSaveTest, ARefusedSaveLeavesTheLogItRefusedForBesideTheFile)
     EXPECT_TRUE(FilesIn(logs).empty());
 }
 
+// A save writes its log beside the file it saved whatever the file's name: a name without ".eds"
+// gets ".log" added, and the log folder (the folder the program was started from) stays empty.
+TEST(CTARNODocSaveTest, ASaveUnderAnotherExtensionWritesItsLogBesideTheFile)
+{
+    TempDir logs;
+    OpenedEds eds(kMinimalEds, [&](RecordingHost& host) { host.logDirectory = logs.Path().string(); });
+    ASSERT_NE(eds.doc, nullptr);
+    eds.host.savePaths = {eds.dir / "device.txt"};
+    ASSERT_TRUE(eds.doc->OnFileSaveAs());
+    EXPECT_NE(ReadBytes(eds.dir / "device.txt.log").find("Generated Log File"), npos);
+    EXPECT_EQ(eds.doc->m_strLogPath, eds.dir / "device.txt.log");
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"device.txt", "device.txt.log", "test.eds", "test.log"}));
+    EXPECT_TRUE(FilesIn(logs).empty());
+}
+
 TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
 {
     TempDir work;
