@@ -10,9 +10,10 @@
 
 namespace {
 
-// The fields as the forms label them: every field that a form shows in a text box of a row of its
-// own (Replace types there, a hit goes there). A field a form shows only in a list or a drop-down
-// list is named by its position.
+// The fields as the forms label them: the fields that a form shows in a text box of a row of its
+// own (Replace types there, a hit goes there; a walk over every form's text boxes in the tests
+// names the forms whose boxes are not reached yet). A field a form shows only in a list or a
+// drop-down list is named by its position.
 constexpr EntryFieldName kNames[] = {
     // [File]: each keyword is a row of the section's form.
     {"FileForm", "DescText", 1, "File Description Text"},
