@@ -98,6 +98,9 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
         if (RecoveryKeeper* keeper = KeeperOf(frame))
             keeper->Note(change);
         frame->OnDocumentChanged(change);
+        // The find bar's count follows every change, an undo or a redo as well as an edit.
+        if (auto* bar = frame->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
+            bar->DocumentChanged();
         if (doc.GetLastCheckTime() < kQuickCheck) {
             m_recheckFrame = frame;
             m_pRecheck->start();

@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -222,16 +224,39 @@ void FindBar::OnChanged()
     m_pause->start();
 }
 
+void FindBar::DocumentChanged()
+{
+    m_stale = true;
+    if (isVisible() && !m_text->text().isEmpty()) {
+        m_keepCurrent = true;
+        m_pause->start();
+    }
+}
+
 void FindBar::Search()
 {
     m_pause->stop();
     m_stale = false;
+    // After a change the hit gone to stays the current one where it still stands, as it stood.
+    std::optional<SearchHit> current;
+    if (m_keepCurrent && m_current >= 0 && m_current < static_cast<int>(m_result.hits.size()))
+        current = m_result.hits[static_cast<size_t>(m_current)];
+    m_keepCurrent = false;
     m_current = -1;
     CTARNODoc* doc = m_frame.GetDocument();
     QElapsedTimer clock;
     clock.start();
     m_result = doc ? SearchDocument(*doc, Options()) : SearchResult();
     m_pause->setInterval(clock.elapsed() > kQuickSearchMs ? kLongPauseMs : kShortPauseMs);
+    if (current) {
+        const auto same = std::find_if(m_result.hits.begin(), m_result.hits.end(), [&](const SearchHit& hit) {
+            return hit.part == current->part && hit.commentAfter == current->commentAfter &&
+                   hit.place.section == current->place.section && hit.place.keyword == current->place.keyword &&
+                   hit.place.field == current->place.field && hit.text == current->text && hit.start == current->start;
+        });
+        if (same != m_result.hits.end())
+            m_current = static_cast<int>(same - m_result.hits.begin());
+    }
     ShowCount();
 }
 
@@ -353,10 +378,13 @@ int FindBar::ReplaceAll()
     Search();
     const SearchOptions options = Options();
     const std::string replacement = FromUi(m_replaceText->text());
+    // The hits as found now: each replacement changes the document, after which the bar looks
+    // again.
+    const std::vector<SearchHit> found = m_result.hits;
     // The hits of one value (or one comment) are replaced together, in the order found.
     std::vector<std::vector<const SearchHit*>> values;
     int elsewhere = 0;
-    for (const SearchHit& hit : m_result.hits) {
+    for (const SearchHit& hit : found) {
         if (!Replaceable(hit)) {
             ++elsewhere;
             continue;

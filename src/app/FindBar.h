@@ -52,6 +52,9 @@ public:
     // The hit gone to last (from 0), -1 for none.
     int Current() const { return m_current; }
     QString CountText() const;
+    // The document changed (an edit, an undo, a redo): the hits are looked for again after the
+    // pause, so that the count never tells of hits that are gone or misses ones that came back.
+    void DocumentChanged();
 
     // Shows the bar with its replace line: the keyboard in the find text while it is empty, else
     // in the replacement.
@@ -101,5 +104,7 @@ private:
     std::string m_replaceSummary;
     SearchResult m_result;
     int m_current = -1;
+    // The hit gone to last, kept across a search after a change when it is still there.
+    bool m_keepCurrent = false;
     bool m_stale = true;
 };

@@ -10,8 +10,10 @@
 
 namespace {
 
-// The fields as the forms label them. Only the forms that name their fields in a row of their
-// own are here; a field of another form is named by its position.
+// The fields as the forms label them: the fields that a form shows in a text box of a row of its
+// own (Replace types there, a hit goes there; a walk over every form's text boxes in the tests
+// names the forms whose boxes are not reached yet). A field a form shows only in a list or a
+// drop-down list is named by its position.
 constexpr EntryFieldName kNames[] = {
     // [File]: each keyword is a row of the section's form.
     {"FileForm", "DescText", 1, "File Description Text"},
@@ -82,6 +84,79 @@ constexpr EntryFieldName kNames[] = {
     {"ConnEntryForm2", "", 15, "Path"},
     {"ConnEntryForm2", "", 16, "Safety ASYNC"},
     {"ConnEntryForm2", "", 17, "Max Consumer Number"},
+    // ConnectionTargetN of [Connection Configuration].
+    {"ConnTargetEntryForm", "", 1, "Name"},
+    // GroupN: the members that follow are a list of the form.
+    {"GroupEntryForm", "", 1, "Group Name"},
+    // TSpecN of [Capacity]: the direction is a choice.
+    {"TSpecEntryForm", "", 2, "CIP Connection Size (in bytes)"},
+    {"TSpecEntryForm", "", 3, "Packets Per Second"},
+    // EventN of [EventEnum].
+    {"EventEnumEntryForm", "", 1, "Object Reference"},
+    // The entries of [SymbolicTranslation].
+    {"SymbolicEntryForm", "", 1, "Symbolic Definition"},
+    // The entries of [Modbus Mapper].
+    {"ModMapperEntryForm", "", 2, "Link Path Size"},
+    {"ModMapperEntryForm", "", 3, "Link Path"},
+    // The keywords of the section forms and the further entry forms, as their rows label them.
+    {"ArrayEntryForm", "", 1, "Name"},
+    {"ArrayEntryForm", "", 2, "Path"},
+    {"ArrayEntryForm", "", 4, "Help String"},
+    {"ArrayEntryForm", "", 8, "Array Element Size"},
+    {"AssemSecForm", "MaxInst", 1, "Max Instances"},
+    {"AssemSecForm", "Revision", 1, "Revision"},
+    {"BitstringEntryForm", "", 1, "Name"},
+    {"BitstringEntryForm", "", 2, "Help String"},
+    {"CNetPLForm", "Delay1", 2, "Min Delay Per Unit"},
+    {"CNetPLForm", "Delay1", 3, "Max Delay Per Unit"},
+    {"CapacityForm", "ConnOverhead", 1, "Connection Overhead (in %)"},
+    {"CapacityForm", "MaxConsumersPerMcast", 1, "Maximum Consumers Per Multicast Connection"},
+    {"CapacityForm", "MaxIOConnections", 1, "Maximum I/O Connections"},
+    {"CapacityForm", "MaxMsgConnections", 1, "Maximum Explicit Messaging Connections"},
+    {"ConnConfigSectionForm", "Revision", 1, "Revision"},
+    {"ConnSectionForm", "Revision", 1, "Revision"},
+    {"DLRClassForm", "MaxInst", 1, "Max Instances"},
+    {"DLRClassForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
+    {"DLRClassForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
+    {"DLRClassForm", "Revision", 1, "Revision"},
+    {"EthernetLinkForm", "MaxInst", 1, "Max Instances"},
+    {"EthernetLinkForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
+    {"EthernetLinkForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
+    {"EthernetLinkForm", "Revision", 1, "Revision"},
+    {"GroupSecForm", "MaxInst", 1, "Max Instances"},
+    {"GroupSecForm", "Revision", 1, "Revision"},
+    {"IOInfoEntryForm", "", 1, "Size (bytes)"},
+    {"IOInfoEntryForm", "", 2, "Significant Bits"},
+    {"IOInfoEntryForm", "", 4, "Name"},
+    {"IOInfoEntryForm", "", 5, "Connection Path Size"},
+    {"IOInfoEntryForm", "", 6, "Connection Path"},
+    {"IOInfoEntryForm", "", 7, "Help String"},
+    {"InterfaceLabelEntryForm", "", 1, "Interface Label"},
+    {"ModMapperEntryForm", "", 1, "Reference"},
+    {"ObjectClassForm", "MaxInst", 1, "Max Instances"},
+    {"ObjectClassForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
+    {"ObjectClassForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
+    {"ObjectClassForm", "Revision", 1, "Revision"},
+    {"PRPClassForm", "MaxInst", 1, "Max Instances"},
+    {"PRPClassForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
+    {"PRPClassForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
+    {"PRPClassForm", "Proxy_Table_Support", 2, "Max Table Size"},
+    {"PRPClassForm", "Revision", 1, "Revision"},
+    {"ParamClassEntryForm", "MaxInst", 1, "Max Instances"},
+    {"ParamClassEntryForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
+    {"ParamClassEntryForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
+    {"ParamClassEntryForm", "Revision", 1, "Revision"},
+    {"PortEntryForm", "", 2, "Port Name"},
+    {"PortEntryForm", "", 3, "Link Object"},
+    {"PortEntryForm", "", 4, "Port Number"},
+    {"PortSecForm", "Revision", 1, "Revision"},
+    {"TCPIPInterfaceForm", "MaxInst", 1, "Max Instances"},
+    {"TCPIPInterfaceForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
+    {"TCPIPInterfaceForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
+    {"TCPIPInterfaceForm", "Revision", 1, "Revision"},
+    {"VariantEntryForm", "", 1, "Name"},
+    {"VariantEntryForm", "", 2, "Help String"},
+    {"VariantIOInfoSecForm", "Selector", 1, "Selector"},
 };
 
 // The lists a parameter writes under keywords of their own, edited from its form: the keyword

@@ -646,20 +646,18 @@ void ItemCommands::PasteItem(CTARNODoc& source, EDSItem& item, EDSItem* selected
 
 void ItemCommands::PasteSection(CTARNODoc& source, Section& section, EDSItem* selected)
 {
-    std::string exists = "Coundn't paste [" + section.m_strSectionKeyword + "] section, as it already exists.";
+    // A vendor-specific section may be pasted anywhere, its own file included: the copy keeps
+    // its name, which the check reports as taken until the user renames one of the two (a save
+    // is refused meanwhile, so no file is written that could not be read back).
     if (!HooksOf(section).namedByVendor) {
         if (&source == &m_doc) {
             m_host.ShowError("Cannot copy/paste public sections within the same document", 0);
             return;
         }
         if (m_doc.HasSection(section.GetSectionKind())) {
-            m_host.ShowError(exists, 0);
+            m_host.ShowError("Coundn't paste [" + section.m_strSectionKeyword + "] section, as it already exists.", 0);
             return;
         }
-    } else if (m_doc.IsSectionNameTaken(section.m_strSectionKeyword)) {
-        // Two sections of one name would be read back as one.
-        m_host.ShowError(exists, 0);
-        return;
     }
     EditStep step(m_doc, "Paste " + ItemName(section));
     Section* copy = m_doc.CreateSectionCopy(section);

@@ -19,6 +19,7 @@
 #include "model/Section.h"
 #include "model/SectionKindHooks.h"
 #include "ui/forms/RecordingFormServices.h"
+#include "ui/forms/ValueList.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -252,6 +253,11 @@ void CGenericForm::StoreAllRows()
 void CGenericForm::ApplyRowRules()
 {
     m_rows->ApplyRules(m_pItem, *m_pDocument);
+    // The buttons of the form's lists of values follow the item and the rules as the rows do.
+    // Their lists' own signals do not tell of an item shown whose list stays as it was (empty
+    // before and after, in a form just made), nor of a rule that disabled a list.
+    for (ValueList* list : findChildren<ValueList*>())
+        list->UpdateButtons();
 }
 
 void CGenericForm::CommitForm()

@@ -10,9 +10,12 @@
 #include "app/CommandIds.h"
 #include "app/NewSecDlg.h"
 #include "editors/ui/CAuxEDSFileDlg.h"
+#include "model/ErrorLogMessage.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/TextUtil.h"
 #include "model/TextWriter.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/vendor/ui/VendSpecSecForm.h"
 #include "support/ModelFixtures.h"
 #include "sections/placeholder/PlaceholderSection.h"
 
@@ -182,7 +185,7 @@ TEST_F(DocumentIntegrationTest, ASectionAddedStartsAsANewDocumentsDoesAndWithWha
     };
     auto checked = [&] {
         CErrorLog log;
-        doc->Verify(&log, false);
+        doc->Verify(&log, false, false);
         return LogTexts(log);
     };
     choose("[Device Classification]");
@@ -447,6 +450,55 @@ TEST_F(DocumentIntegrationTest, CopyAndPasteBetweenDocumentsAndTheRefusals)
     int entriesNow = device->GetEntryListSize();
     Run(PasteItem);
     EXPECT_EQ(device->GetEntryListSize(), entriesNow);
+}
+
+TEST_F(DocumentIntegrationTest, AVendorSectionIsPastedIntoItsOwnFileAndUndoneToTheBytesRead)
+{
+    const std::string input = ReadFile(QString::fromStdString(DataFile("guide-valve.eds"))) +
+                              "[MyData]\n        1_Speed = 5, \"fast\";\n";
+    CChildFrame* frame = Open(WriteFile(QStringLiteral("vendor-section.eds"), input));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    const std::string read = doc->BuildSaveBytes();
+    Section* vendor = doc->FindSectionByName("MyData");
+    ASSERT_NE(vendor, nullptr);
+    Select(frame, vendor);
+    Run(CopyItem);
+    const size_t shown = script.seen.size();
+    Run(PasteItem);
+
+    // No box: the tree shows the section twice, and the check names the name taken.
+    EXPECT_EQ(script.seen.size(), shown) << script.seen.back();
+    const std::vector<std::string> roots = RootLabels(*frame->GetTreePane());
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "[MyData] (1)"), 2) << testing::PrintToString(roots);
+    ASSERT_EQ(doc->SectionsOfKind(vendor->GetSectionKind()).size(), 2u);
+    Section* copy = doc->SectionsOfKind(vendor->GetSectionKind())[1].get();
+    ASSERT_NE(copy, vendor);
+    CErrorLog log(false);
+    doc->Verify(&log, false, false);
+    std::vector<std::string> errors;
+    for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
+        if (message->m_strText.find("[MyData] - Duplicate") != std::string::npos)
+            errors.push_back(message->m_strText);
+    EXPECT_EQ(errors, std::vector<std::string>{"[MyData] - Duplicate Section or Public Section."});
+
+    // Renamed in its form, the copy is written after the original.
+    Select(frame, copy);
+    ASSERT_EQ(frame->GetFormItem(), copy);
+    FormDriver::Type(frame->GetRightPane(), VendSpecSecForm::kNameId, "MyData2");
+    frame->CommitForm();
+    const std::string section = read.substr(read.find("[MyData]"));
+    EXPECT_EQ(doc->BuildSaveBytes(), read + ReplaceAll(section, "[MyData]", "[MyData2]"));
+
+    Run(EditUndo);
+    Run(EditUndo);
+    EXPECT_EQ(doc->BuildSaveBytes(), read);
+    const std::vector<std::string> after = RootLabels(*frame->GetTreePane());
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const std::string& label) { return label.starts_with("[MyData"); }),
+              1)
+        << testing::PrintToString(after);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(DocumentIntegrationTest, DeletingTheCopiedItemLeavesNothingToPaste)

@@ -460,7 +460,7 @@ TEST(ItemCommandsTest, PasteSections)
     EXPECT_TRUE(empty.doc->IsModified());
 }
 
-TEST(ItemCommandsTest, PasteVendorSectionOnlyUnderAFreeName)
+TEST(ItemCommandsTest, PasteVendorSectionIntoAnyFileItsOwnToo)
 {
     ShellWindow source;
     Section* vendor = source.doc->CreateSection(kSectionKindVendorSpecific);
@@ -468,13 +468,13 @@ TEST(ItemCommandsTest, PasteVendorSectionOnlyUnderAFreeName)
     source.doc->RenameSection(*vendor, "Vendor_Section");
     ASSERT_TRUE(source.host->buffer.CopyItem(source.doc.get(), vendor, *source.host));
 
-    // Within its own document its name is taken.
+    // Within its own document too, under the same name (the check then reports the name).
     source.commands.OnPasteItem(nullptr);
-    EXPECT_EQ(source.host->BoxTexts(),
-              (std::vector<std::string>{"Coundn't paste [Vendor_Section] section, as it already exists."}));
+    EXPECT_TRUE(source.host->boxes.empty()) << testing::PrintToString(source.host->BoxTexts());
+    ASSERT_EQ(source.doc->SectionsOfKind(kSectionKindVendorSpecific).size(), 2u);
+    EXPECT_EQ(source.doc->SectionsOfKind(kSectionKindVendorSpecific)[1]->m_strSectionKeyword, "Vendor_Section");
 
     ShellWindow target(source.host);
-    source.host->boxes.clear();
     target.commands.OnPasteItem(nullptr);
     EXPECT_TRUE(source.host->boxes.empty());
     ASSERT_NE(target.doc->FindSection(kSectionKindVendorSpecific), nullptr);

@@ -7,15 +7,37 @@
 #include "app/CommandIds.h"
 #include "app/FindBar.h"
 #include "app/ProblemsPanel.h"
+#include "app/GoToPlace.h"
+#include "compare/EntryFields.h"
+#include "compare/WrittenRows.h"
+#include "model/TextUtil.h"
+#include "sections/misc/ui/GroupEntryForm.h"
 #include "document/EditHistory.h"
+#include "document/EditStep.h"
+#include "sections/params/ParamEntry.h"
+#include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QAbstractSpinBox>
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTreeWidget>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <iostream>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -59,6 +81,96 @@ protected:
         return text;
     }
 };
+
+// One field of the file as a save writes it: its section, its entry's keyword, its position (from
+// 1) and its text.
+struct WrittenField {
+    std::string section;
+    std::string keyword;
+    int index = 0;
+    std::string text;
+};
+
+std::vector<WrittenField> WrittenFields(CTARNODoc& doc)
+{
+    std::vector<WrittenField> fields;
+    WrittenRows written;
+    if (!written.Read(doc))
+        return fields;
+    const EDSRows& rows = written.Rows();
+    for (const auto& section : rows.Sections()) {
+        std::string name(rows.Text(section.name));
+        if (name.size() < 2)
+            continue;
+        name = name.substr(1, name.size() - 2);
+        for (size_t i = 0; i < section.entryCount; ++i) {
+            const EDSRows::EntryRow* entry = rows.EntryAt(section, i);
+            const std::string keyword(rows.Text(entry->keyword));
+            const auto values = rows.FieldsOf(*entry);
+            for (size_t k = 0; k < values.size(); ++k)
+                fields.push_back({name, keyword, static_cast<int>(k) + 1, std::string(rows.Text(values[k].text))});
+        }
+    }
+    return fields;
+}
+
+// The text of a box changed so that the box takes it: a number one higher (hexadecimal stays
+// so), else a letter more.
+QString Varied(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^0[xX]([0-9A-Fa-f]+)$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    if (text.isEmpty())
+        return QStringLiteral("1");
+    if (const auto match = hex.match(text); match.hasMatch()) {
+        const qulonglong value = match.captured(1).toULongLong(nullptr, 16);
+        return QStringLiteral("0x") +
+               QStringLiteral("%1").arg(value + 1, static_cast<int>(match.captured(1).size()), 16, QLatin1Char('0')).toUpper();
+    }
+    if (number.match(text).hasMatch())
+        return QString::number(text.toULongLong() + 1);
+    return text + QStringLiteral("W");
+}
+
+// The text boxes of form the user can type into: edits of one line (an editable list's among
+// them) and of several lines, shown and enabled.
+std::vector<QPointer<QWidget>> TextBoxes(QWidget& form)
+{
+    std::vector<QPointer<QWidget>> boxes;
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&form) || !child->isEnabled())
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(child); edit && !edit->isReadOnly()) {
+            if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+                continue;
+            auto* list = qobject_cast<QComboBox*>(edit->parentWidget());
+            boxes.emplace_back(list ? static_cast<QWidget*>(list) : edit);
+        } else if (auto* lines = qobject_cast<QPlainTextEdit*>(child); lines && !lines->isReadOnly()) {
+            boxes.emplace_back(lines);
+        }
+    }
+    return boxes;
+}
+
+// The label of the grid row that holds control, as the row shows it.
+std::string RowLabel(QWidget& form, QWidget* control)
+{
+    for (QGridLayout* grid : form.findChildren<QGridLayout*>()) {
+        const int at = grid->indexOf(control);
+        if (at < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        for (int left = column - 1; left >= 0; --left)
+            if (QLayoutItem* cell = grid->itemAtPosition(row, left); cell && cell->widget()) {
+                if (auto* label = qobject_cast<QLabel*>(cell->widget()))
+                    return FromUi(label->text());
+                if (auto* button = qobject_cast<QAbstractButton*>(cell->widget()))
+                    return FromUi(button->text());
+            }
+    }
+    return "?";
+}
 
 TEST_F(ReplaceTest, ReplaceAllIsOneStepAndChangesOnlyTheValuesTheFormsTake)
 {
@@ -186,6 +298,68 @@ TEST_F(ReplaceTest, TheEndCommentIsReplacedInItsForm)
 
 // The options stand at the end of the find line where it has room, and below it where the
 // window is narrow, so that nothing of the line overlaps.
+TEST_F(ReplaceTest, TheCountFollowsEveryChangeUndoAndRedo)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
+    ASSERT_TRUE(frame);
+    CTARNODoc* doc = frame->GetDocument();
+    const std::string read = Saved(*frame);
+    app.OnCommand(CommandId::EditFind);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_TRUE(bar && bar->isVisible());
+    auto* count = bar->findChild<QLabel*>(QString::number(FindBar::kCountId));
+    ASSERT_TRUE(count);
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    // What the count shows once the pause after a change is over.
+    auto shown = [count](const char* expected) {
+        QTest::qWaitFor([&] { return count->text() == QLatin1String(expected); }, 3000);
+        return count->text().toStdString();
+    };
+    // The names of Param5 and Assem101, and the help of Connection2.
+    QTest::keyClicks(text, QStringLiteral("Valve status"));
+    EXPECT_EQ(shown("3 hits"), "3 hits");
+    app.OnCommand(CommandId::EditFindNext);
+    app.OnCommand(CommandId::EditFindNext);
+    EXPECT_EQ(count->text(), QStringLiteral("2 of 3"));
+
+    // Param5's name changed: the hit gone to (Assem101's) stays the current one.
+    Section* params = doc->FindSection(kSectionKindParams, 0);
+    ASSERT_TRUE(params);
+    Entry* param5 = params->FindEntryByKeyword("Param5");
+    ASSERT_TRUE(param5);
+    {
+        // As its form stores a name typed: one step of the history.
+        EditStep step(*doc, "Parameter Name");
+        step.Touch(*param5);
+        static_cast<ParamEntry*>(param5)->m_fields[PF_ParameterName] = "Valve state";
+        ASSERT_TRUE(step.Commit());
+    }
+    const std::string retyped = Replaced(read, "\"Valve status\",\r\n                \"\",",
+                                         "\"Valve state\",\r\n                \"\",");
+    ASSERT_EQ(Saved(*frame), retyped);
+    EXPECT_EQ(shown("1 of 2"), "1 of 2");
+
+    // Undo brings the match back, Redo takes it again.
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), read);
+    EXPECT_EQ(shown("2 of 3"), "2 of 3");
+    app.OnCommand(CommandId::EditRedo);
+    EXPECT_EQ(Saved(*frame), retyped);
+    EXPECT_EQ(shown("1 of 2"), "1 of 2");
+
+    // The only match gone and back: "No hits" never outlives the undo.
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("Valve state"));
+    EXPECT_EQ(shown("1 hit"), "1 hit");
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(shown("No hits"), "No hits");
+    app.OnCommand(CommandId::EditRedo);
+    EXPECT_EQ(shown("1 hit"), "1 hit");
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), read);
+}
+
 TEST_F(ReplaceTest, TheOptionsOfANarrowBarGoOnALineOfTheirOwn)
 {
     ShowMainWindow();
@@ -279,6 +453,137 @@ TEST_F(ReplaceTest, AFindingAboutTheWholeFileGoesNowhereAndSaysSo)
     EXPECT_FALSE(panel->GoTo(missing));
     EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "This finding is about the whole file: it has no item to go to.");
     EXPECT_EQ(frame->GetFormClass(), formBefore);
+}
+
+
+// Every field that a form shows in a text box of its own can be replaced there: the walk types
+// into every text box of every form, sees which field of the saved file changed, and asks where
+// Replace would type that field (the field's control, by the name the table of fields gives
+// it): the very box.
+TEST_F(ReplaceTest, EveryFieldAFormShowsInATextBoxIsReplacedInThatBox)
+{
+    ShowMainWindow();
+    // Forms whose boxes the table does not lead to yet: the members of a constructed parameter
+    // (five boxes of one label per field), the Quick Connect entries (rows without labels) and
+    // the size adders of [Params] (labels their parameter rows have too).
+    const std::set<std::string> kNotYetReached = {"ConstructedParamEntryForm", "ENetQCOEntryForm",
+                                                  "ENetQCTEntryForm", "ParamSectionForm"};
+    int notYet = 0;
+    int reached = 0;
+    std::set<std::string> wrong;
+    for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
+        SCOPED_TRACE(file);
+        CChildFrame* frame = Open(DataFile(file));
+        ASSERT_TRUE(frame);
+        CTARNODoc& doc = *frame->GetDocument();
+        // Form class and control id -> the field the control edits, and the label of its row.
+        std::map<std::pair<std::string, std::string>, FieldAddress> edits;
+        std::map<std::pair<std::string, std::string>, std::string> labels;
+        for (EDSItem* item : ItemsInTree(doc)) {
+            frame->ShowItemForm(item, false);
+            CGenericForm* form = frame->GetFormPane();
+            if (!form)
+                continue;
+            std::vector<QPointer<QWidget>> boxes = TextBoxes(*form);
+            for (size_t k = 0; k < boxes.size(); ++k) {
+                QWidget* box = boxes[k];
+                if (!box)
+                    continue;
+                const std::pair<std::string, std::string> key{std::string(frame->GetFormClass()),
+                                                              box->objectName().toStdString()};
+                const std::string bytes = doc.BuildSaveBytes();
+                const std::vector<WrittenField> before = WrittenFields(doc);
+                const size_t steps = doc.History().Index();
+                auto* edit = qobject_cast<QLineEdit*>(box);
+                if (auto* list = qobject_cast<QComboBox*>(box))
+                    edit = list->lineEdit();
+                if (edit) {
+                    FormDriver::Type(edit, Varied(edit->text()));
+                    emit edit->editingFinished();
+                } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+                    FormDriver::Type(lines, lines->toPlainText() + QStringLiteral("W"));
+                }
+                frame->CommitForm();
+                const std::vector<WrittenField> after = WrittenFields(doc);
+                std::vector<size_t> changed;
+                for (size_t i = 0; i < before.size() && before.size() == after.size(); ++i)
+                    if (before[i].text != after[i].text)
+                        changed.push_back(i);
+                if (changed.size() == 1 && before[changed[0]].keyword == after[changed[0]].keyword) {
+                    const WrittenField& field = before[changed[0]];
+                    const std::string named(EntryFields::NameOf(EntryFields::FormOf(doc, field.section, field.keyword),
+                                                                field.keyword, field.index));
+                    edits.emplace(key, FieldAddress{field.section, field.keyword, field.index, named});
+                    labels.emplace(key, RowLabel(*form, box));
+                }
+                while (doc.History().Index() > steps)
+                    doc.History().Undo();
+                ASSERT_EQ(doc.BuildSaveBytes(), bytes) << key.first << " " << key.second;
+                // An undo may have shown the form anew.
+                frame->ShowItemForm(item, false);
+                if (frame->GetFormPane() != form) {
+                    form = frame->GetFormPane();
+                    ASSERT_TRUE(form);
+                    boxes = TextBoxes(*form);
+                }
+            }
+        }
+        // Where Replace types each of those fields.
+        for (const auto& [key, place] : edits) {
+            ++reached;
+            QWidget* control =
+                GoToPlace(*frame, place, {}, false) == GoToResult::Field ? ControlOfPlace(*frame, place) : nullptr;
+            const bool same = control && std::string(frame->GetFormClass()) == key.first &&
+                              control->objectName().toStdString() == key.second;
+            if (!same) {
+                const std::string form(EntryFields::FormOf(doc, place.section, place.keyword));
+                if (kNotYetReached.count(form)) {
+                    ++notYet;
+                    continue;
+                }
+                const std::string keyword = form == EntryFields::FormOf(doc, place.section, "") ? place.keyword : "";
+                wrong.insert(fmt::format("{{\"{}\", \"{}\", {}, \"{}\"}},  // [{}] {} ({}, control {})", form, keyword,
+                                         place.field, labels[key], place.section, place.keyword,
+                                         place.name.empty() ? "no name" : place.name, key.second));
+            }
+        }
+    }
+    std::cout << "[ text boxes Replace does not reach yet ] " << notYet << " in "
+              << fmt::format("{}", fmt::join(kNotYetReached, ", ")) << "\n";
+    EXPECT_GT(reached, 100);
+    EXPECT_TRUE(wrong.empty()) << "fields shown in a text box that Replace does not reach there:\n"
+                               << fmt::format("{}", fmt::join(wrong, "\n"));
+}
+
+// "New Group" in the names of two groups: each is typed into the Group Name box of its form.
+TEST_F(ReplaceTest, AGroupNameIsReplacedInItsBox)
+{
+    ShowMainWindow();
+    const std::string input = ReadBytes(TARNO_TEST_DATA_DIR "/guide-valve.eds") +
+                              "[Groups]\n        Group1 = \"New Group\", 2, 1, 2;\n"
+                              "        Group2 = \"New Group\", 1, 3;\n";
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("groups.eds")).toStdString();
+    WriteBytes(path, input);
+    CChildFrame* frame = Open(path);
+    ASSERT_TRUE(frame);
+    const std::string read = Saved(*frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    Set(*bar, "New Group", "Valves");
+    EXPECT_EQ(bar->ReplaceAll(), 2);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Replaced 2 values.");
+    EXPECT_EQ(Saved(*frame), ReplaceAll(read, "\"New Group\"", "\"Valves\""));
+    Section* groups = frame->GetDocument()->FindSection(kSectionKindGroups, 0);
+    ASSERT_TRUE(groups);
+    Entry* group2 = groups->FindEntryByKeyword("Group2");
+    ASSERT_TRUE(group2);
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*group2));
+    EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), GroupEntryForm::kNameId), "Valves");
+    EXPECT_NE(FromUi(CBrowseView::NodeOf(*group2)->text(0)).find("Valves"), std::string::npos);
+
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), read);
+    EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), GroupEntryForm::kNameId), "New Group");
 }
 
 }  // namespace

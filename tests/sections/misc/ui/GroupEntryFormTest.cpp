@@ -3,6 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
+#include "app/CommandIds.h"
 #include "ui/forms/ValueList.h"
 #include "document/EditHistory.h"
 #include "document/ItemCommands.h"
@@ -10,6 +11,7 @@
 #include "sections/misc/ui/GroupEntryForm.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -158,4 +160,45 @@ TEST_F(GroupEntryFormTest, AddedMembersAreSelectedAndTheUserSetsTheirOrder)
     EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Assem1 - In"}));
     EXPECT_EQ(Items(form, F::kCandidatesId), (Strings{"Param1 - Speed", "Param3 - Load"}));
     Shot(form);
+}
+
+// The form Add Entry shows is the form the tree shows: a reference selected with the mouse or
+// the arrow keys can go over with "=>" at once.
+TEST_F(GroupEntryFormTest, TheFormShownAfterAddEntryTakesReferencesAsFromTheTree)
+{
+    ShowMainWindow();
+    ASSERT_TRUE(OpenSections(kGroups));
+    const std::string read = Doc()->BuildSaveBytes();
+    Section* groups = SectionOf(kSectionKindGroups);
+    ASSERT_NE(groups, nullptr);
+    m_frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*groups));
+    app.OnCommand(CommandId::AddEntry);
+    auto* form = qobject_cast<F*>(m_frame->GetFormPane());
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(Text(form, F::kCaptionId), "[Groups] Entry - Group2");
+    Settle();
+
+    auto* add = Find<QPushButton>(form, F::kAddMembersId);
+    auto* references = Find<QListWidget>(form, F::kCandidatesId);
+    ASSERT_TRUE(add && references && references->count() >= 2);
+    QTest::mouseClick(references->viewport(), Qt::LeftButton, {},
+                      references->visualItemRect(references->item(0)).center());
+    Settle();
+    EXPECT_TRUE(references->item(0)->isSelected());
+    EXPECT_TRUE(add->isEnabled());
+    QTest::keyClick(references, Qt::Key_Down);
+    Settle();
+    EXPECT_TRUE(references->item(1)->isSelected());
+    EXPECT_TRUE(add->isEnabled());
+    const std::string chosen = FromUi(references->item(1)->text());
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(Column(form, F::kMembersId, 0), Strings{chosen});
+    EXPECT_EQ(Text(form, F::kCountId), "1");
+    m_frame->CommitForm();
+    EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|1,|2;|Group2 =|\"New Group\",|1,|2;");
+
+    // Undone back to the bytes read: the member, then the entry.
+    app.OnCommand(CommandId::EditUndo);
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Doc()->BuildSaveBytes(), read);
 }
