@@ -14,7 +14,8 @@
 
 int main(int argc, char** argv)
 {
-    WorkerMemory memory;
+    // Only lives: without mimalloc (the fuzz build) it holds nothing and does nothing.
+    [[maybe_unused]] WorkerMemory memory;
     // Under a limit on the size of files the system would end the program mid-write, and a
     // reader that goes away would end it with the pipe it closed; ignored, the write fails as on
     // a full disk, and the program says so and exits with 2.

@@ -256,9 +256,13 @@ std::vector<ConnEntry*> ConnSection::Connections() const
 {
     std::vector<ConnEntry*> connections;
     // A connection is told by its type at once (no class derives from ConnEntry).
-    for (const auto& entry : m_entries)
-        if (entry && entry->GetEntryKindValue() == kNormal && typeid(*entry) == typeid(ConnEntry))
+    for (const auto& entry : m_entries) {
+        if (!entry || entry->GetEntryKindValue() != kNormal)
+            continue;
+        const auto& item = *entry;
+        if (typeid(item) == typeid(ConnEntry))
             connections.push_back(static_cast<ConnEntry*>(entry.get()));
+    }
     return connections;
 }
 

@@ -125,7 +125,8 @@ void ConnSection::ValidateEntries(CErrorLog* log, EDSDocument* doc, std::span<co
         CErrorLog::ItemScope scope(log, *this, entry.get());
         // Nearly every entry is a connection, which its type tells at once, or the section's
         // own class entry; any other entry is asked the long way.
-        const bool own = typeid(*entry) == typeid(ConnEntry) || entry.get() == m_pClassEntry;
+        const auto& item = *entry;
+        const bool own = typeid(item) == typeid(ConnEntry) || entry.get() == m_pClassEntry;
         if (const auto* vendor = own ? nullptr : dynamic_cast<const NewVendSpecEntry*>(entry.get())) {
             if (!seen) {
                 seen.emplace();

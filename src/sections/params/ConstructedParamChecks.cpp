@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
 constexpr int kSTRING = CipType::kSTRING;
 constexpr int kUINT = CipType::kUINT;
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
 using CipType::kDINT, CipType::kSTRING, CipType::kUDINT, CipType::kUINT, CipType::kUSINT;
 
 // Descriptor bits the frame looks at.

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
 using CipType::kSTRING;
 
 struct RealType {

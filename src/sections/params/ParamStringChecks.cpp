@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kValid = -1;
 using CipType::kENGUNIT, CipType::kSTRINGI, CipType::kUDINT, CipType::kUINT, CipType::kUSINT;
 
 struct StringType {
