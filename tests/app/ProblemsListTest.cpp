@@ -242,8 +242,9 @@ TEST_F(ProblemsListTest, AfterASaveTheLinesAreThoseOfTheFileSaved)
     EXPECT_EQ(places[0], "[Params] Param1 (line " + std::to_string(param1) + " as saved)");
     EXPECT_EQ(places[1], "[Params] Param2 (line " + std::to_string(param2) + " as saved)");
     for (const std::string& place : places) {
-        if (place.rfind("[Params] Param3", 0) == 0)
+        if (place.rfind("[Params] Param3", 0) == 0) {
             EXPECT_EQ(place, "[Params] Param3");
+        }
     }
     EXPECT_NE(Summary().find("changed since saved"), std::string::npos) << Summary();
 

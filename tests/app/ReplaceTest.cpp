@@ -313,7 +313,8 @@ TEST_F(ReplaceTest, TheCountFollowsEveryChangeUndoAndRedo)
     auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
     // What the count shows once the pause after a change is over.
     auto shown = [count](const char* expected) {
-        QTest::qWaitFor([&] { return count->text() == QLatin1String(expected); }, 3000);
+        // A count that never comes is told by the comparison that follows, with the text shown.
+        (void)QTest::qWaitFor([&] { return count->text() == QLatin1String(expected); }, 3000);
         return count->text().toStdString();
     };
     // The names of Param5 and Assem101, and the help of Connection2.
