@@ -1,6 +1,5 @@
 #include "app/FindingRows.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -25,15 +24,46 @@ SortBy SortOf(const QTreeWidget* list, int column)
                : SortBy::Text;
 }
 
-const QCollator& NaturalOrder()
+// Texts as people read them: a run of digits compares as its number ("Param9" before
+// "Param10"), letters without regard to case; texts alike that way compare as written.
+int CompareNatural(const QString& a, const QString& b)
 {
-    static const QCollator collator = [] {
-        QCollator made;
-        made.setNumericMode(true);
-        made.setCaseSensitivity(Qt::CaseInsensitive);
-        return made;
-    }();
-    return collator;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            // Leading zeros do not count; then the longer number is the larger.
+            qsizetype startA = i;
+            qsizetype startB = j;
+            while (startA + 1 < endA && a[startA] == QLatin1Char('0'))
+                ++startA;
+            while (startB + 1 < endB && b[startB] == QLatin1Char('0'))
+                ++startB;
+            if (endA - startA != endB - startB)
+                return endA - startA < endB - startB ? -1 : 1;
+            if (const int order = QStringView(a).mid(startA, endA - startA).compare(QStringView(b).mid(startB, endB - startB));
+                order != 0)
+                return order;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const char32_t left = a[i].toCaseFolded().unicode();
+        const char32_t right = b[j].toCaseFolded().unicode();
+        if (left != right)
+            return left < right ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return a.compare(b);
 }
 
 }  // namespace
@@ -84,7 +114,7 @@ bool Row::operator<(const QTreeWidgetItem& other) const
     const int column = list ? list->sortColumn() : 0;
     if (list && SortOf(list, column) == SortBy::Severity && m_severity != row->m_severity)
         return m_severity < row->m_severity;
-    if (const int order = NaturalOrder().compare(text(column), other.text(column)); order != 0)
+    if (const int order = CompareNatural(text(column), other.text(column)); order != 0)
         return order < 0;
     return m_index < row->m_index;
 }

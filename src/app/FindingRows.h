@@ -20,8 +20,8 @@ namespace FindingRows {
 QIcon SeverityIcon(int severity);
 
 // How a column sorts: by severity (errors first), then its text, or by its text alone. Texts
-// compare as people read them ("Param9" before "Param10"); rows that tie keep the order of the
-// findings.
+// compare as people read them ("Param9" before "Param10", letters without regard to case); rows
+// that tie keep the order of the findings.
 enum class SortBy { Severity, Text };
 
 // One finding: its severity (0 error, 1 warning) and its index among the findings.

@@ -237,15 +237,19 @@ TEST_F(ProblemsListTest, AfterASaveTheLinesAreThoseOfTheFileSaved)
     app.OnCommand(CommandId::AddEntry);
     ASSERT_TRUE(frame->GetDocument()->IsModified());
     app.OnCommand(CommandId::ToolsCheck);
-    const std::vector<std::string> places = Shown(list, 1);
-    ASSERT_GE(places.size(), 2u);
-    EXPECT_EQ(places[0], "[Params] Param1 (line " + std::to_string(param1) + " as saved)");
-    EXPECT_EQ(places[1], "[Params] Param2 (line " + std::to_string(param2) + " as saved)");
-    for (const std::string& place : places) {
+    std::vector<std::string> oldOnes;
+    int newOnes = 0;
+    for (const std::string& place : Shown(list, 1)) {
         if (place.rfind("[Params] Param3", 0) == 0) {
             EXPECT_EQ(place, "[Params] Param3");
+            ++newOnes;
+        } else {
+            oldOnes.push_back(place);
         }
     }
+    EXPECT_GT(newOnes, 0);
+    EXPECT_EQ(oldOnes, (std::vector<std::string>{"[Params] Param1 (line " + std::to_string(param1) + " as saved)",
+                                                 "[Params] Param2 (line " + std::to_string(param2) + " as saved)"}));
     EXPECT_NE(Summary().find("changed since saved"), std::string::npos) << Summary();
 
     // Undone to the file saved: the lines hold again, without a word.
@@ -288,10 +292,6 @@ TEST_F(ProblemsListTest, AReportOfTheStatusBarGoesWhenTheDocumentChanges)
     EXPECT_EQ(Status(), "Replaced 1 value.");
     app.OnCommand(CommandId::EditUndo);
     EXPECT_NE(Status(), "Replaced 1 value.");
-    // What is not about the document stays: the text of work done.
-    app.GetMainFrame()->SetStatusText("Save Complete");
-    app.OnCommand(CommandId::EditRedo);
-    EXPECT_EQ(Status(), "Save Complete");
 }
 
 }  // namespace

@@ -174,12 +174,13 @@ TEST(QtHostTest, ErrorDialogShowsLongMessagesWhole)
         seen.columns = header->sectionSize(0) + header->sectionSize(1);
         seen.viewport = list->viewport()->width();
         seen.message = header->sectionSize(0);
-        seen.mediumNeeds = list->sizeHintForIndex(list->model()->index(1, 0)).width();
+        // The errors come first: the medium message, then the huge one.
+        seen.mediumNeeds = list->sizeHintForIndex(list->model()->index(0, 0)).width();
         seen.dialog = modal->frameGeometry().width();
-        seen.tip = list->topLevelItem(2)->toolTip(0);
+        seen.tip = list->topLevelItem(1)->toolTip(0);
         // Ctrl+C on the message that the dialog cannot show whole.
         list->setFocus();
-        list->setCurrentItem(list->topLevelItem(2));
+        list->setCurrentItem(list->topLevelItem(1));
         QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
         QApplication::sendEvent(list, &copy);
         seen.copied = QGuiApplication::clipboard()->text();

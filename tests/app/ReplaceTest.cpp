@@ -417,7 +417,8 @@ TEST_F(ReplaceTest, TheProblemsListFollowsAnEditOfASmallDocument)
     const std::string told = app.GetMainFrame()->GetStatusText();
     EXPECT_TRUE(documents.RecheckWaiting());
     EXPECT_TRUE(documents.RecheckNow());
-    EXPECT_EQ(places(), (std::vector<std::string>{"[Params] Param1 (line 25)"}));
+    // The document has changed since it was read: the line is that of the file on disk.
+    EXPECT_EQ(places(), (std::vector<std::string>{"[Params] Param1 (line 25 as saved)"}));
     // The check keeps the status bar's message.
     EXPECT_EQ(app.GetMainFrame()->GetStatusText(), told);
 
