@@ -253,7 +253,8 @@ TEST(ReadLinesTest, ASaveGivesEveryItemTheLineItWroteItOn)
         const std::vector<std::string_view> lines = TextLines(bytes);
         for (const auto& section : doc.m_sections) {
             const uint32_t line = section->m_nLine;
-            if (section->m_strSectionKeyword.empty())
+            // The End Comment is the text after the last section: it has no header to stand on.
+            if (section->m_strSectionKeyword.empty() || section->m_strSectionKeyword == "End Comment")
                 continue;
             ASSERT_TRUE(line >= 1 && line <= lines.size()) << section->m_strSectionKeyword;
             EXPECT_EQ(lines[line - 1].rfind("[" + section->m_strSectionKeyword + "]", 0), 0u)
