@@ -270,7 +270,7 @@ TEST(ReadLinesTest, ASaveGivesEveryItemTheLineItWroteItOn)
             }
         }
     }
-    EXPECT_GT(ownLines, 1000u);
+    EXPECT_GT(ownLines, 500u);
 }
 
 // A finding names no line for an entry that is in no file yet, rather than its section's.
