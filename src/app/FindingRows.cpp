@@ -1,6 +1,7 @@
 #include "app/FindingRows.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -127,6 +128,12 @@ void MakeSortable(QTreeWidget* list, int severityColumn, const std::vector<SortB
     list->setProperty(kSortByProperty, sorts);
     list->header()->setSortIndicator(severityColumn, Qt::AscendingOrder);
     list->setSortingEnabled(true);
+    // The sort indicator takes room beside a column's caption: a column the user sizes starts
+    // wide enough for both, so that no header is cut ("Code", not "Cod").
+    QHeaderView* header = list->header();
+    for (int column = 0; column < header->count(); ++column)
+        if (header->sectionResizeMode(column) == QHeaderView::Interactive)
+            header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
 }
 
 QComboBox* MakeSeverityFilter(QWidget* parent, QTreeWidget* list)
