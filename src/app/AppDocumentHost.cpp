@@ -5,7 +5,6 @@
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "ui/Cp1252Text.h"
-#include "app/DocumentIntegration.h"
 #include "app/EDSTypeDlg.h"
 #include "ui/FormFactory.h"
 #include "document/CTARNODoc.h"
@@ -17,7 +16,7 @@
 
 const char* const AppDocumentHost::kSaveFilters = "EDS Files (*.eds);;Text Files (*.txt);;All Files (*)";
 
-AppDocumentHost::AppDocumentHost(CTARNOApp& app, DocumentIntegration& documents)
+AppDocumentHost::AppDocumentHost(CTARNOApp& app, DocumentEvents& documents)
     : QtHost(app.m_settings), m_app(app), m_documents(documents)
 {
     SetMainFrame(app.GetMainFrame());

@@ -8,15 +8,32 @@
 
 #include "app/QtHost.h"
 
+class CChildFrame;
 class CTARNOApp;
-class DocumentIntegration;
+
+// What the host passes on to the documents of the program (the document integration implements
+// it): the host knows them only through this, so they may own it without a circle.
+class DocumentEvents {
+public:
+    virtual ~DocumentEvents() = default;
+    // The window of doc, or null.
+    virtual CChildFrame* FrameOf(const CTARNODoc* doc) const = 0;
+    // The network-type pane names the type of the document in front.
+    virtual void ShowFrontDocumentType() = 0;
+    virtual void OnModifiedChanged(CTARNODoc& doc) = 0;
+    virtual void OnSaved(CTARNODoc& doc) = 0;
+    virtual void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) = 0;
+    virtual void OnDocumentDestroyed(CTARNODoc& doc) = 0;
+    virtual void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) = 0;
+    virtual void OnHistoryChanged(CTARNODoc& doc) = 0;
+};
 
 class AppDocumentHost : public QtHost {
 public:
-    AppDocumentHost(CTARNOApp& app, DocumentIntegration& documents);
+    AppDocumentHost(CTARNOApp& app, DocumentEvents& documents);
 
     // The documents of the program, whose windows show the documents of this host.
-    DocumentIntegration& GetDocuments() const { return m_documents; }
+    DocumentEvents& GetDocuments() const { return m_documents; }
 
     // The filters of the save dialog, EDS files first.
     static const char* const kSaveFilters;
@@ -51,5 +68,5 @@ public:
 
 private:
     CTARNOApp& m_app;
-    DocumentIntegration& m_documents;
+    DocumentEvents& m_documents;
 };

@@ -1,8 +1,6 @@
 #include "app/CBrowseView.h"
 
 #include "app/BrowseTreeRules.h"
-#include "app/CChildFrame.h"
-#include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "ui/Cp1252Text.h"
 #include "ui/GuardedCall.h"
@@ -130,7 +128,7 @@ private:
 
 }  // namespace
 
-CBrowseView::CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent)
+CBrowseView::CBrowseView(CTARNODoc& doc, TreeOwner* frame, QWidget* parent)
     : QTreeWidget(parent), m_doc(doc), m_pFrame(frame)
 {
     setObjectName(QStringLiteral("CBrowseView"));
@@ -652,22 +650,11 @@ void CBrowseView::keyPressEvent(QKeyEvent* event)
         command = CommandId::CopyItem;
     else if (event->matches(QKeySequence::Paste))
         command = CommandId::PasteItem;
-    auto* main = qobject_cast<CMainFrame*>(window());
-    QAction* action = command && main ? main->GetAction(command) : nullptr;
-    if (command == CommandId::DeleteItem && !action && m_pFrame) {
-        // A document window without the main window (as in a test of its own).
+    if (command && m_pFrame && m_pFrame->RunCommandKey(command)) {
         event->accept();
-        GuardedCall(m_doc.GetHost(), "CChildFrame::OnDeleteItem", [this] { m_pFrame->OnDeleteItem(); });
         return;
     }
-    if (!action || !m_pFrame) {
-        QTreeWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    // As the menu would: only while the command is enabled.
-    main->UpdateCommandStates();
-    action->trigger();
+    QTreeWidget::keyPressEvent(event);
 }
 
 void CBrowseView::contextMenuEvent(QContextMenuEvent* event)

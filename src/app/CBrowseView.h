@@ -10,12 +10,28 @@
 
 #include <cstddef>
 
-class CChildFrame;
 class CTARNODoc;
 struct DocumentChange;
 class EDSItem;
 class Entry;
+class QPoint;
 class Section;
+
+// What the tree asks of the window it stands in (CChildFrame implements it): the tree knows no
+// window class, so the window may own it without a circle.
+class TreeOwner {
+public:
+    virtual ~TreeOwner() = default;
+    // The item the form pane shows, or null; show item in it (validateLeaving: the form left is
+    // stored and checked as when the user selects another node).
+    virtual EDSItem* GetFormItem() const = 0;
+    virtual bool ShowItemForm(EDSItem* item, bool validateLeaving) = 0;
+    // The context menu at a global position.
+    virtual void OnContextMenu(const QPoint& globalPos) = 0;
+    // A key of an item command (Delete, Insert, Copy, Paste as CommandId): true when the window
+    // ran it, or stopped it as disabled; false leaves the key to the tree.
+    virtual bool RunCommandKey(int commandId) = 0;
+};
 
 class CBrowseView : public QTreeWidget {
     Q_OBJECT
@@ -26,7 +42,7 @@ public:
     // The image index a section's node shows (its data in this role).
     static constexpr int kImageRole = Qt::UserRole + 1;
 
-    CBrowseView(CTARNODoc& doc, CChildFrame* frame, QWidget* parent = nullptr);
+    CBrowseView(CTARNODoc& doc, TreeOwner* frame, QWidget* parent = nullptr);
 
     // Every node anew, in one batch: the widget is not repainted per row.
     void FillTree();
@@ -106,5 +122,5 @@ private:
     static void ForgetNodes(QTreeWidgetItem* node);
 
     CTARNODoc& m_doc;
-    CChildFrame* m_pFrame;
+    TreeOwner* m_pFrame;
 };

@@ -4,12 +4,11 @@
 #include "app/CEntryProp.h"
 #include "ui/CGenericForm.h"
 #include "ui/CLinkListDlg.h"
-#include "app/CMainFrame.h"
-#include "app/CTARNOApp.h"
 #include "ui/CTARNOView.h"
 #include "app/CommandIds.h"
 #include "ui/Cp1252Text.h"
-#include "app/DocumentIntegration.h"
+#include "app/FrameHost.h"
+#include "app/ShellWindow.h"
 #include "ui/FormClassTable.h"
 #include "ui/FormFactory.h"
 #include "ui/GuardedCall.h"
@@ -41,12 +40,12 @@
 
 #include <algorithm>
 
-CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
+CChildFrame::CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
     : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
 {
     setObjectName(QStringLiteral("CChildFrame"));
     m_pCommands = std::make_unique<ItemCommands>(*m_pDocument, GetDocumentHost(), *this, &documents.GetCopyBuffer());
-    m_pFormServices = std::make_unique<FrameFormServices>(*this);
+    m_pFormServices = std::make_unique<FrameFormServices>(*this, [this]() -> ItemCommands& { return *m_pCommands; }, documents);
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("splitter"));
     m_pSplitter->setChildrenCollapsible(false);
@@ -66,7 +65,7 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
     m_pSplitter->setSizes({200, 500});
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] {
         m_bDividerMoved = true;
-        m_documents.m_nTreePaneWidth = m_pSplitter->sizes().value(0);
+        m_documents.SetTreePaneWidth(m_pSplitter->sizes().value(0));
     });
     // New and relabelled nodes, and the entries of a section opened, may need a wider pane.
     connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueFit);
@@ -74,7 +73,7 @@ CChildFrame::CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNOD
     connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueFit);
     // The tool bar and the menus show what the commands can do with the new selection.
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
-        if (CMainFrame* main = GetApp().GetMainFrame())
+        if (ShellWindow* main = m_documents.MainWindow())
             main->UpdateCommandStates();
     });
     // A column: the panes, and below them the find bar once it is asked for.
@@ -97,9 +96,9 @@ DocumentHost& CChildFrame::GetDocumentHost() const
     return m_documents.GetHost();
 }
 
-CTARNOApp& CChildFrame::GetApp() const
+Host& CChildFrame::GetAppHost() const
 {
-    return m_documents.GetApp();
+    return m_documents.AppHost();
 }
 
 CGenericForm* CChildFrame::GetFormPane() const
@@ -127,7 +126,7 @@ void CChildFrame::ActivateFrame()
     // The one kind named here: a document opens on its [File] form.
     ShowItemForm(m_pDocument->FindSection(kSectionKindFile, 0), false);
     // The window grows to show its tree and the [File] form whole, where the area has room.
-    if (CMainFrame* main = GetApp().GetMainFrame())
+    if (ShellWindow* main = m_documents.MainWindow())
         main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), PreferredSize());
 }
 
@@ -145,7 +144,7 @@ void CChildFrame::FitTreePane()
     const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
     if (m_bDividerMoved || !m_pTree || total <= 0)
         return;
-    int tree = m_documents.m_nTreePaneWidth;
+    int tree = m_documents.TreePaneWidth();
     if (tree <= 0) {
         tree = std::min(TreeFitWidth(), total / 3);
         // Wider labels widen the pane only into room the form does not need: a form that fitted
@@ -191,13 +190,13 @@ void CChildFrame::FitWindowToForm()
     const int missing = FormPaneWidth() - m_pFormScroll->width();
     if (missing <= 0)
         return;
-    if (CMainFrame* main = GetApp().GetMainFrame())
+    if (ShellWindow* main = m_documents.MainWindow())
         main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), QSize(width() + missing, 0));
 }
 
 QSize CChildFrame::PreferredSize()
 {
-    int tree = m_documents.m_nTreePaneWidth > 0 ? m_documents.m_nTreePaneWidth : TreeFitWidth();
+    int tree = m_documents.TreePaneWidth() > 0 ? m_documents.TreePaneWidth() : TreeFitWidth();
     QSize form = m_pRightPane ? m_pRightPane->sizeHint() : QSize();
     // The form pane scrolls: room for its vertical scroll bar.
     form.rwidth() = std::max(form.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
@@ -328,7 +327,7 @@ void CChildFrame::SetTitle(const std::string& title)
     if (parentWidget())
         parentWidget()->setWindowTitle(shown);
     ShowModified();
-    if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
+    if (ShellWindow* main = m_documents.MainWindow())
         main->UpdateMenus();
 }
 
@@ -338,7 +337,7 @@ void CChildFrame::ShowModified()
     setWindowModified(modified);
     if (parentWidget())
         parentWidget()->setWindowModified(modified);
-    if (CMainFrame* main = m_documents.GetApp().GetMainFrame())
+    if (ShellWindow* main = m_documents.MainWindow())
         main->UpdateTitle();
 }
 
@@ -533,7 +532,7 @@ std::vector<int> CChildFrame::ContextMenuCommands() const
 
 void CChildFrame::OnContextMenu(const QPoint& globalPos)
 {
-    CMainFrame* main = m_documents.GetApp().GetMainFrame();
+    ShellWindow* main = m_documents.MainWindow();
     std::vector<int> ids = ContextMenuCommands();
     if (!main || ids.empty())
         return;
@@ -546,6 +545,25 @@ void CChildFrame::OnContextMenu(const QPoint& globalPos)
             menu.addAction(action);
     }
     menu.exec(globalPos);
+}
+
+bool CChildFrame::RunCommandKey(int commandId)
+{
+    // The main window's action, where this window stands in it; a window on its own has none.
+    ShellWindow* main = m_documents.MainWindow();
+    QAction* action = main && main->Window() == window() ? main->GetAction(commandId) : nullptr;
+    if (commandId == CommandId::DeleteItem && !action) {
+        // A document window without the main window (as in a test of its own).
+        if (m_pDocument)
+            GuardedCall(m_pDocument->GetHost(), "CChildFrame::OnDeleteItem", [this] { OnDeleteItem(); });
+        return true;
+    }
+    if (!action)
+        return false;
+    // As the menu would: only while the command is enabled.
+    main->UpdateCommandStates();
+    action->trigger();
+    return true;
 }
 
 bool CChildFrame::SaveModified()

@@ -6,6 +6,7 @@
 // form of each item (ShowItemForm), shows the document as text (View Text File) and asks
 // before a modified document is closed.
 
+#include "app/CBrowseView.h"
 #include "document/ItemCommandUi.h"
 
 #include <QPoint>
@@ -16,11 +17,10 @@
 #include <string_view>
 #include <vector>
 
-class CBrowseView;
 class CGenericForm;
-class CTARNOApp;
 class CTARNODoc;
-class DocumentIntegration;
+class FrameHost;
+class Host;
 class DocumentHost;
 class FrameFormServices;
 class ItemCommands;
@@ -28,10 +28,10 @@ class QScrollArea;
 class QSplitter;
 struct DocumentChange;
 
-class CChildFrame : public QWidget, public ItemCommandUi {
+class CChildFrame : public QWidget, public ItemCommandUi, public TreeOwner {
     Q_OBJECT
 public:
-    CChildFrame(DocumentIntegration& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent = nullptr);
+    CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
     // ---- Accessors (null when the thing is missing) ----
@@ -45,10 +45,10 @@ public:
     // The size that shows the tree's labels and the form without scrolling.
     QSize PreferredSize();
     EDSItem* GetSelectedItem() const;
-    EDSItem* GetFormItem() const;
+    EDSItem* GetFormItem() const override;
     ItemCommands& GetItemCommands() { return *m_pCommands; }
-    // The application the window belongs to.
-    CTARNOApp& GetApp() const;
+    // The application's host (its boxes belong to no document).
+    Host& GetAppHost() const;
 
     // Fills the tree and shows the [File] form: every window opens so, as large as they need.
     void ActivateFrame();
@@ -116,7 +116,10 @@ public:
     void SwitchPane();
     // The tree's context menu at a global position, and the command ids it offers now
     // (0 for a separator): none without a network type or for the End Comment.
-    void OnContextMenu(const QPoint& globalPos);
+    void OnContextMenu(const QPoint& globalPos) override;
+    // A key of an item command in the tree: the command runs as its menu item would (only
+    // while it is enabled); false when the window has no such item to run it with.
+    bool RunCommandKey(int commandId) override;
     std::vector<int> ContextMenuCommands() const;
     // Puts bar above the panes (the bar of the file changed on disk).
     void SetTopBar(QWidget* bar);
@@ -162,7 +165,7 @@ private:
     int FormPaneWidth() const;
     DocumentHost& GetDocumentHost() const;
 
-    DocumentIntegration& m_documents;
+    FrameHost& m_documents;
     std::unique_ptr<CTARNODoc> m_pDocument;
     std::unique_ptr<ItemCommands> m_pCommands;
     // What the forms of this window ask of it.

@@ -5,7 +5,7 @@
 #include "ui/WheelScrollsForms.h"
 
 #include "app/CSplashWnd.h"
-#include "app/CTARNOApp.h"
+#include "app/MainFrameOwner.h"
 #include "app/CommandIds.h"
 #include "ui/Cp1252Text.h"
 #include "app/DocumentCommands.h"
@@ -176,7 +176,7 @@ QIcon WithFadedDisabled(const QIcon& icon)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CTARNOApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
+CMainFrame::CMainFrame(MainFrameOwner& app, QWidget* parent) : QMainWindow(parent), m_app(app)
 {
     setObjectName(QStringLiteral("mainFrame"));
     MakeTabMoveFocus();

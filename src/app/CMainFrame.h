@@ -3,8 +3,10 @@
 // document window is open, one while there is), the tool bar, and the status bar with the
 // message pane and the pane that names the network type of the document in front. Files
 // dropped on it are opened. Every action carries its command id as objectName and reports
-// to the application object, which handles it or hands it to the document integration.
+// to the application object (its MainFrameOwner), which handles it or hands it to the document
+// integration. The windows below it tell it what changed through ShellWindow.
 
+#include "app/ShellWindow.h"
 #include "model/NetworkType.h"
 
 #include <QElapsedTimer>
@@ -18,14 +20,14 @@
 #include <string>
 #include <vector>
 
-class CTARNOApp;
+class MainFrameOwner;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class UndoHistoryDock;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public ShellWindow {
     Q_OBJECT
 public:
     // The two menus: without a document window (128) and with one (129).
@@ -38,11 +40,12 @@ public:
     // What the message pane says while nothing runs.
     static constexpr const char* kIdleMessage = "For Help, press F1";
 
-    explicit CMainFrame(CTARNOApp& app, QWidget* parent = nullptr);
+    explicit CMainFrame(MainFrameOwner& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The message pane of the status bar.
-    void SetStatusText(const std::string& text);
+    void SetStatusText(const std::string& text) override;
+    QWidget* Window() override { return this; }
     std::string GetStatusText() const;
     // A text that reports on the document in front as it stands (the counts of a check, of a
     // replace): it goes once the document changes (DropStatusReport), as it no longer holds.
@@ -65,7 +68,7 @@ public:
     QMdiSubWindow* AddDocumentWindow(QWidget* window);
     // A document window that is not maximised grows to show content (the size its widget
     // wants) as far as the area allows, moving up and left where it must.
-    void FitDocumentWindow(QMdiSubWindow* window, const QSize& content);
+    void FitDocumentWindow(QMdiSubWindow* window, const QSize& content) override;
     // Whether the document window in front was maximised when it was in front last; kept
     // between runs.
     bool DocumentsMaximized() const { return m_bDocumentsMaximized; }
@@ -75,7 +78,7 @@ public:
     static QRect DefaultGeometry(const QRect& available);
 
     // The action of a command id, or null.
-    QAction* GetAction(int commandId) const;
+    QAction* GetAction(int commandId) const override;
     // View > Undo History: the dock that lists the steps of the document in front.
     UndoHistoryDock* GetUndoHistory() const { return m_undoHistory; }
     // "&Undo Default Value", or "&Undo" without a label; Redo alike (the menu writes the key).
@@ -86,14 +89,14 @@ public:
 
     // Shows the menu of the document state and greys out what cannot be used now, and names
     // the document in front in the title; the integration calls it when its state changes.
-    void UpdateMenus();
+    void UpdateMenus() override;
     // The title: "TARNO", then " - " and the title of the document window in front (with its
     // mark of unsaved changes), which is put in brackets while that window is maximised (it
     // then has no title bar of its own).
-    void UpdateTitle();
+    void UpdateTitle() override;
     // The title a window shows: its title with the mark of unsaved changes as "*" or nothing.
     static QString ShownTitle(const QWidget& window);
-    void UpdateCommandStates();
+    void UpdateCommandStates() override;
     // Renews the recent-file items of both File menus from the application's list.
     void UpdateRecentFileItems();
 
@@ -127,7 +130,7 @@ private:
     // main window itself when a window is maximised or restored).
     void QueueTitleUpdate();
 
-    CTARNOApp& m_app;
+    MainFrameOwner& m_app;
     QMdiArea* m_mdiArea = nullptr;
     QLabel* m_messagePane = nullptr;
     // When the message pane was last painted at once (SetStatusText).

@@ -5,6 +5,7 @@
 // (Options, Help Topics, About, the open dialog). Whatever needs a document goes to the
 // DocumentCommands installed by the document integration.
 
+#include "app/MainFrameOwner.h"
 #include "app/OpenDocumentList.h"
 #include "app/QtHost.h"
 #include "ui/forms/ColumnWidths.h"
@@ -24,12 +25,12 @@ class HelpWindow;
 class QSettings;
 class QWidget;
 
-class CTARNOApp {
+class CTARNOApp : public MainFrameOwner {
 public:
     static constexpr int kRecentFileCount = 4;
 
     CTARNOApp();
-    ~CTARNOApp();
+    ~CTARNOApp() override;
     CTARNOApp(const CTARNOApp&) = delete;
     CTARNOApp& operator=(const CTARNOApp&) = delete;
 
@@ -74,7 +75,7 @@ public:
     // already), and adds it to the desktop's recently-used list when m_recentlyUsedFile names
     // one.
     void AddToRecentFileList(const std::string& path);
-    const std::vector<std::string>& GetRecentFiles() const { return m_recentFiles; }
+    const std::vector<std::string>& GetRecentFiles() const override { return m_recentFiles; }
     // The desktop's recently-used list (recently-used.xbel); empty, none is written (the
     // program sets it, tests that want it set it to a file of theirs).
     QString m_recentlyUsedFile;
@@ -119,7 +120,7 @@ public:
     HelpWindow* GetHelpWindow() const;
 
     // ---- Windows and host ----
-    Host& GetHost() { return m_host; }
+    Host& GetHost() override { return m_host; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     // Creates the main window (InitInstance does this; tests may do it alone).
     CMainFrame* CreateMainFrame();
@@ -127,17 +128,17 @@ public:
 
     // The document integration; null until it is installed. Not owned.
     void SetDocumentCommands(DocumentCommands* commands);
-    DocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands; }
+    DocumentCommands* GetDocumentCommands() const override { return m_pDocumentCommands; }
 
     // ---- Commands ----
     // Runs one command of the menus, tool bar or accelerators. Nothing thrown by a command
     // leaves here: it is reported and the command ends.
-    void OnCommand(int commandId);
-    bool IsCommandEnabled(int commandId) const;
+    void OnCommand(int commandId) override;
+    bool IsCommandEnabled(int commandId) const override;
 
     // The one open routine: asks for a file when path is empty, refuses a file name that an
     // open document has, then lets the integration read it.
-    void OpenEDS(const std::string& path);
+    void OpenEDS(const std::string& path) override;
     void OnFileNew();
     void OnOptions();
     void OnHelpTopics();

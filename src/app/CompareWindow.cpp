@@ -3,10 +3,7 @@
 #include "app/AppDocumentHost.h"
 #include "app/BrowseTreeRules.h"
 #include "app/CChildFrame.h"
-#include "app/CTARNOApp.h"
-#include "ui/CGenericForm.h"
 #include "ui/Cp1252Text.h"
-#include "app/DocumentIntegration.h"
 #include "app/GoToPlace.h"
 #include "ui/GuardedCall.h"
 #include "ui/TarnoDialog.h"
@@ -23,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -196,7 +191,7 @@ CompareWindow* ShowComparison(CChildFrame& frame, CTARNODoc& other, const std::s
 
 CompareWindow::CompareWindow(CChildFrame& frame, std::vector<Difference> differences, const QString& oldName,
                              const QString& newName, bool documentIsNew, QWidget* parent)
-    : QDialog(parent, Qt::Window), m_host(&frame.GetApp().GetHost()), m_frame(&frame), m_differences(std::move(differences)), m_oldName(oldName),
+    : QDialog(parent, Qt::Window), m_host(&frame.GetAppHost()), m_frame(&frame), m_differences(std::move(differences)), m_oldName(oldName),
       m_newName(newName), m_documentIsNew(documentIsNew)
 {
     setObjectName(QStringLiteral("CompareWindow"));
@@ -388,20 +383,7 @@ bool CompareWindow::GoTo(const QTreeWidgetItem* row)
     if (!keyword.empty() && entryInDocument)
         if (Entry* entry = found->FindEntryByKeyword(keyword); entry && IsEntryShownInTree(*entry, doc))
             item = entry;
-    if (auto* window = qobject_cast<QMdiSubWindow*>(frame->parentWidget()))
-        if (QMdiArea* area = window->mdiArea())
-            area->setActiveSubWindow(window);
-    if (!frame->ShowItemForm(item, true))
-        return false;
-    frame->window()->activateWindow();
-    if (field.empty() || !entryInDocument)
-        return true;
-    if (CGenericForm* form = frame->GetFormPane())
-        if (QWidget* control = form->FieldControl(field)) {
-            control->setFocus(Qt::OtherFocusReason);
-            ShowFieldWhole(*control);
-        }
-    return true;
+    return GoToItem(*frame, *item, entryInDocument ? field : std::string());
 }
 
 bool CompareWindow::SaveTo(const QString& path, bool markdown)

@@ -1,10 +1,9 @@
 #include "app/CompareWith.h"
 
-#include "app/AppDocumentHost.h"
 #include "app/CChildFrame.h"
 #include "app/CompareWindow.h"
 #include "ui/Cp1252Text.h"
-#include "app/DocumentIntegration.h"
+#include "app/FrameHost.h"
 #include "document/CTARNODoc.h"
 #include "model/Host.h"
 #include "model/ReadRegularFile.h"
@@ -13,7 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-std::vector<CompareChoice> CompareChoices(const DocumentIntegration& documents, const CChildFrame& frame)
+std::vector<CompareChoice> CompareChoices(const FrameHost& documents, const CChildFrame& frame)
 {
     std::vector<CompareChoice> choices;
     const CTARNODoc* doc = frame.GetDocument();
@@ -57,7 +56,7 @@ CompareWindow* CompareWithChoice(CChildFrame& frame, const CompareChoice& choice
     return ShowComparison(frame, bytes, name);
 }
 
-void OnCompareWith(DocumentIntegration& documents, CChildFrame& frame)
+void OnCompareWith(FrameHost& documents, CChildFrame& frame)
 {
     const CTARNODoc* doc = frame.GetDocument();
     if (!doc)

@@ -10,7 +10,7 @@
 
 class CChildFrame;
 class CompareWindow;
-class DocumentIntegration;
+class FrameHost;
 
 struct CompareChoice {
     enum class Kind { FileOnDisk, OpenDocument, OtherFile };
@@ -22,11 +22,11 @@ struct CompareChoice {
 
 // The choices for the document of frame, in the order offered: the file on disk (when the
 // document has one), every other open document, another file.
-std::vector<CompareChoice> CompareChoices(const DocumentIntegration& documents, const CChildFrame& frame);
+std::vector<CompareChoice> CompareChoices(const FrameHost& documents, const CChildFrame& frame);
 
 // Compares the document of frame with choice; path is the file of an OtherFile choice. The other
 // side is the old revision. Null after a box when the other side cannot be read or loaded.
 CompareWindow* CompareWithChoice(CChildFrame& frame, const CompareChoice& choice, const std::string& path = {});
 
 // The command: asks which choice (and which file), then compares.
-void OnCompareWith(DocumentIntegration& documents, CChildFrame& frame);
+void OnCompareWith(FrameHost& documents, CChildFrame& frame);

@@ -178,6 +178,31 @@ bool DocumentIntegration::HasPendingEdit() const
     return frame && frame->GetDocument()->History().HasPendingEdit();
 }
 
+Host& DocumentIntegration::AppHost()
+{
+    return m_app.GetHost();
+}
+
+ShellWindow* DocumentIntegration::MainWindow() const
+{
+    return m_app.GetMainFrame();
+}
+
+std::string DocumentIntegration::LastIconPath() const
+{
+    return m_app.m_strLastIconPath;
+}
+
+void DocumentIntegration::SetLastIconPath(const std::string& path)
+{
+    m_app.m_strLastIconPath = path;
+}
+
+std::string DocumentIntegration::DocumentDirectory() const
+{
+    return m_app.m_strDocumentDirectory;
+}
+
 CChildFrame* DocumentIntegration::FrameOf(const CTARNODoc* doc) const
 {
     if (!doc)

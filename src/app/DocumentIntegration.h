@@ -6,6 +6,7 @@
 
 #include "app/AppDocumentHost.h"
 #include "app/DocumentCommands.h"
+#include "app/FrameHost.h"
 #include "app/RecoveryStore.h"
 #include "document/CopyBuffer.h"
 
@@ -30,7 +31,7 @@ class QTimer;
 class RecoveryKeeper;
 struct DocumentChange;
 
-class DocumentIntegration : public QObject, public DocumentCommands {
+class DocumentIntegration : public QObject, public DocumentCommands, public FrameHost, public DocumentEvents {
     Q_OBJECT
 public:
     explicit DocumentIntegration(CTARNOApp& app);
@@ -56,17 +57,25 @@ public:
     void OnPasteItem();
 
     CTARNOApp& GetApp() const { return m_app; }
-    AppDocumentHost& GetHost() { return m_host; }
-    CopyBuffer& GetCopyBuffer() { return m_copyBuffer; }
+    AppDocumentHost& GetHost() override { return m_host; }
+    CopyBuffer& GetCopyBuffer() override { return m_copyBuffer; }
     // The document windows in the order they were opened.
-    const std::vector<CChildFrame*>& GetFrames() const { return m_frames; }
-    CChildFrame* FrameOf(const CTARNODoc* doc) const;
+    const std::vector<CChildFrame*>& GetFrames() const override { return m_frames; }
+    CChildFrame* FrameOf(const CTARNODoc* doc) const override;
+    // ---- What the windows ask (FrameHost) ----
+    Host& AppHost() override;
+    ShellWindow* MainWindow() const override;
+    int TreePaneWidth() const override { return m_nTreePaneWidth; }
+    void SetTreePaneWidth(int width) override { m_nTreePaneWidth = width; }
+    std::string LastIconPath() const override;
+    void SetLastIconPath(const std::string& path) override;
+    std::string DocumentDirectory() const override;
     // The window in front, or null.
     CChildFrame* ActiveFrame() const;
     // The status bar's network-type pane names the type of the document in front, or nothing
     // while none is open, whichever document asks for it (a file being loaded, a document
     // being closed).
-    void ShowFrontDocumentType();
+    void ShowFrontDocumentType() override;
     // The width of the tree pane that the user set last by moving a window's divider, 0 while
     // the user has set none: new windows open with it.
     int m_nTreePaneWidth = 0;
@@ -75,13 +84,13 @@ public:
     double m_dLastWindowSeconds = 0;
 
     // ---- From the documents and their windows ----
-    void OnItemDestroyed(CTARNODoc& doc, EDSItem* item);
-    void OnDocumentDestroyed(CTARNODoc& doc);
-    void OnFrameCreated(CChildFrame* frame);
-    void OnFrameDestroyed(CChildFrame* frame);
+    void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
+    void OnDocumentDestroyed(CTARNODoc& doc) override;
+    void OnFrameCreated(CChildFrame* frame) override;
+    void OnFrameDestroyed(CChildFrame* frame) override;
     // Items of doc changed: the copy buffer forgets what left the document, its window follows
     // (CChildFrame::OnDocumentChanged), and a moment later the document is checked again.
-    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change);
+    void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override;
 
     // The check after edits: a short pause after the last change, restarted by each, then the
     // check of the document changed, whose findings the Problems list shows. Only a document
@@ -93,12 +102,12 @@ public:
     bool RecheckNow();
     bool RecheckWaiting() const;
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
-    void OnHistoryChanged(CTARNODoc& doc);
-    void OnModifiedChanged(CTARNODoc& doc);
+    void OnHistoryChanged(CTARNODoc& doc) override;
+    void OnModifiedChanged(CTARNODoc& doc) override;
     // doc was saved: its recovery copy goes, and its file is watched under its name now.
-    void OnSaved(CTARNODoc& doc);
+    void OnSaved(CTARNODoc& doc) override;
     // The user let the window of frame close (after the save question): its copy goes.
-    void OnFrameClosing(CChildFrame* frame);
+    void OnFrameClosing(CChildFrame* frame) override;
 
     // ---- Recovery copies and the file on disk ----
     RecoveryStore& GetRecoveryStore() { return m_recovery; }

@@ -1,77 +1,74 @@
 #include "app/FrameFormServices.h"
 
-#include "app/CBrowseView.h"
-#include "app/CChildFrame.h"
-#include "app/CTARNOApp.h"
+#include "app/FrameHost.h"
 #include "document/CTARNODoc.h"
+#include "document/ItemCommandUi.h"
 #include "document/ItemCommands.h"
 
 bool FrameFormServices::ShowItem(EDSItem& item)
 {
-    if (!m_frame.ShowItemForm(&item, true))
+    if (!m_window.ShowItemForm(&item, true))
         return false;
-    m_frame.ActivateForm();
+    m_window.ActivateForm();
     return true;
 }
 
 Entry* FrameFormServices::AddEntries(Section& section, const std::string& keyword)
 {
-    return m_frame.GetItemCommands().AddEntries(section, keyword);
+    return m_commands().AddEntries(section, keyword);
 }
 
 bool FrameFormServices::RemoveEntry(Section& section, Entry& entry)
 {
-    return m_frame.GetItemCommands().RemoveItem(&section, &entry);
+    return m_commands().RemoveItem(&section, &entry);
 }
 
 bool FrameFormServices::RemovePortConnectionManager(const Entry& port)
 {
-    return m_frame.GetItemCommands().RemoveWithEntry(port);
+    return m_commands().RemoveWithEntry(port);
 }
 
 void FrameFormServices::EntryAdded(Section& section, Entry& entry)
 {
-    m_frame.GetItemCommands().EntryAdded(section, entry);
+    m_commands().EntryAdded(section, entry);
 }
 
 void FrameFormServices::InsertSection(Section& section)
 {
-    m_frame.GetItemCommands().SectionInserted(section);
+    m_commands().SectionInserted(section);
 }
 
 void FrameFormServices::RelabelSection(Section& section, bool withEntries)
 {
-    if (CBrowseView* tree = m_frame.GetTreePane())
-        tree->UpdateItemText(section, withEntries);
+    m_window.UpdateItemText(section, withEntries);
 }
 
 void FrameFormServices::RelabelEntry(Entry& entry)
 {
-    if (CBrowseView* tree = m_frame.GetTreePane())
-        tree->UpdateEntryText(entry);
+    m_window.UpdateEntryText(entry);
 }
 
 void FrameFormServices::SyncInternationalization()
 {
-    m_frame.GetItemCommands().FollowRemovals();
+    m_commands().FollowRemovals();
 }
 
 void FrameFormServices::ServiceDescriptionsChanged(Entry& classEntry, int index, bool added)
 {
-    m_frame.GetItemCommands().FollowServiceDescriptions(classEntry, index, added);
+    m_commands().FollowServiceDescriptions(classEntry, index, added);
 }
 
 std::string FrameFormServices::LastIconPath() const
 {
-    return m_frame.GetApp().m_strLastIconPath;
+    return m_documents.LastIconPath();
 }
 
 void FrameFormServices::SetLastIconPath(const std::string& path)
 {
-    m_frame.GetApp().m_strLastIconPath = path;
+    m_documents.SetLastIconPath(path);
 }
 
 std::string FrameFormServices::DocumentDirectory() const
 {
-    return m_frame.GetApp().m_strDocumentDirectory;
+    return m_documents.DocumentDirectory();
 }

@@ -1,14 +1,25 @@
 #pragma once
-// The form services of a document window: what its forms ask goes to the window's tree, its
-// item commands and the application.
+// The form services of a document window: what its forms ask goes to the window (its tree and
+// its form pane, through what the item commands ask of it), its item commands and the
+// documents of the program. It knows the window only as ItemCommandUi, so the window may own it
+// without a circle.
 
 #include "ui/forms/FormServices.h"
 
-class CChildFrame;
+#include <functional>
+#include <utility>
+
+class FrameHost;
+class ItemCommandUi;
+class ItemCommands;
 
 class FrameFormServices : public FormServices {
 public:
-    explicit FrameFormServices(CChildFrame& frame) : m_frame(frame) {}
+    // commands answers the window's item commands (made and dropped with its document).
+    FrameFormServices(ItemCommandUi& window, std::function<ItemCommands&()> commands, FrameHost& documents)
+        : m_window(window), m_commands(std::move(commands)), m_documents(documents)
+    {
+    }
 
     bool ShowItem(EDSItem& item) override;
     Entry* AddEntries(Section& section, const std::string& keyword) override;
@@ -25,5 +36,7 @@ public:
     std::string DocumentDirectory() const override;
 
 private:
-    CChildFrame& m_frame;
+    ItemCommandUi& m_window;
+    std::function<ItemCommands&()> m_commands;
+    FrameHost& m_documents;
 };

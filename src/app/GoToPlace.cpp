@@ -164,6 +164,24 @@ QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
     return name.empty() ? nullptr : form->FieldControl(name);
 }
 
+bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field)
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget()))
+        if (QMdiArea* area = window->mdiArea())
+            area->setActiveSubWindow(window);
+    if (!frame.ShowItemForm(&item, true))
+        return false;
+    frame.window()->activateWindow();
+    if (field.empty())
+        return true;
+    if (CGenericForm* form = frame.GetFormPane())
+        if (QWidget* control = form->FieldControl(field)) {
+            control->setFocus(Qt::OtherFocusReason);
+            ShowFieldWhole(*control);
+        }
+    return true;
+}
+
 GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match, bool checkLeaving)
 {
     CTARNODoc* doc = frame.GetDocument();

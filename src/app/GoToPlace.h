@@ -3,12 +3,14 @@
 // in the tree, its form shown, and the control that shows the field focused, with the matched
 // text selected where the control is an edit.
 
+#include <string>
 #include <string_view>
 
 #include "compare/EntryFields.h"
 
 class CChildFrame;
 class CTARNODoc;
+class EDSItem;
 class QWidget;
 struct ErrorLogMessage;
 
@@ -23,6 +25,10 @@ enum class GoToResult {
 // command that walks many places, which must not stop at each one with the errors dialog).
 GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match = {},
                      bool checkLeaving = true);
+// Goes to item of frame's document: the window in front, the item in its form (the form left is
+// checked), and the control of the field named field focused and shown whole (none when field is
+// empty, or no control shows it). False when the form could not be left.
+bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field);
 // The control of the form shown in frame that shows the field of place, or null.
 QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place);
 

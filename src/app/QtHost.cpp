@@ -4,7 +4,7 @@
 
 #include "app/CErrorDlg.h"
 #include "model/CErrorLog.h"
-#include "app/CMainFrame.h"
+#include "app/ShellWindow.h"
 #include "ui/Cp1252Text.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ QWidget* QtHost::Owner() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return m_pMainFrame;
+    return m_pMainFrame ? m_pMainFrame->Window() : nullptr;
 }
 
 int QtHost::ShowBox(const std::string& text, const std::string& caption, unsigned type)

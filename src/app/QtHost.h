@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class CMainFrame;
+class ShellWindow;
 class QWidget;
 
 class QtHost : public DocumentHost {
@@ -21,7 +21,7 @@ public:
     explicit QtHost(const HostSettings& settings) : m_settings(settings) {}
 
     // The window that owns the boxes and shows the status text; null before it exists.
-    void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+    void SetMainFrame(ShellWindow* frame) { m_pMainFrame = frame; }
 
     void SetStatusText(const std::string& text) override;
     const HostSettings& Settings() const override { return m_settings; }
@@ -60,7 +60,7 @@ protected:
 
 private:
     const HostSettings& m_settings;
-    CMainFrame* m_pMainFrame = nullptr;
+    ShellWindow* m_pMainFrame = nullptr;
     std::vector<std::string>* m_pCaught = nullptr;
     std::optional<std::tm> m_fixedClock;
     bool m_clockFixed = false;

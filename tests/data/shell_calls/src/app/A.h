@@ -1,0 +1,7 @@
+#pragma once
+class D;
+
+class A {
+public:
+    void Run(D* handle);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class B {
+public:
+    void Hear();
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "app/A.h"
+
+struct C {
+    A a;
+};
