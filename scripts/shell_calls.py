@@ -1,21 +1,22 @@
 #!/usr/bin/env python3
-"""Checks who calls whom in the shell (src/app): the shell's files form no circle, and each file
-of the shell's core reaches only the files its row of ALLOWED lets it.
+"""Checks who calls whom in the shell (src/app): its files form no circle, each unit of the
+shell's core uses only what its row of ALLOWED lets it, and a document window's panes are reached
+only by the units of PANE_USERS.
 
 A unit is a header and its source file (CChildFrame.h with CChildFrame.cpp). Unit A uses unit B
-when one of A's files includes "app/B.h", or names a class or struct that B's header defines
-(comments and string literals are left out, and so is a line that only declares the class ahead,
-"class B;", since that alone reaches nothing). A type that is not a class (an enum, an alias) is
-not followed: the guard is about calls.
+when one of A's files includes "app/B.h", or names a class or struct that B's header defines. A
+class that a file only declares ahead ("class B;") and never gets the header of is a handle the
+file passes on: it can call nothing of it, so naming it there is no use. Comments and string
+literals are left out. A free function or an enum is reached through its header's include, which
+counts.
 
-Two checks, each printed with the file and line that makes the edge:
-  - no circle: the units of src/app, with the edges "uses", must have no cycle (a strongly
-    connected group of more than one unit, or a unit of the core that would use itself through
-    others);
-  - the core's rows: a unit named in ALLOWED may use only the units listed in its row (and any
-    unit of src/app that is not in ALLOWED, as long as that unit does not reach back, which the
-    first check keeps).
+Each fault is printed with the file and line that makes it:
+  - a circle: a group of units of src/app each of which uses the next, round to the first;
+  - a row: a unit named in ALLOWED uses a unit of ALLOWED its row does not list (the helpers of
+    src/app that are not in the table it may use; the first check keeps them from reaching back);
+  - a pane: a file outside PANE_USERS calls a window's form or tree pane.
     scripts/shell_calls.py [SOURCE_DIR] [--graph]
+--graph prints every edge with the line that makes it, and checks nothing.
 """
 import os
 import re
@@ -29,9 +30,9 @@ import sys
 # the application (MainFrameOwner). Keep this table and the README's alike.
 ALLOWED = {
     "CTARNOApp": {"MainFrameOwner", "DocumentCommands", "CMainFrame", "QtHost"},
-    "DocumentIntegration": {"DocumentCommands", "FrameHost", "ShellWindow", "AppDocumentHost", "CTARNOApp", "CMainFrame",
-                            "CChildFrame", "CBrowseView", "CompareWindow", "CompareWith", "FindBar",
-                            "FindResultsPanel", "ProblemsPanel", "GoToPlace"},
+    "DocumentIntegration": {"DocumentCommands", "FrameHost", "ShellWindow", "AppDocumentHost", "CTARNOApp",
+                            "CMainFrame", "CChildFrame", "CBrowseView", "CompareWindow", "CompareWith",
+                            "FindBar", "FindResultsPanel", "ProblemsPanel", "GoToPlace"},
     "AppDocumentHost": {"QtHost", "CTARNOApp", "CMainFrame", "CChildFrame"},
     "CompareWith": {"FrameHost", "CompareWindow", "CChildFrame"},
     "CompareWindow": {"AppDocumentHost", "GoToPlace", "CChildFrame"},
@@ -53,9 +54,11 @@ ALLOWED = {
 
 # A document window's panes (its tree, its form) are reached by the window itself, by the place
 # service (GoToPlace, and ReplaceInForm, which replaces at a place), by the documents of the
-# program, and by what the window owns (its tree, its form services) through the window; the compare, find and problems windows go to a place through the service.
+# program, and by what the window owns (its tree, its form services) through the window; the
+# compare, find and problems windows go to a place through the service.
 PANE_CALLS = re.compile(r"(?:\.|->)\s*(GetFormPane|GetTreePane|GetRightPane|ShowItemForm|ReplaceView)\s*\(")
-PANE_USERS = {"CChildFrame", "CBrowseView", "GoToPlace", "ReplaceInForm", "DocumentIntegration", "FrameFormServices"}
+PANE_USERS = {"CChildFrame", "CBrowseView", "GoToPlace", "ReplaceInForm", "DocumentIntegration",
+              "FrameFormServices"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"app/([A-Za-z0-9_]+)\.h"')
 DEFINES = re.compile(r'^\s*(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)\b(?!\s*;)[^;]*$')

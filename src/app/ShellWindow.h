@@ -1,7 +1,7 @@
 #pragma once
-// What the shell's windows and hosts tell the main window, or ask of it: the document windows,
-// their trees and the documents' hosts sit below the main window and reach it only through this
-// interface (CMainFrame implements it), so none of them depends on the main window's class.
+// What the shell's windows and hosts tell the main window, or ask of it: the document windows
+// and the program's host sit below the main window and reach it only through this interface
+// (CMainFrame implements it), so none of them depends on the main window's class.
 
 #include <string>
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class CMainFrame {
+public:
+    void UpdateCommandStates();
+};
