@@ -211,6 +211,16 @@ int IndexOf(std::string_view form, std::string_view keyword, std::string_view na
     return 0;
 }
 
+int NameFieldOf(std::string_view form, std::string_view keyword)
+{
+    int first = 0;
+    for (const EntryFieldName& row : kNames)
+        if (RowHolds(row, form, keyword) && row.name.ends_with("Name") && !row.name.starts_with("International") &&
+            (first == 0 || row.index < first))
+            first = row.index;
+    return first;
+}
+
 std::string LabelOf(std::string_view form, std::string_view keyword, int index)
 {
     std::string_view name = NameOf(form, keyword, index);

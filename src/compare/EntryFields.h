@@ -38,6 +38,9 @@ namespace EntryFields {
 std::string_view NameOf(std::string_view form, std::string_view keyword, int index);
 // The index (from 1) of the field of that name (compared without regard to case); 0 when none.
 int IndexOf(std::string_view form, std::string_view keyword, std::string_view name);
+// The field that names an entry shown by form (a parameter's "Parameter Name", an assembly's
+// "Name"): the first whose label ends in "Name", but for an international one; 0 when none.
+int NameFieldOf(std::string_view form, std::string_view keyword);
 // The name, or the position ("field 7") where the field has no name.
 std::string LabelOf(std::string_view form, std::string_view keyword, int index);
 
