@@ -644,10 +644,10 @@ private:
                 form = EntryFields::FormOf(*m_new.doc, m_section, keyword);
                 formKnown = true;
             }
-            std::string_view name = EntryFields::NameOf(form, keyword, index);
+            std::string name = EntryFields::FieldName(form, keyword, index);
             if (name.empty() && only)
                 return std::string();
-            return name.empty() ? fmt::format("field {}", index) : std::string(name);
+            return name.empty() ? fmt::format("field {}", index) : name;
         };
         const auto& oldComments = oldRows.CommentsOf(*old.row);
         const auto& newComments = newRows.CommentsOf(*now.row);

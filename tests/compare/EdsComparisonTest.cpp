@@ -151,7 +151,7 @@ TEST(EdsComparisonTest, RenumberedEntriesAreMatchedAndReferencesFollowThem)
                                          }));
     // A member that kept the old number now names another parameter: that is a change.
     const std::string stayed = ReplaceAll(newText, "16,Param3,16,Param4", "16,Param2,16,Param4");
-    EXPECT_EQ(Compare(oldText, stayed).back(), "[Assembly] Assem1: field 8: Param2 -> Param2 (renumbered since, it would name Param3)");
+    EXPECT_EQ(Compare(oldText, stayed).back(), "[Assembly] Assem1: member 1: Member Reference: Param2 -> Param2 (renumbered since, it would name Param3)");
 }
 
 TEST(EdsComparisonTest, AReferenceIsUnchangedOnlyWhenItNamesTheSameEntryAfterTheRenumbering)
@@ -187,12 +187,12 @@ TEST(EdsComparisonTest, AReferenceIsUnchangedOnlyWhenItNamesTheSameEntryAfterThe
     };
     const Case cases[] = {
         {"the number of the removed Param3 now names the old Param4", true, "Param3", "Param3",
-         {"[Assembly] Assem2: field 8: Param3 -> Param3 (Param3 was removed since; Param3 now names what was Param4)"}},
+         {"[Assembly] Assem2: member 1: Member Reference: Param3 -> Param3 (Param3 was removed since; Param3 now names what was Param4)"}},
         {"a member before the removed one keeps its entry", true, "Param2", "Param2", {}},
         {"a member that follows its entry's new number", true, "Param10", "Param9", {}},
         {"the last one, followed", true, "Param20", "Param19", {}},
         {"a member that kept its entry's old number", true, "Param10", "Param10",
-         {"[Assembly] Assem2: field 8: Param10 -> Param10 (renumbered since, it would name Param9)"}},
+         {"[Assembly] Assem2: member 1: Member Reference: Param10 -> Param10 (renumbered since, it would name Param9)"}},
         // Nothing took the number: the reference names what it named, no entry (the check says so).
         {"Param3 removed and nothing renumbered", false, "Param3", "Param3", {}},
     };
@@ -255,6 +255,35 @@ TEST(EdsComparisonTest, EntriesThatDoNotStandInTheSamePlaceOrDifferMostlyAreNotM
                   "[Params] Param1: Min Value: 0 -> 1",
                   "[Params] Param1: Max Value: 100 -> 99",
                   "[Params] Param1: Default Value: 1 -> 7",
+              }));
+}
+
+// A field of a list is named by its place in the list as the form lists it: an enumeration's
+// values and texts, a range's bounds, an assembly's members (size and reference) and its two
+// reserved fields; the search names them the same way.
+TEST(EdsComparisonTest, FieldsOfAListAreNamedByTheirPlace)
+{
+    const std::string head = kFile + kDevice;
+    const std::string oldParams = "[Params]\n" + Param(1, "Mode", "0") +
+                                  "        Enum1 = 0,\"Off\",1,\"On\",2,\"Auto\";\n"
+                                  "        ProxyParam1 = 0,,,0x0000,0xC7,2,\"Level\",\"\",\"\",0,100,0,,,,,,,,,;\n"
+                                  "        ProxyRanges1 = 0,10,20,30;\n";
+    const std::string oldAssembly = "[Assembly]\n"
+                                    "        Assem1 = \"Input\",,4,0x0000,,,16,Param1,16,ProxyParam1;\n";
+    std::string newParams = ReplaceAll(oldParams, "\"Auto\"", "\"Automatic\"");
+    newParams = ReplaceAll(newParams, "ProxyRanges1 = 0,10,20,30", "ProxyRanges1 = 0,10,25,30");
+    const std::string newAssembly = ReplaceAll(oldAssembly, "16,ProxyParam1", "8,ProxyParam1");
+    const std::string oldGroups = "[Groups]\n        Group1 = \"Setup\",2,1,3;\n";
+    const std::string newGroups = "[Groups]\n        Group1 = \"Setup\",3,1,2,3;\n";
+    EXPECT_EQ(Compare(head + oldParams + Param(2, "Speed", "0") + Param(3, "Torque", "0") + oldAssembly + oldGroups,
+                      head + newParams + Param(2, "Speed", "0") + Param(3, "Torque", "0") + newAssembly + newGroups),
+              (std::vector<std::string>{
+                  "[Params] Enum1: text 3: \"Auto\" -> \"Automatic\"",
+                  "[Params] ProxyRanges1: range 2: Min Value: 20 -> 25",
+                  "[Groups] Group1: Number of Members: 2 -> 3",
+                  "[Groups] Group1: member 2: 3 -> 2",
+                  "[Groups] Group1: member 3: (none) -> 3",
+                  "[Assembly] Assem1: member 2: Member Size: 16 -> 8",
               }));
 }
 
