@@ -8,10 +8,11 @@ set -eu
 # run time). nlohmann-json3-dev writes tarno-check's JSON and SARIF, libtomlplusplus-dev reads its
 # configuration file; python3-jsonschema validates its SARIF in a test. dpkg-dev gives the
 # hardening flags of every build (dpkg-buildflags) and, with file, lets the package test make the
-# Debian packages. The last five check the desktop entry, the AppStream metadata and the MIME
-# package that the install test installs.
+# Debian packages, and lintian checks those packages (the package test skips its verdict without
+# it). The last five check the desktop entry, the AppStream metadata and the MIME package that the
+# install test installs. git makes the fixture repository on which the pre-commit hook is tried.
 packages="cmake ninja-build g++ ccache pkg-config qt6-base-dev libglib2.0-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev libmimalloc-dev libtomlplusplus-dev
-  nlohmann-json3-dev python3 python3-jsonschema dpkg-dev file
+  nlohmann-json3-dev python3 python3-jsonschema dpkg-dev file lintian git
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin $*"
 missing=""
 for p in $packages; do

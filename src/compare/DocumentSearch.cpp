@@ -172,8 +172,8 @@ private:
     {
         if (!m_form)
             m_form = m_written.doc ? EntryFields::FormOf(*m_written.doc, m_section, keyword) : std::string_view();
-        std::string_view name = EntryFields::NameOf(*m_form, keyword, index);
-        std::string label = name.empty() && !only ? fmt::format("field {}", index) : std::string(name);
+        std::string name = EntryFields::FieldName(*m_form, keyword, index);
+        std::string label = name.empty() && !only ? fmt::format("field {}", index) : std::move(name);
         return {m_section, std::string(keyword), index, std::move(label)};
     }
 

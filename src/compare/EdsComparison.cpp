@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -83,18 +85,56 @@ std::optional<std::string> PartsKey(std::string_view text)
     return key;
 }
 
-// The text by which two equal values are known: the value of an integer, the parts of a date or
-// a time, else the text itself. A number with a point is compared as written: a revision 1.1 is
-// not 1.10.
-std::string ValueKey(std::string_view text)
+// A real number written with a point or an exponent (1.0, 1.00, 1e0, -2.5E-3), or one of the words
+// a real value may be: the same key for the same value. A whole value has the key of the integer
+// (1.0 is 1), so that a REAL written without a point compares with one written with it.
+std::optional<std::string> RealKey(std::string_view text)
+{
+    const std::string upper = ToUpper(text);
+    if (upper == "INFINITY" || upper == "+INFINITY")
+        return std::string("~INFINITY");
+    if (upper == "-INFINITY" || upper == "QUIET-NAN" || upper == "SIGNAL-NAN")
+        return "~" + upper;
+    if (upper.find_first_of(".E") == std::string::npos ||
+        upper.find_first_not_of("0123456789+-.E") != std::string::npos)
+        return std::nullopt;
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    double value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
+    if (std::trunc(value) == value && std::fabs(value) <= kWholeLimit)
+        return fmt::format("#{}", static_cast<int64_t>(value));
+    // The shortest text that reads back as the same double.
+    return fmt::format("~{}", value);
+}
+
+// The text by which two equal values are known: the value of an integer or of a real number, the
+// parts of a date or a time, else the text itself. As a revision (major.minor), a number with a
+// point is compared as written: revision 1.1 is not 1.10.
+std::string ValueKey(std::string_view text, ValueKind kind = ValueKind::Value)
 {
     if (text.empty() || text.front() == '"')
         return std::string(text);
     if (auto key = IntegerKey(text))
         return *key;
+    if (kind == ValueKind::Revision)
+        return std::string(text);
+    if (auto key = RealKey(text))
+        return *key;
     if (auto key = PartsKey(text))
         return *key;
     return std::string(text);
+}
+
+// The EDS's own revision, the one field whose number with a point is no real number.
+ValueKind KindOfField(std::string_view section, std::string_view keyword)
+{
+    return EqualsNoCase(section, "File") && EqualsNoCase(keyword, "Revision") ? ValueKind::Revision
+                                                                                : ValueKind::Value;
 }
 
 // A comment as it reads: its lines without the blanks that end them, and without empty lines,
@@ -211,6 +251,15 @@ private:
 
 // ---- Matching ----
 
+std::string SectionName(const EDSRows& rows, const EDSRows::SectionRow& section)
+{
+    std::string_view name = rows.Text(section.name);
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+        name = name.substr(1, name.size() - 2);
+    return std::string(name);
+}
+
+
 constexpr size_t kNone = SIZE_MAX;
 
 struct EntryInfo {
@@ -239,7 +288,7 @@ std::vector<EntryInfo> EntriesOf(const EDSRows& rows, const EDSRows::SectionRow&
 }
 
 bool SameFieldTexts(const EDSRows& oldRows, const EDSRows::EntryRow& oldEntry, const EDSRows& newRows,
-                    const EDSRows::EntryRow& newEntry)
+                    const EDSRows::EntryRow& newEntry, ValueKind kind)
 {
     auto a = oldRows.FieldsOf(oldEntry);
     auto b = newRows.FieldsOf(newEntry);
@@ -248,10 +297,31 @@ bool SameFieldTexts(const EDSRows& oldRows, const EDSRows::EntryRow& oldEntry, c
     for (size_t i = 0; i < a.size(); ++i) {
         std::string_view x = oldRows.Text(a[i].text);
         std::string_view y = newRows.Text(b[i].text);
-        if (x != y && !FieldValuesEqual(x, y))
+        if (x != y && !FieldValuesEqual(x, y, kind))
             return false;
     }
     return true;
+}
+
+// How many fields of two entries hold the same value, at the same place.
+size_t AlikeFields(const EDSRows& oldRows, const EDSRows::EntryRow& oldEntry, const EDSRows& newRows,
+                   const EDSRows::EntryRow& newEntry)
+{
+    auto a = oldRows.FieldsOf(oldEntry);
+    auto b = newRows.FieldsOf(newEntry);
+    size_t alike = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (FieldValuesEqual(oldRows.Text(a[i].text), newRows.Text(b[i].text)))
+            ++alike;
+    return alike;
+}
+
+// The text of field index (from 1) of an entry; empty when it has fewer fields.
+std::string_view FieldText(const EDSRows& rows, const EDSRows::EntryRow& entry, int index)
+{
+    auto fields = rows.FieldsOf(entry);
+    return index >= 1 && static_cast<size_t>(index) <= fields.size() ? rows.Text(fields[index - 1].text)
+                                                                      : std::string_view();
 }
 
 // The key of an entry's content: its stem and the keys of its field values.
@@ -265,14 +335,155 @@ std::string ContentKey(const EDSRows& rows, const EDSRows::EntryRow& entry, std:
     return key;
 }
 
+// The numbered entries of one family (one stem) in file order, in each file.
+struct Family {
+    std::vector<size_t> olds;
+    std::vector<size_t> news;
+    bool oldLeft = false;
+    bool newLeft = false;
+};
+
+// The families that the exact matches left an entry unmatched of in both files, in the order
+// they first appear.
+std::vector<Family> FamiliesLeft(const SectionPair& pair)
+{
+    std::vector<Family> families;
+    std::unordered_map<std::string, size_t> byStem;
+    auto familyOf = [&](std::string_view keyword) -> Family* {
+        std::string_view stem = SplitNumbered(keyword).first;
+        if (stem.empty())
+            return nullptr;
+        auto [it, added] = byStem.try_emplace(ToUpper(stem), families.size());
+        if (added)
+            families.emplace_back();
+        return &families[it->second];
+    };
+    for (size_t i = 0; i < pair.oldEntries.size(); ++i)
+        if (Family* family = familyOf(pair.oldEntries[i].keyword)) {
+            family->olds.push_back(i);
+            family->oldLeft = family->oldLeft || pair.oldEntries[i].match == kNone;
+        }
+    for (size_t j = 0; j < pair.newEntries.size(); ++j)
+        if (Family* family = familyOf(pair.newEntries[j].keyword)) {
+            family->news.push_back(j);
+            family->newLeft = family->newLeft || pair.newEntries[j].match == kNone;
+        }
+    std::erase_if(families, [](const Family& family) { return !family.oldLeft || !family.newLeft; });
+    return families;
+}
+
+// The field that names an entry of a numbered family (a parameter's Parameter Name, an assembly's
+// Name), by the keyword of one of its entries in the new file; 0 where the family has none.
+using NameFieldOf = std::function<int(std::string_view keyword)>;
+
+// The likeness matching of MatchEntries: entries both renumbered and edited (a device revision
+// inserts a parameter in the middle and edits some after it). Each entry is weighed against
+// three new ones at most, so the cost stays linear.
+template <class PairUp>
+void MatchMovedAndEdited(const EDSRows& oldRows, const EDSRows& newRows, const SectionPair& pair,
+                         const std::vector<size_t>& sameKeyword, const NameFieldOf& nameFieldOf, PairUp pairUp)
+{
+    const auto& olds = pair.oldEntries;
+    const auto& news = pair.newEntries;
+    // Where a new entry stands in its family's list.
+    std::vector<size_t> newPlace(news.size(), kNone);
+    for (const Family& family : FamiliesLeft(pair)) {
+        for (size_t place = 0; place < family.news.size(); ++place)
+            newPlace[family.news[place]] = place;
+        // A name held by one unmatched old and one unmatched new entry of the family names one item.
+        if (const int nameField = nameFieldOf(news[family.news.front()].keyword); nameField > 0) {
+            struct Holders {
+                size_t olds = 0;
+                size_t news = 0;
+                size_t newAt = kNone;
+            };
+            std::unordered_map<std::string_view, Holders> byName;
+            for (size_t i : family.olds) {
+                std::string_view name = FieldText(oldRows, *olds[i].row, nameField);
+                if (olds[i].match == kNone && !name.empty() && name != "\"\"")
+                    ++byName[name].olds;
+            }
+            for (size_t j : family.news) {
+                auto it = news[j].match == kNone ? byName.find(FieldText(newRows, *news[j].row, nameField)) : byName.end();
+                if (it != byName.end()) {
+                    ++it->second.news;
+                    it->second.newAt = j;
+                }
+            }
+            for (size_t i : family.olds) {
+                if (olds[i].match != kNone)
+                    continue;
+                auto it = byName.find(FieldText(oldRows, *olds[i].row, nameField));
+                if (it != byName.end() && it->second.olds == 1 && it->second.news == 1)
+                    pairUp(i, it->second.newAt);
+            }
+        }
+        // The new entry at a step from the one that the old entry at place p became.
+        auto besideMatchOf = [&](size_t p, int step) -> size_t {
+            const size_t matched = olds[family.olds[p]].match;
+            if (matched == kNone || newPlace[matched] == kNone)
+                return kNone;
+            const size_t place = newPlace[matched] + static_cast<size_t>(step);
+            return place < family.news.size() ? family.news[place] : kNone;
+        };
+        auto tryPlace = [&](size_t p) {
+            const size_t i = family.olds[p];
+            if (olds[i].match != kNone)
+                return;
+            const size_t candidates[] = {
+                sameKeyword[i],
+                p > 0 ? besideMatchOf(p - 1, 1) : kNone,
+                p + 1 < family.olds.size() ? besideMatchOf(p + 1, -1) : kNone,
+            };
+            const size_t oldFields = oldRows.FieldsOf(*olds[i].row).size();
+            size_t best = kNone;
+            size_t bestAlike = 0;
+            for (size_t j : candidates) {
+                if (j == kNone || news[j].match != kNone || newPlace[j] == kNone)
+                    continue;
+                const size_t alike = AlikeFields(oldRows, *olds[i].row, newRows, *news[j].row);
+                const size_t fields = std::max(oldFields, newRows.FieldsOf(*news[j].row).size());
+                if (alike > 0 && alike * 2 >= fields && (best == kNone || alike > bestAlike)) {
+                    best = j;
+                    bestAlike = alike;
+                }
+            }
+            if (best != kNone)
+                pairUp(i, best);
+        };
+        // Forward, so that each match gives the next entry its place; then backward, for the
+        // entries whose predecessors stayed unmatched.
+        for (size_t p = 0; p < family.olds.size(); ++p)
+            tryPlace(p);
+        for (size_t p = family.olds.size(); p-- > 0;)
+            tryPlace(p);
+        for (size_t j : family.news)
+            newPlace[j] = kNone;
+    }
+}
+
 // Matches the entries of a section present in both files: the same keyword with the same
 // content, then numbered entries of equal content under another number (renumbered, in the
-// order of their numbers), then the same keyword with another content (changed). The rest are
-// removed and added.
-void MatchEntries(const EDSRows& oldRows, const EDSRows& newRows, SectionPair& pair, Renames& renames)
+// order of their numbers). An entry both moved and edited is matched next by its content's
+// likeness: a name of its family that one old and one new entry hold, then the most fields alike
+// among the entries that stand where it would (after the entry its old predecessor became,
+// before the one its successor became, or under its own keyword), when at least half of its
+// fields are alike. The same keyword with another content is changed; the rest are removed and
+// added.
+void MatchEntries(const EDSRows& oldRows, const EDSRows& newRows, SectionPair& pair, Renames& renames,
+                  const NameFieldOf& nameFieldOf)
 {
     auto& olds = pair.oldEntries;
     auto& news = pair.newEntries;
+    const std::string section = SectionName(oldRows, *pair.oldSection);
+    auto pairUp = [&](size_t i, size_t j) {
+        olds[i].match = j;
+        news[j].match = i;
+        if (!EqualsNoCase(olds[i].keyword, news[j].keyword)) {
+            olds[i].renumbered = news[j].renumbered = true;
+            renames.Add(olds[i].keyword, news[j].keyword);
+        }
+    };
     // New keyword (upper-cased) -> its entries in file order.
     std::unordered_map<std::string, std::vector<size_t>> newByKeyword;
     newByKeyword.reserve(news.size());
@@ -293,7 +504,8 @@ void MatchEntries(const EDSRows& oldRows, const EDSRows& newRows, SectionPair& p
     }
     for (size_t i = 0; i < olds.size(); ++i) {
         size_t j = sameKeyword[i];
-        if (j != kNone && SameFieldTexts(oldRows, *olds[i].row, newRows, *news[j].row)) {
+        if (j != kNone &&
+            SameFieldTexts(oldRows, *olds[i].row, newRows, *news[j].row, KindOfField(section, olds[i].keyword))) {
             olds[i].match = j;
             news[j].match = i;
         }
@@ -319,14 +531,10 @@ void MatchEntries(const EDSRows& oldRows, const EDSRows& newRows, SectionPair& p
                 continue;
             size_t j = it->second.front();
             it->second.pop_front();
-            olds[i].match = j;
-            news[j].match = i;
-            if (!EqualsNoCase(olds[i].keyword, news[j].keyword)) {
-                olds[i].renumbered = news[j].renumbered = true;
-                renames.Add(olds[i].keyword, news[j].keyword);
-            }
+            pairUp(i, j);
         }
     }
+    MatchMovedAndEdited(oldRows, newRows, pair, sameKeyword, nameFieldOf, pairUp);
     // The same keyword with another content.
     for (size_t i = 0; i < olds.size(); ++i) {
         size_t j = sameKeyword[i];
@@ -354,14 +562,6 @@ std::string JoinFields(const EDSRows& rows, const EDSRows::EntryRow& entry)
         text += rows.Text(field.text);
     }
     return text;
-}
-
-std::string SectionName(const EDSRows& rows, const EDSRows::SectionRow& section)
-{
-    std::string_view name = rows.Text(section.name);
-    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
-        name = name.substr(1, name.size() - 2);
-    return std::string(name);
 }
 
 // What a section added or removed holds: the keywords of its first entries.
@@ -444,10 +644,10 @@ private:
                 form = EntryFields::FormOf(*m_new.doc, m_section, keyword);
                 formKnown = true;
             }
-            std::string_view name = EntryFields::NameOf(form, keyword, index);
+            std::string name = EntryFields::FieldName(form, keyword, index);
             if (name.empty() && only)
                 return std::string();
-            return name.empty() ? fmt::format("field {}", index) : std::string(name);
+            return name.empty() ? fmt::format("field {}", index) : name;
         };
         const auto& oldComments = oldRows.CommentsOf(*old.row);
         const auto& newComments = newRows.CommentsOf(*now.row);
@@ -463,7 +663,7 @@ private:
             const int index = static_cast<int>(i) + 1;
             std::string mapped;
             std::pair<std::string, std::string> reused;
-            if (!SameValue(x, y, i < a.size() && i < b.size(), mapped, reused)) {
+            if (!SameValue(x, y, i < a.size() && i < b.size(), KindOfField(m_section, keyword), mapped, reused)) {
                 Difference& d = Add(DifferenceKind::Changed, {m_section, keyword, index, label(index, only)});
                 d.oldText = std::string(x);
                 d.newText = std::string(y);
@@ -495,19 +695,19 @@ private:
     // mapped is x with the renumbered keywords it names replaced by their new ones (empty when
     // nothing was renumbered); reused, a word of x naming a removed entry whose number another
     // entry took since, and the keyword that entry had.
-    bool SameValue(std::string_view x, std::string_view y, bool bothThere, std::string& mapped,
+    bool SameValue(std::string_view x, std::string_view y, bool bothThere, ValueKind kind, std::string& mapped,
                    std::pair<std::string, std::string>& reused) const
     {
         if (!bothThere)
             return false;
         if (m_renames.Empty())
-            return x == y || FieldValuesEqual(x, y);
+            return x == y || FieldValuesEqual(x, y, kind);
         // A reference that follows a renumbering is no change; one that stayed behind is, and so
         // is one to a removed entry whose number now names another.
         mapped = m_renames.Apply(x, reused);
         if (!reused.first.empty())
             return false;
-        return mapped == y || FieldValuesEqual(mapped, y);
+        return mapped == y || FieldValuesEqual(mapped, y, kind);
     }
 
     void Comment(FieldAddress place, std::string_view oldText, std::string_view newText)
@@ -578,13 +778,13 @@ void NoteCRC(std::vector<Difference>& differences)
 
 }  // namespace
 
-bool FieldValuesEqual(std::string_view a, std::string_view b)
+bool FieldValuesEqual(std::string_view a, std::string_view b, ValueKind kind)
 {
     if (a == b)
         return true;
     if (a.empty() || b.empty() || a.front() == '"' || b.front() == '"')
         return false;
-    return ValueKey(a) == ValueKey(b);
+    return ValueKey(a, kind) == ValueKey(b, kind);
 }
 
 std::string_view DifferenceKindWord(DifferenceKind kind)
@@ -642,7 +842,11 @@ std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, c
             continue;
         pair.oldEntries = EntriesOf(oldRows, *pair.oldSection);
         pair.newEntries = EntriesOf(newRows, *pair.newSection);
-        MatchEntries(oldRows, newRows, pair, renames);
+        const std::string section = SectionName(newRows, *pair.newSection);
+        auto nameFieldOf = [&](std::string_view keyword) {
+            return EntryFields::NameFieldOf(EntryFields::FormOf(*newSide->doc, section, keyword), keyword);
+        };
+        MatchEntries(oldRows, newRows, pair, renames, nameFieldOf);
     }
 
     std::vector<Difference> differences;

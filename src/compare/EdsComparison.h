@@ -55,8 +55,13 @@ std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, c
 // The word of a kind: "added", "removed", "changed", "renumbered".
 std::string_view DifferenceKindWord(DifferenceKind kind);
 
+// How a field's number with a point reads: as a real number (a REAL's value), or as the EDS's
+// revision, major "." minor.
+enum class ValueKind { Value, Revision };
+
 // Whether two field texts as the writer writes them mean the same value: equal texts, or two
-// integers of equal value (decimal or 0x hexadecimal, leading zeros or not), or two dates
-// (mm-dd-yyyy, or mm-dd-yy of the 1900s) or times (hh:mm:ss) of equal parts. A number with a point is compared as written,
-// as a revision 1.1 is not 1.10; a text in quotes too.
-bool FieldValuesEqual(std::string_view a, std::string_view b);
+// integers of equal value (decimal or 0x hexadecimal, leading zeros or not), two real numbers of
+// equal value (1.0, 1.00, 1e0 and 1; the words INFINITY and +INFINITY), or two dates (mm-dd-yyyy,
+// or mm-dd-yy of the 1900s) or times (hh:mm:ss) of equal parts. A revision is compared as
+// written, as revision 1.1 is not 1.10; a text in quotes too.
+bool FieldValuesEqual(std::string_view a, std::string_view b, ValueKind kind = ValueKind::Value);

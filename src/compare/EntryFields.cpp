@@ -178,6 +178,39 @@ bool StartsNoCase(std::string_view text, std::string_view start)
     return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
 }
 
+// The fields of an AssemN: Name, Path, Size, Descriptor, two reserved fields, then the members as
+// pairs of size and reference.
+constexpr int kAssemReservedFirst = 5;
+constexpr int kAssemFirstMember = 7;
+// The fields of a GroupN: Group Name, the number of members, then the members.
+constexpr int kGroupCount = 2;
+
+// The lists of a parameter that are pairs: an enumeration's value and its text, a range's bounds.
+struct PairList {
+    std::string_view stem;
+    std::string_view itemWord;  // empty: each field is named by its own word and place
+    std::string_view first;
+    std::string_view second;
+};
+constexpr PairList kPairLists[] = {
+    {"Enum", "", "value", "text"},
+    {"Ranges", "range", "Min Value", "Max Value"},
+};
+
+// Whether keyword is stem and a number, after an optional "Proxy" or "Proxied".
+bool IsListKeyword(std::string_view keyword, std::string_view stem)
+{
+    for (std::string_view proxy : {std::string_view("Proxied"), std::string_view("Proxy")})
+        if (StartsNoCase(keyword, proxy) && StartsNoCase(keyword.substr(proxy.size()), stem)) {
+            keyword.remove_prefix(proxy.size());
+            break;
+        }
+    if (!StartsNoCase(keyword, stem))
+        return false;
+    const std::string_view number = keyword.substr(stem.size());
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool RowHolds(const EntryFieldName& row, std::string_view form, std::string_view keyword)
 {
     return row.form == form && (row.keyword.empty() || EqualsNoCase(row.keyword, keyword));
@@ -211,10 +244,55 @@ int IndexOf(std::string_view form, std::string_view keyword, std::string_view na
     return 0;
 }
 
+std::string FieldName(std::string_view form, std::string_view keyword, int index)
+{
+    if (std::string_view name = NameOf(form, keyword, index); !name.empty())
+        return std::string(name);
+    if (index < 1)
+        return {};
+    // An assembly's two reserved fields share one row; its members follow in pairs, each a row
+    // of the member list.
+    if (form == "AssemEntryForm") {
+        if (index == kAssemReservedFirst || index == kAssemReservedFirst + 1)
+            return "Reserved";
+        if (index < kAssemFirstMember)
+            return {};
+        const int offset = index - kAssemFirstMember;
+        return fmt::format("member {}: {}", offset / 2 + 1, offset % 2 == 0 ? "Member Size" : "Member Reference");
+    }
+    // A group's count of members stands in a row of its own; the members are its list.
+    if (form == "GroupEntryForm") {
+        if (index == kGroupCount)
+            return "Number of Members";
+        return index > kGroupCount ? fmt::format("member {}", index - kGroupCount) : std::string();
+    }
+    // A parameter's lists, written under keywords of their own, in pairs as their dialogs list them.
+    if (form.starts_with("Param")) {
+        const int place = (index + 1) / 2;
+        const bool first = index % 2 == 1;
+        for (const PairList& list : kPairLists)
+            if (IsListKeyword(keyword, list.stem))
+                return list.itemWord.empty() ? fmt::format("{} {}", first ? list.first : list.second, place)
+                                             : fmt::format("{} {}: {}", list.itemWord, place,
+                                                           first ? list.first : list.second);
+    }
+    return {};
+}
+
+int NameFieldOf(std::string_view form, std::string_view keyword)
+{
+    int first = 0;
+    for (const EntryFieldName& row : kNames)
+        if (RowHolds(row, form, keyword) && row.name.ends_with("Name") && !row.name.starts_with("International") &&
+            (first == 0 || row.index < first))
+            first = row.index;
+    return first;
+}
+
 std::string LabelOf(std::string_view form, std::string_view keyword, int index)
 {
-    std::string_view name = NameOf(form, keyword, index);
-    return name.empty() ? fmt::format("field {}", index) : std::string(name);
+    std::string name = FieldName(form, keyword, index);
+    return name.empty() ? fmt::format("field {}", index) : name;
 }
 
 std::string_view FormOf(const EDSDocument& doc, std::string_view section, std::string_view keyword)

@@ -38,6 +38,14 @@ namespace EntryFields {
 std::string_view NameOf(std::string_view form, std::string_view keyword, int index);
 // The index (from 1) of the field of that name (compared without regard to case); 0 when none.
 int IndexOf(std::string_view form, std::string_view keyword, std::string_view name);
+// The field that names an entry shown by form (a parameter's "Parameter Name", an assembly's
+// "Name"): the first whose label ends in "Name", but for an international one; 0 when none.
+int NameFieldOf(std::string_view form, std::string_view keyword);
+// The name of the field as its form shows it: its row's label, or for a field of a list its place
+// in the list as the form lists it (an EnumN's "value 3" and "text 3", an AssemN's "member 22:
+// Member Size" and "member 22: Member Reference", a RangesN's "range 2: Min Value", a GroupN's
+// "member 4"); empty when none is known.
+std::string FieldName(std::string_view form, std::string_view keyword, int index);
 // The name, or the position ("field 7") where the field has no name.
 std::string LabelOf(std::string_view form, std::string_view keyword, int index);
 

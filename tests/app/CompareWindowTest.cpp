@@ -135,7 +135,7 @@ TEST_F(CompareWindowTest, AMemberKeepingTheNumberOfARemovedParameterIsListedAsCh
                         "  Param3 | removed | 0,,,0x0000,0xC7,2,\"Limit\",\"bar\",\"\",0,1000,3,,,,,,,,,",
                         "[Assembly]",
                         "  Assem2",
-                        "    field 8 | changed | Param3 | Param3 (Param3 was removed since; Param3 now names what was Param4)",
+                        "    member 1: Member Reference | changed | Param3 | Param3 (Param3 was removed since; Param3 now names what was Param4)",
                     }));
     EXPECT_EQ(Rows(*window->Tree()).size(), rows.size() + 17);
 }

@@ -113,7 +113,7 @@ TEST(DocumentSearch, Options)
     regex.text = "^Param[12]$";
     found = Search(kEds, regex);
     ASSERT_EQ(found.lines.size(), 6u);
-    EXPECT_EQ(found.lines[5], "[Assembly], Assem1, field 18: [Param2]");
+    EXPECT_EQ(found.lines[5], "[Assembly], Assem1, member 6: Member Reference: [Param2]");
 
     regex.text = "speed|vendor";
     regex.places = kSearchEverywhere;

@@ -151,7 +151,7 @@ TEST(EdsComparisonTest, RenumberedEntriesAreMatchedAndReferencesFollowThem)
                                          }));
     // A member that kept the old number now names another parameter: that is a change.
     const std::string stayed = ReplaceAll(newText, "16,Param3,16,Param4", "16,Param2,16,Param4");
-    EXPECT_EQ(Compare(oldText, stayed).back(), "[Assembly] Assem1: field 8: Param2 -> Param2 (renumbered since, it would name Param3)");
+    EXPECT_EQ(Compare(oldText, stayed).back(), "[Assembly] Assem1: member 1: Member Reference: Param2 -> Param2 (renumbered since, it would name Param3)");
 }
 
 TEST(EdsComparisonTest, AReferenceIsUnchangedOnlyWhenItNamesTheSameEntryAfterTheRenumbering)
@@ -187,12 +187,12 @@ TEST(EdsComparisonTest, AReferenceIsUnchangedOnlyWhenItNamesTheSameEntryAfterThe
     };
     const Case cases[] = {
         {"the number of the removed Param3 now names the old Param4", true, "Param3", "Param3",
-         {"[Assembly] Assem2: field 8: Param3 -> Param3 (Param3 was removed since; Param3 now names what was Param4)"}},
+         {"[Assembly] Assem2: member 1: Member Reference: Param3 -> Param3 (Param3 was removed since; Param3 now names what was Param4)"}},
         {"a member before the removed one keeps its entry", true, "Param2", "Param2", {}},
         {"a member that follows its entry's new number", true, "Param10", "Param9", {}},
         {"the last one, followed", true, "Param20", "Param19", {}},
         {"a member that kept its entry's old number", true, "Param10", "Param10",
-         {"[Assembly] Assem2: field 8: Param10 -> Param10 (renumbered since, it would name Param9)"}},
+         {"[Assembly] Assem2: member 1: Member Reference: Param10 -> Param10 (renumbered since, it would name Param9)"}},
         // Nothing took the number: the reference names what it named, no entry (the check says so).
         {"Param3 removed and nothing renumbered", false, "Param3", "Param3", {}},
     };
@@ -203,6 +203,88 @@ TEST(EdsComparisonTest, AReferenceIsUnchangedOnlyWhenItNamesTheSameEntryAfterThe
         // Param3's removal is told either way.
         EXPECT_EQ(lines.front().rfind("[Params] Param3: removed: ", 0), 0u) << c.what << ": " << lines.front();
     }
+}
+
+// A typical device revision: a parameter inserted in the middle, the two after it edited (one
+// keeps its name, one is renamed too) and the rest moved on by one. Each edited one is matched by
+// its likeness and reported once as renumbered, with its changed fields; a REAL written in
+// another form is no change, and the assembly's references follow the numbers.
+TEST(EdsComparisonTest, AnEntryBothMovedAndEditedIsMatchedByLikeness)
+{
+    EXPECT_EQ(Compare(ReadBytes(TARNO_TEST_DATA_DIR "/compare/revision-old.eds"),
+                      ReadBytes(TARNO_TEST_DATA_DIR "/compare/revision-new.eds"), {.comments = false}),
+              (std::vector<std::string>{
+                  "[File] ModDate: Last Modification Date: 01-02-2020 -> 03-04-2020",
+                  "[File] ModTime: Last Modification Time: 10:00:00 -> 11:00:00",
+                  "[File] Revision: EDS Revision: 1.1 -> 1.10",
+                  "[Device] MinRev: Minor Revision: 1 -> 2",
+                  "[Params] Param3 is now Param4",
+                  "[Params] Param4: Max Value: 100 -> 600",
+                  "[Params] Param4: Default Value: 10 -> 20",
+                  "[Params] Param4 is now Param5",
+                  "[Params] Param5: Parameter Name: \"Decel Time\" -> \"Deceleration Time\"",
+                  "[Params] Param5: Max Value: 100 -> 600",
+                  "[Params] Param5 is now Param6",
+                  "[Params] Param6 is now Param7",
+                  "[Params] Param3: added: 0,,,0x0000,0xC7,2,\"Jog Speed\",\"rpm\",\"\",0,3000,300,,,,,,,,,",
+              }));
+}
+
+// Entries of a family that only look alike are not taken for one another: a parameter removed
+// and another added elsewhere stay removed and added, and so does an edited one whose fields are
+// mostly new.
+TEST(EdsComparisonTest, EntriesThatDoNotStandInTheSamePlaceOrDifferMostlyAreNotMatched)
+{
+    const std::string head = kFile + kDevice + "[Params]\n";
+    EXPECT_EQ(Compare(head + Param(1, "A", "1") + Param(2, "B", "2") + Param(3, "C", "3"),
+                      head + Param(1, "A", "1") + Param(2, "C", "3") + Param(3, "D", "4")),
+              (std::vector<std::string>{
+                  "[Params] Param2: removed: 0,,,0x0000,0xC7,2,\"B\",\"\",\"\",0,100,2,,,,,,,,,",
+                  "[Params] Param3 is now Param2",
+                  "[Params] Param3: added: 0,,,0x0000,0xC7,2,\"D\",\"\",\"\",0,100,4,,,,,,,,,",
+              }));
+    // In place, an entry edited all over is still the entry of its keyword.
+    EXPECT_EQ(Compare(head + Param(1, "A", "1"),
+                      head + "        Param1 = 0,,,0x0000,0xC8,4,\"Z\",\"V\",\"H\",1,99,7,,,,,,,,,;\n"),
+              (std::vector<std::string>{
+                  "[Params] Param1: Data Type: 0xC7 -> 0xC8",
+                  "[Params] Param1: Data Size (in bytes): 2 -> 4",
+                  "[Params] Param1: Parameter Name: \"A\" -> \"Z\"",
+                  "[Params] Param1: Units String: \"\" -> \"V\"",
+                  "[Params] Param1: Help String: \"\" -> \"H\"",
+                  "[Params] Param1: Min Value: 0 -> 1",
+                  "[Params] Param1: Max Value: 100 -> 99",
+                  "[Params] Param1: Default Value: 1 -> 7",
+              }));
+}
+
+// A field of a list is named by its place in the list as the form lists it: an enumeration's
+// values and texts, a range's bounds, an assembly's members (size and reference) and its two
+// reserved fields; the search names them the same way.
+TEST(EdsComparisonTest, FieldsOfAListAreNamedByTheirPlace)
+{
+    const std::string head = kFile + kDevice;
+    const std::string oldParams = "[Params]\n" + Param(1, "Mode", "0") +
+                                  "        Enum1 = 0,\"Off\",1,\"On\",2,\"Auto\";\n"
+                                  "        ProxyParam1 = 0,,,0x0000,0xC7,2,\"Level\",\"\",\"\",0,100,0,,,,,,,,,;\n"
+                                  "        ProxyRanges1 = 0,10,20,30;\n";
+    const std::string oldAssembly = "[Assembly]\n"
+                                    "        Assem1 = \"Input\",,4,0x0000,,,16,Param1,16,ProxyParam1;\n";
+    std::string newParams = ReplaceAll(oldParams, "\"Auto\"", "\"Automatic\"");
+    newParams = ReplaceAll(newParams, "ProxyRanges1 = 0,10,20,30", "ProxyRanges1 = 0,10,25,30");
+    const std::string newAssembly = ReplaceAll(oldAssembly, "16,ProxyParam1", "8,ProxyParam1");
+    const std::string oldGroups = "[Groups]\n        Group1 = \"Setup\",2,1,3;\n";
+    const std::string newGroups = "[Groups]\n        Group1 = \"Setup\",3,1,2,3;\n";
+    EXPECT_EQ(Compare(head + oldParams + Param(2, "Speed", "0") + Param(3, "Torque", "0") + oldAssembly + oldGroups,
+                      head + newParams + Param(2, "Speed", "0") + Param(3, "Torque", "0") + newAssembly + newGroups),
+              (std::vector<std::string>{
+                  "[Params] Enum1: text 3: \"Auto\" -> \"Automatic\"",
+                  "[Params] ProxyRanges1: range 2: Min Value: 20 -> 25",
+                  "[Groups] Group1: Number of Members: 2 -> 3",
+                  "[Groups] Group1: member 2: 3 -> 2",
+                  "[Groups] Group1: member 3: (none) -> 3",
+                  "[Assembly] Assem1: member 2: Member Size: 16 -> 8",
+              }));
 }
 
 TEST(EdsComparisonTest, ChangedSafetyCRCNamesWhatItCovers)
@@ -225,7 +307,19 @@ TEST(EdsComparisonTest, FieldValuesEqualByType)
     EXPECT_TRUE(FieldValuesEqual("0x0A", "10"));
     EXPECT_TRUE(FieldValuesEqual("0X0a", "0x000A"));
     // A revision: minor 1 and minor 10.
-    EXPECT_FALSE(FieldValuesEqual("1.1", "1.10"));
+    EXPECT_FALSE(FieldValuesEqual("1.1", "1.10", ValueKind::Revision));
+    // A real number by its value, whatever way it is written.
+    struct Real {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    for (const Real& c : {Real{"1.0", "1.00", true}, Real{"1.0", "1e0", true}, Real{"1.0", "1", true},
+                          Real{"1.1", "1.10", true}, Real{"-2.5E-3", "-0.0025", true}, Real{"+1.5", "1.50", true},
+                          Real{"0.0", "-0.0", true}, Real{"0.1", "0.10000001", false}, Real{"1.5", "1.6", false},
+                          Real{"infinity", "+INFINITY", true}, Real{"INFINITY", "-INFINITY", false},
+                          Real{"1e", "1.0", false}, Real{"1.2.3", "1.2.30", false}})
+        EXPECT_EQ(FieldValuesEqual(c.a, c.b), c.equal) << c.a << " and " << c.b;
     EXPECT_TRUE(FieldValuesEqual("01-02-2020", "1-2-2020"));
     EXPECT_TRUE(FieldValuesEqual("04-01-98", "04-01-1998"));
     EXPECT_FALSE(FieldValuesEqual("04-01-98", "04-01-2098"));

@@ -231,14 +231,21 @@ std::string JsonEscaped(std::string_view text)
 // with --format json a list of them with their help.
 void ListRules(const CheckOptions& options, std::ostream& out)
 {
+    // The program holds the rules in the order a message is matched against them; a reader looks a
+    // code up, so they are listed by their number (the digits alone are unique).
+    std::vector<const CheckRule*> rules;
+    for (const CheckRule& rule : CheckRules())
+        rules.push_back(&rule);
+    std::ranges::sort(rules, {}, [](const CheckRule* rule) { return rule->code.substr(1); });
     if (options.format != ReportFormat::Json) {
-        for (const CheckRule& rule : CheckRules())
-            out << fmt::format("{}  {:<7}  {}\n", rule.code, RuleSeverityName(rule.severity), rule.summary);
+        for (const CheckRule* rule : rules)
+            out << fmt::format("{}  {:<7}  {}\n", rule->code, RuleSeverityName(rule->severity), rule->summary);
         return;
     }
     out << "[";
     bool first = true;
-    for (const CheckRule& rule : CheckRules()) {
+    for (const CheckRule* rulePtr : rules) {
+        const CheckRule& rule = *rulePtr;
         out << (first ? "\n" : ",\n") << fmt::format(
             "  {{\"code\": \"{}\", \"severity\": \"{}\", \"summary\": \"{}\", \"help\": \"{}\"}}", rule.code,
             RuleSeverityName(rule.severity), JsonEscaped(rule.summary), JsonEscaped(rule.help));

@@ -1,12 +1,12 @@
 #include "CheckReport.h"
 
-#include "ReportingHost.h"
-
 #include "model/Windows1252.h"
 
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 void CheckTotals::Add(const FileReport& file)
 {
@@ -20,6 +20,30 @@ void CheckTotals::Add(const FileReport& file)
 }
 
 namespace {
+
+constexpr std::string_view kContinuationIndent = "    ";
+
+// The lines of a message, without the empty ones that space out a message box and without line
+// ends (CR LF, LF or CR alone).
+std::vector<std::string_view> MessageLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() || lines.empty())
+            lines.push_back(line);
+        if (end == text.size())
+            break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    while (lines.size() > 1 && lines.back().find_first_not_of(" \t") == std::string_view::npos)
+        lines.pop_back();
+    return lines;
+}
 
 std::string Counted(int count, const char* singular, const char* plural)
 {
@@ -42,8 +66,18 @@ public:
                 lines += fmt::format(":{}", finding.line);
             lines += fmt::format(": {}: ", SeverityName(finding.severity));
             // Texts of the file are 8-bit: they are shown as the editor shows them, in UTF-8.
-            lines += Windows1252ToUtf8(ReportingHost::OneLine(finding.text));
+            const std::string text = Windows1252ToUtf8(finding.text);
+            std::vector<std::string_view> parts = MessageLines(text);
+            // The first line stays a whole finding (place, severity, message, code) for the tools
+            // that read a report line by line; the rest of a message written over several lines
+            // follows, indented, so that it reads as part of the finding above it.
+            lines += parts.empty() ? std::string_view() : parts.front();
             lines += fmt::format(" [{}]\n", finding.Code());
+            for (size_t i = 1; i < parts.size(); ++i) {
+                lines += kContinuationIndent;
+                lines += parts[i];
+                lines += '\n';
+            }
         }
         if (file.written)
             lines += file.name + ": written\n";

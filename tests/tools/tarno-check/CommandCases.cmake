@@ -169,13 +169,13 @@ run(DIR "${WORK}" ARGS odd odd/pipe.eds)
 string(CONCAT expected
   "odd/empty.eds: error: The file is empty. [E902]\n"
   "@LOCKED@"
-  "odd/loop.eds: error: The file odd/loop.eds could not be read:\\nToo many levels of symbolic links. [E901]\n"
-  "odd/pipe.eds: error: The file odd/pipe.eds could not be read:\\nnot a regular file. [E901]\n"
-  "odd/pipe.eds: error: The file odd/pipe.eds could not be read:\\nnot a regular file. [E901]\n")
+  "odd/loop.eds: error: The file odd/loop.eds could not be read: [E901]\n    Too many levels of symbolic links.\n"
+  "odd/pipe.eds: error: The file odd/pipe.eds could not be read: [E901]\n    not a regular file.\n"
+  "odd/pipe.eds: error: The file odd/pipe.eds could not be read: [E901]\n    not a regular file.\n")
 # Whether this user can read a file without permissions (root can).
 file(READ "${odd}/locked.eds" probe LIMIT 1)
 if(probe STREQUAL "")
-  string(REPLACE "@LOCKED@" "odd/locked.eds: error: The file odd/locked.eds could not be read:\\nPermission denied. [E901]\n"
+  string(REPLACE "@LOCKED@" "odd/locked.eds: error: The file odd/locked.eds could not be read: [E901]\n    Permission denied.\n"
          expected "${expected}")
   string(APPEND expected "6 files checked: 5 errors, 0 warnings, 0 notes; 4 not read\n")
 else()

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -57,40 +58,50 @@ bool IsRuleRow(const std::string& line)
            IsDigit(line[5]) && line[6] == ' ';
 }
 
+// The rules by their number, as a reader looks them up: E101 ... E199, W201 ..., N301 ..., E401 ...
+std::vector<const CheckRule*> RulesInCodeOrder()
+{
+    std::vector<const CheckRule*> rules;
+    for (const CheckRule& rule : CheckRules())
+        rules.push_back(&rule);
+    std::ranges::sort(rules, {}, [](const CheckRule* rule) { return rule->code.substr(1); });
+    return rules;
+}
+
 // The rows of the guide's table of the rules, as the table in the program gives them.
 std::string GuideRows()
 {
     std::string rows;
-    for (const CheckRule& rule : CheckRules())
-        rows += fmt::format("| {} | {} | {} | {} |\n", rule.code, RuleSeverityName(rule.severity), rule.summary,
-                            rule.help);
+    for (const CheckRule* rule : RulesInCodeOrder())
+        rows += fmt::format("| {} | {} | {} | {} |\n", rule->code, RuleSeverityName(rule->severity), rule->summary,
+                            rule->help);
     return rows;
 }
 
 }  // namespace
 
-// --list-rules prints every rule once, and the guide's page of the rules lists them as the
-// program has them, so that the two cannot drift apart.
-TEST(RuleSelectionTest, EveryRuleIsListedAndInTheGuide)
+// --list-rules prints every rule once, in the order of the codes (not the order the program
+// matches messages in: E122 comes after E121, not after E113), in text and in JSON; the guide's
+// page of the rules lists them as the program has them, so that the two cannot drift apart.
+TEST(RuleSelectionTest, EveryRuleIsListedInCodeOrderAndInTheGuide)
 {
     CheckRun run = RunCheck({"--list-rules"});
     EXPECT_EQ(run.status, 0);
-    std::set<std::string> listed;
+    std::vector<std::string> listed;
     for (const std::string& line : Lines(run.out))
-        if (!line.empty()) {
-            EXPECT_TRUE(listed.insert(line.substr(0, line.find(' '))).second) << line;
-        }
-    std::set<std::string> codes;
-    for (const CheckRule& rule : CheckRules()) {
-        codes.insert(std::string(rule.code));
-        EXPECT_NE(run.out.find(fmt::format("{}  {:<7}  {}\n", rule.code, RuleSeverityName(rule.severity),
-                                           rule.summary)),
-                  std::string::npos)
-            << rule.code;
+        if (!line.empty())
+            listed.push_back(line);
+    std::vector<std::string> expected;
+    std::vector<std::string> codes;
+    for (const CheckRule* rule : RulesInCodeOrder()) {
+        expected.push_back(fmt::format("{}  {:<7}  {}", rule->code, RuleSeverityName(rule->severity), rule->summary));
+        codes.emplace_back(rule->code);
     }
-    EXPECT_EQ(listed, codes);
-    Json rules = Json::parse(RunCheck({"--list-rules", "--format", "json"}).out);
-    EXPECT_EQ(rules.size(), CheckRules().size());
+    EXPECT_EQ(listed, expected);
+    std::vector<std::string> jsonCodes;
+    for (const Json& rule : Json::parse(RunCheck({"--list-rules", "--format", "json"}).out))
+        jsonCodes.push_back(rule["code"].get<std::string>());
+    EXPECT_EQ(jsonCodes, codes);
 
     std::string rows;
     for (const std::string& line : Lines(ReadBytes(TARNO_TEST_DATA_DIR "/../../doc/check-rules.md")))

@@ -236,7 +236,8 @@ TEST(TarnoCheckTest, WerrorWritesNoFileWithWarnings)
     EXPECT_NE(ReadBytes(path), original);
 }
 
-// Files that cannot be checked are named with the reason, and the run goes on to the others.
+// Files that cannot be checked are named with the reason (below the finding's line, as the
+// message puts it on a line of its own), and the run goes on to the others.
 TEST(TarnoCheckTest, FilesThatCannotBeReadAreNamed)
 {
     TempDir dir;
@@ -256,7 +257,7 @@ TEST(TarnoCheckTest, FilesThatCannotBeReadAreNamed)
     EXPECT_EQ(run.status, 2);
     const std::string at = folder.string() + "/";
     auto unread = [&](const char* name, const std::string& reason) {
-        return at + name + ": error: The file " + at + name + " could not be read:\\n" + reason + ". [E901]\n";
+        return at + name + ": error: The file " + at + name + " could not be read: [E901]\n    " + reason + ".\n";
     };
     // As root a file without permissions is read all the same.
     std::string locked = access((folder / "locked.eds").c_str(), R_OK) == 0

@@ -79,7 +79,7 @@ TEST(TarnoDiffTest, AMemberKeepingTheNumberOfARemovedParameterIsAChange)
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[Params] Param3: removed: 0,,,0x0000,0xC7,2,\"Limit\",\"bar\",\"\",0,1000,3,,,,,,,,,",
-                         "[Assembly] Assem2: field 8: Param3 -> Param3 (Param3 was removed since; Param3 now names what "
+                         "[Assembly] Assem2: member 1: Member Reference: Param3 -> Param3 (Param3 was removed since; Param3 now names what "
                          "was Param4)",
                          "19 differences: 0 added, 1 removed, 1 changed, 17 renumbered",
                      }));
