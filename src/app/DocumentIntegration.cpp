@@ -101,6 +101,9 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
         // The find bar's count follows every change, an undo or a redo as well as an edit.
         if (auto* bar = frame->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
             bar->DocumentChanged();
+        // So does the list of Find All.
+        if (m_pFindResults)
+            m_pFindResults->DocumentChanged(frame);
         if (doc.GetLastCheckTime() < kQuickCheck) {
             m_recheckFrame = frame;
             m_pRecheck->start();
@@ -588,7 +591,8 @@ FindBar* DocumentIntegration::GetFindBar(CChildFrame& frame)
     };
     bar->findAll = [this, &frame](FindBar& from) {
         FindResultsPanel* panel = GetFindResults(true);
-        panel->Show(&frame, from.findChild<QLineEdit*>(QString::number(FindBar::kTextId))->text(), from.Result());
+        panel->Show(&frame, from.findChild<QLineEdit*>(QString::number(FindBar::kTextId))->text(), from.Result(),
+                    from.Options());
         panel->show();
         panel->raise();
     };

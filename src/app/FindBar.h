@@ -49,6 +49,8 @@ public:
     // text or the options changed since.
     void Step(int step);
     const SearchResult& Result() const { return m_result; }
+    // The text and the options as the bar sets them now.
+    SearchOptions Options() const;
     // The hit gone to last (from 0), -1 for none.
     int Current() const { return m_current; }
     QString CountText() const;
@@ -85,7 +87,6 @@ private:
     QHBoxLayout* m_findLine = nullptr;
     QHBoxLayout* m_optionsLine = nullptr;
     QWidget* m_options = nullptr;
-    SearchOptions Options() const;
     void OnChanged();
     void ShowCount();
     void Close();

@@ -8,14 +8,26 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
 constexpr int kHitRole = Qt::UserRole;
+// The pause after a change before the hits are looked for again, as the find bar's count waits.
+constexpr int kRefreshPauseMs = 150;
+
+bool SameHit(const SearchHit& a, const SearchHit& b)
+{
+    return a.part == b.part && a.commentAfter == b.commentAfter && a.place.section == b.place.section &&
+           a.place.keyword == b.place.keyword && a.place.field == b.place.field && a.start == b.start;
+}
 
 }  // namespace
 
@@ -30,30 +42,107 @@ FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral
     m_list = list;
     m_list->setObjectName(QString::number(kListId));
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Text")});
+    m_list->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Text"), QStringLiteral("Replace")});
     m_list->header()->setStretchLastSection(true);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
     setWidget(body);
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kRefreshPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &FindResultsPanel::Refresh);
     list->enter = [this](QTreeWidgetItem* row) { GoTo(row); };
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { GoTo(row); });
 }
 
-void FindResultsPanel::Show(CChildFrame* frame, const QString& text, const SearchResult& result)
+const char* FindResultsPanel::ReplaceRefusal(HitPart part)
 {
+    switch (part) {
+    case HitPart::SectionName:
+        return "Not replaced: a section's name changes only where its form renames the section, with its "
+               "references.";
+    case HitPart::Keyword:
+        return "Not replaced: a keyword changes only where a form renames or renumbers its entry, with its "
+               "references.";
+    case HitPart::Value:
+    case HitPart::Comment:
+        break;
+    }
+    return nullptr;
+}
+
+void FindResultsPanel::Show(CChildFrame* frame, const QString& text, const SearchResult& result,
+                            const SearchOptions& options)
+{
+    m_pause->stop();
+    m_stale = false;
     m_frame = frame;
+    m_text = text;
+    m_options = options;
     m_result = result;
+    Fill();
+    m_list->scrollToTop();
+}
+
+void FindResultsPanel::DocumentChanged(CChildFrame* frame)
+{
+    if (frame && frame == m_frame)
+        m_pause->start();
+}
+
+void FindResultsPanel::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (m_stale)
+        Refresh();
+}
+
+void FindResultsPanel::Refresh()
+{
+    m_pause->stop();
+    CTARNODoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
+    if (!doc)
+        return;
+    // A hidden list costs no search per change.
+    m_stale = !isVisible();
+    if (m_stale)
+        return;
+    // The row selected and the place scrolled to stay where their hits still stand.
+    std::optional<SearchHit> selected;
+    if (QTreeWidgetItem* row = m_list->currentItem()) {
+        const int index = row->data(0, kHitRole).toInt();
+        if (index >= 0 && static_cast<size_t>(index) < m_result.hits.size())
+            selected = m_result.hits[static_cast<size_t>(index)];
+    }
+    const int scrolled = m_list->verticalScrollBar()->value();
+    m_result = SearchDocument(*doc, m_options);
+    Fill();
+    if (selected)
+        for (QTreeWidgetItemIterator it(m_list); *it; ++it) {
+            const int index = (*it)->data(0, kHitRole).toInt();
+            if (index >= 0 && SameHit(m_result.hits[static_cast<size_t>(index)], *selected)) {
+                m_list->setCurrentItem(*it);
+                break;
+            }
+        }
+    m_list->verticalScrollBar()->setValue(scrolled);
+}
+
+void FindResultsPanel::Fill()
+{
     m_list->clear();
-    if (!result.error.empty()) {
-        m_summary->setText(ToUi(result.error));
+    if (!m_result.error.empty()) {
+        m_summary->setText(ToUi(m_result.error));
         return;
     }
-    m_summary->setText(QStringLiteral("%1 hit(s) of \"%2\"").arg(static_cast<qsizetype>(result.hits.size())).arg(text));
+    m_summary->setText(
+        QStringLiteral("%1 hit(s) of \"%2\"").arg(static_cast<qsizetype>(m_result.hits.size())).arg(m_text));
     QTreeWidgetItem* group = nullptr;
     std::string groupSection;
     QList<QTreeWidgetItem*> groups;
-    for (size_t i = 0; i < result.hits.size(); ++i) {
-        const SearchHit& hit = result.hits[i];
+    bool refusals = false;
+    for (size_t i = 0; i < m_result.hits.size(); ++i) {
+        const SearchHit& hit = m_result.hits[i];
         if (!group || hit.place.section != groupSection) {
             groupSection = hit.place.section;
             group = new QTreeWidgetItem(
@@ -65,16 +154,26 @@ void FindResultsPanel::Show(CChildFrame* frame, const QString& text, const Searc
         auto* row = new QTreeWidgetItem(group, QStringList{ToUi(HitPlaceText(hit)),
                                                            ToUi(context.before + "[" + context.match + "]" + context.after)});
         row->setData(0, kHitRole, static_cast<int>(i));
+        if (const char* refusal = ReplaceRefusal(hit.part)) {
+            row->setText(kReplaceColumn, QString::fromLatin1(refusal));
+            row->setToolTip(kReplaceColumn, QString::fromLatin1(refusal));
+            refusals = true;
+        }
     }
     m_list->addTopLevelItems(groups);
     m_list->expandAll();
-    m_list->resizeColumnToContents(0);
+    m_list->resizeColumnToContents(kPlaceColumn);
+    // The column of reasons is shown only where a hit has one.
+    m_list->setColumnHidden(kReplaceColumn, !refusals);
+    if (refusals)
+        m_list->resizeColumnToContents(kTextColumn);
 }
 
 void FindResultsPanel::ForgetFrame(CChildFrame* frame)
 {
     if (frame != m_frame)
         return;
+    m_pause->stop();
     m_frame = nullptr;
     m_result = {};
     m_list->clear();

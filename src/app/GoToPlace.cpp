@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -149,18 +150,28 @@ void ShowFieldWhole(QWidget& control)
     QTimer::singleShot(0, &control, [&control] { ScrollToWhole(control); });
 }
 
+namespace {
+
+// The name the form knows the field of place by, where it is shown (a ProxyParamSizeAdderN's
+// value in ProxyParamN's form): a keyword of a keyword section ([File], [Device]) is a row of the
+// section's form, named like the field.
+std::string NameOfPlace(const CTARNODoc& doc, const FieldAddress& wanted)
+{
+    const FieldAddress place = EntryFields::ShownPlace(doc, wanted);
+    if (!place.name.empty() || place.field <= 0)
+        return place.name;
+    return EntryFields::LabelOf(EntryFields::FormOf(doc, place.section, place.keyword), place.keyword, place.field);
+}
+
+}  // namespace
+
 QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
 {
     CTARNODoc* doc = frame.GetDocument();
     CGenericForm* form = frame.GetFormPane();
     if (!doc || !form)
         return nullptr;
-    // A keyword of a keyword section ([File], [Device]) is a row of the section's form, named
-    // like the field.
-    std::string name = place.name;
-    if (name.empty() && place.field > 0)
-        name = EntryFields::LabelOf(EntryFields::FormOf(*doc, place.section, place.keyword), place.keyword,
-                                    place.field);
+    const std::string name = NameOfPlace(*doc, place);
     return name.empty() ? nullptr : form->FieldControl(name);
 }
 
@@ -180,6 +191,28 @@ bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field)
             ShowFieldWhole(*control);
         }
     return true;
+}
+
+std::vector<QWidget*> ControlsOfPlace(CChildFrame& frame, const FieldAddress& place)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    CGenericForm* form = frame.GetFormPane();
+    if (!doc || !form)
+        return {};
+    const std::string name = NameOfPlace(*doc, place);
+    QWidget* control = name.empty() ? nullptr : form->FieldControl(name);
+    if (!control)
+        return {};
+    auto* group = qobject_cast<QGroupBox*>(control);
+    if (!group)
+        return {control};
+    // A field shown in a box per value answers the group of its boxes: the boxes of the values
+    // the item has, in their order.
+    std::vector<QWidget*> values;
+    for (QLineEdit* value : group->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (value->isVisibleTo(group))
+            values.push_back(value);
+    return values;
 }
 
 GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match, bool checkLeaving)
@@ -202,11 +235,24 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
         return GoToResult::Nothing;
     if (!frame.GetFormPane())
         return GoToResult::Item;
-    QWidget* control = ControlOfPlace(frame, shown);
-    if (!control)
+    const std::vector<QWidget*> values = ControlsOfPlace(frame, shown);
+    if (values.empty())
         return GoToResult::Item;
-    control->setFocus(Qt::OtherFocusReason);
     const QString text = ToUi(std::string(match));
+    // A field shown in a box per value (the members of a set): the first box that shows the match.
+    QWidget* control = values.front();
+    for (QWidget* value : values)
+        if (value->isEnabled()) {
+            control = value;
+            break;
+        }
+    if (!text.isEmpty())
+        for (QWidget* value : values)
+            if (auto* edit = qobject_cast<QLineEdit*>(value); edit && edit->text().contains(text)) {
+                control = edit;
+                break;
+            }
+    control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         SelectIn(*edit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())

@@ -122,6 +122,27 @@ FieldReplacement TypeReplacement(CTARNODoc& doc, CGenericForm& form, QWidget* co
     return result;
 }
 
+// The values of a set as the file writes it ("{1,2,3}", "{"a","b"}"): split at the commas outside
+// quotes, each as written; nothing for a text that is no set.
+std::vector<std::string> SetValues(std::string_view text)
+{
+    std::vector<std::string> values;
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}')
+        return values;
+    text = text.substr(1, text.size() - 2);
+    bool quoted = false;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || (text[i] == ',' && !quoted)) {
+            values.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        } else if (text[i] == '"' && (i == 0 || text[i - 1] != '\\')) {
+            quoted = !quoted;
+        }
+    }
+    return values;
+}
+
 // A comment as the search reads it: without the line breaks that end it.
 std::string_view CommentText(std::string_view text)
 {
@@ -151,11 +172,45 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
         result.refusal = "The place is no longer in the document.";
         return result;
     }
-    if (!control) {
+    // A list written under a keyword of its own (an enumeration) is edited behind its button.
+    if (!control || qobject_cast<QPushButton*>(control)) {
         result.refusal = "The value is edited in a list of its form, not in a field of its own.";
         return result;
     }
-    return TypeReplacement(*doc, *form, control, before, after, quiet, [&] { return ControlOfPlace(frame, place); });
+    const std::vector<QWidget*> values = ControlsOfPlace(frame, place);
+    if (values.size() == 1 && values.front() == control)
+        return TypeReplacement(*doc, *form, control, before, after, quiet, [&] { return ControlOfPlace(frame, place); });
+    // A set shown in a box per value: each value the replacement changes is typed into its box,
+    // all of them one edit.
+    const std::vector<std::string> was = SetValues(before);
+    const std::vector<std::string> becomes = SetValues(after);
+    if (was.size() != values.size() || becomes.size() != values.size()) {
+        result.refusal = "The form shows the value otherwise than the file: replace it in the form.";
+        return result;
+    }
+    EditStep step(*doc, "Replace");
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (was[i] == becomes[i])
+            continue;
+        auto locate = [&frame, &place, i]() -> QWidget* {
+            const std::vector<QWidget*> shown = ControlsOfPlace(frame, place);
+            return i < shown.size() ? shown[i] : nullptr;
+        };
+        QWidget* box = locate();
+        if (!box) {
+            result.refusal = "The place is no longer in the document.";
+            return result;
+        }
+        result = TypeReplacement(*doc, *form, box, was[i], becomes[i], quiet, locate);
+        if (!result.replaced) {
+            step.Cancel();
+            form->ShowItem(form->GetHintItem());
+            return result;
+        }
+    }
+    step.Commit();
+    result.replaced = true;
+    return result;
 }
 
 FieldReplacement ReplaceInComment(CChildFrame& frame, const FieldAddress& place, bool behind, std::string_view before,

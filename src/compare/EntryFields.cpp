@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace {
 
 // The fields as the forms label them: the fields that a form shows in a text box of a row of its
@@ -88,6 +90,25 @@ constexpr EntryFieldName kNames[] = {
     {"ConnTargetEntryForm", "", 1, "Name"},
     // GroupN: the members that follow are a list of the form.
     {"GroupEntryForm", "", 1, "Group Name"},
+    // ConstructedParamN, ProxyConstructedParamN, ProxiedConstructedParamN: a member set is one
+    // field, shown one member per box in a group titled as the set.
+    {"ConstructedParamEntryForm", "", 1, "Link Path"},
+    {"ConstructedParamEntryForm", "", 2, "Descriptor"},
+    {"ConstructedParamEntryForm", "", 3, "Data Type Code"},
+    {"ConstructedParamEntryForm", "", 4, "Data Size (in Bytes)"},
+    {"ConstructedParamEntryForm", "", 5, "Name"},
+    {"ConstructedParamEntryForm", "", 6, "Units String"},
+    {"ConstructedParamEntryForm", "", 7, "Member Unit String"},
+    {"ConstructedParamEntryForm", "", 8, "Help String"},
+    {"ConstructedParamEntryForm", "", 9, "Member Help String"},
+    {"ConstructedParamEntryForm", "", 10, "Min"},
+    {"ConstructedParamEntryForm", "", 11, "Max"},
+    {"ConstructedParamEntryForm", "", 12, "Default"},
+    {"ConstructedParamEntryForm", "", 14, "Type Specific Field"},
+    // The Quick Connect times of [TCP/IP Interface Class].
+    {"ENetQCOEntryForm", "", 1, "Connection Origination Time"},
+    {"ENetQCTEntryForm", "", 1, "Ready for Connection Time"},
+    {"ENetQCTEntryForm", "", 2, "CIP Connection Time"},
     // TSpecN of [Capacity]: the direction is a choice.
     {"TSpecEntryForm", "", 2, "CIP Connection Size (in bytes)"},
     {"TSpecEntryForm", "", 3, "Packets Per Second"},
@@ -166,11 +187,15 @@ struct ListKeyword {
     std::string_view stem;
     std::string_view holderStem;
     std::string_view part;
+    // The list's values are boxes of the holder's form, named by the part and their row
+    // ("ProxyParamSizeAdder: Min Value"), rather than one list behind a button.
+    std::array<std::string_view, 3> fields = {};
 };
 constexpr ListKeyword kListKeywords[] = {
     {"Params", "Enum", "Param", "Enumeration"},
     {"Params", "Ranges", "Param", "Ranges"},
     {"Params", "Fixed", "Param", "Fixed Values"},
+    {"Params", "ParamSizeAdder", "Param", "ProxyParamSizeAdder", {"Min Value", "Max Value", "Default"}},
 };
 
 bool StartsNoCase(std::string_view text, std::string_view start)
@@ -343,6 +368,12 @@ FieldAddress ShownPlace(const EDSDocument& doc, const FieldAddress& place)
         const std::string holder = std::string(prefix) + std::string(list.holderStem) + std::string(number);
         if (!section->FindEntryByKeyword(holder))
             return place;
+        if (!list.fields[0].empty()) {
+            if (place.field < 1 || place.field > static_cast<int>(list.fields.size()))
+                return FieldAddress{place.section, holder, 0, {}};
+            return FieldAddress{place.section, holder, place.field,
+                                fmt::format("{}: {}", list.part, list.fields[static_cast<size_t>(place.field - 1)])};
+        }
         return FieldAddress{place.section, holder, 0, std::string(list.part)};
     }
     return place;

@@ -278,8 +278,9 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
 
     // Each finding of the check, and each place the user goes to from it, names its line.
     NoteReadLines(*parser);
-    Verify(&log, false);
-    RenameLogFile(m_strDiskName, path);
+    // Opening writes no file: the findings are shown and listed, and the log file is the
+    // save's, beside the file it saved.
+    Verify(&log, false, false);
     if (log.GetCount(3) == 0) {
         GetHost().SetStatusText("Load Complete");
     } else {

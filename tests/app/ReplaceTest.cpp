@@ -6,6 +6,7 @@
 
 #include "app/CommandIds.h"
 #include "app/FindBar.h"
+#include "app/FindResultsPanel.h"
 #include "app/ProblemsPanel.h"
 #include "app/GoToPlace.h"
 #include "compare/EntryFields.h"
@@ -16,6 +17,8 @@
 #include "document/EditStep.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/ethernetip/ui/ENetQCTEntryForm.h"
 #include "support/EdsFixtures.h"
 
 #include <QApplication>
@@ -276,6 +279,10 @@ TEST_F(ReplaceTest, CommentsAreReplacedOneAtATimeOrAllInOneStep)
     EXPECT_EQ(Saved(*frame), expected);
     app.OnCommand(CommandId::EditUndo);
     EXPECT_EQ(Saved(*frame), first);
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), before);
+    app.OnCommand(CommandId::EditRedo);
+    EXPECT_EQ(Saved(*frame), first);
 }
 
 // The comment after the last section is the text of the End Comment form.
@@ -461,16 +468,10 @@ TEST_F(ReplaceTest, AFindingAboutTheWholeFileGoesNowhereAndSaysSo)
 // Every field that a form shows in a text box of its own can be replaced there: the walk types
 // into every text box of every form, sees which field of the saved file changed, and asks where
 // Replace would type that field (the field's control, by the name the table of fields gives
-// it): the very box.
+// it): the very box, or for a field shown in a box per value (a member set) one of its boxes.
 TEST_F(ReplaceTest, EveryFieldAFormShowsInATextBoxIsReplacedInThatBox)
 {
     ShowMainWindow();
-    // Forms whose boxes the table does not lead to yet: the members of a constructed parameter
-    // (five boxes of one label per field), the Quick Connect entries (rows without labels) and
-    // the size adders of [Params] (labels their parameter rows have too).
-    const std::set<std::string> kNotYetReached = {"ConstructedParamEntryForm", "ENetQCOEntryForm",
-                                                  "ENetQCTEntryForm", "ParamSectionForm"};
-    int notYet = 0;
     int reached = 0;
     std::set<std::string> wrong;
     for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
@@ -535,14 +536,13 @@ TEST_F(ReplaceTest, EveryFieldAFormShowsInATextBoxIsReplacedInThatBox)
             ++reached;
             QWidget* control =
                 GoToPlace(*frame, place, {}, false) == GoToResult::Field ? ControlOfPlace(*frame, place) : nullptr;
-            const bool same = control && std::string(frame->GetFormClass()) == key.first &&
-                              control->objectName().toStdString() == key.second;
+            bool same = control && std::string(frame->GetFormClass()) == key.first &&
+                        control->objectName().toStdString() == key.second;
+            if (control && !same && std::string(frame->GetFormClass()) == key.first)
+                for (QWidget* value : ControlsOfPlace(*frame, EntryFields::ShownPlace(doc, place)))
+                    same = same || value->objectName().toStdString() == key.second;
             if (!same) {
                 const std::string form(EntryFields::FormOf(doc, place.section, place.keyword));
-                if (kNotYetReached.count(form)) {
-                    ++notYet;
-                    continue;
-                }
                 const std::string keyword = form == EntryFields::FormOf(doc, place.section, "") ? place.keyword : "";
                 wrong.insert(fmt::format("{{\"{}\", \"{}\", {}, \"{}\"}},  // [{}] {} ({}, control {})", form, keyword,
                                          place.field, labels[key], place.section, place.keyword,
@@ -550,8 +550,6 @@ TEST_F(ReplaceTest, EveryFieldAFormShowsInATextBoxIsReplacedInThatBox)
             }
         }
     }
-    std::cout << "[ text boxes Replace does not reach yet ] " << notYet << " in "
-              << fmt::format("{}", fmt::join(kNotYetReached, ", ")) << "\n";
     EXPECT_GT(reached, 100);
     EXPECT_TRUE(wrong.empty()) << "fields shown in a text box that Replace does not reach there:\n"
                                << fmt::format("{}", fmt::join(wrong, "\n"));
@@ -586,6 +584,155 @@ TEST_F(ReplaceTest, AGroupNameIsReplacedInItsBox)
     app.OnCommand(CommandId::EditUndo);
     EXPECT_EQ(Saved(*frame), read);
     EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), GroupEntryForm::kNameId), "New Group");
+}
+
+// A value of a member set, a Quick Connect time and a size adder's value: each is found in the
+// box of its form that shows it, replaced there as typed, and undone to the bytes read.
+TEST_F(ReplaceTest, AMemberAQuickConnectTimeAndASizeAdderValueAreReplacedInTheirBoxes)
+{
+    ShowMainWindow();
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("members.eds")).toStdString();
+    WriteBytes(path, Replaced(ReadBytes(DataFile("every-entry.eds")), "10,   $ behind ProxyParamSizeAdder3 field 2",
+                              "4321,   $ behind ProxyParamSizeAdder3 field 2"));
+    CChildFrame* frame = Open(path);
+    ASSERT_TRUE(frame);
+    const std::string read = Saved(*frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+
+    // The third member of the help strings: F3 goes to its box, Replace All types there.
+    Set(*bar, "h3", "help3");
+    bar->Search();
+    bar->Step(1);
+    ASSERT_EQ(frame->GetFormClass(), std::string("ConstructedParamEntryForm"));
+    const int third = ConstructedParamEntryForm::kMemberIds[MS_Help][2];
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(third));
+    EXPECT_EQ(bar->ReplaceAll(), 1);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Replaced 1 value.");
+    EXPECT_EQ(Saved(*frame), Replaced(read, "{\"h1\",\"h2\",\"h3\",", "{\"h1\",\"h2\",\"help3\","));
+    EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), third), "help3");
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), read);
+    EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), third), "h3");
+
+    // The maximum of ProxyParamSizeAdder3, a box of ProxyParam3's form.
+    Set(*bar, "4321", "4322");
+    EXPECT_EQ(bar->ReplaceAll(), 1);
+    EXPECT_EQ(Saved(*frame), Replaced(read, "ProxyParamSizeAdder3 = 0,4321,;", "ProxyParamSizeAdder3 = 0,4322,;"));
+    ASSERT_EQ(frame->GetFormClass(), std::string("ParamEntryForm"));
+    EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), ParamEntryForm::kSizeAdderMaximumId), "4322");
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), read);
+
+    // The Ready for Connection Time of ENetQCT1.
+    CChildFrame* classes = Open(DataFile("object-classes.eds"));
+    ASSERT_TRUE(classes);
+    const std::string classesRead = Saved(*classes);
+    FindBar* classesBar = OpenReplace(*classes);
+    ASSERT_TRUE(classesBar);
+    Set(*classesBar, "350", "360");
+    EXPECT_EQ(classesBar->ReplaceAll(), 1);
+    // The file's CRC follows the change.
+    const std::string replaced = Saved(*classes);
+    EXPECT_NE(replaced.find("$ c109\r\n                360,"), std::string::npos);
+    EXPECT_EQ(replaced.find("$ c109\r\n                350,"), std::string::npos);
+    ASSERT_EQ(classes->GetFormClass(), std::string("ENetQCTEntryForm"));
+    EXPECT_EQ(FormDriver::Text(classes->GetRightPane(), ENetQCTEntryForm::kReadyTimeId), "360");
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*classes), classesRead);
+}
+
+// The Find All list follows the document as the count does: a hit retyped away leaves the list,
+// undo brings it back and redo takes it again, the row selected staying on its hit. A hit in a
+// name says in the list why Replace leaves it.
+TEST_F(ReplaceTest, TheFindAllListFollowsEveryChangeAndSaysWhyANameIsNotReplaced)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
+    ASSERT_TRUE(frame);
+    const std::string read = Saved(*frame);
+    app.OnCommand(CommandId::EditFind);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_TRUE(bar);
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QStringLiteral("Valve status"));
+    app.OnCommand(CommandId::EditFindAll);
+    FindResultsPanel* panel = documents.GetFindResults(false);
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
+    ASSERT_TRUE(list);
+    // The places of the hits as the list shows them, once the pause after a change is over.
+    auto rows = [list] {
+        std::vector<std::string> places;
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            if ((*it)->parent())
+                places.push_back(FromUi((*it)->text(FindResultsPanel::kPlaceColumn)));
+        return places;
+    };
+    auto settled = [&](size_t count) {
+        (void)QTest::qWaitFor([&] { return rows().size() == count; }, 3000);
+        return rows();
+    };
+    const std::vector<std::string> three = rows();
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0], "[Params], Param5, Parameter Name");
+    // The assembly's hit selected; Param5's name retyped in its form.
+    QTreeWidgetItem* assembly = nullptr;
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        if ((*it)->text(0).contains(QStringLiteral("Assem101")))
+            assembly = *it;
+    ASSERT_TRUE(assembly);
+    list->setCurrentItem(assembly);
+    const QString assemblyPlace = assembly->text(0);
+    Section* params = frame->GetDocument()->FindSection(kSectionKindParams, 0);
+    ASSERT_TRUE(params && params->FindEntryByKeyword("Param5"));
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*params->FindEntryByKeyword("Param5")));
+    ASSERT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    auto* name = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(ParamEntryForm::kNameId));
+    ASSERT_TRUE(name);
+    FormDriver::Type(name, QStringLiteral("Valve state"));
+    emit name->editingFinished();
+    frame->CommitForm();
+    ASSERT_NE(Saved(*frame), read);
+    EXPECT_EQ(settled(2).size(), 2u);
+    EXPECT_EQ(panel->findChild<QLabel*>()->text(), QStringLiteral("2 hit(s) of \"Valve status\""));
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(0), assemblyPlace);
+
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(Saved(*frame), read);
+    EXPECT_EQ(settled(3), three);
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(0), assemblyPlace);
+    app.OnCommand(CommandId::EditRedo);
+    EXPECT_EQ(settled(2).size(), 2u);
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_EQ(settled(3), three);
+    EXPECT_EQ(Saved(*frame), read);
+
+    // Values only: no reasons to give, the column stays hidden.
+    EXPECT_TRUE(list->isColumnHidden(FindResultsPanel::kReplaceColumn));
+    // A keyword found: its row says why Replace leaves it, and Replace All does leave it.
+    // "Names and keywords".
+    bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(1);
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QStringLiteral("Assem101"));
+    app.OnCommand(CommandId::EditFindAll);
+    EXPECT_FALSE(list->isColumnHidden(FindResultsPanel::kReplaceColumn));
+    QTreeWidgetItem* keyword = nullptr;
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        if ((*it)->parent() && (*it)->text(FindResultsPanel::kPlaceColumn) == QStringLiteral("[Assembly], Assem101"))
+            keyword = *it;
+    ASSERT_TRUE(keyword);
+    EXPECT_EQ(FromUi(keyword->text(FindResultsPanel::kReplaceColumn)),
+              FindResultsPanel::ReplaceRefusal(HitPart::Keyword));
+    EXPECT_EQ(FromUi(keyword->text(FindResultsPanel::kReplaceColumn)),
+              "Not replaced: a keyword changes only where a form renames or renumbers its entry, with its references.");
+    app.OnCommand(CommandId::EditReplace);
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kReplaceTextId))->setText(QStringLiteral("Assem102"));
+    EXPECT_EQ(bar->ReplaceAll(), 0);
+    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 0 values. 1 hit in names left as it is.");
+    EXPECT_TRUE(Saved(*frame) == read);
 }
 
 }  // namespace

@@ -275,10 +275,11 @@ TEST(CTARNODocLoadTest, UnknownSectionWarningIsShownUnlessExpertsAskedForErrorsO
     ASSERT_NE(eds.doc, nullptr);
     EXPECT_EQ(eds.host.errorDialogCount, 1);
     EXPECT_EQ(eds.host.statusTexts.back(), "");
-    std::string log = ReadBytes(eds.dir / "test.log");
-    EXPECT_NE(log.find("Warning: [MyData] - Unknown Section Keyword. Vendor Specific Section shall be named "
-                       "ClassN_VendorM, see details in Vol1 7-3.6.1.2\r\n"),
-              std::string::npos);
+    ASSERT_EQ(eds.doc->GetLastFindings().size(), 1u);
+    EXPECT_EQ(eds.doc->GetLastFindings()[0].m_strText,
+              "[MyData] - Unknown Section Keyword. Vendor Specific Section shall be named ClassN_VendorM, see details "
+              "in Vol1 7-3.6.1.2");
+    EXPECT_FALSE(Exists(eds.dir / "test.log"));
 
     TempDir dir;
     RecordingHost expert;

@@ -288,6 +288,7 @@ TEST(CTARNODocSaveTest, FailedWriteSaysSoOnceAndChangesNothing)
 
     // A folder stands where the file should go.
     std::filesystem::create_directories(eds.dir / "taken.eds/inside");
+    WriteBytes(eds.dir / "test.log", "the log of an earlier save");
     eds.host.savePaths = {eds.dir / "taken.eds", eds.dir / "missing/x.eds"};
     EXPECT_FALSE(eds.doc->OnFileSaveAs());
     EXPECT_FALSE(eds.doc->OnFileSaveAs());
@@ -297,6 +298,7 @@ TEST(CTARNODocSaveTest, FailedWriteSaysSoOnceAndChangesNothing)
     EXPECT_TRUE(std::filesystem::is_directory(eds.dir / "taken.eds/inside"));
     // A save that wrote no file writes no log: the one beside the file stays.
     EXPECT_EQ(FilesIn(eds.dir), (Strings{"taken.eds", "test.eds", "test.log"}));
+    EXPECT_EQ(ReadBytes(eds.dir / "test.log"), "the log of an earlier save");
 
     // The backup of the document's own file fails: nothing is written.
     const std::string before = ReadBytes(eds.path);
@@ -437,11 +439,14 @@ TEST(CTARNODocSaveTest, ASaveUnderAnotherExtensionWritesItsLogBesideTheFile)
     ASSERT_TRUE(eds.doc->OnFileSaveAs());
     EXPECT_NE(ReadBytes(eds.dir / "device.txt.log").find("Generated Log File"), npos);
     EXPECT_EQ(eds.doc->m_strLogPath, eds.dir / "device.txt.log");
-    EXPECT_EQ(FilesIn(eds.dir), (Strings{"device.txt", "device.txt.log", "test.eds", "test.log"}));
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"device.txt", "device.txt.log", "test.eds"}));
     EXPECT_TRUE(FilesIn(logs).empty());
 }
 
-TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
+// Opening a file writes no log anywhere: not beside it, not in the log folder, not in the folder
+// the program was started from; its save then writes the log beside it, replacing the one there
+// (only the last ".eds" of a name gives way to ".log").
+TEST(CTARNODocSaveTest, OpeningWritesNoLogAndTheSaveReplacesOnlyItsOwn)
 {
     TempDir work;
     std::filesystem::path previous = std::filesystem::current_path();
@@ -455,23 +460,26 @@ TEST(CTARNODocSaveTest, LogMovesOnlyBesideEdsNamesAndReplacesOnlyThatLog)
         std::filesystem::create_directories(host.logDirectory);
         WriteBytes(dir / "device.log", "stale");
         WriteBytes(dir / "device.EDS", kMinimalEds);
+        WriteBytes(dir / "twice.eds.eds", kMinimalEds);
         auto doc = OpenEDS(dir / "device.EDS", host);
         ASSERT_NE(doc, nullptr);
-        EXPECT_NE(ReadBytes(dir / "device.log").find("Generated Log File"), std::string::npos);
-        EXPECT_FALSE(Exists(dir / "logs/TARNO.log"));
-        EXPECT_EQ(ReadBytes(work / "device.log"), "not ours");
-
-        // Only the last ".eds" of the name is replaced.
-        WriteBytes(dir / "twice.eds.eds", kMinimalEds);
         auto twice = OpenEDS(dir / "twice.eds.eds", host);
         ASSERT_NE(twice, nullptr);
-        EXPECT_EQ(twice->m_strLogPath, dir / "twice.eds.log");
-        EXPECT_FALSE(Exists(dir / "logs/TARNO.log"));
-
         auto text = OpenEDS(work / "device.txt", host);
         ASSERT_NE(text, nullptr);
-        EXPECT_TRUE(Exists(dir / "logs/TARNO.log"));
-        EXPECT_EQ(text->m_strLogPath, dir / "logs/TARNO.log");
+        EXPECT_EQ(FilesIn(dir), (Strings{"device.EDS", "device.log", "logs", "twice.eds.eds"}));
+        EXPECT_EQ(ReadBytes(dir / "device.log"), "stale");
+        EXPECT_TRUE(FilesIn(host.logDirectory).empty());
+        EXPECT_EQ(FilesIn(work), (Strings{"device.log", "device.txt"}));
+        for (const auto* opened : {doc.get(), twice.get(), text.get()})
+            EXPECT_EQ(opened->m_strLogPath, "");
+
+        ASSERT_TRUE(doc->OnFileSave());
+        EXPECT_NE(ReadBytes(dir / "device.log").find("Generated Log File"), std::string::npos);
+        ASSERT_TRUE(twice->OnFileSave());
+        EXPECT_EQ(twice->m_strLogPath, dir / "twice.eds.log");
+        EXPECT_TRUE(FilesIn(host.logDirectory).empty());
+        EXPECT_EQ(ReadBytes(work / "device.log"), "not ours");
     }
     std::filesystem::current_path(previous);
 }
@@ -622,7 +630,7 @@ TEST(CTARNODocSaveTest, AFullDiskDuringTheBackupKeepsThePreviousBackup)
     EXPECT_EQ(ReadBytes(eds.path + ".ebf"), "the previous backup");
     EXPECT_EQ(ReadBytes(eds.path), onDisk);
     EXPECT_TRUE(eds.doc->IsModified());
-    EXPECT_EQ(FilesIn(eds.dir), (Strings{"test.eds", "test.eds.ebf", "test.log"}));
+    EXPECT_EQ(FilesIn(eds.dir), (Strings{"test.eds", "test.eds.ebf"}));
 }
 
 // A document opened through a symbolic link is saved into the file the link names, in that

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -129,7 +132,19 @@ TEST(CTARNODocVerifyTest, LogPathOfAnEarlierVerificationIsNeverKept)
     EXPECT_EQ(v.host.BoxTexts(), (Strings{"Error opening log file for write"}));
 }
 
-TEST(CTARNODocVerifyTest, VendorKeywordsAreCheckedAndTheLogMovesBesideTheFile)
+// The names of the files in folder.
+static std::vector<std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        names.push_back(file.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Opening checks and shows the findings, and writes no log file: neither beside the EDS nor in
+// the folder logs are made in.
+TEST(CTARNODocVerifyTest, VendorKeywordsAreCheckedAndOpeningWritesNoLog)
 {
     OpenedEds eds(std::string(kMinimalEds) + "[Class1_Vendor1]\n"
                                              "        My-Key = 1;\n"
@@ -139,13 +154,15 @@ TEST(CTARNODocVerifyTest, VendorKeywordsAreCheckedAndTheLogMovesBesideTheFile)
                   "device.eds");
     ASSERT_NE(eds.doc, nullptr);
     EXPECT_EQ(eds.host.errorDialogCount, 1);
-    EXPECT_FALSE(Exists(eds.dir / "TARNO.log"));
-    EXPECT_EQ(eds.doc->m_strLogPath, eds.dir / "device.log");
-    std::string log = ReadBytes(eds.dir / "device.log");
-    EXPECT_NE(log.find("\r\n\r\n\r\nError:   [Class1_Vendor1] - My-Key - Invalid Entry Keyword.\r\n"
-                       "Error:   [Class1_Vendor1] - A - Duplicate Entry.\r\n"),
-              std::string::npos)
-        << log;
+    EXPECT_EQ(FilesIn(eds.dir.Path()), (std::vector<std::string>{"device.eds"}));
+    EXPECT_EQ(eds.doc->m_strLogPath, "");
+    std::vector<std::string> findings;
+    for (const ErrorLogMessage& message : eds.doc->GetLastFindings())
+        findings.push_back(message.m_strText);
+    const auto invalid = std::find(findings.begin(), findings.end(), "[Class1_Vendor1] - My-Key - Invalid Entry Keyword.");
+    ASSERT_NE(invalid, findings.end()) << ::testing::PrintToString(findings);
+    ASSERT_NE(invalid + 1, findings.end());
+    EXPECT_EQ(invalid[1], "[Class1_Vendor1] - A - Duplicate Entry.");
     const Section* section = eds.doc->m_sections[2].get();
     ASSERT_EQ(section->GetEntryListSize(), 4);
     EXPECT_EQ(static_cast<const NewVendSpecEntry*>(section->GetEntry(3))->GetFieldValue(0), "3");

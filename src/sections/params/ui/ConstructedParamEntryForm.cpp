@@ -288,6 +288,22 @@ QCheckBox* ConstructedParamEntryForm::MemberModule(MemberSet set, int member) co
     return Control<QCheckBox>(kMemberModuleIds[static_cast<size_t>(set)][static_cast<size_t>(member)]);
 }
 
+// ---- Fields ----
+
+QWidget* ConstructedParamEntryForm::FieldControl(std::string_view name) const
+{
+    // The descriptor of a ConstructedParamN or ProxiedConstructedParamN is its bits; a
+    // ProxyConstructedParamN's is a text as well.
+    if (name == "Descriptor") {
+        auto* text = Control<QWidget>(kDescriptorTextId);
+        return text && !text->isHidden() ? text : Control<QWidget>(kBitIds[0]);
+    }
+    for (const MemberSetRow& setRow : kMemberSets)
+        if (name == setRow.title)
+            return Member(setRow.set, 0)->parentWidget();
+    return CGenericForm::FieldControl(name);
+}
+
 // ---- Showing ----
 
 void ConstructedParamEntryForm::LoadControls()

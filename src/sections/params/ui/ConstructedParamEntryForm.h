@@ -13,6 +13,7 @@
 #include "sections/params/ConstructedParamEntry.h"
 
 #include <array>
+#include <string_view>
 
 class QCheckBox;
 class QLineEdit;
@@ -50,6 +51,10 @@ public:
     static constexpr std::array<int, kMemberSetCount> kSixthLabelIds = {2328, 2329, 2330, 2331, 2332};
 
     ConstructedParamEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
+
+    // A member set is one field of the file shown in a box per member: the control of the field
+    // is the group of those boxes, titled as the set.
+    QWidget* FieldControl(std::string_view name) const override;
 
 protected:
     void LoadControls() override;

@@ -1043,6 +1043,16 @@ QWidget* ParamEntryForm::FieldControl(std::string_view name) const
         auto* text = Control<QWidget>(kDescriptorTextId);
         return text && !text->isHidden() ? text : Control<QWidget>(kFirstBitId);
     }
+    // The values of a ProxyParamSizeAdderN are boxes of its group, whose rows are labelled as
+    // rows of the parameter's own are.
+    static constexpr std::pair<std::string_view, int> kSizeAdder[] = {
+        {"ProxyParamSizeAdder: Min Value", kSizeAdderMinimumId},
+        {"ProxyParamSizeAdder: Max Value", kSizeAdderMaximumId},
+        {"ProxyParamSizeAdder: Default", kSizeAdderDefaultId},
+    };
+    for (const auto& [field, id] : kSizeAdder)
+        if (name == field)
+            return Control<QWidget>(id);
     if (QWidget* row = CGenericForm::FieldControl(name))
         return row;
     static constexpr std::pair<std::string_view, int> kOwnControls[] = {
