@@ -5,6 +5,7 @@
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -97,7 +98,7 @@ Section* EDSDocument::FindSection(int kind, int instance) const
 
 int EDSDocument::GetVendorID() const
 {
-    const Section* device = FindSection(kSectionKindDevice, 0);
+    const Section* device = FindSection(SectionKindRegistry::Standard().KindOf(SectionRole::DeviceDetails), 0);
     return device ? HooksOf(*device).vendorCode(*device) : 0;
 }
 
@@ -111,10 +112,14 @@ std::span<const std::unique_ptr<Section>> EDSDocument::SectionsOfKind(int kind) 
 
 Section* EDSDocument::FindSectionByName(std::string_view name, const Section* except) const
 {
+    const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
     auto [first, last] = m_sectionsByName.equal_range(ToUpper(name));
     for (auto it = first; it != last; ++it) {
         Section* section = it->second;
-        if (section != except && section->GetSectionKind() != kSectionKindEndComment)
+        // A kind read after the file's last section (the End Comment) is never a section of
+        // the file: a section the file names so is vendor-specific.
+        const SectionKindInfo* info = kinds.Find(section->GetSectionKind());
+        if (section != except && !(info && info->load.time == LoadTime::AfterLastSection))
             return section;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "model/SectionKinds.h"
 
+#include "model/EDSDocument.h"
 #include "model/Entry.h"
 #include "model/Section.h"
 #include "model/SectionKindHooks.h"
@@ -52,6 +53,22 @@ std::string_view SectionKindRegistry::NameOf(int kind) const
 {
     const SectionKindInfo* info = Find(kind);
     return info ? info->name : std::string_view();
+}
+
+ItemKind SectionWordOf(const SectionKindInfo& info, NetworkType type, bool safety)
+{
+    const SectionWordRule& rule = info.word;
+    uint32_t traits = rule.traits;
+    if ((info.requiredFor && info.requiredFor(type, safety)) || (rule.keptFor && rule.keptFor(type, safety)))
+        traits |= ST_RequiredSection;
+    return (rule.unflagged ? 0 : kSectionFlag) | (traits << 16) | static_cast<ItemKind>(info.kind);
+}
+
+ItemKind SectionKindRegistry::SectionWord(int kind, const EDSDocument& doc) const
+{
+    if (const SectionKindInfo* info = Find(kind))
+        return SectionWordOf(*info, doc.m_networkType, doc.m_bSafety);
+    return kSectionFlag | (static_cast<ItemKind>(kind) & kSectionKindMask);
 }
 
 bool SectionKindRegistry::Creates(int kind) const

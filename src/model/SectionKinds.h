@@ -277,6 +277,19 @@ struct LoadRule {
     std::string_view companion{};
 };
 
+// The kind word of the kind's sections (model/ItemKind.h): the section flag, the traits and the
+// kind. A section marked required (ST_RequiredSection) refuses Delete.
+struct SectionWordRule {
+    // The traits (ST_...) of every section of the kind.
+    uint8_t traits = 0;
+    // The network types (with the Safety flag) for which the kind's sections are marked required
+    // without a document lacking one being reported (SectionKindInfo::requiredFor marks them as
+    // well); null: none.
+    bool (*keptFor)(NetworkType type, bool safety) = nullptr;
+    // The word lacks the section flag.
+    bool unflagged = false;
+};
+
 // Everything the program asks about one section kind but the function that makes the section.
 struct SectionKindInfo {
     int kind = 0;
@@ -327,7 +340,13 @@ struct SectionKindInfo {
     // The network types (with the Safety flag) for which a document must hold a section of the
     // kind: the check reports one missing. Null: never required.
     bool (*requiredFor)(NetworkType type, bool safety) = nullptr;
+    // The kind word its sections are made with.
+    SectionWordRule word{};
 };
+
+// The kind word of a new section of info's kind in a document of the network type (with the
+// Safety flag).
+ItemKind SectionWordOf(const SectionKindInfo& info, NetworkType type, bool safety);
 
 // The records of the section kinds, with the function that makes each kind's section.
 class SectionKindRegistry {
@@ -348,6 +367,10 @@ public:
     int FindByName(std::string_view name) const;
     // The name of a kind as written, or an empty text.
     std::string_view NameOf(int kind) const;
+
+    // The kind word of a new section of kind in doc (SectionWordOf); the section flag and the
+    // kind alone for a kind nobody registered.
+    ItemKind SectionWord(int kind, const EDSDocument& doc) const;
 
     // Whether a section of that kind can be made.
     bool Creates(int kind) const;

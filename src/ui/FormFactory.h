@@ -4,8 +4,9 @@
 // kit makes forms, the families say which); a class nobody registered yet gets an
 // EmptyItemForm that names the item, and the placeholder class the empty CTARNOView. The
 // STRINGI editor that forms open, the dialog that starts an [Internationalization] section and
-// the dialog with which the [Params] reader asks which of two enumerations stays are registered
-// here as well, by the family that owns them.
+// the dialog with which the [Params] reader asks which of two enumerations stays, and the
+// Additional Entry dialogs of the object class form, are registered here as well, by the family
+// that owns them.
 
 #include <functional>
 #include <map>
@@ -20,6 +21,8 @@ class EDSSTRINGIData;
 class FormServices;
 class Host;
 class QWidget;
+class Section;
+class TarnoDialog;
 
 class FormFactory {
 public:
@@ -37,6 +40,12 @@ public:
         std::function<int(QWidget* parent, Host& host, CTARNODoc& doc, std::vector<std::string>& languages)>;
     // Shows the enumeration collision of a file being read and leaves the user's choice in it.
     using EnumCollisionQuestion = std::function<void(QWidget* parent, EnumCollision& collision)>;
+    // Runs a dialog as the form's edit of an item: the dialog's result.
+    using DialogRunner = std::function<int(TarnoDialog& dialog)>;
+    // Edits the class-specific keywords of an object class section in its Additional Entry
+    // dialog (boxes through host), run through run; true when OK left the section changed.
+    using AdditionalEntryDialog =
+        std::function<bool(Section& section, Host& host, QWidget* parent, const DialogRunner& run)>;
 
     // Registers the form class with its maker and its own topic of the user's guide: a file
     // name of the guide's folder and the anchor of the heading that speaks of the form
@@ -66,6 +75,17 @@ public:
     const InternationalizationDialog& GetInternationalizationDialog() const { return m_internationalizationDialog; }
     void SetEnumCollisionQuestion(EnumCollisionQuestion question) { m_enumCollision = std::move(question); }
     const EnumCollisionQuestion& GetEnumCollisionQuestion() const { return m_enumCollision; }
+    // Registers the Additional Entry dialog of the object class sections of a kind.
+    void SetAdditionalEntryDialog(int sectionKind, AdditionalEntryDialog dialog)
+    {
+        m_additionalEntryDialogs[sectionKind] = std::move(dialog);
+    }
+    // The Additional Entry dialog of a kind's sections, or null for a kind without one.
+    const AdditionalEntryDialog* GetAdditionalEntryDialog(int sectionKind) const
+    {
+        auto found = m_additionalEntryDialogs.find(sectionKind);
+        return found != m_additionalEntryDialogs.end() ? &found->second : nullptr;
+    }
 
 private:
     struct Registration {
@@ -76,4 +96,5 @@ private:
     STRINGIEditor m_stringiEditor;
     InternationalizationDialog m_internationalizationDialog;
     EnumCollisionQuestion m_enumCollision;
+    std::map<int, AdditionalEntryDialog> m_additionalEntryDialogs;
 };

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/assembly/ArrayEntry.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr ObjectClassRow kRow = {kSectionKindAssembly, "Assembly Object", "0x04",
                                  OCR_ObjectNameFromSection | OCR_DropEmptyCounts, ""};
-constexpr ItemKind kSectionWord = 0x0105000C;
 constexpr uint32_t kMaxRevision = 65535;
 
 // The entries Add Entry makes, by the kind asked for: class, stem and the kind stored (the Exa
@@ -54,7 +54,7 @@ const ObjectClassRow& AssemSection::ClassRow()
 
 AssemSection::AssemSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindAssembly, document);
     m_strKeywordStem = "Assem";
 }
 

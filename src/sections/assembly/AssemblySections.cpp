@@ -54,6 +54,7 @@ constexpr SectionKindInfo kAssembly = {
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .load = {.time = LoadTime::BeforeFileOrder},
     .hooks = &kHooks,
+    .word = {.traits = ST_PerKindNumbering | ST_OwnKeywordEntry},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/ComplexValues.h"
 #include "model/KeywordLines.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr ObjectClassRow kRow = {kSectionKindConnectionConfiguration, "Connection Configuration Object", "0xF3",
                                  OCR_ObjectNameFromSection | OCR_DropEmptyCounts,
                                  "MappingFormat O2TImages T2OImages RedundantOwnerConnections"};
-constexpr ItemKind kSectionWord = 0x01040016;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ const ObjectClassRow& ConnConfigSection::ClassRow()
 
 ConnConfigSection::ConnConfigSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindConnectionConfiguration, document);
 }
 
 std::unique_ptr<ObjectClassEntry> ConnConfigSection::MakeEntry()

@@ -6,6 +6,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/connection/ConnClassEntry.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr ObjectClassRow kMainRow = {kSectionKindConnectionManager, "Connection Manager Object", "0x06",
                                      OCR_ObjectNameFromSection | OCR_DropEmptyValues, ""};
 constexpr ObjectClassRow kNumberedRow = {kSectionKindConnectionManager, "", "", OCR_None, ""};
-constexpr ItemKind kSectionWord = 0x0105000D;
 constexpr int kNormal = EntryKindValue(EK_Normal);
 
 // A ConnectionN that is a default safety connection.
@@ -90,7 +90,7 @@ const ObjectClassRow& ConnSection::ClassRow()
 
 ConnSection::ConnSection(EDSDocument& document, int n) : ObjectClassSection(document, n == 0 ? kMainRow : kNumberedRow)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindConnectionManager, document);
     m_nInstance = n;
     m_strKeywordStem = ConnSectionTexts::kConnectionStem;
     if (n != 0)

@@ -91,6 +91,7 @@ constexpr SectionKindInfo kConnectionManager = {
     .network = {.keywords = kManagerClues},
     .load = {.time = LoadTime::AfterFileOrder, .numbered = true},
     .hooks = &kConnectionManagerHooks,
+    .word = {.traits = ST_PerKindNumbering | ST_OwnKeywordEntry},
 };
 
 // The Add Section row of a further [Connection ManagerN]: its N is that of a PortN of [Port].
@@ -119,6 +120,7 @@ constexpr SectionKindInfo kConnectionConfiguration = {
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .publicKeywords = " MAPPINGFORMAT O2TIMAGES T2OIMAGES REDUNDANTOWNERCONNECTIONS ",
     .publicObjectClassKeywords = true,
+    .word = {.traits = ST_OwnKeywordEntry},
 };
 
 }  // namespace

@@ -45,6 +45,8 @@ constexpr SectionKindInfo kIOInfo = {
     .references = {.prefix = ReferencesPrefix},
     .network = {.presence = NetworkType::DeviceNet},
     .excludes = kSectionKindVariantIOInfo,
+    // The one kind whose sections' word has no section flag.
+    .word = {.unflagged = true},
 };
 
 constexpr EntryFormRow kVariantEntryForms[] = {{kAnyEntryKind, "VariantIOInfoEntryForm"}};

@@ -5,6 +5,7 @@
 #include "model/DropPlace.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/SectionKinds.h"
 #include "model/SeenKeywords.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -84,8 +85,7 @@ unsigned NumberOf(const Entry* entry)
 
 IOInfoSection::IOInfoSection(EDSDocument& document) : Section(document)
 {
-    // The one section whose kind word has no section flag.
-    m_dwKind = kSectionKindIOInfo;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindIOInfo, document);
     m_strSectionKeyword = kSection;
     m_strKeywordStem = "Default";
 }

@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/Host.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/SectionKinds.h"
 #include "model/SeenKeywords.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -189,7 +190,7 @@ private:
 
 VariantIOInfoSection::VariantIOInfoSection(EDSDocument& document) : Section(document)
 {
-    m_dwKind = kSectionFlag | kSectionKindVariantIOInfo;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindVariantIOInfo, document);
     m_strSectionKeyword = kSection;
     m_strKeywordStem = "Selection";
 }

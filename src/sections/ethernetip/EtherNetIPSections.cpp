@@ -21,6 +21,7 @@ constexpr SectionKindInfo kDLR = {
     .sectionForm = "DLRClassForm",
     .copy = {.section = CopyRefusals::kSectionTooComplex},
     .network = {.presence = NetworkType::EtherNetIP},
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry},
 };
 
 constexpr EntryFormRow kTCPIPEntryForms[] = {
@@ -42,6 +43,7 @@ constexpr SectionKindInfo kTCPIPInterface = {
     .entryProps = {.rows = kTCPIPProps, .select = EntryPropSelect::RowOfKind, .kindStems = kTCPIPStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .network = {.presence = NetworkType::EtherNetIP},
+    .word = {.traits = ST_OwnKeywordEntry},
 };
 
 constexpr EntryFormRow kLinkEntryForms[] = {
@@ -65,6 +67,7 @@ constexpr SectionKindInfo kEthernetLink = {
     .entryProps = {.rows = kLinkProps, .select = EntryPropSelect::RowOfKind, .kindStems = kLinkStems},
     .copy = {.section = CopyRefusals::kSectionTooComplex, .entries = CopyRefusals::kEntriesTooComplex},
     .network = {.presence = NetworkType::EtherNetIP},
+    .word = {.traits = ST_OwnKeywordEntry},
 };
 
 SectionKindInfo WithClassCode(SectionKindInfo info, const ObjectClassRow& row)

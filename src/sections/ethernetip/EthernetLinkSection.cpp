@@ -4,6 +4,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "sections/ethernetip/EthernetLinkEntry.h"
 #include "sections/ethernetip/InterfaceLabelEntry.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr ObjectClassRow kRow = {kSectionKindEthernetLink, "Ethernet Link Object", "0xF6",
                                  OCR_ObjectNameFromSection | OCR_EmptyCountsWritten, ""};
-constexpr ItemKind kSectionWord = 0x01040019;
 constexpr const char* kLabelStem = "InterfaceLabel";
 constexpr const char* kTypeStem = "InterfaceType";
 constexpr uint32_t kMaxType = 255;
@@ -28,7 +28,7 @@ const ObjectClassRow& EthernetLinkSection::ClassRow()
 
 EthernetLinkSection::EthernetLinkSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindEthernetLink, document);
 }
 
 std::unique_ptr<ObjectClassEntry> EthernetLinkSection::MakeEntry()

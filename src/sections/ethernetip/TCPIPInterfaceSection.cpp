@@ -3,6 +3,7 @@
 #include "document/KeywordRows.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "sections/ethernetip/ENetQCOEntry.h"
 #include "sections/ethernetip/ENetQCTEntry.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr ObjectClassRow kRow = {kSectionKindTCPIPInterface, "TCP/IP Interface Object", "0xF5",
                                  OCR_ObjectNameFromSection | OCR_EmptyCountsWritten, ""};
-constexpr ItemKind kSectionWord = 0x01040018;
 constexpr const char* kTargetStem = "ENetQCT";
 constexpr const char* kOriginatorStem = "ENetQCO";
 constexpr const char* kPortAdminStem = "IANA_Port_Admin";
@@ -29,7 +29,7 @@ const ObjectClassRow& TCPIPInterfaceSection::ClassRow()
 
 TCPIPInterfaceSection::TCPIPInterfaceSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindTCPIPInterface, document);
 }
 
 std::unique_ptr<ObjectClassEntry> TCPIPInterfaceSection::MakeEntry()

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kPublicClassifications =
 
 DevClassEntry::DevClassEntry()
 {
-    m_dwKind = 0x0003;
+    m_dwKind = EntryWord(EK_None, kSectionKindDeviceClassification);
     m_strKeywordStem = "Class";
     m_fields.assign(2, std::string());
 }

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
+#include "model/SectionKinds.h"
 #include "model/SeenKeywords.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -89,7 +90,7 @@ bool DevClassSection::RequiredFor(NetworkType type, bool safety)
 
 DevClassSection::DevClassSection(EDSDocument& document) : Section(document)
 {
-    m_dwKind = RequiredFor(document.m_networkType, document.m_bSafety) ? 0x01080003 : 0x01000003;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindDeviceClassification, document);
     m_strSectionKeyword = kSection;
     m_strKeywordStem = "Class";
 }

@@ -3,6 +3,7 @@
 #include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -93,7 +94,7 @@ bool FileHomeURL(const EDSDocument* doc, std::string& homeURL)
 
 DeviceEntry::DeviceEntry()
 {
-    m_dwKind = 0x0102;
+    m_dwKind = EntryWord(EK_KeywordEntry, kSectionKindDevice);
     m_strKeywordStem = "Device";
 }
 

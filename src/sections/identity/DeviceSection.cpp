@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -229,7 +230,7 @@ private:
 
 DeviceSection::DeviceSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = 0x010E0002;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindDevice, document);
     m_strSectionKeyword = kSection;
 }
 

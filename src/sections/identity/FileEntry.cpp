@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/DataTypes.h"
+#include "model/EntryWord.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 
@@ -62,7 +63,7 @@ void CheckModification(CErrorLog& log, FileKeyword keyword, const std::string& v
 
 FileEntry::FileEntry(Empty)
 {
-    m_dwKind = 0x0101;
+    m_dwKind = EntryWord(EK_KeywordEntry, kSectionKindFile);
     m_strKeywordStem = "File";
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -40,7 +41,7 @@ int ExcludeValue(std::string_view text)
 
 FileSection::FileSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = 0x010E0001;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindFile, document);
     m_strSectionKeyword = kSection;
 }
 

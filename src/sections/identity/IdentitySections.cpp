@@ -59,6 +59,7 @@ constexpr SectionKindInfo kFile = {
     .hooks = &kFileHooks,
     .role = SectionRole::FileDetails,
     .newDocument = {.place = 2},
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry | ST_RequiredSection},
 };
 
 constexpr NetworkClue kDeviceClues[] = {{"DNetQC", NetworkType::DeviceNet},
@@ -79,6 +80,7 @@ constexpr SectionKindInfo kDevice = {
     .hooks = &kDeviceHooks,
     .role = SectionRole::DeviceDetails,
     .newDocument = {.place = 3},
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry | ST_RequiredSection},
 };
 
 constexpr EntryFormRow kDevClassEntryForms[] = {{kAnyEntryKind, "DevClassEntryForm"}};

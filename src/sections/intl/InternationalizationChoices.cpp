@@ -4,6 +4,7 @@
 #include "sections/intl/InternationalizationSection.h"
 
 #include "model/EDSDocument.h"
+#include "model/EntryWord.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/IOInfoSection.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -96,9 +97,10 @@ InternationalizationEntry* InternationalizationSection::AddTranslation(const Int
     Entry* selection = nullptr;
     Entry* item = choice.item;
     if (!item) {
-        target.m_dwKind = choice.text == "DescText" ? 0x0101
-                          : choice.text == "ProdTypeStr" || choice.text == "ProdName" ? 0x0102
-                                                                                      : 0x0100;
+        target.m_dwKind = choice.text == "DescText" ? EntryWord(EK_KeywordEntry, kSectionKindFile)
+                          : choice.text == "ProdTypeStr" || choice.text == "ProdName"
+                              ? EntryWord(EK_KeywordEntry, kSectionKindDevice)
+                              : EntryWord(EK_KeywordEntry, 0);
         entry->m_strKeywordStem = choice.text;
     } else {
         target = InternationalizationTarget::Of(*item);

@@ -16,6 +16,7 @@
 #include "model/EDSDocument.h"
 #include "document/KeywordRows.h"
 #include "document/NewEDSParser.h"
+#include "model/EntryWord.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/STRINGIValues.h"
@@ -252,11 +253,11 @@ private:
         switch (found.family) {
         case Family::DescText:
             entry->m_strKeywordStem = "DescText";
-            target.m_dwKind = 0x0101;
+            target.m_dwKind = EntryWord(EK_KeywordEntry, kSectionKindFile);
             break;
         case Family::DeviceText:
             entry->m_strKeywordStem = upper == "PRODNAME" ? "ProdName" : "ProdTypeStr";
-            target.m_dwKind = 0x0102;
+            target.m_dwKind = EntryWord(EK_KeywordEntry, kSectionKindDevice);
             break;
         case Family::ServiceDescription:
             entry->m_strKeywordStem = upper;

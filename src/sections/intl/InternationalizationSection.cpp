@@ -2,9 +2,11 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/ErrorLogMessage.h"
 #include "model/IntlEntryOrder.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/SectionKindHooks.h"
@@ -23,10 +25,10 @@
 
 namespace {
 
-constexpr ItemKind kFileTextKind = 0x0101;
-constexpr ItemKind kDeviceTextKind = 0x0102;
+constexpr ItemKind kFileTextKind = EntryWord(EK_KeywordEntry, kSectionKindFile);
+constexpr ItemKind kDeviceTextKind = EntryWord(EK_KeywordEntry, kSectionKindDevice);
 // A translation placed without a target.
-constexpr ItemKind kNoTargetKind = 0x0100;
+constexpr ItemKind kNoTargetKind = EntryWord(EK_KeywordEntry, 0);
 
 // The keywords of the families the section writes itself, as prefixes of a vendor-specific
 // keyword (upper case): the prefix alone or followed by a digit is public.
@@ -107,7 +109,7 @@ void ForEachItem(const Section* section, Visit visit)
 
 InternationalizationSection::InternationalizationSection(EDSDocument& document) : Section(document)
 {
-    m_dwKind = 0x0100001A;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindInternationalization, document);
     m_strSectionKeyword = "Internationalization";
     m_strKeywordStem = "DescText";
 }

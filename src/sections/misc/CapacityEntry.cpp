@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/DataTypes.h"
+#include "model/EntryWord.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/misc/FieldCheck.h"
@@ -101,7 +102,7 @@ void CheckList(CErrorLog& log, const CapacityEntry& entry, CapacityKeyword keywo
 
 CapacityEntry::CapacityEntry()
 {
-    m_dwKind = 0x0111;
+    m_dwKind = EntryWord(EK_KeywordEntry, kSectionKindCapacity);
     m_strKeywordStem = "Capacity";
 }
 

@@ -1,6 +1,7 @@
 #include "sections/misc/CapacitySection.h"
 
 #include "model/Host.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -218,7 +219,7 @@ private:
 
 CapacitySection::CapacitySection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = 0x01040011;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindCapacity, document);
     m_strSectionKeyword = kSection;
 }
 

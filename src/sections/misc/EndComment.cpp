@@ -1,17 +1,12 @@
 #include "sections/misc/EndComment.h"
 
 #include "document/NewEDSParser.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
-
-namespace {
-
-constexpr ItemKind kEndCommentWord = 0x010E0078;
-
-}  // namespace
 
 EndComment::EndComment(EDSDocument& document) : Section(document)
 {
-    m_dwKind = kEndCommentWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindEndComment, document);
     m_strSectionKeyword = "End Comment";
 }
 

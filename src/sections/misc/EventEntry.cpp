@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/DataTypes.h"
+#include "model/EntryWord.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -44,7 +45,7 @@ EventCodeRow& EventCodeRow::operator=(const EventCodeRow& other)
 
 EventEntry::EventEntry()
 {
-    m_dwKind = 0x0E15;
+    m_dwKind = EntryWord(EK_Event, kSectionKindEventEnum);
     m_strKeywordStem = "Event";
 }
 

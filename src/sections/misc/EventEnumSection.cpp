@@ -14,7 +14,7 @@ constexpr int kRowFields = 3;
 }  // namespace
 
 EventEnumSection::EventEnumSection(EDSDocument& document)
-    : NumberedEntrySection(document, 0x01000015, kSection, "Event")
+    : NumberedEntrySection(document, kSectionKindEventEnum, kSection, "Event")
 {
 }
 

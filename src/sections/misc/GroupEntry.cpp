@@ -3,6 +3,7 @@
 #include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/LexicalField.h"
 #include "model/StateParts.h"
 #include "model/Section.h"
@@ -43,7 +44,7 @@ const std::string kIndent(kFieldIndent, ' ');
 
 GroupEntry::GroupEntry()
 {
-    m_dwKind = 0x020B;
+    m_dwKind = EntryWord(EK_Normal, kSectionKindGroups);
     m_strKeywordStem = "Group";
     m_strName = "New Group";
 }

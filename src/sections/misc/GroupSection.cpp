@@ -64,7 +64,7 @@ void CheckObjectValue(CErrorLog& log, const std::string& prefix, const std::stri
 }  // namespace
 
 GroupSection::GroupSection(EDSDocument& document)
-    : NumberedEntrySection(document, 0x0100000B, kSection, "Group")
+    : NumberedEntrySection(document, kSectionKindGroups, kSection, "Group")
 {
     m_strObjectName = "Parameter Group Object";
     m_strObjectClassCode = "0x10";

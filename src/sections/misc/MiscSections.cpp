@@ -25,6 +25,7 @@ constexpr SectionKindInfo kEndComment = {
     .writePlace = WritePlace::Last,
     // Made last: a new document answers it.
     .newDocument = {.place = 5},
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry | ST_RequiredSection},
 };
 
 constexpr EntryFormRow kSymbolicEntryForms[] = {{kAnyEntryKind, "SymbolicEntryForm"}};
@@ -67,6 +68,7 @@ constexpr SectionKindInfo kModular = {
     .copy = {.section = CopyRefusals::kSectionTooComplex},
     .network = {.namesNetworks = true, .modular = true},
     .publicKeywords = " DEFINESLOTSINRACK EXTERNALID EXTERNALIDEXACTMATCH GENERICID QUERY SLOTDISPLAYRULE WIDTH ",
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry},
 };
 
 constexpr EntryFormRow kCapacityEntryForms[] = {{kAnyEntryKind, "TSpecEntryForm"}};
@@ -89,6 +91,7 @@ constexpr SectionKindInfo kCapacity = {
     .publicKeywords = " CONNOVERHEAD MAXCIPCONNECTIONS MAXIOCONNECTIONS MAXIOCONSUMERS MAXCONSUMERSPERMCAST"
                       " MAXIOMCASTCONSUMERS MAXIOMCASTPRODUCERS MAXIOPRODUCECONSUME MAXIOPRODUCERS MAXMSGCONNECTIONS"
                       " MAXRECEIVELPACKETSPERNUT MAXTRANSMITLPACKETSPERNUT ",
+    .word = {.traits = ST_OwnKeywordEntry},
 };
 
 constexpr EntryFormRow kEventEntryForms[] = {{kAnyEntryKind, "EventEnumEntryForm"}};

@@ -3,6 +3,7 @@
 #include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/FieldGlance.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -185,7 +186,7 @@ void CheckModule(CErrorLog& log, const ModEntry& e)
 
 ModEntry::ModEntry()
 {
-    m_dwKind = 0x0110;
+    m_dwKind = EntryWord(EK_KeywordEntry, kSectionKindModular);
     m_strKeywordStem = "Modular";
 }
 

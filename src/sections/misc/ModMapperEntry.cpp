@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/DataTypes.h"
+#include "model/EntryWord.h"
 #include "model/LexicalField.h"
 #include "model/StateParts.h"
 #include "model/TextWriter.h"
@@ -22,7 +23,7 @@ constexpr CheckTypeCode kEPath = CipType::kEPATH;
 
 ModMapperEntry::ModMapperEntry()
 {
-    m_dwKind = 0x0266;
+    m_dwKind = EntryWord(EK_Normal, kSectionKindModbusMapper);
     m_strKeywordStem = "ModbusMapper";
 }
 

@@ -24,7 +24,7 @@ uint32_t ReadOrder(Host& host, const std::string& prefix, const std::string& tex
 }  // namespace
 
 ModMapperSection::ModMapperSection(EDSDocument& document)
-    : NumberedEntrySection(document, 0x01000066, kSection, "ModbusMapper")
+    : NumberedEntrySection(document, kSectionKindModbusMapper, kSection, "ModbusMapper")
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/Host.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -376,7 +377,7 @@ private:
 
 ModSection::ModSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = 0x01060010;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindModular, document);
     m_strSectionKeyword = kSection;
 }
 

@@ -6,6 +6,7 @@
 #include "document/KeywordRows.h"
 #include "model/KeywordLines.h"
 #include "model/Section.h"
+#include "model/SectionKinds.h"
 #include "model/TextWriter.h"
 #include "sections/misc/NumberedKeywordReader.h"
 
@@ -14,11 +15,12 @@
 template <class TEntry>
 class NumberedEntrySection : public Section {
 public:
-    // A section of that kind word, name and stem of its numbered keywords.
-    NumberedEntrySection(EDSDocument& document, ItemKind word, const char* keyword, const char* stem)
+    // A section of that kind (its word from the kind's record), name and stem of its numbered
+    // keywords.
+    NumberedEntrySection(EDSDocument& document, int kind, const char* keyword, const char* stem)
         : Section(document)
     {
-        m_dwKind = word;
+        m_dwKind = SectionKindRegistry::Standard().SectionWord(kind, document);
         m_strSectionKeyword = keyword;
         m_strKeywordStem = stem;
     }

@@ -3,6 +3,7 @@
 #include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/LexicalField.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -38,7 +39,7 @@ int TranslationSection(const std::string& upper)
 
 SymbolicEntry::SymbolicEntry()
 {
-    m_dwKind = 0x0F08;
+    m_dwKind = EntryWord(EK_Symbolic, kSectionKindSymbolicTranslation);
     m_strKeywordStem = "Symbolic";
 }
 

@@ -10,7 +10,7 @@ constexpr const char* kSection = "SymbolicTranslation";
 }  // namespace
 
 SymbolicTransSection::SymbolicTransSection(EDSDocument& document)
-    : NumberedEntrySection(document, 0x01000008, kSection, "Symbolic")
+    : NumberedEntrySection(document, kSectionKindSymbolicTranslation, kSection, "Symbolic")
 {
 }
 

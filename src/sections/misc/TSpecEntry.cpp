@@ -2,6 +2,7 @@
 
 #include "model/CErrorLog.h"
 #include "model/DataTypes.h"
+#include "model/EntryWord.h"
 #include "model/StateParts.h"
 #include "model/TextWriter.h"
 #include "sections/misc/FieldCheck.h"
@@ -20,7 +21,7 @@ constexpr CheckTypeCode kUDInt = CipType::kUDINT;
 
 TSpecEntry::TSpecEntry()
 {
-    m_dwKind = 0x0C11;
+    m_dwKind = EntryWord(EK_TSpec, kSectionKindCapacity);
     m_strKeywordStem = "TSpec";
 }
 

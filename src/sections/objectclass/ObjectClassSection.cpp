@@ -5,6 +5,7 @@
 #include "model/ComplexValues.h"
 #include "model/Host.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/SeenKeywords.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -16,7 +17,7 @@
 ObjectClassSection::ObjectClassSection(EDSDocument& document, const ObjectClassRow& row)
     : Section(document), m_row(row)
 {
-    m_dwKind = 0x01060000 | static_cast<ItemKind>(row.kind);
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(row.kind, document);
     m_strSectionKeyword = ClassKeyword();
     m_strObjectName = std::string(row.objectName);
     m_strObjectClassCode = std::string(row.classCode);

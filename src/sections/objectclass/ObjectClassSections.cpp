@@ -20,6 +20,7 @@ SectionKindInfo ObjectClassKindInfo(const ObjectClassRow& row)
         .copy = {.section = row.Has(OCR_NotCopied) ? CopyRefusals::kSectionTooComplex : std::string_view()},
         .references = {.unnamed = row.Has(OCR_UnnamedInReferences)},
         .network = {.presence = row.network, .presenceMarksSafety = row.marksSafety},
+        .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry},
     };
 }
 
@@ -44,6 +45,7 @@ void RegisterObjectClassSections(SectionKindRegistry& registry)
         .sectionForm = "ParamClassEntryForm",
         .copy = {.section = CopyRefusals::kSectionTooComplex},
         .network = {.keywords = kParamClassClues},
+        .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry},
     };
     registry.Register(kParamClass, [](EDSDocument& doc, int) { return std::make_unique<ParamClassSection>(doc); });
 }

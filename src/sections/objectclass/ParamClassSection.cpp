@@ -5,6 +5,7 @@
 #include "model/Host.h"
 #include "model/KeywordLines.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -224,7 +225,7 @@ private:
 
 ParamClassSection::ParamClassSection(EDSDocument& document) : Section(document)
 {
-    m_dwKind = 0x01060000 | static_cast<ItemKind>(kSectionKindParamClass);
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindParamClass, document);
     m_strSectionKeyword = kSection;
     m_strObjectName = "Parameter Object";
     m_strObjectClassCode = std::string(kClassCode);

@@ -1,6 +1,7 @@
 #include "sections/params/ParamSection.h"
 
 #include "model/EDSDocument.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/params/ConstructedParamEntry.h"
@@ -34,7 +35,7 @@ bool IsPlainParameter(int kind)
 
 ParamSection::ParamSection(EDSDocument& document) : Section(document)
 {
-    m_dwKind = 0x0101000A;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindParams, document);
     m_strSectionKeyword = "Params";
     m_strKeywordStem = "Param";
 }

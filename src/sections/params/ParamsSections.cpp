@@ -75,6 +75,7 @@ constexpr SectionKindInfo kParams = {
     .network = {.companionPresence = NetworkType::DeviceNet},
     .load = {.time = LoadTime::BeforeFileOrder, .companion = "EnumPar"},
     .hooks = &kHooks,
+    .word = {.traits = ST_PerKindNumbering},
 };
 
 }  // namespace

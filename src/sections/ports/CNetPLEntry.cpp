@@ -3,6 +3,7 @@
 #include "model/DataTypes.h"
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/StateParts.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr ItemKind kEntryWord = 0x0112;
+constexpr ItemKind kEntryWord = EntryWord(EK_KeywordEntry, kSectionKindControlNetPhysicalLayer);
 constexpr int32_t kPhysicalLayerProductType = 50;
 
 }  // namespace

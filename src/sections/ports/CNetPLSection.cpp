@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 
@@ -9,14 +10,13 @@
 
 namespace {
 
-constexpr ItemKind kSectionWord = 0x01060012;
 constexpr int kHeaderBehindColumn = 32;
 
 }  // namespace
 
 CNetPLSection::CNetPLSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindControlNetPhysicalLayer, document);
     m_strSectionKeyword = "ControlNet Physical Layer";
     m_nHeaderBehindColumn = kHeaderBehindColumn;
 }

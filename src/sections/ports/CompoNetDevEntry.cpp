@@ -2,13 +2,14 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/StateParts.h"
 #include "sections/ports/DeviceProductType.h"
 #include "sections/ports/KeywordEntryCopy.h"
 
 namespace {
 
-constexpr ItemKind kEntryWord = 0x0104;
+constexpr ItemKind kEntryWord = EntryWord(EK_KeywordEntry, kSectionKindCompoNetDevice);
 constexpr int32_t kRepeaterProductType = 38;
 
 }  // namespace

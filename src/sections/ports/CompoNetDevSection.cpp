@@ -2,21 +2,20 @@
 
 #include "model/EDSDocument.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 
 #include <fmt/printf.h>
 
 namespace {
 
-constexpr ItemKind kRequiredWord = 0x010E0004;
-constexpr ItemKind kOptionalWord = 0x01060004;
 constexpr uint32_t kLastCategory = CDC_Repeater;
 
 }  // namespace
 
 CompoNetDevSection::CompoNetDevSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = document.m_networkType == NetworkType::CompoNet ? kRequiredWord : kOptionalWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindCompoNetDevice, document);
     m_strSectionKeyword = "CompoNet_Device";
     // The comment behind the header starts 8 columns in, whatever the header's length.
     m_nHeaderStartColumn = 8;

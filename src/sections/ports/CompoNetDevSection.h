@@ -12,7 +12,7 @@ public:
     // Its values as a state (see ItemState), and the values of such a state.
     std::unique_ptr<ItemState> SaveState() const override;
     void RestoreState(const ItemState& state) override;
-    // Required (kind word 0x010E0004) in a CompoNet document, else 0x01060004.
+    // Marked required in a CompoNet document (its kind's record says so).
     explicit CompoNetDevSection(EDSDocument& document);
 
     // Copies the section whole; its kind word stays the one made for this document.

@@ -2,6 +2,7 @@
 
 #include "model/EDSDocument.h"
 #include "model/CErrorLog.h"
+#include "model/EntryWord.h"
 #include "model/StateParts.h"
 #include "sections/ports/CompoNetDevEntry.h"
 #include "sections/ports/CompoNetDevSection.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr ItemKind kEntryWord = 0x0105;
+constexpr ItemKind kEntryWord = EntryWord(EK_KeywordEntry, kSectionKindCompoNetIO);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "document/NewEDSParser.h"
 #include "model/NumberParsing.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "sections/ports/CompoNetDevEntry.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr ItemKind kSectionWord = 0x01060005;
 // A category number above the last one counts as a category without infos.
 constexpr int kNoInfoCategory = CDC_Repeater + 1;
 constexpr uint32_t kLastUnit = CLU_Words;
@@ -87,7 +87,7 @@ int CategoryInFile(const NewEDSParser& parser)
 
 CompoNetIOSection::CompoNetIOSection(EDSDocument& document) : KeywordEntrySection(document)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindCompoNetIO, document);
     m_strSectionKeyword = "CompoNet_IO";
     // The comment behind the header starts 8 columns in, whatever the header's length.
     m_nHeaderStartColumn = 8;

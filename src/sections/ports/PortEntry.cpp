@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/ComplexValues.h"
 #include "model/DataTypes.h"
+#include "model/EntryWord.h"
 #include "model/KeywordLines.h"
 #include "model/LexicalField.h"
 #include "model/StateParts.h"
@@ -20,7 +21,7 @@ constexpr std::array<std::string_view, 10> kPublicPortTypes = {
     "MODBUSSL",   "MODBUSTCP",            "SERCOS_III", "HART", "IO-LINK",
 };
 
-constexpr ItemKind kPortEntryWord = 0x020F;
+constexpr ItemKind kPortEntryWord = EntryWord(EK_Normal, kSectionKindPort);
 constexpr CheckTypeCode kCheckEPATH = CipType::kEPATH;
 constexpr CheckTypeCode kCheckSmallInteger = 0xF5;
 // The first field number of the vendor-specific information.

@@ -6,6 +6,7 @@
 #include "model/EDSDocument.h"
 #include "model/Host.h"
 #include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "sections/objectclass/ObjectClassTexts.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr ObjectClassRow kRow = {kSectionKindPort, "Port Object", "0xF4",
                                  OCR_ObjectNameFromSection | OCR_DropEmptyCounts | OCR_DropEmptyRevision, ""};
-constexpr ItemKind kSectionWord = 0x0104000F;
 constexpr const char* kPortStem = "Port";
 constexpr int kNormal = EntryKindValue(EK_Normal);
 constexpr const char* kDeletePortCaption = "Delete Port Entry";
@@ -35,7 +35,7 @@ const ObjectClassRow& PortSection::ClassRow()
 
 PortSection::PortSection(EDSDocument& document) : ObjectClassSection(document, kRow)
 {
-    m_dwKind = kSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindPort, document);
     m_strKeywordStem = kPortStem;
     m_layout.emptyRevisionWritten = false;
     m_layout.headerStartColumn = -1;

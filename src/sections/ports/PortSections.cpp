@@ -45,6 +45,7 @@ constexpr SectionKindInfo kPort = {
     .publicObjectClassKeywords = true,
     .hooks = &kPortHooks,
     .role = SectionRole::Ports,
+    .word = {.traits = ST_OwnKeywordEntry},
 };
 
 constexpr SectionKindInfo kCompoNetDevice = {
@@ -58,6 +59,9 @@ constexpr SectionKindInfo kCompoNetDevice = {
     .publicKeywords = " DEVICE_CATEGORY ",
     // A new CompoNet document starts with it (made before [File]).
     .newDocument = {.place = 1, .madeFor = [](NetworkType type, bool) { return type == NetworkType::CompoNet; }},
+    // Kept (never deleted) in a CompoNet document, which starts with it.
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry,
+             .keptFor = [](NetworkType type, bool) { return type == NetworkType::CompoNet; }},
 };
 
 constexpr SectionKindInfo kCompoNetIO = {
@@ -69,6 +73,7 @@ constexpr SectionKindInfo kCompoNetIO = {
     .copy = {.section = CopyRefusals::kSectionTooComplex},
     .network = {.presence = NetworkType::CompoNet},
     .publicKeywords = " COMPONET_INPUT_INFO COMPONET_OUTPUT_INFO ",
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry},
 };
 
 constexpr SectionKindInfo kControlNetPhysicalLayer = {
@@ -80,6 +85,7 @@ constexpr SectionKindInfo kControlNetPhysicalLayer = {
     .copy = {.section = CopyRefusals::kSectionTooComplex},
     .network = {.presence = NetworkType::ControlNet},
     .publicKeywords = " DELAY1 ",
+    .word = {.traits = ST_VendorEntriesOnly | ST_OwnKeywordEntry},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "sections/connection/ui/ConnSectionForm.h"
 #include "sections/connection/ui/ConnNSectionForm.h"
 #include "sections/connection/ui/ConnTargetEntryForm.h"
+#include "sections/ethernetip/TimeSyncClassSection.h"
+#include "sections/ethernetip/ui/AdditionalTimeSync.h"
 #include "sections/ethernetip/ui/DLRClassForm.h"
 #include "sections/ethernetip/ui/ENetQCOEntryForm.h"
 #include "sections/ethernetip/ui/ENetQCTEntryForm.h"
@@ -46,6 +48,10 @@
 #include "sections/misc/ui/SymbolicEntryForm.h"
 #include "sections/misc/ui/SymbolicTransSecForm.h"
 #include "sections/misc/ui/TSpecEntryForm.h"
+#include "sections/objectclass/CIPSecurityClassSection.h"
+#include "sections/objectclass/IngressEgressSection.h"
+#include "sections/objectclass/ui/AdditionalCIPSecurity.h"
+#include "sections/objectclass/ui/AdditionalIngressEgress.h"
 #include "sections/objectclass/ui/ObjectClassForm.h"
 #include "sections/objectclass/ui/ParamClassEntryForm.h"
 #include "sections/params/ui/ConstructedParamEntryForm.h"
@@ -59,7 +65,28 @@
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecSecForm.h"
 
+#include <memory>
+#include <type_traits>
+
 namespace {
+
+// The Additional Entry dialog TDialog of the sections of class TSection: it edits the section in
+// place and says in m_bChanged whether it changed it.
+template <class TDialog, class TSection>
+bool EditAdditionalEntries(Section& section, Host& host, QWidget* parent, const FormFactory::DialogRunner& run)
+{
+    auto* edited = dynamic_cast<TSection*>(&section);
+    if (!edited)
+        return false;
+    auto dialog = [&] {
+        if constexpr (std::is_constructible_v<TDialog, Host&, QWidget*>)
+            return std::make_unique<TDialog>(host, parent);
+        else
+            return std::make_unique<TDialog>(parent);
+    }();
+    dialog->m_pSection = edited;
+    return run(*dialog) == IDOK && dialog->m_bChanged;
+}
 
 void RegisterFormFamilies(FormFactory& factory)
 {
@@ -82,6 +109,12 @@ void RegisterFormFamilies(FormFactory& factory)
     factory.Register<ModMapperEntryForm>("ModMapperEntryForm", "further-sections.md#modbus-mapper");
     factory.Register<SymbolicEntryForm>("SymbolicEntryForm", "further-sections.md#symbolictranslation");
     factory.Register<ObjectClassForm>("ObjectClassForm", "object-classes.md#the-object-class-form");
+    factory.SetAdditionalEntryDialog(kSectionKindTimeSync,
+                                     &EditAdditionalEntries<AdditionalTimeSync, TimeSyncClassSection>);
+    factory.SetAdditionalEntryDialog(kSectionKindCIPSecurity,
+                                     &EditAdditionalEntries<AdditionalCIPSecurity, CIPSecurityClassSection>);
+    factory.SetAdditionalEntryDialog(kSectionKindIngressEgress,
+                                     &EditAdditionalEntries<AdditionalIngressEgress, IngressEgressSection>);
     factory.Register<ParamClassEntryForm>("ParamClassEntryForm", "object-classes.md#paramclass");
     factory.Register<DLRClassForm>("DLRClassForm", "ethernetip.md#dlr-class");
     factory.Register<PRPClassForm>("PRPClassForm", "ethernetip.md#prp-class");

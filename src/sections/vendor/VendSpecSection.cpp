@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/EDSDocument.h"
 #include "model/NewVendSpecEntry.h"
+#include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
 #include "model/TextWriter.h"
@@ -12,15 +13,9 @@
 #include <string>
 #include <unordered_set>
 
-namespace {
-
-constexpr ItemKind kVendSpecSectionWord = 0x01000077;
-
-}  // namespace
-
 VendSpecSection::VendSpecSection(EDSDocument& document) : Section(document)
 {
-    m_dwKind = kVendSpecSectionWord;
+    m_dwKind = SectionKindRegistry::Standard().SectionWord(kSectionKindVendorSpecific, document);
     m_strSectionKeyword = fmt::sprintf("%d_Vendor_Section", document.GetVendorID());
 }
 

@@ -3,12 +3,7 @@
 #include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
-#include "sections/ethernetip/TimeSyncClassSection.h"
-#include "sections/ethernetip/ui/AdditionalTimeSync.h"
-#include "sections/objectclass/CIPSecurityClassSection.h"
-#include "sections/objectclass/IngressEgressSection.h"
-#include "sections/objectclass/ui/AdditionalCIPSecurity.h"
-#include "sections/objectclass/ui/AdditionalIngressEgress.h"
+#include "sections/ui/FormFamilies.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,12 +16,11 @@ constexpr int kSchedulingKind = 20;
 
 constexpr const char* kNoAdditionalEntry = "No Addtional Entry Required.";
 
-// The classes whose "Additional Entry" opens a dialog of class-specific keywords; on every
-// other class the button has nothing to offer and is disabled.
+// The classes whose "Additional Entry" opens a dialog of class-specific keywords (their families
+// register it); on every other class the button has nothing to offer and is disabled.
 bool HasAdditionalEntry(int sectionKind)
 {
-    return sectionKind == kSectionKindTimeSync || sectionKind == kSectionKindCIPSecurity ||
-           sectionKind == kSectionKindIngressEgress;
+    return StandardForms().GetAdditionalEntryDialog(sectionKind) != nullptr;
 }
 
 // MaxInst and the two counts: their edits, comment slots and Comment buttons.
@@ -149,35 +143,17 @@ void ObjectClassForm::OnAdditionalEntry()
     CTARNODoc* doc = GetDocument();
     if (!shown || !doc)
         return;
-    bool changed = false;
-    switch (shown->GetSectionKind()) {
-    case kSectionKindTimeSync:
-        if (auto* section = dynamic_cast<TimeSyncClassSection*>(doc->FindSection(kSectionKindTimeSync, 0))) {
-            AdditionalTimeSync dialog(GetHost(), this);
-            dialog.m_pSection = section;
-            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
-        }
-        break;
-    case kSectionKindCIPSecurity:
-        if (auto* section = dynamic_cast<CIPSecurityClassSection*>(doc->FindSection(kSectionKindCIPSecurity, 0))) {
-            AdditionalCIPSecurity dialog(GetHost(), this);
-            dialog.m_pSection = section;
-            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
-        }
-        break;
-    case kSectionKindIngressEgress:
-        if (auto* section = dynamic_cast<IngressEgressSection*>(doc->FindSection(kSectionKindIngressEgress, 0))) {
-            AdditionalIngressEgress dialog(this);
-            dialog.m_pSection = section;
-            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
-        }
-        break;
-    default:
+    const int kind = shown->GetSectionKind();
+    const FormFactory::AdditionalEntryDialog* dialog = StandardForms().GetAdditionalEntryDialog(kind);
+    if (!dialog) {
         GetHost().ShowMessage(kNoAdditionalEntry);
         return;
     }
+    Section* section = doc->FindSection(kind, 0);
+    if (!section)
+        return;
     // The dialogs change the section in place: OK makes what they changed an edit, Cancel and
     // Escape put it back.
-    if (changed)
+    if ((*dialog)(*section, GetHost(), this, [&](TarnoDialog& edit) { return RunEditingDialog(edit, section); }))
         NoteEdit();
 }
