@@ -92,7 +92,7 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
     page.column->insertLayout(0, top);
     EndClassPage(page);
 
-    OnClick(kAdditionalEntryId, "ObjectClassForm::OnAdditionalEntry", [this] { OnAdditionalEntry(); });
+    ActOnClick(kAdditionalEntryId, "ObjectClassForm::OnAdditionalEntry", [this] { OnAdditionalEntry(); });
 }
 
 bool ObjectClassForm::CountsAreOptional() const
@@ -155,21 +155,21 @@ void ObjectClassForm::OnAdditionalEntry()
         if (auto* section = dynamic_cast<TimeSyncClassSection*>(doc->FindSection(kSectionKindTimeSync, 0))) {
             AdditionalTimeSync dialog(GetHost(), this);
             dialog.m_pSection = section;
-            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
+            changed = CurrentAct().RunDialog(dialog, section) == IDOK && dialog.m_bChanged;
         }
         break;
     case kSectionKindCIPSecurity:
         if (auto* section = dynamic_cast<CIPSecurityClassSection*>(doc->FindSection(kSectionKindCIPSecurity, 0))) {
             AdditionalCIPSecurity dialog(GetHost(), this);
             dialog.m_pSection = section;
-            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
+            changed = CurrentAct().RunDialog(dialog, section) == IDOK && dialog.m_bChanged;
         }
         break;
     case kSectionKindIngressEgress:
         if (auto* section = dynamic_cast<IngressEgressSection*>(doc->FindSection(kSectionKindIngressEgress, 0))) {
             AdditionalIngressEgress dialog(this);
             dialog.m_pSection = section;
-            changed = RunEditingDialog(dialog, section) == IDOK && dialog.m_bChanged;
+            changed = CurrentAct().RunDialog(dialog, section) == IDOK && dialog.m_bChanged;
         }
         break;
     default:
