@@ -6,9 +6,26 @@
 #include "document/EditHistory.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QListView>
 #include <QPalette>
 #include <QScopedValueRollback>
+
+namespace {
+
+// A step's row: the item it was made on and its name ("Param4: Default Value"), or its name
+// alone when that names the item already ("Delete Param3").
+std::string RowText(const std::string& subject, const std::string& label)
+{
+    if (subject.empty() || label == subject)
+        return label;
+    const size_t at = label.find(subject);
+    const bool named = at != std::string::npos && (at == 0 || label[at - 1] == ' ') &&
+                       (at + subject.size() == label.size() || label[at + subject.size()] == ' ');
+    return named ? label : subject + ": " + label;
+}
+
+}  // namespace
 
 std::vector<QString> EditHistoryModel::Labels() const
 {
@@ -18,7 +35,7 @@ std::vector<QString> EditHistoryModel::Labels() const
     const EditHistory& history = m_pDocument->History();
     labels.reserve(history.Count());
     for (size_t i = 0; i < history.Count(); ++i)
-        labels.push_back(ToUi(history.Label(i)));
+        labels.push_back(ToUi(RowText(history.Subject(i), history.Label(i))));
     return labels;
 }
 
@@ -35,7 +52,8 @@ void EditHistoryModel::Refresh()
     std::vector<QString> labels = Labels();
     if (labels == m_labels) {
         if (!m_labels.empty())
-            emit dataChanged(index(0), index(static_cast<int>(m_labels.size())), {Qt::ForegroundRole});
+            emit dataChanged(index(0), index(static_cast<int>(m_labels.size())),
+                             {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
         return;
     }
     beginResetModel();
@@ -56,10 +74,22 @@ QVariant EditHistoryModel::data(const QModelIndex& index, int role) const
         return {};
     const EditHistory& history = m_pDocument->History();
     const auto row = static_cast<size_t>(index.row());
+    const bool saved = history.CleanIndex() == row;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return row == 0 ? QString::fromLatin1(kEmptyLabel) : m_labels[row - 1];
+    case Qt::ToolTipRole: {
+        const QString text = row == 0 ? QString::fromLatin1(kEmptyLabel) : m_labels[row - 1];
+        return saved ? text + QStringLiteral(" (saved)") : text;
+    }
+    case Qt::FontRole:
+        // The point the file on disk holds.
+        if (saved) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
     case Qt::ForegroundRole:
         // The steps that could be redone: undone, not gone.
         if (row > history.Index())

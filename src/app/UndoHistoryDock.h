@@ -1,7 +1,8 @@
 #pragma once
 // View > Undo History: a dockable list of the steps of the document in front, "<empty>" first
-// (nothing done), then one row per step by its name, the current point selected and the steps
-// that could be redone greyed. Choosing a row (a click, or the arrow keys) takes the document
+// (nothing done), then one row per step by the item it was made on and its name ("Param4:
+// Default Value"), the current point selected, the steps that could be redone greyed and the
+// saved point in bold. Choosing a row (a click, or the arrow keys) takes the document
 // back or forward to that point at once, as many steps as it takes.
 
 #include <QAbstractListModel>

@@ -1,7 +1,10 @@
 #include "document/EditHistory.h"
 
 #include "document/CTARNODoc.h"
+#include "document/CompoundEdit.h"
 #include "document/DocumentHost.h"
+#include "model/Entry.h"
+#include "model/Section.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,6 +62,24 @@ void EditHistory::Trim()
         m_clean.reset();
 }
 
+namespace {
+
+// How the history view names the item a step was made on.
+std::string SubjectOf(const DocumentEdit& edit)
+{
+    const auto* compound = dynamic_cast<const CompoundEdit*>(&edit);
+    const EDSItem* item = compound ? compound->Focus() : nullptr;
+    if (!item)
+        return {};
+    if (item->IsSection()) {
+        const auto& section = static_cast<const Section&>(*item);
+        return section.m_strSectionKeyword.empty() ? std::string() : "[" + section.m_strSectionKeyword + "]";
+    }
+    return static_cast<const Entry&>(*item).GetKeyword();
+}
+
+}  // namespace
+
 bool EditHistory::Push(std::string label, std::unique_ptr<DocumentEdit> edit, uint64_t mergeKey)
 {
     if (!edit || m_bBusy)
@@ -80,8 +101,9 @@ bool EditHistory::Push(std::string label, std::unique_ptr<DocumentEdit> edit, ui
         }
     }
     if (!merged) {
-        Step step{std::move(label), std::move(edit), 0, mergeKey};
-        step.bytes = step.edit->Bytes() + sizeof(Step) + step.label.capacity();
+        std::string subject = SubjectOf(*edit);
+        Step step{std::move(label), std::move(subject), std::move(edit), 0, mergeKey};
+        step.bytes = step.edit->Bytes() + sizeof(Step) + step.label.capacity() + step.subject.capacity();
         m_bytes += step.bytes;
         m_steps.push_back(std::move(step));
         m_index = m_steps.size();
@@ -136,6 +158,12 @@ const std::string& EditHistory::Label(size_t i) const
 {
     static const std::string kNone;
     return i < m_steps.size() ? m_steps[i].label : kNone;
+}
+
+const std::string& EditHistory::Subject(size_t i) const
+{
+    static const std::string kNone;
+    return i < m_steps.size() ? m_steps[i].subject : kNone;
 }
 
 std::string EditHistory::UndoLabel() const

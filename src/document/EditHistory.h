@@ -49,6 +49,12 @@ public:
     size_t Count() const { return m_steps.size(); }
     size_t Index() const { return m_index; }
     const std::string& Label(size_t i) const;
+    // The item step i was made on, as the history view names it: the keyword of an entry
+    // ("Param4") or a section's name in brackets ("[File]"); empty when it names none.
+    const std::string& Subject(size_t i) const;
+    // How many steps were applied when the document was last saved (or opened), while the
+    // history still holds that state.
+    std::optional<size_t> CleanIndex() const { return m_clean; }
     // The label of the step Undo would take back / Redo would make; empty when none.
     std::string UndoLabel() const;
     std::string RedoLabel() const;
@@ -83,6 +89,7 @@ public:
 private:
     struct Step {
         std::string label;
+        std::string subject;
         std::unique_ptr<DocumentEdit> edit;
         size_t bytes = 0;
         uint64_t mergeKey = 0;

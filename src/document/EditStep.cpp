@@ -118,16 +118,43 @@ void EditStep::CheckUntouched()
     m_checkDocument.reset();
 }
 
+EditStep::EditStep(CTARNODoc& doc, std::string label, Aside)
+    : m_doc(doc), m_label(std::move(label)), m_pOuter(nullptr), m_bAside(true)
+{
+}
+
 EditStep::~EditStep()
 {
-    if (m_bOpen)
+    if (m_bOpen && m_bAside)
+        Drop();
+    else if (m_bOpen)
         Cancel();
+}
+
+void EditStep::BeginUntouchedCheck()
+{
+    if (m_bOpen && !m_pOuter && UntouchedCheck() && !m_checkDocument)
+        KeepStatesForCheck();
+}
+
+void EditStep::Drop()
+{
+    if (!m_bOpen)
+        return;
+    Close();
+    m_touched.clear();
+    m_touchedIndex.clear();
+    m_orders.clear();
+    m_edits.clear();
+    m_docBefore.reset();
+    m_checkStates.clear();
+    m_checkDocument.reset();
 }
 
 void EditStep::Close()
 {
     m_bOpen = false;
-    if (m_doc.OpenStep() == this)
+    if (!m_bAside && m_doc.OpenStep() == this)
         m_doc.SetOpenStep(m_pOuter);
 }
 

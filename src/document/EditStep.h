@@ -48,7 +48,13 @@ public:
     // An outermost step first asks the document's host to commit a pending form edit
     // (DocumentHost::CommitForm), which becomes a step of its own before this one.
     EditStep(CTARNODoc& doc, std::string label);
-    // Cancels a step that was neither committed nor cancelled.
+    // A step kept aside from the open steps: no other step joins it or waits for it, and it
+    // keeps the states of the items it touches from when they are touched until it is committed
+    // or dropped, however long that is (the text a form's user is typing). Commit pushes it as
+    // any step; the end of one neither committed nor dropped drops it.
+    struct Aside {};
+    EditStep(CTARNODoc& doc, std::string label, Aside);
+    // Cancels a step that was neither committed nor cancelled (drops one kept aside).
     ~EditStep();
     EditStep(const EditStep&) = delete;
     EditStep& operator=(const EditStep&) = delete;
@@ -103,6 +109,14 @@ public:
     bool Commit();
     // Puts back everything the step recorded and pushes nothing.
     void Cancel();
+    // Forgets everything the step recorded, puts nothing back and pushes nothing: a step kept
+    // aside whose items are shown anew.
+    void Drop();
+    // A step kept aside whose act begins after it was made: the check of the tests (see
+    // SetUntouchedCheck) takes its states now, once.
+    void BeginUntouchedCheck();
+    // Whether the step touched item.
+    bool Touches(const EDSItem& item) const { return m_touchedIndex.count(&item) != 0; }
 
     // Called by the document when an item is destroyed outside the history while the step is
     // open: the step forgets it.
@@ -148,6 +162,7 @@ private:
     EDSItem* m_pFirstPlaced = nullptr;
     uint64_t m_nMergeKey = 0;
     bool m_bOpen = true;
+    bool m_bAside = false;
     // Every item's state when the step opened, while the check is on.
     std::unordered_map<const EDSItem*, std::unique_ptr<ItemState>> m_checkStates;
     std::optional<DocumentState> m_checkDocument;

@@ -7,6 +7,7 @@
 #include "ui/CommentDlg.h"
 #include "ui/Cp1252Text.h"
 #include "ui/FormFactory.h"
+#include "ui/FormUndo.h"
 #include "document/CTARNODoc.h"
 #include "document/CompoundEdit.h"
 #include "document/DocumentChange.h"
@@ -117,9 +118,70 @@ bool IsSignal(int signalIndex, const QObject* source, const QMetaMethod& signal)
 
 }  // namespace
 
-CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
-    : QWidget(parent), m_pDocument(&doc), m_rows(std::make_unique<FieldRowSet>(*this))
+namespace {
+
+// Whether widget is one of a form's controls: it is named after its control id.
+bool IsFormControl(const QObject& widget)
 {
+    bool isId = false;
+    widget.objectName().toInt(&isId);
+    return isId;
+}
+
+// The rows chosen now in the lists of form.
+FormChosenRows ChosenRowsNow(const QWidget& form)
+{
+    FormChosenRows rows;
+    for (const QAbstractItemView* view : form.findChildren<QAbstractItemView*>()) {
+        if (!IsFormControl(*view) || !view->model())
+            continue;
+        const QModelIndex current = view->currentIndex();
+        if (current.isValid())
+            rows.push_back({view->objectName(), current.row(), current.column(),
+                            !view->selectionModel() || view->selectionModel()->isSelected(current), QString()});
+    }
+    for (const QComboBox* list : form.findChildren<QComboBox*>())
+        if (IsFormControl(*list) && list->property("keepsChoice").toBool() && list->currentIndex() >= 0)
+            rows.push_back({list->objectName(), list->currentIndex(), 0, true, list->currentText()});
+    return rows;
+}
+
+// Chooses rows again in the lists of form.
+void ChooseRows(QWidget& form, const FormChosenRows& rows)
+{
+    for (const FormChosenRow& chosen : rows) {
+        if (auto* list = form.findChild<QComboBox*>(chosen.view)) {
+            // Only the item it was: a list filled anew may offer others.
+            if (chosen.row < list->count() && list->itemText(chosen.row) == chosen.text) {
+                const QSignalBlocker quiet(list);
+                list->setCurrentIndex(chosen.row);
+            }
+            continue;
+        }
+        auto* view = form.findChild<QAbstractItemView*>(chosen.view);
+        if (!view || !view->model())
+            continue;
+        const QModelIndex index = view->model()->index(chosen.row, chosen.column, view->rootIndex());
+        if (!index.isValid())
+            continue;
+        // A current row that was not selected (its selection cleared after a Delete) comes
+        // back unselected: a selected row would take the form's controls over.
+        if (!chosen.selected && view->selectionModel()) {
+            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            continue;
+        }
+        if (index != view->currentIndex() || (view->selectionModel() && !view->selectionModel()->isSelected(index)))
+            view->setCurrentIndex(index);
+    }
+}
+
+}  // namespace
+
+CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
+    : QWidget(parent), m_pDocument(&doc), m_rows(std::make_unique<FieldRowSet>(*this)), m_undo(std::make_unique<FormUndo>())
+{
+    m_undo->idle.reset(new Act(*this));
+    ResetBaseline();
     if (!services) {
         m_pOwnServices = std::make_unique<RecordingFormServices>();
         services = m_pOwnServices.get();
@@ -130,7 +192,13 @@ CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* pare
     MakeListsChooseWhenChosen();
 }
 
-CGenericForm::~CGenericForm() = default;
+CGenericForm::~CGenericForm()
+{
+    // The controls go after the form's own state: what they signal while they go reaches a
+    // form that edits nothing any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_undo.reset();
+}
 
 Host& CGenericForm::GetHost() const
 {
@@ -200,7 +268,7 @@ bool CGenericForm::ShowItem(EDSItem* item)
 
 void CGenericForm::OnUpdate(EDSItem* hint)
 {
-    if (!hint || (hint != m_pHintItem && hint != m_pItem) || m_bCommitting)
+    if (!hint || (hint != m_pHintItem && hint != m_pItem) || m_undo->committing)
         return;
     CommitPending();
     ReloadControls();
@@ -229,7 +297,7 @@ void CGenericForm::ReloadControls()
     }
     WatchChosenRows();
     ApplyRowRules();
-    m_bEdited = false;
+    m_undo->edited = false;
 }
 
 QWidget* CGenericForm::MakeScrollPage()
@@ -267,7 +335,7 @@ void CGenericForm::CommitForm()
 
 void CGenericForm::NoteEdit()
 {
-    m_bEdited = true;
+    m_undo->edited = true;
     // Inside a click the step is pushed when the act ends; typing shows the mark at once.
     if (!m_pDocument->OpenStep())
         m_pDocument->History().NotePendingEdit();
@@ -275,68 +343,54 @@ void CGenericForm::NoteEdit()
 
 bool CGenericForm::HasPendingEdit() const
 {
-    return m_bEdited || !m_pendingTouched.empty() || m_pendingDocument.has_value();
+    return m_undo && (m_undo->edited || m_undo->touchedFurther);
 }
 
 void CGenericForm::ResetBaseline()
 {
-    m_baseline = m_pItem ? m_pItem->SaveState() : nullptr;
-    // A section whose values the form edits through its keyword entry changes with it.
-    m_hintBaseline = m_pHintItem && m_pHintItem != m_pItem ? m_pHintItem->SaveState() : nullptr;
-    m_bEdited = false;
-    m_pendingTouched.clear();
-    m_pendingDocument.reset();
-    m_strPendingLabel.clear();
-    m_pendingSource = nullptr;
+    // The step kept aside holds the states of the form's items from now on: a section whose
+    // values the form edits through its keyword entry changes with it. A typing it held and
+    // nobody committed is forgotten as it is.
+    m_undo->typed = std::make_unique<EditStep>(*m_pDocument, std::string(), EditStep::Aside{});
+    if (m_pItem)
+        m_undo->typed->Touch(*m_pItem);
+    if (m_pHintItem)
+        m_undo->typed->Touch(*m_pHintItem);
+    m_undo->edited = false;
+    m_undo->touchedFurther = false;
+    m_undo->typedLabel.clear();
+    m_undo->typedIn = nullptr;
 }
 
 bool CGenericForm::CommitPending()
 {
-    if (m_bCommitting || !HasPendingEdit())
+    if (!HasPendingEdit() || m_undo->committing)
         return false;
     // Inside a click the act's step records everything and is pushed when the act ends.
-    if (m_bActStep) {
-        if (m_pItem && m_bEdited)
+    if (m_undo->actStep) {
+        if (m_pItem && m_undo->edited)
             StoreControls();
-        m_bEdited = false;
+        m_undo->edited = false;
         return false;
     }
-    m_bCommitting = true;
-    const auto done = qScopeGuard([this] { m_bCommitting = false; });
+    m_undo->committing = true;
+    const auto done = qScopeGuard([this] { m_undo->committing = false; });
     // What the form keeps in controls of its own goes into the item with the edit.
-    if (m_pItem && m_bEdited)
+    if (m_pItem && m_undo->edited)
         StoreControls();
-    std::vector<ItemStateEdit::ItemChange> changes;
-    if (m_pItem && m_baseline)
-        changes.push_back({m_pItem, std::move(m_baseline), m_pItem->SaveState()});
-    if (m_pHintItem && m_pHintItem != m_pItem && m_hintBaseline)
-        changes.push_back({m_pHintItem, std::move(m_hintBaseline), m_pHintItem->SaveState()});
-    for (Touched& touched : m_pendingTouched)
-        changes.push_back({touched.item, std::move(touched.before), touched.item->SaveState()});
-    auto edit = std::make_unique<CompoundEdit>();
-    if (auto states = std::make_unique<ItemStateEdit>(std::move(changes)); states->Prune())
-        edit->Add(std::move(states));
-    if (m_pendingDocument) {
-        DocumentState now = m_pDocument->SaveDocumentState();
-        if (now != *m_pendingDocument)
-            edit->Add(std::make_unique<DocumentStateEdit>(std::move(*m_pendingDocument), std::move(now)));
-    }
-    std::string label = m_strPendingLabel.empty() ? StepLabelOf(nullptr) : m_strPendingLabel;
+    std::unique_ptr<EditStep> typed = std::move(m_undo->typed);
+    typed->SetLabel(m_undo->typedLabel.empty() ? StepLabelOf(nullptr) : m_undo->typedLabel);
+    typed->SetFocus(m_pHintItem ? m_pHintItem : m_pItem);
     ResetBaseline();
-    EditHistory& history = m_pDocument->History();
-    bool pushed = false;
-    if (!edit->Empty()) {
-        edit->SetFocus(m_pHintItem ? m_pHintItem : m_pItem);
-        pushed = history.Push(std::move(label), std::move(edit));
-        if (pushed)
-            NoteStepPushed();
-    }
+    const bool pushed = typed->Commit();
+    if (pushed)
+        NoteStepPushed();
     // An edit that changed nothing after all (a text typed and typed back) is no step and
     // leaves no mark.
     if (!pushed) {
-        history.ClearPendingEdit();
-        if (m_nActDepth == 0)
-            m_chosenBefore = ChosenRowsNow();
+        m_pDocument->History().ClearPendingEdit();
+        if (m_undo->actDepth == 0)
+            m_undo->chosenBefore = ChosenRowsNow(*this);
     }
     return pushed;
 }
@@ -347,29 +401,29 @@ void CGenericForm::TouchForStep(EDSItem& item)
         step->Touch(item);
         return;
     }
-    if (&item == m_pItem)
+    if (!m_undo->typed || m_undo->typed->Touches(item))
         return;
-    for (const Touched& touched : m_pendingTouched)
-        if (touched.item == &item)
-            return;
-    m_pendingTouched.push_back({&item, item.SaveState()});
+    m_undo->typed->Touch(item);
+    m_undo->touchedFurther = true;
 }
 
 void CGenericForm::TouchDocumentForStep()
 {
-    if (EditStep* step = m_pDocument->OpenStep())
+    if (EditStep* step = m_pDocument->OpenStep()) {
         step->TouchDocument();
-    else if (!m_pendingDocument)
-        m_pendingDocument = m_pDocument->SaveDocumentState();
+    } else if (m_undo->typed) {
+        m_undo->typed->TouchDocument();
+        m_undo->touchedFurther = true;
+    }
 }
 
-void CGenericForm::RunInStep(const std::string& label, const std::function<void(EditStep&)>& work)
+void CGenericForm::RunInStep(const std::function<void(EditStep&)>& work)
 {
     if (EditStep* open = m_pDocument->OpenStep()) {
         work(*open);
         return;
     }
-    const std::string name = !label.empty() ? label : !m_strPendingLabel.empty() ? m_strPendingLabel : StepLabelOf(nullptr);
+    const std::string name = !m_undo->typedLabel.empty() ? m_undo->typedLabel : StepLabelOf(nullptr);
     CommitPending();
     {
         EditStep step(*m_pDocument, name);
@@ -379,8 +433,8 @@ void CGenericForm::RunInStep(const std::string& label, const std::function<void(
             step.Touch(*m_pHintItem);
             step.SetFocus(m_pHintItem);
         }
-        m_bCommitting = true;
-        const auto done = qScopeGuard([this] { m_bCommitting = false; });
+        m_undo->committing = true;
+        const auto done = qScopeGuard([this] { m_undo->committing = false; });
         work(step);
         step.Commit();
     }
@@ -414,23 +468,26 @@ void CGenericForm::TouchSectionForStep(Section& section)
             TouchForStep(*entry);
 }
 
-void CGenericForm::NameStep(std::string label)
+CGenericForm::Act& CGenericForm::CurrentAct()
 {
-    if (m_pOuterAct)
-        m_pOuterAct->SetLabel(std::move(label));
+    return m_undo->outerAct ? *m_undo->outerAct : *m_undo->idle;
 }
 
 void CGenericForm::WatchPendingSource(const QObject* control)
 {
     auto* widget = qobject_cast<QWidget*>(const_cast<QObject*>(control));
-    if (!widget || widget == m_pendingSource)
+    if (!widget || widget == m_undo->typedIn)
         return;
-    if (m_pendingSource)
+    if (m_undo->typedIn)
         CommitPending();
-    if (!HasPendingEdit())
+    if (!HasPendingEdit()) {
         NoteStepBegins();
-    m_pendingSource = widget;
-    m_strPendingLabel = StepLabelOf(widget);
+        // The typing is checked as any step is: what it changes and did not touch is named.
+        if (m_undo->typed)
+            m_undo->typed->BeginUntouchedCheck();
+    }
+    m_undo->typedIn = widget;
+    m_undo->typedLabel = StepLabelOf(widget);
     // The typing is committed when the text is finished: Enter, or the focus goes elsewhere.
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         connect(edit, &QLineEdit::editingFinished, this, &CGenericForm::CommitForm, Qt::UniqueConnection);
@@ -448,11 +505,11 @@ void CGenericForm::WatchPendingSource(const QObject* control)
 
 void CGenericForm::OnFocusChanged(QWidget* old, QWidget* now)
 {
-    if (!m_pendingSource || !old)
+    if (!m_undo || !m_undo->typedIn || !old)
         return;
     // The focus left the control typed in (or the edit of its list) for another one.
-    const bool left = old == m_pendingSource || m_pendingSource->isAncestorOf(old);
-    if (left && (!now || (now != m_pendingSource && !m_pendingSource->isAncestorOf(now))))
+    const bool left = old == m_undo->typedIn || m_undo->typedIn->isAncestorOf(old);
+    if (left && (!now || (now != m_undo->typedIn && !m_undo->typedIn->isAncestorOf(now))))
         CommitPending();
 }
 
@@ -485,36 +542,44 @@ CGenericForm::Act::Kind CGenericForm::ActKindOf(const QObject* source, int signa
     return Act::Kind::Click;
 }
 
-void CGenericForm::RunAsAct(QWidget* control, Act::Kind kind, const std::function<void()>& work)
-{
-    CGenericForm* form = nullptr;
-    for (QWidget* holder = control; holder && !form; holder = holder->parentWidget())
-        form = qobject_cast<CGenericForm*>(holder);
-    if (!form) {
-        work();
-        return;
-    }
-    Act act(*form, control, kind);
-    work();
-}
-
 CGenericForm::Act::Act(CGenericForm& form, const QObject* source, int signalIndex)
     : Act(form, source, ActKindOf(source, signalIndex))
 {
 }
 
-CGenericForm::Act::Act(CGenericForm& form, const QObject* source, Kind kind, std::string label) : m_form(&form)
+CGenericForm::Act::Act(CGenericForm& form, const QObject* source, Kind kind, std::string label)
 {
-    if (form.m_nActDepth++ > 0)
+    Begin(form, source, kind, std::move(label));
+}
+
+CGenericForm::Act::Act(QWidget* control, Kind kind)
+{
+    CGenericForm* form = nullptr;
+    for (QWidget* holder = control; holder && !form; holder = holder->parentWidget())
+        form = qobject_cast<CGenericForm*>(holder);
+    if (form)
+        Begin(*form, control, kind, {});
+}
+
+CGenericForm::Act::Act(CGenericForm& form) : m_form(&form), m_bIdle(true)
+{
+}
+
+void CGenericForm::Act::Begin(CGenericForm& form, const QObject* source, Kind kind, std::string label)
+{
+    if (!form.m_undo)
+        return;
+    m_form = &form;
+    if (form.m_undo->actDepth++ > 0)
         return;
     m_bOuter = true;
-    form.m_pOuterAct = this;
+    form.m_undo->outerAct = this;
     // The edit of a control whose text is finished joins the typing in it.
-    if (kind == Kind::Typing || (kind == Kind::Finishing && source && source == form.m_pendingSource.data())) {
+    if (kind == Kind::Typing || (kind == Kind::Finishing && source && source == form.m_undo->typedIn.data())) {
         if (source)
             form.WatchPendingSource(source);
         if (!label.empty())
-            form.m_strPendingLabel = std::move(label);
+            form.m_undo->typedLabel = std::move(label);
         m_bFinishing = kind == Kind::Finishing;
         return;
     }
@@ -522,13 +587,42 @@ CGenericForm::Act::Act(CGenericForm& form, const QObject* source, Kind kind, std
     form.CommitPending();
     form.NoteStepBegins();
     m_step = std::make_unique<EditStep>(*form.m_pDocument, label.empty() ? form.StepLabelOf(source) : label);
-    form.m_bActStep = true;
+    form.m_undo->actStep = true;
     if (form.m_pItem)
         m_step->Touch(*form.m_pItem);
     if (form.m_pHintItem) {
         m_step->Touch(*form.m_pHintItem);
         m_step->SetFocus(form.m_pHintItem);
     }
+}
+
+void CGenericForm::Act::Touch(EDSItem& item)
+{
+    if (m_form)
+        m_form->TouchForStep(item);
+}
+
+void CGenericForm::Act::TouchDocument()
+{
+    if (m_form)
+        m_form->TouchDocumentForStep();
+}
+
+void CGenericForm::Act::TouchSection(Section& section)
+{
+    if (m_form)
+        m_form->TouchSectionForStep(section);
+}
+
+void CGenericForm::Act::InStep(const std::function<void(EditStep&)>& work)
+{
+    if (m_form)
+        m_form->RunInStep(work);
+}
+
+int CGenericForm::Act::RunDialog(TarnoDialog& dialog, EDSItem* edited)
+{
+    return m_form ? m_form->RunEditingDialog(dialog, edited) : dialog.DoModal();
 }
 
 void CGenericForm::Act::SetLabel(std::string label)
@@ -538,31 +632,33 @@ void CGenericForm::Act::SetLabel(std::string label)
     if (m_step)
         m_step->SetLabel(std::move(label));
     else if (m_bOuter)
-        m_form->m_strPendingLabel = std::move(label);
+        m_form->m_undo->typedLabel = std::move(label);
 }
 
 CGenericForm::Act::~Act()
 {
+    if (m_bIdle || (m_form && !m_form->m_undo))
+        return;
     if (m_form)
-        --m_form->m_nActDepth;
+        --m_form->m_undo->actDepth;
     if (!m_bOuter)
         return;
     if (m_form)
-        m_form->m_pOuterAct = nullptr;
+        m_form->m_undo->outerAct = nullptr;
     if (m_step) {
         if (m_form) {
-            m_form->m_bActStep = false;
+            m_form->m_undo->actStep = false;
             // What the form keeps in controls of its own goes into the item with the act.
-            if (m_form->m_pItem && m_form->m_bEdited)
+            if (m_form->m_pItem && m_form->m_undo->edited)
                 m_form->StoreControls();
-            m_form->m_bCommitting = true;
+            m_form->m_undo->committing = true;
         }
         const bool pushed = m_step->Commit();
         m_step.reset();
         if (m_form) {
             if (pushed)
                 m_form->NoteStepPushed();
-            m_form->m_bCommitting = false;
+            m_form->m_undo->committing = false;
             m_form->ResetBaseline();
             m_form->NoteRowsSettled();
         }
@@ -621,7 +717,7 @@ bool CGenericForm::ShowsChangeOf(const EDSItem* item, const EDSItem* section) co
 void CGenericForm::FollowChange(const DocumentChange& change)
 {
     // The form's own step: the controls show it already.
-    if (m_bCommitting || m_nActDepth > 0 || !m_pHintItem)
+    if (m_undo->committing || m_undo->actDepth > 0 || !m_pHintItem)
         return;
     for (const DocumentChange::Place& place : change.removed)
         if (place.item == m_pHintItem || place.item == m_pItem) {
@@ -651,72 +747,28 @@ void CGenericForm::FollowChange(const DocumentChange& change)
     // that side of it. After any other change the rows stay as the reload leaves them: a row
     // chosen again could be an edit of its own (a list whose row is the value).
     const size_t index = m_pDocument->History().Index();
-    const StepChoices* choices = nullptr;
+    const FormUndo::StepChoices* choices = nullptr;
     if (change.cause == DocumentChange::Cause::Undo || change.cause == DocumentChange::Cause::Redo) {
         const size_t step = change.cause == DocumentChange::Cause::Undo ? index : index - 1;
-        if (auto found = m_stepChoices.find(step); found != m_stepChoices.end() && found->second.item == m_pHintItem)
+        if (auto found = m_undo->stepChoices.find(step); found != m_undo->stepChoices.end() && found->second.item == m_pHintItem)
             choices = &found->second;
     }
     ReloadControls();
     if (choices)
-        ChooseRows(change.cause == DocumentChange::Cause::Undo ? choices->before : choices->after);
+        ChooseRows(*this, change.cause == DocumentChange::Cause::Undo ? choices->before : choices->after);
     ResetBaseline();
     NoteRowsSettled();
     if (change.documentValues)
         UpdateDocumentTitle();
 }
 
-CGenericForm::ChosenRows CGenericForm::ChosenRowsNow() const
-{
-    ChosenRows rows;
-    for (const QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
-        if (!IsControl(*view) || !view->model())
-            continue;
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid())
-            rows.push_back({view->objectName(), current.row(), current.column(),
-                            !view->selectionModel() || view->selectionModel()->isSelected(current), QString()});
-    }
-    for (const QComboBox* list : findChildren<QComboBox*>())
-        if (IsControl(*list) && list->property("keepsChoice").toBool() && list->currentIndex() >= 0)
-            rows.push_back({list->objectName(), list->currentIndex(), 0, true, list->currentText()});
-    return rows;
-}
-
-void CGenericForm::ChooseRows(const ChosenRows& rows)
-{
-    for (const ChosenRow& chosen : rows) {
-        if (auto* list = findChild<QComboBox*>(chosen.view)) {
-            // Only the item it was: a list filled anew may offer others.
-            if (chosen.row < list->count() && list->itemText(chosen.row) == chosen.text) {
-                const QSignalBlocker quiet(list);
-                list->setCurrentIndex(chosen.row);
-            }
-            continue;
-        }
-        auto* view = findChild<QAbstractItemView*>(chosen.view);
-        if (!view || !view->model())
-            continue;
-        const QModelIndex index = view->model()->index(chosen.row, chosen.column, view->rootIndex());
-        if (!index.isValid())
-            continue;
-        // A current row that was not selected (its selection cleared after a Delete) comes
-        // back unselected: a selected row would take the form's controls over.
-        if (!chosen.selected && view->selectionModel()) {
-            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-            continue;
-        }
-        if (index != view->currentIndex() || (view->selectionModel() && !view->selectionModel()->isSelected(index)))
-            view->setCurrentIndex(index);
-    }
-}
 
 void CGenericForm::NoteStepBegins()
 {
     // The rows before the step are those that settled last, not those of this moment: a list
     // whose selection is the edit has moved already when its act begins, and restored so on
     // undo its row would be chosen again, a step of its own.
-    m_nIndexBefore = m_pDocument->History().Index();
+    m_undo->indexBefore = m_pDocument->History().Index();
 }
 
 void CGenericForm::WatchChosenRows()
@@ -741,18 +793,18 @@ void CGenericForm::NoteRowsSettled()
 {
     // Within an act or typing (a form shown anew or reloaded by it too) the rows settle when
     // its step is pushed.
-    if (m_nActDepth == 0 && !m_bCommitting && !HasPendingEdit())
-        m_chosenBefore = ChosenRowsNow();
+    if (m_undo && m_undo->actDepth == 0 && !m_undo->committing && !HasPendingEdit())
+        m_undo->chosenBefore = ChosenRowsNow(*this);
 }
 
 void CGenericForm::NoteStepPushed()
 {
     const size_t index = m_pDocument->History().Index();
     // The steps after this one are gone from the history.
-    m_stepChoices.erase(m_stepChoices.lower_bound(index > 0 ? index - 1 : 0), m_stepChoices.end());
-    if (index == m_nIndexBefore + 1 && m_pHintItem)
-        m_stepChoices[index - 1] = {m_pHintItem, m_chosenBefore, ChosenRowsNow()};
-    m_chosenBefore = ChosenRowsNow();
+    m_undo->stepChoices.erase(m_undo->stepChoices.lower_bound(index > 0 ? index - 1 : 0), m_undo->stepChoices.end());
+    if (index == m_undo->indexBefore + 1 && m_pHintItem)
+        m_undo->stepChoices[index - 1] = {m_pHintItem, m_undo->chosenBefore, ChosenRowsNow(*this)};
+    m_undo->chosenBefore = ChosenRowsNow(*this);
 }
 
 void CGenericForm::RowEdited(const FieldRowSet::Row& row)
@@ -818,14 +870,14 @@ void CGenericForm::ChangeModuleMark(int markId, bool on, const std::function<voi
         return;
     const auto key = std::make_pair(static_cast<const EDSItem*>(item), markId);
     if (on) {
-        m_markTaken[key] = {std::move(before), item->SaveState(), std::move(text)};
+        m_undo->markTaken[key] = {std::move(before), item->SaveState(), std::move(text)};
         return;
     }
-    const auto found = m_markTaken.find(key);
-    if (found == m_markTaken.end())
+    const auto found = m_undo->markTaken.find(key);
+    if (found == m_undo->markTaken.end())
         return;
-    const MarkTaken taken = std::move(found->second);
-    m_markTaken.erase(found);
+    const FormUndo::MarkTaken taken = std::move(found->second);
+    m_undo->markTaken.erase(found);
     // The whole item goes back only when the mark was all that changed since: an edit made
     // meanwhile stays, and the field alone gets its text back.
     if (taken.after->Equals(*before))
@@ -921,8 +973,9 @@ void CGenericForm::OnItemDestroyed(EDSItem* item)
     if (!item)
         return;
     ForgetItem(item);
-    std::erase_if(m_markTaken, [item](const auto& taken) { return taken.first.first == item; });
-    std::erase_if(m_pendingTouched, [item](const Touched& touched) { return touched.item == item; });
+    std::erase_if(m_undo->markTaken, [item](const auto& taken) { return taken.first.first == item; });
+    if (m_undo->typed)
+        m_undo->typed->ItemDestroyed(item);
     if (m_pItem != item && m_pHintItem != item)
         return;
     // Shown or edited, the item goes with the form's whole state: nothing of it stays on
@@ -949,7 +1002,7 @@ void CGenericForm::UpdateItemInTree()
     auto* entry = dynamic_cast<Entry*>(m_pItem);
     if (!entry)
         return;
-    if (m_bEdited)
+    if (m_undo->edited)
         StoreControls();
     bool descriptive = GetHost().Settings().optionDispDescNames == 1;
     if (descriptive)

@@ -21,7 +21,7 @@
 //   is committed: the edit loses the focus or takes Enter, or the window calls CommitForm
 //   (before another item is shown, a save, an undo, and before any other step is begun). The
 //   step is labelled with the control's label as the form shows it ("Default Value").
-//   Handlers that change further items touch them first (TouchForStep).
+//   Handlers that change further items touch them first (CurrentAct().Touch).
 // - The window tells the form when an item is destroyed; when it is the form's item the form
 //   drops it, shows nothing of it and never reads or writes it again.
 // Controls carry their control id as objectName; forms are built from layouts.
@@ -50,6 +50,7 @@ class EDSItem;
 class EDSSTRINGIData;
 class EditStep;
 class Entry;
+struct FormUndo;
 class Host;
 class ItemState;
 class QGridLayout;
@@ -98,12 +99,14 @@ public:
 
     // ---- Steps of the history ----
 
-    // One act of the user on the form: the handler of a control's signal runs inside it. An
-    // act of a control that takes text (a key typed) keeps the edit pending until the text is
-    // committed. Any other act is one step: a pending edit is committed first, then
-    // everything the handler changes is recorded (the edited item, the items it touches, the
-    // entries the window adds or removes for it) and pushed as one step when the act ends,
-    // labelled as the control (or by SetLabel). Acts nest: an inner act joins the outer one.
+    // One act of the user on the form, the one way a handler's edit reaches the history: the
+    // handler of a control's signal runs inside it (AsAct, ActOnClick, the rows), and reaches it
+    // through CurrentAct() for what more it changes. An act of a control that takes text (a key
+    // typed) keeps the edit pending until the text is committed. Any other act is one step: a
+    // pending edit is committed first, then everything the handler changes is recorded (the
+    // edited item, the items it touches, the entries the window adds or removes for it) and
+    // pushed as one step when the act ends, labelled as the control (or by SetLabel). Acts
+    // nest: an inner act joins the outer one.
     class Act {
     public:
         // What the signal that runs the handler does: a click, a choice, a check (or a call
@@ -113,23 +116,51 @@ public:
         Act(CGenericForm& form, const QObject* source, Kind kind, std::string label = {});
         // The kind of the signal of source that runs the current handler.
         Act(CGenericForm& form, const QObject* source, int signalIndex);
+        // An act on control, of the form control is a part of; a widget used outside any form
+        // (a dialog's) acts on no history and this does nothing.
+        Act(QWidget* control, Kind kind);
         ~Act();
         Act(const Act&) = delete;
         Act& operator=(const Act&) = delete;
         // The name of the step, when the handler knows a better one ("Delete Param3").
         void SetLabel(std::string label);
 
+        // item (another than the edited one) is about to change with the act: the step keeps
+        // its state first.
+        void Touch(EDSItem& item);
+        // The document-wide values (description, [EnumPar] flag) are about to change.
+        void TouchDocument();
+        // The entries of section are about to be moved, renumbered or counted anew: the step
+        // keeps the section, the order of its list and every entry of it.
+        void TouchSection(Section& section);
+        // Runs work, which adds or takes items, inside the act's step; while a key typed is
+        // handled, inside a step of its own labelled as the typing, after the edit typed so far
+        // became one. The edited item is touched first.
+        void InStep(const std::function<void(EditStep&)>& work);
+        // Runs dialog, which edits the document while it is open: with OK what it changed is
+        // part of the act's step; with Cancel (or Escape) everything it changed goes back: the
+        // values, the comments and the mark. The dialog edits the form's items, and edited when
+        // given.
+        int RunDialog(TarnoDialog& dialog, EDSItem* edited = nullptr);
+
     private:
+        friend class CGenericForm;
+        // The act of a form that no signal runs now: what a handler called directly changes
+        // goes where the form's pending edit goes.
+        explicit Act(CGenericForm& form);
+        void Begin(CGenericForm& form, const QObject* source, Kind kind, std::string label);
+
         QPointer<CGenericForm> m_form;
         std::unique_ptr<EditStep> m_step;
         bool m_bOuter = false;
         bool m_bFinishing = false;
+        bool m_bIdle = false;
     };
     // The kind of act that the signal of signalIndex of source runs.
     static Act::Kind ActKindOf(const QObject* source, int signalIndex);
-    // For a widget that handles the signals of its own controls: runs work as one act of the
-    // user on control when the widget is part of a form, else simply runs it.
-    static void RunAsAct(QWidget* control, Act::Kind kind, const std::function<void()>& work);
+    // The act going on (the outermost one), through which a handler tells the history what more
+    // it changes.
+    Act& CurrentAct();
 
     // Whether the form holds an edit that is in its item but is no step yet.
     bool HasPendingEdit() const;
@@ -137,29 +168,10 @@ public:
     // whose items changed shows them as they are now; a form whose item left the document
     // shows none. The form's own steps change nothing on screen.
     void FollowChange(const DocumentChange& change);
-    // item (another than the edited one) is about to change with the form's edit: the step
-    // being made keeps its state first.
-    void TouchForStep(EDSItem& item);
-    // The document-wide values (description, [EnumPar] flag) are about to change.
-    void TouchDocumentForStep();
-    // The entries of section are about to be moved, renumbered or counted anew: the step keeps
-    // the section, the order of its list and every entry of it.
-    void TouchSectionForStep(Section& section);
-    // The name of the step that the act going on makes, when the handler knows a better one
-    // than its control's label ("Delete Param3").
-    void NameStep(std::string label);
     // The label of the step that an edit of control makes: the label of its row as the form
     // shows it, the caption of a button or check box, the label beside it or the title of its
     // group; a control may name it in its property "stepLabel".
     std::string StepLabelOf(const QObject* control) const;
-    // Runs work, which adds or takes items, inside the step being made: the act's step, or
-    // (while a key typed is handled) a step of its own labelled as the typing (or label), after
-    // the edit typed so far became one. The edited item is touched first.
-    void RunInStep(const std::string& label, const std::function<void(EditStep&)>& work);
-    // Runs dialog, which edits the document while it is open: with OK what it changed is part
-    // of the act's step; with Cancel (or Escape) everything it changed goes back: the values,
-    // the comments and the mark. The dialog edits the form's items, and edited when given.
-    int RunEditingDialog(TarnoDialog& dialog, EDSItem* edited = nullptr);
 
     // ---- Services of the forms ----
 
@@ -244,11 +256,11 @@ protected:
     // The tool tip of a control that a rule disables for a reason the user cannot see: the
     // reason, whatever the ToolTips setting; null gives the control its usual tool tip back.
     void SetToolTipReason(QWidget* control, const char* reason);
-    // The slot of a control: runs work through GuardedCall, so that nothing it throws reaches
-    // the event loop. Args are the signal's arguments that work takes (none by default).
-    // The handler runs as one act of the control that sent the signal (see Act).
+    // The slot of a control: runs work as one act of the control that sent the signal (see
+    // Act), through GuardedCall, so that nothing it throws reaches the event loop. Args are the
+    // signal's arguments that work takes (none by default).
     template <class... Args, class Work>
-    auto Guarded(const char* operation, Work work)
+    auto AsAct(const char* operation, Work work)
     {
         return [this, host = &GetHost(), operation, work = std::move(work)](Args... args) {
             Act act(*this, sender(), senderSignalIndex());
@@ -287,6 +299,12 @@ private:
     bool CommitPending();
     // The state of the edited item now is the baseline of the next edit; nothing is pending.
     void ResetBaseline();
+    // What the acts do for the handlers (see Act).
+    void TouchForStep(EDSItem& item);
+    void TouchDocumentForStep();
+    void TouchSectionForStep(Section& section);
+    void RunInStep(const std::function<void(EditStep&)>& work);
+    int RunEditingDialog(TarnoDialog& dialog, EDSItem* edited);
     // The pending edit of control (a key typed in it) is committed when the control loses the
     // focus or its text is finished.
     void WatchPendingSource(const QObject* control);
@@ -294,25 +312,11 @@ private:
     // Whether item is one the form shows: its shown or edited item, or an entry of the
     // section it shows.
     bool ShowsChangeOf(const EDSItem* item, const EDSItem* section) const;
-
-    // The rows chosen in the form's lists, by control name: the current row and whether it is
-    // selected; and the item of a list whose choice is the form's own (its property
-    // "keepsChoice": what the next Add takes), by its index and text.
-    struct ChosenRow {
-        QString view;
-        int row = 0;
-        int column = 0;
-        bool selected = true;
-        QString text;
-    };
-    using ChosenRows = std::vector<ChosenRow>;
-    ChosenRows ChosenRowsNow() const;
-    void ChooseRows(const ChosenRows& rows);
     // A step of the form about to begin, and pushed: the rows chosen on either side of it, so
     // that its undo and redo show the lists as they were.
     void NoteStepBegins();
     void NoteStepPushed();
-    // Follows the lists' rows as they settle outside an act (see m_chosenBefore).
+    // Follows the lists' rows as they settle outside an act (see FormUndo::chosenBefore).
     void WatchChosenRows();
     void NoteRowsSettled();
 
@@ -323,45 +327,8 @@ private:
     std::unique_ptr<FieldRowSet> m_rows;
     EDSItem* m_pHintItem = nullptr;  // the item shown
     EDSItem* m_pItem = nullptr;      // the item edited; never owned
-    bool m_bEdited = false;
-    // The state of the edited item when it was shown or the last edit was committed.
-    std::unique_ptr<ItemState> m_baseline;
-    std::unique_ptr<ItemState> m_hintBaseline;
-    // The further items a pending edit changed, with their states before, in order.
-    struct Touched {
-        EDSItem* item = nullptr;
-        std::unique_ptr<ItemState> before;
-    };
-    std::vector<Touched> m_pendingTouched;
-    std::optional<DocumentState> m_pendingDocument;
-    // The label of the pending edit, and the control it is typed in.
-    std::string m_strPendingLabel;
-    QPointer<QWidget> m_pendingSource;
-    // Open acts (the outermost makes the step), and the form's own step being pushed.
-    int m_nActDepth = 0;
-    Act* m_pOuterAct = nullptr;
-    bool m_bActStep = false;
-    bool m_bCommitting = false;
-    // The rows chosen as they last settled outside an act, which are those before the next
-    // step (a list whose selection is the edit has moved already when its act begins); and
-    // those on either side of each step the form made on its item (by the step's place in the
-    // history).
-    ChosenRows m_chosenBefore;
-    size_t m_nIndexBefore = 0;
-    struct StepChoices {
-        const EDSItem* item = nullptr;
-        ChosenRows before;
-        ChosenRows after;
-    };
-    std::map<size_t, StepChoices> m_stepChoices;
-    // What setting a Module mark took, by item and mark: the item's states before and after the
-    // mark was set, and the field's text before it.
-    struct MarkTaken {
-        std::unique_ptr<ItemState> before;
-        std::unique_ptr<ItemState> after;
-        std::optional<std::string> text;
-    };
-    std::map<std::pair<const EDSItem*, int>, MarkTaken> m_markTaken;
+    // Everything the form keeps to make the user's acts steps of the history (ui/FormUndo.h).
+    std::unique_ptr<FormUndo> m_undo;
     // The controls disabled while the form shows no item.
     std::vector<QPointer<QWidget>> m_disabledWithoutItem;
 };

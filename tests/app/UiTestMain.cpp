@@ -1,5 +1,6 @@
 // The user-interface tests run in one QApplication, without a screen unless one is asked for,
 // and with settings and other user files in Qt's test locations, never the user's own.
+#include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "model/Entry.h"
 #include "model/Section.h"
@@ -39,8 +40,13 @@ int main(int argc, char** argv)
     // keep the change through its undo.
     EditStep::SetUntouchedCheck([](const EditStep& step, const EDSItem* item) {
         std::string name = "the document-wide values";
-        if (const auto* entry = dynamic_cast<const Entry*>(item))
+        if (const auto* entry = dynamic_cast<const Entry*>(item)) {
             name = entry->GetKeyword();
+            // The section says which of the document's entries of that keyword it is.
+            for (const auto& section : step.Document().m_sections)
+                if (section && section->IndexOfEntry(entry) >= 0)
+                    name += " of [" + section->m_strSectionKeyword + "]";
+        }
         else if (const auto* section = dynamic_cast<const Section*>(item))
             name = "[" + section->m_strKeywordStem + "]";
         ADD_FAILURE() << "the step \"" << step.Label() << "\" changed " << name << " without touching it first";

@@ -15,6 +15,7 @@
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
 
+#include <QFont>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -363,7 +364,7 @@ TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRe
     ASSERT_TRUE(Rename(1, "A", "Step A"));
     ASSERT_TRUE(Rename(2, "B", "Step B"));
     ASSERT_TRUE(Rename(3, "C", "Step C"));
-    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Step A", "Step B", "Step C"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Param1: Step A", "Param2: Step B", "Param3: Step C"}));
     EXPECT_EQ(currentRow(), 3);
 
     // A click on "Step A": the two steps after it are undone at once, and greyed.
@@ -392,7 +393,7 @@ TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRe
 
     // A new step drops the steps that could have been redone.
     ASSERT_TRUE(Rename(4, "D", "Step D"));
-    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Step A", "Step D"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Param1: Step A", "Param4: Step D"}));
     EXPECT_EQ(currentRow(), 2);
     app.GetMainFrame()->UpdateCommandStates();
     EXPECT_FALSE(Action(EditRedo)->isEnabled());
@@ -406,6 +407,42 @@ TEST_F(UndoUiTest, TheHistoryViewGoesBackSeveralStepsAtOnceAndANewStepDropsTheRe
     Action(ViewUndoHistory)->trigger();
     EXPECT_FALSE(dock->isVisible());
     EXPECT_FALSE(Action(ViewUndoHistory)->isChecked());
+}
+
+TEST_F(UndoUiTest, TheHistoryViewNamesTheItemOfEachStepAndMarksTheSavedPoint)
+{
+    ShowMainWindow();
+    Action(ViewUndoHistory)->trigger();
+    UndoHistoryDock* dock = app.GetMainFrame()->GetUndoHistory();
+    ASSERT_NE(dock, nullptr);
+    QAbstractItemModel* model = dock->GetList()->model();
+    auto rows = [model] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.push_back(FromUi(model->index(row, 0).data().toString()));
+        return texts;
+    };
+    auto saved = [model] {
+        std::vector<int> bold;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(Qt::FontRole).value<QFont>().bold())
+                bold.push_back(row);
+        return bold;
+    };
+    // Two steps of the same field on two parameters, and a step whose name names its item.
+    ASSERT_TRUE(Rename(4, "Four", "Default Value"));
+    ASSERT_TRUE(Rename(1, "One", "Default Value"));
+    ASSERT_TRUE(Rename(2, "Two", "Edit Param2"));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"<empty>", "Param4: Default Value", "Param1: Default Value",
+                                                "Edit Param2"}));
+    // The file as opened is the saved point, then the file as saved; the tool tip says it.
+    EXPECT_EQ(saved(), std::vector<int>{0});
+    EXPECT_EQ(FromUi(model->index(0, 0).data(Qt::ToolTipRole).toString()), "<empty> (saved)");
+    doc->History().SetClean();
+    EXPECT_EQ(saved(), std::vector<int>{3});
+    Run(EditUndo);
+    EXPECT_EQ(saved(), std::vector<int>{3});
+    EXPECT_EQ(FromUi(model->index(2, 0).data(Qt::ToolTipRole).toString()), "Param1: Default Value");
 }
 
 TEST_F(UndoUiTest, CtrlZInAFieldTakesBackItsTypingBeforeItIsAStepAndIsTheDocumentsUndoOtherwise)

@@ -511,3 +511,73 @@ TEST(EditHistoryTest, TheCheckOfTheTestsNamesAnItemChangedWithoutATouch)
     }
     EXPECT_EQ(named, (Strings{"Parameter Name: Param2", "Cancelled: Param3"}));
 }
+
+TEST(EditHistoryTest, AStepKeptAsideHoldsItsStatesUntilCommittedOrDropped)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    // The typing of a form: its states are kept before the first key, pushed when it ends; a
+    // step opened meanwhile neither joins it nor is joined.
+    {
+        EditStep typed(eds.Doc(), std::string(), EditStep::Aside{});
+        typed.Touch(eds.Param(1));
+        eds.Param(1).SetField(PF_ParameterName, "Uno");
+        {
+            EditStep other(eds.Doc(), "Other");
+            EXPECT_EQ(other.Outer(), nullptr);
+            EXPECT_EQ(eds.Doc().OpenStep(), &other);
+        }
+        EXPECT_EQ(eds.Doc().OpenStep(), nullptr);
+        typed.SetLabel("Parameter Name");
+        EXPECT_TRUE(typed.Commit());
+    }
+    EXPECT_EQ(eds.Labels(), Strings{"Parameter Name"});
+    ASSERT_TRUE(eds.History().Undo());
+    EXPECT_EQ(eds.Param(1).GetField(PF_ParameterName), "One");
+
+    // Dropped (the form shows its items anew), or gone without a commit, it puts nothing back
+    // and pushes nothing.
+    {
+        EditStep typed(eds.Doc(), std::string(), EditStep::Aside{});
+        typed.Touch(eds.Param(2));
+        eds.Param(2).SetField(PF_ParameterName, "Dos");
+        typed.Drop();
+        EXPECT_FALSE(typed.Commit());
+    }
+    {
+        EditStep typed(eds.Doc(), std::string(), EditStep::Aside{});
+        typed.Touch(eds.Param(3));
+        eds.Param(3).SetField(PF_ParameterName, "Tres");
+    }
+    EXPECT_EQ(eds.Param(2).GetField(PF_ParameterName), "Dos");
+    EXPECT_EQ(eds.Param(3).GetField(PF_ParameterName), "Tres");
+    EXPECT_EQ(eds.Labels(), Strings{"Parameter Name"});
+}
+
+TEST(EditHistoryTest, TheCheckOfTheTestsNamesWhatATypingChangedWithoutATouch)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    Strings named;
+    struct Check {
+        explicit Check(Strings& named)
+        {
+            EditStep::SetUntouchedCheck([&named](const EditStep& step, const EDSItem* item) {
+                const auto* entry = dynamic_cast<const Entry*>(item);
+                named.push_back(step.Label() + ": " + (entry ? entry->GetKeyword() : std::string("?")));
+            });
+        }
+        ~Check() { EditStep::SetUntouchedCheck(nullptr); }
+    } check(named);
+
+    // Kept aside long before the typing begins: only what changes after its first key counts.
+    EditStep typed(eds.Doc(), std::string(), EditStep::Aside{});
+    typed.Touch(eds.Param(1));
+    ASSERT_TRUE(eds.Rename(3, "Tres"));
+    typed.BeginUntouchedCheck();
+    eds.Param(1).SetField(PF_ParameterName, "Uno");
+    eds.Param(2).SetField(PF_ParameterName, "Dos");
+    typed.SetLabel("Parameter Name");
+    EXPECT_TRUE(typed.Commit());
+    EXPECT_EQ(named, Strings{"Parameter Name: Param2"});
+}

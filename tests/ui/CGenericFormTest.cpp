@@ -11,6 +11,11 @@
 #include "model/NewVendSpecEntry.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/ui/FormFamilies.h"
+#include "document/EditHistory.h"
+#include "model/Entry.h"
+#include "model/Section.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QLineEdit>
 
@@ -24,7 +29,7 @@ constexpr const char* kSerafin = "SerafinTech__node-st-eds-parse__00010003012C01
 class CountingForm : public CGenericForm {
 public:
     using CGenericForm::CGenericForm;
-    using CGenericForm::Guarded;
+    using CGenericForm::AsAct;
     using CGenericForm::NoteEdit;
     int loads = 0;
     int stores = 0;
@@ -108,12 +113,58 @@ TEST_F(CGenericFormTest, NothingThrownLeavesAHandler)
     CountingForm form(*frame->GetDocument(), nullptr);
     auto* edit = new QLineEdit(&form);
     QObject::connect(edit, &QLineEdit::textEdited, &form,
-                     form.Guarded<const QString&>("CountingForm::OnChange", [](const QString& text) {
+                     form.AsAct<const QString&>("CountingForm::OnChange", [](const QString& text) {
                          throw std::runtime_error(text.toStdString());
                      }));
     script.seen.clear();
     emit edit->textEdited(QStringLiteral("typed"));
     EXPECT_EQ(script.seen, std::vector<std::string>{"TARNO|CountingForm::OnChange: typed"});
+}
+
+TEST_F(CGenericFormTest, TypingKeepsWhatItTouchesAndIsCheckedForWhatItDoesNot)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Entry* shown = nullptr;
+    Entry* other = nullptr;
+    for (const auto& section : doc->m_sections)
+        if (section && section->GetEntry(0) && section->GetEntry(1)) {
+            shown = section->GetEntry(0);
+            other = section->GetEntry(1);
+            break;
+        }
+    ASSERT_NE(other, nullptr);
+    const std::string name = other->m_strName;
+    CountingForm form(*doc, nullptr);
+    auto* edit = new QLineEdit(&form);
+    bool touch = true;
+    // Each key typed renames the other entry as well: a consequence of the edit.
+    QObject::connect(edit, &QLineEdit::textEdited, &form,
+                     form.AsAct<const QString&>("CountingForm::OnChange", [&](const QString& text) {
+                         if (touch)
+                             form.CurrentAct().Touch(*other);
+                         other->m_strName = text.toStdString();
+                         form.NoteEdit();
+                     }));
+    form.ShowItem(shown);
+    emit edit->textEdited(QStringLiteral("t"));
+    emit edit->textEdited(QStringLiteral("typed"));
+    EXPECT_TRUE(form.HasPendingEdit());
+    EXPECT_EQ(doc->History().Count(), 0u);
+    form.CommitForm();
+    ASSERT_EQ(doc->History().Count(), 1u);
+    ASSERT_TRUE(doc->History().Undo());
+    EXPECT_EQ(other->m_strName, name);
+    ASSERT_TRUE(doc->History().Redo());
+    EXPECT_EQ(other->m_strName, "typed");
+
+    // Typed without the touch, the change would outlive its undo: the tests' check names it.
+    touch = false;
+    emit edit->textEdited(QStringLiteral("untouched"));
+    static CountingForm* committing = nullptr;
+    committing = &form;
+    EXPECT_NONFATAL_FAILURE(committing->CommitForm(), "without touching it first");
 }
 
 TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)

@@ -50,7 +50,7 @@ struct FieldMark {
 };
 
 // The extra button of a row, beside its control: a "Set" or "..." button that opens an editor
-// or puts a value. The form connects it by its id (TypedForm::OnClick).
+// or puts a value. The form connects it by its id (TypedForm::ActOnClick).
 struct FieldButton {
     const char* caption = nullptr;
     int id = 0;

@@ -157,9 +157,9 @@ void EntryListPanel::AddThroughDialog()
     Section* section = m_hooks.section();
     if (!section)
         return;
-    m_form.TouchForStep(*section);
+    m_form.CurrentAct().Touch(*section);
     if (Entry* added = m_form.Services().AddEntries(*section, std::string()))
-        m_form.NameStep("Add Entry " + added->GetKeyword());
+        m_form.CurrentAct().SetLabel("Add Entry " + added->GetKeyword());
     if (m_hooks.added)
         m_hooks.added();
 }
@@ -175,12 +175,12 @@ void EntryListPanel::Delete()
     }
     if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
-    m_form.NameStep("Delete " + entry->GetKeyword());
+    m_form.CurrentAct().SetLabel("Delete " + entry->GetKeyword());
     // The rest of the list may take other numbers and places.
     if (m_shape.renumber || m_shape.dragToReorder)
-        m_form.TouchSectionForStep(*section);
+        m_form.CurrentAct().TouchSection(*section);
     else
-        m_form.TouchForStep(*section);
+        m_form.CurrentAct().Touch(*section);
     if (!(m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry)))
         return;
     if (m_hooks.removed)
@@ -244,8 +244,8 @@ void EntryListPanel::Drop(int from, int to)
         --place;
     else if (!target && at > place)
         ++place;
-    m_form.NameStep("Move " + dragged->GetKeyword());
-    m_form.TouchSectionForStep(*section);
+    m_form.CurrentAct().SetLabel("Move " + dragged->GetKeyword());
+    m_form.CurrentAct().TouchSection(*section);
     if (at != place && !section->MoveEntry(at, place))
         return;
     AfterChange(*section);

@@ -129,7 +129,7 @@ protected:
     QPushButton* CommentButton(QWidget* parent, int id, CommentBinding<Edited> comments)
     {
         auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), parent), id);
-        connect(button, &QPushButton::clicked, this, Guarded("CGenericForm::OnComment", [this, comments] {
+        connect(button, &QPushButton::clicked, this, AsAct("CGenericForm::OnComment", [this, comments] {
                     if (Edited* item = EditedItem()) {
                         const CommentRef ref = comments.comments(*item);
                         EditComments(*ref.before, *ref.behind, comments.label ? comments.label(*item) : std::string());
@@ -152,12 +152,12 @@ protected:
         return header;
     }
 
-    // Runs work (guarded, named operation) when the button of that id is clicked: the extra
-    // buttons of rows and the form's own buttons.
-    void OnClick(int id, const char* operation, std::function<void()> work)
+    // Runs work as one act (guarded, named operation) when the button of that id is clicked:
+    // the extra buttons of rows and the form's own buttons.
+    void ActOnClick(int id, const char* operation, std::function<void()> work)
     {
         if (auto* button = Control<QAbstractButton>(id))
-            connect(button, &QAbstractButton::clicked, this, Guarded(operation, std::move(work)));
+            connect(button, &QAbstractButton::clicked, this, AsAct(operation, std::move(work)));
     }
 
 private:

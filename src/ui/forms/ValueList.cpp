@@ -281,7 +281,8 @@ void ValueList::UpdateButtonsLater()
 
 void ValueList::RunAct(QWidget* control, const char* operation, const std::function<void()>& work)
 {
-    CGenericForm::RunAsAct(control, CGenericForm::Act::Kind::Click, [&] { GuardedCall(m_host, operation, work); });
+    const CGenericForm::Act act(control, CGenericForm::Act::Kind::Click);
+    GuardedCall(m_host, operation, work);
 }
 
 void ValueList::FocusInput(QWidget* input)

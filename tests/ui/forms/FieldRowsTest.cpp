@@ -85,7 +85,7 @@ public:
         laid = AddRows(grid, this, kRows);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(grid);
-        OnClick(kMinimumEdit, "KitForm::OnEdit", [this] { EditRowText(kMinimum, "min"); });
+        ActOnClick(kMinimumEdit, "KitForm::OnEdit", [this] { EditRowText(kMinimum, "min"); });
     }
     QGridLayout* grid = nullptr;
     FieldGrid laid;

@@ -152,10 +152,10 @@ ArrayEntryForm::ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     layout->addStretch();
 
     connect(m_elementType, &QComboBox::activated, this,
-            Guarded<int>("ArrayEntryForm::OnSelChangeElementType", [this](int index) { OnElementTypeChosen(index); }));
+            AsAct<int>("ArrayEntryForm::OnSelChangeElementType", [this](int index) { OnElementTypeChosen(index); }));
     connect(m_dimensions, &QTableWidget::cellDoubleClicked, this,
-            Guarded("ArrayEntryForm::OnDblClkDimensions", [this] { OnEditDimension(); }));
-    OnClick(kPathEditorId, "ArrayEntryForm::OnCreateDecodePath", [this] { OnPathEditor(); });
+            AsAct("ArrayEntryForm::OnDblClkDimensions", [this] { OnEditDimension(); }));
+    ActOnClick(kPathEditorId, "ArrayEntryForm::OnCreateDecodePath", [this] { OnPathEditor(); });
 }
 
 void ArrayEntryForm::LoadControls()

@@ -445,32 +445,32 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     layout->addWidget(m_nested);
     layout->addStretch();
 
-    connect(m_path, &QLineEdit::textEdited, this, Guarded<const QString&>("AssemEntryForm::OnChangePath", [this](const QString& text) {
+    connect(m_path, &QLineEdit::textEdited, this, AsAct<const QString&>("AssemEntryForm::OnChangePath", [this](const QString& text) {
                 OnPathEdited(text);
             }));
     connect(m_pathModule, &QCheckBox::clicked, this,
-            Guarded<bool>("AssemEntryForm::OnPathModule", [this](bool on) { OnPathModule(on); }));
-    OnClick(kPathEditorId, "AssemEntryForm::OnCreateDecodePath", [this] { OnPathEditor(); });
-    OnClick(kInsertMId, "AssemEntryForm::OnInsertM", [this] { OnInsertM(); });
+            AsAct<bool>("AssemEntryForm::OnPathModule", [this](bool on) { OnPathModule(on); }));
+    ActOnClick(kPathEditorId, "AssemEntryForm::OnCreateDecodePath", [this] { OnPathEditor(); });
+    ActOnClick(kInsertMId, "AssemEntryForm::OnInsertM", [this] { OnInsertM(); });
     connect(m_size->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("AssemEntryForm::OnEditChangeSize", [this](const QString& text) { OnSizeEdited(text); }));
+            AsAct<const QString&>("AssemEntryForm::OnEditChangeSize", [this](const QString& text) { OnSizeEdited(text); }));
     connect(m_size, &QComboBox::activated, this,
-            Guarded<int>("AssemEntryForm::OnSelChangeSize", [this](int index) { OnSizeChosen(index); }));
-    connect(m_reference, &QComboBox::activated, this, Guarded<int>("AssemEntryForm::OnSelChangeReference", [this](int index) {
+            AsAct<int>("AssemEntryForm::OnSelChangeSize", [this](int index) { OnSizeChosen(index); }));
+    connect(m_reference, &QComboBox::activated, this, AsAct<int>("AssemEntryForm::OnSelChangeReference", [this](int index) {
                 OnReferenceChanged(FromUi(m_reference->itemText(index)));
             }));
     connect(m_reference->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("AssemEntryForm::OnEditChangeReference",
+            AsAct<const QString&>("AssemEntryForm::OnEditChangeReference",
                                     [this](const QString& text) { OnReferenceChanged(FromUi(text)); }));
     connect(m_memberSize, &QLineEdit::textEdited, this,
-            Guarded("AssemEntryForm::OnChangeMemberSize", [this] { OnMemberSizeEdited(); }));
+            AsAct("AssemEntryForm::OnChangeMemberSize", [this] { OnMemberSizeEdited(); }));
     connect(m_bitOffset, &QLineEdit::textEdited, this,
-            Guarded("AssemEntryForm::OnChangeBitOffset", [this] { OnBitOffsetEdited(); }));
+            AsAct("AssemEntryForm::OnChangeBitOffset", [this] { OnBitOffsetEdited(); }));
     connect(m_members, &QTableWidget::itemSelectionChanged, this,
-            Guarded("AssemEntryForm::OnSelectMember", [this] { OnMemberSelection(); }));
-    OnClick(kDecodeReferenceId, "AssemEntryForm::OnCreateDecodeRef", [this] { OnDecodeReference(); });
-    OnClick(kMemberCommentId, "AssemEntryForm::OnMemberComment", [this] { OnMemberComment(); });
-    OnClick(kNestedCommentId, "AssemEntryForm::OnNestedComment", [this] { OnNestedComment(); });
+            AsAct("AssemEntryForm::OnSelectMember", [this] { OnMemberSelection(); }));
+    ActOnClick(kDecodeReferenceId, "AssemEntryForm::OnCreateDecodeRef", [this] { OnDecodeReference(); });
+    ActOnClick(kMemberCommentId, "AssemEntryForm::OnMemberComment", [this] { OnMemberComment(); });
+    ActOnClick(kNestedCommentId, "AssemEntryForm::OnNestedComment", [this] { OnNestedComment(); });
     new RowDrop(*this, m_members, "AssemEntryForm::OnDrop", [this](int from, int to) { DropMember(from, to); });
 }
 

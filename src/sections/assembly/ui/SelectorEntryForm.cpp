@@ -165,18 +165,18 @@ SelectorEntryForm::SelectorEntryForm(CTARNODoc& doc, FormServices* services, con
     layout->addStretch();
 
     connect(m_selector->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("SelectorEntryForm::OnEditChangeSwitchSelector",
+            AsAct<const QString&>("SelectorEntryForm::OnEditChangeSwitchSelector",
                                     [this](const QString& text) { OnSelectorEdited(text); }));
     connect(m_selector, &QComboBox::activated, this,
-            Guarded<int>("SelectorEntryForm::OnSelChangeSwitchSelector", [this](int index) { OnSelectorChosen(index); }));
+            AsAct<int>("SelectorEntryForm::OnSelChangeSwitchSelector", [this](int index) { OnSelectorChosen(index); }));
     connect(m_value, &QLineEdit::textEdited, this,
-            Guarded("SelectorEntryForm::OnChangeSelectionValue", [this] { OnValueEdited(); }));
+            AsAct("SelectorEntryForm::OnChangeSelectionValue", [this] { OnValueEdited(); }));
     for (int k = 0; k < shape.entryCount; ++k)
         connect(m_entries[static_cast<size_t>(k)], &QComboBox::activated, this,
-                Guarded("SelectorEntryForm::OnSelChangeSelectionEntry", [this, k] { OnEntryChosen(k); }));
+                AsAct("SelectorEntryForm::OnSelChangeSelectionEntry", [this, k] { OnEntryChosen(k); }));
     connect(m_list, &QTableWidget::itemSelectionChanged, this,
-            Guarded("SelectorEntryForm::OnClickSelections", [this] { OnRowSelected(); }));
-    OnClick(shape.selectionCommentId, "SelectorEntryForm::OnSelectionComment", [this] { OnSelectionComment(); });
+            AsAct("SelectorEntryForm::OnClickSelections", [this] { OnRowSelected(); }));
+    ActOnClick(shape.selectionCommentId, "SelectorEntryForm::OnSelectionComment", [this] { OnSelectionComment(); });
 }
 
 // ---- Loading ----

@@ -134,9 +134,9 @@ ConnConfigSectionForm::ConnConfigSectionForm(CTARNODoc& doc, FormServices* servi
     column->addStretch();
 
     connect(m_mappingFormat, &QComboBox::activated, this,
-            Guarded("ConnConfigSectionForm::OnSelchangeMappingFormat", [this] { OnMappingFormat(); }));
+            AsAct("ConnConfigSectionForm::OnSelchangeMappingFormat", [this] { OnMappingFormat(); }));
     connect(m_mappingFormat->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded("ConnConfigSectionForm::OnEditchangeMappingFormat", [this] { OnMappingFormat(); }));
+            AsAct("ConnConfigSectionForm::OnEditchangeMappingFormat", [this] { OnMappingFormat(); }));
 }
 
 QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& group, const char* title,
@@ -221,14 +221,14 @@ QWidget* ConnConfigSectionForm::MakeImageGroup(QWidget* parent, ImageGroup& grou
     group.values->SetTabOrder({group.size, group.values->AddButton(), group.path, decode});
 
     connect(group.table, &QTableWidget::itemSelectionChanged, this,
-            Guarded("ConnConfigSectionForm::OnItemchangedImages", [this, &group] { ShowImageSelection(group); }));
+            AsAct("ConnConfigSectionForm::OnItemchangedImages", [this, &group] { ShowImageSelection(group); }));
     connect(group.size, &QLineEdit::textEdited, this,
-            Guarded("ConnConfigSectionForm::OnChangeImageSize", [this, &group] { OnImageSize(group); }));
+            AsAct("ConnConfigSectionForm::OnChangeImageSize", [this, &group] { OnImageSize(group); }));
     connect(group.path, &QLineEdit::textEdited, this,
-            Guarded("ConnConfigSectionForm::OnChangeImagePath", [this, &group] { OnImagePath(group); }));
-    OnClick(ids.insert, "ConnConfigSectionForm::OnInsertImage", [this, &group] { OnImageInsert(group); });
-    OnClick(ids.rowComment, "ConnConfigSectionForm::OnImageComment", [this, &group] { OnImageComment(group); });
-    OnClick(ids.decode, "ConnConfigSectionForm::OnDecodeImagePath", [this, &group] { OnImageDecode(group); });
+            AsAct("ConnConfigSectionForm::OnChangeImagePath", [this, &group] { OnImagePath(group); }));
+    ActOnClick(ids.insert, "ConnConfigSectionForm::OnInsertImage", [this, &group] { OnImageInsert(group); });
+    ActOnClick(ids.rowComment, "ConnConfigSectionForm::OnImageComment", [this, &group] { OnImageComment(group); });
+    ActOnClick(ids.decode, "ConnConfigSectionForm::OnDecodeImagePath", [this, &group] { OnImageDecode(group); });
     return box;
 }
 
@@ -254,10 +254,10 @@ QWidget* ConnConfigSectionForm::MakeRedundantOwner(QWidget* parent)
                                &entry.m_keywordComments[CCK_RedundantOwnerConnections].behind};
          },
          [](const ConnConfigEntry&) { return std::string("RedundantOwnerConnections = ...;"); }}));
-    OnClick(kRedundantOwnerId, "ConnConfigSectionForm::OnRedundantOwnerConnections",
+    ActOnClick(kRedundantOwnerId, "ConnConfigSectionForm::OnRedundantOwnerConnections",
             [this] { OnRedundantOwnerSwitch(); });
     for (QRadioButton* radio : {yes, no})
-        OnClick(radio == yes ? kRedundantYesId : kRedundantNoId, "ConnConfigSectionForm::OnRedundantChoice",
+        ActOnClick(radio == yes ? kRedundantYesId : kRedundantNoId, "ConnConfigSectionForm::OnRedundantChoice",
                 [this, radio, yes] {
                     if (ConnConfigEntry* entry = EditedItem()) {
                         entry->m_strRedundantOwnerConnections = radio == yes ? "Yes" : "No";

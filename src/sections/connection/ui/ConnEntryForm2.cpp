@@ -575,20 +575,20 @@ ConnEntryForm2::ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* 
         text->setMinimumWidth(QFontMetrics(text->font()).horizontalAdvance(QString(37, QLatin1Char('0'))));
     }
     connect(Control<QComboBox>(kModeId), &QComboBox::activated, this,
-            Guarded("ConnEntryForm2::OnSelChangeMode", [this] { OnModeChosen(); }));
+            AsAct("ConnEntryForm2::OnSelChangeMode", [this] { OnModeChosen(); }));
     connect(m_properties, &QTreeWidget::currentItemChanged, this,
-            Guarded<QTreeWidgetItem*>("ConnEntryForm2::OnPropertySelChanged", [this](QTreeWidgetItem* item) {
+            AsAct<QTreeWidgetItem*>("ConnEntryForm2::OnPropertySelChanged", [this](QTreeWidgetItem* item) {
                 SelectProperty(item ? item->data(0, Qt::UserRole).toInt() : -1);
             }));
     connect(m_value, &QComboBox::activated, this,
-            Guarded<int>("ConnEntryForm2::OnValueSelChange", [this](int index) { OnValueChosen(index); }));
+            AsAct<int>("ConnEntryForm2::OnValueSelChange", [this](int index) { OnValueChosen(index); }));
     connect(m_value->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("ConnEntryForm2::OnValueEditChange", [this](const QString& text) { OnValueEdited(text); }));
-    OnClick(kPropertyCommentId, "ConnEntryForm2::OnPropertyComment", [this] { OnPropertyComment(); });
-    OnClick(kTriggerMarksId, "ConnEntryForm2::OnInsertMTriggerAndTransport", [this] { OnInsertMTriggerAndTransport(); });
-    OnClick(kParametersMarksId, "ConnEntryForm2::OnInsertMConnectionParameters",
+            AsAct<const QString&>("ConnEntryForm2::OnValueEditChange", [this](const QString& text) { OnValueEdited(text); }));
+    ActOnClick(kPropertyCommentId, "ConnEntryForm2::OnPropertyComment", [this] { OnPropertyComment(); });
+    ActOnClick(kTriggerMarksId, "ConnEntryForm2::OnInsertMTriggerAndTransport", [this] { OnInsertMTriggerAndTransport(); });
+    ActOnClick(kParametersMarksId, "ConnEntryForm2::OnInsertMConnectionParameters",
             [this] { OnInsertMConnectionParameters(); });
-    OnClick(kPathEditorId, "ConnEntryForm2::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
+    ActOnClick(kPathEditorId, "ConnEntryForm2::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
 }
 
 // ---- Showing ----
@@ -676,12 +676,12 @@ void ConnEntryForm2::StoreConnection(ConnEntry& entry)
     Section* main = doc.FindSection(kSectionKindConnectionManager, 0);
     if (main || entry.GetEntryKindValue() != EntryKindValue(EK_Normal) || !doc.m_bSafety || !entry.m_bDefaultSafety) {
         if (main)
-            TouchForStep(*main);
+            CurrentAct().Touch(*main);
         StoreEdit(doc, entry);
         return;
     }
     // The section is made: that is a step, whatever was typed.
-    RunInStep({}, [&](EditStep& step) {
+    CurrentAct().InStep([&](EditStep& step) {
         if (Section* made = StoreEdit(doc, entry)) {
             step.SectionAdded(*made);
             Services().InsertSection(*made);

@@ -270,11 +270,11 @@ QWidget* ConnSectionForm::MakeExcludeGroup(QWidget* parent)
     answers->addButton(no);
     grid->addWidget(yes, 1, 1, Qt::AlignTop);
     grid->addWidget(no, 2, 1, Qt::AlignTop);
-    OnClick(kExcludeId, "ConnSectionForm::OnExcludeAggregation", [this] { OnExcludeSwitch(); });
-    OnClick(kExcludeYesId, "ConnSectionForm::OnExcludeYes", [this] { OnExcludeAnswer(true); });
-    OnClick(kExcludeNoId, "ConnSectionForm::OnExcludeNo", [this] { OnExcludeAnswer(false); });
+    ActOnClick(kExcludeId, "ConnSectionForm::OnExcludeAggregation", [this] { OnExcludeSwitch(); });
+    ActOnClick(kExcludeYesId, "ConnSectionForm::OnExcludeYes", [this] { OnExcludeAnswer(true); });
+    ActOnClick(kExcludeNoId, "ConnSectionForm::OnExcludeNo", [this] { OnExcludeAnswer(false); });
     connect(m_excludeList, &QTableWidget::itemSelectionChanged, this,
-            Guarded("ConnSectionForm::OnClickExcludeList", [this] { ShowExcludeSelection(); }));
+            AsAct("ConnSectionForm::OnClickExcludeList", [this] { ShowExcludeSelection(); }));
     return group;
 }
 
@@ -352,7 +352,7 @@ void ConnSectionForm::OnExcludeAnswer(bool yes)
         return;
     auto* connection = static_cast<ConnEntry*>(selected.first()->data(Qt::UserRole).value<void*>());
     // The answer is the connection's own value, not the section's.
-    TouchForStep(*connection);
+    CurrentAct().Touch(*connection);
     connection->m_bExcludeAggregation = yes ? 1 : 0;
     if (ConnSection* section = ShownItem())
         section->RebuildExcludeAggregationRecords();
@@ -364,7 +364,7 @@ void ConnSectionForm::DropConnection(int from, int to)
     ConnSection* section = ShownItem();
     if (!section)
         return;
-    TouchSectionForStep(*section);
+    CurrentAct().TouchSection(*section);
     if (!section->MoveConnection(from, to))
         return;
     section->RebuildExcludeAggregationRecords();

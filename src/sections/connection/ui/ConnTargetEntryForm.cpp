@@ -45,7 +45,7 @@ ConnTargetEntryForm::ConnTargetEntryForm(CTARNODoc& doc, FormServices* services,
     intlName->setFont(CourierFont());
     layout->addLayout(grid);
     layout->addStretch();
-    OnClick(kEditId, "ConnTargetEntryForm::OnEdit", [this] { OnEditIntlName(); });
+    ActOnClick(kEditId, "ConnTargetEntryForm::OnEdit", [this] { OnEditIntlName(); });
 }
 
 void ConnTargetEntryForm::LoadControls()

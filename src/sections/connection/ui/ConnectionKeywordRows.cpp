@@ -84,13 +84,12 @@ void ConnectConnectionKeywordAnswers(CGenericForm& form, const ConnectionKeyword
         auto* button = form.findChild<QRadioButton*>(QString::number(id));
         // An answer clicked is one step at once, as any click on the form.
         QObject::connect(button, &QRadioButton::clicked, &form, [&form, button, entry, edited, answer, value] {
-            CGenericForm::RunAsAct(button, CGenericForm::Act::Kind::Click, [&] {
-                GuardedCall(form.GetHost(), "ConnectionKeyword::OnAnswer", [&] {
-                    if (ConnClassEntry* edit = entry(); edit && edit->*value >= 0) {
-                        edit->*value = answer;
-                        edited();
-                    }
-                });
+            const CGenericForm::Act act(button, CGenericForm::Act::Kind::Click);
+            GuardedCall(form.GetHost(), "ConnectionKeyword::OnAnswer", [&] {
+                if (ConnClassEntry* edit = entry(); edit && edit->*value >= 0) {
+                    edit->*value = answer;
+                    edited();
+                }
             });
         });
     }

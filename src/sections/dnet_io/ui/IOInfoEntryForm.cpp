@@ -65,9 +65,9 @@ IOInfoEntryForm::IOInfoEntryForm(CTARNODoc& doc, FormServices* services, QWidget
 
     for (QComboBox* box : {m_size, m_path})
         connect(box, &QComboBox::editTextChanged, this,
-                Guarded("IOInfoEntryForm::OnReferenceChange", [this] { OnReferenceEdited(); }));
-    m_mask->OnClicked(Guarded<int, bool>("IOInfoEntryForm::OnMask", [this](int bit, bool on) { OnMaskClicked(bit, on); }));
-    OnClick(kPathButtonId, "IOInfoEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
+                AsAct("IOInfoEntryForm::OnReferenceChange", [this] { OnReferenceEdited(); }));
+    m_mask->OnClicked(AsAct<int, bool>("IOInfoEntryForm::OnMask", [this](int bit, bool on) { OnMaskClicked(bit, on); }));
+    ActOnClick(kPathButtonId, "IOInfoEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
 }
 
 void IOInfoEntryForm::LoadControls()

@@ -41,7 +41,7 @@ IOInfoForm::IOInfoForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     };
     auto* grid = new QGridLayout;
     AddRows(grid, page, rows, 0, {.stretchControls = false});
-    m_default->OnClicked(Guarded<int, bool>("IOInfoForm::OnDefaultMask", [this](int bit, bool on) {
+    m_default->OnClicked(AsAct<int, bool>("IOInfoForm::OnDefaultMask", [this](int bit, bool on) {
         if (IOInfoSection* section = ShownItem()) {
             section->m_wDefaultMask = IOInfoFormRules::WithBit(section->m_wDefaultMask, bit, on);
             NoteEdit();

@@ -64,7 +64,8 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), this), id);
         // Each control's change is one act of the user on the form (one step of the history).
         connect(button, &QPushButton::clicked, this, [this, row, what, button] {
-            CGenericForm::RunAsAct(button, CGenericForm::Act::Kind::Click, [&] { OnComment(row, what); });
+            const CGenericForm::Act act(button, CGenericForm::Act::Kind::Click);
+            OnComment(row, what);
         });
         return button;
     };
@@ -73,7 +74,8 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         box->setMinimumContentsLength(6);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         connect(box, &QComboBox::activated, this, [this, row, producing, box] {
-            CGenericForm::RunAsAct(box, CGenericForm::Act::Kind::Click, [&] { OnConnectionChosen(row, producing); });
+            const CGenericForm::Act act(box, CGenericForm::Act::Kind::Click);
+            OnConnectionChosen(row, producing);
         });
         return box;
     };
@@ -85,7 +87,8 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
         row.keywordComment = comment(ids.keywordComment, r, kKeyword);
         row.mask = new IOMaskBoxes(this, IOMaskBoxes::IdsFrom(ids.firstMask));
         row.mask->OnClicked([this, r, mask = row.mask](int bit, bool on) {
-            CGenericForm::RunAsAct(mask, CGenericForm::Act::Kind::Click, [&] { OnMaskClicked(r, bit, on); });
+            const CGenericForm::Act act(mask, CGenericForm::Act::Kind::Click);
+            OnMaskClicked(r, bit, on);
         });
         row.maskComment = comment(ids.maskComment, r, kMaskField);
 
@@ -141,7 +144,7 @@ void IOLineGrid::ShowRow(int r)
         control->setEnabled(present);
 }
 
-void IOLineGrid::Guarded(const char* operation, const std::function<void(IOInfoSection&)>& work)
+void IOLineGrid::OnBody(const char* operation, const std::function<void(IOInfoSection&)>& work)
 {
     GuardedCall(m_host, operation, [&] {
         if (m_pBody)
@@ -151,7 +154,7 @@ void IOLineGrid::Guarded(const char* operation, const std::function<void(IOInfoS
 
 void IOLineGrid::OnMaskClicked(int row, int bit, bool on)
 {
-    Guarded("IOLineGrid::OnMaskClicked", [&](IOInfoSection& body) {
+    OnBody("IOLineGrid::OnMaskClicked", [&](IOInfoSection& body) {
         // Lines left without a mask before keep nothing either, so a line a click brings back
         // starts empty.
         ClearAbsentLines(body, m_bExa);
@@ -165,7 +168,7 @@ void IOLineGrid::OnMaskClicked(int row, int bit, bool on)
 
 void IOLineGrid::OnConnectionChosen(int row, bool producing)
 {
-    Guarded("IOLineGrid::OnConnectionChosen", [&](IOInfoSection& body) {
+    OnBody("IOLineGrid::OnConnectionChosen", [&](IOInfoSection& body) {
         const QComboBox* box = producing ? m_rows[static_cast<size_t>(row)].producing
                                          : m_rows[static_cast<size_t>(row)].consuming;
         SetConnection(body, row, m_bExa, producing, FromUi(box->currentText()));
@@ -176,7 +179,7 @@ void IOLineGrid::OnConnectionChosen(int row, bool producing)
 
 void IOLineGrid::OnComment(int row, int what)
 {
-    Guarded("IOLineGrid::OnComment", [&](IOInfoSection& body) {
+    OnBody("IOLineGrid::OnComment", [&](IOInfoSection& body) {
         IOInfoLine& line = LineOf(body, row, m_bExa);
         if (what == kKeyword) {
             m_hooks.editComments(line.m_keywordComments.before, line.m_keywordComments.behind,

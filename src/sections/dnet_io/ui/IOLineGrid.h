@@ -69,8 +69,8 @@ private:
     void OnMaskClicked(int row, int bit, bool on);
     void OnConnectionChosen(int row, bool producing);
     void OnComment(int row, int what);
-    // Runs work on the body shown, guarded.
-    void Guarded(const char* operation, const std::function<void(IOInfoSection&)>& work);
+    // Runs work on the body shown, guarded (the click that runs it is the act).
+    void OnBody(const char* operation, const std::function<void(IOInfoSection&)>& work);
 
     Host& m_host;
     Hooks m_hooks;

@@ -46,6 +46,7 @@ void IOMaskBoxes::OnClicked(std::function<void(int bit, bool on)> clicked)
         // On a form the click is an act of its box: its step is named as the box's row.
         connect(m_boxes[bit], &QCheckBox::clicked, this,
                 [clicked, box = m_boxes[bit], bit = static_cast<int>(bit)](bool on) {
-                    CGenericForm::RunAsAct(box, CGenericForm::Act::Kind::Click, [&] { clicked(bit, on); });
+                    const CGenericForm::Act act(box, CGenericForm::Act::Kind::Click);
+                    clicked(bit, on);
                 });
 }

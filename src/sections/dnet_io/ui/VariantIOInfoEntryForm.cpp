@@ -88,7 +88,7 @@ VariantIOInfoEntryForm::VariantIOInfoEntryForm(CTARNODoc& doc, FormServices* ser
 
     auto* grid = new QGridLayout;
     const FieldGrid laid = AddRows(grid, page, top, 0, {.stretchControls = false});
-    m_default->OnClicked(Guarded<int, bool>("VariantIOInfoEntryForm::OnDefaultMask", [this](int bit, bool on) {
+    m_default->OnClicked(AsAct<int, bool>("VariantIOInfoEntryForm::OnDefaultMask", [this](int bit, bool on) {
         if (IOInfoSection* body = Body()) {
             body->m_wDefaultMask = WithBit(body->m_wDefaultMask, bit, on);
             NoteEdit();
@@ -123,11 +123,11 @@ VariantIOInfoEntryForm::VariantIOInfoEntryForm(CTARNODoc& doc, FormServices* ser
                 IOInfoSection* body = Body();
                 if (!body)
                     return;
-                RunInStep({}, [&](EditStep& step) {
+                CurrentAct().InStep([&](EditStep& step) {
                     step.Touch(*body);
                     Entry* added = body->AddVendSpecEntry(nullptr);
                     step.EntryAdded(*body, *added);
-                    NameStep("Add Entry " + added->GetKeyword());
+                    CurrentAct().SetLabel("Add Entry " + added->GetKeyword());
                 });
                 ReloadControls();
                 NoteEdit();
@@ -200,7 +200,7 @@ void VariantIOInfoEntryForm::OnAddEntries(bool exa)
         return;
     // A number in use is refused by the body with its box; the others are added, all in the
     // step of the click.
-    RunInStep({}, [&](EditStep& step) {
+    CurrentAct().InStep([&](EditStep& step) {
         uint32_t n = dialog.m_nStart;
         Entry* first = nullptr;
         for (int i = 0; i < dialog.m_nCount && n != 0; ++i, ++n) {
@@ -209,7 +209,7 @@ void VariantIOInfoEntryForm::OnAddEntries(bool exa)
                 first = added;
         }
         if (first)
-            NameStep("Add Entry " + first->GetKeyword());
+            CurrentAct().SetLabel("Add Entry " + first->GetKeyword());
     });
     ReloadControls();
     NoteEdit();
@@ -231,11 +231,11 @@ void VariantIOInfoEntryForm::OnEditEntry(Entry& entry)
         return;
     // The entry is no item of the tree: the step keeps it, and the translation that takes its
     // name, before they change.
-    NameStep("Edit " + io->GetKeyword());
-    TouchForStep(*io);
+    CurrentAct().SetLabel("Edit " + io->GetKeyword());
+    CurrentAct().Touch(*io);
     for (Entry* linked : io->m_links)
         if (linked)
-            TouchForStep(*linked);
+            CurrentAct().Touch(*linked);
     // The translation takes the new name; the tree shows names only with the option on.
     Section* intl = doc.FindSection(kSectionKindInternationalization, 0);
     if (WriteBack(dialog.m_values, *io) && intl && GetHost().Settings().optionDispDescNames == 1)
@@ -248,7 +248,7 @@ bool VariantIOInfoEntryForm::TakeFromBody(Section& body, Entry& entry)
 {
     // Taken as Delete takes any entry: the step owns it, so that an undo puts it back.
     bool taken = false;
-    RunInStep({}, [&](EditStep& step) {
+    CurrentAct().InStep([&](EditStep& step) {
         if (body.IndexOfEntry(&entry) < 0)
             return;
         step.TakeEntry(body, entry);
@@ -268,8 +268,8 @@ void VariantIOInfoEntryForm::OnEditVendorEntry(Entry& entry)
     dialog.m_fields = vendor->m_fields;
     if (dialog.DoModal() != IDOK)
         return;
-    NameStep("Edit " + vendor->GetKeyword());
-    TouchForStep(*vendor);
+    CurrentAct().SetLabel("Edit " + vendor->GetKeyword());
+    CurrentAct().Touch(*vendor);
     vendor->m_strKeywordStem = dialog.m_strKeyword;
     vendor->m_fields = dialog.m_fields;
     if (IOInfoSection* body = Body())

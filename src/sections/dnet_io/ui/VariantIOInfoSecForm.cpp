@@ -43,7 +43,7 @@ VariantIOInfoSecForm::VariantIOInfoSecForm(CTARNODoc& doc, FormServices* service
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     connect(m_selector, &QComboBox::editTextChanged, this,
-            Guarded("VariantIOInfoSecForm::OnSelectorChange", [this] {
+            AsAct("VariantIOInfoSecForm::OnSelectorChange", [this] {
                 if (!EditedItem())
                     return;
                 StoreControls();

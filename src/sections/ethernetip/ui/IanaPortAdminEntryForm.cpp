@@ -72,8 +72,8 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     QWidget::setTabOrder(m_list, add);
     QWidget::setTabOrder(add, m_values->DeleteButton());
 
-    OnClick(kAddId, "IanaPortAdminEntryForm::OnAdd", [this] { OnAdd(); });
-    OnClick(kEditId, "IanaPortAdminEntryForm::OnEdit", [this] { OnEdit(); });
+    ActOnClick(kAddId, "IanaPortAdminEntryForm::OnAdd", [this] { OnAdd(); });
+    ActOnClick(kEditId, "IanaPortAdminEntryForm::OnEdit", [this] { OnEdit(); });
 }
 
 void IanaPortAdminEntryForm::LoadControls()

@@ -93,7 +93,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     auto button = [this](QWidget* parent, const QString& caption, int id, const char* operation,
                          std::function<void()> work) {
         auto* made = Named(new QPushButton(caption, parent), id);
-        connect(made, &QPushButton::clicked, this, Guarded(operation, std::move(work)));
+        connect(made, &QPushButton::clicked, this, AsAct(operation, std::move(work)));
         return made;
     };
 
@@ -212,18 +212,18 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     m_portValues->SetTabOrder({m_portChoice, m_portValues->AddButton()});
 
     connect(m_fields, &QTableWidget::itemSelectionChanged, this,
-            Guarded("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
+            AsAct("DevClassEntryForm::OnFieldSelection", [this] { OnFieldSelection(); }));
     OneLine(m_fieldValue->lineEdit());
     connect(m_fieldValue->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("DevClassEntryForm::OnEditChangeFieldValue",
+            AsAct<const QString&>("DevClassEntryForm::OnEditChangeFieldValue",
                                     [this](const QString& text) { OnFieldValueChanged(text); }));
     connect(m_fieldValue, &QComboBox::activated, this,
-            Guarded<int>("DevClassEntryForm::OnSelChangeFieldValue",
+            AsAct<int>("DevClassEntryForm::OnSelChangeFieldValue",
                          [this](int index) { OnFieldValueChanged(m_fieldValue->itemText(index)); }));
     connect(m_ports, &QTableWidget::itemSelectionChanged, this,
-            Guarded("DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }));
+            AsAct("DevClassEntryForm::OnPortSelection", [this] { OnPortSelection(); }));
     connect(m_portChoice, &QComboBox::activated, this,
-            Guarded("DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }));
+            AsAct("DevClassEntryForm::OnSelChangePort", [this] { OnPortChosen(); }));
 }
 
 bool DevClassEntryForm::IsSafetyEDS() const

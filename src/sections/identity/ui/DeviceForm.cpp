@@ -215,9 +215,9 @@ void DeviceForm::Build()
     m_prodTypeStr = Control<QComboBox>(kProdTypeStrId);
     OneLine(m_prodTypeStr->lineEdit());
     connect(m_prodTypeStr, &QComboBox::activated, this,
-            Guarded<int>("DeviceForm::OnSelChangeProdTypeStr", [this](int index) { OnProductTypeChosen(index); }));
+            AsAct<int>("DeviceForm::OnSelChangeProdTypeStr", [this](int index) { OnProductTypeChosen(index); }));
     connect(m_prodTypeStr->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded("DeviceForm::OnEditChangeProdTypeStr", [this] {
+            AsAct("DeviceForm::OnEditChangeProdTypeStr", [this] {
                 m_keepProdTypeStr = false;
                 StoreEdit();
             }));
@@ -233,9 +233,9 @@ void DeviceForm::Build()
         statusGrid->addWidget(list, 2 * which - 1, 0);
         statusGrid->addWidget(MakeCommentButton(ids.commentId, status), 2 * which - 1, 1);
         connect(box, &QCheckBox::clicked, this,
-                Guarded("DeviceForm::OnStatusAssembly", [this, which] { OnStatusBox(which); }));
+                AsAct("DeviceForm::OnStatusAssembly", [this, which] { OnStatusBox(which); }));
         connect(list, &QComboBox::activated, this,
-                Guarded("DeviceForm::OnSelChangeStatusAssembly", [this, which] { OnStatusList(which); }));
+                AsAct("DeviceForm::OnSelChangeStatusAssembly", [this, which] { OnStatusList(which); }));
     }
     statusGrid->setColumnStretch(0, 1);
     column->addWidget(status);
@@ -263,8 +263,8 @@ void DeviceForm::Build()
     valueRow->addWidget(MakeCommentButton(kIconValueCommentId, icon));
     valueRow->addWidget(deleteIcon);
     iconColumn->addLayout(valueRow);
-    OnClick(kImportIconId, "DeviceForm::OnImportIcon", [this] { OnImportIcon(); });
-    OnClick(kDeleteIconId, "DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); });
+    ActOnClick(kImportIconId, "DeviceForm::OnImportIcon", [this] { OnImportIcon(); });
+    ActOnClick(kDeleteIconId, "DeviceForm::OnDeleteIcon", [this] { OnDeleteIcon(); });
     column->addWidget(icon);
 
     auto* exclude = new QGroupBox(page);
@@ -281,9 +281,9 @@ void DeviceForm::Build()
     excludeRow->addWidget(no);
     excludeRow->addStretch();
     excludeRow->addWidget(MakeCommentButton(kExcludeCommentId, exclude));
-    OnClick(kExcludeBoxId, "DeviceForm::OnExclude", [this] { OnExclude(); });
+    ActOnClick(kExcludeBoxId, "DeviceForm::OnExclude", [this] { OnExclude(); });
     for (int id : {kExcludeYesId, kExcludeNoId})
-        OnClick(id, "DeviceForm::OnExcludeValue", [this] { StoreEdit(); });
+        ActOnClick(id, "DeviceForm::OnExcludeValue", [this] { StoreEdit(); });
     column->addWidget(exclude);
 
     auto* deviceNet = Named(new QGroupBox(QStringLiteral("DeviceNet specific"), page), kDeviceNetGroupId);
@@ -303,7 +303,7 @@ void DeviceForm::Build()
                           : bit == 1 ? QStringLiteral("as a Client device")
                                      : QStringLiteral("Reserved (Bit %1)").arg(bit);
         bits->addWidget(Named(new WrapCheckBox(caption, deviceNet), BitId(bit)), bit / 4, bit % 4);
-        OnClick(BitId(bit), "DeviceForm::OnQuickConnectBit", [this] { OnBit(); });
+        ActOnClick(BitId(bit), "DeviceForm::OnQuickConnectBit", [this] { OnBit(); });
     }
     // The bits take the whole width; the Comment of their field stands under them, at the
     // right, as every Comment of the group does.
@@ -320,8 +320,8 @@ void DeviceForm::Build()
     dnGrid->addWidget(Named(new QLabel(QStringLiteral("ms"), deviceNet), kTimeUnitId), 4, 2);
     dnGrid->addWidget(MakeCommentButton(kDNetQCField2CommentId, deviceNet), 4, 3);
     dnGrid->setColumnStretch(0, 1);
-    OnClick(kQuickConnectId, "DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); });
-    connect(time, &QLineEdit::textEdited, this, Guarded("DeviceForm::OnChange", [this] { StoreEdit(); }));
+    ActOnClick(kQuickConnectId, "DeviceForm::OnQuickConnect", [this] { OnQuickConnect(); });
+    connect(time, &QLineEdit::textEdited, this, AsAct("DeviceForm::OnChange", [this] { StoreEdit(); }));
     column->addWidget(deviceNet);
 
     auto* modbus = Named(new QGroupBox(QStringLiteral("Modbus specific"), page), kModbusGroupId);

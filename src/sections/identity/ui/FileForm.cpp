@@ -77,12 +77,12 @@ FileForm::FileForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     layout->addWidget(safety);
     layout->addStretch();
 
-    OnClick(kSetCreateDateId, "FileForm::OnSet",
+    ActOnClick(kSetCreateDateId, "FileForm::OnSet",
             [this] { OnSet(kCreateDateId, "Do you really want to change the File Creation Date?"); });
-    OnClick(kSetCreateTimeId, "FileForm::OnSet",
+    ActOnClick(kSetCreateTimeId, "FileForm::OnSet",
             [this] { OnSet(kCreateTimeId, "Do you really want to change the File Creation Time?"); });
-    OnClick(kSetModDateId, "FileForm::OnSet", [this] { OnSet(kModDateId, nullptr); });
-    OnClick(kSetModTimeId, "FileForm::OnSet", [this] { OnSet(kModTimeId, nullptr); });
+    ActOnClick(kSetModDateId, "FileForm::OnSet", [this] { OnSet(kModDateId, nullptr); });
+    ActOnClick(kSetModTimeId, "FileForm::OnSet", [this] { OnSet(kModTimeId, nullptr); });
 }
 
 FileEntry* FileForm::EditedOf(FileSection& section)
@@ -101,7 +101,7 @@ void FileForm::StoreControls()
     if (!entry || GetDocument()->m_strDescription == entry->m_strDescText)
         return;
     // The description is the document's too (the window title shows it).
-    TouchDocumentForStep();
+    CurrentAct().TouchDocument();
     GetDocument()->m_strDescription = entry->m_strDescText;
     UpdateDocumentTitle();
 }

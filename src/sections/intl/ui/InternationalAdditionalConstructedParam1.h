@@ -4,7 +4,7 @@
 // editor beside the member's own string) and a Comment button. Every change goes into the
 // translation at once; the form runs the dialog so that Cancel puts the ten fields and their
 // comments back as they were when the dialog opened, and the document's modified mark with
-// them (CGenericForm::RunEditingDialog).
+// them (CGenericForm::Act::RunDialog).
 
 #include "ui/TarnoDialog.h"
 

@@ -109,12 +109,12 @@ InternationalizationEntryForm::InternationalizationEntryForm(CTARNODoc& doc, For
     layout->addStretch();
 
     for (int n = 1; n <= 3; ++n)
-        OnClick(kEditIds[n - 1], "InternationalizationEntryForm::OnEdit", [this, n] { OnEdit(n); });
-    OnClick(kSelectionCommentId, "InternationalizationEntryForm::OnSelectionComment", [this] { OnSelectionComments(0); });
-    OnClick(kEndSelectionCommentId, "InternationalizationEntryForm::OnEndSelectionComment",
+        ActOnClick(kEditIds[n - 1], "InternationalizationEntryForm::OnEdit", [this, n] { OnEdit(n); });
+    ActOnClick(kSelectionCommentId, "InternationalizationEntryForm::OnSelectionComment", [this] { OnSelectionComments(0); });
+    ActOnClick(kEndSelectionCommentId, "InternationalizationEntryForm::OnEndSelectionComment",
             [this] { OnSelectionComments(2); });
-    OnClick(kEnumerateId, "InternationalizationEntryForm::OnEnumerate", [this] { OnEnumerate(); });
-    OnClick(kAdditionalFieldsId, "InternationalizationEntryForm::OnAdditionalFields", [this] { OnAdditionalFields(); });
+    ActOnClick(kEnumerateId, "InternationalizationEntryForm::OnEnumerate", [this] { OnEnumerate(); });
+    ActOnClick(kAdditionalFieldsId, "InternationalizationEntryForm::OnAdditionalFields", [this] { OnAdditionalFields(); });
 }
 
 void InternationalizationEntryForm::LoadControls()
@@ -176,7 +176,7 @@ void InternationalizationEntryForm::OnSelectionComments(int first)
     if (!block)
         return;
     // The comments are the block's: its undo gives them back.
-    TouchForStep(*block);
+    CurrentAct().Touch(*block);
     const char* format = first == 0 ? "Selection%u = ;" : "EndSelection%u = ;";
     EditComments(block->m_intlLineComments[static_cast<size_t>(first)],
                  block->m_intlLineComments[static_cast<size_t>(first) + 1], fmt::sprintf(format, entry->m_nSelection));
@@ -204,5 +204,5 @@ void InternationalizationEntryForm::OnAdditionalFields()
         return;
     // Every change goes into the translation at once; Cancel takes them all back.
     InternationalAdditionalConstructedParam1 dialog(*this, *entry, this);
-    RunEditingDialog(dialog);
+    CurrentAct().RunDialog(dialog);
 }

@@ -101,7 +101,7 @@ void InternationalizationSecForm::AddEntry()
     if (!section || index < 1 || index > static_cast<int>(m_choices.size()))
         return;
     InternationalizationEntry* entry = nullptr;
-    RunInStep({}, [&](EditStep& step) {
+    CurrentAct().InStep([&](EditStep& step) {
         step.Touch(*section);
         entry = section->AddTranslation(m_choices[static_cast<size_t>(index - 1)]);
         if (entry)
@@ -109,7 +109,7 @@ void InternationalizationSecForm::AddEntry()
     });
     if (!entry)
         return;
-    NameStep("Add Entry " + entry->GetKeyword());
+    CurrentAct().SetLabel("Add Entry " + entry->GetKeyword());
     Services().EntryAdded(*section, *entry);
     NoteEdit();
     ReloadControls();

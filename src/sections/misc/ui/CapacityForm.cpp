@@ -212,7 +212,7 @@ QWidget* CapacityForm::MakeModelGroup(QWidget* parent)
         layout->addLayout(captions);
         const int value = static_cast<int>(model);
         connect(m_models[model], &QRadioButton::clicked, this,
-                Guarded("CapacityForm::OnModel", [this, value] { OnModel(value); }));
+                AsAct("CapacityForm::OnModel", [this, value] { OnModel(value); }));
     }
     new TabToChecked(group, {m_models.begin(), m_models.end()});
     return group;
@@ -304,13 +304,13 @@ int CapacityForm::MakePairPanel(size_t k, QGridLayout* grid, int line, QWidget* 
     QWidget::setTabOrder(reservedComment, panel.lpackets);
 
     connect(panel.check, &QCheckBox::clicked, this,
-            Guarded("CapacityForm::OnCheckList", [this, k] { OnListSwitched(k); }));
+            AsAct("CapacityForm::OnCheckList", [this, k] { OnListSwitched(k); }));
     connect(panel.list, &QTableWidget::itemSelectionChanged, this, [this, k] { OnPairSelected(k); });
     connect(panel.lpackets, &QLineEdit::textEdited, this,
-            Guarded("CapacityForm::OnChangeLPackets", [this, k] { OnLPacketsEdited(k); }));
-    connect(panel.nut, &QLineEdit::textEdited, this, Guarded("CapacityForm::OnChangeNut", [this, k] { OnNutEdited(k); }));
+            AsAct("CapacityForm::OnChangeLPackets", [this, k] { OnLPacketsEdited(k); }));
+    connect(panel.nut, &QLineEdit::textEdited, this, AsAct("CapacityForm::OnChangeNut", [this, k] { OnNutEdited(k); }));
     connect(panel.comment, &QPushButton::clicked, this,
-            Guarded("CapacityForm::OnPairComment", [this, k] { OnPairComment(k); }));
+            AsAct("CapacityForm::OnPairComment", [this, k] { OnPairComment(k); }));
     return line;
 }
 

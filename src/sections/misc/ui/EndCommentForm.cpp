@@ -24,6 +24,8 @@ EndCommentForm::EndCommentForm(CTARNODoc& doc, FormServices* services, QWidget* 
     auto* edit = Control<QPlainTextEdit>(kCommentId);
     edit->setFont(CourierFont());
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The heading's note is for the reader of the form, not the name of the typing's step.
+    edit->setProperty("stepLabel", QStringLiteral("End Comment"));
     grid->setRowStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -136,18 +136,18 @@ EventEnumEntryForm::EventEnumEntryForm(CTARNODoc& doc, FormServices* services, Q
     layout->addLayout(editor);
     layout->addLayout(codes, 1);
 
-    OnClick(kEditStringId, "EventEnumEntryForm::OnEditString", [this] { OnEditString(); });
-    OnClick(kDecodeId, "EventEnumEntryForm::OnCreateDecodeRef", [this] { OnCreateDecodeRef(); });
-    OnClick(kCodeCommentId, "EventEnumEntryForm::OnCodeComment", [this] { EditCodeComments(false); });
-    OnClick(kStringCommentId, "EventEnumEntryForm::OnStringComment", [this] { EditCodeComments(true); });
+    ActOnClick(kEditStringId, "EventEnumEntryForm::OnEditString", [this] { OnEditString(); });
+    ActOnClick(kDecodeId, "EventEnumEntryForm::OnCreateDecodeRef", [this] { OnCreateDecodeRef(); });
+    ActOnClick(kCodeCommentId, "EventEnumEntryForm::OnCodeComment", [this] { EditCodeComments(false); });
+    ActOnClick(kStringCommentId, "EventEnumEntryForm::OnStringComment", [this] { EditCodeComments(true); });
     connect(m_list, &QTableWidget::itemSelectionChanged, this,
-            Guarded("EventEnumEntryForm::OnClickCodeList", [this] { OnRowSelected(); }));
+            AsAct("EventEnumEntryForm::OnClickCodeList", [this] { OnRowSelected(); }));
     connect(Control<QLineEdit>(kCodeId), &QLineEdit::textEdited, this,
-            Guarded("EventEnumEntryForm::OnChangeEventCode", [this] { OnCodeEdited(false); }));
+            AsAct("EventEnumEntryForm::OnChangeEventCode", [this] { OnCodeEdited(false); }));
     connect(Control<QLineEdit>(kAdditionalCodeId), &QLineEdit::textEdited, this,
-            Guarded("EventEnumEntryForm::OnChangeAdditionalCode", [this] { OnCodeEdited(true); }));
+            AsAct("EventEnumEntryForm::OnChangeAdditionalCode", [this] { OnCodeEdited(true); }));
     connect(m_string, &QPlainTextEdit::textChanged, this,
-            Guarded("EventEnumEntryForm::OnChangeAssociatedString", [this] { OnStringEdited(); }));
+            AsAct("EventEnumEntryForm::OnChangeAssociatedString", [this] { OnStringEdited(); }));
 }
 
 void EventEnumEntryForm::LoadControls()

@@ -156,9 +156,9 @@ GroupEntryForm::GroupEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     layout->addLayout(nested);
 
     connect(m_candidates, &QListWidget::itemDoubleClicked, this,
-            Guarded("GroupEntryForm::OnDblclkReferences", [this] { m_memberValues->AddTyped(false, true); }));
+            AsAct("GroupEntryForm::OnDblclkReferences", [this] { m_memberValues->AddTyped(false, true); }));
     connect(m_members, &QTableWidget::cellDoubleClicked, this,
-            Guarded("GroupEntryForm::OnDblclkMembers", [this] { m_memberValues->DeleteSelected(); }));
+            AsAct("GroupEntryForm::OnDblclkMembers", [this] { m_memberValues->DeleteSelected(); }));
 }
 
 void GroupEntryForm::LoadControls()

@@ -271,17 +271,17 @@ ModForm::ModForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     m_yes = Control<QRadioButton>(kYesId);
     m_no = Control<QRadioButton>(kNoId);
 
-    connect(m_chassis, &QRadioButton::clicked, this, Guarded("ModForm::OnChassis", [this] { OnMode(true); }));
-    connect(m_module, &QRadioButton::clicked, this, Guarded("ModForm::OnModule", [this] { OnMode(false); }));
+    connect(m_chassis, &QRadioButton::clicked, this, AsAct("ModForm::OnChassis", [this] { OnMode(true); }));
+    connect(m_module, &QRadioButton::clicked, this, AsAct("ModForm::OnModule", [this] { OnMode(false); }));
     connect(m_slotDisplayRule, &QComboBox::activated, this,
-            Guarded<int>("ModForm::OnSelchangeSlotDisplayRule", [this](int index) { OnSlotDisplayRule(index); }));
-    connect(m_yes, &QRadioButton::clicked, this, Guarded("ModForm::OnYes", [this] { OnExactMatch(1); }));
-    connect(m_no, &QRadioButton::clicked, this, Guarded("ModForm::OnNo", [this] { OnExactMatch(2); }));
+            AsAct<int>("ModForm::OnSelchangeSlotDisplayRule", [this](int index) { OnSlotDisplayRule(index); }));
+    connect(m_yes, &QRadioButton::clicked, this, AsAct("ModForm::OnYes", [this] { OnExactMatch(1); }));
+    connect(m_no, &QRadioButton::clicked, this, AsAct("ModForm::OnNo", [this] { OnExactMatch(2); }));
     MakeRackValues();
     connect(m_racks, &QTableWidget::itemSelectionChanged, this, [this] { EnableRackButtons(); });
-    connect(m_racks, &QTableWidget::cellDoubleClicked, this, Guarded("ModForm::OnEdit", [this] { OnEditRack(); }));
-    OnClick(kEditRackId, "ModForm::OnEdit", [this] { OnEditRack(); });
-    OnClick(kDecodePathId, "ModForm::OnCreateDecodePath", [this] { OnDecodePath(); });
+    connect(m_racks, &QTableWidget::cellDoubleClicked, this, AsAct("ModForm::OnEdit", [this] { OnEditRack(); }));
+    ActOnClick(kEditRackId, "ModForm::OnEdit", [this] { OnEditRack(); });
+    ActOnClick(kDecodePathId, "ModForm::OnCreateDecodePath", [this] { OnDecodePath(); });
 }
 
 void ModForm::FitNarrowPane(const FieldGrid& grid)

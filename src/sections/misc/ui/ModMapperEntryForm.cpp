@@ -112,16 +112,16 @@ ModMapperEntryForm::ModMapperEntryForm(CTARNODoc& doc, FormServices* services, Q
     layout->addStretch();
     m_reference = Control<QComboBox>(kReferenceId);
     connect(m_reference, &QComboBox::activated, this,
-            Guarded<int>("ModMapperEntryForm::OnSelchangeReference", [this](int index) {
+            AsAct<int>("ModMapperEntryForm::OnSelchangeReference", [this](int index) {
                 const Entry* entry = EntryChoiceList::EntryAt(m_reference, index);
                 OnReference(entry ? entry->GetKeyword() : std::string());
             }));
     connect(m_reference->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("ModMapperEntryForm::OnEditchangeReference",
+            AsAct<const QString&>("ModMapperEntryForm::OnEditchangeReference",
                                     [this](const QString& text) { OnReference(FromUi(text)); }));
     for (const OrderButton& button : kOrderButtons)
-        OnClick(button.id, "ModMapperEntryForm::OnOrder", [this, button] { OnOrder(button.order, button.value); });
-    OnClick(kDecodeId, "ModMapperEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
+        ActOnClick(button.id, "ModMapperEntryForm::OnOrder", [this, button] { OnOrder(button.order, button.value); });
+    ActOnClick(kDecodeId, "ModMapperEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
 }
 
 void ModMapperEntryForm::LoadControls()

@@ -77,12 +77,12 @@ SymbolicEntryForm::SymbolicEntryForm(CTARNODoc& doc, FormServices* services, QWi
     layout->addStretch();
     m_translation = Control<QComboBox>(kTranslationId);
     connect(m_translation, &QComboBox::activated, this,
-            Guarded<int>("SymbolicEntryForm::OnSelchangeTranslation",
+            AsAct<int>("SymbolicEntryForm::OnSelchangeTranslation",
                          [this](int index) { OnTranslation(m_translation->itemText(index)); }));
     connect(m_translation->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("SymbolicEntryForm::OnEditchangeTranslation",
+            AsAct<const QString&>("SymbolicEntryForm::OnEditchangeTranslation",
                                     [this](const QString& text) { OnTranslation(text); }));
-    OnClick(kDecodeId, "SymbolicEntryForm::OnCreateDecodeDef", [this] { OnCreateDecodeDef(); });
+    ActOnClick(kDecodeId, "SymbolicEntryForm::OnCreateDecodeDef", [this] { OnCreateDecodeDef(); });
 }
 
 void SymbolicEntryForm::LoadControls()

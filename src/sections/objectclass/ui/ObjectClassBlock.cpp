@@ -580,7 +580,7 @@ bool ObjectClassBlock::EditServiceDescription(ServiceDescription& record, const 
     // The dialog refuses what cannot be stored and stays open, so that nothing typed is lost.
     dialog.m_otherNames = ServiceDescriptionEdit::OtherNames(names, record.m_strServiceName);
     // The comments it stores at once go back with Cancel.
-    if (m_form.RunEditingDialog(dialog) != IDOK)
+    if (m_form.CurrentAct().RunDialog(dialog) != IDOK)
         return false;
     m_hooks.storeControls();
     ServiceDescriptionEdit::Store(record, dialog.m_edit);

@@ -86,7 +86,7 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
     page.column->insertLayout(0, top);
     EndClassPage(page);
 
-    OnClick(kAdditionalEntryId, "ObjectClassForm::OnAdditionalEntry", [this] { OnAdditionalEntry(); });
+    ActOnClick(kAdditionalEntryId, "ObjectClassForm::OnAdditionalEntry", [this] { OnAdditionalEntry(); });
 }
 
 bool ObjectClassForm::CountsAreOptional() const
@@ -154,6 +154,6 @@ void ObjectClassForm::OnAdditionalEntry()
         return;
     // The dialogs change the section in place: OK makes what they changed an edit, Cancel and
     // Escape put it back.
-    if ((*dialog)(*section, GetHost(), this, [&](TarnoDialog& edit) { return RunEditingDialog(edit, section); }))
+    if ((*dialog)(*section, GetHost(), this, [&](TarnoDialog& edit) { return CurrentAct().RunDialog(edit, section); }))
         NoteEdit();
 }

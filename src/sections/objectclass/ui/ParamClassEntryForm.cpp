@@ -188,7 +188,7 @@ ParamClassEntryForm::ParamClassEntryForm(CTARNODoc& doc, FormServices* services,
 
     for (const Reference& reference : {Extension(), Safety()})
         connect(reference.list, &QComboBox::activated, this,
-                Guarded<int>("ParamClassEntryForm::OnSelchangeAssembly", [this, safety = reference.safety](int index) {
+                AsAct<int>("ParamClassEntryForm::OnSelchangeAssembly", [this, safety = reference.safety](int index) {
                     OnReferenceChosen(safety ? Safety() : Extension(), index);
                 }));
 }

@@ -6,7 +6,7 @@
 // the texts first: a refused edit keeps the dialog open, with its input, after the message.
 // The comments of the five fields are stored into the record as soon as their comment dialog
 // is confirmed; the form runs the dialog so that Cancel takes them back
-// (CGenericForm::RunEditingDialog).
+// (CGenericForm::Act::RunDialog).
 
 #include "ui/TarnoDialog.h"
 #include "model/ServiceDescription.h"

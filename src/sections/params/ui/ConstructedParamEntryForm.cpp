@@ -228,7 +228,7 @@ void ConstructedParamEntryForm::Build()
         auto* box = Named(new QCheckBox(caption, descriptorBox), kBitIds[index]);
         bits->addWidget(box);
         connect(box, &QCheckBox::clicked, this,
-                Guarded("ConstructedParamEntryForm::OnDescriptorBit", [this, index] { OnDescriptorBit(index); }));
+                AsAct("ConstructedParamEntryForm::OnDescriptorBit", [this, index] { OnDescriptorBit(index); }));
     }
     descriptorGrid->addLayout(bits, descriptor.nextLine, 0, 1, descriptor.columnCount);
 
@@ -258,11 +258,11 @@ void ConstructedParamEntryForm::Build()
             grid->addWidget(label, member + 1, 0);
             grid->addWidget(edit, member + 1, 1);
             grid->addWidget(module, member + 1, 2);
-            connect(edit, &QLineEdit::textEdited, this, Guarded("ConstructedParamEntryForm::OnChange", [this, set, member] {
+            connect(edit, &QLineEdit::textEdited, this, AsAct("ConstructedParamEntryForm::OnChange", [this, set, member] {
                         OnMemberEdited(set, member);
                     }));
             connect(module, &QCheckBox::clicked, this,
-                    Guarded("ConstructedParamEntryForm::OnModuleField", [this, set, member] {
+                    AsAct("ConstructedParamEntryForm::OnModuleField", [this, set, member] {
                         OnMemberModule(set, member);
                     }));
         }
@@ -274,8 +274,8 @@ void ConstructedParamEntryForm::Build()
     column->addLayout(tail);
     column->addStretch();
 
-    OnClick(kInsertMId, "ConstructedParamEntryForm::OnInsertM", [this] { OnInsertM(); });
-    OnClick(kCreateDecodePathId, "ConstructedParamEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
+    ActOnClick(kInsertMId, "ConstructedParamEntryForm::OnInsertM", [this] { OnInsertM(); });
+    ActOnClick(kCreateDecodePathId, "ConstructedParamEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
 }
 
 QLineEdit* ConstructedParamEntryForm::Member(MemberSet set, int member) const

@@ -384,7 +384,7 @@ void ParamEntryForm::Build(CTARNODoc& doc)
         auto* box = Named(new QCheckBox(QString::fromLatin1(kDescriptorBitNames[static_cast<size_t>(bit)]), descriptorBox),
                           kFirstBitId + bit);
         bits->addWidget(box, 1 + bit % kBitsPerColumn, bit / kBitsPerColumn);
-        connect(box, &QCheckBox::clicked, this, Guarded("ParamEntryForm::OnDescriptorBit", [this, bit] {
+        connect(box, &QCheckBox::clicked, this, AsAct("ParamEntryForm::OnDescriptorBit", [this, bit] {
                     OnDescriptorBit(bit);
                 }));
     }
@@ -446,15 +446,15 @@ void ParamEntryForm::Build(CTARNODoc& doc)
             grid->addWidget(radio, i / 2, 2 * (i % 2));
             grid->addWidget(mark, i / 2, 2 * (i % 2) + 1);
             connect(radio, &QRadioButton::clicked, this,
-                    Guarded("ParamEntryForm::OnChoice", [this, links, i] { OnChoice(links, i); }));
+                    AsAct("ParamEntryForm::OnChoice", [this, links, i] { OnChoice(links, i); }));
             connect(mark, &QCheckBox::clicked, this,
-                    Guarded("ParamEntryForm::OnModuleField", [this, links, i] { OnSharedMark(links, i); }));
+                    AsAct("ParamEntryForm::OnModuleField", [this, links, i] { OnSharedMark(links, i); }));
         }
         auto* edit = Named(new QLineEdit(box), links ? kLinkId : kScalingId);
         if (links)
             DigitsOnly(edit);
         connect(edit, &QLineEdit::textEdited, this,
-                Guarded("ParamEntryForm::OnChange", [this, links] { OnSharedEdit(links); }));
+                AsAct("ParamEntryForm::OnChange", [this, links] { OnSharedEdit(links); }));
         grid->addWidget(edit, 2, 0, 1, 4);
         if (!links) {
             auto* calculate = Named(new QPushButton(QStringLiteral("Calculate"), box), kCalculateId);
@@ -475,21 +475,21 @@ void ParamEntryForm::Build(CTARNODoc& doc)
 
     m_dataType = Control<QComboBox>(kDataTypeId);
     connect(m_dataType, &QComboBox::activated, this,
-            Guarded("ParamEntryForm::OnSelChangeDataType", [this] { OnSelChangeDataType(); }));
-    OnClick(kCreateDecodePathId, "ParamEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
-    OnClick(kInsertMId, "ParamEntryForm::OnInsertM", [this] { OnInsertM(); });
-    OnClick(kEditMinimumId, "ParamEntryForm::OnEditMinValue", [this] { OnEditValue(PF_MinimumValue); });
-    OnClick(kEditMaximumId, "ParamEntryForm::OnEditMaxValue", [this] { OnEditValue(PF_MaximumValue); });
-    OnClick(kEditDefaultId, "ParamEntryForm::OnEditDefaultValue", [this] { OnEditValue(PF_DefaultValue); });
+            AsAct("ParamEntryForm::OnSelChangeDataType", [this] { OnSelChangeDataType(); }));
+    ActOnClick(kCreateDecodePathId, "ParamEntryForm::OnCreateDecodePath", [this] { OnCreateDecodePath(); });
+    ActOnClick(kInsertMId, "ParamEntryForm::OnInsertM", [this] { OnInsertM(); });
+    ActOnClick(kEditMinimumId, "ParamEntryForm::OnEditMinValue", [this] { OnEditValue(PF_MinimumValue); });
+    ActOnClick(kEditMaximumId, "ParamEntryForm::OnEditMaxValue", [this] { OnEditValue(PF_MaximumValue); });
+    ActOnClick(kEditDefaultId, "ParamEntryForm::OnEditDefaultValue", [this] { OnEditValue(PF_DefaultValue); });
     for (const IntlRow& intl : kIntlRows) {
         const int field = intl.field;
-        OnClick(kFirstIntlEditId + field - PF_IntlParameterName, "ParamEntryForm::OnEditInternationalString",
+        ActOnClick(kFirstIntlEditId + field - PF_IntlParameterName, "ParamEntryForm::OnEditInternationalString",
                 [this, field] { OnEditInternationalString(field); });
     }
-    OnClick(kEnumerateId, "ParamEntryForm::OnEnumerate", [this] { OnEnumerate(); });
-    OnClick(kFixedValuesId, "ParamEntryForm::OnFixedValues", [this] { OnFixedValues(); });
-    OnClick(kRangesId, "ParamEntryForm::OnRanges", [this] { OnRanges(); });
-    OnClick(kCalculateId, "ParamEntryForm::OnCalculate", [this] { OnCalculate(); });
+    ActOnClick(kEnumerateId, "ParamEntryForm::OnEnumerate", [this] { OnEnumerate(); });
+    ActOnClick(kFixedValuesId, "ParamEntryForm::OnFixedValues", [this] { OnFixedValues(); });
+    ActOnClick(kRangesId, "ParamEntryForm::OnRanges", [this] { OnRanges(); });
+    ActOnClick(kCalculateId, "ParamEntryForm::OnCalculate", [this] { OnCalculate(); });
 }
 
 // ---- Showing ----
@@ -785,10 +785,10 @@ void ParamEntryForm::OnSelChangeDataType()
     m_changedButtons = plan.buttons;
     // The translation's enumeration and the section's count of new codes follow the type.
     if (translation)
-        TouchForStep(*translation);
+        CurrentAct().Touch(*translation);
     auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
     if (params)
-        TouchForStep(*params);
+        CurrentAct().Touch(*params);
     Edit([&](ParamEntry& edited) { ApplyTypeChange(edited, plan, translation); });
     if (params && FollowNewCodeOnlyCount(*params, previous, code))
         GetHost().ShowMessage(kNewCodesWarning, MB_OK | MB_ICONEXCLAMATION);
@@ -984,8 +984,8 @@ void ParamEntryForm::OnEnumerate()
     auto* params = GetDocument()->FindSection(kSectionKindParams, 0);
     // Every enumeration of the section may change, and the document's [EnumPar] flag.
     if (params)
-        TouchSectionForStep(*params);
-    TouchDocumentForStep();
+        CurrentAct().TouchSection(*params);
+    CurrentAct().TouchDocument();
     const std::string refused = params ? ConvertEnumParEnumerations(*params) : entry->GetKeyword();
     if (!refused.empty()) {
         GetHost().ShowMessage(EnumParConversionRefusal(refused));

@@ -65,7 +65,7 @@ CNetPLForm::CNetPLForm(CTARNODoc& doc, FormServices* services, QWidget* parent)
     column->addLayout(grid);
     column->addStretch();
 
-    connect(m_units, &QTableWidget::itemSelectionChanged, this, Guarded("CNetPLForm::OnUnitsListClick", [this] {
+    connect(m_units, &QTableWidget::itemSelectionChanged, this, AsAct("CNetPLForm::OnUnitsListClick", [this] {
                 const QList<QTableWidgetItem*> selected = m_units->selectedItems();
                 if (!selected.isEmpty())
                     OnUnitsChosen(selected.first()->row());

@@ -107,18 +107,18 @@ CompoNetDevSectionForm::CompoNetDevSectionForm(CTARNODoc& doc, FormServices* ser
         grid->addWidget(length, line, 1);
         grid->addWidget(comment(this, ids.lengthComment), line++, 2);
         connect(check, &QCheckBox::clicked, this,
-                Guarded<bool>("CompoNetDevSectionForm::OnInfoCheck",
+                AsAct<bool>("CompoNetDevSectionForm::OnInfoCheck",
                               [this, keyword](bool on) { OnInfoCheck(keyword, on); }));
         connect(unit, &QComboBox::activated, this,
-                Guarded<int>("CompoNetDevSectionForm::OnUnitChange",
+                AsAct<int>("CompoNetDevSectionForm::OnUnitChange",
                              [this, keyword](int index) { OnUnitChange(keyword, index); }));
         connect(length, &QComboBox::activated, this,
-                Guarded<int>("CompoNetDevSectionForm::OnLengthChange",
+                AsAct<int>("CompoNetDevSectionForm::OnLengthChange",
                              [this, keyword](int index) { OnLengthChange(keyword, index); }));
     }
     grid->setColumnStretch(1, 1);
     connect(m_category, &QComboBox::activated, this,
-            Guarded<int>("CompoNetDevSectionForm::OnDeviceCategoryChange",
+            AsAct<int>("CompoNetDevSectionForm::OnDeviceCategoryChange",
                          [this](int index) { OnDeviceCategoryChange(index); }));
 }
 
@@ -162,9 +162,9 @@ void CompoNetDevSectionForm::TouchEntriesForStep()
 {
     // The values live in the keyword entries of both sections, not in the section shown.
     if (m_pDevEntry)
-        TouchForStep(*m_pDevEntry);
+        CurrentAct().Touch(*m_pDevEntry);
     if (m_pIOEntry)
-        TouchForStep(*m_pIOEntry);
+        CurrentAct().Touch(*m_pIOEntry);
 }
 
 void CompoNetDevSectionForm::LoadControls()
@@ -255,7 +255,7 @@ CompoNetIOEntry* CompoNetDevSectionForm::CreateIOSection()
 {
     CTARNODoc* doc = GetDocument();
     CompoNetIOSection* io = nullptr;
-    RunInStep({}, [&](EditStep& step) {
+    CurrentAct().InStep([&](EditStep& step) {
         Section* section = doc->CreateSection(kSectionKindCompoNetIO);
         if (!section)
             return;

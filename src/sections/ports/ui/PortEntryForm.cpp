@@ -196,8 +196,8 @@ PortEntryForm::PortEntryForm(CTARNODoc& doc, FormServices* services, QWidget* pa
         "Field No.", nullptr, nullptr));
     column->addStretch();
 
-    OnClick(kPortObjectPathId, "PortEntryForm::OnEditPortObjectPath", [this] { OnEditPortObjectPath(); });
-    OnClick(kAssocPathId, "PortEntryForm::OnEditAssocObjectPath", [this] { OnEditAssocObjectPath(); });
+    ActOnClick(kPortObjectPathId, "PortEntryForm::OnEditPortObjectPath", [this] { OnEditPortObjectPath(); });
+    ActOnClick(kAssocPathId, "PortEntryForm::OnEditAssocObjectPath", [this] { OnEditAssocObjectPath(); });
 }
 
 PortEntryForm::~PortEntryForm() = default;
@@ -214,10 +214,10 @@ QWidget* PortEntryForm::MakePortTypeBox(QWidget* parent)
     for (const char* type : kPortTypes)
         m_portType->addItem(QString::fromLatin1(type));
     connect(m_portType->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded<const QString&>("PortEntryForm::OnEditchangePortType",
+            AsAct<const QString&>("PortEntryForm::OnEditchangePortType",
                                     [this](const QString& text) { OnPortTypeEdit(FromUi(text)); }));
     connect(m_portType, &QComboBox::activated, this,
-            Guarded<int>("PortEntryForm::OnSelchangePortType", [this](int index) { OnPortTypeChosen(index); }));
+            AsAct<int>("PortEntryForm::OnSelchangePortType", [this](int index) { OnPortTypeChosen(index); }));
     return m_portType;
 }
 
@@ -263,14 +263,14 @@ QLayout* PortEntryForm::MakeRowList(RowList& list, QWidget* parent, const char* 
         list.values->SetTabOrder({list.edit, list.values->AddButton()});
 
     connect(list.edit, &QLineEdit::textEdited, this,
-            Guarded("PortEntryForm::OnChangeFieldValue", [this, &list] { OnRowTextEdited(list); }));
+            AsAct("PortEntryForm::OnChangeFieldValue", [this, &list] { OnRowTextEdited(list); }));
     connect(list.fields->insert, &QPushButton::clicked, this,
-            Guarded("PortEntryForm::OnInsert", [this, &list] { OnInsertRow(list); }));
+            AsAct("PortEntryForm::OnInsert", [this, &list] { OnInsertRow(list); }));
     connect(list.fields->list, &QTableWidget::itemSelectionChanged, this,
-            Guarded("PortEntryForm::OnItemchangedList", [this, &list] { OnRowSelected(list); }));
+            AsAct("PortEntryForm::OnItemchangedList", [this, &list] { OnRowSelected(list); }));
     if (list.fields->comment)
         connect(list.fields->comment, &QPushButton::clicked, this,
-                Guarded("PortEntryForm::OnFieldComment", [this, &list] { OnRowComment(list); }));
+                AsAct("PortEntryForm::OnFieldComment", [this, &list] { OnRowComment(list); }));
     return box;
 }
 

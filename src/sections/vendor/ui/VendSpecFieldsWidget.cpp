@@ -73,7 +73,10 @@ VendSpecFieldsWidget::VendSpecFieldsWidget(Host& host, const ControlIds& ids, QW
     // text is finished, a button at once.
     using Kind = CGenericForm::Act::Kind;
     const auto act = [this](QWidget* control, Kind kind, void (VendSpecFieldsWidget::*handler)()) {
-        return [this, control, kind, handler] { CGenericForm::RunAsAct(control, kind, [&] { (this->*handler)(); }); };
+        return [this, control, kind, handler] {
+            const CGenericForm::Act act(control, kind);
+            (this->*handler)();
+        };
     };
     connect(m_keyword, &QLineEdit::textEdited, this, act(m_keyword, Kind::Typing, &VendSpecFieldsWidget::EmitKeywordEdited));
     connect(m_value, &QLineEdit::textEdited, this, act(m_value, Kind::Typing, &VendSpecFieldsWidget::OnValueChanged));

@@ -181,6 +181,9 @@ TEST_F(ConnEntryFormTest, PropertyValuesNameEntriesOrHoldLiterals)
     EXPECT_EQ(entry->m_pReferences[CRS_OTFormat], params->FindEntryByKeyword("Param3"));
     Type(form, Form::kValueId, "Param3 - Speeds");
     EXPECT_EQ(entry->m_strSlotTexts[CRS_OTFormat], "Param3");
+    // The bytes are read as a save reads them, after the typing became a step: writing them
+    // puts the safety CRC into [File].
+    form->CommitForm();
     EXPECT_EQ(Written("Connection1"), "Connection1 =|0x84010002,|0x44640405,|Param1,2,Param3,|,4,,|,,|,,|"
                                       "\"One\",|\"\",|\"20 04\";");
 

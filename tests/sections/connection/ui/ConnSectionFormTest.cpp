@@ -131,6 +131,9 @@ TEST_F(ConnSectionFormTest, TheSafetyKeysAndExcludeAggregationAreEdits)
 
     Type(form, Form::kMaxSafetyId, "");
     EXPECT_FALSE(Enabled(form, Form::kMaxSafetyCommentId));
+    // The bytes are read as a save reads them, after the typing became a step: writing them
+    // puts the safety CRC into [File].
+    form->CommitForm();
     EXPECT_EQ(InSection("MaxSafetyConnections"), "<absent>");
 
     Doc()->SetModifiedFlag(false);

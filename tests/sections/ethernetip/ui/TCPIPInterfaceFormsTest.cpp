@@ -141,7 +141,9 @@ TEST_F(TCPIPInterfaceFormsTest, TheTimesOfTheQuickConnectFormsAndTheirComments)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(Keyword(Written(frame), "ENetQCT1"), "ENetQCT1 =|350,|60;");
 
-    // A new entry shows its default comments; cleared there they leave the file.
+    // A new entry shows its default comments; cleared there they leave the file. The test adds
+    // it itself, outside any step: the typing is one before.
+    form->CommitForm();
     auto added = std::make_unique<ENetQCTEntry>();
     ENetQCTEntry* fresh = added.get();
     EntryId id{3, EntryKindValue(EK_ENetQCT)};

@@ -3,6 +3,7 @@
 
 #include "sections/misc/ui/MiscFormFixture.h"
 
+#include "document/EditHistory.h"
 #include "sections/misc/EndComment.h"
 #include "sections/misc/ui/EndCommentForm.h"
 
@@ -45,6 +46,9 @@ TEST_F(EndCommentFormTest, TheCommentLinesAreEditedAndWrittenLast)
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(comment->m_strComment, "one\r\n\r\ntwo");
     EXPECT_EQ(Tail(), "$ one\r\n\r\n$ two\r\n");
+    // Its step is named as the comment, not as the note above it.
+    form->CommitForm();
+    EXPECT_EQ(Doc()->History().UndoLabel(), "End Comment");
 
     // Emptied, nothing follows the last section's empty line.
     Type(form, EndCommentForm::kCommentId, "");
