@@ -960,10 +960,9 @@ void CGenericForm::UpdateItemInTree()
             continue;
         TouchForStep(*linked);
         linked->m_strName = entry->GetName();
+        // Its label alone: the names order no node, and a section's label counts its entries.
         if (descriptive)
-            for (const auto& section : m_pDocument->m_sections)
-                if (section && section->IndexOfEntry(linked) >= 0)
-                    Services().RelabelSection(*section, true);
+            Services().RelabelEntry(*linked);
         break;
     }
 }
