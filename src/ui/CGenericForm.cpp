@@ -944,6 +944,19 @@ void CGenericForm::ReleaseItem()
     ResetBaseline();
 }
 
+QObject* CGenericForm::KnownControl(int id, const QMetaObject* type) const
+{
+    const auto known = m_knownControls.find({id, type});
+    if (known == m_knownControls.end())
+        return nullptr;
+    QObject* control = known->second.data();
+    if (!control || control->objectName() != QString::number(id)) {
+        m_knownControls.erase(known);
+        return nullptr;
+    }
+    return control;
+}
+
 void CGenericForm::UpdateItemInTree()
 {
     auto* entry = dynamic_cast<Entry*>(m_pItem);
