@@ -5,6 +5,7 @@
 
 #include "../LargeEds.h"
 #include "SilentHost.h"
+#include "UserActsBench.h"
 
 #include "app/CBrowseView.h"
 #include "app/CChildFrame.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    CloseUserActWindows();
     benchmark::Shutdown();
     return 0;
 }

@@ -622,6 +622,19 @@ int CBrowseView::LabelsWidth() const
     return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
+int CBrowseView::LabelWidth(const QModelIndex& index) const
+{
+    if (!index.isValid() || isRowHidden(index.row(), index.parent()))
+        return 0;
+    int level = 0;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent(), ++level)
+        if (!isExpanded(above))
+            return 0;
+    const int indent = indentation() * (level + (rootIsDecorated() ? 1 : 0));
+    return sizeHintForIndex(index).width() + indent + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 bool CBrowseView::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)

@@ -91,6 +91,9 @@ public:
     // The width the pane needs to show the labels of the nodes shown now (the sections, and the
     // entries of the sections open) whole, frame and scroll bar included.
     int LabelsWidth() const;
+    // What the label of the node at index needs of the pane, measured as LabelsWidth measures
+    // each row; 0 for a node the tree does not show (a section closed above it).
+    int LabelWidth(const QModelIndex& index) const;
 
 protected:
     // A label cut short by the pane's width shows whole as the node's tool tip.

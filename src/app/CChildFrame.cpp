@@ -39,6 +39,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 CChildFrame::CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
     : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
@@ -69,7 +70,7 @@ CChildFrame::CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, Q
     });
     // New and relabelled nodes, and the entries of a section opened, may need a wider pane.
     connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueFit);
-    connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::QueueFit);
+    connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::OnLabelsChanged);
     connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueFit);
     // The tool bar and the menus show what the commands can do with the new selection.
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] {
@@ -130,23 +131,23 @@ void CChildFrame::ActivateFrame()
         main->FitDocumentWindow(qobject_cast<QMdiSubWindow*>(parentWidget()), PreferredSize());
 }
 
-int CChildFrame::TreeFitWidth()
+int CChildFrame::TreeFitWidth(bool measure)
 {
     // Wider as the labels shown grow wider, never narrower, so that the divider stays put
     // while the user opens and closes sections.
-    if (m_pTree)
+    if (m_pTree && measure)
         m_nLabelsWidth = std::max(m_nLabelsWidth, m_pTree->LabelsWidth());
     return m_nLabelsWidth;
 }
 
-void CChildFrame::FitTreePane()
+void CChildFrame::FitTreePane(bool measure)
 {
     const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
     if (m_bDividerMoved || !m_pTree || total <= 0)
         return;
     int tree = m_documents.TreePaneWidth();
     if (tree <= 0) {
-        tree = std::min(TreeFitWidth(), total / 3);
+        tree = std::min(TreeFitWidth(measure), total / 3);
         // Wider labels widen the pane only into room the form does not need: a form that fitted
         // beside the tree does not start to scroll sideways because a section was opened.
         const int shown = m_pSplitter->sizes().value(0);
@@ -175,14 +176,32 @@ int CChildFrame::FormPaneWidth() const
 
 void CChildFrame::QueueFit()
 {
+    m_bFitMeasures = true;
     if (m_bFitQueued)
         return;
     m_bFitQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_bFitQueued = false;
         FitWindowToForm();
-        FitTreePane();
+        FitTreePane(std::exchange(m_bFitMeasures, false));
     });
+}
+
+void CChildFrame::OnLabelsChanged(const QModelIndex& first, const QModelIndex& last)
+{
+    // Measuring every label shown (a thousand rows of a long section) after each edit made
+    // typing slow in a large file: a relabelled node is measured alone, since the pane never
+    // narrows. Many nodes at once are measured as the labels shown.
+    constexpr int kFewNodes = 16;
+    if (m_pTree && first.parent() == last.parent() && last.row() - first.row() < kFewNodes) {
+        for (int row = first.row(); row <= last.row(); ++row)
+            m_nLabelsWidth = std::max(m_nLabelsWidth, m_pTree->LabelWidth(first.siblingAtRow(row)));
+        const bool measures = m_bFitMeasures;
+        QueueFit();
+        m_bFitMeasures = measures;
+        return;
+    }
+    QueueFit();
 }
 
 void CChildFrame::FitWindowToForm()

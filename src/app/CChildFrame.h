@@ -154,13 +154,16 @@ private:
     // Until the user moves this window's divider: the tree pane as wide as the user set it in
     // another window, or else as wide as its labels need, up to a third of the window (wider
     // labels widen it only into room its form does not need).
-    void FitTreePane();
+    // measure: the labels shown are measured again (else the widest met so far serves).
+    void FitTreePane(bool measure = true);
     // Once the events in hand are handled: a window that is not maximised widens for a form
     // wider than its pane (as far as the area allows), and the tree pane fits its labels.
     void QueueFit();
+    // Labels of the nodes from first to last changed: only they can need a wider pane.
+    void OnLabelsChanged(const QModelIndex& first, const QModelIndex& last);
     void FitWindowToForm();
-    // The widest the tree's labels have needed in this window.
-    int TreeFitWidth();
+    // The widest the tree's labels have needed in this window (measure: as FitTreePane).
+    int TreeFitWidth(bool measure = true);
     // The width the form pane needs to show its form without a horizontal scroll bar.
     int FormPaneWidth() const;
     DocumentHost& GetDocumentHost() const;
@@ -183,5 +186,7 @@ private:
     bool m_bFollowQueued = false;
     bool m_bDividerMoved = false;
     bool m_bFitQueued = false;
+    // Whether the queued fit measures the labels shown, or only relabelled nodes changed.
+    bool m_bFitMeasures = false;
     int m_nLabelsWidth = 0;
 };

@@ -104,11 +104,23 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
         // So does the list of Find All.
         if (m_pFindResults)
             m_pFindResults->DocumentChanged(frame);
-        if (doc.GetLastCheckTime() < kQuickCheck) {
+        ChangesAfterCheck& since = m_changesAfterCheck[&doc];
+        if (since.check != doc.GetCheckCount())
+            since = {doc.GetCheckCount(), 0};
+        ++since.changes;
+        if (doc.GetLastCheckTime() < m_quickCheck) {
             m_recheckFrame = frame;
             m_pRecheck->start();
+        } else if (m_pProblems && ActiveFrame() == frame) {
+            m_pProblems->OnUncheckedChange(frame);
         }
     }
+}
+
+int DocumentIntegration::ChangesSinceCheck(const CTARNODoc& doc) const
+{
+    const auto since = m_changesAfterCheck.find(&doc);
+    return since == m_changesAfterCheck.end() || since->second.check != doc.GetCheckCount() ? 0 : since->second.changes;
 }
 
 bool DocumentIntegration::RecheckWaiting() const
@@ -123,7 +135,7 @@ bool DocumentIntegration::RecheckNow()
     m_recheckFrame = nullptr;
     CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
     // A value being typed is checked once it is finished: its step asks again.
-    if (!doc || doc->History().HasPendingEdit() || doc->GetLastCheckTime() >= kQuickCheck)
+    if (!doc || doc->History().HasPendingEdit() || doc->GetLastCheckTime() >= m_quickCheck)
         return false;
     CMainFrame* main = m_app.GetMainFrame();
     // The check says what it does in the status bar; what stood there before stays.
@@ -568,6 +580,7 @@ ProblemsPanel* DocumentIntegration::GetProblemsPanel(bool make)
         return m_pProblems;
     m_pProblems = new ProblemsPanel(main);
     m_pProblems->tellStatus = [this](const std::string& text) { m_host.SetStatusText(text); };
+    m_pProblems->changesSinceCheck = [this](const CTARNODoc& doc) { return ChangesSinceCheck(doc); };
     main->addDockWidget(Qt::BottomDockWidgetArea, m_pProblems);
     // The panel goes with the main window; this object may outlive it in tests.
     connect(m_pProblems, &QObject::destroyed, this, [this] { m_pProblems = nullptr; });
@@ -693,6 +706,7 @@ void DocumentIntegration::OnItemDestroyed(CTARNODoc& doc, EDSItem* item)
 void DocumentIntegration::OnDocumentDestroyed(CTARNODoc& doc)
 {
     m_copyBuffer.OnDocumentDestroyed(doc);
+    m_changesAfterCheck.erase(&doc);
     if (CMainFrame* main = m_app.GetMainFrame())
         if (UndoHistoryDock* history = main->GetUndoHistory())
             history->OnDocumentDestroyed(doc);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CChildFrame;
@@ -95,9 +96,15 @@ public:
     // The check after edits: a short pause after the last change, restarted by each, then the
     // check of the document changed, whose findings the Problems list shows. Only a document
     // whose last check took less than kQuickCheck is checked so (a large one waits for Check or
-    // a save), and not while the user is typing a value (its step brings the check back).
+    // a save, and the Problems list says when its findings were found), and not while the user
+    // is typing a value (its step brings the check back).
     static constexpr int kRecheckPauseMs = 400;
     static constexpr std::chrono::milliseconds kQuickCheck{50};
+    // The bound in use (a test lowers it to meet a large document with a small one).
+    std::chrono::nanoseconds m_quickCheck{kQuickCheck};
+    // How many changes (edits, undos, redos) doc had since its last check: those its findings
+    // do not see.
+    int ChangesSinceCheck(const CTARNODoc& doc) const;
     // Runs the check that waits, now (the pause cut short); false when none ran.
     bool RecheckNow();
     bool RecheckWaiting() const;
@@ -167,6 +174,12 @@ private:
     // Destroyed after the windows, whose copies it holds.
     RecoveryStore m_recovery;
     ProblemsPanel* m_pProblems = nullptr;
+    // The changes of each document since the check of that count.
+    struct ChangesAfterCheck {
+        unsigned check = 0;
+        int changes = 0;
+    };
+    std::unordered_map<const CTARNODoc*, ChangesAfterCheck> m_changesAfterCheck;
     QTimer* m_pRecheck = nullptr;
     QPointer<CChildFrame> m_recheckFrame;
     FindResultsPanel* m_pFindResults = nullptr;

@@ -166,12 +166,33 @@ void ProblemsPanel::FillRows(const CTARNODoc& doc)
     FindingRows::Filter(m_list, m_filter);
     m_list->resizeColumnToContents(CodeColumn);
     m_list->resizeColumnToContents(PlaceColumn);
-    const int warnings = static_cast<int>(findings.size()) - errors;
-    QString summary = findings.empty() ? QStringLiteral("No problems found")
-                                       : QStringLiteral("%1 error(s), %2 warning(s)").arg(errors).arg(warnings);
-    if (m_shownModified && !findings.empty())
+    m_errors = errors;
+    m_warnings = static_cast<int>(findings.size()) - errors;
+    ShowSummary(doc);
+}
+
+void ProblemsPanel::ShowSummary(const CTARNODoc& doc)
+{
+    const bool none = m_errors + m_warnings == 0;
+    QString summary = none ? QStringLiteral("No problems found")
+                           : QStringLiteral("%1 error(s), %2 warning(s)").arg(m_errors).arg(m_warnings);
+    if (m_shownModified && !none)
         summary += QStringLiteral(" - changed since saved: lines are those of the saved file");
+    // A check too slow to follow every change leaves the findings of the last one.
+    if (const int changes = changesSinceCheck ? changesSinceCheck(doc) : 0; changes > 0) {
+        const QString since = changes == 1
+                                  ? QStringLiteral("before the last change: Check (F7) checks it")
+                                  : QStringLiteral("before the last %1 changes: Check (F7) checks them").arg(changes);
+        summary = none ? QStringLiteral("No problems found ") + since : summary + QStringLiteral(" - found ") + since;
+    }
     m_summary->setText(summary);
+}
+
+void ProblemsPanel::OnUncheckedChange(CChildFrame* frame)
+{
+    const CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
+    if (frame == m_frame && doc)
+        ShowSummary(*doc);
 }
 
 void ProblemsPanel::OnActivated(QTreeWidgetItem* item)

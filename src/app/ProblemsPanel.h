@@ -6,7 +6,9 @@
 // Shift+F8 walk the findings from the one selected. Errors come first, with the picture of their
 // severity; a click on a column's header sorts by that column, and "Show:" picks the severities
 // listed. A line is that of the file as last loaded or saved: while the document has changes
-// not saved the list says so, and an item added since has none.
+// not saved the list says so, and an item added since has none. A document too large to be
+// checked after every edit shows the findings of its last check, and the list says how many
+// changes ago that was.
 
 #include <QDockWidget>
 
@@ -43,16 +45,23 @@ public:
     int RowCount() const;
     // The document of frame was changed or saved: the list shows whether its lines still hold.
     void OnModifiedChanged(CChildFrame* frame);
+    // The document of frame changed and is not checked again at once (its check takes too long
+    // to follow every edit): the list says when its findings were found.
+    void OnUncheckedChange(CChildFrame* frame);
     // frame goes away: the list lets go of it.
     void ForgetFrame(CChildFrame* frame);
 
     // Where the panel tells the user something (the main window's status bar).
     std::function<void(const std::string&)> tellStatus;
+    // How many changes a document had since its last check (none when not set).
+    std::function<int(const CTARNODoc&)> changesSinceCheck;
 
 private:
     void Fill();
     void FillRows(const CTARNODoc& doc);
     void OnActivated(QTreeWidgetItem* item);
+    // The line above the list: the counts, and whether the lines and findings still hold.
+    void ShowSummary(const CTARNODoc& doc);
 
     QTreeWidget* m_list = nullptr;
     QLabel* m_summary = nullptr;
@@ -61,4 +70,6 @@ private:
     unsigned m_shownCheck = 0;
     // Whether the rows shown were made while the document had changes not saved.
     bool m_shownModified = false;
+    int m_errors = 0;
+    int m_warnings = 0;
 };

@@ -997,6 +997,19 @@ void CGenericForm::ReleaseItem()
     ResetBaseline();
 }
 
+QObject* CGenericForm::KnownControl(int id, const QMetaObject* type) const
+{
+    const auto known = m_knownControls.find({id, type});
+    if (known == m_knownControls.end())
+        return nullptr;
+    QObject* control = known->second.data();
+    if (!control || control->objectName() != QString::number(id)) {
+        m_knownControls.erase(known);
+        return nullptr;
+    }
+    return control;
+}
+
 void CGenericForm::UpdateItemInTree()
 {
     auto* entry = dynamic_cast<Entry*>(m_pItem);
@@ -1013,10 +1026,9 @@ void CGenericForm::UpdateItemInTree()
             continue;
         TouchForStep(*linked);
         linked->m_strName = entry->GetName();
+        // Its label alone: the names order no node, and a section's label counts its entries.
         if (descriptive)
-            for (const auto& section : m_pDocument->m_sections)
-                if (section && section->IndexOfEntry(linked) >= 0)
-                    Services().RelabelSection(*section, true);
+            Services().RelabelEntry(*linked);
         break;
     }
 }

@@ -43,6 +43,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CTARNODoc;
@@ -284,10 +285,22 @@ public:
     template <class T>
     T* Control(int id) const
     {
-        return findChild<T*>(QString::number(id));
+        // A form asks for its controls by id many times for each item it shows: a search through
+        // every child each time made showing a form of a hundred controls slow. The control
+        // found is remembered, for the type asked for, while it lives and keeps its id.
+        if (T* known = static_cast<T*>(KnownControl(id, &T::staticMetaObject)))
+            return known;
+        T* found = findChild<T*>(QString::number(id));
+        if (found)
+            m_knownControls[{id, &T::staticMetaObject}] = found;
+        return found;
     }
 
 private:
+    // The control of that type remembered for id (null when none, or it went or took another
+    // id).
+    QObject* KnownControl(int id, const QMetaObject* type) const;
+
     friend class FieldRowSet;
     void RowEdited(const FieldRowSet::Row& row);
     void RowSwitched(const FieldRowSet::Row& row);
@@ -331,6 +344,7 @@ private:
     std::unique_ptr<FormUndo> m_undo;
     // The controls disabled while the form shows no item.
     std::vector<QPointer<QWidget>> m_disabledWithoutItem;
+    mutable std::map<std::pair<int, const QMetaObject*>, QPointer<QObject>> m_knownControls;
 };
 
 // The sort of list rows by their 1-based row number kept as item data: -1, 0 or 1.

@@ -9,6 +9,7 @@
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/params/ui/ParamEntryForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
 
@@ -347,6 +348,39 @@ TEST_F(CChildFrameTest, TheFormOfADestroyedItemGivesWayToTheTreesSelection)
     Settle();
     EXPECT_EQ(frame->GetFormItem(), frame->GetSelectedItem());
     EXPECT_NE(frame->GetFormItem(), nullptr);
+}
+
+// A parameter given a longer name as the user types it: the tree pane widens to show its
+// label whole (while it stays under a third of the window), as for a node just added.
+TEST_F(CChildFrameTest, ALongerNameWidensTheTreePaneToShowItsLabelWhole)
+{
+    app.GetMainFrame()->resize(1400, 900);
+    ShowMainWindow();
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    Settle();
+    Section* params = frame->GetDocument()->FindSection(kSectionKindParams, 0);
+    ASSERT_TRUE(params && params->GetEntryListSize() > 0);
+    CBrowseView& tree = *frame->GetTreePane();
+    tree.setCurrentItem(CBrowseView::NodeOf(*params->GetEntry(0)));
+    Settle();
+    const int before = tree.width();
+    ASSERT_LT(before + 40, frame->width() / 3);
+
+    // Typed until the label ends a little beyond the pane's edge.
+    QLineEdit* name = FormDriver::Find<QLineEdit>(frame->GetRightPane(), ParamEntryForm::kNameId);
+    ASSERT_NE(name, nullptr);
+    const QModelIndex index = tree.currentIndex();
+    auto labelEnd = [&] { return tree.visualRect(index).x() + tree.sizeHintForIndex(index).width(); };
+    QString typed = name->text();
+    while (labelEnd() <= tree.viewport()->width() + 10 && typed.size() < 200) {
+        typed += QLatin1Char('x');
+        FormDriver::Type(name, typed);
+    }
+    ASSERT_GT(labelEnd(), tree.viewport()->width());
+    Settle();
+    EXPECT_GT(tree.width(), before);
+    EXPECT_LE(labelEnd(), tree.viewport()->width());
 }
 
 TEST_F(CChildFrameTest, TheTreePaneShowsItsSectionsWholeAndKeepsTheWidthTheUserSets)

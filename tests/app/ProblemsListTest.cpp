@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,38 @@ TEST_F(ProblemsListTest, AfterASaveTheLinesAreThoseOfTheFileSaved)
     app.OnCommand(CommandId::ToolsCheck);
     EXPECT_EQ(Shown(list, 1), (std::vector<std::string>{"[Params] Param1 (line " + std::to_string(param1) + ")",
                                                         "[Params] Param2 (line " + std::to_string(param2) + ")"}));
+}
+
+// A document whose check takes too long to run after every change (here any document, the
+// bound lowered) keeps the findings of its last check: the list says how many changes ago that
+// check ran, until Check brings it up to date.
+TEST_F(ProblemsListTest, WhenTheCheckCannotFollowTheChangesTheListSaysHowOldItsFindingsAre)
+{
+    ShowMainWindow();
+    documents.m_quickCheck = std::chrono::nanoseconds(0);
+    CChildFrame* frame = Open(Write("lines.eds", kWarningsOnly));
+    ASSERT_TRUE(frame);
+    CTARNODoc* doc = frame->GetDocument();
+    app.OnCommand(CommandId::ViewProblems);
+    EXPECT_EQ(Summary(), "0 error(s), 2 warning(s)");
+
+    Section* file = doc->FindSectionByName("File");
+    ASSERT_TRUE(file);
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*file));
+    FormDriver::Type(frame->GetRightPane(), FileForm::kDescTextId, "Edited");
+    frame->CommitForm();
+    ASSERT_TRUE(doc->IsModified());
+    EXPECT_FALSE(documents.RecheckWaiting());
+    EXPECT_EQ(Summary(), "0 error(s), 2 warning(s) - changed since saved: lines are those of the saved file"
+                         " - found before the last change: Check (F7) checks it");
+    EXPECT_EQ(List()->topLevelItemCount(), 2);
+
+    // An undo is a change the check has not seen either; Check sees them all.
+    app.OnCommand(CommandId::EditUndo);
+    ASSERT_FALSE(doc->IsModified());
+    EXPECT_EQ(Summary(), "0 error(s), 2 warning(s) - found before the last 2 changes: Check (F7) checks them");
+    app.OnCommand(CommandId::ToolsCheck);
+    EXPECT_EQ(Summary(), "0 error(s), 2 warning(s)");
 }
 
 TEST_F(ProblemsListTest, AReportOfTheStatusBarGoesWhenTheDocumentChanges)
