@@ -139,6 +139,19 @@ void ArrowsSelect(QButtonGroup& group)
     auto* filter = new ArrowSelectFilter(group);
     for (QAbstractButton* button : group.buttons())
         button->installEventFilter(filter);
+    // The group is one stop of Tab and Shift+Tab: its checked button (the first while none is),
+    // so that Tab into the group reaches the choice made, and the next Tab leaves the group.
+    // The others take the focus by a click or an arrow.
+    auto oneStop = [&group] {
+        const QList<QAbstractButton*> buttons = group.buttons();
+        QAbstractButton* stop = group.checkedButton();
+        if (!stop && !buttons.isEmpty())
+            stop = buttons.front();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    oneStop();
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, oneStop);
 }
 
 TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)

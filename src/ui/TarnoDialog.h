@@ -81,7 +81,8 @@ W* Named(W* widget, int id)
 }
 
 // The arrow keys that move the focus within group check the button they reach, as in any
-// group of radio buttons, also while none of them is checked yet.
+// group of radio buttons, also while none of them is checked yet; Tab reaches the group at its
+// checked button and leaves it with the next Tab.
 void ArrowsSelect(QButtonGroup& group);
 
 // Lets the edit of a number take digits only, and answers it.

@@ -311,3 +311,35 @@ TEST(SmallDlgTest, ADialogLargerThanTheScreenIsMadeToFit)
     dialog.exec();
     EXPECT_EQ(opened, small);
 }
+
+TEST(SmallDlgTest, EDSTypeTabGoesInReadingOrderFromTheCheckedType)
+{
+    // The focus starts on the checked type; Tab reads on to Safety, OK and Cancel, and comes
+    // back round to the checked type (not the first radio); Shift+Tab walks the same way back
+    // from Safety, where the last Tab left the focus.
+    for (int initial : {4, 2}) {
+        EDSTypeDlg dialog;
+        dialog.m_initialType = NetworkTypes::FromNumber(initial);
+        dialog.m_type = NetworkTypes::FromNumber(initial);
+        QStringList forward;
+        QStringList backward;
+        WhenModal([&](QWidget* modal) {
+            for (int i = 0; i < 5; ++i) {
+                forward << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            for (int i = 0; i < 5; ++i) {
+                backward << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            }
+            modal->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        const QString radio = QString::number(EDSTypeDlg::kTypeRadioIds[initial]);
+        const QString safety = QString::number(EDSTypeDlg::kSafetyId);
+        const QString ok = QString::number(IDOK);
+        const QString cancel = QString::number(IDCANCEL);
+        EXPECT_EQ(forward, (QStringList{radio, safety, ok, cancel, radio})) << initial;
+        EXPECT_EQ(backward, (QStringList{safety, radio, cancel, ok, safety})) << initial;
+    }
+}
