@@ -88,9 +88,6 @@ public:
     // entries outside that stay (a copy a form holds). Nulls in entries are passed over.
     static void DropLinksAmong(const std::vector<Entry*>& entries);
 
-    // The 1-based position in the section, stored by the tree before it sorts
-    // [Internationalization]; nothing else reads it.
-    int m_nTreePosition = 0;
     // The name of the entry classes that keep no name of their own elsewhere (see GetName).
     std::string m_strName;
     // The N of KeywordN; 0 for an unnumbered keyword.

@@ -76,7 +76,7 @@ enum class TreeOrder : uint8_t {
     RankThenNumber,  // by rank, then N
     KindThenNumber,  // by entry kind value, then N
     NumberThenRank,  // by N, then rank
-    ListPosition,    // by the place in the section's entry list (Entry::m_nTreePosition)
+    ListPosition,    // by the place in the section's entry list, which the sort looks up itself
 };
 
 // A row of the Entry Properties dialog: its text and the entry kind (EK_...) it stands for.

@@ -141,9 +141,6 @@ TEST(TreeChildOrderTest, InternationalizationShowsItsListOrder)
     std::vector<Entry*> children = {third, first, second};
     TreeChildOrder::Sort(*intl, children);
     EXPECT_EQ(children, (std::vector<Entry*>{first, second, third}));
-    // The positions are the sort's own: a display writes nothing into the model.
-    EXPECT_EQ(first->m_nTreePosition, 0);
-    EXPECT_EQ(third->m_nTreePosition, 0);
 }
 
 TEST(TreeChildOrderTest, EveryOrderIsAStrictWeakOrder)
