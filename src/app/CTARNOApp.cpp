@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QSettings>
@@ -427,11 +428,18 @@ void CTARNOApp::RunCommand(int commandId)
         }
         return;
     case WindowCascade:
-        m_pMainFrame->GetMdiArea()->cascadeSubWindows();
+    case WindowTile: {
+        // Arranging the windows restores the one in front, which hands the keyboard to its
+        // first control; the user's place (the tree, a field) is kept instead.
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        if (commandId == WindowCascade)
+            m_pMainFrame->GetMdiArea()->cascadeSubWindows();
+        else
+            m_pMainFrame->GetMdiArea()->tileSubWindows();
+        if (focus && focus->isVisible() && QApplication::focusWidget() != focus)
+            focus->setFocus(Qt::OtherFocusReason);
         return;
-    case WindowTile:
-        m_pMainFrame->GetMdiArea()->tileSubWindows();
-        return;
+    }
     default:
         if (m_pDocumentCommands)
             m_pDocumentCommands->OnCommand(commandId);

@@ -2,6 +2,7 @@
 
 #include "app/CChildFrame.h"
 #include "app/CompareWindow.h"
+#include "app/DialogHelp.h"
 #include "ui/Cp1252Text.h"
 #include "app/FrameHost.h"
 #include "document/CTARNODoc.h"
@@ -65,12 +66,17 @@ void OnCompareWith(FrameHost& documents, CChildFrame& frame)
     QStringList items;
     for (const CompareChoice& choice : choices)
         items << choice.text;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(frame.window(), QStringLiteral("Compare With"),
-                                                 QStringLiteral("Compare %1 with:").arg(ToUi(doc->m_strEDSName)),
-                                                 items, 0, false, &ok);
-    if (!ok)
+    QInputDialog question(frame.window());
+    question.setWindowTitle(QStringLiteral("Compare With"));
+    question.setLabelText(QStringLiteral("Compare %1 with:").arg(ToUi(doc->m_strEDSName)));
+    question.setComboBoxItems(items);
+    question.setComboBoxEditable(false);
+    question.setTextValue(items.value(0));
+    // F1 in the question opens the guide where the comparison window's own F1 does.
+    question.setProperty("helpTopic", ClassHelpTopic(CompareWindow::staticMetaObject));
+    if (question.exec() != QDialog::Accepted)
         return;
+    const QString chosen = question.textValue();
     const auto at = static_cast<size_t>(items.indexOf(chosen));
     if (at >= choices.size())
         return;

@@ -82,7 +82,10 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     lines->addLayout(layout);
-    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    // The bar's mnemonics keep clear of the menu bar's letters (File, Edit, EDS, View, Tools,
+    // Window, Help) and of the file-changed bar's (Reload, Keep Mine, Ignore): where two share a
+    // letter, the menu takes the key and the box is never ticked.
+    auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
     m_text = new QLineEdit(this);
     m_text->setObjectName(QString::number(kTextId));
     m_text->setClearButtonEnabled(true);
@@ -90,7 +93,7 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     label->setBuddy(m_text);
     m_matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
     m_matchCase->setObjectName(QString::number(kMatchCaseId));
-    m_wholeWord = new QCheckBox(QStringLiteral("&Whole word"), this);
+    m_wholeWord = new QCheckBox(QStringLiteral("Wh&ole word"), this);
     m_wholeWord->setObjectName(QString::number(kWholeWordId));
     m_regex = new QCheckBox(QStringLiteral("Re&gular expression"), this);
     m_regex->setObjectName(QString::number(kRegexId));

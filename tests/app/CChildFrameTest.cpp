@@ -12,6 +12,7 @@
 #include "sections/params/ui/ParamEntryForm.h"
 #include "sections/vendor/ui/NewVendSpecEntryForm.h"
 #include "sections/vendor/ui/VendSpecFieldsWidget.h"
+#include "support/EdsFixtures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <fstream>
@@ -573,5 +575,50 @@ TEST_F(CChildFrameTest, ADocumentWindowOpensLargeEnoughForItsTreeAndForm)
         frame->GetDocument()->SetModifiedFlag(false);
         window->close();
         Settle();
+    }
+}
+
+// Window > Tile and Window > Cascade move the windows, not the keyboard: the focus stays in the
+// tree, or in the form's field, of the window in front.
+TEST_F(CChildFrameTest, TileAndCascadeLeaveTheKeyboardWhereItWas)
+{
+    ShowMainWindow();
+    std::vector<CChildFrame*> frames;
+    for (const char* name : {"one.eds", "two.eds"}) {
+        const std::string path = QDir(dir.path()).filePath(QString::fromLatin1(name)).toStdString();
+        WriteBytes(path, ReadBytes(TARNO_TEST_DATA_DIR "/guide-valve.eds"));
+        frames.push_back(Open(path));
+        ASSERT_NE(frames.back(), nullptr);
+    }
+    CChildFrame* front = frames.back();
+    Settle();
+    // The keys go to the active window only.
+    app.GetMainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.GetMainFrame()));
+    QWidget* tree = front->GetTreePane();
+    // From a maximised window and from arranged ones.
+    for (const int command : {CommandId::WindowTile, CommandId::WindowCascade, CommandId::WindowTile}) {
+        if (command == CommandId::WindowTile)
+            front->parentWidget()->showMaximized();
+        tree->setFocus(Qt::OtherFocusReason);
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), tree);
+        app.OnCommand(command);
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), tree) << command;
+    }
+    // A field of the form keeps the keyboard as well.
+    front->ActivateForm();
+    Settle();
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field, tree);
+    for (const int command : {CommandId::WindowCascade, CommandId::WindowTile}) {
+        front->parentWidget()->showMaximized();
+        field->setFocus(Qt::OtherFocusReason);
+        Settle();
+        app.OnCommand(command);
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), field) << command;
     }
 }

@@ -50,6 +50,7 @@
 #include "sections/params/ui/FixedDlg.h"
 #include "sections/params/ui/RangesDlg.h"
 #include "sections/vendor/ui/VendSpecEntryEditDlg.h"
+#include "support/EdsFixtures.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -282,5 +283,37 @@ TEST_F(DialogHelpTest, F1InEachDialogOpensItsOwnHeading)
         EXPECT_GT(at.blockFormat().headingLevel(), 0) << title.toStdString();
         EXPECT_EQ(HelpWindow::HeadingAnchor(at.text()), topic.section(QLatin1Char('#'), 1)) << title.toStdString();
         help->hide();
+    }
+}
+
+// The question of File > Compare With is made by the shell, not by a dialog class: F1 and Shift+F1
+// in it open the guide at the comparing topic all the same.
+TEST_F(DialogHelpTest, F1AndShiftF1InTheCompareWithQuestionOpenTheComparingTopic)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("valve.eds")).toStdString();
+    WriteBytes(path, ReadBytes(TARNO_TEST_DATA_DIR "/guide-valve.eds"));
+    ASSERT_TRUE(Open(path));
+    const QString topic = ClassHelpTopic(CompareWindow::staticMetaObject);
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        QString title;
+        QString page;
+        QString heading;
+        bool shown = false;
+        script.Then([&](QWidget* modal) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_F1, modifier);
+            if (HelpWindow* help = app.GetHelpWindow()) {
+                shown = help->isVisible();
+                page = help->CurrentPage();
+                heading = help->GetBrowser()->textCursor().block().text();
+                help->hide();
+            }
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        app.OnCommand(CommandId::FileCompare);
+        EXPECT_EQ(title, QStringLiteral("Compare With"));
+        EXPECT_TRUE(shown) << int(modifier);
+        EXPECT_EQ(page, topic.section(QLatin1Char('#'), 0, 0)) << int(modifier);
+        EXPECT_EQ(HelpWindow::HeadingAnchor(heading), topic.section(QLatin1Char('#'), 1)) << int(modifier);
     }
 }

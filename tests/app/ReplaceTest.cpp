@@ -21,11 +21,13 @@
 #include "sections/ethernetip/ui/ENetQCTEntryForm.h"
 #include "support/EdsFixtures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <QAbstractSpinBox>
 #include <QGridLayout>
@@ -242,6 +244,65 @@ TEST_F(ReplaceTest, ReplaceGoesToAHitThenReplacesItAndGoesOnWithTheKeyboard)
     EXPECT_EQ(bar->ReplaceSummary(), "Replace changes values and comments only: this hit is in a name.");
     QTest::keyClick(replacement, Qt::Key_Escape);
     EXPECT_FALSE(bar->isVisible());
+}
+
+// Every mnemonic of the find bar (its replace line shown) is a letter the menu bar does not use,
+// so that Alt and the letter reach the bar's control wherever the focus is in the bar, and not a
+// menu: a new menu or a new button of the bar that takes a menu's letter fails here.
+TEST_F(ReplaceTest, TheFindBarsMnemonicsAreNoneOfTheMenuBarsAndReachTheirControls)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    // The keys go to the active window only.
+    app.GetMainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.GetMainFrame()));
+    std::map<QString, QString> menus;  // Alt+letter -> the menu's title
+    for (QAction* menu : app.GetMainFrame()->menuBar()->actions())
+        if (!menu->isSeparator())
+            menus[QKeySequence::mnemonic(menu->text()).toString()] = menu->text();
+    ASSERT_GE(menus.size(), 7u);
+
+    std::map<QString, QString> mnemonics;  // Alt+letter -> the bar's text that underlines it
+    auto take = [&](const QString& text) {
+        const QString key = QKeySequence::mnemonic(text).toString();
+        if (key.isEmpty())
+            return;
+        EXPECT_FALSE(menus.contains(key)) << key.toStdString() << " of \"" << text.toStdString()
+                                          << "\" opens the menu " << menus[key].toStdString();
+        EXPECT_TRUE(mnemonics.emplace(key, text).second) << key.toStdString() << " twice in the bar";
+    };
+    for (QLabel* label : bar->findChildren<QLabel*>())
+        if (label->buddy())
+            take(label->text());
+    for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        take(button->text());
+    EXPECT_GE(mnemonics.size(), 7u);
+
+    // From the find text each box's letter ticks it and opens no menu; the label's letter brings
+    // the keyboard back to the find text.
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    QLabel* textLabel = nullptr;
+    for (QLabel* label : bar->findChildren<QLabel*>())
+        if (label->buddy() == text)
+            textLabel = label;
+    ASSERT_TRUE(textLabel);
+    for (int id : {FindBar::kMatchCaseId, FindBar::kWholeWordId, FindBar::kRegexId}) {
+        auto* box = bar->findChild<QCheckBox*>(QString::number(id));
+        ASSERT_TRUE(box);
+        box->setChecked(false);
+        text->setFocus();
+        const QKeyCombination key = QKeySequence::mnemonic(box->text())[0];
+        ASSERT_NE(key.key(), Qt::Key_unknown) << box->text().toStdString();
+        QTest::keyClick(text, key.key(), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->isChecked(); }, 1000)) << box->text().toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << box->text().toStdString();
+        const QKeyCombination back = QKeySequence::mnemonic(textLabel->text())[0];
+        QTest::keyClick(QApplication::focusWidget(), back.key(), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), text) << box->text().toStdString();
+    }
 }
 
 // A comment is replaced through the Comment button of its item, as the user edits it; the rest
