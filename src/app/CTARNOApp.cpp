@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QDockWidget>
+#include <QEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,10 +31,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
 
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace CommandId;
 
@@ -56,6 +61,51 @@ int ReadFlag(QSettings& settings, const char* name, int defaultValue)
 {
     return ReadInt(settings, name, defaultValue) != 0 ? 1 : 0;
 }
+
+// Watches the main window and its docks and bars, and runs write once their changes settle
+// (a drag of the window's edge is many resizes, one write).
+class WindowChangeWatch : public QObject {
+public:
+    WindowChangeWatch(QWidget& window, std::function<void()> write) : QObject(&window), m_write(std::move(write))
+    {
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(CTARNOApp::kWindowSettingsDelayMs);
+        QObject::connect(&m_settle, &QTimer::timeout, this, [this] { m_write(); });
+        window.installEventFilter(this);
+        for (QWidget* part : window.findChildren<QDockWidget*>())
+            part->installEventFilter(this);
+        for (QWidget* part : window.findChildren<QToolBar*>())
+            part->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildPolished: {
+            // A dock made later (the undo history on its first showing) is watched too.
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (qobject_cast<QDockWidget*>(child) || qobject_cast<QToolBar*>(child))
+                child->installEventFilter(this);
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            m_settle.start();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_write;
+    QTimer m_settle;
+};
 
 }  // namespace
 
@@ -104,6 +154,7 @@ bool CTARNOApp::InitInstance(const QStringList& arguments)
     InstallDialogHelp();
     if (std::unique_ptr<QSettings> settings = OpenSettings())
         LoadWindowSettings(*settings);
+    KeepWindowSettingsWritten();
     if (m_bShowSplash)
         frame->ShowSplash();
 
@@ -231,6 +282,19 @@ void CTARNOApp::SaveWindowSettings(QSettings& settings) const
     settings.endGroup();
 }
 
+void CTARNOApp::KeepWindowSettingsWritten()
+{
+    m_bKeepSettingsWritten = true;
+    if (!m_pMainFrame)
+        return;
+    new WindowChangeWatch(*m_pMainFrame, [this] {
+        if (std::unique_ptr<QSettings> settings = OpenSettings()) {
+            SaveWindowSettings(*settings);
+            settings->sync();
+        }
+    });
+}
+
 void CTARNOApp::LoadRecentFileList(QSettings& settings)
 {
     m_recentFiles.clear();
@@ -265,6 +329,11 @@ void CTARNOApp::AddToRecentFileList(const std::string& givenPath)
         m_recentFiles.resize(kRecentFileCount);
     if (m_pMainFrame)
         m_pMainFrame->UpdateRecentFileItems();
+    if (m_bKeepSettingsWritten)
+        if (std::unique_ptr<QSettings> settings = OpenSettings()) {
+            SaveRecentFileList(*settings);
+            settings->sync();
+        }
     if (m_recentlyUsedFile.isEmpty())
         return;
     // An EDS is known to the desktop by the MIME type the package installs; other files by

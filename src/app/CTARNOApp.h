@@ -54,6 +54,11 @@ public:
     // at exit.
     void LoadWindowSettings(QSettings& settings);
     void SaveWindowSettings(QSettings& settings) const;
+    // From now on the window settings are written shortly after they change (the window moved
+    // or resized, a dock or bar shown, hidden or moved), and the recent-file list whenever it
+    // changes: a run that is killed leaves them as the user last saw them.
+    void KeepWindowSettingsWritten();
+    static constexpr int kWindowSettingsDelayMs = 400;
     QString m_settingsFile;
 
     // ErrorCheck, ExpertMode, ToolTips, Option_ExpertMode, Option_DispDescNames, as the
@@ -91,6 +96,7 @@ public:
     void SizeFileDialog(QWidget& dialog) const;
     void RememberFileDialog(const QWidget& dialog);
     QSize m_fileDialogSize;
+    bool m_bKeepSettingsWritten = false;
     // The widths the user gave the columns of the program's tables, by table.
     ColumnWidths::Store m_columnWidths;
 

@@ -5,9 +5,13 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -58,6 +62,17 @@ DiskChangeBar::DiskChangeBar(std::function<CTARNODoc*()> document, Actions actio
     layout->addWidget(m_text, 1);
     for (QPushButton* made : {m_reload, m_keepMine, m_compare, m_ignore})
         layout->addWidget(made);
+
+    for (QPushButton* made : {m_reload, m_keepMine, m_compare, m_ignore}) {
+        auto* key = new QShortcut(this);
+        key->setContext(Qt::ApplicationShortcut);
+        connect(key, &QShortcut::activated, made, [this, made] {
+            if (made->isVisible() && made->isEnabled() && FocusInDocksOfActiveWindow())
+                made->click();
+        });
+        m_windowKeys.emplace_back(key, made);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { ArmWindowKeys(); });
 
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { Queue(true); });
@@ -146,6 +161,7 @@ void DiskChangeBar::Show(DiskChange change)
     m_shown = change;
     if (change == DiskChange::None) {
         hide();
+        ArmWindowKeys();
         return;
     }
     CTARNODoc* doc = m_document();
@@ -157,6 +173,36 @@ void DiskChangeBar::Show(DiskChange change)
     m_compare->setVisible(!gone && modified && m_actions.compare);
     m_ignore->setVisible(gone || !modified);
     show();
+    ArmWindowKeys();
+}
+
+bool DiskChangeBar::FocusInDocksOfActiveWindow() const
+{
+    if (!isVisible())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window())
+        return false;
+    const QMdiSubWindow* sub = nullptr;
+    for (const QWidget* up = parentWidget(); up && !sub; up = up->parentWidget())
+        sub = qobject_cast<const QMdiSubWindow*>(up);
+    // Alone in its window (no document area), the buttons' mnemonics reach the whole window.
+    if (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() != sub)
+        return false;
+    for (const QWidget* up = focus; up; up = up->parentWidget())
+        if (up == sub || up == sub->mdiArea())
+            return false;
+    return true;
+}
+
+void DiskChangeBar::ArmWindowKeys()
+{
+    const bool armed = FocusInDocksOfActiveWindow();
+    for (auto& [key, button] : m_windowKeys) {
+        const QKeySequence wanted = armed && button->isVisible() ? QKeySequence::mnemonic(button->text()) : QKeySequence();
+        if (key->key() != wanted)
+            key->setKey(wanted);
+    }
 }
 
 void DiskChangeBar::Dismiss()

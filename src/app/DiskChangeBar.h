@@ -10,7 +10,8 @@
 // Unmodified document: "The file was changed on disk." with Reload and Ignore. Modified: the
 // bar says both, with Reload (after a question), Keep Mine and Compare. Deleted or moved: it says so, and Save writes the file again. Keep Mine
 // and Ignore hide the bar until the file changes once more; a save over the changed file then
-// asks first.
+// asks first. The buttons' Alt keys work wherever the focus is in the document's window: in its
+// panes, and in the main window's docks (Undo History, Problems) while it is the active one.
 
 #include "model/DiskStamp.h"
 
@@ -18,11 +19,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CTARNODoc;
 class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 class DiskChangeBar : public QFrame {
@@ -68,6 +72,10 @@ private:
     void Dismiss();
     void Queue(bool compareBytes);
     void FollowFile();
+    // The buttons' keys for a focus outside the document's own window (its docks): armed only
+    // then, so that inside the window the buttons' own mnemonics answer, never two at once.
+    void ArmWindowKeys();
+    bool FocusInDocksOfActiveWindow() const;
 
     std::function<CTARNODoc*()> m_document;
     Actions m_actions;
@@ -76,6 +84,7 @@ private:
     QPushButton* m_keepMine = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_ignore = nullptr;
+    std::vector<std::pair<QShortcut*, QPushButton*>> m_windowKeys;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_settle = nullptr;
     bool m_bCompareQueued = false;

@@ -4,6 +4,7 @@
 #include "app/CErrorDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/UndoHistoryDock.h"
 #include "model/CErrorLog.h"
 #include "model/TextUtil.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -415,6 +417,38 @@ TEST_F(CTARNOAppTest, WindowsOpenAsTheyWereLeft)
     EXPECT_FALSE(frame->AddDocumentWindow(new QTextEdit)->isMaximized());
     frame->showNormal();
     QCoreApplication::processEvents();
+    EXPECT_EQ(frame->geometry(), placed);
+}
+
+TEST_F(CTARNOAppTest, AKilledRunLeavesTheWindowAndTheRecentFilesAsTheUserLastSawThem)
+{
+    // The first run never exits: what the next one finds was written while it ran.
+    const QRect placed(60, 40, 700, 450);
+    const std::string recent = QDir(dir.path()).filePath(QStringLiteral("a.eds")).toStdString();
+    {
+        CTARNOApp first;
+        first.m_settingsFile = SettingsPath();
+        first.m_bShowSplash = false;
+        ASSERT_TRUE(first.InitInstance({QStringLiteral("tarno")}));
+        first.GetMainFrame()->showNormal();
+        QCoreApplication::processEvents();
+        first.GetMainFrame()->setGeometry(placed);
+        first.GetMainFrame()->GetAction(ViewUndoHistory)->trigger();
+        first.AddToRecentFileList(recent);
+        QTest::qWait(CTARNOApp::kWindowSettingsDelayMs * 3);
+    }
+    CTARNOApp second;
+    second.m_settingsFile = SettingsPath();
+    second.m_bShowSplash = false;
+    ASSERT_TRUE(second.InitInstance({QStringLiteral("tarno")}));
+    CMainFrame* frame = second.GetMainFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second.GetRecentFiles(), std::vector<std::string>{recent});
+    EXPECT_EQ(frame->GetAction(RecentFileFirst)->text().contains(QStringLiteral("a.eds")), true);
+    ASSERT_NE(frame->GetUndoHistory(), nullptr);
+    EXPECT_TRUE(frame->GetUndoHistory()->isVisible());
+    EXPECT_TRUE(frame->GetAction(ViewUndoHistory)->isChecked());
+    EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(frame->geometry(), placed);
 }
 

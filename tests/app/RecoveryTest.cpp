@@ -11,6 +11,9 @@
 #include "app/RecoveryDlg.h"
 #include "app/RecoveryKeeper.h"
 #include "app/RecoveryWriter.h"
+#include "app/UndoHistoryDock.h"
+#include "app/CMainFrame.h"
+#include "app/CBrowseView.h"
 #include "document/RecoveryFile.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
 #include "model/ContentHash.h"
@@ -22,7 +25,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QListView>
 #include <QSettings>
+#include <QTest>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -547,6 +552,41 @@ TEST_F(RecoveryTest, AChangeOnDiskOfAModifiedDocumentSaysBothAndKeepMineThenSave
     FormDriver::Click(Bar(frame), DiskChangeBar::kReloadId);
     EXPECT_EQ(documents.ActiveFrame(), frame);
     EXPECT_NE(frame->GetDocument()->BuildSaveBytes().find("Mine again"), std::string::npos);
+}
+
+TEST_F(RecoveryTest, TheBarsKeysWorkWithTheFocusInTheUndoHistory)
+{
+    const std::string path = DataFile("intl-selections.eds");
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    ShowMainWindow();
+    app.GetMainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.GetMainFrame()));
+    app.GetMainFrame()->GetAction(CommandId::ViewUndoHistory)->trigger();
+    UndoHistoryDock* dock = app.GetMainFrame()->GetUndoHistory();
+    ASSERT_NE(dock, nullptr);
+    TypeDescription(frame, "Mine");
+    const std::string theirs = ReadAll(path) + "\n[Class1_Vendor1]\n        Key = 1;\n";
+    int changes = 0;
+    auto changeOnDisk = [&] {
+        WriteAll(path, theirs + std::string(static_cast<size_t>(++changes), '\n'));
+        return WaitFor([&] { return Bar(frame)->isVisible(); });
+    };
+
+    // Alt+K from the history: the bar goes.
+    ASSERT_TRUE(changeOnDisk());
+    dock->GetList()->setFocus();
+    QTest::keyClick(dock->GetList(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_FALSE(Bar(frame)->isVisible());
+
+    // Alt+R from the history: the question of Reload; No keeps the changes.
+    ASSERT_TRUE(changeOnDisk());
+    script.seen.clear();
+    script.ThenBox(QMessageBox::No);
+    dock->GetList()->setFocus();
+    QTest::keyClick(dock->GetList(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(documents.ActiveFrame(), frame);
 }
 
 TEST_F(RecoveryTest, ADeletedFileIsToldAndSaveWritesItAgain)

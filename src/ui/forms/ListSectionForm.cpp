@@ -6,6 +6,7 @@
 #include "ui/CLinkListDlg.h"
 #include "ui/Cp1252Text.h"
 #include "ui/EntryTable.h"
+#include "ui/ListButtonKeys.h"
 #include "ui/forms/RowDrop.h"
 #include "ui/forms/ValueList.h"
 #include "ui/WrapLabel.h"
@@ -83,6 +84,7 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
             GuardedCall(m_form.GetHost(), operation.c_str(), work);
         };
     };
+    GiveListButtonKeys(m_list, {.remove = remove, .add = add, .edit = edit});
     connect(add, &QPushButton::clicked, this, guarded("OnAdd", add, [this] { Add(); }));
     if (edit)
         connect(edit, &QPushButton::clicked, this, guarded("OnEdit", edit, [this] { Open(); }));

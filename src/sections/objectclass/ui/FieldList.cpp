@@ -1,6 +1,7 @@
 #include "sections/objectclass/ui/FieldList.h"
 
 #include "ui/EntryTable.h"
+#include "ui/ListButtonKeys.h"
 #include "ui/forms/FieldRowSet.h"
 #include "ui/TarnoDialog.h"
 
@@ -19,6 +20,7 @@ FieldList::FieldList(QWidget* parent, Ids ids, const QString& valueTitle, int va
         // Two lines while a field is selected: room for them from the start.
         comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 12);
     }
+    GiveListButtonKeys(list, {.remove = remove, .add = insert});
     ShowSelection();
 }
 

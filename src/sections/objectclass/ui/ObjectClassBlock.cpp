@@ -3,6 +3,7 @@
 #include "ui/CGenericForm.h"
 #include "ui/Cp1252Text.h"
 #include "ui/EntryTable.h"
+#include "ui/ListButtonKeys.h"
 #include "ui/forms/ColumnWidths.h"
 #include "ui/FormTextHelpers.h"
 #include "ui/GuardedCall.h"
@@ -283,6 +284,7 @@ QWidget* ObjectClassBlock::MakeServiceDescriptionGroup(QWidget* parent)
     grid->addLayout(buttons, 1, 1);
     grid->setColumnStretch(0, 1);
 
+    GiveListButtonKeys(m_serviceDescriptions, {.remove = remove, .add = add});
     connect(add, &QPushButton::clicked, this,
             [this] { Guard("OnAddServiceDescription", [this] { OnAddServiceDescription(); }); });
     connect(remove, &QPushButton::clicked, this,

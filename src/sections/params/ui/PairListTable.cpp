@@ -1,6 +1,7 @@
 #include "sections/params/ui/PairListTable.h"
 
 #include "ui/Cp1252Text.h"
+#include "ui/ListButtonKeys.h"
 #include "ui/TarnoDialog.h"
 #include "ui/forms/ValueList.h"
 
@@ -109,6 +110,7 @@ PairDialogControls LayPairDialog(TarnoDialog& dialog, const PairDialogIds& ids)
     // Insert, not OK, is the dialog's default button: it comes back as the default whenever the
     // focus leaves another button.
     made.insert->setDefault(true);
+    GiveListButtonKeys(made.list, {.remove = made.remove, .add = made.insert});
     QObject::connect(made.list, &QTableWidget::itemSelectionChanged, made.list, [made] { EnablePairButtons(made); });
     EnablePairButtons(made);
     return made;

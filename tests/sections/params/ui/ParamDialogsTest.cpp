@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -406,6 +407,59 @@ TEST(ParamDialogsTest, TheRangesRowButtonsWaitForASelectedRow)
     });
     EXPECT_EQ(states, (std::vector<bool>{false, false, true, true, false, false}));
     EXPECT_EQ(list, Pairs({{"1", "5"}}));
+}
+
+TEST(ParamDialogsTest, TheListsKeysDoWhatItsButtonsDo)
+{
+    // On the list, Delete deletes the selected row and Insert inserts the pair typed, as the
+    // buttons do; with no row selected Delete (its button disabled) deletes nothing.
+    RecordingHost host;
+    struct Case {
+        const char* name;
+        int listId, firstId, secondId;
+        std::function<void(const std::function<void(QWidget*)>&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"enumeration", EnumDlg::kListId, EnumDlg::kValueId, EnumDlg::kStringId,
+         [](const std::function<void(QWidget*)>& work) {
+             ParamPairList list = Pairs({{"1", "one"}, {"2", "two"}, {"3", "three"}});
+             EnumDlg dialog;
+             dialog.m_pEnumList = &list;
+             dialog.m_strDataType = "7";
+             dialog.m_strCaption = "[Param] Entry - Enum1";
+             RunDialog(dialog, work, IDCANCEL);
+         }},
+        {"ranges", RangesDlg::kListId, RangesDlg::kMinimumId, RangesDlg::kMaximumId,
+         [&](const std::function<void(QWidget*)>& work) {
+             ParamPairList list = Pairs({{"1", "5"}, {"7", "9"}, {"11", "13"}});
+             RangesDlg dialog(host);
+             dialog.m_pRangesList = &list;
+             dialog.m_strDataType = "8";
+             RunDialog(dialog, work, IDCANCEL);
+         }},
+    };
+    for (const Case& c : cases) {
+        Strings untouched, afterDelete, afterInsert;
+        c.run([&](QWidget* modal) {
+            auto* list = Find<QTableWidget>(modal, c.listId);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+            untouched = Column(modal, c.listId, 0);
+            SelectRow(modal, c.listId, 1);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+            afterDelete = Column(modal, c.listId, 0);
+            Type(modal, c.firstId, "20");
+            Type(modal, c.secondId, "30");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Insert);
+            afterInsert = Column(modal, c.listId, 0);
+        });
+        EXPECT_EQ(untouched.size(), 3u) << c.name;
+        EXPECT_EQ(afterDelete.size(), 2u) << c.name;
+        EXPECT_EQ(afterInsert.size(), 3u) << c.name;
+        EXPECT_NE(std::find(afterInsert.begin(), afterInsert.end(), "20"), afterInsert.end()) << c.name;
+    }
 }
 
 TEST(ParamDialogsTest, TheKeyboardStaysWhereThePairsAreTyped)
