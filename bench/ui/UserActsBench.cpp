@@ -50,6 +50,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <functional>
 #include <string>
 
 namespace {
@@ -416,6 +417,27 @@ static void BM_ActDeleteParamsUndoRedo(benchmark::State& state)
 }
 BENCHMARK(BM_ActDeleteParamsUndoRedo)->Apply(FileArgs);
 
+// Times add, an act that adds one entry to [Params] while [Params] is selected; the entry is
+// taken back by an undo outside the time.
+static void TimeAddingToParams(benchmark::State& state, Act& act, Section& params, const std::function<void()>& add,
+                               const char* failure)
+{
+    const int before = params.GetEntryListSize();
+    for (auto _ : state) {
+        state.PauseTiming();
+        act.Select(&params);
+        state.ResumeTiming();
+        add();
+        HandleEvents();
+        state.PauseTiming();
+        if (params.GetEntryListSize() != before + 1)
+            return state.SkipWithError(failure);
+        act.frame->Undo();
+        HandleEvents();
+        state.ResumeTiming();
+    }
+}
+
 // Add Entry on [Params]: the dialog's proposal taken, the parameter added and its form shown.
 static void BM_ActAddEntry(benchmark::State& state)
 {
@@ -423,20 +445,8 @@ static void BM_ActAddEntry(benchmark::State& state)
     Section* params = act ? act.Params() : nullptr;
     if (!params)
         return state.SkipWithError("no [Params]");
-    const int before = params->GetEntryListSize();
-    for (auto _ : state) {
-        state.PauseTiming();
-        act.Select(params);
-        state.ResumeTiming();
-        act.windows->app.OnCommand(CommandId::AddEntry);
-        HandleEvents();
-        state.PauseTiming();
-        if (params->GetEntryListSize() != before + 1)
-            return state.SkipWithError("no entry was added");
-        act.frame->Undo();
-        HandleEvents();
-        state.ResumeTiming();
-    }
+    TimeAddingToParams(state, act, *params, [&] { act.windows->app.OnCommand(CommandId::AddEntry); },
+                       "no entry was added");
 }
 BENCHMARK(BM_ActAddEntry)->Apply(FileArgs);
 
@@ -449,20 +459,7 @@ static void BM_ActPasteEntry(benchmark::State& state)
         return state.SkipWithError("no [Params]");
     act.Select(act.MiddleParam());
     act.windows->documents.OnCopyItem();
-    const int before = params->GetEntryListSize();
-    for (auto _ : state) {
-        state.PauseTiming();
-        act.Select(params);
-        state.ResumeTiming();
-        act.windows->documents.OnPasteItem();
-        HandleEvents();
-        state.PauseTiming();
-        if (params->GetEntryListSize() != before + 1)
-            return state.SkipWithError("nothing was pasted");
-        act.frame->Undo();
-        HandleEvents();
-        state.ResumeTiming();
-    }
+    TimeAddingToParams(state, act, *params, [&] { act.windows->documents.OnPasteItem(); }, "nothing was pasted");
 }
 BENCHMARK(BM_ActPasteEntry)->Apply(FileArgs);
 

@@ -27,5 +27,15 @@ inline CheckRun RunCheck(const std::vector<std::string>& args, const std::string
     return run;
 }
 
+// The lines of a report, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // The folder of the fixture files, and a copy of it that a test may change.
 inline const std::string kCheckFixtures = TARNO_TEST_DATA_DIR "/check/files";

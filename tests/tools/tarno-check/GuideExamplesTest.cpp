@@ -20,15 +20,6 @@ namespace {
 
 const std::string kDocFolder = TARNO_TEST_DATA_DIR "/../../doc";
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The indented lines of a page's example that follow the line holding `start` (the command),
 // up to the first blank line after them, without their indent.
 std::vector<std::string> ExampleAfter(const std::string& page, const std::string& start)

@@ -23,15 +23,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The findings of a JSON report: "FILE:LINE CODE" for each, in order.
 std::vector<std::string> Findings(const CheckRun& run)
 {
