@@ -499,7 +499,7 @@ bool DocumentIntegration::OnCommand(int commandId)
             FindBar* bar = GetFindBar(*frame);
             if (!bar->isVisible())
                 bar->Open();
-            bar->Search();
+            bar->SearchIfStale();
             bar->findAll(*bar);
             return;
         }

@@ -5,6 +5,7 @@
 #include "app/GoToPlace.h"
 #include "app/ReplaceInForm.h"
 #include "document/CTARNODoc.h"
+#include "document/EditHistory.h"
 #include "document/EditStep.h"
 
 #include <fmt/format.h>
@@ -182,8 +183,7 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     connect(previous, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(next, &QToolButton::clicked, this, [this] { Step(1); });
     connect(all, &QToolButton::clicked, this, [this] {
-        if (m_stale)
-            Search();
+        SearchIfStale();
         if (findAll)
             findAll(*this);
     });
@@ -247,6 +247,8 @@ void FindBar::Search()
     m_keepCurrent = false;
     m_current = -1;
     CTARNODoc* doc = m_frame.GetDocument();
+    m_searchedDoc = doc;
+    m_searchedUntold = doc ? doc->GetUntoldChangeCount() : 0;
     QElapsedTimer clock;
     clock.start();
     m_result = doc ? SearchDocument(*doc, Options()) : SearchResult();
@@ -261,6 +263,16 @@ void FindBar::Search()
             m_current = static_cast<int>(same - m_result.hits.begin());
     }
     ShowCount();
+}
+
+void FindBar::SearchIfStale()
+{
+    const CTARNODoc* doc = m_frame.GetDocument();
+    // A value typed into a form and not yet finished is in its item already, and each further
+    // key changes it with no count: the document is searched again while one is pending.
+    if (m_stale || doc != m_searchedDoc || (doc && (doc->GetUntoldChangeCount() != m_searchedUntold ||
+                                                    doc->History().HasPendingEdit())))
+        Search();
 }
 
 QString FindBar::CountText() const
@@ -378,7 +390,8 @@ int FindBar::ReplaceAll()
     CTARNODoc* doc = m_frame.GetDocument();
     if (!doc)
         return 0;
-    Search();
+    // The hits the count shows, when they are those of the document as it stands.
+    SearchIfStale();
     const SearchOptions options = Options();
     const std::string replacement = FromUi(m_replaceText->text());
     // The hits as found now: each replacement changes the document, after which the bar looks

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class CChildFrame;
@@ -45,6 +46,9 @@ public:
     void Open();
     // Looks for the hits now (the pause as the user types cut short).
     void Search();
+    // Looks for the hits now unless the hits found last are those of the document as it stands
+    // and of the text and options as set (Find All after the count was shown, Next after Next).
+    void SearchIfStale();
     // Goes to the next (step 1) or previous (-1) hit, round the ends; searches first when the
     // text or the options changed since.
     void Step(int step);
@@ -108,4 +112,8 @@ private:
     // The hit gone to last, kept across a search after a change when it is still there.
     bool m_keepCurrent = false;
     bool m_stale = true;
+    // The document searched last and its count of changes no step tells of, then: a change
+    // that reaches the bar through no DocumentChanged makes the hits stale as well.
+    const void* m_searchedDoc = nullptr;
+    uint64_t m_searchedUntold = 0;
 };

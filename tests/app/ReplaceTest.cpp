@@ -796,4 +796,44 @@ TEST_F(ReplaceTest, TheFindAllListFollowsEveryChangeAndSaysWhyANameIsNotReplaced
     EXPECT_TRUE(Saved(*frame) == read);
 }
 
+TEST_F(ReplaceTest, FindAllListsWhatTheFormsHoldNowAndTheSameHitsWhileNothingChanged)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
+    ASSERT_TRUE(frame);
+    app.OnCommand(CommandId::EditFind);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_TRUE(bar);
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QStringLiteral("Valve status"));
+    bar->Search();
+    auto* count = bar->findChild<QLabel*>(QString::number(FindBar::kCountId));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), QStringLiteral("3 hits"));
+    auto summary = [&] {
+        app.OnCommand(CommandId::EditFindAll);
+        FindResultsPanel* panel = documents.GetFindResults(false);
+        return panel && panel->isVisible() ? FromUi(panel->findChild<QLabel*>()->text()) : std::string();
+    };
+    // Twice with nothing changed in between, and once more with the button.
+    EXPECT_EQ(summary(), "3 hit(s) of \"Valve status\"");
+    EXPECT_EQ(summary(), "3 hit(s) of \"Valve status\"");
+    bar->findChild<QAbstractButton*>(QString::number(FindBar::kFindAllId))->click();
+    EXPECT_EQ(FromUi(documents.GetFindResults(false)->findChild<QLabel*>()->text()),
+              "3 hit(s) of \"Valve status\"");
+
+    // Param5's name typed and not yet finished: Find All lists what its form holds, key after key.
+    Section* params = frame->GetDocument()->FindSection(kSectionKindParams, 0);
+    ASSERT_TRUE(params && params->FindEntryByKeyword("Param5"));
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*params->FindEntryByKeyword("Param5")));
+    auto* name = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(ParamEntryForm::kNameId));
+    ASSERT_TRUE(name);
+    FormDriver::Type(name, QStringLiteral("Valve state"));
+    ASSERT_TRUE(frame->GetDocument()->History().HasPendingEdit());
+    EXPECT_EQ(summary(), "2 hit(s) of \"Valve status\"");
+    FormDriver::Type(name, QStringLiteral("Valve status"));
+    EXPECT_EQ(summary(), "3 hit(s) of \"Valve status\"");
+    FormDriver::Type(name, QStringLiteral("Valve stat"));
+    EXPECT_EQ(summary(), "2 hit(s) of \"Valve status\"");
+}
+
 }  // namespace
