@@ -297,12 +297,18 @@ void CBrowseView::UpdateItemText(Section& section, bool withEntries)
     QTreeWidgetItem* node = NodeOf(section);
     if (!node)
         return;
-    node->setText(0, ToUi(TreeSectionLabel(section)));
+    // Each label set tells the view, which measures the node again: only the labels that
+    // changed are set (an entry added to 6,000 others changes one or two).
+    auto relabel = [](QTreeWidgetItem& labelled, const QString& label) {
+        if (labelled.text(0) != label)
+            labelled.setText(0, label);
+    };
+    relabel(*node, ToUi(TreeSectionLabel(section)));
     if (withEntries) {
         bool descriptive = DescriptiveNames();
         for (const auto& entry : section.m_entries)
             if (QTreeWidgetItem* entryNode = NodeOf(*entry))
-                entryNode->setText(0, ToUi(TreeEntryLabel(*entry, descriptive)));
+                relabel(*entryNode, ToUi(TreeEntryLabel(*entry, descriptive)));
     }
     SortChildren(section);
 }

@@ -233,6 +233,31 @@ void EditStep::TakeEntry(Section& section, Entry& entry)
         m_pFirstPlaced = &entry;
 }
 
+void EditStep::TakeEntries(Section& section, const std::vector<Entry*>& entries)
+{
+    if (!m_bOpen)
+        return;
+    std::vector<Entry*> leaving;
+    leaving.reserve(entries.size());
+    for (Entry* entry : entries)
+        if (entry && section.IndexOfEntry(entry) >= 0)
+            leaving.push_back(entry);
+    if (leaving.empty())
+        return;
+    Touch(section);
+    for (Entry* entry : leaving) {
+        Touch(*entry);
+        for (Entry* linked : entry->LinkedEntries())
+            Touch(*linked);
+        section.EntryLeaving(*entry);
+        entry->Unlink();
+        section.UncountEntry(*entry);
+    }
+    AddEdit(std::make_unique<TakeEntriesEdit>(section, TakeEntriesEdit::Release(section, leaving)));
+    if (!m_pFirstPlaced)
+        m_pFirstPlaced = leaving.front();
+}
+
 Section* EditStep::AddSection(std::unique_ptr<Section> section)
 {
     if (!section)

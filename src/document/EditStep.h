@@ -92,6 +92,9 @@ public:
     // links go on both sides (the others drop their references, as when it is destroyed), the
     // section counts it off and releases it. The step owns it.
     void TakeEntry(Section& section, Entry& entry);
+    // TakeEntry of each of entries (of section, in list order) with one walk of the list for
+    // them all.
+    void TakeEntries(Section& section, const std::vector<Entry*>& entries);
     // Puts section into the document's table (EDSDocument::InsertSection); answers it.
     Section* AddSection(std::unique_ptr<Section> section);
     // section was put into the table by other code (CTARNODoc::CreateSection): recorded as

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class EDSDocument;
 class Entry;
@@ -56,4 +58,32 @@ public:
 class TakeEntryEdit final : public EntryPlacementEdit {
 public:
     TakeEntryEdit(Section& section, std::unique_ptr<Entry> entry, size_t position);
+};
+
+// Many entries taken out of section at once (Release), each from the position it
+// stood at; the edit owns them. The same as one TakeEntryEdit per entry, without a walk of the
+// list for each.
+class TakeEntriesEdit final : public DocumentEdit {
+public:
+    // Taken entries with the positions they stood at, rising.
+    using PlacedEntries = std::vector<std::pair<size_t, std::unique_ptr<Entry>>>;
+
+    // Takes entries (of section) out of its list in one walk; the counters stay as they are.
+    static PlacedEntries Release(Section& section, const std::vector<Entry*>& entries);
+    TakeEntriesEdit(Section& section, PlacedEntries taken);
+    ~TakeEntriesEdit() override;
+
+    void Apply(CTARNODoc& doc) override;
+    void Revert(CTARNODoc& doc) override;
+    size_t Bytes() const override;
+    void Collect(DocumentChange& change, bool reverting) const override;
+
+private:
+    EDSDocument* m_pDocument;
+    Section* m_pSection;
+    // The entries in the order they stood; m_owned holds them with their positions while they
+    // are out of the document.
+    std::vector<Entry*> m_entries;
+    PlacedEntries m_owned;
+    size_t m_entryBytes = 0;
 };

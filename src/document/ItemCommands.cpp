@@ -408,6 +408,28 @@ void ItemCommands::SortSectionEntries(const EDSItem& item)
     section->SortEntries(EntryListLess);
 }
 
+namespace {
+
+// RemoveItem of each of entries of section, at once: the many translations that go with their
+// items leave the list in one walk. False when nothing was removed.
+bool RemoveStale(CTARNODoc& doc, ItemCommandUi& ui, Section& section, const std::vector<Entry*>& entries)
+{
+    std::vector<Entry*> leaving;
+    for (Entry* entry : entries)
+        if (entry && section.IndexOfEntry(entry) >= 0)
+            leaving.push_back(entry);
+    if (leaving.empty())
+        return false;
+    EditStep step(doc, "Delete " + ItemCommands::ItemName(*leaving.front()));
+    for (Entry* entry : leaving)
+        ui.DeleteItem(*entry);
+    step.TakeEntries(section, leaving);
+    step.Commit();
+    return true;
+}
+
+}  // namespace
+
 void ItemCommands::FollowRemovals()
 {
     EditStep step(m_doc, "Update [Internationalization]");
@@ -419,9 +441,7 @@ void ItemCommands::FollowRemovals()
     for (Section* section : sections) {
         std::vector<Entry*> stale;
         bool changed = HooksOf(*section).followRemovals(*section, stale);
-        bool removed = false;
-        for (Entry* entry : stale)
-            removed = RemoveItem(section, entry) || removed;
+        bool removed = RemoveStale(m_doc, m_ui, *section, stale);
         if (removed || changed)
             m_ui.UpdateItemText(*section, true);
     }

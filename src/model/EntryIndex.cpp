@@ -491,14 +491,16 @@ size_t EntryIndex::Position(const Entry* entry)
     size_t pos = known();
     if (pos != kNowhere)
         return pos;
-    if (m_validUpTo < list.size()) {
-        for (size_t i = m_validUpTo; i < list.size(); ++i)
-            if (list[i])
-                m_positions[list[i].get()] = i;
-        m_validUpTo = list.size();
-        pos = known();
-        if (pos != kNowhere)
-            return pos;
+    // The positions are completed only as far as the entry asked for: entries taken out one
+    // after another (a section's stale translations) each cost the walk to the next one, not a
+    // walk of the rest of the list.
+    while (m_validUpTo < list.size()) {
+        const size_t i = m_validUpTo++;
+        if (!list[i])
+            continue;
+        m_positions[list[i].get()] = i;
+        if (list[i].get() == entry)
+            return i;
     }
     // A position that does not hold: the list was changed behind the index's back.
     if (m_positions.count(entry) != 0)

@@ -8,6 +8,7 @@
 // the lists a section keeps of its entries, a clash removed by Entry Properties, pastes within
 // and across documents, and the operations the forms ask for.
 
+#include "LargeEds.h"
 #include "app/ShellFixtures.h"
 #include "support/ChangedLines.h"
 #include "document/EditHistory.h"
@@ -83,6 +84,21 @@ const std::string kCapacity = "[Capacity]\n"
 const std::string kClasses = "[Device Classification]\n"
                              "        Class1 = EtherNetIP;\n"
                              "        Class2 = CompoNet;\n";
+
+// The sections of the benchmarks' generated file after its [File] and [Device], made small: every
+// parameter has a translation, and so has each enumeration, among the translations of others.
+std::string GeneratedSections()
+{
+    LargeEdsCounts counts;
+    counts.params = 40;
+    counts.assemblies = 12;
+    counts.connections = 12;
+    counts.vendorSections = 1;
+    counts.objectClassItems = 3;
+    const std::string text = MakeLargeEds(counts);
+    const size_t start = text.find("[Device Classification]");
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
 
 // What the document is at one moment, as the user can tell: the bytes a save writes, and every
 // entry with the entries that refer to it.
@@ -247,6 +263,8 @@ TEST(ItemCommandsUndoTest, DeleteSectionIsOneStep)
         {kParams + kGroups + kIntl, kSectionKindGroups, "Delete [Groups]"},
         // Groups, assembly entries and translations refer to its parameters.
         {kParams + kGroups + kAssembly + kIntl, kSectionKindParams, "Delete [Params]"},
+        // Scores of translations go, at places all over [Internationalization].
+        {GeneratedSections(), kSectionKindParams, "Delete [Params]"},
         {kCapacity, kSectionKindCapacity, "Delete [Capacity]"},
     };
     for (const auto& c : cases) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -263,6 +264,31 @@ TEST_F(UndoUiTest, ADeletedEntryOrSectionComesBackAtItsPlaceSelected)
     EXPECT_EQ(ChildLabels(section), children);
     EXPECT_EQ(frame->GetSelectedItem(), params);
     EXPECT_EQ(frame->GetFormItem(), params);
+}
+
+TEST_F(UndoUiTest, DeleteOfParamsTakesItsTranslationsFromTheTreeAndUndoGivesThemBackInOrder)
+{
+    Section* intl = doc->FindSection(kSectionKindInternationalization, 0);
+    ASSERT_NE(intl, nullptr);
+    const std::vector<std::string> roots = RootLabels(*frame->GetTreePane());
+    const std::vector<std::string> translations = ChildLabels(CBrowseView::NodeOf(*intl));
+    Select(params);
+    script.ThenBox(QMessageBox::Yes);
+    Run(DeleteItem);
+    ASSERT_EQ(doc->FindSection(kSectionKindParams, 0), nullptr);
+    const std::vector<std::string> left = ChildLabels(CBrowseView::NodeOf(*intl));
+    // DescText stays; the translations of the parameters and their enumerations go.
+    EXPECT_LT(left.size(), translations.size());
+    for (const std::string& label : left)
+        EXPECT_FALSE(label.starts_with("Param") || label.starts_with("Enum")) << label;
+
+    Run(EditUndo);
+    EXPECT_EQ(RootLabels(*frame->GetTreePane()), roots);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), translations);
+    Run(EditRedo);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), left);
+    Run(EditUndo);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), translations);
 }
 
 TEST_F(UndoUiTest, AnEntryRenumberedMovesToItsPlaceInTheTreeAndBackWithItsUndo)
