@@ -573,6 +573,12 @@ void DocumentIntegration::GoToFinding(const ErrorLogMessage& finding)
     });
 }
 
+void DocumentIntegration::CompareWithFile(CTARNODoc& doc, const std::string& path)
+{
+    if (CChildFrame* frame = FrameOf(&doc))
+        CompareWithChoice(*frame, CompareChoice{CompareChoice::Kind::OtherFile, {}, nullptr}, path);
+}
+
 ProblemsPanel* DocumentIntegration::GetProblemsPanel(bool make)
 {
     CMainFrame* main = m_app.GetMainFrame();

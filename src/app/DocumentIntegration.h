@@ -110,6 +110,7 @@ public:
     bool RecheckWaiting() const;
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
     void OnHistoryChanged(CTARNODoc& doc) override;
+    void CompareWithFile(CTARNODoc& doc, const std::string& path) override;
     void OnModifiedChanged(CTARNODoc& doc) override;
     // doc was saved: its recovery copy goes, and its file is watched under its name now.
     void OnSaved(CTARNODoc& doc) override;
