@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 const char* const AppDocumentHost::kSaveFilters = "EDS Files (*.eds);;Text Files (*.txt);;All Files (*)";
 
@@ -212,4 +214,21 @@ void AppDocumentHost::OnDocumentChanged(CTARNODoc& doc, const DocumentChange& ch
 void AppDocumentHost::OnHistoryChanged(CTARNODoc& doc)
 {
     m_documents.OnHistoryChanged(doc);
+}
+
+void AppDocumentHost::TellLayoutChanged(CTARNODoc& doc, const std::string& text, const std::string& before)
+{
+    SetMainFrame(m_app.GetMainFrame());
+    QMessageBox box(QMessageBox::Information, ToUi(kAppTitle), ToUi(text), QMessageBox::Ok, Owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* differences = nullptr;
+    if (!before.empty()) {
+        differences = box.addButton(QStringLiteral("&Show Differences"), QMessageBox::ActionRole);
+        differences->setObjectName(QString::number(kShowDifferencesId));
+    }
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (!differences || box.clickedButton() != differences)
+        return;
+    m_documents.CompareWithFile(doc, before);
 }

@@ -7,6 +7,7 @@
 // form, its views, its title, the items it shows).
 
 #include "app/QtHost.h"
+#include "document/FileLayout.h"
 
 class CChildFrame;
 class CTARNOApp;
@@ -26,9 +27,11 @@ public:
     virtual void OnDocumentDestroyed(CTARNODoc& doc) = 0;
     virtual void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) = 0;
     virtual void OnHistoryChanged(CTARNODoc& doc) = 0;
+    // Opens the comparison window of the file at path (the old side) with doc.
+    virtual void CompareWithFile(CTARNODoc& doc, const std::string& path) = 0;
 };
 
-class AppDocumentHost : public QtHost {
+class AppDocumentHost : public QtHost, public LayoutNotices {
 public:
     AppDocumentHost(CTARNOApp& app, DocumentEvents& documents);
 
@@ -59,6 +62,11 @@ public:
     void SetTitle(CTARNODoc& doc, const std::string& title) override;
     void OnModifiedChanged(CTARNODoc& doc) override;
     void OnSaved(CTARNODoc& doc) override;
+    // A box with OK and Show Differences, which compares the file as it was (the old side) with
+    // the document saved.
+    void TellLayoutChanged(CTARNODoc& doc, const std::string& text, const std::string& before) override;
+    // The object name of the box's Show Differences button.
+    static constexpr int kShowDifferencesId = 1;
     void OnItemDestroyed(CTARNODoc& doc, EDSItem* item) override;
     void OnDocumentDestroyed(CTARNODoc& doc) override;
     // The document's window follows the change (tree, selection, form); the menus and the

@@ -673,6 +673,12 @@ void CBrowseView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier && m_pFrame &&
+        currentItem()) {
+        m_pFrame->EnterForm();
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
 }
 

@@ -31,6 +31,8 @@ public:
     // A key of an item command (Delete, Insert, Copy, Paste as CommandId): true when the window
     // ran it, or stopped it as disabled; false leaves the key to the tree.
     virtual bool RunCommandKey(int commandId) = 0;
+    // Enter on the tree: the keyboard goes into the form of the selected item.
+    virtual void EnterForm() {}
 };
 
 class CBrowseView : public QTreeWidget {

@@ -12,6 +12,7 @@
 #include "ui/FormClassTable.h"
 #include "ui/FormFactory.h"
 #include "ui/GuardedCall.h"
+#include "ui/PaneFocus.h"
 #include "app/NewSecDlg.h"
 #include "app/ViewTextFile.h"
 #include "app/FrameFormServices.h"
@@ -62,6 +63,9 @@ CChildFrame::CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, Q
     m_strFormClass = std::string(FormClassTable::kPlaceholder);
     m_pSplitter->addWidget(m_pTree);
     m_pSplitter->addWidget(m_pFormScroll);
+    // Each shows when it has the keyboard.
+    MarkPane(m_pTree);
+    MarkPane(m_pFormScroll);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setSizes({200, 500});
     connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] {
@@ -626,9 +630,29 @@ void CChildFrame::SetTopBar(QWidget* bar)
 
 void CChildFrame::SwitchPane()
 {
-    QWidget* target = m_pTree->hasFocus() ? m_pRightPane : static_cast<QWidget*>(m_pTree);
-    if (target)
-        target->setFocus();
+    if (m_pTree->hasFocus())
+        FocusForm();
+    else
+        m_pTree->setFocus();
+}
+
+void CChildFrame::FocusForm()
+{
+    FocusFirstField(m_pRightPane);
+}
+
+QWidget* CChildFrame::GetFormArea() const
+{
+    return m_pFormScroll;
+}
+
+bool CChildFrame::focusNextPrevChild(bool next)
+{
+    if (next && m_pTree->hasFocus() && m_pRightPane) {
+        FocusForm();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 // ---- What the item commands need of the window ----
@@ -668,8 +692,7 @@ void CChildFrame::SortChildren(Section& section)
 void CChildFrame::ActivateForm()
 {
     FollowTree();
-    if (m_pRightPane)
-        m_pRightPane->setFocus();
+    FocusForm();
 }
 
 void CChildFrame::RefreshForm()

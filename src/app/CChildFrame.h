@@ -112,8 +112,13 @@ public:
     void OnDeleteItem();
     void OnEntryProperties();
     void OnViewTextFile();
-    // F6, Shift+F6 and Split: the keyboard focus goes to the other pane.
+    // Split: the keyboard focus goes to the other pane (the form: its first field).
     void SwitchPane();
+    // The keyboard enters the form: its first field takes the focus (F6, Tab or Enter from the
+    // tree, a command that shows an item's form).
+    void FocusForm();
+    // The form pane as the focus moves between panes: the area that scrolls the form.
+    QWidget* GetFormArea() const;
     // The tree's context menu at a global position, and the command ids it offers now
     // (0 for a separator): none without a network type or for the End Comment.
     void OnContextMenu(const QPoint& globalPos) override;
@@ -143,8 +148,13 @@ public:
     int ShowLinkList(const Entry& item) override;
     bool AskEntryProperties(EntryPropLayout& layout) override;
 
+    // Enter on the tree: the keyboard enters the form.
+    void EnterForm() override { FocusForm(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab from the tree enters the form at its first field.
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "ui/GuardedCall.h"
 #include "app/HelpWindow.h"
 #include "app/RecentlyUsed.h"
+#include "app/UndoHistoryDock.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListView>
 #include <QMdiArea>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -494,6 +496,9 @@ void CTARNOApp::RunCommand(int commandId)
             auto* bar = m_pMainFrame->findChild<QWidget*>(QString::number(commandId));
             if (bar)
                 bar->setVisible(toggle->isChecked());
+            // A dock shown from the menu takes the keyboard, in its list.
+            if (UndoHistoryDock* history = m_pMainFrame->GetUndoHistory(); history && bar == history && toggle->isChecked())
+                history->GetList()->setFocus(Qt::OtherFocusReason);
         }
         return;
     case WindowCascade:

@@ -2,6 +2,7 @@
 
 #include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
+#include "ui/PaneFocus.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -21,6 +22,7 @@ DiskChangeBar::DiskChangeBar(std::function<CTARNODoc*()> document, Actions actio
     : QFrame(parent), m_document(std::move(document)), m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("diskChangeBar"));
+    MarkPane(this);
     setFrameShape(QFrame::StyledPanel);
     // As high as its line of text and buttons: the panes below keep the rest.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

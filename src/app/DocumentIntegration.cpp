@@ -11,6 +11,7 @@
 #include "app/DiskChangeBar.h"
 #include "ui/FormFactory.h"
 #include "ui/GuardedCall.h"
+#include "ui/PaneFocus.h"
 #include "app/CBrowseView.h"
 #include "app/FindBar.h"
 #include "app/FindResultsPanel.h"
@@ -30,9 +31,12 @@
 #include <fmt/format.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -506,11 +510,14 @@ bool DocumentIntegration::OnCommand(int commandId)
         case ToolsCheck:
             OnCheck(*frame);
             return;
-        case ViewProblems:
-            GetProblemsPanel(true)->ShowFindingsOf(frame);
-            GetProblemsPanel(true)->show();
-            GetProblemsPanel(true)->raise();
+        case ViewProblems: {
+            ProblemsPanel* panel = GetProblemsPanel(true);
+            panel->ShowFindingsOf(frame);
+            panel->show();
+            // Shown from the menu, the list takes the keyboard: Enter goes to the row's place.
+            FocusPane(*frame, panel->findChild<QAbstractItemView*>(QString::number(ProblemsPanel::kListId)));
             return;
+        }
         case NextProblem:
         case PrevProblem:
             GetProblemsPanel(true)->ShowFindingsOf(frame);
@@ -545,9 +552,11 @@ bool DocumentIntegration::OnCommand(int commandId)
             OnPasteItem();
             return;
         case WindowSplit:
+            frame->SwitchPane();
+            return;
         case NextPane:
         case PrevPane:
-            frame->SwitchPane();
+            MovePaneFocus(*frame, commandId == NextPane ? 1 : -1);
             return;
         default:
             handled = false;
@@ -571,6 +580,69 @@ void DocumentIntegration::GoToFinding(const ErrorLogMessage& finding)
         else
             GoToPlace(*frame, place);
     });
+}
+
+void DocumentIntegration::CompareWithFile(CTARNODoc& doc, const std::string& path)
+{
+    if (CChildFrame* frame = FrameOf(&doc))
+        CompareWithChoice(*frame, CompareChoice{CompareChoice::Kind::OtherFile, {}, nullptr}, path);
+}
+
+std::vector<QWidget*> DocumentIntegration::PanesOf(CChildFrame& frame) const
+{
+    std::vector<QWidget*> panes{frame.GetTreePane(), frame.GetFormArea()};
+    if (auto* bar = frame.findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly); bar && !bar->isHidden())
+        panes.push_back(bar);
+    auto addDock = [&panes](QDockWidget* dock, QWidget* list) {
+        if (dock && list && !dock->isHidden())
+            panes.push_back(list);
+    };
+    if (CMainFrame* main = m_app.GetMainFrame())
+        if (UndoHistoryDock* history = main->GetUndoHistory())
+            addDock(history, history->GetList());
+    if (m_pProblems)
+        addDock(m_pProblems, m_pProblems->findChild<QAbstractItemView*>(QString::number(ProblemsPanel::kListId)));
+    if (m_pFindResults)
+        addDock(m_pFindResults,
+                m_pFindResults->findChild<QAbstractItemView*>(QString::number(FindResultsPanel::kListId)));
+    if (DiskChangeBar* bar = BarOf(&frame); bar && !bar->isHidden())
+        panes.push_back(bar);
+    return panes;
+}
+
+void DocumentIntegration::MovePaneFocus(CChildFrame& frame, int step)
+{
+    const std::vector<QWidget*> panes = PanesOf(frame);
+    const QWidget* focus = QApplication::focusWidget();
+    const auto count = static_cast<int>(panes.size());
+    int at = -1;
+    for (int i = 0; i < count && focus; ++i)
+        if (panes[i] == focus || panes[i]->isAncestorOf(focus))
+            at = i;
+    // From nowhere, forward is the tree, backward the last pane.
+    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    FocusPane(frame, panes[static_cast<size_t>(next)]);
+}
+
+void DocumentIntegration::FocusPane(CChildFrame& frame, QWidget* pane)
+{
+    if (!pane)
+        return;
+    // A floating dock is a window of its own, and so is the main window to it.
+    if (QWidget* window = pane->window(); window != QApplication::activeWindow())
+        window->activateWindow();
+    for (QWidget* widget = pane; widget; widget = widget->parentWidget())
+        if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
+            // Behind another dock's tab: to the front.
+            dock->raise();
+            break;
+        }
+    if (pane == frame.GetFormArea())
+        frame.FocusForm();
+    else if (qobject_cast<QAbstractItemView*>(pane))
+        pane->setFocus(Qt::OtherFocusReason);
+    else
+        FocusFirstField(pane);
 }
 
 ProblemsPanel* DocumentIntegration::GetProblemsPanel(bool make)

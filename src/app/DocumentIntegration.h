@@ -29,6 +29,7 @@ class FindResultsPanel;
 class ProblemsPanel;
 class QMdiSubWindow;
 class QTimer;
+class QWidget;
 class RecoveryKeeper;
 struct DocumentChange;
 
@@ -110,6 +111,7 @@ public:
     bool RecheckWaiting() const;
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
     void OnHistoryChanged(CTARNODoc& doc) override;
+    void CompareWithFile(CTARNODoc& doc, const std::string& path) override;
     void OnModifiedChanged(CTARNODoc& doc) override;
     // doc was saved: its recovery copy goes, and its file is watched under its name now.
     void OnSaved(CTARNODoc& doc) override;
@@ -141,6 +143,18 @@ public:
     void TellKeepFailed(const QString& reason);
     // The text of that message.
     static QString KeepFailedText(const std::string& folder, const QString& reason);
+
+    // The panes F6 and Shift+F6 visit, in their order: frame's tree, its form, its find bar,
+    // the open docks of the main window (Undo History, Problems, Find Results), and frame's
+    // file-changed bar; the bars and docks only while they show.
+    std::vector<QWidget*> PanesOf(CChildFrame& frame) const;
+    // F6 (step 1), Shift+F6 (-1): the focus goes to the next or previous pane after the one that
+    // holds it, round the ends (from nowhere: to the tree, or the last pane).
+    void MovePaneFocus(CChildFrame& frame, int step);
+    // Puts the focus into pane as the keyboard enters it: the form's first field, the find
+    // text, a dock's list, the first button of the file-changed bar; a dock comes to the front of
+    // its tabs.
+    static void FocusPane(CChildFrame& frame, QWidget* pane);
 
     // The Problems list of the main window, made and docked when first asked for.
     ProblemsPanel* GetProblemsPanel(bool make);

@@ -7,6 +7,7 @@
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
+#include "ui/PaneFocus.h"
 
 #include <fmt/format.h>
 
@@ -77,6 +78,7 @@ constexpr qint64 kQuickSearchMs = 50;
 FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("findBar"));
+    MarkPane(this);
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(4, 2, 4, 2);
     lines->setSpacing(2);

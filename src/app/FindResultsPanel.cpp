@@ -5,6 +5,7 @@
 #include "app/CChildFrame.h"
 #include "ui/Cp1252Text.h"
 #include "app/GoToPlace.h"
+#include "ui/PaneFocus.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -41,6 +42,7 @@ FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral
     auto* list = new EnterTreeWidget(body);
     m_list = list;
     m_list->setObjectName(QString::number(kListId));
+    MarkPane(m_list);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Text"), QStringLiteral("Replace")});
     m_list->header()->setStretchLastSection(true);

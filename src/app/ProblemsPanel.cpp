@@ -12,6 +12,7 @@
 #include "model/Entry.h"
 #include "model/ErrorLogMessage.h"
 #include "model/Section.h"
+#include "ui/PaneFocus.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ ProblemsPanel::ProblemsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Prob
     auto* list = new EnterTreeWidget(body);
     m_list = list;
     m_list->setObjectName(QString::number(kListId));
+    MarkPane(m_list);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Place"), QStringLiteral("Message")});

@@ -4,6 +4,7 @@
 #include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
+#include "ui/PaneFocus.h"
 
 #include <QApplication>
 #include <QFont>
@@ -105,6 +106,7 @@ UndoHistoryDock::UndoHistoryDock(QWidget* parent)
 {
     setObjectName(QString::number(kUndoHistoryId));
     m_list->setObjectName(QStringLiteral("undoHistoryList"));
+    MarkPane(m_list);
     m_list->setModel(m_model);
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

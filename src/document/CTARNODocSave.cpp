@@ -9,6 +9,7 @@
 #include "document/EditStep.h"
 
 #include "document/EDSFileCRC.h"
+#include "document/FileLayout.h"
 #include "document/WrittenLines.h"
 #include "model/CErrorLog.h"
 #include "model/ContentHash.h"
@@ -415,6 +416,13 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     }
     // Only a save to the file the document already has keeps the previous content.
     std::string backupPath = !requestedPath.empty() && requestedPath == m_strEDSPath ? requestedPath : std::string();
+    // The layout of the file as it is before the save, to tell what the save changes beyond the
+    // edits when another program wrote it: only its first save does, since it leaves the file in
+    // TARNO's layout.
+    auto* notices = dynamic_cast<LayoutNotices*>(&host);
+    const std::string previousPath = m_strEDSPath;
+    const FileLayout before =
+        notices && m_diskStamp.exists && !previousPath.empty() ? FileLayout::Of(previousPath) : FileLayout();
     if (!WriteFileSafely(path, backupPath))
         return false;
     // What the writers added of their own is in the file now, and in the document too.
@@ -439,6 +447,16 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
         if (Section* fileSection = FindSectionOf(SectionRole::FileDetails))
             host.UpdateAllViews(*this, fileSection);
     host.OnSaved(*this);
+    if (before.IsForeign()) {
+        const std::string text = LayoutChangeText(GetFileNameOfPath(previousPath), before, FileLayout::Of(path));
+        // The file as it was: its backup, or the file itself when it was saved under another name.
+        std::string kept = backupPath.empty() ? previousPath : backupPath + ".ebf";
+        std::error_code error;
+        if (kept == path || !fs::is_regular_file(kept, error))
+            kept.clear();
+        if (!text.empty())
+            notices->TellLayoutChanged(*this, text, kept);
+    }
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "ui/CGenericForm.h"
 #include "app/CompareWindow.h"
 #include "app/CompareWith.h"
+#include "app/AppDocumentHost.h"
+#include "app/CommandIds.h"
 #include "compare/ComparisonReport.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/params/ParamEntry.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -240,6 +243,65 @@ TEST_F(CompareWindowTest, ATextThatDoesNotLoadOpensNoWindowAndSaysSo)
     });
     EXPECT_EQ(ShowComparison(*frame, "", "empty.eds"), nullptr);
     EXPECT_EQ(box, "empty.eds could not be compared: it does not load.\n\nThe file is empty.");
+}
+
+// The first save of a file another program wrote says once what its layout changed, offering
+// Show Differences: the comparison of the file as it was (its backup) with the file saved, which
+// lists the edit alone, since layout never counts there. The next save says nothing.
+TEST_F(CompareWindowTest, TheFirstSaveOfAFileAnotherProgramWroteSaysSoOnceAndShowsTheDifferences)
+{
+    ShowMainWindow();
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    auto* param = dynamic_cast<ParamEntry*>(frame->GetDocument()->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
+    ASSERT_TRUE(param);
+    param->SetField(PF_DefaultValue, "25");
+    frame->GetDocument()->SetModifiedFlag(true);
+
+    // The notice is answered with Show Differences; any other window on the way as usual.
+    std::string notice;
+    QStringList buttons;
+    bool okIsDefault = false;
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !box->text().contains(QStringLiteral("written by another program"))) {
+            script.Then(answer);
+            ModalScript::AnswerAsUsual(modal);
+            return;
+        }
+        notice = FromUi(box->text());
+        for (QAbstractButton* button : box->buttons())
+            buttons << (box->standardButton(button) == QMessageBox::Ok ? QStringLiteral("OK") : button->text());
+        okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        box->findChild<QAbstractButton*>(QString::number(AppDocumentHost::kShowDifferencesId))->click();
+    };
+    script.Then(answer);
+    app.OnCommand(CommandId::FileSave);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice.empty(); }));
+    EXPECT_EQ(notice.find("new.eds was written by another program."), 0u) << notice;
+    EXPECT_NE(notice.find("- a header comment naming the TARNO version now comes first;"), std::string::npos);
+    buttons.sort();
+    EXPECT_EQ(FromUi(buttons.join(QLatin1Char('|'))), "&Show Differences|OK");
+    EXPECT_TRUE(okIsDefault);
+    CompareWindow* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<CompareWindow*>(top); shown && shown->isVisible())
+            window = shown;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds.ebf");
+    EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
+
+    // Said once: the next save asks nothing of that kind.
+    param->SetField(PF_DefaultValue, "26");
+    frame->GetDocument()->SetModifiedFlag(true);
+    const size_t seen = script.seen.size();
+    app.OnCommand(CommandId::FileSave);
+    Settle();
+    for (size_t i = seen; i < script.seen.size(); ++i)
+        EXPECT_EQ(script.seen[i].find("written by another program"), std::string::npos) << script.seen[i];
+    EXPECT_FALSE(frame->GetDocument()->IsModified());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "document/DocumentFixtures.h"
 
 #include "document/EDSFileCRC.h"
+#include "document/FileLayout.h"
 #include "document/EditHistory.h"
 #include "model/TextWriter.h"
 
@@ -15,6 +16,8 @@
 
 #include <fmt/printf.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -843,4 +846,95 @@ TEST(CTARNODocSaveTest, TheOptionSetsTheModificationTimeOnEverySave)
     // One step, which Undo takes back.
     ASSERT_TRUE(eds.doc->History().CanUndo());
     EXPECT_EQ(eds.doc->History().UndoLabel(), "Set ModDate and ModTime");
+}
+
+// The first save of a file another program wrote tells once what its layout changed beyond the
+// edits (line ends, the header, the lines), and offers the file as it was to compare with; a file
+// in TARNO's layout, and every later save, tell nothing.
+TEST(CTARNODocSaveTest, TheFirstSaveOfAFileAnotherProgramWroteSaysWhatItsLayoutChanged)
+{
+    // A host that hears what the saves tell of the layout.
+    struct NoticeHost : RecordingHost, LayoutNotices {
+        void TellLayoutChanged(CTARNODoc&, const std::string& text, const std::string& before) override
+        {
+            notices.emplace_back(text, before);
+        }
+        std::vector<std::pair<std::string, std::string>> notices;
+    };
+    auto withCrLf = [](std::string text) {
+        for (size_t at = text.find('\n'); at != npos; at = text.find('\n', at + 2))
+            text.insert(at, 1, '\r');
+        return text;
+    };
+    const std::string lineFeeds = kMinimalEds;
+    const struct {
+        const char* name;
+        std::string text;
+        Strings told;
+    } cases[] = {
+        {"line feeds", lineFeeds,
+         {"- 16 line ends became Windows line ends (CR LF);", "- a header comment naming the TARNO version",
+          "- its 16 lines became "}},
+        {"CR LF", withCrLf(lineFeeds), {"- a header comment naming the TARNO version", "- its 16 lines became "}},
+        {"header, line feeds", "$ TARNO Version 3.0 Generated Electronic Data Sheet\n\n" + lineFeeds,
+         {"- 18 line ends became Windows line ends (CR LF);", "- its 18 lines became "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        NoticeHost host;
+        host.logDirectory = dir.Path().string();
+        const std::string path = dir / "drive.eds";
+        WriteBytes(path, c.text);
+        auto doc = OpenEDS(path, host);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->OnFileSave());
+        ASSERT_EQ(host.notices.size(), 1u);
+        const std::string& text = host.notices[0].first;
+        EXPECT_EQ(text.find("drive.eds was written by another program."), 0u) << text;
+        for (const std::string& line : c.told)
+            EXPECT_NE(text.find("\n" + line), npos) << line << "\n" << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '-'), static_cast<long>(c.told.size())) << text;
+        EXPECT_NE(text.find("Show Differences compares the file as it was with the file saved."), npos);
+        // The file as it was is its backup, which holds the bytes read.
+        EXPECT_EQ(host.notices[0].second, path + ".ebf");
+        EXPECT_EQ(ReadBytes(host.notices[0].second), c.text);
+        // Once: the next save, of a file in TARNO's layout now, tells nothing.
+        doc->SetModifiedFlag(true);
+        ASSERT_TRUE(doc->OnFileSave());
+        EXPECT_EQ(host.notices.size(), 1u);
+        EXPECT_TRUE(host.BoxTexts().empty());
+
+        // A file TARNO wrote, opened anew, tells nothing at its first save either.
+        NoticeHost again;
+        again.logDirectory = dir.Path().string();
+        doc.reset();
+        auto reopened = OpenEDS(path, again);
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_TRUE(reopened->OnFileSave());
+        EXPECT_TRUE(again.notices.empty());
+    }
+
+    // Saved under another name, the file as it was stays where it is.
+    TempDir dir;
+    NoticeHost host;
+    host.logDirectory = dir.Path().string();
+    const std::string path = dir / "drive.eds";
+    WriteBytes(path, lineFeeds);
+    auto doc = OpenEDS(path, host);
+    ASSERT_NE(doc, nullptr);
+    host.savePaths = {dir / "copy.eds"};
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    ASSERT_EQ(host.notices.size(), 1u);
+    EXPECT_EQ(host.notices[0].first.find("drive.eds was written by another program."), 0u);
+    EXPECT_EQ(host.notices[0].second, path);
+    EXPECT_EQ(ReadBytes(path), lineFeeds);
+    // A host that hears no such thing (a tool's) is told nothing, and the save is the same.
+    RecordingHost plain;
+    plain.logDirectory = dir.Path().string();
+    WriteBytes(dir / "plain.eds", lineFeeds);
+    auto quiet = OpenEDS(dir / "plain.eds", plain);
+    ASSERT_NE(quiet, nullptr);
+    ASSERT_TRUE(quiet->OnFileSave());
+    EXPECT_EQ(ReadBytes(dir / "plain.eds"), ReadBytes(dir / "copy.eds"));
 }
