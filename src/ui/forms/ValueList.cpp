@@ -178,6 +178,11 @@ QPushButton* ValueList::MakeButton(const char* caption, int id)
     return Named(new QPushButton(QString::fromLatin1(caption), m_list->parentWidget()), id);
 }
 
+void ValueList::SetEditButton(QPushButton* button)
+{
+    m_edit = button;
+}
+
 QBoxLayout* ValueList::RowButtons(const std::vector<QWidget*>& more)
 {
     auto* column = new QVBoxLayout;
@@ -448,6 +453,12 @@ bool ValueList::eventFilter(QObject* watched, QEvent* event)
         // The selection itself, not the button: the button follows it from the event loop.
         if (m_list->isEnabled() && SelectedRow() >= 0)
             RunAct(m_remove, "ValueList::OnDelete", [this] { DeleteSelected(); });
+        return true;
+    }
+    if (key->key() == Qt::Key_F2 && m_edit) {
+        // The row's editor, as its button opens it; the cell itself is not edited in place.
+        if (m_list->isEnabled() && SelectedRow() >= 0 && m_edit->isEnabled())
+            m_edit->click();
         return true;
     }
     if (key->key() == Qt::Key_Insert && m_hooks.input) {

@@ -5,7 +5,8 @@
 // the user's to set. The piece carries what every such list does alike:
 // - Enter in the input row adds the value (it never presses a dialog's OK);
 // - on the list, Insert adds the typed value (or takes the focus to the input row), Delete
-//   deletes the selected row, F2 edits an editable cell, Alt+Up and Alt+Down move the row;
+//   deletes the selected row, F2 edits an editable cell (or clicks the list's edit button, for
+//   a row edited in a dialog of its own), Alt+Up and Alt+Down move the row;
 // - the buttons follow the selection and its place; a cell whose text is cut shows the whole
 //   text as its tool tip; the rows are as high as one line of the list's font;
 // - OK of its dialog, or leaving its form for another item, with a value typed and not added
@@ -127,6 +128,9 @@ public:
     QPushButton* DeleteButton() const { return m_remove; }
     QPushButton* MoveUpButton() const { return m_up; }
     QPushButton* MoveDownButton() const { return m_down; }
+    // The use's button that edits the selected row (an "Edit" that opens its value's editor):
+    // F2 on a selected row clicks it while it is enabled.
+    void SetEditButton(QPushButton* button);
 
     // The column of buttons beside the list: Delete, Move Up, Move Down, then more (the row's
     // Comment, Clear all), then the space that is left. The further buttons follow in the Tab
@@ -182,6 +186,7 @@ private:
     QPushButton* m_remove = nullptr;
     QPushButton* m_up = nullptr;
     QPushButton* m_down = nullptr;
+    QPointer<QPushButton> m_edit;
     std::vector<QPointer<QWidget>> m_more;
     std::vector<QPointer<QWidget>> m_inputRow;
     bool m_bRefilling = false;

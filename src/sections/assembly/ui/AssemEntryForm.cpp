@@ -296,7 +296,17 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     setObjectName(QStringLiteral("AssemEntryForm"));
     QWidget* page = MakeScrollPage();
     auto* layout = new QVBoxLayout(page);
+    // Made in reading order, which Tab follows.
+    BuildEntryRows(layout, page);
+    BuildDescriptor(layout, page);
+    BuildMembers(layout, page);
+    BuildNested(layout, page);
+    layout->addStretch();
+    ConnectControls();
+}
 
+void AssemEntryForm::BuildEntryRows(QVBoxLayout* layout, QWidget* page)
+{
     m_header = AddHeaderLine(layout, page, kHeaderId, kKeywordCommentId,
                              {[](AssemEntry& entry) {
                                   return CommentRef{&entry.m_keywordComments.before, &entry.m_keywordComments.behind};
@@ -322,7 +332,10 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     sizes->addStretch();
     grid->addLayout(sizes, laid.nextLine + 1, laid.controlColumn, 1, laid.SpanBeforeComments() - laid.controlColumn);
     layout->addLayout(grid);
+}
 
+void AssemEntryForm::BuildDescriptor(QVBoxLayout* layout, QWidget* page)
+{
     auto* descriptor = new QGroupBox(page);
     auto* descriptorLayout = new QVBoxLayout(descriptor);
     // Heading and text, the boxes in two columns, then the lists and the reserved fields.
@@ -345,10 +358,29 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     for (const DescriptorList& list : DescriptorLists())
         Control<QComboBox>(list.id)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(descriptor);
+}
 
+void AssemEntryForm::BuildMembers(QVBoxLayout* layout, QWidget* page)
+{
     // The members: reference, size and bit offset, the list with its commands.
     auto* members = new QGroupBox(QStringLiteral("Members"), page);
     auto* memberGrid = new QGridLayout(members);
+    QPushButton* decode = BuildMemberInputs(memberGrid, members);
+    BuildMemberTable(memberGrid, members);
+    m_memberValues = new ValueList(GetHost(), m_members, {m_reference, m_memberSize, m_bitOffset},
+                                   {.add = kAddMemberId, .remove = kDeleteMemberId, .moveUp = kMoveMemberUpId,
+                                    .moveDown = kMoveMemberDownId},
+                                   MemberListHooks());
+    memberGrid->addWidget(m_memberValues->AddButton(), 3, 2);
+    auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), members), kMemberCommentId);
+    memberGrid->addLayout(m_memberValues->RowButtons({comment}), 5, 2);
+    m_memberValues->SetTabOrder({decode, m_reference, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
+    memberGrid->setColumnStretch(1, 1);
+    layout->addWidget(members);
+}
+
+QPushButton* AssemEntryForm::BuildMemberInputs(QGridLayout* memberGrid, QWidget* members)
+{
     // The reference on a line of its own below its label: the names of parameters are long.
     memberGrid->addWidget(new QLabel(QStringLiteral("Member Reference"), members), 0, 0, 1, 2);
     m_reference = Named(new QComboBox(members), kMemberReferenceId);
@@ -370,6 +402,11 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     count->addWidget(m_memberCount);
     count->addStretch();
     memberGrid->addLayout(count, 4, 0, 1, 2);
+    return decode;
+}
+
+void AssemEntryForm::BuildMemberTable(QGridLayout* memberGrid, QWidget* members)
+{
     m_members = Named(new QTableWidget(0, 3, members), kMemberListId);
     m_members->setHorizontalHeaderLabels({QStringLiteral("Reference"), QStringLiteral("Size"), QStringLiteral("BitsOffset")});
     // One line per member: the reference takes the width that size and offset leave, and a
@@ -382,10 +419,14 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_members->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_members->setMinimumHeight(160);
     memberGrid->addWidget(m_members, 5, 0, 1, 2);
+}
+
+ValueListHooks AssemEntryForm::MemberListHooks()
+{
     // While a member is selected the member controls edit it in place: nothing waits to be
     // added then. The order of the members is the user's.
-    ValueListHooks memberHooks;
-    memberHooks.input = [this] {
+    ValueListHooks hooks;
+    hooks.input = [this] {
         if (m_editingMember || !EditedItem())
             return ValueInput{};
         const std::string reference = Trim(FromUi(m_reference->currentText()));
@@ -395,27 +436,21 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
             return ValueInput::Incomplete("Member Reference", m_reference);
         return ValueInput{};
     };
-    memberHooks.canAdd = [this] { return EditedItem() && !m_editingMember; };
-    memberHooks.notAdded = [this](const ValueInput&) { GetHost().ShowMessage(std::string(kFillIn) + "added."); };
-    memberHooks.add = [this](int) { return AddTypedMember(); };
-    memberHooks.clearInput = [this] { ClearTypedMember(); };
-    memberHooks.remove = [this](int row) { DeleteMember(row); };
-    memberHooks.move = [this](int from, int to) { MoveMember(from, to); };
-    memberHooks.refill = [this] {
+    hooks.canAdd = [this] { return EditedItem() && !m_editingMember; };
+    hooks.notAdded = [this](const ValueInput&) { GetHost().ShowMessage(std::string(kFillIn) + "added."); };
+    hooks.add = [this](int) { return AddTypedMember(); };
+    hooks.clearInput = [this] { ClearTypedMember(); };
+    hooks.remove = [this](int row) { DeleteMember(row); };
+    hooks.move = [this](int from, int to) { MoveMember(from, to); };
+    hooks.refill = [this] {
         if (const AssemEntry* entry = EditedItem())
             FillMembers(*entry);
     };
-    m_memberValues = new ValueList(GetHost(), m_members, {m_reference, m_memberSize, m_bitOffset},
-                                   {.add = kAddMemberId, .remove = kDeleteMemberId, .moveUp = kMoveMemberUpId,
-                                    .moveDown = kMoveMemberDownId},
-                                   std::move(memberHooks));
-    memberGrid->addWidget(m_memberValues->AddButton(), 3, 2);
-    auto* comment = Named(new QPushButton(FieldRowSet::CommentCaption(), members), kMemberCommentId);
-    memberGrid->addLayout(m_memberValues->RowButtons({comment}), 5, 2);
-    m_memberValues->SetTabOrder({decode, m_reference, m_memberSize, m_bitOffset, m_memberValues->AddButton()});
-    memberGrid->setColumnStretch(1, 1);
-    layout->addWidget(members);
+    return hooks;
+}
 
+void AssemEntryForm::BuildNested(QVBoxLayout* layout, QWidget* page)
+{
     // The nested member references of an AssemN: a set of texts, in the order they were added.
     m_nested = new QGroupBox(page);
     auto* nestedGrid = new QGridLayout(m_nested);
@@ -425,26 +460,28 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_nestedList = Named(new QListWidget(m_nested), kNestedListId);
     m_nestedList->setMaximumHeight(90);
     nestedGrid->addWidget(m_nestedList, 1, 0, 1, 2);
-    ValueListHooks nestedHooks;
-    nestedHooks.input = [this] {
+    ValueListHooks hooks;
+    hooks.input = [this] {
         const AssemEntry* entry = EditedItem();
         if (!entry || entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || m_nestedEdit->text().isEmpty())
             return ValueInput{};
         return ValueInput::Complete();
     };
-    nestedHooks.add = [this](int) { return AddTypedNested(); };
-    nestedHooks.clearInput = [this] { m_nestedEdit->clear(); };
-    nestedHooks.remove = [this](int row) { DeleteNested(row); };
-    nestedHooks.refill = [this] { RefillNested(); };
+    hooks.add = [this](int) { return AddTypedNested(); };
+    hooks.clearInput = [this] { m_nestedEdit->clear(); };
+    hooks.remove = [this](int row) { DeleteNested(row); };
+    hooks.refill = [this] { RefillNested(); };
     m_nestedValues = new ValueList(GetHost(), m_nestedList, {m_nestedEdit},
-                                   {.add = kNestedAddId, .remove = kNestedDeleteId}, std::move(nestedHooks));
+                                   {.add = kNestedAddId, .remove = kNestedDeleteId}, std::move(hooks));
     nestedGrid->addWidget(m_nestedValues->AddButton(), 0, 2);
     auto* nestedComment = Named(new QPushButton(FieldRowSet::CommentCaption(), m_nested), kNestedCommentId);
     nestedGrid->addLayout(m_nestedValues->RowButtons({nestedComment}), 1, 2);
     nestedGrid->setColumnStretch(1, 1);
     layout->addWidget(m_nested);
-    layout->addStretch();
+}
 
+void AssemEntryForm::ConnectControls()
+{
     connect(m_path, &QLineEdit::textEdited, this, AsAct<const QString&>("AssemEntryForm::OnChangePath", [this](const QString& text) {
                 OnPathEdited(text);
             }));
@@ -473,6 +510,7 @@ AssemEntryForm::AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     ActOnClick(kNestedCommentId, "AssemEntryForm::OnNestedComment", [this] { OnNestedComment(); });
     new RowDrop(*this, m_members, "AssemEntryForm::OnDrop", [this](int from, int to) { DropMember(from, to); });
 }
+
 
 Section* AssemEntryForm::Params() const
 {

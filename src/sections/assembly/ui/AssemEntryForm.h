@@ -16,11 +16,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class ValueList;
+struct ValueListHooks;
 
 class AssemEntryForm : public TypedForm<AssemEntry> {
     Q_OBJECT
@@ -94,6 +98,19 @@ protected:
     void ForgetItem(EDSItem* item) override;
 
 private:
+    // The steps of making the form, in reading order: the header and the rows of the entry's
+    // fields, the descriptor's group, the members' group (its inputs, which answer the Create/
+    // Decode button, its table and the hooks of its list of values), the nested references'
+    // group; then the handlers of the form's own controls.
+    void BuildEntryRows(QVBoxLayout* layout, QWidget* page);
+    void BuildDescriptor(QVBoxLayout* layout, QWidget* page);
+    void BuildMembers(QVBoxLayout* layout, QWidget* page);
+    QPushButton* BuildMemberInputs(QGridLayout* memberGrid, QWidget* members);
+    void BuildMemberTable(QGridLayout* memberGrid, QWidget* members);
+    ValueListHooks MemberListHooks();
+    void BuildNested(QVBoxLayout* layout, QWidget* page);
+    void ConnectControls();
+
     Section* Params() const;
     Section* Assembly() const;
     void FillSizeChoice(const AssemEntry& entry);

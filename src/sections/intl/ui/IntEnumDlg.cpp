@@ -94,6 +94,8 @@ IntEnumDlg::IntEnumDlg(Host& host, QWidget* parent) : TarnoDialog(parent), m_hos
     m_values = new ValueList(host, m_list, {m_value}, {.insert = kInsertId, .remove = kDeleteId}, std::move(hooks));
     m_insert = m_values->InsertButton();
     m_delete = m_values->DeleteButton();
+    // F2 on a pair edits its string, as Edit does.
+    m_values->SetEditButton(edit);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_label, 1);

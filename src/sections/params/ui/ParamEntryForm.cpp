@@ -330,7 +330,22 @@ void ParamEntryForm::Build(CTARNODoc& doc)
 {
     QWidget* page = MakeScrollPage();
     auto* column = new QVBoxLayout(page);
+    // Made in reading order, which Tab follows.
+    BuildHeader(column, page);
+    BuildIdentity(column, page);
+    BuildLinkPath(column, page);
+    BuildDescriptor(column, page);
+    BuildDataInformation(column, page, doc);
+    // Scaling factors and links: one edit shows the field its radio chose.
+    for (bool links : {false, true})
+        BuildSharedChoice(column, page, links);
+    BuildInternational(column, page);
+    column->addStretch();
+    ConnectButtons();
+}
 
+void ParamEntryForm::BuildHeader(QVBoxLayout* column, QWidget* page)
+{
     // The caption with the comments of the keyword line, and the legend of the Module marks.
     auto* header = new QHBoxLayout;
     header->addWidget(Named(new QLabel(QStringLiteral("[Param] Entry -"), page), kCaptionId), 1);
@@ -342,13 +357,19 @@ void ParamEntryForm::Build(CTARNODoc& doc)
                                      [](const ParamEntry& entry) { return entry.GetKeyword() + " ="; }}));
     column->addLayout(header);
     column->addWidget(Named(new QLabel(QStringLiteral("*) M = insert \"Module\""), page), kLegendId));
+}
 
+void ParamEntryForm::BuildIdentity(QVBoxLayout* column, QWidget* page)
+{
     auto* identity = new QGridLayout;
     AddRows(identity, page, IdentityRows());
     column->addLayout(identity);
     auto* help = Control<QPlainTextEdit>(kHelpId);
     help->setFixedHeight(help->fontMetrics().lineSpacing() * 3 + 12);
+}
 
+void ParamEntryForm::BuildLinkPath(QVBoxLayout* column, QWidget* page)
+{
     QGridLayout* pathGrid = nullptr;
     column->addWidget(Group("Link Path", page, pathGrid));
     const FieldGrid path = AddRows(pathGrid, pathGrid->parentWidget(), LinkPathRows());
@@ -361,7 +382,10 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     auto* decode = Named(new QPushButton(QStringLiteral("Create/Decode Path"), pathGrid->parentWidget()),
                          kCreateDecodePathId);
     pathGrid->addWidget(decode, path.nextLine + 1, 0);
+}
 
+void ParamEntryForm::BuildDescriptor(QVBoxLayout* column, QWidget* page)
+{
     QGridLayout* descriptorGrid = nullptr;
     column->addWidget(Group("Descriptor", page, descriptorGrid));
     QWidget* descriptorBox = descriptorGrid->parentWidget();
@@ -389,7 +413,10 @@ void ParamEntryForm::Build(CTARNODoc& doc)
                 }));
     }
     descriptorGrid->addLayout(bits, descriptor.nextLine, 0, 1, descriptor.columnCount);
+}
 
+void ParamEntryForm::BuildDataInformation(QVBoxLayout* column, QWidget* page, CTARNODoc& doc)
+{
     QGridLayout* dataGrid = nullptr;
     column->addWidget(Group("Data Information", page, dataGrid));
     QWidget* dataBox = dataGrid->parentWidget();
@@ -400,6 +427,13 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     // "insert Module" box, before the lines below.
     if (QWidget* sizeMark = Control<QWidget>(ModuleMarkId(PF_DataSize)))
         QWidget::setTabOrder(sizeMark, sizeComment);
+    BuildListButtons(dataGrid, data, doc);
+    BuildSizeAdder(dataGrid, data);
+}
+
+void ParamEntryForm::BuildListButtons(QGridLayout* dataGrid, const FieldGrid& data, CTARNODoc& doc)
+{
+    QWidget* dataBox = dataGrid->parentWidget();
     auto* lists = new QHBoxLayout;
     lists->addWidget(Named(new QPushButton(QStringLiteral("Enumerate"), dataBox), kEnumerateId));
     // The comments of the [EnumPar] header belong to the form's document.
@@ -414,6 +448,11 @@ void ParamEntryForm::Build(CTARNODoc& doc)
     lists->addWidget(Named(new QPushButton(QStringLiteral("Ranges"), dataBox), kRangesId));
     lists->addStretch();
     dataGrid->addLayout(lists, data.nextLine, 0, 1, data.columnCount);
+}
+
+void ParamEntryForm::BuildSizeAdder(QGridLayout* dataGrid, const FieldGrid& data)
+{
+    QWidget* dataBox = dataGrid->parentWidget();
     QGridLayout* adderGrid = nullptr;
     dataGrid->addWidget(Group("ProxyParamSizeAdder", dataBox, adderGrid), data.nextLine + 1, 0, 1, data.columnCount);
     const FieldGrid adder = AddRows(adderGrid, adderGrid->parentWidget(), SizeAdderRows());
@@ -428,51 +467,56 @@ void ParamEntryForm::Build(CTARNODoc& doc)
                                   " = ...,...,...;";
                        }}),
         0, adder.columnCount);
+}
 
-    // Scaling factors and links: one edit shows the field its radio chose.
-    for (bool links : {false, true}) {
-        QGridLayout* grid = nullptr;
-        column->addWidget(Group(links ? "Linking" : "Scaling", page, grid));
-        QWidget* box = grid->parentWidget();
-        auto* radios = new QButtonGroup(this);
-        const int firstRadio = links ? kFirstLinkRadioId : kFirstScalingRadioId;
-        const int firstMark = links ? kFirstLinkMarkId : kFirstScalingMarkId;
-        for (int i = 0; i < 4; ++i) {
-            auto* radio = Named(new QRadioButton(QString::fromLatin1(kChoiceNames[static_cast<size_t>(i)]), box),
-                                firstRadio + i);
-            radios->addButton(radio, i);
-            auto* mark = Named(new QCheckBox(QString::fromLatin1(kM), box), firstMark + i);
-            // Two choices a line, each with its M.
-            grid->addWidget(radio, i / 2, 2 * (i % 2));
-            grid->addWidget(mark, i / 2, 2 * (i % 2) + 1);
-            connect(radio, &QRadioButton::clicked, this,
-                    AsAct("ParamEntryForm::OnChoice", [this, links, i] { OnChoice(links, i); }));
-            connect(mark, &QCheckBox::clicked, this,
-                    AsAct("ParamEntryForm::OnModuleField", [this, links, i] { OnSharedMark(links, i); }));
-        }
-        auto* edit = Named(new QLineEdit(box), links ? kLinkId : kScalingId);
-        if (links)
-            DigitsOnly(edit);
-        connect(edit, &QLineEdit::textEdited, this,
-                AsAct("ParamEntryForm::OnChange", [this, links] { OnSharedEdit(links); }));
-        grid->addWidget(edit, 2, 0, 1, 4);
-        if (!links) {
-            auto* calculate = Named(new QPushButton(QStringLiteral("Calculate"), box), kCalculateId);
-            grid->addWidget(calculate, 2, 4);
-        }
-        const int first = FirstField(links);
-        grid->addWidget(CommentButton(box, links ? kLinkCommentId : kScalingCommentId,
-                                      Slots(first, first + 3, "...,...,...,...,")),
-                        2, 5);
-        grid->setColumnStretch(6, 1);
-        (links ? m_linkRadios : m_scalingRadios) = radios;
+void ParamEntryForm::BuildSharedChoice(QVBoxLayout* column, QWidget* page, bool links)
+{
+    QGridLayout* grid = nullptr;
+    column->addWidget(Group(links ? "Linking" : "Scaling", page, grid));
+    QWidget* box = grid->parentWidget();
+    auto* radios = new QButtonGroup(this);
+    const int firstRadio = links ? kFirstLinkRadioId : kFirstScalingRadioId;
+    const int firstMark = links ? kFirstLinkMarkId : kFirstScalingMarkId;
+    for (int i = 0; i < 4; ++i) {
+        auto* radio = Named(new QRadioButton(QString::fromLatin1(kChoiceNames[static_cast<size_t>(i)]), box),
+                            firstRadio + i);
+        radios->addButton(radio, i);
+        auto* mark = Named(new QCheckBox(QString::fromLatin1(kM), box), firstMark + i);
+        // Two choices a line, each with its M.
+        grid->addWidget(radio, i / 2, 2 * (i % 2));
+        grid->addWidget(mark, i / 2, 2 * (i % 2) + 1);
+        connect(radio, &QRadioButton::clicked, this,
+                AsAct("ParamEntryForm::OnChoice", [this, links, i] { OnChoice(links, i); }));
+        connect(mark, &QCheckBox::clicked, this,
+                AsAct("ParamEntryForm::OnModuleField", [this, links, i] { OnSharedMark(links, i); }));
     }
+    auto* edit = Named(new QLineEdit(box), links ? kLinkId : kScalingId);
+    if (links)
+        DigitsOnly(edit);
+    connect(edit, &QLineEdit::textEdited, this,
+            AsAct("ParamEntryForm::OnChange", [this, links] { OnSharedEdit(links); }));
+    grid->addWidget(edit, 2, 0, 1, 4);
+    if (!links) {
+        auto* calculate = Named(new QPushButton(QStringLiteral("Calculate"), box), kCalculateId);
+        grid->addWidget(calculate, 2, 4);
+    }
+    const int first = FirstField(links);
+    grid->addWidget(CommentButton(box, links ? kLinkCommentId : kScalingCommentId,
+                                  Slots(first, first + 3, "...,...,...,...,")),
+                    2, 5);
+    grid->setColumnStretch(6, 1);
+    (links ? m_linkRadios : m_scalingRadios) = radios;
+}
 
+void ParamEntryForm::BuildInternational(QVBoxLayout* column, QWidget* page)
+{
     QGridLayout* intlGrid = nullptr;
     column->addWidget(Group("International", page, intlGrid));
     AddRows(intlGrid, intlGrid->parentWidget(), InternationalRows());
-    column->addStretch();
+}
 
+void ParamEntryForm::ConnectButtons()
+{
     m_dataType = Control<QComboBox>(kDataTypeId);
     connect(m_dataType, &QComboBox::activated, this,
             AsAct("ParamEntryForm::OnSelChangeDataType", [this] { OnSelChangeDataType(); }));

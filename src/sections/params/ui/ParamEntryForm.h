@@ -20,7 +20,10 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
+class QVBoxLayout;
+struct FieldGrid;
 
 class ParamEntryForm : public TypedForm<ParamEntry> {
     Q_OBJECT
@@ -88,7 +91,21 @@ protected:
     void OnRowEdited(int id) override;
 
 private:
+    // Makes the form in reading order, one group a step: the caption and its legend, the
+    // identity rows, Link Path, Descriptor, Data Information (its rows, the list buttons, the
+    // ProxyParamSizeAdder group), Scaling and Linking (one edit a group for the choice of its
+    // radios), International; then the handlers of the form's buttons.
     void Build(CTARNODoc& doc);
+    void BuildHeader(QVBoxLayout* column, QWidget* page);
+    void BuildIdentity(QVBoxLayout* column, QWidget* page);
+    void BuildLinkPath(QVBoxLayout* column, QWidget* page);
+    void BuildDescriptor(QVBoxLayout* column, QWidget* page);
+    void BuildDataInformation(QVBoxLayout* column, QWidget* page, CTARNODoc& doc);
+    void BuildListButtons(QGridLayout* dataGrid, const FieldGrid& data, CTARNODoc& doc);
+    void BuildSizeAdder(QGridLayout* dataGrid, const FieldGrid& data);
+    void BuildSharedChoice(QVBoxLayout* column, QWidget* page, bool links);
+    void BuildInternational(QVBoxLayout* column, QWidget* page);
+    void ConnectButtons();
     // The form's own controls by the entry's kind, type and marks.
     void ApplyFormRules();
     // Changes the entry as the user asked, then shows it again and marks the document

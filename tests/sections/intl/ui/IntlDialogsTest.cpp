@@ -275,6 +275,41 @@ TEST(IntlDialogsTest, TheEnumerationEditorListsEachStringOnOneLine)
     EXPECT_EQ(enumeration.m_pairs[0].m_pString->GetLangField13(2), "Standard");
 }
 
+// F2 on a pair opens its string in the STRINGI editor, as Edit does, and what the editor
+// gives back is the row's string.
+TEST(IntlDialogsTest, F2OnARowEditsItsStringAsTheEditButtonDoes)
+{
+    RecordingHost host;
+    IntlEnumeration enumeration = Enumeration({"9", "10"});
+    const ParamPairList params = {"", "", "", "9", "nine", ""};
+    D dialog(host);
+    dialog.m_pEnumeration = &enumeration;
+    dialog.m_strDataType = "3";
+    dialog.m_pParamEnumeration = &params;
+    std::string corresponding;
+    Strings languages, strings;
+    WhenModal([&](QWidget* modal) {
+        SelectRow(modal, D::kListId, 0);
+        WhenModal([&](QWidget* editor) {
+            corresponding = Text(editor, AuxSTRINGIDlg::kCorrespondingId);
+            languages = Column(editor, AuxSTRINGIDlg::kListId, AuxSTRINGIDlg::kCodeColumn);
+            Type(editor, AuxSTRINGIDlg::kLanguageId, "deu");
+            Type(editor, AuxSTRINGIDlg::kStringId, "neun");
+            Click(editor, AuxSTRINGIDlg::kAddId);
+            Click(editor, IDOK);
+        });
+        QTest::keyClick(Find(modal, D::kListId), Qt::Key_F2);
+        strings = Column(modal, D::kListId, D::kStringColumn);
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(corresponding, "nine");
+    EXPECT_EQ(languages, Strings{"eng"});
+    EXPECT_EQ(strings, (Strings{"eng: s9 | deu: neun", "eng: s10"}));
+    ASSERT_EQ(enumeration.m_pairs.size(), 2u);
+    EXPECT_EQ(enumeration.m_pairs[0].m_pString->GetLangField13(2), "neun");
+}
+
 // The pairs are a list of values: Enter in the value inserts the pair (the dialog stays open);
 // a value typed without its string is named on OK, and Yes drops it.
 TEST(IntlDialogsTest, TheEnumerationEditorInsertsOnEnterAndAsksAboutAValueTypedOnOk)
