@@ -60,6 +60,8 @@ void CTARNODoc::NoteChanging(EDSItem& item)
 {
     if (m_pOpenStep)
         m_pOpenStep->Touch(item);
+    else if (std::shared_ptr<EditStep> typing = m_history->TypingStep())
+        typing->Touch(item);
     else
         m_history->NoteChangeOutsideSteps();
 }

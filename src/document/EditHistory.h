@@ -23,6 +23,7 @@
 #include <vector>
 
 class CTARNODoc;
+class EditStep;
 
 class EditHistory {
 public:
@@ -78,6 +79,12 @@ public:
     void NotePendingEdit();
     void ClearPendingEdit();
     bool HasPendingEdit() const { return m_bPending; }
+    // The step a form keeps aside for its typing (EditStep::Aside), while it keeps it: what
+    // model code tells of a change while no step is open goes into it (CTARNODoc::NoteChanging),
+    // so that the typing's step gives that change back too. The form that shows or types last
+    // sets it; none while no form keeps one (loading, a tool).
+    void SetTypingStep(std::weak_ptr<EditStep> step) { m_typingStep = std::move(step); }
+    std::shared_ptr<EditStep> TypingStep() const { return m_typingStep.lock(); }
 
     // The document changed without a step (model code told of a change while no step was open):
     // the mark shows and stays until a save.
@@ -111,6 +118,7 @@ private:
     size_t m_bytes = 0;
     size_t m_maxBytes = kMaxBytes;
     bool m_bPending = false;
+    std::weak_ptr<EditStep> m_typingStep;
     // While steps are undone or redone: no step may be pushed meanwhile.
     bool m_bBusy = false;
 };

@@ -16,7 +16,8 @@
 // Steps nest: a step opened while another is open on the same document joins it. Its Commit
 // hands what it recorded to the outer step; its Cancel puts back only what it recorded itself.
 // Model code that changes a further item as a consequence tells the open step through
-// EDSDocument::NoteChanging.
+// EDSDocument::NoteChanging: the setters of model/ItemChanges.h and the sections' own
+// mutators do, so that the act need not touch that item itself.
 //
 // An item changed and never touched would keep its change through the step's undo. The tests
 // set a check (SetUntouchedCheck) that catches every such act, not only those the undo walk
@@ -118,8 +119,11 @@ public:
     // A step kept aside whose act begins after it was made: the check of the tests (see
     // SetUntouchedCheck) takes its states now, once.
     void BeginUntouchedCheck();
-    // Whether the step touched item.
+    // Whether the step touched item; how many items it touched (those added too); whether it
+    // keeps the document-wide values.
     bool Touches(const EDSItem& item) const { return m_touchedIndex.count(&item) != 0; }
+    size_t TouchedCount() const { return m_touched.size(); }
+    bool TouchesDocument() const { return m_docBefore.has_value(); }
 
     // Called by the document when an item is destroyed outside the history while the step is
     // open: the step forgets it.

@@ -2,6 +2,7 @@
 
 #include "model/DropPlace.h"
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SectionState.h"
 #include "model/StateParts.h"
@@ -536,10 +537,7 @@ void Section::NumberEntriesInListOrder(std::string_view stem)
     for (const auto& entry : m_entries) {
         if (entry->IsVendorSpecific() || (!stem.empty() && entry->m_strKeywordStem != stem))
             continue;
-        if (entry->m_nNumber != ++n) {
-            GetDocument().NoteChanging(*entry);
-            entry->m_nNumber = n;
-        }
+        SetEntryNumber(GetDocument(), *entry, ++n);
     }
 }
 

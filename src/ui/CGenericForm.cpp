@@ -16,6 +16,7 @@
 #include "document/EditStep.h"
 #include "document/ItemStateEdit.h"
 #include "model/EDSSTRINGIData.h"
+#include "model/ItemChanges.h"
 #include "model/ItemState.h"
 #include "model/Section.h"
 #include "model/SectionKindHooks.h"
@@ -341,9 +342,20 @@ void CGenericForm::NoteEdit()
         m_pDocument->History().NotePendingEdit();
 }
 
+namespace {
+
+// The typing touched more than the form's items: further items or the document-wide values.
+bool TypingTouchedFurther(const FormUndo& undo)
+{
+    const EditStep* typed = undo.typed.get();
+    return typed && (typed->TouchedCount() > undo.baselineTouches || typed->TouchesDocument());
+}
+
+}  // namespace
+
 bool CGenericForm::HasPendingEdit() const
 {
-    return m_undo && (m_undo->edited || m_undo->touchedFurther);
+    return m_undo && (m_undo->edited || TypingTouchedFurther(*m_undo));
 }
 
 void CGenericForm::ResetBaseline()
@@ -351,13 +363,14 @@ void CGenericForm::ResetBaseline()
     // The step kept aside holds the states of the form's items from now on: a section whose
     // values the form edits through its keyword entry changes with it. A typing it held and
     // nobody committed is forgotten as it is.
-    m_undo->typed = std::make_unique<EditStep>(*m_pDocument, std::string(), EditStep::Aside{});
+    m_undo->typed = std::make_shared<EditStep>(*m_pDocument, std::string(), EditStep::Aside{});
+    m_pDocument->History().SetTypingStep(m_undo->typed);
     if (m_pItem)
         m_undo->typed->Touch(*m_pItem);
     if (m_pHintItem)
         m_undo->typed->Touch(*m_pHintItem);
+    m_undo->baselineTouches = m_undo->typed->TouchedCount();
     m_undo->edited = false;
-    m_undo->touchedFurther = false;
     m_undo->typedLabel.clear();
     m_undo->typedIn = nullptr;
 }
@@ -378,7 +391,7 @@ bool CGenericForm::CommitPending()
     // What the form keeps in controls of its own goes into the item with the edit.
     if (m_pItem && m_undo->edited)
         StoreControls();
-    std::unique_ptr<EditStep> typed = std::move(m_undo->typed);
+    std::shared_ptr<EditStep> typed = std::move(m_undo->typed);
     typed->SetLabel(m_undo->typedLabel.empty() ? StepLabelOf(nullptr) : m_undo->typedLabel);
     typed->SetFocus(m_pHintItem ? m_pHintItem : m_pItem);
     ResetBaseline();
@@ -401,10 +414,8 @@ void CGenericForm::TouchForStep(EDSItem& item)
         step->Touch(item);
         return;
     }
-    if (!m_undo->typed || m_undo->typed->Touches(item))
-        return;
-    m_undo->typed->Touch(item);
-    m_undo->touchedFurther = true;
+    if (m_undo->typed)
+        m_undo->typed->Touch(item);
 }
 
 void CGenericForm::TouchDocumentForStep()
@@ -413,7 +424,6 @@ void CGenericForm::TouchDocumentForStep()
         step->TouchDocument();
     } else if (m_undo->typed) {
         m_undo->typed->TouchDocument();
-        m_undo->touchedFurther = true;
     }
 }
 
@@ -578,6 +588,9 @@ void CGenericForm::Act::Begin(CGenericForm& form, const QObject* source, Kind ki
     if (kind == Kind::Typing || (kind == Kind::Finishing && source && source == form.m_undo->typedIn.data())) {
         if (source)
             form.WatchPendingSource(source);
+        // What the model tells of a change during the typing goes into this form's typing.
+        if (form.m_undo->typed)
+            form.m_pDocument->History().SetTypingStep(form.m_undo->typed);
         if (!label.empty())
             form.m_undo->typedLabel = std::move(label);
         m_bFinishing = kind == Kind::Finishing;
@@ -1024,8 +1037,7 @@ void CGenericForm::UpdateItemInTree()
     for (Entry* linked : entry->m_links) {
         if (!linked || linked->IsSection() || HooksOf(*linked).translatedKind(*linked) == 0)
             continue;
-        TouchForStep(*linked);
-        linked->m_strName = entry->GetName();
+        ChangeItem(*m_pDocument, *linked, [&](Entry& translation) { translation.m_strName = entry->GetName(); });
         // Its label alone: the names order no node, and a section's label counts its entries.
         if (descriptive)
             Services().RelabelEntry(*linked);
@@ -1045,8 +1057,8 @@ void CGenericForm::SyncInternationalizationSection(Entry* selection)
                     continue;
                 if (entry->m_links.empty() && hooks.selectionNumber(*entry) != 0 &&
                     hooks.selectionNumber(*entry) == selection->m_nNumber) {
-                    TouchForStep(*selection);
-                    HooksOf(*selection).releaseIntlEntry(*selection);
+                    ChangeItem(*m_pDocument, *selection,
+                               [](Entry& block) { HooksOf(block).releaseIntlEntry(block); });
                 }
             }
         }

@@ -37,12 +37,14 @@ struct FormUndo {
 
     // The step kept aside since the form's items were shown or last committed: it holds their
     // states from then (the baseline) and those of the further items the typing touches, and is
-    // pushed when the typing is committed. Null while the form has no document to edit.
-    std::unique_ptr<EditStep> typed;
+    // pushed when the typing is committed. The document's history knows it as the typing step
+    // (EditHistory::SetTypingStep), so that what the model tells of a change while no step is
+    // open reaches it. Null while the form has no document to edit.
+    std::shared_ptr<EditStep> typed;
+    // How many items the baseline holds: the typing touched further items when it holds more.
+    size_t baselineTouches = 0;
     // The form's controls hold an edit (a row written, a control of the form's own changed).
     bool edited = false;
-    // The typing touched more than the form's items: further items or the document-wide values.
-    bool touchedFurther = false;
     // The label of the pending edit, and the control it is typed in.
     std::string typedLabel;
     QPointer<QWidget> typedIn;

@@ -7,6 +7,7 @@
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
 #include "document/ItemStateEdit.h"
+#include "model/ItemChanges.h"
 #include "model/ItemKind.h"
 #include "sections/misc/GroupEditing.h"
 #include "sections/misc/GroupEntry.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -580,4 +582,43 @@ TEST(EditHistoryTest, TheCheckOfTheTestsNamesWhatATypingChangedWithoutATouch)
     typed.SetLabel("Parameter Name");
     EXPECT_TRUE(typed.Commit());
     EXPECT_EQ(named, Strings{"Parameter Name: Param2"});
+}
+
+TEST(EditHistoryTest, ASetterTellsTheStepOpenElseTheTypingKeptAside)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    ParamEntry& renumbered = eds.Param(2);
+    const std::string before = eds.Doc().BuildSaveBytes();
+    // Nobody touches the entry by hand: the setter tells the document, which gives it to the
+    // step open, else to the typing a form keeps aside. Either undo is whole.
+    for (const bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "typing kept aside" : "step open");
+        if (typing) {
+            auto typed = std::make_shared<EditStep>(eds.Doc(), std::string(), EditStep::Aside{});
+            eds.History().SetTypingStep(typed);
+            EXPECT_TRUE(SetEntryNumber(eds.Doc(), renumbered, 7));
+            EXPECT_TRUE(typed->Touches(renumbered));
+            typed->SetLabel("Typing");
+            ASSERT_TRUE(typed->Commit());
+        } else {
+            EditStep step(eds.Doc(), "Renumber");
+            EXPECT_TRUE(SetEntryNumber(eds.Doc(), renumbered, 7));
+            ASSERT_TRUE(step.Commit());
+        }
+        const std::string after = eds.Doc().BuildSaveBytes();
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(eds.History().Undo());
+        EXPECT_EQ(eds.Doc().BuildSaveBytes(), before);
+        ASSERT_TRUE(eds.History().Redo());
+        EXPECT_EQ(eds.Doc().BuildSaveBytes(), after);
+        ASSERT_TRUE(eds.History().Undo());
+    }
+    // The number it has already is no change; with neither a step nor a typing (the typing's
+    // step is gone) a change is one outside the history: no step, and the mark stays.
+    EXPECT_FALSE(SetEntryNumber(eds.Doc(), renumbered, 2));
+    EXPECT_FALSE(eds.Doc().IsModified());
+    EXPECT_TRUE(SetEntryNumber(eds.Doc(), renumbered, 9));
+    EXPECT_EQ(eds.History().Index(), 0u);
+    EXPECT_TRUE(eds.Doc().IsModified());
 }

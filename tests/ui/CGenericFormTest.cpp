@@ -13,11 +13,14 @@
 #include "sections/ui/FormFamilies.h"
 #include "document/EditHistory.h"
 #include "model/Entry.h"
+#include "model/ItemChanges.h"
+#include "model/ItemKind.h"
 #include "model/Section.h"
 
 #include <gtest/gtest-spi.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -165,6 +168,53 @@ TEST_F(CGenericFormTest, TypingKeepsWhatItTouchesAndIsCheckedForWhatItDoesNot)
     static CountingForm* committing = nullptr;
     committing = &form;
     EXPECT_NONFATAL_FAILURE(committing->CommitForm(), "without touching it first");
+}
+
+TEST_F(CGenericFormTest, AnotherItemChangedThroughASetterIsUndoneWithTheAct)
+{
+    CChildFrame* frame = Open(CorpusFile(kSerafin));
+    ASSERT_NE(frame, nullptr);
+    CTARNODoc* doc = frame->GetDocument();
+    Section* params = doc->FindSection(kSectionKindParams, 0);
+    ASSERT_NE(params, nullptr);
+    Entry* shown = params->GetEntry(0);
+    Entry* other = params->GetEntry(1);
+    ASSERT_NE(other, nullptr);
+    const std::string before = doc->BuildSaveBytes();
+    // The handler renumbers another entry than the form's through the model's setter and
+    // touches nothing itself: a click is a step of its own, a key typed the typing's step.
+    struct Case {
+        const char* act;
+        bool typing;
+    };
+    for (const Case& test : {Case{"click", false}, Case{"typing", true}}) {
+        SCOPED_TRACE(test.act);
+        CountingForm form(*doc, nullptr);
+        auto* button = new QPushButton(&form);
+        auto* edit = new QLineEdit(&form);
+        auto renumber = [&] { SetEntryNumber(*doc, *other, other->m_nNumber + 100); };
+        QObject::connect(button, &QPushButton::clicked, &form, form.AsAct<>("CountingForm::OnClick", renumber));
+        QObject::connect(edit, &QLineEdit::textEdited, &form,
+                         form.AsAct<const QString&>("CountingForm::OnChange", [&](const QString&) { renumber(); }));
+        form.ShowItem(shown);
+        const size_t applied = doc->History().Index();
+        if (test.typing) {
+            emit edit->textEdited(QStringLiteral("1"));
+            // Nothing typed went into the form's own item: the other entry alone is the edit.
+            EXPECT_TRUE(form.HasPendingEdit());
+            form.CommitForm();
+        } else {
+            emit button->clicked();
+        }
+        ASSERT_EQ(doc->History().Index(), applied + 1);
+        const std::string after = doc->BuildSaveBytes();
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(doc->History().Undo());
+        EXPECT_EQ(doc->BuildSaveBytes(), before);
+        ASSERT_TRUE(doc->History().Redo());
+        EXPECT_EQ(doc->BuildSaveBytes(), after);
+        ASSERT_TRUE(doc->History().Undo());
+    }
 }
 
 TEST_F(CGenericFormTest, EntryWithoutFormOfItsOwnShowsItsName)

@@ -1,6 +1,7 @@
 #include "sections/connection/ConnEntryEditing.h"
 
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "editors/ConnPathModel.h"
 #include "editors/EPathValues.h"
 #include "model/Section.h"
@@ -394,10 +395,16 @@ Section* RebuildDefaultSafetyConnections(EDSDocument& doc, const ConnEntry& entr
                 list += fmt::format("{}{}", list.empty() ? "" : ",", connection->m_nNumber);
         }
     }
-    main->m_strDefaultSafetyConnections = list;
-    if (list.empty()) {
-        main->m_safetyComments[SK_DefaultSafetyConnections] = {};
-    }
+    auto rebuild = [&](ConnSection& changed) {
+        changed.m_strDefaultSafetyConnections = list;
+        if (list.empty())
+            changed.m_safetyComments[SK_DefaultSafetyConnections] = {};
+    };
+    // A section made here is new to the step that adds it: it has no state before to keep.
+    if (made)
+        rebuild(*main);
+    else
+        ChangeItem(doc, *main, rebuild);
     return made;
 }
 

@@ -2,6 +2,7 @@
 #include "model/QuestionDefault.h"
 
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "model/DropPlace.h"
 #include "model/Host.h"
 #include "model/KeywordLines.h"
@@ -149,12 +150,12 @@ void ConnSection::ForgetDefaultSafetyConnection(uint32_t n)
     ConnSection* main = MainSection();
     if (!main)
         return;
-    GetDocument().NoteChanging(*main);
-    std::string& list = main->m_strDefaultSafetyConnections;
-    list = ReplaceListedNumber(list, NumberText(n), nullptr);
-    if (list.empty()) {
-        main->m_safetyComments[SK_DefaultSafetyConnections] = {};
-    }
+    ChangeItem(GetDocument(), *main, [&](ConnSection& changed) {
+        std::string& list = changed.m_strDefaultSafetyConnections;
+        list = ReplaceListedNumber(list, NumberText(n), nullptr);
+        if (list.empty())
+            changed.m_safetyComments[SK_DefaultSafetyConnections] = {};
+    });
 }
 
 bool ConnSection::ConfirmEntryRename(const Entry& entry, const Entry& changed, Host& host)
@@ -186,10 +187,10 @@ void ConnSection::EntryRenamed(Entry& entry, int oldKind, uint32_t oldNumber)
         ForgetDefaultSafetyConnection(oldNumber);
         return;
     }
-    if (ConnSection* main = MainSection()) {
-        GetDocument().NoteChanging(*main);
-        main->RenumberDefaultSafetyConnection(oldNumber, connection->m_nNumber);
-    }
+    if (ConnSection* main = MainSection())
+        ChangeItem(GetDocument(), *main, [&](ConnSection& changed) {
+            changed.RenumberDefaultSafetyConnection(oldNumber, connection->m_nNumber);
+        });
 }
 
 void ConnSection::Copy(const EDSItem* source, EDSDocument* doc)
@@ -342,12 +343,10 @@ std::vector<std::pair<uint32_t, uint32_t>> ConnSection::RenumberConnections()
         // step of the act that renumbers.
         if (changes.empty())
             GetDocument().NoteChanging(*this);
-        GetDocument().NoteChanging(*connection);
         if (connection->m_bDefaultSafety)
             safetyNumbers[NumberText(connection->m_nNumber)] = NumberText(counter);
         changes.emplace_back(connection->m_nNumber, counter);
-        GetDocument().NoteChanging(*connection);
-        connection->m_nNumber = counter;
+        SetEntryNumber(GetDocument(), *connection, counter);
     }
     // One pass over the list: a number written for one connection is never replaced again.
     std::vector<std::string> numbers = SplitNumbers(m_strDefaultSafetyConnections);

@@ -4,6 +4,7 @@
 #include "model/CErrorLog.h"
 #include "model/DropPlace.h"
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/SectionKinds.h"
 #include "model/SeenKeywords.h"
@@ -153,11 +154,8 @@ std::array<bool, 4> IOInfoSection::RenumberIOEntries(bool markRenumbered)
         if (kind == kEntryKinds.end())
             continue;
         const auto k = static_cast<size_t>(kind - kEntryKinds.begin());
-        const uint32_t number = ++counters[k];
-        if (entry->m_nNumber == number)
+        if (!SetEntryNumber(GetDocument(), *entry, ++counters[k]))
             continue;
-        GetDocument().NoteChanging(*entry);
-        entry->m_nNumber = number;
         if (markRenumbered)
             entry->m_bRenumbered = true;
         changed[k] = true;

@@ -1,6 +1,7 @@
 #include "sections/identity/DevClassSection.h"
 
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "document/KeywordRows.h"
 #include "model/SectionKinds.h"
 #include "model/SeenKeywords.h"
@@ -148,10 +149,7 @@ bool DevClassSection::RenumberEntries()
     for (const auto& entry : m_entries) {
         if (entry->IsVendorSpecific() || !dynamic_cast<const DevClassEntry*>(entry.get()))
             continue;
-        if (entry->m_nNumber != ++n) {
-            GetDocument().NoteChanging(*entry);
-            entry->m_nNumber = n;
-        }
+        SetEntryNumber(GetDocument(), *entry, ++n);
     }
     EntriesChanged();
     return true;

@@ -4,6 +4,7 @@
 #include "sections/intl/InternationalizationSection.h"
 
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "model/EntryWord.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/IOInfoSection.h"
@@ -130,10 +131,8 @@ void InternationalizationSection::ReleaseBlockOf(const InternationalizationEntry
 {
     if (entry.m_nSelection == 0)
         return;
-    if (VariantIOInfoEntry* block = BlockNamedBy(GetDocument(), entry.m_strKeywordStem)) {
-        GetDocument().NoteChanging(*block);
-        block->ReleaseIntlEntry();
-    }
+    if (VariantIOInfoEntry* block = BlockNamedBy(GetDocument(), entry.m_strKeywordStem))
+        ChangeItem(GetDocument(), *block, [](VariantIOInfoEntry& released) { released.ReleaseIntlEntry(); });
 }
 
 void InternationalizationSection::EntryLeaving(Entry& entry)

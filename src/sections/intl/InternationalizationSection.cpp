@@ -1,6 +1,7 @@
 #include "sections/intl/InternationalizationSection.h"
 
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "model/CErrorLog.h"
 #include "model/EntryWord.h"
 #include "model/ErrorLogMessage.h"
@@ -133,10 +134,8 @@ InternationalizationEntry* InternationalizationSection::InsertEntry(std::unique_
     }
     if (selection) {
         entry->m_nSelection = selection->m_nNumber;
-        if (auto* block = dynamic_cast<VariantIOInfoEntry*>(selection)) {
-            GetDocument().NoteChanging(*block);
-            ++block->m_nIntlEntryCount;
-        }
+        if (auto* block = dynamic_cast<VariantIOInfoEntry*>(selection))
+            ChangeItem(GetDocument(), *block, [](VariantIOInfoEntry& counted) { ++counted.m_nIntlEntryCount; });
     }
     auto* placed = static_cast<InternationalizationEntry*>(AddEntry(std::move(entry), nullptr));
     return placed;
@@ -400,10 +399,8 @@ void InternationalizationSection::EntryRemoving(const Entry& entry)
     size_t blank = stem.find(' ');
     if (blank == std::string::npos || blank == 0)
         return;
-    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank))) {
-        GetDocument().NoteChanging(*block);
-        HooksOf(*block).releaseIntlEntry(*block);
-    }
+    if (Entry* block = variants->FindEntryByKeyword(stem.substr(0, blank)))
+        ChangeItem(GetDocument(), *block, [](Entry& released) { HooksOf(released).releaseIntlEntry(released); });
 }
 
 bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
@@ -423,11 +420,8 @@ bool InternationalizationSection::FollowRemovals(std::vector<Entry*>& stale)
             continue;
         }
         const Entry* translated = entry->m_links.front();
-        if (translated && translated->m_nNumber != entry->m_nNumber) {
-            GetDocument().NoteChanging(*entry);
-            entry->m_nNumber = translated->m_nNumber;
+        if (translated && SetEntryNumber(GetDocument(), *entry, translated->m_nNumber))
             renumbered = true;
-        }
     }
     // Those left without a target go after the sort, which keeps the order of the others.
     if (renumbered)

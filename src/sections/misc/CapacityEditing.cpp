@@ -1,6 +1,7 @@
 #include "sections/misc/CapacityEditing.h"
 
 #include "model/EDSDocument.h"
+#include "model/ItemChanges.h"
 #include "model/NumberParsing.h"
 #include "sections/misc/CapacitySection.h"
 #include "sections/misc/TSpecEntry.h"
@@ -136,11 +137,8 @@ std::string TxRxText(int index)
 void SetTxRxOfAll(CapacitySection& section, const std::string& txRx)
 {
     for (const auto& entry : section.m_entries)
-        if (auto* tspec = dynamic_cast<TSpecEntry*>(entry.get()); tspec && tspec->m_strTxRx != txRx) {
-            // The step of the choice gives every entry it changes back on undo.
-            section.GetDocument().NoteChanging(*tspec);
-            tspec->m_strTxRx = txRx;
-        }
+        if (auto* tspec = dynamic_cast<TSpecEntry*>(entry.get()); tspec && tspec->m_strTxRx != txRx)
+            ChangeItem(section.GetDocument(), *tspec, [&](TSpecEntry& changed) { changed.m_strTxRx = txRx; });
 }
 
 uint32_t ConnSizeValue(const std::string& connSize)

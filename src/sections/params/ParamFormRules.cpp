@@ -3,6 +3,7 @@
 #include "model/CErrorLog.h"
 #include "model/FieldValueChecker.h"
 #include "model/ItemKind.h"
+#include "model/ItemChanges.h"
 #include "model/NumberParsing.h"
 #include "model/TextUtil.h"
 #include "model/SectionKindHooks.h"
@@ -266,10 +267,10 @@ bool FollowNewCodeOnlyCount(ParamSection& section, int previousCode, int newCode
     if (IsNewCodeOnlyType(previousCode))
         section.LowerNewCodeOnlyParamCount();
     if (IsNewCodeOnlyType(newCode))
-        ++section.m_nNewCodeOnlyParams;
+        ChangeItem(section.GetDocument(), section, [](ParamSection& counted) { ++counted.m_nNewCodeOnlyParams; });
     if (section.m_nNewCodeOnlyParams == 0 || !section.m_bSaveWithObsoleteCodes)
         return false;
-    section.m_bSaveWithObsoleteCodes = false;
+    ChangeItem(section.GetDocument(), section, [](ParamSection& changed) { changed.m_bSaveWithObsoleteCodes = false; });
     return true;
 }
 

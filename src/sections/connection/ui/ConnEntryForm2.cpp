@@ -675,8 +675,6 @@ void ConnEntryForm2::StoreConnection(ConnEntry& entry)
     CTARNODoc& doc = *GetDocument();
     Section* main = doc.FindSection(kSectionKindConnectionManager, 0);
     if (main || entry.GetEntryKindValue() != EntryKindValue(EK_Normal) || !doc.m_bSafety || !entry.m_bDefaultSafety) {
-        if (main)
-            CurrentAct().Touch(*main);
         StoreEdit(doc, entry);
         return;
     }

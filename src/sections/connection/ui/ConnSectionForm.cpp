@@ -5,6 +5,7 @@
 #include "ui/TreeChildOrder.h"
 #include "document/CTARNODoc.h"
 #include "model/NumberParsing.h"
+#include "model/ItemChanges.h"
 #include "model/TextUtil.h"
 #include "sections/connection/ConnEntry.h"
 #include "sections/connection/ui/ConnectionKeywordRows.h"
@@ -352,8 +353,7 @@ void ConnSectionForm::OnExcludeAnswer(bool yes)
         return;
     auto* connection = static_cast<ConnEntry*>(selected.first()->data(Qt::UserRole).value<void*>());
     // The answer is the connection's own value, not the section's.
-    CurrentAct().Touch(*connection);
-    connection->m_bExcludeAggregation = yes ? 1 : 0;
+    ChangeItem(*GetDocument(), *connection, [&](ConnEntry& answered) { answered.m_bExcludeAggregation = yes ? 1 : 0; });
     if (ConnSection* section = ShownItem())
         section->RebuildExcludeAggregationRecords();
     NoteEdit();

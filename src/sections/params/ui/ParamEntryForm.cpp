@@ -827,12 +827,11 @@ void ParamEntryForm::OnSelChangeDataType()
             return;
         }
     m_changedButtons = plan.buttons;
-    // The translation's enumeration and the section's count of new codes follow the type.
+    // The translation's enumeration and the section's count of new codes follow the type (the
+    // section tells of its own change).
     if (translation)
         CurrentAct().Touch(*translation);
     auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
-    if (params)
-        CurrentAct().Touch(*params);
     Edit([&](ParamEntry& edited) { ApplyTypeChange(edited, plan, translation); });
     if (params && FollowNewCodeOnlyCount(*params, previous, code))
         GetHost().ShowMessage(kNewCodesWarning, MB_OK | MB_ICONEXCLAMATION);

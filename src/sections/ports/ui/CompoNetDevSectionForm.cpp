@@ -137,7 +137,7 @@ QWidget* CompoNetDevSectionForm::MakeComments(QWidget* parent, int id, int which
                               CommentPair* comments = &scratch;
                               CompoNetDevEntry* device = DeviceEntry();
                               CompoNetIOEntry* io = IOEntry();
-                              TouchEntriesForStep();
+                              TouchKeywordEntries();
                               switch (pair) {
                               case DeviceHeader: comments = device ? &device->m_headerComments : &scratch; break;
                               case CategoryLine: comments = device ? &device->m_categoryComments : &scratch; break;
@@ -158,7 +158,7 @@ QWidget* CompoNetDevSectionForm::MakeComments(QWidget* parent, int id, int which
                           [label = std::string(label)](const Section&) { return label; }});
 }
 
-void CompoNetDevSectionForm::TouchEntriesForStep()
+void CompoNetDevSectionForm::TouchKeywordEntries()
 {
     // The values live in the keyword entries of both sections, not in the section shown.
     if (m_pDevEntry)
@@ -275,7 +275,7 @@ void CompoNetDevSectionForm::OnDeviceCategoryChange(int index)
     CompoNetDevEntry* device = DeviceEntry();
     if (!device || index < 0)
         return;
-    TouchEntriesForStep();
+    TouchKeywordEntries();
     const int category = index - 1;
     device->m_nDeviceCategory = category;
     const bool slave = CompoNetCategories::IsWordSlave(category) || CompoNetCategories::IsBitSlave(category);
@@ -312,7 +312,7 @@ void CompoNetDevSectionForm::OnInfoCheck(CompoNetIOKeyword keyword, bool on)
     CompoNetIOEntry* io = IOEntry();
     if (!io)
         return;
-    TouchEntriesForStep();
+    TouchKeywordEntries();
     CompoNetIOEntry::Info info = io->InfoOf(keyword);
     info.present = on ? 1 : 0;
     // Switched on or off, the info starts again without unit.
@@ -338,7 +338,7 @@ void CompoNetDevSectionForm::OnUnitChange(CompoNetIOKeyword keyword, int index)
     CompoNetIOEntry* io = IOEntry();
     if (!io || index < 0)
         return;
-    TouchEntriesForStep();
+    TouchKeywordEntries();
     CompoNetIOEntry::Info info = io->InfoOf(keyword);
     info.unit = index - 1;
     info.length = fmt::format("{}", CompoNetIOSection::LegalLengths(keyword, Category(), info.unit).front());
@@ -352,7 +352,7 @@ void CompoNetDevSectionForm::OnLengthChange(CompoNetIOKeyword keyword, int index
     QComboBox* length = m_lengths[static_cast<size_t>(keyword)];
     if (!io || index < 0 || index >= length->count())
         return;
-    TouchEntriesForStep();
+    TouchKeywordEntries();
     io->InfoOf(keyword).length = fmt::format("{}", length->itemData(index).toUInt());
     NoteEdit();
 }

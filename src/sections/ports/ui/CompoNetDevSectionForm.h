@@ -69,8 +69,8 @@ private:
     // Creates [CompoNet_IO] with its data entry and shows it in the tree; null when it could not.
     CompoNetIOEntry* CreateIOSection();
     QWidget* MakeComments(QWidget* parent, int id, int which);
-    // The step being made keeps both keyword entries before the form changes them.
-    void TouchEntriesForStep();
+    // The act keeps both keyword entries, where the values live, before the form changes them.
+    void TouchKeywordEntries();
 
     QComboBox* m_category = nullptr;
     std::array<QComboBox*, CIK_Count> m_units{};
