@@ -379,11 +379,18 @@ bool CompareWindow::GoTo(const QTreeWidgetItem* row)
     Section* found = doc.FindSectionByName(section);
     if (!found)
         return false;
-    EDSItem* item = found;
-    if (!keyword.empty() && entryInDocument)
-        if (Entry* entry = found->FindEntryByKeyword(keyword); entry && IsEntryShownInTree(*entry, doc))
-            item = entry;
-    return GoToItem(*frame, *item, entryInDocument ? field : std::string());
+    if (!entryInDocument || keyword.empty())
+        return GoToItem(*frame, *found, std::string());
+    // The place as the search goes to it: a field of a list written under a keyword of its own
+    // (an EnumN's value) is shown by its holder's form, a field shown in a box per value by the
+    // first box, and the control of the field has the keyboard in every form.
+    FieldAddress place{section, keyword, 0, {}};
+    if (const Difference* d = DifferenceOf(row); d && !d->comment) {
+        place.field = d->place.field;
+        place.name = field;
+    }
+    frame->window()->activateWindow();
+    return GoToPlace(*frame, place) != GoToResult::Nothing;
 }
 
 bool CompareWindow::SaveTo(const QString& path, bool markdown)

@@ -109,7 +109,8 @@ constexpr EntryFieldName kNames[] = {
     {"ENetQCOEntryForm", "", 1, "Connection Origination Time"},
     {"ENetQCTEntryForm", "", 1, "Ready for Connection Time"},
     {"ENetQCTEntryForm", "", 2, "CIP Connection Time"},
-    // TSpecN of [Capacity]: the direction is a choice.
+    // TSpecN of [Capacity].
+    {"TSpecEntryForm", "", 1, "TxRx"},
     {"TSpecEntryForm", "", 2, "CIP Connection Size (in bytes)"},
     {"TSpecEntryForm", "", 3, "Packets Per Second"},
     // EventN of [EventEnum].
@@ -167,6 +168,7 @@ constexpr EntryFieldName kNames[] = {
     {"ParamClassEntryForm", "Max_Number_Of_Dynamic_Instances", 1, "Maximum number of Dynamic Instances"},
     {"ParamClassEntryForm", "Number_Of_Static_Instances", 1, "Number of Static Instances"},
     {"ParamClassEntryForm", "Revision", 1, "Revision"},
+    {"PortEntryForm", "", 1, "Port Type"},
     {"PortEntryForm", "", 2, "Port Name"},
     {"PortEntryForm", "", 3, "Link Object"},
     {"PortEntryForm", "", 4, "Port Number"},
@@ -209,6 +211,12 @@ constexpr int kAssemReservedFirst = 5;
 constexpr int kAssemFirstMember = 7;
 // The fields of a GroupN: Group Name, the number of members, then the members.
 constexpr int kGroupCount = 2;
+// The fields of a PortN after its type, name, link object and number: the routing
+// capabilities, the associated objects, then the vendor's fields.
+constexpr int kPortRouting = 5;
+constexpr int kPortAssociated = 6;
+// The field of a ConstructedParamN that counts its type specific fields.
+constexpr int kConstructedTypeSpecificCount = 13;
 
 // The lists of a parameter that are pairs: an enumeration's value and its text, a range's bounds.
 struct PairList {
@@ -220,6 +228,23 @@ struct PairList {
 constexpr PairList kPairLists[] = {
     {"Enum", "", "value", "text"},
     {"Ranges", "range", "Min Value", "Max Value"},
+};
+
+// A RackN of [Modular] is a row of the module's Rack list, edited in its dialog: five fields of
+// the chassis's identity, three reserved ones, then the legal slots (one box there).
+constexpr std::string_view kRackFields[] = {"Vendor ID", "Product Type", "Product Code", "Major Revision",
+                                            "Minor Revision"};
+constexpr int kRackLegalSlots = 9;
+// A Service_DescriptionN of an object class is a row of its list, edited in its dialog.
+constexpr std::string_view kServiceFields[] = {"Service Code", "Name", "Service Application Path",
+                                               "Service Request Data", "Service Response Data"};
+
+// The lists of an object class, a row per value, named by the label above the box that adds one.
+constexpr std::pair<std::string_view, std::string_view> kClassLists[] = {
+    {"Class_Attributes", "Class Attribute ID"},
+    {"Instance_Attributes", "Instance Attribute ID"},
+    {"Class_Services", "Class Service ID"},
+    {"Instance_Services", "Instance Service ID"},
 };
 
 // Whether keyword is stem and a number, after an optional "Proxy" or "Proxied".
@@ -291,6 +316,36 @@ std::string FieldName(std::string_view form, std::string_view keyword, int index
             return "Number of Members";
         return index > kGroupCount ? fmt::format("member {}", index - kGroupCount) : std::string();
     }
+    // The count of a ConstructedParamN's type specific fields heads their rows.
+    if (form == "ConstructedParamEntryForm" && index == kConstructedTypeSpecificCount)
+        return "Type Specific Field Count";
+    // A ClassN of [Device Classification]: its list numbers the fields as the file does.
+    if (form == "DevClassEntryForm")
+        return fmt::format("Field Value {}", index);
+    // A PortN: the routing bits are the check boxes under their heading, the associated objects
+    // a list, and what follows is the vendor's list, numbered as the file does.
+    if (form == "PortEntryForm") {
+        if (index == kPortRouting)
+            return "Routing Capabilities";
+        if (index == kPortAssociated)
+            return "Associated Communication Objects";
+        return index > kPortAssociated ? fmt::format("Vendor Specific Port Information {}", index) : std::string();
+    }
+    for (const auto& [listKeyword, label] : kClassLists)
+        if (EqualsNoCase(keyword, listKeyword))
+            return fmt::format("{} {}", label, index);
+    if (form == "ModForm" && IsListKeyword(keyword, "Rack")) {
+        if (index <= static_cast<int>(std::size(kRackFields)))
+            return std::string(kRackFields[static_cast<size_t>(index - 1)]);
+        return index < kRackLegalSlots ? "Reserved" : "Legal Slots";
+    }
+    if (IsListKeyword(keyword, "Service_Description") && index <= static_cast<int>(std::size(kServiceFields)))
+        return std::string(kServiceFields[static_cast<size_t>(index - 1)]);
+    // A parameter's values written under a keyword of their own, shown in boxes of its form.
+    for (const ListKeyword& list : kListKeywords)
+        if (!list.fields[0].empty() && IsListKeyword(keyword, list.stem) &&
+            index <= static_cast<int>(list.fields.size()) && !list.fields[static_cast<size_t>(index - 1)].empty())
+            return fmt::format("{}: {}", list.part, list.fields[static_cast<size_t>(index - 1)]);
     // A parameter's lists, written under keywords of their own, in pairs as their dialogs list them.
     if (form.starts_with("Param")) {
         const int place = (index + 1) / 2;

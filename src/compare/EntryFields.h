@@ -44,7 +44,9 @@ int NameFieldOf(std::string_view form, std::string_view keyword);
 // The name of the field as its form shows it: its row's label, or for a field of a list its place
 // in the list as the form lists it (an EnumN's "value 3" and "text 3", an AssemN's "member 22:
 // Member Size" and "member 22: Member Reference", a RangesN's "range 2: Min Value", a GroupN's
-// "member 4"); empty when none is known.
+// "member 4", an object class's "Instance Service ID 2", a ClassN's "Field Value 2"), or for a
+// field edited in a dialog by the dialog's label (a RackN's "Product Code", a
+// Service_DescriptionN's "Service Code"); empty when none is known.
 std::string FieldName(std::string_view form, std::string_view keyword, int index);
 // The name, or the position ("field 7") where the field has no name.
 std::string LabelOf(std::string_view form, std::string_view keyword, int index);

@@ -263,10 +263,14 @@ private:
 std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host);
 
 struct RecoveryHeader;
+// The step of a recovered document that holds the recovered work.
+inline constexpr char kRecoveredChangesLabel[] = "Recovered changes";
 // Loads the text of a recovery copy into a new document that stands for the file header names
 // (name is the document's name: the file's, or a new document's "<No Name> #n"): modified,
 // with the type the user chose before, and with the file's stamp as the kept document last saw
-// it, so that Save asks before it writes over a change made on disk since. Refuses a name
-// already open, as an open does. Null after the messages that said why.
+// it, so that Save asks before it writes over a change made on disk since. Where the file is on
+// disk and loads, the document holds it first and the recovered work is one step over it
+// (kRecoveredChangesLabel), whose undo gives the file as it is on disk. Refuses a name already
+// open, as an open does. Null after the messages that said why.
 std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::string_view text,
                                             const std::string& name, DocumentHost& host);

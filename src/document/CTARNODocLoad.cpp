@@ -5,6 +5,7 @@
 #include "document/CTARNODoc.h"
 
 #include "document/EditHistory.h"
+#include "document/EditStep.h"
 
 #include "document/EDSRows.h"
 #include "document/FileNetworkType.h"
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -340,6 +342,71 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
     return doc;
 }
 
+namespace {
+
+// Shows nothing of a load: the file on disk under a recovered document is read as its first
+// state, and what its load would say is not news.
+class QuietLoadHost : public DocumentHost {
+public:
+    explicit QuietLoadHost(const DocumentHost& shown) : m_shown(shown) {}
+    void SetStatusText(const std::string&) override {}
+    const HostSettings& Settings() const override { return m_shown.Settings(); }
+    int ShowErrorDialog(const CErrorLog&) override { return IDCONTINUE_ERRORS; }
+    bool WritesLogFile() const override { return false; }
+
+protected:
+    int ShowBox(const std::string&, const std::string&, unsigned type) override
+    {
+        const unsigned buttons = type & kMessageBoxButtonsMask;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+
+private:
+    const DocumentHost& m_shown;
+};
+
+// Loads the file at path into doc, a document just begun, saying nothing; doc is begun anew
+// when the file cannot be read or does not load.
+bool LoadQuietly(CTARNODoc& doc, const std::string& path, DocumentHost& host)
+{
+    QuietLoadHost quiet(host);
+    doc.SetDocumentHost(quiet);
+    NewEDSParser parser(quiet);
+    const bool loaded = parser.ReadFile(path) && doc.LoadFromParser(&parser, path);
+    doc.SetDocumentHost(host);
+    if (!loaded) {
+        doc.OnNewDocument();
+        doc.m_strConnectionKeywords.clear();
+    }
+    return loaded;
+}
+
+// Replaces every section of doc with those parser's text loads, as one step of the history
+// named label: its undo gives the sections back as they were. False, with doc as it was, when
+// the text does not load.
+bool LoadAsOneStep(CTARNODoc& doc, NewEDSParser& parser, const std::string& path, const std::string& label)
+{
+    EditStep step(doc, label);
+    step.TouchDocument();
+    while (!doc.m_sections.empty())
+        step.TakeSection(*doc.m_sections.back());
+    // What the sections read hand on to each other starts anew with them.
+    const std::unordered_set<std::string> connectionKeywords = std::move(doc.m_strConnectionKeywords);
+    doc.m_strConnectionKeywords.clear();
+    const bool loaded = doc.LoadFromParser(&parser, path);
+    for (const auto& section : doc.m_sections)
+        step.SectionAdded(*section);
+    if (!loaded) {
+        step.Cancel();
+        doc.m_strConnectionKeywords = connectionKeywords;
+        return false;
+    }
+    step.Commit();
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::string_view text,
                                             const std::string& name, DocumentHost& host)
 {
@@ -361,17 +428,30 @@ std::unique_ptr<CTARNODoc> OpenRecoveredEDS(const RecoveryHeader& header, std::s
     // The Safety flag follows the text, as when the text is opened once it is saved.
     doc->m_knownNetworkType = header.networkType;
     doc->m_strDiskName = header.path.empty() ? std::string() : name;
-    if (!doc->LoadFromParser(&parser, header.path))
+    // The file as it is on disk, where it is there and loads, is the document's first state, and
+    // the recovered work one step over it: its undo gives the file back. The file is the saved
+    // point when it is the one the work began from; changed since, no point is.
+    const bool onDisk = !header.path.empty() && LoadQuietly(*doc, header.path, host);
+    if (onDisk) {
+        doc->History().Clear(CheckDisk(header.disk, header.path, true) == DiskChange::None);
+        if (!LoadAsOneStep(*doc, parser, header.path, kRecoveredChangesLabel))
+            return nullptr;
+    } else if (!doc->LoadFromParser(&parser, header.path)) {
         return nullptr;
+    }
     doc->m_knownNetworkType = NetworkType::Unknown;
     doc->m_strEDSName = name;
     doc->m_strEDSPath = header.path;
     doc->m_diskStamp = header.disk;
     host.SetTitle(*doc, doc->TitleText());
-    // What was kept was never saved: the history starts empty, with no point that matches the
-    // file (undoing later edits leaves the document modified), and the mark shows.
-    doc->History().Clear(false);
-    doc->SetModifiedFlag(true);
+    // Without the file, what was kept was never saved: the history starts empty, with no point
+    // that matches the file (undoing later edits leaves the document modified), and the mark
+    // shows. Over the file, the history tells: the recovered step is no saved one.
+    if (!onDisk)
+        doc->History().Clear(false);
+    doc->SetModifiedFlag(!onDisk);
+    if (onDisk)
+        doc->UpdateModifiedFlag(!doc->History().IsClean());
     host.AddOpenDocument(*doc);
     return doc;
 }

@@ -10,7 +10,13 @@
 #include "app/AppDocumentHost.h"
 #include "app/CommandIds.h"
 #include "compare/ComparisonReport.h"
+#include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/connection/ui/ConnEntryForm2.h"
+#include "sections/identity/ui/DeviceForm.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/misc/ui/TSpecEntryForm.h"
+#include "sections/params/ui/ConstructedParamEntryForm.h"
+#include "sections/ports/ui/PortEntryForm.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
@@ -20,6 +26,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <fmt/format.h>
 
 #include <functional>
 #include <string>
@@ -201,6 +209,77 @@ TEST_F(CompareWindowTest, DoubleClickShowsTheFormWithTheFieldFocused)
     DoubleClick(tree, moved);
     ASSERT_TRUE(frame->GetFormPane());
     EXPECT_EQ(static_cast<Entry*>(frame->GetFormPane()->GetHintItem())->GetKeyword(), "Param3");
+}
+
+// A field changed in the forms of every kind of entry: a double-click on its row shows the form
+// of the entry that holds it and gives the keyboard to the control of the field, as a hit of the
+// search does; a field of a list written under a keyword of its own (an EnumN's text, a
+// ProxyParamSizeAdderN's value) goes to the control of the form that edits it.
+TEST_F(CompareWindowTest, DoubleClickOnAFieldOfAnyFormFocusesItsControl)
+{
+    // every-entry.eds names each field by a comment on the line before it.
+    const std::string old = ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/every-entry.eds");
+    const struct {
+        const char* keyword;
+        int field;
+        const char* value;
+        const char* row;  // as the comparison names the field
+        const char* form;
+        const char* item;
+        int control;
+    } cases[] = {
+        {"ProdName", 1, "\"Renamed\"", "Product Name", "DeviceForm", "Device", DeviceForm::kProdNameId},
+        {"Enum1", 2, "\"Off!\"", "text 1", "ParamEntryForm", "Param1", ParamEntryForm::kEnumerateId},
+        {"ProxyParamSizeAdder3", 2, "11", "ProxyParamSizeAdder: Max Value", "ParamEntryForm", "ProxyParam3",
+         ParamEntryForm::kSizeAdderMaximumId},
+        {"ConstructedParam1", 5, "\"Trips\"", "Name", "ConstructedParamEntryForm", "ConstructedParam1",
+         ConstructedParamEntryForm::kNameId},
+        {"Group1", 1, "\"Drives\"", "Group Name", "GroupEntryForm", "Group1", 0},
+        {"Assem1", 1, "\"Inputs\"", "Name", "AssemEntryForm", "Assem1", AssemEntryForm::kNameId},
+        {"Connection1", 13, "\"Exclusive\"", "Connection Name", "ConnEntryForm2", "Connection1",
+         ConnEntryForm2::kNameId},
+        {"Port1", 2, "\"Port B\"", "Port Name", "PortEntryForm", "Port1", PortEntryForm::kPortNameId},
+        {"TSpec1", 3, "999", "Packets Per Second", "TSpecEntryForm", "TSpec1", TSpecEntryForm::kPacketsPerSecondId},
+    };
+    std::string text = old;
+    for (const auto& c : cases) {
+        const std::string mark = fmt::format("$ before {} field {}\n", c.keyword, c.field);
+        const size_t at = text.find(mark);
+        ASSERT_NE(at, std::string::npos) << mark;
+        const size_t start = text.find_first_not_of(' ', at + mark.size());
+        const size_t end = text.find_first_of(",;", start);
+        text.replace(start, end - start, c.value);
+    }
+    ShowMainWindow();
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("every-entry.eds")).toStdString();
+    WriteBytes(path, text);
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    CompareWindow* window = ShowComparison(*frame->GetDocument(), old, "every-entry-old.eds");
+    ASSERT_TRUE(window);
+    QTreeWidget& tree = *window->Tree();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        QTreeWidgetItem* row = Find(tree, QString::fromLatin1(c.keyword), QString::fromLatin1(c.row));
+        ASSERT_TRUE(row) << c.row;
+        // The window shows another item first: the double-click is what leads there.
+        frame->ShowItemForm(frame->GetDocument()->FindSectionByName("File"), false);
+        DoubleClick(tree, row);
+        EXPECT_EQ(frame->GetFormClass(), c.form);
+        CGenericForm* form = frame->GetFormPane();
+        ASSERT_TRUE(form);
+        EDSItem* shown = form->GetHintItem();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->IsSection() ? static_cast<Section*>(shown)->m_strSectionKeyword
+                                     : static_cast<Entry*>(shown)->GetKeyword(),
+                  c.item);
+        QWidget* focused = frame->window()->focusWidget();
+        ASSERT_TRUE(focused);
+        QWidget* control = c.control ? form->findChild<QWidget*>(QString::number(c.control)) : form->FieldControl(c.row);
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(focused == control || control->isAncestorOf(focused))
+            << FromUi(focused->objectName()) << " has the keyboard";
+    }
 }
 
 TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)

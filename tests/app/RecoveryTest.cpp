@@ -14,6 +14,7 @@
 #include "app/UndoHistoryDock.h"
 #include "app/CMainFrame.h"
 #include "app/CBrowseView.h"
+#include "document/EditHistory.h"
 #include "document/RecoveryFile.h"
 #include "editors/ui/AuxNewOptionsDlg.h"
 #include "model/ContentHash.h"
@@ -26,6 +27,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
@@ -436,6 +439,101 @@ TEST_F(RecoveryTest, ARecoveredCopyOfAFileChangedSinceShowsTheBarAndItsSaveAsks)
     EXPECT_EQ(script.seen, Strings{std::string("TARNO|") + CTARNODoc::kChangedOnDiskQuestion});
     EXPECT_EQ(ReadAll(path), original + "\n");
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+// The recovered work is one step over the file as it is on disk: its undo gives the file's bytes
+// (not modified when the file is the one the work began from, still modified when someone changed
+// it since), its redo the recovered bytes, and the Undo History lists it by its name.
+TEST_F(RecoveryTest, TheRecoveredWorkIsOneStepWhoseUndoGivesTheFileOnDisk)
+{
+    struct Case {
+        bool changedSince;
+        std::string path, work, disk;
+    };
+    std::vector<Case> cases;
+    for (const bool changedSince : {false, true}) {
+        const std::string name = changedSince ? "changed.eds" : "unchanged.eds";
+        const std::string path = QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
+        // The file as the writer writes it, so that its bytes are those a save of it gives.
+        WriteAll(path, ReadAll(std::string(TARNO_TEST_DATA_DIR) + "/intl-selections.eds"));
+        std::string original;
+        {
+            CChildFrame* opened = Open(path);
+            ASSERT_NE(opened, nullptr);
+            original = opened->GetDocument()->BuildSaveBytes();
+            delete opened->parentWidget();
+        }
+        WriteAll(path, original);
+        RecoveryHeader header;
+        header.path = path;
+        header.name = name;
+        header.networkType = NetworkType::DeviceNet;
+        header.keptAt = 1714566896;
+        header.disk = DiskStamp::WithHashOf(path);
+        // The work: two values of two sections.
+        std::string work = original;
+        work.replace(work.find("\"Selections\""), 12, "\"Recovered selections\"");
+        work.replace(work.find("\"Product\""), 9, "\"Recovered product\"");
+        LeaveCopy(name + ".tarno-recovery", RecoveryFile::Bytes(header, work));
+        std::string disk = original;
+        if (changedSince) {
+            disk.replace(disk.find("\"Vendor\""), 8, "\"Another vendor\"");
+            WriteAll(path, disk);
+        }
+
+        cases.push_back({changedSince, path, work, disk});
+    }
+
+    // Both copies recovered at once, as the next start offers them.
+    script.Then([](QWidget* modal) {
+        auto* dialog = qobject_cast<RecoveryDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, dialog, [dialog] { FormDriver::Click(dialog, RecoveryDlg::kRecoverId); });
+    });
+    documents.StartRecovery();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changedSince ? "the file changed since" : "the file as the work began from it");
+        const bool changedSince = c.changedSince;
+        const std::string& path = c.path;
+        const std::string& work = c.work;
+        const std::string& disk = c.disk;
+        CChildFrame* frame = nullptr;
+        for (CChildFrame* open : documents.GetFrames())
+            if (open->GetDocument() && open->GetDocument()->m_strEDSPath == path)
+                frame = open;
+        ASSERT_NE(frame, nullptr);
+        CTARNODoc* doc = frame->GetDocument();
+        auto* window = qobject_cast<QMdiSubWindow*>(frame->parentWidget());
+        ASSERT_NE(window, nullptr);
+        window->mdiArea()->setActiveSubWindow(window);
+        ASSERT_EQ(documents.ActiveFrame(), frame);
+        const EditHistory& history = doc->History();
+        ASSERT_EQ(history.Count(), 1u);
+        EXPECT_EQ(history.UndoLabel(), kRecoveredChangesLabel);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(frame->isWindowModified());
+        EXPECT_EQ(doc->BuildSaveBytes(), work);
+        // The Undo History shows the step by its name.
+        if (!app.GetMainFrame()->GetUndoHistory() || !app.GetMainFrame()->GetUndoHistory()->isVisible())
+            app.GetMainFrame()->GetAction(CommandId::ViewUndoHistory)->trigger();
+        UndoHistoryDock* dock = app.GetMainFrame()->GetUndoHistory();
+        ASSERT_NE(dock, nullptr);
+        QStringList rows;
+        for (int i = 0; i < dock->GetList()->model()->rowCount(); ++i)
+            rows << dock->GetList()->model()->index(i, 0).data().toString();
+        EXPECT_EQ(rows.filter(QString::fromLatin1(kRecoveredChangesLabel)).size(), 1) << rows.join(u'|').toStdString();
+
+        app.OnCommand(CommandId::EditUndo);
+        EXPECT_EQ(doc->BuildSaveBytes(), disk);
+        EXPECT_EQ(doc->m_strDescription, "Selections");
+        EXPECT_EQ(doc->IsModified(), changedSince);
+        EXPECT_EQ(frame->isWindowModified(), changedSince);
+        app.OnCommand(CommandId::EditRedo);
+        EXPECT_EQ(doc->BuildSaveBytes(), work);
+        EXPECT_EQ(doc->m_strDescription, "Recovered selections");
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(ReadAll(path), disk);
+    }
 }
 
 TEST_F(RecoveryTest, ANewDocumentIsRecoveredAsANewDocumentOfItsTypeThatAsksForAName)

@@ -1,0 +1,122 @@
+// The names of the fields in tarno-diff's report, as the comparison and the search give them:
+// every field of every entry kind of the fixtures is named as its form labels it, or by its place
+// in a list the form shows, but for the few fields no form labels; and tarno-diff names no field
+// by its position over the revisions of one device in the corpus.
+
+#include "TarnoDiff.h"
+
+#include "compare/EntryFields.h"
+#include "compare/WrittenRows.h"
+#include "model/Section.h"
+#include "model/TextUtil.h"
+#include "support/CorpusFiles.h"
+#include "support/EdsFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The forms (or a form's keywords) whose fields are still named by their position: each is
+// listed by the test, and leaves this list once its fields are named.
+const std::set<std::string> kNamedByPosition = {
+    "ArrayEntryForm", "AssemSecForm", "BitstringEntryForm", "CNetPLForm", "CapacityForm",
+    "CompoNetDevSectionForm", "ConnConfigSectionForm", "ConnSectionForm", "ConnTargetEntryForm", "DLRClassForm",
+    "EthernetLinkForm", "EventEnumEntryForm", "GroupSecForm", "IOInfoEntryForm", "IOInfoForm",
+    "IanaPortAdminEntryForm", "InterfaceTypeEntryForm", "InternationalizationEntryForm",
+    "InternationalizationSecForm", "ModForm ExternalID", "ModForm Query", "ModForm Width", "ModMapperEntryForm",
+    "ObjectClassForm", "PRPClassForm", "ParamClassEntryForm", "ParamSectionForm", "PortSecForm",
+    "SymbolicEntryForm", "TCPIPInterfaceForm", "VariantEntryForm", "VariantIOInfoEntryForm",
+    "VariantIOInfoSecForm",
+};
+
+TEST(FieldNamesTest, EveryFieldOfEveryEntryKindIsNamedAsItsFormShowsIt)
+{
+    std::map<std::string, std::set<std::string>> unnamed;  // form -> "[section] keyword field"
+    std::map<std::string, std::set<std::string>> byPosition;
+    for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
+        SCOPED_TRACE(file);
+        OpenedEds eds(ReadBytes(std::string(TARNO_TEST_DATA_DIR "/") + file), file);
+        ASSERT_TRUE(eds.doc);
+        WrittenRows written;
+        ASSERT_TRUE(written.Read(*eds.doc));
+        const EDSRows& rows = written.Rows();
+        for (const auto& section : rows.Sections()) {
+            std::string name(rows.Text(section.name));
+            if (name.size() < 2)
+                continue;
+            name = name.substr(1, name.size() - 2);
+            for (size_t i = 0; i < section.entryCount; ++i) {
+                const auto* entry = rows.EntryAt(section, i);
+                const std::string keyword(rows.Text(entry->keyword));
+                const std::string form(EntryFields::FormOf(*eds.doc, name, keyword));
+                // A vendor's own keyword has one value and no form of its kind.
+                if (form == "NewVendSpecEntryForm" || form.empty())
+                    continue;
+                for (int index = 1; index <= static_cast<int>(entry->fieldCount); ++index) {
+                    if (!EntryFields::FieldName(form, keyword, index).empty())
+                        continue;
+                    const std::string field = "[" + name + "] " + keyword + " " + std::to_string(index);
+                    if (kNamedByPosition.count(form) || kNamedByPosition.count(form + " " + keyword))
+                        byPosition[form].insert(field);
+                    else
+                        unnamed[form].insert(field);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
+    // Every form of the list still names a field by its position: one that names them all leaves it.
+    for (const std::string& form : kNamedByPosition)
+        EXPECT_TRUE(byPosition.count(form.substr(0, form.find(' ')))) << form << " names every field";
+    for (const auto& [form, fields] : byPosition)
+        std::cout << "[ fields named by their position ] " << form << ": " << fields.size() << "\n";
+}
+
+// The vendor and product codes of a file's [Device], as written.
+std::string DeviceOf(const std::string& text)
+{
+    static const std::regex vendor(R"((^|\n)\s*VendCode\s*=\s*([^;\s]*)\s*;)", std::regex::icase);
+    static const std::regex product(R"((^|\n)\s*ProdCode\s*=\s*([^;\s]*)\s*;)", std::regex::icase);
+    std::smatch v, p;
+    if (!std::regex_search(text, v, vendor) || !std::regex_search(text, p, product))
+        return {};
+    return v[2].str() + "/" + p[2].str();
+}
+
+TEST(FieldNamesTest, TarnoDiffNamesNoFieldByItsPositionOverTheRevisionsOfOneDevice)
+{
+    std::map<std::string, std::vector<std::filesystem::path>> devices;
+    for (const auto& file : CorpusFiles())
+        if (const std::string device = DeviceOf(ReadBytes(file.string())); !device.empty())
+            devices[device].push_back(file);
+    // A line of the report that names a field by its position: "[Params] Enum1: field 3: ...".
+    const std::regex byPosition(R"(^\[[^\]]*\] [^: ]+: field [0-9]+: )");
+    int pairs = 0;
+    std::vector<std::string> named;
+    for (const auto& [device, files] : devices)
+        for (size_t a = 0; a < files.size(); ++a)
+            for (size_t b = a + 1; b < files.size(); ++b) {
+                std::istringstream in;
+                std::ostringstream out;
+                std::ostringstream err;
+                if (RunTarnoDiff({files[a].string(), files[b].string()}, in, out, err) != 1)
+                    continue;
+                ++pairs;
+                std::istringstream lines(out.str());
+                for (std::string line; std::getline(lines, line);)
+                    if (std::regex_search(line, byPosition))
+                        named.push_back(files[b].filename().string() + ": " + line);
+            }
+    EXPECT_GE(pairs, 4);
+    EXPECT_EQ(named, std::vector<std::string>{});
+}
+
+}  // namespace
