@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "ui/ColumnTitlesWhole.h"
 #include "ui/ListsChooseWhenChosen.h"
 #include "ui/TabMovesFocus.h"
 #include "ui/WheelScrollsForms.h"
@@ -182,6 +183,7 @@ CMainFrame::CMainFrame(MainFrameOwner& app, QWidget* parent) : QMainWindow(paren
     MakeTabMoveFocus();
     MakeWheelScrollForms();
     MakeListsChooseWhenChosen();
+    MakeColumnTitlesWhole();
     setWindowTitle(QString::fromLatin1(kAppTitle));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));

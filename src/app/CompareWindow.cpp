@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -254,7 +255,23 @@ CompareWindow::CompareWindow(CChildFrame& frame, std::vector<Difference> differe
     layout->addLayout(bottom);
 
     Fill();
+    // As large as the screen has room for: the New column is on screen.
     resize(900, 520);
+    FitToScreen(*this);
+}
+
+void CompareWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ShareValueColumns();
+}
+
+void CompareWindow::ShareValueColumns()
+{
+    QHeaderView* header = m_tree->header();
+    const int left = m_tree->viewport()->width() - header->sectionSize(PlaceColumn) - header->sectionSize(ChangeColumn);
+    const int half = std::max(header->sectionSizeHint(OldColumn), left / 2);
+    header->resizeSection(OldColumn, std::max(header->sectionSizeHint(OldColumn), std::min(m_oldWidth, half)));
 }
 
 QString CompareWindow::KindWord(const Difference& d)
@@ -351,6 +368,8 @@ void CompareWindow::Fill()
     }
     for (int column = 0; column < NewColumn; ++column)
         m_tree->resizeColumnToContents(column);
+    m_oldWidth = m_tree->header()->sectionSize(OldColumn);
+    ShareValueColumns();
     QString summary = ToUi(ComparisonReport::Summary(m_differences));
     if (shown != static_cast<int>(m_differences.size()))
         summary += QStringLiteral(" (%1 shown)").arg(shown);

@@ -79,9 +79,15 @@ public:
     // The word of a kind and its icon, painted so that a shape tells it, not the colour alone.
     static QString KindWord(const Difference& difference);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Fill();
     void OnSave();
+    // The Old column no wider than half of what Place and Change leave, so that the New column
+    // stays in sight beside it; each column at least as wide as its title.
+    void ShareValueColumns();
 
     // The program's host, which outlives every window: it reports what a handler threw.
     Host* m_host;
@@ -94,4 +100,6 @@ private:
     bool m_commentsShown = true;
     QTreeWidget* m_tree = nullptr;
     QLabel* m_summary = nullptr;
+    // The width the Old column's texts need, measured when the list was filled.
+    int m_oldWidth = 0;
 };

@@ -138,6 +138,9 @@ FindBar::FindBar(CChildFrame& frame) : QWidget(&frame), m_frame(frame)
     m_optionsLine->setContentsMargins(0, 0, 0, 0);
     m_optionsLine->addStretch(1);
     lines->addLayout(m_optionsLine);
+    m_messageLine = new QHBoxLayout;
+    m_messageLine->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(m_messageLine);
 
     // The replace line: its edit stands under the find text, its buttons under the count.
     m_replaceLine = new QWidget(this);
@@ -294,8 +297,19 @@ QString FindBar::CountText() const
 void FindBar::ShowCount()
 {
     m_count->setText(CountText());
-    // A bad regular expression: the text says so in red, beside the edit.
-    m_count->setStyleSheet(m_result.error.empty() ? QString() : QStringLiteral("color: #b00000"));
+    // A bad regular expression: the text says so in red, on a line of its own below the boxes
+    // and wrapped there, whole, so that it squeezes none of them; a count stands beside the edit.
+    const bool message = !m_result.error.empty();
+    m_count->setStyleSheet(message ? QStringLiteral("color: #b00000") : QString());
+    if (message == (m_messageLine->indexOf(m_count) >= 0))
+        return;
+    (message ? m_findLine : m_messageLine)->removeWidget(m_count);
+    m_count->setWordWrap(message);
+    if (message)
+        m_messageLine->addWidget(m_count, 1);
+    else
+        m_findLine->insertWidget(m_findLine->indexOf(m_text) + 1, m_count);
+    PlaceOptions();
 }
 
 void FindBar::Step(int step)

@@ -90,6 +90,9 @@ private:
     void PlaceOptions();
     QHBoxLayout* m_findLine = nullptr;
     QHBoxLayout* m_optionsLine = nullptr;
+    // The line of a message about the pattern (a regular expression that is not valid), below
+    // the boxes: the count stands there, wrapped, while it tells of one.
+    QHBoxLayout* m_messageLine = nullptr;
     QWidget* m_options = nullptr;
     void OnChanged();
     void ShowCount();

@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 // A step's row: the item it was made on and its name ("Param4: Default Value"), or its name
@@ -25,6 +27,25 @@ std::string RowText(const std::string& subject, const std::string& label)
                        (at + subject.size() == label.size() || label[at + subject.size()] == ' ');
     return named ? label : subject + ": " + label;
 }
+
+// The list of steps opens narrow: about thirty characters, and no more than a fifth of the
+// window's width, so that the tree and the form keep their room; the user makes it wider, and
+// the window keeps the width given.
+class StepList : public QListView {
+public:
+    using QListView::QListView;
+
+    QSize sizeHint() const override
+    {
+        constexpr int kChars = 30;
+        constexpr int kLeastChars = 14;
+        const int chars = fontMetrics().averageCharWidth();
+        int width = kChars * chars + 2 * frameWidth();
+        if (const QWidget* main = window(); main != this)
+            width = std::min(width, std::max(main->width() / 5, kLeastChars * chars));
+        return {width, QListView::sizeHint().height()};
+    }
+};
 
 }  // namespace
 
@@ -102,7 +123,7 @@ QVariant EditHistoryModel::data(const QModelIndex& index, int role) const
 }
 
 UndoHistoryDock::UndoHistoryDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Undo History"), parent), m_model(new EditHistoryModel(this)), m_list(new QListView(this))
+    : QDockWidget(QStringLiteral("Undo History"), parent), m_model(new EditHistoryModel(this)), m_list(new StepList(this))
 {
     setObjectName(QString::number(kUndoHistoryId));
     m_list->setObjectName(QStringLiteral("undoHistoryList"));

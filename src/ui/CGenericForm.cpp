@@ -1,5 +1,6 @@
 #include "ui/CGenericForm.h"
 
+#include "ui/ColumnTitlesWhole.h"
 #include "ui/ListsChooseWhenChosen.h"
 #include "ui/TabMovesFocus.h"
 #include "ui/WheelScrollsForms.h"
@@ -191,6 +192,7 @@ CGenericForm::CGenericForm(CTARNODoc& doc, FormServices* services, QWidget* pare
     MakeTabMoveFocus();
     MakeWheelScrollForms();
     MakeListsChooseWhenChosen();
+    MakeColumnTitlesWhole();
 }
 
 CGenericForm::~CGenericForm()

@@ -2,6 +2,7 @@
 
 #include "ui/forms/ValueList.h"
 
+#include "ui/ColumnTitlesWhole.h"
 #include "ui/ListsChooseWhenChosen.h"
 #include "ui/TabMovesFocus.h"
 #include "ui/WheelScrollsForms.h"
@@ -160,6 +161,7 @@ TarnoDialog::TarnoDialog(QWidget* parent) : QDialog(parent)
     MakeTabMoveFocus();
     MakeWheelScrollForms();
     MakeListsChooseWhenChosen();
+    MakeColumnTitlesWhole();
 }
 
 void FitToScreen(QWidget& window)

@@ -1,0 +1,130 @@
+// The parts of the main window on the screen the test runs on (the fit runs give it the screens
+// users have): the docks shown from the View menu open small, so that the tree and the form keep
+// most of the window, and a size the user gives a dock stays when it is hidden and shown again;
+// the find bar's message about a pattern shows whole and squeezes none of the bar's boxes; the
+// Compare window lies on the screen with its New column in sight.
+
+#include "app/AppFixture.h"
+
+#include "app/CBrowseView.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/CompareWindow.h"
+#include "app/FindBar.h"
+#include "app/ProblemsPanel.h"
+#include "app/UndoHistoryDock.h"
+#include "support/EdsFixtures.h"
+#include "support/ScreenFit.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace CommandId;
+
+namespace {
+
+class WindowFitTest : public AppFixture {
+protected:
+    QAction* Action(int command) const { return app.GetMainFrame()->GetAction(command); }
+};
+
+}  // namespace
+
+TEST_F(WindowFitTest, TheDocksOpenSmallAndTheTreeKeepsItsRows)
+{
+    CChildFrame* frame = Open(DataFile("every-entry.eds"));
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    CMainFrame* main = app.GetMainFrame();
+    Action(ViewUndoHistory)->trigger();
+    Action(ViewProblems)->trigger();
+    Action(EditFind)->trigger();
+    Settle();
+    const std::string screen = ScreenFit::ScreenName();
+    UndoHistoryDock* history = main->GetUndoHistory();
+    ProblemsPanel* problems = documents.GetProblemsPanel(false);
+    ASSERT_NE(problems, nullptr);
+    ASSERT_TRUE(history->isVisible() && problems->isVisible()) << screen;
+    EXPECT_LE(history->width(), main->width() / 4) << screen << ": " << history->width() << " of " << main->width();
+    EXPECT_LE(problems->height(), main->height() / 3) << screen << ": " << problems->height() << " of " << main->height();
+    // The tree shows a good number of its rows, and its labels whole.
+    CBrowseView* tree = frame->GetTreePane();
+    const int row = tree->visualItemRect(tree->topLevelItem(0)).height();
+    ASSERT_GT(row, 0);
+    EXPECT_GE(tree->viewport()->height() / row, 6) << screen << ": " << tree->viewport()->height() << " px of rows of " << row;
+
+    // A width the user gives the history stays when the dock is hidden and shown again.
+    const int wider = history->width() + 40;
+    main->resizeDocks({history}, {wider}, Qt::Horizontal);
+    Settle();
+    const int given = history->width();
+    Action(ViewUndoHistory)->trigger();
+    Settle();
+    EXPECT_FALSE(history->isVisible());
+    Action(ViewUndoHistory)->trigger();
+    Settle();
+    EXPECT_EQ(history->width(), given) << screen;
+    frame->GetDocument()->SetModifiedFlag(false);
+}
+
+TEST_F(WindowFitTest, APatternsMessageShowsWholeBelowTheFindBarsBoxes)
+{
+    CChildFrame* frame = Open(DataFile("every-entry.eds"));
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    Action(EditFind)->trigger();
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_NE(bar, nullptr);
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    auto* count = bar->findChild<QLabel*>(QString::number(FindBar::kCountId));
+    ASSERT_TRUE(text && count);
+    const std::string screen = ScreenFit::ScreenName();
+    const int editWidth = text->width();
+    bar->findChild<QCheckBox*>(QString::number(FindBar::kRegexId))->setChecked(true);
+    text->setText(QStringLiteral("Mode("));
+    bar->Search();
+    Settle();
+    ASSERT_TRUE(count->text().startsWith(QStringLiteral("The regular expression \"Mode(\" is not valid")));
+    auto top = [bar](const QWidget* widget) { return widget->mapTo(bar, QPoint(0, 0)).y(); };
+    // The message stands below the edit, whole; the edit and the boxes keep their widths.
+    EXPECT_GE(top(count), top(text) + text->height()) << screen;
+    EXPECT_GE(count->width(), count->minimumSizeHint().width()) << screen;
+    EXPECT_GE(count->height(), count->heightForWidth(count->width())) << screen;
+    EXPECT_EQ(ScreenFit::CutButtons(bar), std::vector<std::string>()) << screen;
+    EXPECT_GE(text->width(), editWidth) << screen;
+    // A count stands beside the edit again.
+    text->setText(QStringLiteral("Param"));
+    bar->Search();
+    Settle();
+    EXPECT_TRUE(count->text().endsWith(QStringLiteral("hits"))) << count->text().toStdString();
+    EXPECT_LT(top(count), top(text) + text->height()) << screen;
+    EXPECT_GE(count->width(), count->sizeHint().width()) << screen;
+    frame->GetDocument()->SetModifiedFlag(false);
+}
+
+TEST_F(WindowFitTest, TheCompareWindowShowsItsNewColumnOnTheScreen)
+{
+    const std::string pair = std::string(TARNO_TEST_DATA_DIR) + "/compare/";
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(pair + "new.eds"));
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    CompareWindow* window = ShowComparison(*frame->GetDocument(), ReadBytes(pair + "old.eds"), "old.eds");
+    ASSERT_NE(window, nullptr);
+    Settle();
+    const std::string screen = ScreenFit::ScreenName();
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window->geometry())) << screen << ": " << window->width() << "x" << window->height();
+    const QHeaderView* header = window->Tree()->header();
+    const int column = CompareWindow::NewColumn;
+    EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSizeHint(column), window->Tree()->viewport()->width())
+        << screen << ": the New column starts at " << header->sectionViewportPosition(column) << " of "
+        << window->Tree()->viewport()->width();
+    for (int title = 0; title < header->count(); ++title)
+        EXPECT_GE(header->sectionSize(title), header->sectionSizeHint(title)) << screen << " column " << title;
+    EXPECT_EQ(ScreenFit::CutButtons(window), std::vector<std::string>()) << screen;
+    window->close();
+}
