@@ -646,14 +646,6 @@ QWidget* CChildFrame::GetFormArea() const
     return m_pFormScroll;
 }
 
-bool CChildFrame::focusNextPrevChild(bool next)
-{
-    if (next && m_pTree->hasFocus() && m_pRightPane) {
-        FocusForm();
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
-}
 
 // ---- What the item commands need of the window ----
 

@@ -153,8 +153,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Tab from the tree enters the form at its first field.
-    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -190,7 +190,8 @@ TEST_F(PaneFocusTest, ADockShownFromTheViewMenuTakesTheKeyboardAndEnterGoesToThe
     EXPECT_EQ(PaneWithFocusFrame(), main->GetUndoHistory()->GetList());
 }
 
-// F6, Tab and Enter from the tree enter the form at its first field; the tree, framed while it has
+// F6 and Enter from the tree enter the form at its first field (Tab keeps the Tab order, so that
+// Tab goes round the form and the tree and back, Comment included); the tree, framed while it has
 // the keyboard, looks otherwise without it.
 TEST_F(PaneFocusTest, EnteringTheFormFocusesItsFirstFieldAndTheTreeShowsWhetherItHasTheKeyboard)
 {
@@ -201,7 +202,7 @@ TEST_F(PaneFocusTest, EnteringTheFormFocusesItsFirstFieldAndTheTreeShowsWhetherI
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.GetMainFrame()));
     CBrowseView* tree = frame->GetTreePane();
     const QColor selection = tree->palette().color(QPalette::Active, QPalette::Highlight);
-    const std::pair<const char*, Qt::Key> ways[] = {{"F6", Qt::Key_F6}, {"Tab", Qt::Key_Tab}, {"Enter", Qt::Key_Return}};
+    const std::pair<const char*, Qt::Key> ways[] = {{"F6", Qt::Key_F6}, {"Enter", Qt::Key_Return}};
     for (const auto& [name, key] : ways) {
         SCOPED_TRACE(name);
         // [Device] chosen in the tree, the keyboard in the tree as a click leaves it.
