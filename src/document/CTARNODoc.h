@@ -58,8 +58,10 @@ public:
     EditStep* OpenStep() const { return m_pOpenStep; }
     // For EditStep alone: the step that opens or closes.
     void SetOpenStep(EditStep* step) { m_pOpenStep = step; }
-    // The open step keeps the state of item before it changes, or the order of section's list.
-    // Without an open step the change is one outside the history: the mark stays until a save.
+    // The open step keeps the state of item before it changes, or the order of section's list;
+    // without an open step, the typing a form keeps aside keeps the item's state (see
+    // EditHistory::SetTypingStep). Without either the change is one outside the history: the
+    // mark stays until a save.
     void NoteChanging(EDSItem& item) override;
     void NoteReordering(Section& section) override;
     // A removal outside the history destroys an item of the document: the history forgets its
@@ -111,8 +113,8 @@ public:
     bool LoadFromParser(NewEDSParser* parser, const std::string& path);
     // Gives every section and entry loaded from parser the line of the file where it begins
     // (EDSItem::m_nLine), so that a finding can name it. Entries that no row of the file reads
-    // as (the parts of a block, an entry the reader renumbered) keep 0. The load leaves it to
-    // the caller: the editor does not show lines.
+    // as (the parts of a block, an entry the reader renumbered) keep 0. The load notes them
+    // itself, before its check, so that every finding and go-to names its line.
     void NoteReadLines(const NewEDSParser& parser);
 
     // ---- Verification ----
@@ -176,9 +178,6 @@ public:
     // Keeps a copy of a non-empty file at path as path + ".ebf"; an older backup gives way
     // only to a whole new one. True when there was nothing to back up or the copy is made.
     bool BackupEDSFile(const std::string& path);
-    // Moves the log file beside the EDS at path, as its name with ".log" for ".eds", when
-    // name ends in ".eds" in any case.
-    void RenameLogFile(const std::string& name, const std::string& path);
     // The part of a path after its last separator (the whole path without one), and the part
     // before it (empty without one).
     static std::string GetFileNameOfPath(std::string_view path);
@@ -207,7 +206,7 @@ public:
     std::string m_strEDSName = "<No Name>";
     // Full path of the log file the last verification wrote; empty when none was written.
     std::string m_strLogPath;
-    // File name of the EDS as last opened or saved; names the moved log file.
+    // File name of the EDS as last opened or saved; names the log file a save writes.
     std::string m_strDiskName;
     // Set when the user left the error dialog of a verification with Cancel.
     bool m_bSaveCancelled = false;

@@ -460,26 +460,6 @@ bool CTARNODoc::SaveEDS(const std::string& requestedPath)
     return true;
 }
 
-void CTARNODoc::RenameLogFile(const std::string& name, const std::string& path)
-{
-    if (!EndsWithNoCase(name, ".EDS") || path.size() < 4)
-        return;
-    // Nothing was written (the failure was told when writing), or the log moved already.
-    std::error_code error;
-    if (m_strLogPath.empty() || !fs::exists(m_strLogPath, error))
-        return;
-    fs::path pathLog = path.substr(0, path.size() - 4) + ".log";
-    if (fs::equivalent(m_strLogPath, pathLog, error))
-        return;
-    // Only the log beside the EDS is replaced; a log of that name elsewhere is not ours.
-    fs::remove(pathLog, error);
-    if (!MoveFile(m_strLogPath, pathLog)) {
-        GetHost().ShowError("The log file could not be moved to " + pathLog.string(), 0);
-        return;
-    }
-    m_strLogPath = pathLog.string();
-}
-
 bool CTARNODoc::PromptSaveChanges()
 {
     if (!IsModified())
