@@ -110,12 +110,17 @@ FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message
         return place;
     }
     std::string_view told = MessageWithoutHead(message.m_strText);
+    // "Required Port Name field is empty.": the field is named after the word.
+    constexpr std::string_view kRequired = "Required ";
+    if (told.starts_with(kRequired) && told.find(" field is empty") != std::string_view::npos)
+        told.remove_prefix(kRequired.size());
     // The check names a few fields in words of its own: the field of the table they are.
     constexpr std::pair<std::string_view, std::string_view> kCheckNames[] = {
         {"Maximum Value", "Max Value"},
         {"Minimum Value", "Min Value"},
         {"Data Size", "Data Size (in bytes)"},
         {"Units", "Units String"},
+        {"Port Routing Capabilities", "Routing Capabilities"},
     };
     // A name stands whole at the start ("Data Size: ...", "Maximum Value is ..."), and the
     // table's own name is not renamed again.
@@ -133,7 +138,7 @@ FieldAddress PlaceOfFinding(const CTARNODoc& doc, const ErrorLogMessage& message
     const std::string_view form = EntryFields::FormOf(doc, place.section, place.keyword);
     constexpr int kMostNamedFields = 64;
     for (int index = 1; index <= kMostNamedFields; ++index) {
-        const std::string_view name = EntryFields::NameOf(form, place.keyword, index);
+        const std::string name = EntryFields::FieldName(form, place.keyword, index);
         if (!name.empty() && told.starts_with(name) && name.size() > place.name.size()) {
             place.field = index;
             place.name = std::string(name);

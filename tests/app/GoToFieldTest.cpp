@@ -218,6 +218,7 @@ const std::map<std::string, std::string> kCheckWords = {
     {"Minimum Value", "Min Value"},
     {"Data Size", "Data Size (in bytes)"},
     {"Units", "Units String"},
+    {"Port Routing Capabilities", "Routing Capabilities"},
 };
 
 // The field a finding names, as its form labels it, or empty: the keyword of a keyword section
@@ -242,7 +243,14 @@ std::string FieldNamed(const CTARNODoc& doc, const ErrorLogMessage& message)
         const std::string keyword = text.substr(from, end - from);
         return std::string(EntryFields::NameOf(EntryFields::FormOf(doc, at.section, ""), keyword, 1));
     }
-    const std::string_view told = MessageWithoutHead(message.m_strText);
+    std::string_view told = MessageWithoutHead(message.m_strText);
+    // "Required Port Name field is empty.": the words between.
+    constexpr std::string_view kRequired = "Required ", kEmpty = " field is empty.";
+    if (told.starts_with(kRequired) && told.ends_with(kEmpty)) {
+        const std::string words(told.substr(kRequired.size(), told.size() - kRequired.size() - kEmpty.size()));
+        const auto renamed = kCheckWords.find(words);
+        return renamed != kCheckWords.end() ? renamed->second : words;
+    }
     const size_t colon = told.find(": ");
     if (colon == std::string_view::npos || told.substr(0, colon).find_first_of(".,\"") != std::string_view::npos)
         return {};
@@ -324,7 +332,7 @@ TEST_F(GoToFieldTest, EveryFindingThatNamesAFieldLeadsToThatFieldsControl)
     // The rules whose examples name a field: a rule that stops naming one is seen here.
     const std::set<std::string> naming = {"E101", "E106", "E107", "E109", "E111", "E112", "E114",
                                           "E117", "E121", "E124", "W201", "W203", "W206", "W210",
-                                          "W211", "W214", "N302", "N311", "N312", "N313"};
+                                          "W211", "W212", "W214", "N302", "N311", "N312", "N313"};
     for (const std::string& code : naming)
         EXPECT_TRUE(walked.count(code)) << code;
 

@@ -352,13 +352,22 @@ QWidget* FieldRowSet::ControlOfLabel(std::string_view label) const
     // Two rows of a label (the values of a type and of its size adder) are told apart by which
     // one the item's rules offer.
     QWidget* first = nullptr;
-    for (const auto& row : m_rows)
-        if (row->label && row->control && EqualsNoCase(plain(row->label), wanted)) {
-            if (row->control->isEnabled() && !row->control->isHidden())
-                return row->control;
-            if (!first)
-                first = row->control;
-        }
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& row = *m_rows[i];
+        if (!row.label || !EqualsNoCase(plain(row.label), wanted))
+            continue;
+        QWidget* control = row.control;
+        // A heading names the rows under it ("Routing Capabilities:" over its bits): its
+        // field's control is the first of them.
+        if (!control && row.kind == FieldKind::Heading && i + 1 < m_rows.size())
+            control = m_rows[i + 1]->control;
+        if (!control)
+            continue;
+        if (control->isEnabled() && !control->isHidden())
+            return control;
+        if (!first)
+            first = control;
+    }
     return first;
 }
 
