@@ -327,6 +327,10 @@ void FindBar::Step(int step)
     ShowCount();
     const SearchHit& hit = m_result.hits[static_cast<size_t>(m_current)];
     const GoToResult went = GoToPlace(m_frame, hit.place, hit.part == HitPart::Value ? hit.Match() : std::string_view());
+    QWidget* focused = m_frame.window()->focusWidget();
+    m_hitControl = went == GoToResult::Field && focused && m_frame.isAncestorOf(focused) && !isAncestorOf(focused)
+                       ? focused
+                       : nullptr;
     if (went == GoToResult::Nothing && tellStatus)
         tellStatus("The place of this hit is no longer in the document: search again.");
 }
@@ -478,8 +482,14 @@ void FindBar::Close()
 {
     m_pause->stop();
     hide();
-    // The focus goes back to the document: the form's control of the last hit, or the window.
-    if (!m_frame.isAncestorOf(m_frame.window()->focusWidget()) || isAncestorOf(m_frame.window()->focusWidget()))
+    // The focus goes back to the document: the form's control of the last hit (its text still
+    // selected), or the window.
+    QWidget* focused = m_frame.window()->focusWidget();
+    if (m_frame.isAncestorOf(focused) && !isAncestorOf(focused))
+        return;
+    if (m_hitControl && m_hitControl->isVisible() && m_hitControl->isEnabled() && m_frame.isAncestorOf(m_hitControl))
+        m_hitControl->setFocus(Qt::ShortcutFocusReason);
+    else
         m_frame.setFocus(Qt::ShortcutFocusReason);
 }
 

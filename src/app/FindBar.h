@@ -10,6 +10,7 @@
 
 #include "compare/DocumentSearch.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -115,6 +116,8 @@ private:
     // The hit gone to last, kept across a search after a change when it is still there.
     bool m_keepCurrent = false;
     bool m_stale = true;
+    // The control the last hit was shown in: closing the bar gives it the keyboard.
+    QPointer<QWidget> m_hitControl;
     // The document searched last and its count of changes no step tells of, then: a change
     // that reaches the bar through no DocumentChanged makes the hits stale as well.
     const void* m_searchedDoc = nullptr;

@@ -321,6 +321,40 @@ TEST_F(GoToPlaceTest, FindBarCountsAndWalksTheHitsAndEscapeClosesIt)
     EXPECT_FALSE(bar->isVisible());
 }
 
+TEST_F(GoToPlaceTest, EscapeInTheFindBarGivesTheKeyboardToTheFieldOfTheLastHit)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    app.OnCommand(CommandId::EditFind);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_TRUE(bar);
+    auto* text = bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId));
+    ASSERT_TRUE(text);
+    // Enter shows the hit and keeps the keyboard in the bar; Escape hands it to the hit's field,
+    // its match still selected, so that typing replaces it.
+    QTest::keyClicks(text, QStringLiteral("Mode"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(Focused(*frame, text));
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+    auto* edit = qobject_cast<QLineEdit*>(frame->window()->focusWidget());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->objectName(), QString::number(ParamEntryForm::kNameId));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("Mode"));
+
+    // A hit in no field (a section's name): the keyboard goes back to the window, not the bar.
+    app.OnCommand(CommandId::EditFind);
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("Params"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Escape);
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_TRUE(frame->isAncestorOf(focused));
+    EXPECT_FALSE(bar->isAncestorOf(focused));
+}
+
 TEST_F(GoToPlaceTest, FindAllListsTheHitsBySectionAndGoesToOne)
 {
     ShowMainWindow();
