@@ -331,6 +331,11 @@ void FindBar::Step(int step)
     m_hitControl = went == GoToResult::Field && focused && m_frame.isAncestorOf(focused) && !isAncestorOf(focused)
                        ? focused
                        : nullptr;
+    m_hitStart = -1;
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hitControl.data()); edit && edit->hasSelectedText()) {
+        m_hitStart = edit->selectionStart();
+        m_hitLength = static_cast<int>(edit->selectedText().size());
+    }
     if (went == GoToResult::Nothing && tellStatus)
         tellStatus("The place of this hit is no longer in the document: search again.");
 }
@@ -481,15 +486,19 @@ int FindBar::ReplaceAll()
 void FindBar::Close()
 {
     m_pause->stop();
+    // Where the keyboard is before the bar hides: hiding moves it on from a control of the bar.
+    QWidget* focused = m_frame.window()->focusWidget();
     hide();
     // The focus goes back to the document: the form's control of the last hit (its text still
     // selected), or the window.
-    QWidget* focused = m_frame.window()->focusWidget();
     if (m_frame.isAncestorOf(focused) && !isAncestorOf(focused))
         return;
-    if (m_hitControl && m_hitControl->isVisible() && m_hitControl->isEnabled() && m_frame.isAncestorOf(m_hitControl))
-        m_hitControl->setFocus(Qt::ShortcutFocusReason);
-    else
+    if (m_hitControl && m_hitControl->isVisible() && m_hitControl->isEnabled() && m_frame.isAncestorOf(m_hitControl)) {
+        m_hitControl->setFocus(Qt::OtherFocusReason);  // a shortcut's focus would select the whole text
+        if (auto* edit = qobject_cast<QLineEdit*>(m_hitControl.data());
+            edit && m_hitStart >= 0 && m_hitStart + m_hitLength <= edit->text().size())
+            edit->setSelection(m_hitStart, m_hitLength);
+    } else
         m_frame.setFocus(Qt::ShortcutFocusReason);
 }
 

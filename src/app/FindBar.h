@@ -118,6 +118,10 @@ private:
     bool m_stale = true;
     // The control the last hit was shown in: closing the bar gives it the keyboard.
     QPointer<QWidget> m_hitControl;
+    // The match selected in it when it is a line edit, which drops its selection on losing the
+    // keyboard to the bar: start and length.
+    int m_hitStart = -1;
+    int m_hitLength = 0;
     // The document searched last and its count of changes no step tells of, then: a change
     // that reaches the bar through no DocumentChanged makes the hits stale as well.
     const void* m_searchedDoc = nullptr;

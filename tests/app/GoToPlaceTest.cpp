@@ -165,6 +165,32 @@ TEST_F(GoToPlaceTest, AHitSelectsItsMatchInTheFieldsEdit)
     EXPECT_EQ(edit->objectName(), QString::number(ParamEntryForm::kNameId));
 }
 
+// A value of a keyword section ([File], [Device]) is a row of the section's form: its hit
+// selects the match in that row's box.
+TEST_F(GoToPlaceTest, AHitInAKeywordSectionsValueSelectsItInItsRow)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(CheckFile("errors.eds"));
+    ASSERT_TRUE(frame);
+    struct Case {
+        const char* text;
+        const char* value;
+    };
+    for (const Case& c : {Case{"10:00", "10:00:00"}, Case{"Errors", "Errors"}, Case{"02-2020", "01-02-2020"}}) {
+        SCOPED_TRACE(c.text);
+        SearchOptions options;
+        options.text = c.text;
+        SearchResult result = SearchDocument(*frame->GetDocument(), options);
+        ASSERT_FALSE(result.hits.empty());
+        const SearchHit& hit = result.hits.front();
+        EXPECT_EQ(GoToPlace(*frame, hit.place, hit.Match()), GoToResult::Field) << HitPlaceText(hit);
+        auto* edit = qobject_cast<QLineEdit*>(frame->window()->focusWidget());
+        ASSERT_TRUE(edit) << HitPlaceText(hit);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.value));
+        EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.text));
+    }
+}
+
 // Check (F7) writes no file: not into the folder the program was started from, not beside the
 // EDS; its findings are in the Problems list alone.
 TEST_F(GoToPlaceTest, CheckWritesNoLogFile)
@@ -326,6 +352,10 @@ TEST_F(GoToPlaceTest, EscapeInTheFindBarGivesTheKeyboardToTheFieldOfTheLastHit)
     ShowMainWindow();
     CChildFrame* frame = Open(CheckFile("errors.eds"));
     ASSERT_TRUE(frame);
+    // In an active window, as on the screen: a line edit drops its selection when it loses the
+    // keyboard, and the bar hiding with the keyboard moves it on.
+    app.GetMainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.GetMainFrame()));
     app.OnCommand(CommandId::EditFind);
     auto* bar = frame->findChild<FindBar*>();
     ASSERT_TRUE(bar);
