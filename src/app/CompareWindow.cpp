@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -232,6 +233,7 @@ CompareWindow::CompareWindow(CChildFrame& frame, std::vector<Difference> differe
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setStretchLastSection(true);
+    m_tree->viewport()->installEventFilter(this);
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row, int) {
         GuardedCall(*m_host, "CompareWindow::OnActivated", [&] { GoTo(row); });
     });
@@ -260,10 +262,13 @@ CompareWindow::CompareWindow(CChildFrame& frame, std::vector<Difference> differe
     FitToScreen(*this);
 }
 
-void CompareWindow::resizeEvent(QResizeEvent* event)
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    ShareValueColumns();
+    // The dialog's own resize comes before its list is laid out (and, before it is first shown,
+    // with the list's old size): the list's viewport tells the width there is.
+    if (m_tree && watched == m_tree->viewport() && event->type() == QEvent::Resize)
+        ShareValueColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void CompareWindow::ShareValueColumns()

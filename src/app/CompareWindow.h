@@ -80,7 +80,9 @@ public:
     static QString KindWord(const Difference& difference);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The list's viewport resized (the window shown, or resized by the user): the value columns
+    // are shared again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill();

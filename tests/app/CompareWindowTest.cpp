@@ -130,6 +130,14 @@ TEST_F(CompareWindowTest, ListsTheDifferencesOfThePairAsTarnoDiffDoes)
                   "[Groups] | section removed | Group1",
                   "[Device Classification] | section added | Class1",
               }));
+    // Shown, the window has room for an old value whole beside the new one.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Settle();
+    const QTreeWidgetItem* date = Find(tree, QStringLiteral("ModDate"), QStringLiteral("Last Modification Date"));
+    ASSERT_TRUE(date);
+    const int needed = tree.fontMetrics().horizontalAdvance(date->text(CompareWindow::OldColumn));
+    EXPECT_GT(tree.header()->sectionSize(CompareWindow::OldColumn), needed);
 }
 
 // Param3 removed, Param4..Param20 renumbered down by one, [Assembly] left alone: the member of
