@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -260,6 +261,14 @@ CompareWindow::CompareWindow(CChildFrame& frame, std::vector<Difference> differe
     // As large as the screen has room for: the New column is on screen.
     resize(900, 520);
     FitToScreen(*this);
+    // The keyboard starts in the list, on the first difference: the arrows walk the list and
+    // Enter goes to the difference's place.
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if (DifferenceOf(*it)) {
+            m_tree->setCurrentItem(*it);
+            break;
+        }
+    m_tree->setFocus(Qt::OtherFocusReason);
 }
 
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event)

@@ -21,6 +21,7 @@
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -217,6 +218,32 @@ TEST_F(CompareWindowTest, DoubleClickShowsTheFormWithTheFieldFocused)
     DoubleClick(tree, moved);
     ASSERT_TRUE(frame->GetFormPane());
     EXPECT_EQ(static_cast<Entry*>(frame->GetFormPane()->GetHintItem())->GetKeyword(), "Param3");
+}
+
+// Opened, the window has the keyboard in its list on the first difference: Enter goes to its
+// place as a double-click does.
+TEST_F(CompareWindowTest, TheKeyboardStartsOnTheFirstDifferenceAndEnterGoesThere)
+{
+    CompareWindow* window = OpenPair();
+    ASSERT_TRUE(window);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTreeWidget& tree = *window->Tree();
+    EXPECT_EQ(QApplication::focusWidget(), &tree);
+    ASSERT_TRUE(tree.currentItem());
+    const Difference* first = window->DifferenceOf(tree.currentItem());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, &window->Differences().front());
+    // The arrows walk the rows; Enter on "Last Modification Date" shows [File] with its box focused.
+    QTest::keyClick(&tree, Qt::Key_Down);
+    QTest::keyClick(&tree, Qt::Key_Down);
+    ASSERT_EQ(tree.currentItem()->text(CompareWindow::PlaceColumn), QStringLiteral("Last Modification Date"));
+    QTest::keyClick(&tree, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(frame->GetFormClass(), "FileForm");
+    QWidget* focused = frame->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QString::number(FileForm::kModDateId));
 }
 
 // A field changed in the forms of every kind of entry: a double-click on its row shows the form
