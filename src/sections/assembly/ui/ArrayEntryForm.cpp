@@ -334,3 +334,12 @@ void ArrayEntryForm::MoveDimension(int from, int to)
     NoteEdit();
 }
 
+
+QWidget* ArrayEntryForm::FieldControl(std::string_view name) const
+{
+    if (name == "Descriptor")
+        return Control<QWidget>(kNotAddressableId);
+    if (name == "Number of Dimensions")
+        return m_dimensions;
+    return TypedForm::FieldControl(name);
+}
