@@ -2,6 +2,7 @@
 
 #include "ui/Cp1252Text.h"
 #include "ui/EntryChoiceList.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
@@ -341,5 +342,7 @@ QWidget* ArrayEntryForm::FieldControl(std::string_view name) const
         return Control<QWidget>(kNotAddressableId);
     if (name == "Number of Dimensions")
         return m_dimensions;
+    if (QWidget* row = ListPlace::ShowField(m_dimensions, name, "dimension"))
+        return row;
     return TypedForm::FieldControl(name);
 }
